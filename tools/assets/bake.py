@@ -104,8 +104,9 @@ def drawing_with_parts(path, found=None):
             raise BakeError(f"includes {path}, which does not exist")
         found.append(path)
         if path.suffix == ".svg":
-            for name in re.findall(r"""href=["'](?!data:)([^"'#]+)""", path.read_text(encoding="utf-8")):
-                drawing_with_parts((path.parent / name).resolve(), found)
+            for name in re.findall(r"""(?:href=["']|url\()(?!data:)([^"'#]+)""", path.read_text(encoding="utf-8")):
+                # rsvg-convert resolves every link from the drawing, also the links inside its parts.
+                drawing_with_parts((found[0].parent / name).resolve(), found)
     return found
 
 
