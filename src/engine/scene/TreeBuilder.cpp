@@ -1,0 +1,95 @@
+#include "engine/scene/TreeBuilder.h"
+
+#include "engine/core/Collections.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ViewBinding.h"
+
+TreeBuilder::TreeBuilder(const Blueprint& blueprint, Assets& assets) {
+    Build(blueprint, nullptr);
+    Bind(blueprint, *m_root, assets, blueprint.name);
+}
+
+TreeBuilder::TreeBuilder(const Node& original) {
+    Copy(original, nullptr);
+    for (size_t i = 0; i < m_components.size(); ++i)
+        CopyRecord(m_originals[i]->typeInfo(), dynamic_cast<const void*>(m_originals[i]),
+                   dynamic_cast<void*>(m_components[i]));
+}
+
+Node& TreeBuilder::Launch(Node* parent) {
+    Node& root = *m_root.release();
+    root.Attach(parent ? *parent : Scene::Current().root());
+    root.RefreshActive();
+    for (Component* component : m_components)
+        component->Create();
+    for (Component* component : root.ComponentsBelow(Include::ActiveOnly))
+        component->RefreshLive();
+    if (root.m_parent && root.m_parent->m_dying)
+        root.Destroy();
+    if (root.m_parent)
+        root.m_parent->Notify(&Component::OnChildrenChanged);
+    return root;
+}
+
+std::unique_ptr<Node> TreeBuilder::NewNode(const std::string& name, bool active, const Node::Placement& placement) {
+    std::unique_ptr<Node> node(new Node(name));
+    node->m_activeSelf = active;
+    node->SetPlacement(placement);
+    return node;
+}
+
+Node& TreeBuilder::Place(std::unique_ptr<Node> node, Node* parent) {
+    Node& placed = *node;
+    if (parent)
+        node.release()->Attach(*parent);
+    else
+        m_root = std::move(node);
+    return placed;
+}
+
+Component& TreeBuilder::AddComponent(Node& node, const TypeInfo& type, bool enabled) {
+    if (!type.create)
+        throw JsonError(fmt::format("node {}: {} is abstract", node.name(), type.name));
+    node.Adopt(std::unique_ptr<Component>(static_cast<Component*>(type.create())));
+    Component& component = *m_components.emplace_back(node.m_components.back());
+    component.m_enabled = enabled;
+    return component;
+}
+
+void TreeBuilder::Build(const Blueprint& blueprint, Node* parent) {
+    Node& node = Place(NewNode(blueprint.name, blueprint.active, blueprint.placement), parent);
+    for (const Blueprint& child : blueprint.children)
+        Build(child, &node);
+    for (const auto& plan : blueprint.components)
+        AddComponent(node, *plan.type, plan.enabled);
+}
+
+void TreeBuilder::Bind(const Blueprint& blueprint, Node& node, Assets& assets, const std::string& path) {
+    ViewBinder binder(node, assets);
+    JsonReader reader{.rejectUnknown = true, .assignBlanks = true, .binder = &binder};
+    for (size_t i = 0; i < blueprint.components.size(); ++i) {
+        const auto& plan = blueprint.components[i];
+        try {
+            reader.ReadRecord(plan.fields, *plan.type, dynamic_cast<void*>(node.m_components[i]));
+        } catch (const JsonError& error) {
+            throw JsonError(fmt::format("node {}, {}: {}", path, plan.type->name, error.what()));
+        }
+    }
+    for (size_t i = 0; i < blueprint.children.size(); ++i)
+        Bind(blueprint.children[i], *node.m_children[i], assets, path + "/" + blueprint.children[i].name);
+}
+
+void TreeBuilder::Copy(const Node& original, Node* parent) {
+    Node& node = Place(NewNode(original.name(), original.activeSelf(), original.placement()), parent);
+    m_copies[&original] = &node;
+    for (const Node* child : original.children())
+        Copy(*child, &node);
+    for (const Component* component : original.components()) {
+        m_copies[component] = &AddComponent(node, component->typeInfo(), component->enabled());
+        m_originals.push_back(component);
+    }
+}
+
+Tracked* TreeBuilder::Map(Tracked* original) const {
+    return ValueOr(m_copies, original, original);
+}
