@@ -1,0 +1,47 @@
+#include "framework/config/ConfigManager.h"
+
+#include "framework/game/GameManager.h"
+#include "framework/managers/ManagerRegistry.h"
+
+DESCRIBE_MANAGER(ConfigManager);
+
+std::shared_ptr<void> ConfigManager::Get(std::string_view directory, std::string_view key, const std::type_info& type,
+                                         Reader read, bool suppressError) {
+    std::shared_ptr<void>& record = m_cache[{fmt::format("{}/{}", directory, key), type}];
+    if (record)
+        return record;
+    if (const auto text = LoadText(directory, std::string(key))) {
+        record = read(*text);
+        if (!record && !text->empty())
+            Log::Warning("The config {}/{} was not read.", directory, key);
+    } else if (!suppressError) {
+        Log::Error("Failed to load config {}", key);
+    }
+    return record;
+}
+
+std::optional<std::string> ConfigManager::LoadText(std::string_view directory, const std::string& key) const {
+    // TODO(services): for a newly created account, a non-empty GetPatchConfig(key) comes first.
+    // TODO(content): AssetManager::LoadAsset(key), then LoadAssetFromResources for these two paths.
+    if (auto text = Service<Assets>().Read(fmt::format("data/{}/{}", directory, key)))
+        return text;
+    return Service<Assets>().Read(fmt::format("{}/{}", directory, key));
+}
+
+std::optional<std::string> ConfigManager::GetPatchConfig(const std::string& key) const {
+    return std::nullopt; // TODO(services)
+}
+
+std::string ConfigManager::GetEventConfigKey(std::string_view domain) {
+    return {}; // TODO(state): the member `domain` of the activated event's template.
+}
+
+std::optional<bool> UsesEventConfig() {
+    const GameMode mode = GameManager::CurrentMode();
+    if (mode == GameMode::Default)
+        return false;
+    if (mode == GameMode::UserEvent) // TODO(state): and UserEventManager has an activated event
+        return true;
+    Log::Warning("Unable to load config, unsupported game mode: {}", mode);
+    return std::nullopt;
+}

@@ -1,0 +1,5 @@
+#include "framework/time/TimeConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(TimeConfig, void, studioTimeOffset, dailyResetTime);
