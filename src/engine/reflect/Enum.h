@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -50,6 +51,7 @@ template <DescribedEnum E>
 struct fmt::formatter<E> {
     constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
     auto format(E value, fmt::format_context& context) const {
-        return fmt::format_to(context.out(), "{}", EnumName(value));
+        const std::string name = EnumName(value);
+        return std::copy(name.begin(), name.end(), context.out());
     }
 };
