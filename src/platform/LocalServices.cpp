@@ -1,0 +1,45 @@
+#include "platform/LocalServices.h"
+
+#include "engine/assets/Assets.h"
+
+namespace {
+
+constexpr const char* TITLE_DATA_PATH = "data/backend/title_data";
+
+/// Title data are texts; the file may give any other value as JSON, and it is served as its text.
+StringMap<std::string> ReadTitleData(const Assets& assets) {
+    StringMap<std::string> titleData;
+    try {
+        const Json file = assets.ReadJson(TITLE_DATA_PATH).value_or(Json::MakeObject());
+        for (const auto& [key, value] : file.members())
+            titleData[key] = value.isString() ? value.AsString() : value.Dump();
+    } catch (const JsonError& error) {
+        Log::Error("Cannot read the title data; {}", error.what());
+    }
+    return titleData;
+}
+
+} // namespace
+
+LocalServices::LocalServices(const Options& options, const Clock& clock, const Assets& assets)
+    : folder(options.dataFolder), preferences(folder.path() / "preferences.db"),
+      device(options.device, options.openUrl), activity(folder.path(), clock),
+      publisher(folder.path(), clock, replies, preferences, device, activity),
+      backend(folder.path() / "backend.db", clock, replies,
+              std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
+      push(replies, device.NewGuid()), crashReporter(folder.path(), clock) {
+    backend.titleData = ReadTitleData(assets);
+}
+
+LocalServices& LocalServices::AddTo(Services& services, const Options& options) {
+    const auto local = std::make_shared<LocalServices>(options, services.Get<Clock>(), services.Get<Assets>());
+    services.Provide<DataFolder>({local, &local->folder});
+    services.Provide<PreferenceStore>({local, &local->preferences});
+    services.Provide<IDevice>({local, &local->device});
+    services.Provide<IAndroidActivity>({local, &local->activity});
+    services.Provide<DezoruzazuZED>({local, &local->publisher});
+    services.Provide<IBackend>({local, &local->backend});
+    services.Provide<IPushMessaging>({local, &local->push});
+    services.Provide<ICrashReporter>({local, &local->crashReporter});
+    return services.Provide<LocalServices>(local);
+}

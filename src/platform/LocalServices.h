@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "platform/DataFolder.h"
+#include "platform/backend/LocalBackend.h"
+#include "platform/device/LocalAndroidActivity.h"
+#include "platform/device/LocalDevice.h"
+#include "platform/publisher/LocalPublisherSdk.h"
+#include "platform/push/LocalCrashReporter.h"
+#include "platform/push/LocalPushMessaging.h"
+
+class Assets;
+
+/// The player's data folder, and a stand-in for every outside service that works in it.
+struct LocalServices {
+    struct Options {
+        std::filesystem::path dataFolder;
+        DeviceInfo device;
+        LocalDevice::Opener openUrl;
+    };
+
+    /// Delivers the stand-ins' answers. The scene needs one: `scene.System<LocalServices::Delivery>()`.
+    struct Delivery : SceneSystem {
+        void OnFrameBegin() override { Service<LocalServices>().replies.Update(); }
+    };
+
+    /// Adds the whole, and each part under its interface, to `services`, which must hold the `Clock` and the
+    /// `Assets`. Throws `StorageError` when the folder is in use or a file in it cannot be read.
+    static LocalServices& AddTo(Services& services, const Options& options);
+
+    LocalServices(const Options& options, const Clock& clock, const Assets& assets);
+
+    DataFolder folder;
+    ReplyQueue replies;
+    PreferenceStore preferences;
+    LocalDevice device;
+    LocalAndroidActivity activity;
+    LocalPublisherSdk publisher;
+    LocalBackend backend;
+    LocalPushMessaging push;
+    LocalCrashReporter crashReporter;
+};

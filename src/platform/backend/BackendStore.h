@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/storage/Database.h"
+#include "platform/backend/BackendTypes.h"
+
+/// The tables of the embedded backend. Writes belong inside `Transact`; failures are thrown as `StorageError`.
+class BackendStore {
+public:
+    using AccountId = std::int64_t;
+
+    /// The two kinds of identity that open an account.
+    enum class Identity { CustomId, Pellavance };
+    /// Who may write a record: the player, or the operators alone.
+    enum class Access { Player, ReadOnly };
+
+    struct PlayerEvent {
+        std::string name;
+        std::string body;
+    };
+
+    static constexpr std::int64_t MAX_PLAYER_EVENTS = 500;
+
+    explicit BackendStore(const std::filesystem::path& file);
+
+    static std::string GetPlayFabId(AccountId account);
+
+    void Transact(const std::function<void()>& work, Database::Durability durability = Database::Durability::Flushed) {
+        m_database.Transact(work, durability);
+    }
+
+    AccountId CreateAccount();
+    std::optional<AccountId> FindAccount(Identity kind, const std::string& id);
+    bool HasIdentity(AccountId account, Identity kind);
+    void Link(AccountId account, Identity kind, const std::string& id, const std::string& username = {});
+    /// False when the account had no identity of that kind.
+    bool Unlink(AccountId account, Identity kind);
+    AccountInfo GetAccountInfo(AccountId account);
+    void SetDisplayName(AccountId account, const std::string& name);
+
+    UserData GetRecords(AccountId account, Access access);
+    void SetRecord(AccountId account, Access access, const std::string& key, const std::string& value,
+                   std::int64_t now);
+    void RemoveRecord(AccountId account, const std::string& key);
+    std::uint32_t GetDataVersion(AccountId account);
+    void AdvanceDataVersion(AccountId account);
+
+    void SetStatistic(AccountId account, const std::string& name, double value, bool keepMaximum);
+    /// Everyone who has the statistic, best first; with a tier, only the players of that tier.
+    std::vector<LeaderboardEntry> GetRanking(const std::string& statistic, std::optional<int> tier = {});
+    int GetTier(AccountId account);
+    /// Moves the account up one tier, at most once for each statistic.
+    void Promote(AccountId account, const std::string& statistic);
+
+    /// Keeps the newest `MAX_PLAYER_EVENTS`.
+    void AddPlayerEvent(AccountId account, const PlayerEvent& event, std::int64_t now);
+    std::vector<PlayerEvent> GetPlayerEvents();
+
+private:
+    std::optional<std::int64_t> QueryInteger(std::string_view sql, Database::Values values);
+
+    Database m_database;
+};
