@@ -54,6 +54,10 @@ void Component::Destroy() {
     m_node->Release(*this);
 }
 
+void Component::DestroyAtEndOfFrame() {
+    Scene::Current().m_doomedComponents.emplace_back(this);
+}
+
 void Component::Create() {
     if (m_created || m_dying)
         return;

@@ -34,6 +34,7 @@ public:
 
     /// Takes this component off its node. Refs to it are null at once; its memory lasts to the end of the frame.
     void Destroy();
+    void DestroyAtEndOfFrame();
 
 protected:
     /// Once, inside the instantiation, when the template's fields are bound; on inactive nodes too, and on children

@@ -33,8 +33,12 @@ Scene::~Scene() {
     FreeDestroyed();
     m_root.reset();
     m_systems.clear();
-    { const Services systems = std::move(m_systemsByType); }
-    { const Services services = std::move(m_services); }
+    {
+        const Services systems = std::move(m_systemsByType);
+    }
+    {
+        const Services services = std::move(m_services);
+    }
     current = nullptr;
 }
 
@@ -64,7 +68,7 @@ void Scene::Step() {
     RunSystems(&SceneSystem::OnLayout);
     RunPhase(Component::FrameEnd, &Component::OnEndOfFrame);
     RunRoutines(true);
-    DestroyDueNodes();
+    DestroyWhatIsDue();
 
     // A reload would end the routines that the quit is waiting for.
     if (std::exchange(m_reloadWanted, false) && !m_quitting) {
@@ -157,7 +161,10 @@ void Scene::DestroyLater(Node& node, double seconds) {
     m_doomed.emplace_back(&node, m_times.scaled + seconds);
 }
 
-void Scene::DestroyDueNodes() {
+void Scene::DestroyWhatIsDue() {
+    for (Component* component : std::exchange(m_doomedComponents, {}))
+        if (component)
+            component->Destroy();
     for (size_t i = 0; i < m_doomed.size(); ++i)
         if (Node* node = m_doomed[i].first; node && m_doomed[i].second <= m_times.scaled)
             node->Destroy();

@@ -38,7 +38,8 @@ public:
     static bool Exists();
 
     Services& services() { return m_services; }
-    /// Stands for the screen: the parent of the top nodes, with its pivot at the bottom left. Resize it with the window.
+    /// Stands for the screen: the parent of the top nodes, with its pivot at the bottom left. Resize it with the
+    /// window.
     Node& root() { return *m_root; }
 
     /// The scene's one system of that class, made on first use.
@@ -115,7 +116,7 @@ private:
     void RunPhase(Component::Phase phase, void (Component::*callback)());
     void RunRoutines(bool endOfFrame);
     void RunSystems(void (SceneSystem::*hook)());
-    void DestroyDueNodes();
+    void DestroyWhatIsDue();
     void DestroyTopNodes(bool spareKept);
     void Broadcast(void (Component::*callback)());
     void FreeDestroyed();
@@ -131,6 +132,7 @@ private:
     std::array<std::vector<Ref<Component>>, Component::PHASE_COUNT> m_phases;
     std::vector<std::shared_ptr<RoutineRun>> m_routines;
     std::vector<std::pair<Ref<Node>, double>> m_doomed;
+    std::vector<Ref<Component>> m_doomedComponents;
     std::vector<std::unique_ptr<Tracked>> m_graveyard;
 
     Times m_times;
