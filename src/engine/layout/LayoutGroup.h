@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/layout/Alignment.h"
+#include "engine/layout/LayoutPart.h"
+
+/// Places the active children of its node, whose anchors it sets to the top left corner.
+class LayoutGroup : public LayoutPart, public ILayoutSource {
+public:
+    /// Whether a group would place this node.
+    static bool TakesPart(const Node& child);
+    virtual void Arrange(int axis) = 0;
+
+    Insets padding;
+    Alignment alignment = Alignment::Center;
+
+protected:
+    void OnChildrenChanged() override { Layout::MarkChanged(node()); }
+
+    std::vector<Node*> Members() const;
+    float PaddingAlong(int axis) const {
+        return axis == 0 ? padding.left + padding.right : padding.top + padding.bottom;
+    }
+    float InnerLength(int axis) const { return node().size()[axis] - PaddingAlong(axis); }
+    /// How far from the left or top edge something of this length begins.
+    float AlignedStart(int axis, float length) const;
+    /// `start` counts from the left or top edge.
+    static void Place(Node& child, int axis, float start, float length);
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+/// The widths of a nine-sliced picture's edges, in pixels.
+struct PixelBorders {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+/// Resamples with a filter that is good at any ratio, and too slow for every frame.
+Bitmap Resized(const Bitmap& source, int width, int height);
+
+/// Keeps the corners, stretches the rest. The corners shrink only where they would not fit.
+Bitmap NineSliced(const Bitmap& source, PixelBorders borders, int width, int height);
+
+/// Drains the colour when `grayscale` is set, then multiplies by `tint`, whose alpha is ignored.
+Bitmap Recolored(const Bitmap& source, Color tint, bool grayscale);
+
+Bitmap Mirrored(const Bitmap& source, bool horizontally, bool vertically);
+
+/// The shape of `source`, grown by `radius` pixels on every side, in one colour.
+Bitmap Silhouette(const Bitmap& source, float radius, Color color);

@@ -1,0 +1,65 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/scene/Scene.h"
+
+namespace {
+
+class Walk {
+public:
+    /// Lists graphics when `isTarget` is null.
+    explicit Walk(bool (*isTarget)(const Component&)) : m_isTarget(isTarget) {}
+
+    std::vector<DrawItem> Run() {
+        const Node& root = Scene::Current().root();
+        Visit(root, {.clip = root.rect()});
+        std::ranges::sort(m_items, {}, [](const DrawItem& item) {
+            return std::tuple(item.state.sortingLayer, item.state.sortingOrder, item.treeOrder);
+        });
+        return std::move(m_items);
+    }
+
+private:
+    void Visit(const Node& node, DrawState state) {
+        m_visuals.clear();
+        for (Component* component : node.components())
+            if (Visual* visual = component->activeAndEnabled() ? component->As<Visual>() : nullptr) {
+                visual->Affect(state);
+                m_visuals.push_back(visual);
+            }
+        if (m_isTarget ? !state.blocksRaycasts : state.alpha <= 0)
+            return;
+
+        List(node, state);
+        for (Visual* visual : m_visuals)
+            visual->AffectChildren(state);
+        for (const Node* child : node.children())
+            if (child->activeSelf())
+                Visit(*child, state);
+    }
+
+    void List(const Node& node, const DrawState& state) {
+        if (m_isTarget) {
+            for (Component* component : node.components())
+                if (component->activeAndEnabled() && m_isTarget(*component))
+                    m_items.push_back({component, state, m_items.size()});
+        } else {
+            for (Visual* visual : m_visuals)
+                if (visual->isGraphic())
+                    m_items.push_back({visual, state, m_items.size()});
+        }
+    }
+
+    bool (*m_isTarget)(const Component&);
+    std::vector<Visual*> m_visuals;
+    std::vector<DrawItem> m_items;
+};
+
+} // namespace
+
+std::vector<DrawItem> DrawList::Graphics() {
+    return Walk(nullptr).Run();
+}
+
+std::vector<DrawItem> DrawList::Targets(bool (*isTarget)(const Component&)) {
+    return Walk(isTarget).Run();
+}

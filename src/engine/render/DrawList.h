@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/scene/Component.h"
+
+/// How a node is drawn, as its ancestors and its own components have decided.
+struct DrawState {
+    Rect clip;      ///< On the screen.
+    Affine nudge{}; ///< A change on the screen that is only for show, such as a pressed button's.
+    float alpha = 1;
+    bool grayscale = false;
+    bool blocksRaycasts = true;
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    std::string_view captureLayer{};
+};
+
+/// A component that has a say in drawing.
+class Visual : public Component {
+public:
+    /// Changes how this node and all below it are drawn.
+    virtual void Affect(DrawState&) {}
+    /// Changes how those below it are drawn.
+    virtual void AffectChildren(DrawState&) {}
+    virtual bool isGraphic() const { return false; }
+};
+
+struct DrawItem {
+    Component* component;
+    DrawState state;
+    size_t treeOrder;
+};
+
+/// The current scene in the order in which it is drawn: by sorting layer, then sorting order, then the tree, a parent
+/// before its children. The lists are good until the scene changes.
+namespace DrawList {
+
+/// The graphics that are not faded out.
+std::vector<DrawItem> Graphics();
+/// The enabled components that `isTarget` accepts, where no group lets the pointer through.
+std::vector<DrawItem> Targets(bool (*isTarget)(const Component&));
+
+} // namespace DrawList

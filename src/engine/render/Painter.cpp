@@ -1,0 +1,190 @@
+#include "engine/render/Painter.h"
+
+#include "engine/render/SpriteCache.h"
+
+#include <algorithm>
+#include <cairo.h>
+#include <cmath>
+
+namespace {
+
+constexpr float FAINTEST = 1.f / 255;
+
+/// Restores Cairo's state on leaving the scope.
+class SavedState {
+public:
+    explicit SavedState(cairo_t* context) : m_context(context) { cairo_save(context); }
+    ~SavedState() { cairo_restore(m_context); }
+
+private:
+    cairo_t* m_context;
+};
+
+bool Near(float a, float b) {
+    return std::abs(a - b) < 1e-3f * std::max(1.f, std::abs(b));
+}
+
+bool IsUpright(const Affine& m) {
+    return std::abs(m.xAxis.y) < 1e-4f && std::abs(m.yAxis.x) < 1e-4f;
+}
+
+/// Rounds up, so that neighbours overlap rather than leave a gap.
+int PixelCount(float pixels) {
+    return int(std::clamp(std::ceil(pixels - 0.02f), 1.f, float(Bitmap::MAX_SIDE)));
+}
+
+uint32_t ToRgb(Color color) {
+    const auto channel = [](float value) { return uint32_t(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+    return channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
+}
+
+} // namespace
+
+Painter::Painter(const Bitmap& target, SpriteCache& sprites, float pixelsPerUnit)
+    : m_context(target.NewContext()), m_sprites(sprites), m_pixelsPerUnit(pixelsPerUnit) {}
+
+void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, bool grayscale) {
+    m_toPixels = localToPixels;
+    m_alpha = alpha;
+    m_grayscale = grayscale;
+    if (clip == m_clip && !m_clipCut)
+        return;
+    m_clip = clip;
+    m_clipCut = false;
+    cairo_reset_clip(m_context.get());
+    Trace(clip, Affine{});
+    cairo_clip(m_context.get());
+}
+
+void Painter::ClipTo(std::span<const Vec2> polygon) {
+    m_clipCut = true;
+    Trace(polygon, m_toPixels, false);
+    cairo_clip(m_context.get());
+}
+
+void Painter::ClipTo(const Rect& rect) {
+    m_clipCut = true;
+    Trace(rect, m_toPixels);
+    cairo_clip(m_context.get());
+}
+
+void Painter::FillRect(const Rect& rect, Color color) {
+    if (color.a * m_alpha < FAINTEST || !IsInView(rect, m_toPixels))
+        return;
+    cairo_set_source_rgba(m_context.get(), color.r, color.g, color.b, color.a * m_alpha);
+    Trace(rect, m_toPixels);
+    cairo_fill(m_context.get());
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look, const Affine& transform) {
+    const Affine toPixels = m_toPixels * transform;
+    const float alpha = look.color.a * m_alpha;
+    if (!sprite || alpha < FAINTEST || !IsInView(rect, toPixels))
+        return;
+
+    const float scale = RasterScale(toPixels);
+    const bool exact = IsPixelExact(toPixels) && !look.tile;
+    const Rect& shape = look.tile ? *look.tile : rect;
+    const Bitmap bitmap = m_sprites.Get(sprite, {.width = PixelCount(shape.width * scale),
+                                                 .height = PixelCount(shape.height * scale),
+                                                 .sliceScale = look.sliceScale * scale,
+                                                 .tint = ToRgb(look.color),
+                                                 .grayscale = m_grayscale,
+                                                 .flipX = exact && toPixels.xAxis.x < 0,
+                                                 .flipY = exact && toPixels.yAxis.y > 0});
+    if (!bitmap)
+        return;
+
+    const SavedState saved(m_context.get());
+    if (look.tile)
+        return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);
+    EnterBitmapSpace(bitmap, rect, toPixels, exact);
+    Blend(bitmap, alpha);
+    if (look.shineIntensity > 0)
+        Shine(bitmap, look.shinePosition, look.shineIntensity * alpha);
+}
+
+void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
+    if (!bitmap || alpha * m_alpha < FAINTEST || !IsInView(rect, m_toPixels))
+        return;
+    const SavedState saved(m_context.get());
+    EnterBitmapSpace(bitmap, rect, m_toPixels,
+                     IsPixelExact(m_toPixels) && m_toPixels.xAxis.x > 0 && m_toPixels.yAxis.y < 0);
+    Blend(bitmap, alpha * m_alpha);
+}
+
+float Painter::RasterScale(const Affine& toPixels) const {
+    const float zoom = std::max(toPixels.xAxis.length(), toPixels.yAxis.length()) / m_pixelsPerUnit;
+    return m_pixelsPerUnit * (zoom > 1.35f ? 2.f : zoom < 0.24f ? 0.25f : 1.f);
+}
+
+bool Painter::IsPixelExact(const Affine& toPixels) const {
+    const float scale = RasterScale(toPixels);
+    return IsUpright(toPixels) && Near(std::abs(toPixels.xAxis.x), scale) && Near(std::abs(toPixels.yAxis.y), scale);
+}
+
+// This also turns away what is flat or not finite: such a matrix would leave Cairo unusable for the rest of the frame.
+bool Painter::IsInView(const Rect& rect, const Affine& toPixels) const {
+    const float area = std::abs(toPixels.determinant()) * rect.width * rect.height;
+    return rect.width > 0 && area > 0.05f && area < 1e10f && toPixels.Bounds(rect).Overlaps(m_clip);
+}
+
+void Painter::EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact) {
+    if (pixelExact) {
+        const Rect bounds = toPixels.Bounds(rect);
+        return cairo_translate(m_context.get(), std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f));
+    }
+    const cairo_matrix_t matrix{toPixels.xAxis.x, toPixels.xAxis.y,  toPixels.yAxis.x,
+                                toPixels.yAxis.y, toPixels.origin.x, toPixels.origin.y};
+    cairo_set_matrix(m_context.get(), &matrix);
+    cairo_translate(m_context.get(), rect.x, rect.y + rect.height);
+    cairo_scale(m_context.get(), rect.width / float(bitmap.width()), -rect.height / float(bitmap.height()));
+}
+
+void Painter::Blend(const Bitmap& bitmap, float alpha) {
+    cairo_set_source_surface(m_context.get(), bitmap.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(m_context.get()), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(m_context.get(), alpha);
+}
+
+void Painter::Shine(const Bitmap& bitmap, float position, float strength) {
+    cairo_t* context = m_context.get();
+    const double height = bitmap.height(), slant = height * 0.4, band = std::max(bitmap.width(), bitmap.height()) * 0.2;
+    const double centre = (bitmap.width() + slant + band) * position - slant - band / 2;
+    for (const double half : {band / 2, band / 4}) {
+        cairo_move_to(context, centre + slant - half, 0);
+        cairo_line_to(context, centre + slant + half, 0);
+        cairo_line_to(context, centre + half, height);
+        cairo_line_to(context, centre - half, height);
+        cairo_clip(context);
+        cairo_set_source_rgba(context, 1, 1, 0.92, 0.35 * strength);
+        cairo_mask_surface(context, bitmap.surface(), 0, 0);
+    }
+}
+
+void Painter::DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels,
+                        float alpha) {
+    cairo_t* context = m_context.get();
+    Trace(rect, toPixels);
+    cairo_clip(context);
+    EnterBitmapSpace(tile, tileRect, toPixels, IsPixelExact(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0);
+    cairo_set_source_surface(context, tile.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_REPEAT);
+    cairo_paint_with_alpha(context, alpha);
+}
+
+void Painter::Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap) {
+    for (const Vec2 corner : polygon) {
+        const Vec2 point = toPixels.Apply(corner);
+        cairo_line_to(m_context.get(), snap ? std::floor(point.x + 0.51f) : point.x,
+                      snap ? std::floor(point.y + 0.51f) : point.y);
+    }
+    cairo_close_path(m_context.get());
+}
+
+void Painter::Trace(const Rect& rect, const Affine& toPixels) {
+    const float right = rect.x + rect.width, top = rect.y + rect.height;
+    const Vec2 corners[] = {{rect.x, rect.y}, {right, rect.y}, {right, top}, {rect.x, top}};
+    Trace(corners, toPixels, IsUpright(toPixels));
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Bitmap.h"
+
+#include <optional>
+
+class SpriteCache;
+
+/// How a sprite is drawn into its rectangle.
+struct SpriteLook {
+    Color color{};
+    float sliceScale = 0; ///< Above 0, the sprite is nine-sliced, with its borders at this scale.
+    /// Repeats the sprite: the place of one tile, in the same space as the rectangle.
+    std::optional<Rect> tile{};
+    float shineIntensity = 0;
+    float shinePosition = 0; ///< The band of light crosses from left to right as this goes from 0 to 1.
+};
+
+/// Draws into a bitmap, in the local space of whatever is being drawn.
+class Painter {
+public:
+    /// `pixelsPerUnit` is the scale at which something that is not scaled itself appears in the target.
+    Painter(const Bitmap& target, SpriteCache& sprites, float pixelsPerUnit);
+
+    /// Sets the local space, the opacity, the clip (in pixels) and whether sprites lose their colour, for what follows.
+    void Begin(const Affine& localToPixels, float alpha, const Rect& clip, bool grayscale);
+    /// Cuts what is drawn until the next `Begin` to a polygon.
+    void ClipTo(std::span<const Vec2> polygon);
+    void ClipTo(const Rect& rect);
+
+    void FillRect(const Rect& rect, Color color);
+    /// `transform` places the rectangle in the local space.
+    void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look = {}, const Affine& transform = {});
+    void DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha);
+
+    /// The pixels for each local unit at which to make a bitmap. It stays the same while a node pops or pulses.
+    float rasterScale() const { return RasterScale(m_toPixels); }
+
+    bool IsInView(const Rect& rect) const { return IsInView(rect, m_toPixels); }
+
+private:
+    float RasterScale(const Affine& toPixels) const;
+    bool IsPixelExact(const Affine& toPixels) const;
+    bool IsInView(const Rect& rect, const Affine& toPixels) const;
+    void EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact);
+    void Blend(const Bitmap& bitmap, float alpha);
+    void Shine(const Bitmap& bitmap, float position, float strength);
+    void DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels, float alpha);
+    void Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap);
+    void Trace(const Rect& rect, const Affine& toPixels);
+
+    Bitmap::Context m_context;
+    SpriteCache& m_sprites;
+    float m_pixelsPerUnit;
+    Affine m_toPixels;
+    float m_alpha = 1;
+    Rect m_clip;
+    bool m_clipCut = false;
+    bool m_grayscale = false;
+};

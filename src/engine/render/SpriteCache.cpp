@@ -1,0 +1,80 @@
+#include "engine/render/SpriteCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/BitmapFilters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr size_t MAX_ENTRIES = 1024;
+
+int Pixels(float units, float scale) {
+    return int(std::lround(units * scale));
+}
+
+Color FromRgb(uint32_t rgb) {
+    return {float(rgb >> 16 & 0xff) / 255, float(rgb >> 8 & 0xff) / 255, float(rgb & 0xff) / 255, 1};
+}
+
+} // namespace
+
+Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant) {
+    const std::pair key(sprite.get(), variant);
+    auto found = m_entries.find(key);
+    if (found == m_entries.end()) {
+        found = m_entries.emplace(key, Entry{sprite, Make(sprite, variant)}).first;
+        m_byteCount += found->second.bitmap.byteCount();
+    }
+    found->second.lastFrame = m_frame;
+    return found->second.bitmap;
+}
+
+// Each variant is made from the next plainer one, so that a changing tint or width does not decode the picture again.
+Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
+    const Variant plain{variant.width, variant.height, variant.sliceScale};
+    if (variant != plain) {
+        Bitmap bitmap = Get(sprite, plain);
+        if (bitmap && (variant.tint != plain.tint || variant.grayscale))
+            bitmap = Recolored(bitmap, FromRgb(variant.tint), variant.grayscale);
+        if (bitmap && (variant.flipX || variant.flipY))
+            bitmap = Mirrored(bitmap, variant.flipX, variant.flipY);
+        return bitmap;
+    }
+
+    if (const float scale = variant.sliceScale; scale > 0) {
+        const Bitmap whole = Get(sprite, {Pixels(sprite->size.x, scale), Pixels(sprite->size.y, scale)});
+        const Insets& edges = sprite->slice;
+        const PixelBorders borders{Pixels(edges.left, scale), Pixels(edges.top, scale), Pixels(edges.right, scale),
+                                   Pixels(edges.bottom, scale)};
+        return whole ? NineSliced(whole, borders, variant.width, variant.height) : whole;
+    }
+
+    const Bitmap decoded = Bitmap::FromPng(sprite->ReadPng().value_or(""));
+    if (!decoded) {
+        Log::Error("The sprite {} is no readable picture.", sprite->name);
+        return decoded;
+    }
+    return Resized(decoded, variant.width, variant.height);
+}
+
+void SpriteCache::EndFrame(size_t budget) {
+    if (m_byteCount > budget || m_entries.size() > MAX_ENTRIES) {
+        std::vector<decltype(m_entries)::iterator> idle;
+        for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry)
+            if (entry->second.lastFrame != m_frame)
+                idle.push_back(entry);
+        std::ranges::sort(idle, {}, [](auto entry) { return entry->second.lastFrame; });
+
+        // Going well below the limits spares the next frames this search.
+        for (auto entry : idle) {
+            if (m_byteCount <= budget * 7 / 8 && m_entries.size() <= MAX_ENTRIES * 7 / 8)
+                break;
+            m_byteCount -= entry->second.bitmap.byteCount();
+            m_entries.erase(entry);
+        }
+    }
+    ++m_frame;
+}

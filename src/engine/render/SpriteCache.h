@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/render/Bitmap.h"
+
+#include <map>
+
+/// Keeps sprites as bitmaps of the very size and colour in which they are drawn, so that drawing one is a plain blend.
+class SpriteCache {
+public:
+    struct Variant {
+        int width = 0, height = 0; ///< In pixels.
+        float sliceScale = 0;      ///< Pixels for each unit of the sprite's borders; 0 stretches the whole sprite.
+        uint32_t tint = 0xffffff;
+        bool grayscale = false;
+        bool flipX = false, flipY = false;
+
+        auto operator<=>(const Variant&) const = default;
+    };
+
+    /// Empty when the sprite's picture cannot be read.
+    Bitmap Get(const Sprite& sprite, const Variant& variant);
+
+    /// Ends a frame: drops the bitmaps unused for longest until the rest fit `budget` bytes. Those of this frame stay.
+    void EndFrame(size_t budget);
+
+    size_t count() const { return m_entries.size(); }
+    size_t byteCount() const { return m_byteCount; }
+
+private:
+    struct Entry {
+        Sprite sprite; ///< Keeps the address in the key from being used again.
+        Bitmap bitmap;
+        uint64_t lastFrame = 0;
+    };
+
+    Bitmap Make(const Sprite& sprite, const Variant& variant);
+
+    std::map<std::pair<const SpriteAsset*, Variant>, Entry> m_entries;
+    size_t m_byteCount = 0;
+    uint64_t m_frame = 0;
+};

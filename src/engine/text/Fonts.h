@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/reflect/Enum.h"
+
+struct _PangoContext;
+
+enum class Font {
+    Body,  ///< Paragraphs; `<b>` turns it into `Bold`.
+    Bold,  ///< Buttons, amounts and captions.
+    Title, ///< Headings.
+};
+DESCRIBE_ENUM(Font, Body, Bold, Title);
+
+/// The game's own few fonts. The system's are never scanned: that is slow, and would differ between machines.
+namespace Fonts {
+
+/// The context in which to lay out `text`, with every font loaded that it needs.
+_PangoContext* ContextFor(std::string_view text);
+
+/// The font in Pango's notation, without a size.
+const char* Description(Font font);
+
+} // namespace Fonts

@@ -1,0 +1,198 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/render/BitmapFilters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <pango/pangocairo.h>
+
+namespace {
+
+// In multiples of the font size.
+constexpr float LINE_HEIGHT = 1.2f;
+constexpr float LINE_SLACK = 0.2f; // The air above and below the glyphs, which may stick out of a box.
+constexpr float ICON_SIDE = 1.15f;
+constexpr float ICON_ASCENT = 0.92f;
+
+constexpr float LARGEST_MEASURE = 100000;
+
+int ToPango(float units) {
+    return int(std::fmin(std::fmax(units, 0.f), LARGEST_MEASURE) * PANGO_SCALE);
+}
+
+Rect FromPango(const PangoRectangle& r) {
+    constexpr float UNIT = PANGO_SCALE;
+    return {float(r.x) / UNIT, float(r.y) / UNIT, float(r.width) / UNIT, float(r.height) / UNIT};
+}
+
+guint16 ToChannel(float value) {
+    return guint16(value * 65535);
+}
+
+float SizeOf(const RichText::Span& span, float base) {
+    return span.kind == RichText::Kind::Size ? span.size : span.size * base;
+}
+
+float SizeAt(const RichText& text, size_t offset, float base) {
+    float size = base;
+    for (const RichText::Span& span : text.spans)
+        if (span.size > 0 && span.begin <= offset && offset < span.end)
+            size = SizeOf(span, base);
+    return size;
+}
+
+PangoAttribute* LineHeight(float size, const TextFormat& format) {
+    return pango_attr_line_height_new_absolute(ToPango(size * LINE_HEIGHT * format.lineSpacing));
+}
+
+PangoAttrList* NewAttributes(const RichText& text, const TextFormat& format) {
+    PangoAttrList* list = pango_attr_list_new();
+    // The fonts' own line heights differ widely; ours keeps a view the same in every language.
+    pango_attr_list_insert(list, LineHeight(format.size, format));
+    for (const RichText::Span& span : text.spans) {
+        const auto add = [&](PangoAttribute* attribute) {
+            attribute->start_index = guint(span.begin);
+            attribute->end_index = guint(span.end);
+            pango_attr_list_insert(list, attribute);
+        };
+        switch (span.kind) {
+        case RichText::Kind::Bold:
+            if (format.font == Font::Body)
+                add(pango_attr_family_new("Quicksand"));
+            add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+            break;
+        case RichText::Kind::Underline:
+            add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            break;
+        case RichText::Kind::Color:
+            add(pango_attr_foreground_new(ToChannel(span.color.r), ToChannel(span.color.g), ToChannel(span.color.b)));
+            add(pango_attr_foreground_alpha_new(std::max<guint16>(1, ToChannel(span.color.a))));
+            break;
+        case RichText::Kind::Size:
+        case RichText::Kind::RelativeSize:
+            add(pango_attr_size_new_absolute(ToPango(SizeOf(span, format.size))));
+            add(LineHeight(SizeOf(span, format.size), format));
+            break;
+        case RichText::Kind::Icon: {
+            const float size = SizeAt(text, span.begin, format.size);
+            const PangoRectangle box{0, -ToPango(size * ICON_ASCENT), ToPango(size * ICON_SIDE),
+                                     ToPango(size * ICON_SIDE)};
+            add(pango_attr_shape_new(&box, &box));
+            break;
+        }
+        case RichText::Kind::Link:
+            break;
+        }
+    }
+    return list;
+}
+
+Bitmap Outlined(const Bitmap& glyphs, const TextPaint& paint) {
+    const Bitmap outline = Silhouette(glyphs, paint.outlineWidth * paint.pixelsPerUnit, paint.outlineColor);
+    const Bitmap::Context context = glyphs.NewContext();
+    cairo_set_operator(context.get(), CAIRO_OPERATOR_DEST_OVER);
+    cairo_set_source_surface(context.get(), outline.surface(), 0, 0);
+    cairo_paint(context.get());
+    if (paint.shadowDepth > 0) {
+        cairo_set_source_surface(context.get(), outline.surface(), 0,
+                                 std::ceil(paint.shadowDepth * paint.pixelsPerUnit));
+        cairo_paint(context.get());
+    }
+    return glyphs;
+}
+
+} // namespace
+
+TextLayout::TextLayout(RichText text, const TextFormat& format)
+    : m_text(std::move(text)), m_fontSize(format.size),
+      m_layout(pango_layout_new(Fonts::ContextFor(m_text.text)), g_object_unref) {
+    PangoLayout* layout = m_layout.get();
+    PangoFontDescription* font = pango_font_description_from_string(Fonts::Description(format.font));
+    pango_font_description_set_absolute_size(font, std::max(PANGO_SCALE, ToPango(format.size)));
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+
+    PangoAttrList* attributes = NewAttributes(m_text, format);
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+
+    pango_layout_set_text(layout, m_text.text.data(), int(m_text.text.size()));
+    pango_layout_set_width(layout, format.wrapWidth ? ToPango(*format.wrapWidth + 0.5f) : -1);
+    pango_layout_set_alignment(layout, format.alignment < 0.25f   ? PANGO_ALIGN_LEFT
+                                       : format.alignment > 0.75f ? PANGO_ALIGN_RIGHT
+                                                                  : PANGO_ALIGN_CENTER);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    m_extents = FromPango(logical);
+    PlaceIcons();
+}
+
+TextLayout TextLayout::Fitted(const RichText& text, TextFormat format, float minSize, Vec2 box) {
+    TextLayout best(text, format);
+    if (minSize >= format.size || best.Fits(box))
+        return best;
+
+    // Even sizes only, since each size in use keeps glyphs of its own in memory.
+    int fitting = int(std::ceil(minSize / 2)), tooLarge = int(std::ceil(format.size / 2));
+    const auto atStep = [&](int step) {
+        format.size = float(2 * step);
+        return TextLayout(text, format);
+    };
+    while (tooLarge - fitting > 1) {
+        const int middle = (fitting + tooLarge) / 2;
+        (atStep(middle).Fits(box) ? fitting : tooLarge) = middle;
+    }
+    return atStep(fitting);
+}
+
+bool TextLayout::Fits(Vec2 box) const {
+    return m_extents.width <= box.x + 1 && m_extents.height <= box.y + m_fontSize * LINE_SLACK + 1;
+}
+
+void TextLayout::PlaceIcons() {
+    for (const RichText::Span& span : m_text.spans) {
+        if (span.kind != RichText::Kind::Icon)
+            continue;
+        PangoRectangle position;
+        pango_layout_index_to_pos(m_layout.get(), int(span.begin), &position);
+        const Rect cell = FromPango(position);
+        const float centreY = m_extents.y + m_extents.height - (cell.y + cell.height / 2);
+        m_icons.push_back({span.name, {cell.x - m_extents.x, centreY - cell.width / 2, cell.width, cell.width}});
+    }
+}
+
+std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
+    const Vec2 inLayout{point.x + m_extents.x, m_extents.y + m_extents.height - point.y};
+    int index = 0, trailing = 0;
+    if (inLayout.x < 0 || inLayout.y < 0 ||
+        !pango_layout_xy_to_index(m_layout.get(), ToPango(inLayout.x), ToPango(inLayout.y), &index, &trailing))
+        return {};
+    for (const RichText::Span& span : m_text.spans)
+        if (span.kind == RichText::Kind::Link && span.begin <= size_t(index) && size_t(index) < span.end)
+            return span.name;
+    return {};
+}
+
+TextLayout::Picture TextLayout::Rasterize(const TextPaint& paint) const {
+    PangoRectangle inkExtents;
+    pango_layout_get_extents(m_layout.get(), &inkExtents, nullptr);
+    const Rect ink = FromPango(inkExtents);
+    const float scale = paint.pixelsPerUnit, margin = std::ceil(paint.outlineWidth * scale) + 1;
+    const float left = std::floor(ink.x * scale) - margin, top = std::floor(ink.y * scale) - margin;
+    const float right = std::ceil((ink.x + ink.width) * scale) + margin;
+    const float bottom = std::ceil((ink.y + ink.height + paint.shadowDepth) * scale) + margin + 1;
+
+    Bitmap bitmap(int(right - left), int(bottom - top));
+    {
+        const Bitmap::Context context = bitmap.NewContext();
+        cairo_translate(context.get(), -left, -top);
+        cairo_scale(context.get(), scale, scale);
+        cairo_set_source_rgb(context.get(), paint.color.r, paint.color.g, paint.color.b);
+        pango_cairo_show_layout(context.get(), m_layout.get());
+    }
+    if (paint.outlineWidth > 0 || paint.shadowDepth > 0)
+        bitmap = Outlined(bitmap, paint);
+
+    const float width = float(bitmap.width()) / scale, height = float(bitmap.height()) / scale;
+    return {bitmap, {left / scale - m_extents.x, m_extents.y + m_extents.height - top / scale - height, width, height}};
+}

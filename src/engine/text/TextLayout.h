@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/RichText.h"
+
+#include <optional>
+
+struct _PangoLayout;
+
+/// What decides where the glyphs of a text go.
+struct TextFormat {
+    Font font = Font::Bold;
+    float size = 36;
+    float lineSpacing = 1;
+    float alignment = 0.5f;           ///< Of the lines among each other: 0 left, 0.5 centred, 1 right.
+    std::optional<float> wrapWidth{}; ///< Lines break between words only, so a long word may stick out.
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+/// What decides their pixels.
+struct TextPaint {
+    Color color{};
+    float outlineWidth = 0;
+    Color outlineColor{};
+    float shadowDepth = 0; ///< How far the outline's shape is repeated below the text.
+    float pixelsPerUnit = 1;
+
+    bool operator==(const TextPaint&) const = default;
+};
+
+/// A rich text broken into lines. Measures are canvas units, from the bottom left corner of the text, y up.
+class TextLayout {
+public:
+    struct Icon {
+        std::string sprite;
+        Rect rect;
+    };
+
+    struct Picture {
+        Bitmap bitmap;
+        Rect rect; ///< Larger than the text by its outline and overhangs.
+    };
+
+    TextLayout(RichText text, const TextFormat& format);
+
+    /// Lays out at the largest size from `format.size` down to `minSize` at which the text fits `box`.
+    static TextLayout Fitted(const RichText& text, TextFormat format, float minSize, Vec2 box);
+
+    Vec2 size() const { return {m_extents.width, m_extents.height}; }
+    float fontSize() const { return m_fontSize; }
+    bool Fits(Vec2 box) const;
+
+    /// Inline icons are no part of the picture: the caller draws them in these places.
+    const std::vector<Icon>& icons() const { return m_icons; }
+    std::optional<std::string> LinkAt(Vec2 point) const;
+    Picture Rasterize(const TextPaint& paint) const;
+
+private:
+    void PlaceIcons();
+
+    RichText m_text;
+    float m_fontSize;
+    std::shared_ptr<_PangoLayout> m_layout;
+    Rect m_extents; ///< In Pango's space, where y points down.
+    std::vector<Icon> m_icons;
+};

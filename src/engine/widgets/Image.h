@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/reflect/Enum.h"
+#include "engine/widgets/Graphic.h"
+
+/// `Simple` stretches the sprite, and nine-slices one that has borders.
+enum class ImageType { Simple, Tiled };
+DESCRIBE_ENUM(ImageType, Simple, Tiled);
+
+/// Which way a partly filled image grows. The radial ones begin at the top.
+enum class FillMethod { Right, Left, Up, Down, Clockwise, CounterClockwise };
+DESCRIBE_ENUM(FillMethod, Right, Left, Up, Down, Clockwise, CounterClockwise);
+
+/// A sprite multiplied by `color`. Without a sprite it draws nothing, unless it is `solid`.
+class Image : public Graphic {
+public:
+    void Draw(Painter& painter) override;
+    /// Gives the node the sprite's own size.
+    void SetNativeSize();
+
+    Sprite sprite;
+    /// Fills the rectangle with `color` while there is no sprite.
+    bool solid = false;
+    ImageType type = ImageType::Simple;
+    /// Fits the sprite into the rectangle without distorting it.
+    bool preserveAspect = false;
+    /// The scale of a sliced sprite's borders, or of a tile.
+    float spriteScale = 1;
+    /// Moves the window onto a tiled image, in tiles.
+    Vec2 tileOffset;
+    FillMethod fillMethod = FillMethod::Right;
+    /// The part that is drawn, from 0 to 1.
+    float fillAmount = 1;
+
+    /// Shown in place of `sprite`; a button keeps its pressed look here.
+    Sprite overrideSprite;
+
+private:
+    Rect FittedRect(const SpriteAsset& shown) const;
+    void ClipToFill(Painter& painter, const Rect& rect) const;
+};

@@ -1,0 +1,86 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(Label, Graphic, text, font, fontSize, minFontSize, alignment, wrap, lineSpacing, outlineWidth, outlineColor,
+         shadowDepth);
+
+void Label::SetText(std::string value) {
+    if (value == text)
+        return;
+    text = std::move(value);
+    Layout::MarkChanged(node());
+}
+
+void Label::OnEnable() {
+    Layout::MarkChanged(node());
+}
+
+void Label::OnDisable() {
+    m_layout.reset();
+    m_picture = {};
+    Layout::MarkChanged(node());
+}
+
+TextFormat Label::Format(bool wrapped) const {
+    return {font, fontSize, lineSpacing, AlignmentFactors(alignment).x,
+            wrapped ? std::optional(node().size().x) : std::nullopt};
+}
+
+const TextLayout& Label::CurrentLayout() {
+    Source source{text, Format(wrap), minFontSize, node().size()};
+    if (!m_layout || source != m_source) {
+        m_source = std::move(source);
+        m_layout = TextLayout::Fitted(RichText::Parse(text), m_source.format, minFontSize, m_source.box);
+        m_picture = {};
+    }
+    return *m_layout;
+}
+
+LayoutSize Label::Measure(int axis) {
+    if (text.empty())
+        return {.preferred = 0};
+    Source source{text, Format(wrap && axis == 1), 0, {}};
+    std::optional<Measurement>& known = m_measurements[axis];
+    if (!known || known->source != source) {
+        const float length = std::ceil(TextLayout(RichText::Parse(text), source.format).size()[axis]);
+        known = {std::move(source), length};
+    }
+    return {.preferred = known->length};
+}
+
+Rect Label::TextRect() {
+    const Vec2 size = CurrentLayout().size();
+    const Vec2 corner = node().rect().min() + (node().size() - size) * AlignmentFactors(alignment);
+    return Rect::FromCorners(corner, corner + size);
+}
+
+bool Label::Overflows() {
+    return !text.empty() && !CurrentLayout().Fits(node().size());
+}
+
+std::optional<std::string> Label::LinkAt(Vec2 screenPoint) {
+    const Vec2 point = node().WorldToLocal(screenPoint) - TextRect().min();
+    return CurrentLayout().LinkAt(point);
+}
+
+void Label::Draw(Painter& painter) {
+    const Vec2 overhang{fontSize, fontSize};
+    const Rect reach = Rect::FromCorners(node().rect().min() - overhang, node().rect().max() + overhang);
+    if (text.empty() || color.a <= 0 || !painter.IsInView(reach))
+        return;
+
+    const Vec2 corner = TextRect().min();
+    const auto placed = [&](const Rect& rect) { return Rect::FromCorners(rect.min() + corner, rect.max() + corner); };
+    const TextPaint paint{color.WithAlpha(1), outlineWidth, outlineColor, shadowDepth, painter.rasterScale()};
+    if (!m_picture.bitmap || paint != m_paint) {
+        m_paint = paint;
+        m_picture = m_layout->Rasterize(paint);
+    }
+    painter.DrawBitmap(m_picture.bitmap, placed(m_picture.rect), color.a);
+    for (const TextLayout::Icon& icon : m_layout->icons())
+        painter.DrawSprite(Service<Assets>().FindSprite(icon.sprite), placed(icon.rect),
+                           {.color = Color::White().WithAlpha(color.a)});
+}

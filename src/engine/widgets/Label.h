@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/layout/Alignment.h"
+#include "engine/layout/Layout.h"
+#include "engine/text/TextLayout.h"
+#include "engine/widgets/Graphic.h"
+
+/// Rich text (see `RichText` for the tags). It is laid out and rasterised only when it has changed and is in view.
+class Label : public Graphic, public ILayoutSource {
+public:
+    /// Unlike assigning `text`, this tells the layout around the label.
+    void SetText(std::string value);
+    /// The text without its tags.
+    std::string plainText() const { return RichText::Parse(text).text; }
+
+    /// The id of the link at a point of the screen.
+    std::optional<std::string> LinkAt(Vec2 screenPoint);
+    /// Whether the text sticks out of the rectangle even at its smallest size.
+    bool Overflows();
+    /// Where the text lies, in the node's own space.
+    Rect TextRect();
+
+    /// At the full font size; the height is that of the text wrapped to the node's width.
+    LayoutSize Measure(int axis) override;
+    void Draw(Painter& painter) override;
+
+    std::string text;
+    Font font = Font::Bold;
+    float fontSize = 36;
+    /// The text shrinks down to this size to fit its rectangle. At `fontSize` or above it never does.
+    float minFontSize = 22;
+    Alignment alignment = Alignment::Center;
+    bool wrap = true;
+    float lineSpacing = 1;
+    float outlineWidth = 0;
+    Color outlineColor = Color::Black();
+    float shadowDepth = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// What a layout was made from.
+    struct Source {
+        std::string text;
+        TextFormat format;
+        float minFontSize = 0;
+        Vec2 box;
+
+        bool operator==(const Source&) const = default;
+    };
+    struct Measurement {
+        Source source;
+        float length = 0;
+    };
+
+    TextFormat Format(bool wrapped) const;
+    const TextLayout& CurrentLayout();
+
+    Source m_source;
+    std::optional<TextLayout> m_layout;
+    std::optional<Measurement> m_measurements[2];
+    TextPaint m_paint;
+    TextLayout::Picture m_picture;
+};

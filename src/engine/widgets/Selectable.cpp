@@ -1,0 +1,51 @@
+#include "engine/widgets/Selectable.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/CanvasGroup.h"
+
+DESCRIBE(Selectable, Component, interactable, transition, image, pressedSprite, disabledSprite, pressedDepth);
+
+namespace {
+
+constexpr float PRESSED_SCALE = 0.94f;
+
+} // namespace
+
+void Selectable::OnCreate() {
+    if (!image)
+        image = node().GetComponent<Image>();
+}
+
+void Selectable::OnDisable() {
+    m_pressed = false;
+    if (image)
+        image->overrideSprite = nullptr;
+}
+
+bool Selectable::IsInteractable() const {
+    for (const Node* above = &node(); above; above = above->parent())
+        if (const auto* group = above->GetComponent<CanvasGroup>(); group && group->enabled() && !group->interactable)
+            return false;
+    return interactable;
+}
+
+// The look is worked out as the control is drawn, so that `interactable` can be a plain field.
+void Selectable::Affect(DrawState& state) {
+    const bool swaps = transition == Transition::SpriteSwap;
+    if (image)
+        image->overrideSprite = !swaps          ? nullptr
+                                : !interactable ? disabledSprite
+                                : isPressed()   ? pressedSprite
+                                                : nullptr;
+    if (!interactable && transition != Transition::None && !(swaps && disabledSprite))
+        state.grayscale = true;
+    if (transition == Transition::Shrink && isPressed()) {
+        const Vec2 centre = node().worldBounds().center();
+        state.nudge = state.nudge * Affine::From(centre * (1 - PRESSED_SCALE), 0, {PRESSED_SCALE, PRESSED_SCALE});
+    }
+}
+
+void Selectable::AffectChildren(DrawState& state) {
+    if (transition == Transition::SpriteSwap && isPressed())
+        state.nudge.origin.y -= pressedDepth;
+}

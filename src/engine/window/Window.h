@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <string>
+
+class Input;
+struct SDL_Window;
+union SDL_Event;
+
+/// A resizable window that shows the canvas as large as it fits, between bars.
+class Window {
+public:
+    /// Throws when there is no display.
+    Window(const std::string& title, Vec2 canvasSize);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    void SetIcon(const Bitmap& icon);
+
+    /// Hands the player's input over, first waiting up to `timeout` seconds for anything to happen.
+    void Poll(Input& input, double timeout = 0);
+    bool minimized() const { return m_minimized; }
+    bool closeRequested() const { return m_closeRequested; }
+
+    /// The pixels that show the canvas, valid until the next `Poll`.
+    Bitmap BeginFrame();
+    void Present();
+
+private:
+    struct Viewport {
+        int x, y, width, height;
+    };
+
+    void Handle(const SDL_Event& event, Input& input);
+    Viewport FitCanvas(int width, int height) const;
+    Vec2 ToCanvas(int x, int y) const;
+
+    SDL_Window* m_window = nullptr;
+    Vec2 m_canvasSize;
+    bool m_minimized = false;
+    bool m_closeRequested = false;
+};
