@@ -1,5 +1,6 @@
 #include "framework/config/ConfigManager.h"
 
+#include "content/assets/AssetManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
 
@@ -22,10 +23,12 @@ std::shared_ptr<void> ConfigManager::Get(std::string_view directory, std::string
 
 std::optional<std::string> ConfigManager::LoadText(std::string_view directory, const std::string& key) const {
     // TODO(services): for a newly created account, a non-empty GetPatchConfig(key) comes first.
-    // TODO(content): AssetManager::LoadAsset(key), then LoadAssetFromResources for these two paths.
-    if (auto text = Service<Assets>().Read(fmt::format("data/{}/{}", directory, key)))
-        return text;
-    return Service<Assets>().Read(fmt::format("{}/{}", directory, key));
+    AssetManager& assets = AssetManager::instance();
+    TextAsset text = assets.LoadAsset<TextAsset>(key);
+    for (const char* root : {"data/", ""})
+        if (!text)
+            text = assets.LoadAssetFromResources<TextAsset>(fmt::format("{}{}/{}", root, directory, key));
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 std::optional<std::string> ConfigManager::GetPatchConfig(const std::string& key) const {

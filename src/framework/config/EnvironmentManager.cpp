@@ -1,5 +1,6 @@
 #include "framework/config/EnvironmentManager.h"
 
+#include "content/assets/AssetManager.h"
 #include "framework/managers/ManagerRegistry.h"
 
 DESCRIBE_MANAGER(EnvironmentManager);
@@ -7,7 +8,7 @@ DESCRIBE_MANAGER(EnvironmentManager);
 void EnvironmentManager::Initialize() {
     if (m_initialized)
         return;
-    const auto text = Service<Assets>().Read("data/config/environment"); // TODO(content): LoadAssetFromResources
+    const auto text = AssetManager::instance().LoadAssetFromResources<TextAsset>("data/config/environment");
     if (!text)
         return Log::Error("Environment config is missing.");
     try {

@@ -1,5 +1,6 @@
 #include "framework/preferences/PlayerPrefsManager.h"
 
+#include "content/audio/AudioManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/performance/PerformanceManager.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
@@ -22,7 +23,7 @@ bool PlayerPrefsManager::muteMusic() const {
 
 void PlayerPrefsManager::SetMuteMusic(bool value) {
     PlayerPrefsHelper::SetBool(MUTE_MUSIC, value);
-    // TODO(content): AudioManager::MuteMusic
+    AudioManager::instance().MuteMusic(value);
 }
 
 bool PlayerPrefsManager::muteEffects() const {
@@ -31,7 +32,7 @@ bool PlayerPrefsManager::muteEffects() const {
 
 void PlayerPrefsManager::SetMuteEffects(bool value) {
     PlayerPrefsHelper::SetBool(MUTE_EFFECTS, value);
-    // TODO(content): AudioManager::MuteEffects
+    AudioManager::instance().MuteEffects(value);
 }
 
 bool PlayerPrefsManager::lowPowerMode() const {

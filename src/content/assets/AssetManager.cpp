@@ -1,0 +1,134 @@
+#include "content/assets/AssetManager.h"
+
+#include <filesystem>
+
+#include "content/assets/PrefabManager.h"
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/core/Text.h"
+#include "framework/managers/ManagerRegistry.h"
+
+DESCRIBE_MANAGER(AssetManager);
+
+namespace {
+
+const std::string PATH_INTRO = "intro/";
+
+std::string FileName(std::string_view path) {
+    return std::filesystem::path(path).filename();
+}
+
+std::string Stem(std::string_view path) {
+    return std::filesystem::path(path).stem();
+}
+
+std::string GetExperimentAssetPath(const std::string& assetPath) {
+    return {}; // TODO(services): once ExperimentManager is initialized, its GetActiveAssetPath(FileName(assetPath)).
+}
+
+void LogMissingExperimentAsset(const std::string& assetName, const std::string& variantName) {
+    Log::Warning("Experiment asset not found {}.", variantName);
+    // TODO(services): LogManager::SendLog("ExperimentAssetNotFoundError", level error, the fields
+    // "OriginalAssetName" = assetName and "VariantAssetName" = variantName).
+}
+
+} // namespace
+
+Routine AssetManager::PreInitialize() {
+    UpdateAssets();
+    co_await NextFrame();
+}
+
+Routine AssetManager::Initialize() {
+    if (IsAssetUpdateRequired())
+        UpdateAssets();
+    m_initialized = true;
+    co_await NextFrame();
+}
+
+std::string AssetManager::GetAssetName(std::string_view assetPath) {
+    return AsciiLower(Stem(assetPath));
+}
+
+template <class T>
+T AssetManager::Load(const std::string& assetPath, std::vector<std::string>& replaced) {
+    if (assetPath.empty()) {
+        Log::Warning("Cannot load asset; assetPath is null or empty.");
+        return {};
+    }
+
+    if (const std::string variantPath = GetExperimentAssetPath(assetPath); !variantPath.empty()) {
+        replaced.push_back(assetPath);
+        if (Contains(replaced, variantPath)) {
+            Log::Error("Cannot replace asset {}; the replacement {} leads back to it.", assetPath, variantPath);
+        } else if (T variant = Load<T>(variantPath, replaced)) {
+            Log::Info("Using variant asset {} in place of {}", variantPath, assetPath);
+            return variant;
+        } else {
+            LogMissingExperimentAsset(GetAssetName(assetPath), GetAssetName(variantPath));
+        }
+    }
+
+    // TODO(content): bundles
+    return LoadAssetFromResources<T>(assetPath);
+}
+
+template <class T>
+T AssetManager::LoadAssetFromResources(const std::string& assetPath) {
+    Assets& assets = Service<Assets>();
+    const std::string name = Stem(assetPath);
+    const auto readFile = [&] {
+        const auto intro = assets.Read(PATH_INTRO + name);
+        return intro ? intro : assets.Read(assetPath);
+    };
+
+    // Baking puts sprites, templates and sounds into one folder for each kind, so their names suffice.
+    if constexpr (std::is_same_v<T, Sprite>) {
+        return assets.FindSprite(name);
+    } else if constexpr (std::is_same_v<T, Template>) {
+        return Template::Find(assets, name);
+    } else if constexpr (std::is_same_v<T, Sound>) {
+        auto bytes = readFile();
+        return bytes ? AudioClip::FromFile(name, std::move(*bytes)) : AudioClip::Find(assets, name);
+    } else {
+        auto text = readFile();
+        return text ? std::make_shared<const std::string>(std::move(*text)) : nullptr;
+    }
+}
+
+template TextAsset AssetManager::Load(const std::string&, std::vector<std::string>&);
+template Sprite AssetManager::Load(const std::string&, std::vector<std::string>&);
+template Template AssetManager::Load(const std::string&, std::vector<std::string>&);
+template Sound AssetManager::Load(const std::string&, std::vector<std::string>&);
+template TextAsset AssetManager::LoadAssetFromResources(const std::string&);
+template Sprite AssetManager::LoadAssetFromResources(const std::string&);
+template Template AssetManager::LoadAssetFromResources(const std::string&);
+template Sound AssetManager::LoadAssetFromResources(const std::string&);
+
+Node* AssetManager::InstantiateAsset(const std::string& assetPath, Vec2 position) {
+    const Template prefab = LoadAsset<Template>(assetPath);
+    Node* instance = prefab ? prefab.Instantiate() : nullptr;
+    if (instance) {
+        instance->SetName(FileName(assetPath));
+        instance->SetWorldPosition(position);
+        instance->SetRotation(0);
+    }
+    return instance;
+}
+
+bool AssetManager::IsAssetUpdateRequired() const {
+    return false; // BUNDLES
+}
+
+void AssetManager::UpdateAssets() {
+    // BUNDLES
+}
+
+void AssetManager::ReloadTables() {
+    if (const auto csv = LoadAsset<TextAsset>(LocalizationManager::TABLE_NAME))
+        LocalizationManager::instance().LoadCSV(*csv);
+    if (const auto csv = LoadAsset<TextAsset>(SpriteManager::TABLE_NAME))
+        SpriteManager::instance().LoadCSV(*csv);
+    if (const auto csv = LoadAsset<TextAsset>(PrefabManager::TABLE_NAME))
+        PrefabManager::instance().LoadCSV(*csv);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "content/audio/AudioConfig.h"
+#include "engine/audio/AudioSource.h"
+
+/// One looping track at a time. A track without a sound of its own plays the default one.
+class MusicPlayer : public Component {
+public:
+    static constexpr double FADE_SECONDS = 1;
+
+    /// Starts the track `time` seconds in. With `fade` it rises from silence, and from its beginning if another track
+    /// has to fade out first. `None` is silence.
+    void Play(MusicName musicName, bool fade, double time);
+
+    /// `None` while a track fades out.
+    MusicName activeMusicName() const { return m_activeMusicName; }
+    /// What is playing, or null.
+    const AudioSource* source() const { return m_source; }
+
+private:
+    Routine FadeTo(MusicName musicName, double time);
+    Routine FadeVolume(float target);
+    void Start(MusicName musicName, double time, float volume);
+    AudioSource* CreateEventSource();
+    AudioSource& CreateSource(MusicName musicName);
+
+    MusicName m_activeMusicName = MusicName::None;
+    Ref<AudioSource> m_source;
+};

@@ -1,0 +1,6 @@
+#include "content/text/LocalizationFontsConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(LocalizationFontsConfig, void, languagesFallbackFonts);
+DESCRIBE(FontAsset, void, file);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "content/text/LocalizationTable.h"
+#include "engine/core/Collections.h"
+#include "engine/core/DateTime.h"
+#include "framework/GameMode.h"
+#include "framework/managers/BaseManager.h"
+
+/// The values of a text's "{{name}}" placeholders: `GetText("Greeting", {{"name", playerName}})`.
+using Replacements = StringMap<std::string>;
+
+/// The one source of what the player reads. The language is chosen once, in `Initialize`.
+class LocalizationManager : public BaseManager<LocalizationManager> {
+public:
+    static constexpr const char* TABLE_NAME = "Localization";
+    /// The device preference that holds the player's choice.
+    static constexpr const char* LANGUAGE_KEY = "Language";
+
+    /// Raised when downloaded content has replaced the table.
+    static inline Event<> OnLocalizationUpdated;
+
+    Routine Initialize();
+    void LoadCSV(std::string_view csv);
+
+    const std::vector<std::string>& knownLanguages() const { return m_table.knownLanguages(); }
+    const std::string& language() const { return m_table.language(); }
+
+    /// The text with its placeholders filled and each "[[Key]]" replaced by that key's text. A key that the table
+    /// lacks gives "<key>".
+    std::string GetText(std::string_view key, const Replacements& replacements = {});
+    std::string GetPrefixedText(std::string_view prefix, std::string_view key, const Replacements& replacements = {});
+    bool HasText(std::string_view key) const;
+    bool HasPrefixedText(std::string_view prefix, std::string_view key) const;
+
+    std::string GetItemName(std::string_view itemName);
+    std::string GetResourceName(const std::string& resourceName, GameMode gameMode = GameMode::None);
+    /// Rich text that shows the icon.
+    std::string GetResourceIcon(const std::string& resourceName, GameMode gameMode = GameMode::None);
+    /// "" when there is none.
+    std::string GetResourceDescription(const std::string& resourceName, GameMode gameMode = GameMode::None);
+
+    /// "1h 2m" or "1 Hour 2 Minutes": the greatest units that are not 0, and all of them for a count of 0 or less.
+    std::string FormatTime(int seconds, int numSignificantUnits = 0, bool showDays = true, bool abbreviateUnits = true);
+    /// One unit, and hours until five days are full.
+    std::string FormatTimeAbbrevated(int seconds);
+    /// "Monday 09:05"
+    std::string FormatDayAndTime(DateTime dateTime);
+    /// "2020-01-31 23:59", in the device's time zone.
+    std::string GetLocalizedDateTime(int unixSeconds) const;
+
+private:
+    std::string ChooseLanguage() const;
+    void SetFallbackFont(const std::string& language);
+    std::string ResolveReferences(const std::string& text);
+    std::string GetReferencedText(const std::string& key);
+
+    LocalizationTable m_table;
+    /// The references whose texts are being resolved.
+    std::vector<std::string> m_openReferences;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+
+namespace ColorUtil {
+
+/// The opaque colour of "RRGGBB". A channel that is missing or not hexadecimal is 0.
+Color HexToColor(std::string_view text);
+
+} // namespace ColorUtil
