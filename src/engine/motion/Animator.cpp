@@ -1,0 +1,205 @@
+#include "engine/motion/Animator.h"
+
+#include "engine/motion/Curve.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ViewBinding.h"
+
+template <>
+struct Codec<std::shared_ptr<const AnimatorController>> : PlainCodec<std::shared_ptr<const AnimatorController>> {
+    static void Read(const Json& json, std::shared_ptr<const AnimatorController>& value, JsonReader& reader) {
+        value = json.isObject() ? AnimatorController::Parse(json)
+                                : AnimatorController::Load(ViewBinder::AssetsOf(reader), json.AsString());
+    }
+    static Json Write(const std::shared_ptr<const AnimatorController>&, JsonWriter&) { return {}; }
+};
+
+DESCRIBE(Animator, Component, controller, skin, speed, unscaledTime);
+
+namespace {
+
+constexpr int NONE = AnimatorController::NONE;
+
+std::string WithSkin(std::string key, const std::string& skin) {
+    constexpr std::string_view PLACEHOLDER = "{skin}";
+    if (const size_t at = key.find(PLACEHOLDER); at != std::string::npos)
+        key.replace(at, PLACEHOLDER.size(), skin);
+    return key;
+}
+
+} // namespace
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> newController) {
+    controller = std::move(newController);
+    m_bound = m_begun = false;
+    m_state = 0;
+    if (Bind())
+        Enter(0);
+}
+
+void Animator::Play(std::string_view state) {
+    if (Bind() && HasState(state))
+        Enter(controller->FindState(state));
+    else
+        Log::Warning("The animator of {} has no state \"{}\".", node().name(), state);
+}
+
+bool Animator::HasState(std::string_view state) const {
+    return controller && controller->FindState(state) != NONE;
+}
+
+std::string_view Animator::currentState() const {
+    return controller ? state().name : std::string_view();
+}
+
+float Animator::normalizedTime() const {
+    return controller && state().length > 0 ? static_cast<float>(m_time / state().length) : 1;
+}
+
+void Animator::Rebind() {
+    if (!Bind())
+        return;
+    ResetParameters(false);
+    for (const AnimatedProperty& property : m_properties)
+        property.Restore();
+    Enter(0);
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    const int parameter = m_bound ? controller->FindParameter(name) : NONE;
+    return parameter == NONE ? 0 : m_parameters[parameter];
+}
+
+bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
+    const int parameter = controller ? controller->FindParameter(name) : NONE;
+    return parameter != NONE && controller->parameters[parameter].type == type;
+}
+
+void Animator::OnEnable() {
+    SetUpdating(true);
+    if (Bind() && !m_begun)
+        Begin();
+}
+
+void Animator::OnDisable() {
+    if (!m_bound || node().activeInHierarchy())
+        return;
+    ResetParameters(true);
+    Enter(0);
+}
+
+void Animator::OnLateUpdate() {
+    if (!m_bound)
+        return SetUpdating(false);
+    if (Time::frameCount() != m_beginFrame)
+        m_time += std::max(speed, 0.f) * (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    Show();
+    RaiseDueEvents();
+    if (activeAndEnabled() && !TakeTransition() && !state().loop && m_time >= state().length)
+        SetUpdating(m_eventsRaised < std::ssize(state().events));
+}
+
+bool Animator::Bind() {
+    if (m_bound || !controller)
+        return m_bound;
+    m_bound = true;
+    m_parameters.resize(controller->parameters.size());
+    ResetParameters(false);
+    m_properties.assign(controller->targets.size(), {});
+    for (size_t i = 0; i < m_properties.size(); ++i) {
+        try {
+            m_properties[i] = AnimatedProperty::Find(node(), controller->targets[i]);
+        } catch (const JsonError& error) {
+            Log::Error("The animator of {}: {}", node().path(), error.what());
+        }
+    }
+    return true;
+}
+
+void Animator::ResetParameters(bool onlyTriggers) {
+    for (int i = 0; i < std::ssize(m_parameters); ++i)
+        if (!onlyTriggers || IsTrigger(i))
+            m_parameters[i] = controller->parameters[i].initial;
+}
+
+void Animator::SetParameter(std::string_view name, int value) {
+    const int parameter = Bind() ? controller->FindParameter(name) : NONE;
+    if (parameter == NONE)
+        Log::Warning("The animator of {} has no parameter \"{}\".", node().name(), name);
+    else if (std::exchange(m_parameters[parameter], value) != value)
+        SetUpdating(true);
+}
+
+void Animator::Enter(int newState) {
+    if (std::exchange(m_begun, false) && state().restore)
+        for (const auto& track : state().tracks)
+            m_properties[track.target].Restore();
+    m_state = newState;
+    m_time = 0;
+    m_eventsRaised = 0;
+    if (activeAndEnabled())
+        Begin();
+}
+
+void Animator::Begin() {
+    m_begun = true;
+    m_beginFrame = Time::frameCount();
+    SetUpdating(true);
+    Show();
+    stateEntered(state().name);
+}
+
+bool Animator::TakeTransition() {
+    const auto usesTrigger = [this](const Transition& transition) {
+        return std::ranges::any_of(transition.conditions,
+                                   [this](auto condition) { return IsTrigger(condition.parameter); });
+    };
+    for (const auto* transitions : {&controller->transitions, &state().transitions})
+        for (const Transition& transition : *transitions) {
+            // A bool or an integer goes on holding, and must not start its state anew every frame.
+            const bool restarts = transition.to == m_state && !transition.atEnd && !usesTrigger(transition);
+            if (restarts || !Allows(transition))
+                continue;
+            for (const auto& condition : transition.conditions)
+                if (IsTrigger(condition.parameter))
+                    m_parameters[condition.parameter] = 0;
+            Enter(transition.to);
+            return true;
+        }
+    return false;
+}
+
+bool Animator::Allows(const Transition& transition) const {
+    const auto holds = [this](auto condition) { return m_parameters[condition.parameter] == condition.value; };
+    return (!transition.atEnd || m_time >= state().length) && std::ranges::all_of(transition.conditions, holds);
+}
+
+bool Animator::IsTrigger(int parameter) const {
+    return controller->parameters[parameter].type == AnimatorParameterType::Trigger;
+}
+
+void Animator::Show() {
+    const float time = static_cast<float>(state().loop ? std::fmod(m_time, state().length) : m_time);
+    for (const auto& track : state().tracks) {
+        const auto [from, to, progress] = FindKeySpan(track.keys, time);
+        m_properties[track.target].Set(
+            {Lerp(from.value.channels, to.value.channels, progress), WithSkin(from.value.sprite, skin)});
+    }
+}
+
+// A handler may play another state or destroy the node, so every round looks at the animator afresh.
+void Animator::RaiseDueEvents() {
+    for (const int playing = m_state; activeAndEnabled() && m_state == playing && !state().events.empty();) {
+        const int64_t count = std::ssize(state().events);
+        const int64_t round = m_eventsRaised / count;
+        const auto& event = state().events[m_eventsRaised % count];
+        if ((round > 0 && !state().loop) || round * double(state().length) + event.time > m_time)
+            return;
+        const int64_t raised = ++m_eventsRaised;
+        RunLogged([&] {
+            const BoundHandler handler = ViewBinder(node(), Service<Assets>()).FindHandler(event.handler);
+            handler.method->call(*handler.target, handler.argument);
+        });
+        if (m_eventsRaised != raised)
+            return;
+    }
+}
