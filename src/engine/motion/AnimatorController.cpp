@@ -101,7 +101,7 @@ private:
             state.events.push_back({FromJson<float>(event.items()[0]), event.items()[1].AsString()});
             state.length = std::max(state.length, state.events.back().time);
         }
-        std::ranges::stable_sort(state.events, {}, &Controller::KeyEvent::time);
+        InsertionSort(state.events, [](const auto& a, const auto& b) { return a.time < b.time; });
         state.length = std::max(state.length, static_cast<float>(json["length"].DoubleOr(0)));
         state.loop = state.loop && state.length > 0;
 
