@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
+#include "content/assets/BundleSource.h"
 #include "content/assets/PrefabManager.h"
 #include "content/assets/SpriteManager.h"
+#include "content/bundles/AssetBundleManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/core/Text.h"
 #include "framework/managers/ManagerRegistry.h"
@@ -20,6 +22,25 @@ std::string FileName(std::string_view path) {
 
 std::string Stem(std::string_view path) {
     return std::filesystem::path(path).stem();
+}
+
+/// Sprites, templates and sounds lie in one folder for each kind, so their names suffice.
+template <class T>
+T Find(Assets& assets, const std::string& path) {
+    if constexpr (std::is_same_v<T, Sprite>) {
+        return assets.FindSprite(Stem(path));
+    } else if constexpr (std::is_same_v<T, Template>) {
+        return Template::Find(assets, Stem(path));
+    } else if constexpr (std::is_same_v<T, Sound>) {
+        return AudioClip::Find(assets, Stem(path));
+    } else {
+        std::optional<std::string> text = assets.Read(path);
+        return text ? std::make_shared<const std::string>(std::move(*text)) : nullptr;
+    }
+}
+
+const std::vector<AssetBundleEntry>& LoadedBundles() {
+    return AssetBundleManager::instance().loadedAssetBundleEntries();
 }
 
 std::string GetExperimentAssetPath(const std::string& assetPath) {
@@ -69,31 +90,17 @@ T AssetManager::Load(const std::string& assetPath, std::vector<std::string>& rep
         }
     }
 
-    // TODO(content): bundles
+    if (m_downloadedNames.contains(GetAssetName(assetPath)))
+        if (T asset = Find<T>(*m_downloaded, BundleSource::TEXT_FOLDER + Stem(assetPath)))
+            return asset;
     return LoadAssetFromResources<T>(assetPath);
 }
 
 template <class T>
 T AssetManager::LoadAssetFromResources(const std::string& assetPath) {
     Assets& assets = Service<Assets>();
-    const std::string name = Stem(assetPath);
-    const auto readFile = [&] {
-        const auto intro = assets.Read(PATH_INTRO + name);
-        return intro ? intro : assets.Read(assetPath);
-    };
-
-    // Baking puts sprites, templates and sounds into one folder for each kind, so their names suffice.
-    if constexpr (std::is_same_v<T, Sprite>) {
-        return assets.FindSprite(name);
-    } else if constexpr (std::is_same_v<T, Template>) {
-        return Template::Find(assets, name);
-    } else if constexpr (std::is_same_v<T, Sound>) {
-        auto bytes = readFile();
-        return bytes ? AudioClip::FromFile(name, std::move(*bytes)) : AudioClip::Find(assets, name);
-    } else {
-        auto text = readFile();
-        return text ? std::make_shared<const std::string>(std::move(*text)) : nullptr;
-    }
+    const std::string introPath = PATH_INTRO + Stem(assetPath);
+    return Find<T>(assets, assets.Exists(introPath) ? introPath : assetPath);
 }
 
 template TextAsset AssetManager::Load(const std::string&, std::vector<std::string>&);
@@ -117,11 +124,27 @@ Node* AssetManager::InstantiateAsset(const std::string& assetPath, Vec2 position
 }
 
 bool AssetManager::IsAssetUpdateRequired() const {
-    return false; // BUNDLES
+    return std::ranges::any_of(LoadedBundles(), [this](const AssetBundleEntry& bundle) {
+        return ValueOr(m_bundleVersions, bundle.name) != bundle.hash;
+    });
 }
 
 void AssetManager::UpdateAssets() {
-    // BUNDLES
+    if (LoadedBundles().empty())
+        return;
+    m_bundleVersions.clear();
+    m_downloadedNames.clear();
+    for (const AssetBundleEntry& bundle : LoadedBundles()) {
+        m_bundleVersions[bundle.name] = bundle.hash;
+        for (const std::string& path : bundle.assetBundle->paths())
+            m_downloadedNames.insert(GetAssetName(path));
+    }
+    Assets& builtIn = Service<Assets>();
+    m_downloaded = std::make_shared<Assets>(builtIn.shared_from_this());
+    m_downloaded->AddSource(std::make_shared<BundleSource>(LoadedBundles(), builtIn));
+
+    ReloadTables();
+    assetsUpdatedEvent();
 }
 
 void AssetManager::ReloadTables() {

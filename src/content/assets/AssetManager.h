@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
@@ -28,7 +29,7 @@ public:
         std::vector<std::string> replaced;
         return Load<T>(assetPath, replaced);
     }
-    /// Built-in files only. One of the same name under "intro/" wins.
+    /// Built-in files only. A text of the same name under "intro/" wins.
     template <class T>
     T LoadAssetFromResources(const std::string& assetPath);
     /// An instance of the template, at the top of the scene.
@@ -44,5 +45,8 @@ private:
     void ReloadTables();
 
     std::map<std::string, std::string> m_bundleVersions;
-    std::shared_ptr<class BundleAssets> m_bundleAssets;
+    /// The bundles' files, over the built-in ones; null while no bundle is in use.
+    std::shared_ptr<Assets> m_downloaded;
+    /// The keys of those files.
+    std::set<std::string> m_downloadedNames;
 };

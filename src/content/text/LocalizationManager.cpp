@@ -3,6 +3,7 @@
 #include "content/assets/AssetManager.h"
 #include "content/assets/KeyedAssets.h"
 #include "content/text/LocalizationFontsConfig.h"
+#include "engine/text/Fonts.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
@@ -70,7 +71,7 @@ void LocalizationManager::SetFallbackFont(const std::string& language) {
     const auto font = text ? JsonUtil::DeserializeObject<FontAsset>(*text) : nullptr;
     if (!font)
         Log::Error("Missing FontAsset with name {}", name);
-    // FONT
+    Fonts::SetFallback(font ? font->file : "");
 }
 
 void LocalizationManager::LoadCSV(std::string_view csv) {

@@ -11,8 +11,9 @@ namespace {
 constexpr const char* FONT_FOLDER = "/usr/share/fonts/";
 constexpr const char* LATIN_FILES[] = {"truetype/quicksand/Quicksand-Medium.ttf",
                                        "truetype/quicksand/Quicksand-Bold.ttf", "opentype/lemonada/Lemonada-Bold.otf"};
-constexpr const char* FALLBACK_FILE = "truetype/wqy/wqy-microhei.ttc";
 constexpr gunichar ICON_PLACEHOLDER = 0xFFFC;
+
+std::string fallbackFile = "truetype/wqy/wqy-microhei.ttc";
 
 class FontSet {
 public:
@@ -37,9 +38,9 @@ public:
 
     /// The fallback font is large and slow to index, so it waits for the first character that needs it.
     PangoContext* ContextFor(std::string_view text) {
-        if (!m_hasFallback && !Covers(text)) {
-            m_hasFallback = true;
-            Add(FALLBACK_FILE);
+        if (!fallbackFile.empty() && m_loadedFallback != fallbackFile && !Covers(text)) {
+            m_loadedFallback = fallbackFile;
+            Add(fallbackFile.c_str());
             pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(m_map));
         }
         return m_context;
@@ -68,7 +69,7 @@ private:
     FcConfig* m_config = FcConfigCreate();
     PangoFontMap* m_map = nullptr;
     PangoContext* m_context = nullptr;
-    bool m_hasFallback = false;
+    std::string m_loadedFallback;
 };
 
 } // namespace
@@ -76,6 +77,10 @@ private:
 PangoContext* Fonts::ContextFor(std::string_view text) {
     static FontSet fonts;
     return fonts.ContextFor(text);
+}
+
+void Fonts::SetFallback(std::string_view file) {
+    fallbackFile = file;
 }
 
 const char* Fonts::Description(Font font) {

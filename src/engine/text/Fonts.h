@@ -19,6 +19,10 @@ namespace Fonts {
 /// The context in which to lay out `text`, with every font loaded that it needs.
 _PangoContext* ContextFor(std::string_view text);
 
+/// Names the file, below the system's font folder, that supplies the characters which the game's fonts lack; "" for
+/// none.
+void SetFallback(std::string_view file);
+
 /// The font in Pango's notation, without a size.
 const char* Description(Font font);
 
