@@ -54,6 +54,18 @@ private:
     std::vector<DrawItem> m_items;
 };
 
+DrawState StateOf(const Node& node, bool forChildren) {
+    DrawState state = node.parent() ? StateOf(*node.parent(), true) : DrawState{.clip = Scene::Current().root().rect()};
+    std::vector<Visual*> visuals = node.GetComponents<Visual>();
+    std::erase_if(visuals, [](const Visual* visual) { return !visual->activeAndEnabled(); });
+    for (Visual* visual : visuals)
+        visual->Affect(state);
+    if (forChildren)
+        for (Visual* visual : visuals)
+            visual->AffectChildren(state);
+    return state;
+}
+
 } // namespace
 
 std::vector<DrawItem> DrawList::Graphics() {
@@ -62,4 +74,9 @@ std::vector<DrawItem> DrawList::Graphics() {
 
 std::vector<DrawItem> DrawList::Targets(bool (*isTarget)(const Component&)) {
     return Walk(isTarget).Run();
+}
+
+Rect DrawList::VisibleBounds(const Node& node) {
+    const DrawState state = StateOf(node, false);
+    return node.activeInHierarchy() && state.alpha > 0 ? node.worldBounds().Intersection(state.clip) : Rect{};
 }

@@ -42,4 +42,7 @@ std::vector<DrawItem> Graphics();
 /// The enabled components that `isTarget` accepts, where no group lets the pointer through.
 std::vector<DrawItem> Targets(bool (*isTarget)(const Component&));
 
+/// The part of a node's rectangle that is on the screen and inside its masks; empty while it is inactive or faded out.
+Rect VisibleBounds(const Node& node);
+
 } // namespace DrawList

@@ -5,6 +5,8 @@
 DESCRIBE(Button, Selectable, onClick);
 
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable())
-        onClick.Raise();
+    if (!IsInteractable())
+        return;
+    PlayClickSound();
+    onClick.Raise();
 }

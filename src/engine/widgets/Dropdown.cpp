@@ -39,8 +39,10 @@ void Dropdown::ShowCaption() {
 }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable())
-        Open();
+    if (!IsInteractable())
+        return;
+    PlayClickSound();
+    Open();
 }
 
 void Dropdown::Open() {

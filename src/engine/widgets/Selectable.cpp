@@ -3,7 +3,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/CanvasGroup.h"
 
-DESCRIBE(Selectable, Component, interactable, transition, image, pressedSprite, disabledSprite, pressedDepth);
+DESCRIBE(Selectable, Component, interactable, transition, image, pressedSprite, disabledSprite, pressedDepth, clickSound);
 
 namespace {
 
@@ -20,6 +20,11 @@ void Selectable::OnDisable() {
     m_pressed = false;
     if (image)
         image->overrideSprite = nullptr;
+}
+
+void Selectable::PlayClickSound() const {
+    if (!clickSound.empty())
+        clickSoundEvent.Raise(clickSound);
 }
 
 bool Selectable::IsInteractable() const {

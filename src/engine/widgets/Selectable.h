@@ -32,10 +32,16 @@ public:
     /// Without one, a disabled control turns grey.
     Sprite disabledSprite;
     float pressedDepth = 0;
+    /// Empty for a silent control.
+    std::string clickSound = "UI_Click";
+
+    /// A control that has a sound was clicked; the game plays it.
+    static inline Event<const std::string&> clickSoundEvent;
 
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void PlayClickSound() const;
 
 private:
     bool m_pressed = false;

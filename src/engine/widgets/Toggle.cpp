@@ -23,8 +23,10 @@ void Toggle::SetGroup(ToggleGroup* value) {
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable() && !(isOn && group && !group->allowSwitchOff))
-        SetIsOn(!isOn);
+    if (!IsInteractable() || (isOn && group && !group->allowSwitchOff))
+        return;
+    PlayClickSound();
+    SetIsOn(!isOn);
 }
 
 void Toggle::Set(bool value, bool notify) {

@@ -51,6 +51,8 @@ Window::~Window() {
 }
 
 void Window::SetIcon(const Bitmap& icon) {
+    if (!icon)
+        return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Row(0).data(), icon.width(), icon.height(), 32,
                                                               4 * icon.width(), SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(m_window, surface);

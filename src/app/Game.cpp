@@ -1,0 +1,51 @@
+#include "app/Game.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Selectable.h"
+#include "platform/LocalServices.h"
+
+namespace {
+
+constexpr const char* FIRST_SCENE = "Main";
+constexpr Vec2 LANDSCAPE_SCREEN{1920, 1080};
+
+std::shared_ptr<Assets> OpenAssets(const std::filesystem::path& overlay) {
+    auto assets = std::make_shared<Assets>();
+    assets->AddSource(std::make_shared<FolderSource>(ProgramFolder() / "assets"));
+    if (!overlay.empty())
+        assets->AddSource(std::make_shared<FolderSource>(overlay));
+    return assets;
+}
+
+Services ChooseServices(const GameOptions& options, const GameHost& host) {
+    Services services;
+    services.Provide<Clock>(host.clock);
+    services.Provide<Random>(std::make_shared<Random>(host.seed));
+    services.Provide<Assets>(OpenAssets(options.assetsFolder));
+    if (host.audio)
+        services.Provide<AudioDevice>(host.audio);
+
+    DeviceInfo device = DescribeThisComputer(options.platform);
+    if (!host.language.empty())
+        device.systemLanguage = host.language;
+    LocalServices::AddTo(services, {options.dataFolder, device, host.openUrl});
+    return services;
+}
+
+} // namespace
+
+Game::Game(const GameOptions& options, const GameHost& host) : m_scene(ChooseServices(options, host)) {
+    if (options.platform == Platform::Web)
+        m_scene.root().SetSize(LANDSCAPE_SCREEN);
+    m_scene.System<LocalServices::Delivery>();
+    m_scene.System<Input>();
+}
+
+void Game::Start() {
+    m_scene.Load([] {
+        if (!Template::Find(FIRST_SCENE).Instantiate())
+            Log::Error("Cannot build the first scene, {}.", FIRST_SCENE);
+    });
+}

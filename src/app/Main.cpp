@@ -1,0 +1,48 @@
+#include <iostream>
+#include <random>
+
+#include "app/CommandLine.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/window/FrameClock.h"
+#include "engine/window/MainLoop.h"
+#include "engine/window/Window.h"
+#include "platform/DataFolder.h"
+#include "platform/device/LocalDevice.h"
+
+namespace {
+
+void Play(const GameOptions& options) {
+    const SystemClock deviceClock;
+    const auto clock = std::make_shared<FrameClock>(deviceClock);
+    Game game(options, {.clock = clock,
+                        .seed = std::random_device()(),
+                        .audio = AudioDevice::OpenDefault(),
+                        .openUrl = OpenWithDesktop});
+    Window window("Thornkeep", game.scene().root().size());
+    if (const Sprite icon = Service<Assets>().FindSprite("Icon_Town"))
+        window.SetIcon(Bitmap::FromPng(icon->ReadPng().value_or("")));
+
+    clock->Accept();
+    game.Start();
+    RunMainLoop(game.scene(), window, *clock);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    CLI::App program("Thornkeep: grow a town that goes on earning while you are away.");
+    AddGameOptions(program, options);
+    CLI11_PARSE(program, argc, argv);
+
+    try {
+        if (options.dataFolder.empty())
+            options.dataFolder = DataFolder::DefaultPath();
+        Play(options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,50 @@
+#include "engine/window/MainLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/FrameClock.h"
+#include "engine/window/Lifecycle.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+constexpr double MINIMIZED_WAIT = 0.5;
+constexpr double QUIT_FRAME = 0.002;
+
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+} // namespace
+
+void RunMainLoop(Scene& scene, Window& window, FrameClock& clock) {
+    double nextPicture = 0;
+    while (!window.closeRequested() && !scene.quitRequested()) {
+        window.Poll(Input::Current(), scene.paused() ? MINIMIZED_WAIT : 0);
+        Lifecycle::FollowClock(scene, clock);
+        if (window.minimized()) {
+            Lifecycle::Suspend(scene);
+            continue;
+        }
+        scene.SetPaused(false);
+        scene.Step();
+
+        if (scene.runBackToBack && clock.Monotonic() < nextPicture)
+            continue;
+        Renderer::Current().Draw(window.BeginFrame());
+        window.Present();
+
+        const double period = 1.0 / std::max(1, scene.targetFrameRate);
+        if (scene.runBackToBack) {
+            nextPicture = clock.Monotonic() + period;
+        } else {
+            nextPicture = std::max(nextPicture + period, clock.Monotonic());
+            Sleep(nextPicture - clock.Monotonic());
+        }
+    }
+    Lifecycle::Quit(scene, [&] {
+        scene.Step();
+        Sleep(QUIT_FRAME);
+    });
+}

@@ -1,0 +1,15 @@
+#include "playtest/ExpectedErrors.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+/// Parts of messages, each with the reason why it is no fault.
+const std::vector<std::string_view> EXPECTED_ERRORS = {};
+
+} // namespace
+
+bool IsExpectedError(std::string_view message) {
+    return std::ranges::any_of(EXPECTED_ERRORS, [&](std::string_view part) { return message.find(part) != message.npos; });
+}

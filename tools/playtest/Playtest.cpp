@@ -1,0 +1,149 @@
+#include "playtest/Playtest.h"
+
+#include <cstdlib>
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/Lifecycle.h"
+#include "framework/game/GameManager.h"
+#include "playtest/Command.h"
+#include "playtest/ExpectedErrors.h"
+#include "playtest/SaveInstaller.h"
+#include "playtest/Sight.h"
+
+namespace {
+
+constexpr double LONGEST_START = 180;
+/// A button that can be pressed for this long during the start belongs to an alert.
+constexpr double ALERT_PATIENCE = 2;
+constexpr int DRAG_FRAMES = 12;
+constexpr int RESTING_FRAMES = 20;
+
+} // namespace
+
+Playtest::ScratchFolder::ScratchFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "playtest-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw PlaytestError("cannot make a data folder");
+    path = pattern;
+}
+
+Playtest::ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+Playtest::Playtest(Options options, std::ostream& out)
+    : m_out(out), m_random(~options.seed), m_clock(std::make_shared<VirtualClock>(options.now)) {
+    if (options.game.dataFolder.empty())
+        options.game.dataFolder = m_scratch.emplace().path;
+    m_game.emplace(options.game, GameHost{.clock = m_clock, .seed = options.seed, .language = options.language});
+    if (!options.saveFile.empty())
+        InstallSave(options.saveFile);
+    m_game->Start();
+    RunLogged([this] { WaitUntilReady(); });
+}
+
+Playtest::~Playtest() = default;
+
+bool Playtest::Run(const std::string& line) {
+    try {
+        Command::Run(*this, line);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", line, error.what());
+        return false;
+    }
+}
+
+void Playtest::Quit() {
+    Lifecycle::Quit(scene(), [this] { Step(); });
+}
+
+void Playtest::OnLog(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Error && !IsExpectedError(message))
+        m_errors.emplace_back(message);
+}
+
+void Playtest::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        m_clock->Advance(FRAME);
+        scene().Step();
+    }
+}
+
+void Playtest::Wait(double seconds) {
+    for (double waited = FRAME / 2; waited < seconds; waited += FRAME)
+        Step();
+}
+
+bool Playtest::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (double waited = 0; waited < seconds; waited += FRAME) {
+        if (condition())
+            return true;
+        Step();
+    }
+    return condition();
+}
+
+void Playtest::WaitUntilReady() {
+    Step();
+    if (!scene().FindComponent<GameManager>())
+        return;
+    bool sawButton = false;
+    for (double waited = 0; waited < LONGEST_START; waited += ALERT_PATIENCE) {
+        if (WaitUntil(GameManager::IsReady, ALERT_PATIENCE))
+            return;
+        const bool seesButton = !Sight::ReachableControls().empty();
+        if (std::exchange(sawButton, seesButton) && seesButton)
+            return;
+    }
+    throw PlaytestError("the game did not become ready");
+}
+
+void Playtest::Away(double seconds) {
+    Lifecycle::Suspend(scene());
+    m_clock->Advance(seconds);
+    scene().SetPaused(false);
+    Step();
+}
+
+void Playtest::Tap(const std::string& name) { TapAt(Sight::FindReachable(name).point); }
+
+void Playtest::Drag(const std::string& name, Vec2 offset) { DragFrom(Sight::FindReachable(name).point, offset); }
+
+void Playtest::TapAt(Vec2 point) {
+    Input::Current().PressPointer(point);
+    Step();
+    Input::Current().ReleasePointer(point);
+    Step();
+}
+
+// The finger rests before it lifts, so that the content goes as far as it was dragged and is not flung.
+void Playtest::DragFrom(Vec2 point, Vec2 offset) {
+    Input::Current().PressPointer(point);
+    for (int frame = 1; frame <= DRAG_FRAMES; ++frame) {
+        Step();
+        Input::Current().MovePointer(point + offset * float(frame) / DRAG_FRAMES);
+    }
+    Step(RESTING_FRAMES);
+    Input::Current().ReleasePointer(point + offset);
+    Step();
+}
+
+void Playtest::PressBack() {
+    Input::Current().PressKey(Key::Escape);
+    Step();
+}
+
+Bitmap Playtest::Picture() {
+    const Vec2 size = scene().root().size() / 2;
+    const Bitmap picture(int(size.x), int(size.y), true);
+    Renderer::Current().Draw(picture);
+    return picture;
+}
+
+void Playtest::SavePicture(const std::filesystem::path& file) {
+    if (!Picture().SavePng(file))
+        throw PlaytestError("cannot write " + file.string());
+}
