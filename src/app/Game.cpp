@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "content/audio/AudioManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
@@ -34,6 +35,11 @@ Services ChooseServices(const GameOptions& options, const GameHost& host) {
     return services;
 }
 
+void PlayClickSound(const std::string& name) {
+    if (AudioManager::exists())
+        AudioManager::instance().PlayEffect(name, /*loop=*/false, /*supressWarning=*/true);
+}
+
 } // namespace
 
 Game::Game(const GameOptions& options, const GameHost& host) : m_scene(ChooseServices(options, host)) {
@@ -41,6 +47,7 @@ Game::Game(const GameOptions& options, const GameHost& host) : m_scene(ChooseSer
         m_scene.root().SetSize(LANDSCAPE_SCREEN);
     m_scene.System<LocalServices::Delivery>();
     m_scene.System<Input>();
+    Listen(Selectable::clickSoundEvent, PlayClickSound);
 }
 
 void Game::Start() {

@@ -65,6 +65,7 @@ bool Bitmap::opaque() const {
 
 std::span<uint32_t> Bitmap::Row(int y) const {
     // The caller may write, and Cairo skips drawing a surface that it still believes to be clear.
+    cairo_surface_flush(surface());
     cairo_surface_mark_dirty(surface());
     unsigned char* row = cairo_image_surface_get_data(surface()) + y * cairo_image_surface_get_stride(surface());
     return {reinterpret_cast<uint32_t*>(row), size_t(width())};
