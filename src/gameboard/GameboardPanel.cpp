@@ -1,0 +1,5 @@
+#include "gameboard/GameboardPanel.h"
+
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(GameboardPanel, BaseBehaviour);

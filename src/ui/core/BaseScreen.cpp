@@ -1,0 +1,13 @@
+#include "ui/core/BaseScreen.h"
+
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(BaseScreen, BaseViewBehaviour);
+
+Routine BaseScreen::Populate() {
+    co_await NextFrame();
+}
+
+Routine BaseScreen::Unpopulate() {
+    co_await NextFrame();
+}

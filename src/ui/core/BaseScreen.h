@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/core/BaseViewBehaviour.h"
+
+/// A full screen over the gameboard, loaded through `ViewManager::LoadScreen`. Its template has its class's name.
+class BaseScreen : public BaseViewBehaviour {
+public:
+    // The view manager runs these, so they go on while the screen is inactive.
+    virtual Routine Populate();
+    virtual Routine Unpopulate();
+};

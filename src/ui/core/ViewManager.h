@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/core/Collections.h"
+#include "engine/scene/Template.h"
+#include "framework/managers/BaseManager.h"
+#include "ui/core/BaseScreen.h"
+#include "ui/core/CanvasPanel.h"
+#include "ui/dialogs/BaseDialog.h"
+
+class Camera;
+
+/// The owner of the user interface: the canvas, one full screen at a time over the gameboard, the dialog stack and the
+/// overlays. An operation whose panel does not exist (yet) does nothing, or answers null, zero or false.
+class ViewManager : public BaseManager<ViewManager> {
+public:
+    using ScreenCallback = std::function<void(BaseScreen&)>;
+
+    static constexpr const char* SCREEN_CANVAS_SORTING = "UI - Screen";
+    static constexpr const char* GAMEBOARD_CANVAS_SORTING = "UI - Gameboard";
+    static constexpr const char* DIALOG_CANVAS_SORTING = "UI - Dialog";
+
+    static inline Event<> onShowLoadingPanel;
+    static inline Event<> onhideLoadingPanel;
+    /// Raised by every call of `UnloadActiveScreen`, even one that is then refused.
+    static inline Event<> activeScreenWillUnloadEvent;
+    /// Not raised when one screen replaces another.
+    static inline Event<> activeScreenUnloadedEvent;
+    /// Raised as soon as the screen exists, before it is populated or shown.
+    static inline Event<BaseScreen&> screenLoadedEvent;
+
+    /// Builds the canvas and shows the loading panel.
+    Routine PreInitialize();
+    /// Builds the board and the cached screens, and hides the loading panel.
+    Routine Initialize();
+    Routine PreReset(bool useDefaultBackground);
+    Routine Reset(bool initialize);
+
+    // The canvas
+
+    CanvasPanel* canvasPanel() const { return m_canvasPanel; }
+    CanvasType canvasType() const { return m_canvasType; }
+    static CanvasType GetCanvasTypeToLoad();
+    Template GetCanvasPanelPrefabToLoad(CanvasType type) const;
+    GameboardPanel* GetGameboardPanel() const { return Panel(&CanvasPanel::gameboardPanel); }
+    // TODO(gameboard): GetGameboard and GetTopHud.
+
+    bool IsMainCameraActive() const;
+    void SetMainCameraEnabled(bool value);
+    Vec2 WorldToScreenPoint(Vec2 worldPosition) const;
+    Vec2 ScreenToCanvasPosition(Vec2 screenPoint) const;
+    void SetTopPaddingActive();
+    void SetFooterPaddingActive();
+
+    // Screens
+
+    /// Null while the gameboard shows.
+    BaseScreen* activeScreen() const { return m_activeScreen; }
+    /// The screen that is being switched to, while the previous one unloads.
+    BaseScreen* pendingActiveScreen() const { return m_pendingActiveScreen; }
+    bool loadingScreen() const { return m_loadingScreen; }
+
+    /// Refused during another load. The callback gets the screen once it is populated and shown.
+    template <std::derived_from<BaseScreen> T>
+    void LoadScreen(ScreenCallback onLoadScreenCompleted = nullptr) {
+        LoadScreenOfClass(ClassNameOf<T>(), std::move(onLoadScreenCompleted));
+    }
+    /// Knows only the screens that links can lead to.
+    void LoadScreenByName(const std::string& screenName, ScreenCallback onLoadScreenCompleted = nullptr);
+    /// Returns to the gameboard. Refused during a load.
+    void UnloadActiveScreen(Action onUnloadScreenCompleted = nullptr);
+
+    // Dialogs
+
+    /// A new dialog on top of the stack, shown but not yet populated; or null.
+    template <std::derived_from<BaseDialog> T>
+    T* StackDialog(bool hideCurrentDialog = false) {
+        return static_cast<T*>(StackDialogOfClass(ClassNameOf<T>(), hideCurrentDialog));
+    }
+    /// Drops the dialog at once: no tween, no `OnClosed`, no `OnDialogClosed`.
+    void CloseDialog(BaseDialog* dialog);
+    void CloseAllDialogs();
+    BaseDialog* activeDialog() const;
+    bool IsActiveDialog(const BaseDialog* dialog) const { return dialog && activeDialog() == dialog; }
+    bool IsActiveDialog(std::string_view dialogName) const;
+    /// A subclass of T does not count.
+    template <class T>
+    bool IsActiveDialog() const {
+        return IsActiveDialog(ClassNameOf<T>());
+    }
+
+    // The loading panel
+
+    void ShowLoadingPanel();
+    void HideLoadingPanel();
+    void UpdateLoadingProgress(const std::string& localizationKey, int currentProgress, int maxProgress);
+    void SetDownloadProgressActive(bool value);
+    void UpdateDownloadProgress(float downloadProgress);
+
+    // Doobers, toasts and tooltips
+
+    void PlayAllInteractableDooberMoveAnimations(bool play);
+
+    Ref<Camera> mainCamera;
+    Ref<Node> mainCanvas;
+    Template portraitCanvasPrefab;
+    Template landscapeCanvasPrefab;
+
+private:
+    template <class T>
+    T* Panel(Ref<T> CanvasPanel::* panel) const {
+        return m_canvasPanel ? (m_canvasPanel.get()->*panel).get() : nullptr;
+    }
+
+    void CreateCanvasPanel();
+    BaseDialog* StackDialogOfClass(const std::string& dialogClass, bool hideCurrentDialog);
+
+    void LoadScreenOfClass(const std::string& screenClass, ScreenCallback onLoaded);
+    Routine LoadScreenRoutine(std::string screenClass, ScreenCallback onLoaded);
+    Routine UnloadScreenRoutine(Action onUnloaded, bool deactivateScreenPanel);
+    Routine CacheScreens();
+    void SetGameboardCovered(bool covered);
+
+    Ref<CanvasPanel> m_canvasPanel;
+    CanvasType m_canvasType = CanvasType::None;
+    Ref<BaseScreen> m_activeScreen;
+    Ref<BaseScreen> m_pendingActiveScreen;
+    /// The screen whose `Unpopulate` is running.
+    Ref<BaseScreen> m_unloadingScreen;
+    bool m_loadingScreen = false;
+    StringMap<Ref<BaseScreen>> m_cachedScreensByType;
+};

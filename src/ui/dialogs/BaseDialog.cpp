@@ -1,0 +1,200 @@
+#include "ui/dialogs/BaseDialog.h"
+
+#include <utility>
+
+#include "content/audio/AudioManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Label.h"
+#include "framework/performance/QualitySettingsHelper.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/BaseDialogFrame.h"
+#include "ui/dialogs/DialogPanel.h"
+
+DESCRIBE(BaseDialog, BaseViewBehaviour, xPositionOffset, yPositionOffset, maxWidth, maxHeight, tweenDisabled,
+         framePrefab, titleText, closeButton, forceClose, closeOnPress, muteSound, backgroundEnabled, fadeInBackground,
+         backgroundColor, OnCloseButtonClick, OnBackgroundPanelClick);
+
+namespace {
+
+constexpr float SMALLEST_SCALE = 0.25f;
+
+const char* FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
+
+} // namespace
+
+Node& BaseDialog::root() const {
+    return m_frame ? m_frame->node() : node();
+}
+
+void BaseDialog::Show(bool isUnstacking, bool isClosingActiveDialog) {
+    if (closing())
+        return;
+    AddBreadcrumb(fmt::format("Show:{}:{}", FlagText(isUnstacking), FlagText(isClosingActiveDialog)));
+    m_transition.Cancel();
+    if (std::exchange(m_hidden, false))
+        root().SetAsLastSibling(); // popping out put it beneath the others
+    SetDialogActive(true);
+    SetTakesInput(true);
+
+    if (Tweens() && !isUnstacking) {
+        PopIn(isClosingActiveDialog ? TWEEN_TIME : 0);
+    } else {
+        Pose(1, 1);
+        isUnstacking ? OnUnstacked() : OnOpened();
+    }
+    if (!muteSound)
+        AudioManager::instance().PlayEffect("UI_DialogShow");
+}
+
+void BaseDialog::Hide(bool forceTweenDisabled) {
+    if (closing())
+        return;
+    m_hidden = true;
+    m_transition.Cancel();
+    SetTakesInput(false);
+    if (Tweens() && !forceTweenDisabled && root().activeInHierarchy())
+        PopOut([this] { OnHidden(); });
+    else
+        OnHidden();
+}
+
+void BaseDialog::Close(bool skipTween) {
+    if (!alive() || m_state == State::Closed)
+        return;
+    if (skipTween || tweenDisabled || !root().activeInHierarchy())
+        return FinishClosing();
+    if (std::exchange(m_state, State::Closing) == State::Closing)
+        return;
+    SetTakesInput(false);
+    if (auto* panel = node().GetComponentInParents<DialogPanel>())
+        panel->RefreshInputShield();
+    PopOut([this] { FinishClosing(); });
+}
+
+void BaseDialog::FinishClosing() {
+    m_state = State::Closed;
+    m_transition.Cancel();
+    // A fault in an override must not leave the player behind a dialog that no longer closes.
+    RunLogged([this] { OnClosed(); });
+    if (alive())
+        ViewManager::instance().CloseDialog(this);
+}
+
+void BaseDialog::OnOpened() {
+    TrackNavEvent("impression");
+}
+
+void BaseDialog::OnHidden() {
+    SetDialogActive(false);
+    OnDialogHidden(*this);
+}
+
+void BaseDialog::OnClosed() {
+    ViewManager::instance().CloseDialog(this);
+    OnDialogClosed(*this);
+}
+
+void BaseDialog::OnCloseButtonClick() {
+    if (closing())
+        return;
+    TrackNavEvent("clicked", "close_button");
+    AddBreadcrumb("OnCloseButtonClick");
+    Close();
+}
+
+void BaseDialog::OnBackgroundPanelClick() {
+    if (!forceClose)
+        Close();
+}
+
+void BaseDialog::OnBackgroundPanelPress() {
+    if (closeOnPress)
+        Close();
+}
+
+void BaseDialog::SetTitleText(const std::string& title) {
+    if (m_frame)
+        m_frame->SetTitleText(title);
+    else
+        SetText(titleText, title, true);
+}
+
+void BaseDialog::SetDefaultTitleText() {
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string key = "DialogTitle_" + className();
+    SetTitleText(texts.HasText(key) ? texts.GetText(key) : "");
+}
+
+void BaseDialog::DisableSelectableComponents(bool disableCloseButton, bool showSpinner) {
+    std::vector<Selectable*> spared;
+    if (!disableCloseButton)
+        spared = {closeButton.get(), m_frame ? m_frame->closeButton.get() : nullptr};
+    DisableSelectableComponents(spared);
+    if (showSpinner)
+        SetSpinnerActive(true);
+}
+
+void BaseDialog::ReenableSelectableComponents() {
+    BaseViewBehaviour::ReenableSelectableComponents();
+    SetSpinnerActive(false);
+}
+
+void BaseDialog::SetCloseButtonActive(bool active) {
+    SetActive(m_frame ? m_frame->closeButton : closeButton, active, true);
+}
+
+void BaseDialog::SetCloseButtonInteractable(bool interactable) {
+    SetInteractable(m_frame ? m_frame->closeButton : closeButton, interactable, true);
+}
+
+void BaseDialog::SetSpinnerActive(bool value) {
+    if (m_frame)
+        m_frame->SetSpinnerActive(value);
+}
+
+void BaseDialog::TrackNavEvent(const std::string&, const std::string&, const std::string&) {} // TODO(ui)
+
+Component& BaseDialog::StackOrSelf() {
+    Component* stack = node().GetComponentInParents<DialogPanel>();
+    return stack ? *stack : *this;
+}
+
+void BaseDialog::AddBreadcrumb(const std::string&) const {} // TODO(ui)
+
+bool BaseDialog::Tweens() const {
+    return !tweenDisabled && !Vazorodo::QualitySettingsHelper::IsLowEndDevice();
+}
+
+void BaseDialog::SetDialogActive(bool active) {
+    root().SetActive(active);
+    node().SetActive(active);
+}
+
+void BaseDialog::SetTakesInput(bool takesInput) {
+    root().GetOrAddComponent<CanvasGroup>().blocksRaycasts = takesInput;
+}
+
+void BaseDialog::Pose(float scale, float alpha) {
+    root().SetScale(scale);
+    root().GetOrAddComponent<CanvasGroup>().alpha = std::clamp(alpha, 0.f, 1.f);
+}
+
+void BaseDialog::PopIn(float delay) {
+    const auto pose = [this](float t) { Pose(Lerp(SMALLEST_SCALE, 1, t * (2 - t)), 2 * t); };
+    pose(0);
+    m_transition =
+        Tween::Value(*this, 0, 1, TWEEN_TIME, pose).SetDelay(delay).Unscaled().OnComplete([this] { OnOpened(); });
+}
+
+void BaseDialog::PopOut(Action onComplete) {
+    root().SetAsFirstSibling();
+    const auto pose = [this, from = root().scale().x](float t) { Pose(Lerp(from, SMALLEST_SCALE, t * t), 2 - 2 * t); };
+    m_transition.Cancel();
+    m_transition =
+        Tween::Value(root(), 0, 1, TWEEN_TIME, Guard(pose)).Unscaled().OnComplete(Guard(std::move(onComplete)));
+}

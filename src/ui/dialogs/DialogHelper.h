@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/ConfirmDialog.h"
+
+class LoadingDialog;
+
+/// The door through which dialogs are opened. Each operation stacks one, populates it and answers it; or null, with
+/// the options untouched, when an argument is missing or nothing could be stacked. With `hideCurrentDialog` the dialog
+/// on top is hidden until the new one closes.
+///
+/// A feature adds its own `Display...` operations to this namespace, in the header of its dialog.
+namespace DialogHelper {
+
+/// Stacks a T and hands the arguments to its `Populate`.
+template <class T, class... Arguments>
+T* Display(bool hideCurrentDialog, Arguments&&... arguments) {
+    const Ref<T> dialog = ViewManager::instance().StackDialog<T>(hideCurrentDialog);
+    if (dialog)
+        dialog->Populate(std::forward<Arguments>(arguments)...);
+    return dialog;
+}
+
+/// Warns "Unable to display <what> dialog; <argumentName> is null." when true.
+bool IsMissing(const void* argument, std::string_view what, std::string_view argumentName = "options");
+
+/// Which of its two optional buttons a confirm dialog shows.
+struct Buttons {
+    bool cancel = false;
+    bool close = false;
+};
+
+/// `Display` for the confirm family, which writes `buttons` into the caller's options. `what` names the dialog in the
+/// warning for missing options.
+template <class T, class Options>
+T* DisplayWithButtons(const std::shared_ptr<Options>& options, Buttons buttons, bool hideCurrentDialog,
+                      std::string_view what = "confirm") {
+    if (IsMissing(options.get(), what))
+        return nullptr;
+    const Ref<T> dialog = ViewManager::instance().StackDialog<T>(hideCurrentDialog);
+    if (dialog) {
+        options->cancelButtonVisible = buttons.cancel;
+        options->closeButtonVisible = buttons.close;
+        dialog->Populate(options);
+    }
+    return dialog;
+}
+
+ConfirmDialog* DisplayConfirmDialog(std::shared_ptr<ConfirmDialog::Options> options, bool hideCurrentDialog = false);
+/// With a close button and no cancel button.
+ConfirmDialog* DisplayAcceptDialog(std::shared_ptr<ConfirmDialog::Options> options, bool hideCurrentDialog = false);
+/// With the accept button alone.
+ConfirmDialog* DisplayAlertDialog(std::string titleText, std::string message, Action onAccept,
+                                  bool hideCurrentDialog = false, bool forceClose = false);
+/// The same with the texts "AlertTitle_" + key and "AlertMessage_" + key.
+ConfirmDialog* DisplayAlertDialog(const std::string& key, const StringMap<std::string>& replacements = {},
+                                  Action onAccept = nullptr);
+
+LoadingDialog* DisplayLoadingDialog(bool hideCurrentDialog = false);
+
+} // namespace DialogHelper

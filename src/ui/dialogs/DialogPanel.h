@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/dialogs/BaseDialog.h"
+
+/// The stack of dialogs and the dimmed background behind them. Active exactly while it holds a dialog.
+class DialogPanel : public Component {
+public:
+    /// The top of the stack, or null.
+    BaseDialog* activeDialog() const;
+
+    /// Makes and shows a dialog of that class. Null after a warning, with the stack as it was.
+    BaseDialog* StackDialog(const std::string& dialogClass, bool hideCurrentDialog);
+    /// Destroys the dialog without its closing sequence, and brings back the one beneath.
+    void CloseDialog(BaseDialog* dialog);
+    /// Closes them from the top down, without tweens.
+    void CloseAllDialogs();
+
+    /// Keeps the pointer from everything while a dialog is closing, where the second click of a double click would
+    /// land.
+    void RefreshInputShield();
+
+    void OnBackgroundClick();
+    void OnBackgroundPress();
+
+    float BACKGROUND_FADE_TIME = 0.33f;
+    Ref<Node> dialogContainer;
+    Ref<Image> backgroundImage;
+    Ref<Node> inputShield;
+
+private:
+    void OnCreate() override;
+
+    BaseDialog* Instantiate(const std::string& dialogClass);
+    void AddFrame(BaseDialog& dialog);
+    void ApplyCaps(BaseDialog& dialog);
+    void RefreshBackground();
+    Routine FadeInBackground();
+
+    std::vector<Ref<BaseDialog>> m_displayList;
+    RoutineHandle m_backgroundFade;
+};

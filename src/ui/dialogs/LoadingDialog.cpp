@@ -1,0 +1,5 @@
+#include "ui/dialogs/LoadingDialog.h"
+
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(LoadingDialog, BaseDialog);
