@@ -1,7 +1,5 @@
 #include "engine/audio/AudioDevice.h"
 
-#include "engine/audio/AudioClip.h"
-
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -37,36 +35,4 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Render(std::span<float> samples) {
     alcRenderSamplesSOFT(m_device, samples.data(), static_cast<ALCsizei>(samples.size()));
-}
-
-AudioVoice::AudioVoice(std::shared_ptr<AudioDevice> device, const AudioClip& clip) : m_device(std::move(device)) {
-    const std::vector<std::int16_t> samples = clip.Decode();
-    alGenBuffers(1, &m_buffer);
-    alBufferData(m_buffer, clip.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), clip.sampleRate());
-    alGenSources(1, &m_source);
-    alSourcei(m_source, AL_BUFFER, static_cast<ALint>(m_buffer));
-}
-
-AudioVoice::~AudioVoice() {
-    alDeleteSources(1, &m_source);
-    alDeleteBuffers(1, &m_buffer);
-}
-
-void AudioVoice::PlayFrom(double seconds) {
-    alSourceRewind(m_source);
-    alSourcef(m_source, AL_SEC_OFFSET, static_cast<float>(seconds));
-    alSourcePlay(m_source);
-}
-
-void AudioVoice::Adjust(float gain, float pitch, bool loop) {
-    alSourcef(m_source, AL_GAIN, gain);
-    alSourcef(m_source, AL_PITCH, pitch);
-    alSourcei(m_source, AL_LOOPING, loop);
-}
-
-bool AudioVoice::isPlaying() const {
-    ALint state = AL_STOPPED;
-    alGetSourcei(m_source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
 }

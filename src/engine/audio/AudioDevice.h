@@ -3,7 +3,6 @@
 #include <memory>
 #include <span>
 
-class AudioClip;
 struct ALCcontext_struct;
 struct ALCdevice_struct;
 
@@ -28,22 +27,4 @@ private:
 
     ALCdevice_struct* m_device;
     ALCcontext_struct* m_context;
-};
-
-/// One clip on a device. It falls silent when destroyed.
-class AudioVoice {
-public:
-    AudioVoice(std::shared_ptr<AudioDevice> device, const AudioClip& clip);
-    AudioVoice(const AudioVoice&) = delete;
-    AudioVoice& operator=(const AudioVoice&) = delete;
-    ~AudioVoice();
-
-    void PlayFrom(double seconds);
-    void Adjust(float gain, float pitch, bool loop);
-    bool isPlaying() const;
-
-private:
-    std::shared_ptr<AudioDevice> m_device;
-    unsigned m_buffer = 0;
-    unsigned m_source = 0;
 };

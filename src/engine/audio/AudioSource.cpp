@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioVoice.h"
 #include "engine/scene/ViewBinding.h"
 
 template <>
@@ -14,12 +15,15 @@ struct Codec<Sound> : PlainCodec<Sound> {
     static Json Write(const Sound& value, JsonWriter&) { return value ? Json(value->name()) : Json(); }
 };
 
-DESCRIBE(AudioSource, void, clip, group, volume, pitch, loop, mute);
+DESCRIBE(AudioSource, Component, clip, group, volume, pitch, loop, mute);
 
 namespace {
 /// A sound that stood still would never end.
 constexpr float MIN_PITCH = 0.05f;
 } // namespace
+
+AudioSource::AudioSource() = default;
+AudioSource::~AudioSource() = default;
 
 void AudioSource::Play(double fromSeconds) {
     Stop();
@@ -28,7 +32,9 @@ void AudioSource::Play(double fromSeconds) {
     m_playingClip = clip;
     m_time = std::fmod(std::max(fromSeconds, 0.0), clip->length());
     SetUpdating(true);
-    StartVoice();
+    if (AudioDevice* device = Scene::Current().services().Find<AudioDevice>())
+        m_voice = std::make_unique<AudioVoice>(device->shared_from_this(), clip);
+    DriveVoice();
 }
 
 void AudioSource::Stop() {
@@ -50,20 +56,18 @@ void AudioSource::OnLateUpdate() {
     // The speakers lag behind the clock, and must not lose the end of a sound.
     else if (m_time >= m_playingClip->length() && !(m_voice && m_voice->isPlaying()))
         Stop();
+    DriveVoice();
+}
+
+void AudioSource::OnPause() {
     if (m_voice)
-        AdjustVoice();
+        m_voice->Halt();
 }
 
-void AudioSource::StartVoice() {
-    AudioDevice* device = Scene::Current().services().Find<AudioDevice>();
-    if (!device || !isPlaying() || Scene::Current().paused() || m_time >= m_playingClip->length())
+void AudioSource::DriveVoice() {
+    if (!m_voice || Scene::Current().paused())
         return;
-    m_voice = std::make_unique<AudioVoice>(device->shared_from_this(), *m_playingClip);
-    AdjustVoice();
-    m_voice->PlayFrom(m_time);
-}
-
-void AudioSource::AdjustVoice() {
     const float gain = mute ? 0 : std::max(volume, 0.0f) * Scene::Current().System<AudioMixer>().Gain(group);
     m_voice->Adjust(gain, std::max(pitch, MIN_PITCH), loop);
+    m_voice->StartOnce(m_time);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/scene/Component.h"
+
+class AudioVoice;
 
 /// Plays one clip at a time, on the scene's `AudioDevice` service. Without that service it runs silently by the
 /// scene's clock, so the game behaves the same. It stops when disabled and holds still while the game is paused.
 class AudioSource : public Component {
 public:
+    AudioSource();
+    ~AudioSource() override;
+
     /// Does nothing without a clip, or while disabled.
     void Play(double fromSeconds = 0);
     void Stop();
@@ -27,12 +31,10 @@ public:
 
 private:
     void OnDisable() override { Stop(); }
-    void OnPause() override { m_voice.reset(); }
-    void OnResume() override { StartVoice(); }
+    void OnPause() override;
     void OnLateUpdate() override;
 
-    void StartVoice();
-    void AdjustVoice();
+    void DriveVoice();
 
     Sound m_playingClip;
     double m_time = 0;

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "support/SceneTest.h"
 #include "support/Wav.h"
 
@@ -62,4 +63,14 @@ TEST_F(AudioSourceTest, EndsOnTimeWithoutADevice) {
     RunFor(0.2);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(AudioClip::FromFile("Broken", "RIFF and nothing more"), nullptr);
+}
+
+TEST_F(AudioSourceTest, ALongClipIsHeardOnceItIsDecoded) {
+    AddSpeakers();
+    source.clip = AudioClip::FromFile("Song", MakeWav(std::vector(30, 0.3f)));
+    source.loop = true;
+    source.Play();
+    for (int tries = 0; tries < 100000 && Listen() == 0;)
+        ++tries;
+    EXPECT_NEAR(Listen(), 0.3f, NEAR);
 }

@@ -1,0 +1,122 @@
+#include "content/text/LocalizationManager.h"
+
+#include <regex>
+
+#include "content/tables/CsvReader.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Label.h"
+#include "framework/preferences/PlayerPrefsHelper.h"
+#include "platform/device/LocalDevice.h"
+#include "support/PlatformTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* TABLE = R"(Key,English,German
+Yes,Yes,Ja
+Mill,Mill,
+Greeting,"Hello {{name}}, [[Mill]][[Absent]] [[Plain]] [a]]"
+Plain,[[Yes]]
+ResourceName_Flour,[[Mill]] flour
+ResourceDescription_Flour,About [[ResourceName_Flour]]
+ResourceName_Egg,egg of [[ResourceName_Hen]]
+ResourceName_Hen,hen of [[ResourceName_Egg]]
+FormatTimeRemaining_D,d
+FormatTimeRemaining_H,h
+FormatTimeRemaining_M,m
+FormatTimeRemaining_S,s
+Phrase_Minute,Minute
+Phrase_Seconds,Seconds
+DayOfWeek_Friday,Friday
+)";
+
+class LocalizationManagerTest : public PlatformTest {
+protected:
+    LocalizationManagerTest() { AddBuiltInAssets(); }
+
+    void Start(const std::string& systemLanguage = "English") {
+        DeviceInfo device = MakeTestDevice();
+        device.systemLanguage = systemLanguage;
+        scene.services().Provide<IDevice>(std::make_shared<LocalDevice>(device, nullptr));
+        AddFiles({{"Localization.csv", TABLE}});
+        ASSERT_TRUE(Finish(texts.Initialize()));
+    }
+
+    LocalizationManager& texts = LocalizationManager::instance();
+};
+
+std::set<std::string> Tokens(const std::string& text) {
+    static const std::regex TOKEN(R"(\{\{\w+\}\})");
+    return {std::sregex_token_iterator(text.begin(), text.end(), TOKEN), std::sregex_token_iterator()};
+}
+
+} // namespace
+
+TEST_F(LocalizationManagerTest, TakesTheDevicesLanguageAndFillsItsGapsFromTheFirst) {
+    EXPECT_EQ(texts.GetText("Yes"), "");
+    Start("German");
+    EXPECT_EQ(PlayerPrefsHelper::GetString("Language"), "German");
+    EXPECT_EQ(texts.GetText("Yes"), "Ja");
+    EXPECT_EQ(texts.GetText("Mill"), "Mill");
+    EXPECT_EQ(texts.GetText("yes"), "<yes>");
+}
+
+TEST_F(LocalizationManagerTest, AChosenLanguageThatTheTableLacksComesWithDownloadedContent) {
+    PlayerPrefsHelper::SetString("Language", "French");
+    Start("German");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Failed to setting fallbackFontAssets for French")));
+    EXPECT_EQ(texts.GetText("Yes") + texts.GetText("Mill"), "YesMill");
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Language not found: French"));
+
+    texts.LoadCSV("Key,English,French\nYes,Yes,Non\nYes,Yes,Oui");
+    texts.LoadCSV("no language\nYes,Broken");
+    EXPECT_EQ(texts.GetText("Yes") + texts.GetText("Mill"), "Oui<Mill>");
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Localization key 'Yes' is already present"));
+}
+
+TEST_F(LocalizationManagerTest, FillsPlaceholdersAndThenReferences) {
+    Start();
+    EXPECT_EQ(texts.GetText("Greeting"), "Hello {{name}}, Mill [[Yes]] [a]]");
+    EXPECT_EQ(texts.GetText("Greeting", {{"name", "[[ResourceDescription_Flour]]"}}),
+              "Hello About Mill flour, Mill [[Yes]] [a]]");
+    EXPECT_EQ(texts.GetResourceDescription("Egg"), "");
+
+    EXPECT_THAT(texts.GetResourceName("Egg"), testing::StartsWith("egg of hen of"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cycle")));
+}
+
+TEST_F(LocalizationManagerTest, FormatsDurations) {
+    Start();
+    for (const auto& [seconds, units, showDays, text] : {std::tuple{3725, 2, true, "1h 2m"},
+                                                         {3725, INT_MIN, true, "1h 2m 5s"},
+                                                         {86405, 2, true, "1d 5s"},
+                                                         {0, 1, true, "0s"},
+                                                         {90000, 1, false, "25h"},
+                                                         {INT_MIN, 1, true, "-24855d"}})
+        EXPECT_EQ(texts.FormatTime(seconds, units, showDays, true), text);
+    EXPECT_EQ(texts.FormatTime(-65, 0, true, false), "-1 Minute 5 Seconds");
+    EXPECT_EQ(texts.FormatTimeAbbrevated(5 * 86400 - 1) + texts.FormatTimeAbbrevated(5 * 86400), "119h5d");
+    EXPECT_EQ(texts.FormatDayAndTime(*DateTime::Parse("2020-01-31T09:05:59")), "Friday 09:05");
+}
+
+TEST_F(LocalizationManagerTest, LocalizeTextFillsItsLabel) {
+    Start("German");
+    AddFiles({{"views/Sign.json", R"({"Label": {}, "LocalizeText": {"localizationKey": "Yes"}})"}});
+    const Label* label = Template::Find("Sign").Instantiate<Label>();
+    Step();
+    EXPECT_EQ(label->text, "Ja");
+}
+
+TEST_F(LocalizationManagerTest, EveryShippedTextHasTheSamePlaceholdersInEveryLanguage) {
+    const std::string table = assets->Read("Localization").value();
+    CsvReader reader(table);
+    const size_t width = reader.ReadRecord().value().size();
+    while (const auto record = reader.ReadRecord()) {
+        ASSERT_EQ(record->size(), width) << record->front();
+        for (size_t language = 2; language < width; ++language)
+            if (const std::string& text = (*record)[language]; !text.empty())
+                EXPECT_EQ(Tokens(text), Tokens((*record)[1])) << record->front();
+    }
+}
