@@ -1,6 +1,8 @@
 #include "framework/config/ConfigManager.h"
 
 #include "content/assets/AssetManager.h"
+#include "events/UserEventManager.h"
+#include "events/UserEventTemplateConfig.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
 
@@ -36,14 +38,15 @@ std::optional<std::string> ConfigManager::GetPatchConfig(const std::string& key)
 }
 
 std::string ConfigManager::GetEventConfigKey(std::string_view domain) {
-    return {}; // TODO(state): the member `domain` of the activated event's template.
+    const auto& eventTemplate = UserEventManager::instance().activatedTemplate();
+    return eventTemplate ? eventTemplate->GetConfigFileName(domain) : "";
 }
 
 std::optional<bool> UsesEventConfig() {
     const GameMode mode = GameManager::CurrentMode();
     if (mode == GameMode::Default)
         return false;
-    if (mode == GameMode::UserEvent) // TODO(state): and UserEventManager has an activated event
+    if (mode == GameMode::UserEvent && UserEventManager::instance().HasActivatedEvent())
         return true;
     Log::Warning("Unable to load config, unsupported game mode: {}", mode);
     return std::nullopt;

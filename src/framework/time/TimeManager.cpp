@@ -2,6 +2,7 @@
 
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeUtil.h"
+#include "state/user/UserManager.h"
 
 DESCRIBE_MANAGER(TimeManager);
 
@@ -12,11 +13,13 @@ const std::string SAVED_AT = "savedAt";
 const std::string TIME_TRAVEL = "timeTravel";
 
 int GetTimer(const std::string& key) {
-    return 0; // TODO(state): UserManager::GetTimer in the Default save
+    // The time is asked for during the login too, before there is a save.
+    const UserManager& users = UserManager::instance();
+    return users.HasUser() ? users.GetTimer(key, GameMode::Default) : 0;
 }
 
 void SetTimer(const std::string& key, int value) {
-    // TODO(state): UserManager::SetTimer in the Default save
+    UserManager::instance().SetTimer(key, value, GameMode::Default);
 }
 
 } // namespace

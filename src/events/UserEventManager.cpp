@@ -1,0 +1,227 @@
+#include "events/UserEventManager.h"
+
+#include "events/UserEventTemplateConfig.h"
+#include "framework/game/GameManager.h"
+#include "framework/managers/ManagerRegistry.h"
+#include "state/ConfigIndex.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/user/UserManager.h"
+
+DESCRIBE(UserEventsConfig, void, prunePeriod, navigationButtonHighlightCooldownPeriod, unlockLevel, prereqs, templates,
+         schedules);
+DESCRIBE_MANAGER(UserEventManager);
+
+namespace {
+
+const std::string HAS_SEEN_EVENT_INTERSTITIAL_FLAG = "HasSeenEventInterstitial_";
+const std::string HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG = "HasUnclaimedUserEventRewards_";
+
+std::string NameOf(const UserEventManager::Schedule& schedule) {
+    return schedule ? schedule->name : "";
+}
+
+std::string TemplateNameOf(const UserEventManager::Schedule& schedule) {
+    return schedule ? schedule->templateName : "";
+}
+
+std::string WithSuffix(const std::string& key, const std::string& templateName) {
+    return templateName.empty() ? key : key + "_" + templateName;
+}
+
+} // namespace
+
+Routine UserEventManager::PreInitialize() {
+    ReloadEventUserModelsOnNextInit();
+    m_templateConfigsByName.clear();
+    m_scheduleConfigsByName.clear();
+    m_config = ConfigManager::instance().GetConfig<UserEventsConfig>(ConfigManager::DEFAULT_DIRECTORY, {}, true);
+    if (m_config) {
+        IndexByName(m_templateConfigsByName, m_config->templates);
+        IndexByName(m_scheduleConfigsByName, m_config->schedules);
+    }
+    co_await NextFrame();
+}
+
+Routine UserEventManager::Initialize() {
+    if (AlreadyInitialized())
+        co_return;
+    if (std::exchange(m_loadEventUserModelsOnNextInit, false))
+        LoadEventUserModels();
+    m_initialized = true;
+    co_await NextFrame();
+}
+
+Routine UserEventManager::Reset(bool initialize) {
+    co_await Reinitialize(initialize);
+}
+
+bool UserEventManager::IsEnabled() const {
+    return !m_config || PrerequisiteHelper::CheckPrerequisites(m_config->prereqs);
+}
+
+bool UserEventManager::IsReady() const {
+    return m_initialized && IsEnabled(); // TODO(tutorials): && TutorialManager::IsIntroductionFTUEFinished
+}
+
+bool UserEventManager::IsUnlocked() const {
+    return GameManager::CurrentMode() == GameMode::UserEvent ||
+           1 >= GetUnlockLevel(); // TODO(state): total prestige level
+}
+
+UserEventManager::Schedule UserEventManager::GetScheduleConfig(const std::string& scheduleName) const {
+    Schedule schedule = ValueOr(m_scheduleConfigsByName, scheduleName);
+    if (!schedule)
+        Log::Warning("Cannot find user event schedule config for {}.", scheduleName);
+    return schedule;
+}
+
+UserEventManager::EventTemplate UserEventManager::GetTemplateConfig(const std::string& templateName) const {
+    if (templateName.empty()) {
+        Log::Warning("UserEventManager template configs are null.");
+        return nullptr;
+    }
+    EventTemplate eventTemplate = ValueOr(m_templateConfigsByName, templateName);
+    if (!eventTemplate)
+        Log::Warning("Cannot find user event template config for {}.", templateName);
+    return eventTemplate;
+}
+
+UserEventManager::EventTemplate UserEventManager::GetTemplateOf(const Schedule& schedule) const {
+    return TemplateNameOf(schedule).empty() ? nullptr : GetTemplateConfig(schedule->templateName);
+}
+
+std::vector<UserEventManager::Schedule> UserEventManager::GetScheduleConfigs() const {
+    return ValuesOf(m_scheduleConfigsByName);
+}
+
+bool UserEventManager::IsEventEligible(const Schedule& scheduleConfig) const {
+    return scheduleConfig && GetTemplateConfig(scheduleConfig->templateName) &&
+           PrerequisiteHelper::CheckPrerequisites(scheduleConfig->prereqs);
+}
+
+UserEventManager::Schedule UserEventManager::GetEligibleScheduleConfig() const {
+    if (!m_scheduleConfigsByName.empty() && IsReady())
+        for (const auto& [name, schedule] : m_scheduleConfigsByName)
+            if (IsEventEligible(schedule))
+                return schedule;
+    return nullptr;
+}
+
+std::string UserEventManager::GetEligibleScheduleName() const {
+    return NameOf(GetEligibleScheduleConfig());
+}
+
+std::string UserEventManager::GetEligibleTemplateName() const {
+    return TemplateNameOf(GetEligibleScheduleConfig());
+}
+
+UserEventManager::EventTemplate UserEventManager::GetEligibleTemplateConfig() const {
+    return GetTemplateOf(GetEligibleScheduleConfig());
+}
+
+UserEventManager::Schedule
+UserEventManager::SelectNearest(const std::function<int(const UserEventScheduleConfig&)>& time) const {
+    if (m_scheduleConfigsByName.empty() || !IsReady())
+        return nullptr;
+    Schedule nearest;
+    int least = 0;
+    for (const auto& [name, schedule] : m_scheduleConfigsByName) {
+        const int seconds = time(*schedule);
+        if (seconds >= 1 && (!nearest || seconds < least)) {
+            nearest = schedule;
+            least = seconds;
+        }
+    }
+    return nearest;
+}
+
+UserEventManager::Schedule UserEventManager::GetNextEventScheduledToStart() const {
+    return SelectNearest(
+        [](const auto& schedule) { return schedule.CanPreview() ? schedule.GetTimeLeftToStart() : 0; });
+}
+
+std::string UserEventManager::GetUpcomingEventTemplateName() const {
+    return TemplateNameOf(GetNextEventScheduledToStart());
+}
+
+UserEventManager::EventTemplate UserEventManager::GetUpcomingEventTemplateConfig() const {
+    return GetTemplateOf(GetNextEventScheduledToStart());
+}
+
+UserEventManager::Schedule UserEventManager::GetNextEventScheduledToEnd() const {
+    return SelectNearest(&UserEventScheduleConfig::GetTimeLeftToEnd);
+}
+
+UserEventManager::Schedule UserEventManager::GetLastExpiredScheduleConfig() const {
+    return SelectNearest(&UserEventScheduleConfig::GetTimeSinceEnded);
+}
+
+UserEventManager::Schedule UserEventManager::GetLastPlayedAndExpiredScheduleConfig() const {
+    return SelectNearest(
+        [&](const auto& schedule) { return HasEventUserModel(schedule.name) ? schedule.GetTimeSinceEnded() : 0; });
+}
+
+std::vector<UserEventManager::Schedule> UserEventManager::GetExpiredScheduleConfigs() const {
+    auto schedules = GetScheduleConfigs();
+    std::erase_if(schedules, [](const Schedule& schedule) { return schedule->GetTimeSinceEnded() < 1; });
+    return schedules;
+}
+
+bool UserEventManager::CanActivateEvent(const Schedule& scheduleConfig) const {
+    return IsReadyAndUnlocked() && IsEventEligible(scheduleConfig) && !m_unreadableSaves.contains(scheduleConfig->name);
+}
+
+bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {
+    const Schedule schedule = GetScheduleConfig(scheduleName);
+    if (!CanActivateEvent(schedule)) {
+        Log::Error("Unable to activate event {}, activation check failed.", scheduleName);
+        return false;
+    }
+    m_activatedSchedule = schedule;
+    m_activatedTemplate = GetTemplateOf(schedule);
+    // TODO(events): SetHasNotSeenEndOfEventDialog(scheduleName, true) when the template has a LeaderboardConfig and a
+    // ProgressionLeaderboardConfig with hasTierRewards.
+    return true;
+}
+
+void UserEventManager::DeactivateEvent() {
+    m_activatedSchedule = nullptr;
+    m_activatedTemplate = nullptr;
+}
+
+std::string UserEventManager::GetActivatedScheduleName() const {
+    return NameOf(m_activatedSchedule);
+}
+
+std::string UserEventManager::GetActivatedTemplateName() const {
+    return TemplateNameOf(m_activatedSchedule);
+}
+
+bool UserEventManager::HasSeenNewEventDialog(const std::string& scheduleName) const {
+    return UserManager::instance().GetFlag(HAS_SEEN_EVENT_INTERSTITIAL_FLAG + scheduleName);
+}
+
+void UserEventManager::SetHasSeenNewEventDialog(const std::string& scheduleName, bool value) {
+    UserManager::instance().SetFlag(HAS_SEEN_EVENT_INTERSTITIAL_FLAG + scheduleName, value);
+}
+
+bool UserEventManager::HasNotSeenEndOfEventDialog(const std::string& scheduleName) const {
+    return UserManager::instance().GetFlag(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG + scheduleName);
+}
+
+void UserEventManager::SetHasNotSeenEndOfEventDialog(const std::string& scheduleName, bool value) {
+    UserManager::instance().SetFlag(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG + scheduleName, value);
+}
+
+std::string UserEventManager::TryAppendActiveEventTemplateName(const std::string& key) const {
+    return GameManager::CurrentMode() == GameMode::UserEvent ? WithSuffix(key, GetActivatedTemplateName()) : key;
+}
+
+std::string UserEventManager::TryAppendEligibleEventTemplateName(const std::string& key) const {
+    Schedule schedule = HasActivatedEvent() ? m_activatedSchedule : GetEligibleScheduleConfig();
+    if (!schedule)
+        schedule = GetNextEventScheduledToStart();
+    if (!schedule)
+        schedule = GetLastExpiredScheduleConfig();
+    return WithSuffix(key, TemplateNameOf(schedule));
+}

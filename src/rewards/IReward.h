@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/assets/Sprite.h"
+#include "engine/core/Collections.h"
+#include "engine/reflect/Enum.h"
+#include "engine/reflect/Object.h"
+#include "framework/ICellData.h"
+
+class Node;
+class Template;
+
+enum class RewardRarity { None, Common, Rare, Epic, Legendary };
+DESCRIBE_ENUM(RewardRarity, None, Common, Rare, Epic, Legendary);
+
+/// Something that the player can be granted. A kind is a class under `BaseReward` with a member table.
+class IReward : public Object, public ICellData {
+public:
+    /// Grants the reward so many times; the caller saves. `modifierIndex` picks the odds of the loot tables it rolls.
+    virtual void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
+                       int modifierIndex = 0) = 0;
+    /// Below 0 when this one is listed first; 0 for a kind that it does not know, so no strict order.
+    virtual int CompareTo(const IReward& other) const = 0;
+
+    virtual Sprite GetIcon() const = 0;
+    virtual Template GetPrefab() const = 0;
+    virtual RewardRarity GetRarity() const = 0;
+    virtual bool IsNew() const = 0;
+
+    virtual std::string LocalizeAmount(int applicationCount = 1) const = 0;
+    virtual std::string LocalizeName() const = 0;
+    virtual std::string LocalizeType() const = 0;
+    virtual std::string LocalizeInfo() const = 0;
+    virtual std::string LocalizeRarity() const = 0;
+    virtual std::string GetLocalizationKey() const = 0;
+    virtual StringMap<std::string> GetLocalizationReplacements(int applicationCount) const = 0;
+    /// The full description.
+    virtual std::string Localize(int applicationCount = 1) const = 0;
+    /// A short plain text for analytics.
+    virtual std::string Summarize() const = 0;
+
+    virtual void SetIsInAppPurchase(bool value) = 0;
+};
+
+/// Entries may be null.
+using Rewards = std::vector<std::shared_ptr<IReward>>;

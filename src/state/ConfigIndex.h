@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Collections.h"
+
+/// Files configuration records under their names. A later one takes the place of an earlier one of its name.
+template <class Config>
+void IndexByName(StringMap<std::shared_ptr<Config>>& index, const std::vector<std::shared_ptr<Config>>& configs) {
+    for (const auto& config : configs)
+        if (config)
+            index[config->name] = config;
+}
+
+template <class Value>
+std::vector<Value> ValuesOf(const StringMap<Value>& map) {
+    std::vector<Value> values;
+    values.reserve(map.size());
+    for (const auto& [key, value] : map)
+        values.push_back(value);
+    return values;
+}

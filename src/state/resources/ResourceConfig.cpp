@@ -1,0 +1,16 @@
+#include "state/resources/ResourceConfig.h"
+
+#include "engine/reflect/Describe.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+
+DESCRIBE(ResourceGeneratorConfig, void, bonus, interval);
+DESCRIBE(ResourceConfig, void, name, gameMode, prereqs, tags, generator);
+DESCRIBE(ResourcesConfig, void, resources);
+
+bool ResourceConfig::IsActive() const {
+    return PrerequisiteHelper::CheckPrerequisites(prereqs);
+}
+
+bool ResourceConfig::HasTag(std::string_view tag) const {
+    return !tag.empty() && Contains(tags, tag);
+}
