@@ -1,14 +1,17 @@
 #include "state/prerequisites/BasePrerequisite.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
+#include "framework/util/StringUtil.h"
 
 DESCRIBE(IPrerequisite, Object);
 DESCRIBE(BasePrerequisite, IPrerequisite, localizationKey);
 
 std::string BasePrerequisite::Localize() const {
     if (!m_localization)
-        m_localization = GetLocalizationKey(); // TODO(state): text
+        m_localization = LocalizationManager::instance().GetPrefixedText(
+            "PrerequisiteDescription_", GetLocalizationKey(), GetLocalizationReplacements());
     return *m_localization;
 }
 
@@ -23,5 +26,5 @@ bool BasePrerequisite::Require(std::string_view field, bool isSet) const {
 }
 
 std::string BasePrerequisite::FormatCount(int count) {
-    return count == 0 ? "" : std::to_string(count); // TODO(state): grouped
+    return count == 0 ? "" : StringUtil::FormatFixed(count, 0, 0, true);
 }

@@ -1,5 +1,6 @@
 #include "state/prerequisites/BuildPrerequisites.h"
 
+#include "content/bundles/AssetBundleManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/config/EnvironmentManager.h"
 #include "framework/game/GameManager.h"
@@ -20,7 +21,7 @@ bool GameModePrerequisite::Check() const {
 }
 
 bool AssetBundlesLoadedPrerequisite::Check() const {
-    return loaded; // TODO(state): bundles
+    return AssetBundleManager::instance().AreAllBundlesLoaded() == loaded;
 }
 
 bool PlatformPrerequisite::Check() const {

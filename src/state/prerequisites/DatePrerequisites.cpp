@@ -3,6 +3,7 @@
 #include "engine/reflect/Describe.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
+#include "framework/util/TimeHelper.h"
 #include "state/prerequisites/ValidatableUtil.h"
 #include "state/user/UserManager.h"
 
@@ -89,11 +90,12 @@ bool TimerDatePrerequisite::Force(bool pass) {
 }
 
 bool DaysOfWeekPrerequisite::Check() const {
-    return Require("daysOfWeek", !daysOfWeek.empty()) && Contains(daysOfWeek, TimeHelper::GetStudioDayOfWeek());
+    return Require("daysOfWeek", !daysOfWeek.empty()) &&
+           Contains(daysOfWeek, static_cast<DayOfWeek>(TimeHelper::GetStudioDayOfWeek()));
 }
 
 bool DaysOfWeekPrerequisite::Force(bool pass) {
-    const int today = static_cast<int>(TimeHelper::GetStudioDayOfWeek(true));
+    const int today = TimeHelper::GetStudioDayOfWeek(true);
     for (int ahead = 0; ahead < DAYS_PER_WEEK; ++ahead) {
         if (Contains(daysOfWeek, static_cast<DayOfWeek>((today + ahead) % DAYS_PER_WEEK)) == pass) {
             TimeManager::instance().SetTimeTravelDuration(ahead * TimeUtil::SECONDS_PER_DAY);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/GameMode.h"
-#include "framework/util/TimeHelper.h"
 #include "state/prerequisites/BasePrerequisite.h"
 
 /// Base of the conditions on dates, which are given in studio time: "2031-03-15" or "2031-03-15 18:00:00".
@@ -75,6 +74,9 @@ private:
 
     mutable int m_timestamp = 0;
 };
+
+enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+DESCRIBE_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 /// By the studio's calendar.
 class DaysOfWeekPrerequisite : public ForciblePrerequisite {

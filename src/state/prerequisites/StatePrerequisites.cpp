@@ -1,6 +1,8 @@
 #include "state/prerequisites/StatePrerequisites.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
+#include "framework/util/StringUtil.h"
 #include "state/items/ItemManager.h"
 #include "state/prerequisites/ValidatableUtil.h"
 #include "state/resources/ResourceManager.h"
@@ -58,7 +60,8 @@ bool ResourceAmountPrerequisite::Force(bool pass) {
 }
 
 StringMap<std::string> ResourceAmountPrerequisite::GetLocalizationReplacements() const {
-    return {}; // TODO(state): resource replacements
+    return {{"resource", LocalizationManager::instance().GetResourceName(resourceName)},
+            {"amount", StringUtil::Abbreviate(amount)}};
 }
 
 bool ItemCountPrerequisite::Check() const {
@@ -74,7 +77,7 @@ bool ItemCountPrerequisite::Force(bool pass) {
 }
 
 StringMap<std::string> ItemCountPrerequisite::GetLocalizationReplacements() const {
-    return {}; // TODO(state): item replacements
+    return {{"item", LocalizationManager::instance().GetItemName(name)}, {"count", FormatCount(count)}};
 }
 
 bool RealMoneySpentInTimePeriodPrerequisite::Check() const {

@@ -5,6 +5,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/util/NumberPrecisionUtil.h"
 #include "state/ConfigIndex.h"
 #include "state/user/UserManager.h"
 
@@ -97,7 +98,7 @@ GameMode ResourceManager::ModeOf(const std::string& resourceName, GameMode asked
 
 double ResourceManager::GetResourceAmount(const std::string& resourceName, GameMode gameMode) const {
     const auto user = UserManager::instance().GetUser(ModeOf(resourceName, gameMode));
-    return user ? std::floor(ValueOr(user->resources, resourceName)) : 0;
+    return user ? NumberPrecisionUtil::Floor(ValueOr(user->resources, resourceName)) : 0;
 }
 
 void ResourceManager::ModifyResourceAmount(std::string resourceName, double resourceDelta, bool isBought,

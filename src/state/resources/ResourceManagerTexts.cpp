@@ -1,4 +1,6 @@
+#include "content/text/LocalizationManager.h"
 #include "events/UserEventManager.h"
+#include "framework/util/StringUtil.h"
 #include "state/resources/ResourceManager.h"
 
 std::string ResourceManager::TryAppendEligibleEventTemplateName(const std::string& resourceName,
@@ -8,16 +10,31 @@ std::string ResourceManager::TryAppendEligibleEventTemplateName(const std::strin
     return resourceName;
 }
 
-// TODO(state): texts
 std::string ResourceManager::LocalizeResource(const std::string& resourceName, double resourceAmount) const {
-    return {};
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string amount = StringUtil::Abbreviate(resourceAmount);
+    if (HasResourceTag(resourceName, ResourceTag::ICONIZED_NAME))
+        return texts.GetResourceIcon(resourceName) + amount;
+    return amount + " " + texts.GetResourceName(resourceName);
 }
+
 std::string ResourceManager::LocalizeResources(const ResourceAmounts& resources, std::string_view separator) const {
-    return {};
+    std::string text;
+    for (const auto& [name, amount] : resources)
+        text = StringUtil::AppendWithCustomSeparator(std::move(text), LocalizeResource(name, amount), separator);
+    return text;
 }
+
 std::string ResourceManager::LocalizeResourceGeneration(const std::string& resourceName) const {
-    return {};
+    if (!GetResourceGeneratorConfig(resourceName))
+        return {};
+    LocalizationManager& texts = LocalizationManager::instance();
+    return texts.GetText("resource_generation_info",
+                         {{"resource", texts.GetResourceName(resourceName)},
+                          {"amount", StringUtil::FormatFixed(GetResourceGeneratorBonus(resourceName), 0, 0, true)},
+                          {"duration", texts.FormatTime(GetResourceGeneratorInterval(resourceName), 2)}});
 }
+
 std::string ResourceManager::LocalizeAppliedResourceEffects(const std::string& resourceName) const {
-    return {};
+    return {}; // TODO(state): descriptions
 }

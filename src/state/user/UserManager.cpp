@@ -50,7 +50,8 @@ Routine UserManager::Initialize() {
         time.SetGlobalCreatedAtTime(time.GetServerTime());
 
     if (m_user && m_user->realMoneyCacheData) {
-        std::ranges::stable_sort(*m_user->realMoneyCacheData, std::greater(), &RealMoneyCacheModel::timestamp);
+        InsertionSort(*m_user->realMoneyCacheData,
+                      [](const auto& a, const auto& b) { return a->timestamp > b->timestamp; });
         TrimRealMoneyCacheData();
     }
     co_await NextFrame();
