@@ -1,8 +1,10 @@
 #include "playtest/Playtest.h"
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/Lifecycle.h"
 #include "framework/game/GameManager.h"
@@ -67,6 +69,9 @@ void Playtest::OnLog(LogLevel level, std::string_view message) {
 
 void Playtest::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        // A server answers in real time, which the virtual clock must not outrun.
+        if (WebRequest::AnyInFlight())
+            std::this_thread::sleep_for(std::chrono::duration<double>(FRAME));
         m_clock->Advance(FRAME);
         scene().Step();
     }
@@ -108,9 +113,13 @@ void Playtest::Away(double seconds) {
     Step();
 }
 
-void Playtest::Tap(const std::string& name) { TapAt(Sight::FindReachable(name).point); }
+void Playtest::Tap(const std::string& name) {
+    TapAt(Sight::FindReachable(name).point);
+}
 
-void Playtest::Drag(const std::string& name, Vec2 offset) { DragFrom(Sight::FindReachable(name).point, offset); }
+void Playtest::Drag(const std::string& name, Vec2 offset) {
+    DragFrom(Sight::FindReachable(name).point, offset);
+}
 
 void Playtest::TapAt(Vec2 point) {
     Input::Current().PressPointer(point);

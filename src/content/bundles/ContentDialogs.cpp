@@ -1,15 +1,70 @@
 #include "content/bundles/ContentDialogs.h"
 
-// TODO(content): the dialogs
+#include "content/text/LocalizationManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/platform/PlatformBindings.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/narrator/NarratorConfirmDialog.h"
+
 namespace ContentDialogs {
+namespace {
+
+constexpr int64_t MINIMUM_BYTES_REQUIRED = 100'000'000;
+
+/// Lasts through hard restarts.
+struct LowStorage : SceneSystem {
+    bool detected = false;
+};
+
+std::string Text(std::string_view key, const Replacements& replacements = {}) {
+    return LocalizationManager::instance().GetText(key, replacements);
+}
+
+} // namespace
+
 Routine OfferRestartForMissingContent() {
-    co_return;
+    const auto accepted = std::make_shared<bool>(false);
+    const auto options = std::make_shared<ConfirmDialog::Options>();
+    options->titleText = Text("DLC_Error_Title");
+    options->messageText = Text("DLC_Content_Missing");
+    options->navElementName = "DownloadPromptDialog";
+    options->cancelButtonVisible = options->closeButtonVisible = true;
+    options->acceptButtonCallback = [accepted] {
+        *accepted = true;
+        // TODO(services): SessionManager::RestartSession(true, true)
+    };
+
+    // Waiting for the dialog to go, and not for a button, covers every way of closing it.
+    const Ref<GameManager> game = &GameManager::instance();
+    const Ref<ConfirmDialog> dialog = DialogHelper::DisplayConfirmDialog(options);
+    co_await Until([&] { return *accepted ? !game : !dialog; });
 }
-Routine PromptSize(std::string) {
-    co_return;
+
+Routine PromptSize(std::string megabytes) {
+    const Ref<ConfirmDialog> dialog = DialogHelper::DisplayAlertDialog(
+        Text("AlertMessage_DLC_prompt_title"), Text("AlertMessage_DLC_prompt_msg", {{"size", megabytes}}), nullptr,
+        false, true);
+    co_await Until([&] { return !dialog; });
 }
-void ShowError(const std::string&) {}
-void WarnOnceOfLowStorage() {}
-void SetProgressActive(bool) {}
-void UpdateProgress(float) {}
+
+void ShowError(const std::string& message) {
+    DialogHelper::DisplayAlertDialog(Text("DLC_Error_Title"), message, nullptr);
+}
+
+void WarnOnceOfLowStorage() {
+    bool& detected = Scene::Current().System<LowStorage>().detected;
+    if (detected || Vazorodo::PlatformBindings::HasStorageAvailableForBytes(MINIMUM_BYTES_REQUIRED))
+        return;
+    detected = true;
+    DialogHelper::DisplayNarratorAlertDialog(Text("Low_Storage_Detected"));
+}
+
+void SetProgressActive(bool active) {
+    ViewManager::instance().SetDownloadProgressActive(active);
+}
+
+void UpdateProgress(float progress) {
+    ViewManager::instance().UpdateDownloadProgress(progress);
+}
+
 } // namespace ContentDialogs

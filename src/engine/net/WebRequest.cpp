@@ -13,6 +13,8 @@ constexpr long MAX_REDIRECTS = 5;
 /// The default of 16 KB would let the frame rate limit the download rate.
 constexpr long RECEIVE_BUFFER_BYTES = 512 << 10;
 
+int requestsInFlight = 0;
+
 std::size_t AppendToBody(char* data, std::size_t, std::size_t size, void* target) {
     std::string& body = *static_cast<std::string*>(target);
     if (body.size() + size > WebRequest::MAX_BODY_BYTES)
@@ -30,10 +32,14 @@ std::string Escape(CURL* handle, const std::string& text) {
 } // namespace
 
 struct WebRequest::Transfer {
-    Transfer() { curl_multi_add_handle(multi, easy); }
+    Transfer() {
+        curl_multi_add_handle(multi, easy);
+        ++requestsInFlight;
+    }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
+        requestsInFlight -= !done;
         curl_multi_remove_handle(multi, easy);
         curl_easy_cleanup(easy);
         curl_multi_cleanup(multi);
@@ -96,7 +102,12 @@ bool WebRequest::Poll() {
         else if (status() / 100 != 2)
             transfer.error = "HTTP " + std::to_string(status());
     }
+    requestsInFlight -= transfer.done;
     return transfer.done;
+}
+
+bool WebRequest::AnyInFlight() {
+    return requestsInFlight > 0;
 }
 
 bool WebRequest::isDone() const {

@@ -19,6 +19,9 @@ public:
     /// Posts the fields URL-encoded.
     static WebRequest Post(const std::string& url, const Form& fields);
 
+    /// Whether any request exists that has not ended.
+    static bool AnyInFlight();
+
     WebRequest(WebRequest&&) noexcept;
     WebRequest& operator=(WebRequest&&) noexcept;
     ~WebRequest();
