@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     Playtest::Options options;
     CLI::App program("Plays Thornkeep without a window, by the commands on standard input, one a line.");
     AddGameOptions(program, options.game);
-    program.add_option("--language", options.language, "The device's language, as the text tables name it")
+    program.add_option("--language", options.language, "The player's language, as the text tables name it")
         ->type_name("NAME");
     program.add_option("--seed", options.seed, "The seed of the game and of the monkey")->type_name("N");
     program.add_option("--now", options.now, "The time at the start")->type_name("UNIX");

@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <thread>
 
+#include "content/text/LocalizationManager.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/window/Lifecycle.h"
 #include "framework/game/GameManager.h"
 #include "playtest/Command.h"
@@ -15,6 +17,7 @@
 
 namespace {
 
+constexpr const char* DEVICE_LANGUAGE = "English";
 constexpr double LONGEST_START = 180;
 /// A button that can be pressed for this long during the start belongs to an alert.
 constexpr double ALERT_PATIENCE = 2;
@@ -39,11 +42,15 @@ Playtest::Playtest(Options options, std::ostream& out)
     : m_out(out), m_random(~options.seed), m_clock(std::make_shared<VirtualClock>(options.now)) {
     if (options.game.dataFolder.empty())
         options.game.dataFolder = m_scratch.emplace().path;
-    m_game.emplace(options.game, GameHost{.clock = m_clock, .seed = options.seed, .language = options.language});
+    m_game.emplace(options.game, GameHost{.clock = m_clock, .seed = options.seed, .language = DEVICE_LANGUAGE});
     if (!options.saveFile.empty())
-        InstallSave(options.saveFile);
+        scene().System<SaveInstaller>().Prepare(options.saveFile);
+    if (!options.language.empty())
+        Service<PreferenceStore>().SetString(LocalizationManager::LANGUAGE_KEY, options.language);
     m_game->Start();
     RunLogged([this] { WaitUntilReady(); });
+    if (scene().System<SaveInstaller>().pending())
+        Log::Error("{} was not stored, since the game did not log in.", options.saveFile.string());
 }
 
 Playtest::~Playtest() = default;

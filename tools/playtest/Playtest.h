@@ -20,7 +20,8 @@ public:
     struct Options {
         /// Without a data folder the game gets a fresh one, which goes with it.
         GameOptions game{};
-        std::string language = "English";
+        /// Stored as the player's choice. Empty leaves that as it is, on an English device.
+        std::string language{};
         uint64_t seed = 1;
         double now = 1'800'000'000;
         /// A file to store as the player's main save before the start.

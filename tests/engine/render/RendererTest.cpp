@@ -1,0 +1,123 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "support/TemporaryFolder.h"
+#include "support/ViewTest.h"
+
+namespace {
+
+constexpr uint32_t BLACK = 0, RED = 0xff0000, GREEN = 0x00ff00, BLUE = 0x0000ff, WHITE = 0xffffff;
+constexpr Vec2 CENTRE{540, 960};
+
+class RendererTest : public ViewTest {
+protected:
+    /// 80 units square: red and green above, blue and white below.
+    Sprite Quarters(Insets slice = {}) {
+        const Bitmap bitmap(80, 80);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                bitmap.Row(y)[x] = 0xff000000 | (y < 40 ? (x < 40 ? RED : GREEN) : (x < 40 ? BLUE : WHITE));
+        EXPECT_TRUE(bitmap.SavePng(folder.path() / "q.png"));
+        return std::make_shared<SpriteAsset>("Quarters", Vec2{80, 80}, slice,
+                                             std::make_shared<FolderSource>(folder.path()), "q.png");
+    }
+
+    Image& ShowQuarters(const std::string& json, Insets slice = {}) {
+        Image& image = *Show(json).GetComponentInChildren<Image>();
+        image.sprite = Quarters(slice);
+        return image;
+    }
+
+    /// Top left, top right, bottom left, bottom right.
+    std::vector<uint32_t> Corners(float reach = 20) {
+        return {ColorAt(CENTRE + Vec2{-reach, reach}), ColorAt(CENTRE + Vec2{reach, reach}),
+                ColorAt(CENTRE + Vec2{-reach, -reach}), ColorAt(CENTRE + Vec2{reach, -reach})};
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(RendererTest, DrawsASpriteInEachWay) {
+    const std::pair<const char*, std::vector<uint32_t>> cases[] = {
+        {R"({"Image": {}})", {RED, GREEN, BLUE, WHITE}},
+        {R"({"scale": [-1, 1], "Image": {}})", {GREEN, RED, WHITE, BLUE}},
+        {R"({"scale": [-1.2, 0.8], "Image": {}})", {GREEN, RED, WHITE, BLUE}},
+        {R"({"scale": [-1, 1], "children": [{"scale": [-1, -1], "Image": {}}]})", {BLUE, WHITE, RED, GREEN}},
+        {R"({"rotation": 90, "Image": {}})", {GREEN, WHITE, RED, BLUE}},
+        {R"({"Image": {"color": "#00ffff"}})", {BLACK, GREEN, BLUE, 0x00ffff}},
+        {R"({"GrayscaleEffect": {}, "children": [{"Image": {}}]})", {0x4c4c4c, 0x959595, 0x1c1c1c, WHITE}},
+        {R"({"Image": {"fillAmount": 0.5}})", {RED, BLACK, BLUE, BLACK}},
+        {R"({"Image": {"fillAmount": 0.5, "fillMethod": "Down"}})", {RED, GREEN, BLACK, BLACK}},
+        {R"({"Image": {"fillAmount": 0.75, "fillMethod": "Clockwise"}})", {BLACK, GREEN, BLUE, WHITE}},
+        {R"({"Image": {"fillAmount": 0.25, "fillMethod": "CounterClockwise"}})", {RED, BLACK, BLACK, BLACK}},
+        {R"({"size": [160, 160], "Image": {"type": "Tiled"}})", {WHITE, BLUE, GREEN, RED}},
+        {R"({"size": [160, 160], "Image": {"type": "Tiled", "tileOffset": [7.5, 0]}})", {BLUE, WHITE, RED, GREEN}},
+        {R"({"position": [50, 0], "Mask": {}, "children": [{"position": [-50, 0], "Image": {}}]})",
+         {BLACK, GREEN, BLACK, WHITE}},
+        {R"({"CanvasGroup": {"alpha": 0.2}, "children": [{"Image": {}}]})", {0x330000, 0x003300, 0x000033, 0x333333}},
+    };
+    for (const auto& [json, corners] : cases) {
+        ShowQuarters(json);
+        EXPECT_EQ(Corners(), corners) << json;
+        scene.root().children().back()->Destroy();
+    }
+}
+
+TEST_F(RendererTest, NineSlicingKeepsTheBordersAtTheirSize) {
+    ShowQuarters(R"({"size": [800, 800], "Image": {}})", {50, 50, 10, 10});
+    EXPECT_EQ(ColorAt(CENTRE + Vec2{-370, 370}), RED);
+    EXPECT_EQ(ColorAt(CENTRE + Vec2{-340, 370}), GREEN);
+    EXPECT_EQ(ColorAt(CENTRE + Vec2{-340, 340}), WHITE);
+}
+
+TEST_F(RendererTest, SortingLayersOverrideTheTreeAndCanBeCapturedAlone) {
+    Show(R"({"Camera": {}, "children": [
+        {"name": "Low", "Canvas": {"captureLayer": "Shared"}, "Image": {"solid": true, "color": "#ff0000"}},
+        {"name": "High", "Canvas": {}, "Image": {"solid": true, "color": "#00ff00"}}]})");
+    EXPECT_EQ(ColorAt(CENTRE), GREEN);
+    EXPECT_EQ(Renderer::Current().Capture({490, 910, 200, 200}, 1, {"Shared"}).At(50, 150), (Color{1, 0, 0, 1}));
+
+    Find<Canvas>("Low").sortingOrder = 1;
+    EXPECT_EQ(ColorAt(CENTRE), RED);
+    Find<Canvas>("High").sortingLayer = "UI - Gameboard";
+    EXPECT_EQ(ColorAt(CENTRE), GREEN);
+    scene.FindComponent<Camera>()->SetEnabled(false);
+    EXPECT_EQ(ColorAt(CENTRE), BLACK);
+}
+
+TEST_F(RendererTest, WhatCannotBeDrawnLeavesTheRestOfTheFrameAlone) {
+    Image& odd = ShowQuarters(R"({"position": [0, 300], "Image": {}})");
+    ShowQuarters(R"({"Image": {}})");
+    for (const float scale : {0.f, 1e-9f, 1e20f, NAN, INFINITY}) {
+        odd.node().SetScale({scale, 1});
+        EXPECT_EQ(ColorAt(CENTRE + Vec2{-20, 20}), RED) << scale;
+    }
+
+    odd.node().SetScale(1);
+    odd.sprite = std::make_shared<SpriteAsset>("Broken", Vec2{8, 8}, Insets{}, odd.sprite->source, "none.png");
+    EXPECT_EQ(Corners()[0], RED);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+}
+
+TEST_F(RendererTest, TheCacheHoldsOnlyWhatIsInViewAndStaysBounded) {
+    Image& image = ShowQuarters(R"({"position": [0, 3000], "size": [1000, 1000], "Image": {}})");
+    ColorAt(CENTRE);
+    EXPECT_EQ(Renderer::Current().sprites().count(), 0u);
+
+    image.node().SetPosition({});
+    for (int frame = 0; frame < 30; ++frame) {
+        image.node().SetScale(0.5f + 0.02f * float(frame));
+        ColorAt(CENTRE);
+    }
+    EXPECT_EQ(Renderer::Current().sprites().count(), 1u);
+
+    for (int frame = 0; frame < 30; ++frame) {
+        image.node().SetSize({1000, 1000 + 2 * float(frame)});
+        ColorAt(CENTRE);
+    }
+    EXPECT_LT(Renderer::Current().sprites().byteCount(), 15u << 20);
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+#include "engine/widgets/Label.h"
+#include "support/ViewTest.h"
+
+namespace {
+
+using LabelTest = ViewTest;
+
+TEST(RichTextTest, TakesOutTagsAndLeavesAllElse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<b>a</b><U>b</U><br><size=120%>c", "ab\nc"},
+        {"<color=#ff000080>a</color><color=\"red\">b</color></color>", "ab"},
+        {"<key> and </key>", "<key> and </key>"},
+        {"1 < 2 <b>> 0", "1 < 2 > 0"},
+        {"<color=#ff>a<size=-4>b<size=nan>c<sprite name=>d<", "<color=#ff>a<size=-4>b<size=nan>c<sprite name=>d<"},
+        {"a\xff", "a\uFFFD"},
+    };
+    for (const auto& [markup, text] : cases)
+        EXPECT_EQ(RichText::Parse(markup).text, text) << markup;
+}
+
+TEST(RichTextTest, AClosingTagEndsTheInnermostSpanOfItsKind) {
+    const RichText rich = RichText::Parse("<size=50>a<b><size=80%>bc</size>d</b>e");
+    std::vector<std::pair<size_t, size_t>> ranges;
+    for (const RichText::Span& span : rich.spans)
+        ranges.emplace_back(span.begin, span.end);
+    EXPECT_THAT(ranges, testing::ElementsAre(std::pair(0, 5), std::pair(1, 4), std::pair(1, 3)));
+}
+
+TEST(TextLayoutTest, LinesAreEquallyHighInEveryFontAndScript) {
+    for (const Font font : {Font::Body, Font::Bold, Font::Title})
+        for (const char* text : {"Größe\ngy", "面包\n面包", "a <sprite name=\"X\">\nb"})
+            EXPECT_NEAR(TextLayout(RichText::Parse(text), {.font = font, .size = 40}).size().y, 96, 5) << text;
+}
+
+TEST_F(LabelTest, ShrinksToFitAndReportsWhatStillOverflows) {
+    auto& label = *Show(R"({"size": [200, 50], "Label": {"text": "Automate", "fontSize": 60, "minFontSize": 30}})")
+                       .GetComponent<Label>();
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_THAT(label.TextRect().width, testing::AllOf(testing::Gt(180), testing::Le(201)));
+
+    label.SetText("Automatisierungsstufe");
+    EXPECT_TRUE(label.Overflows());
+    label.node().SetSize({400, 50});
+    EXPECT_FALSE(label.Overflows());
+}
+
+TEST_F(LabelTest, FindsTheLinkUnderAPointAlsoWhenMirrored) {
+    auto& label = *Show(R"({"size": [600, 200], "Label": {"alignment": "TopLeft",
+                            "text": "<link=\"https://a/?b=c\">MMMM</link>MMMM"}})")
+                       .GetComponent<Label>();
+    const Vec2 onLink{540 - 280, 960 + 80};
+    EXPECT_EQ(label.LinkAt(onLink), "https://a/?b=c");
+    EXPECT_EQ(label.LinkAt(onLink + Vec2{150, 0}), std::nullopt);
+    EXPECT_EQ(label.LinkAt(onLink - Vec2{0, 100}), std::nullopt);
+
+    label.node().SetScale({-1, 1});
+    EXPECT_EQ(label.LinkAt(onLink), std::nullopt);
+    EXPECT_EQ(label.LinkAt({540 + 280, onLink.y}), "https://a/?b=c");
+}
+
+TEST_F(LabelTest, IsDrawnAnewWhenItsTextOrColourChanges) {
+    auto& label = *Show(R"({"size": [600, 600], "Label": {"text": "I", "fontSize": 400, "color": "#ff0000",
+                            "outlineWidth": 16, "outlineColor": "#0000ff"}})")
+                       .GetComponent<Label>();
+    EXPECT_EQ(ColorAt({540, 960}), 0xff0000u);
+    EXPECT_EQ(ColorAt({540 + 34, 960}), 0x0000ffu);
+    label.color = {0, 1, 0, 1};
+    EXPECT_EQ(ColorAt({540, 960}), 0x00ff00u);
+    label.SetText("O");
+    EXPECT_EQ(ColorAt({540, 960}), 0u);
+}
+
+} // namespace

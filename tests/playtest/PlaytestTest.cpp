@@ -1,0 +1,94 @@
+#include "playtest/Playtest.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sstream>
+
+#include "engine/assets/AssetSource.h"
+#include "engine/widgets/Label.h"
+#include "platform/LocalServices.h"
+#include "playtest/SaveInstaller.h"
+#include "support/TemporaryFolder.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Plays the scene of every widget in place of the game.
+class PlaytestTest : public testing::Test {
+protected:
+    PlaytestTest() { Log::SetConsole(false); }
+
+    static Playtest::Options Widgets(uint64_t seed = 1) {
+        return {.game = {.assetsFolder = ProgramFolder() / "../../tests/scenes/widgets"}, .seed = seed};
+    }
+
+    std::ostringstream out;
+    TemporaryFolder folder;
+};
+
+TEST_F(PlaytestTest, TheSameScriptAndSeedGiveTheSamePicture) {
+    const auto picture = [&](uint64_t seed) {
+        Playtest game(Widgets(seed), out);
+        game.Run("monkey 60");
+        game.Run("shot " + (folder.path() / "shot.png").string());
+        game.Quit();
+        EXPECT_THAT(game.errors(), testing::IsEmpty());
+        return ReadWholeFile(folder.path() / "shot.png").value();
+    };
+    const std::string first = picture(7);
+    EXPECT_EQ(Bitmap::FromPng(first).height(), 960);
+    EXPECT_TRUE(first == picture(7));
+    EXPECT_FALSE(first == picture(8));
+}
+
+TEST_F(PlaytestTest, ACommandThatCannotBeDoneSaysWhyAndTheScriptGoesOn) {
+    Playtest game(Widgets(), out);
+    const std::pair<const char*, const char*> script[] = {
+        {"# a comment", nullptr},        {"tap Row6", "hidden"},
+        {"drag List 0 600", nullptr},    {"tap List/Row6/Label", nullptr},
+        {"tap Buttons/Row6", "no node"}, {"tap Title", "takes no pointer"},
+        {"tap Dropdown", nullptr},       {"tap Buy", "covered by Main/Body/Values/Dropdown/List/Outside"},
+        {"wait", "usage: wait SECONDS"}, {"wait 1s", "no usable number"},
+        {"away -5", "negative"},         {"shot /nowhere/shot.png", "cannot write"},
+        {"dance", "no such command"},
+    };
+    for (const auto& [line, reason] : script) {
+        ASSERT_EQ(game.Run(line), !reason) << line;
+        if (reason)
+            EXPECT_THAT(game.errors().back(), HasSubstr(reason));
+    }
+}
+
+TEST_F(PlaytestTest, ReportsWhatIsVisibleAndWhatIsClipped) {
+    Playtest game(Widgets(), out);
+    game.Run("clipped");
+    EXPECT_EQ(out.str(), "");
+    game.Run("texts");
+    EXPECT_THAT(out.str(), testing::AllOf(HasSubstr("timber for [ResourceIcon_Points]1,250"), HasSubstr("First page"),
+                                          testing::Not(HasSubstr("Second page"))));
+
+    out.str("");
+    game.scene().root().FindDescendant("Buy")->GetComponentInChildren<Label>()->SetText("Donaudampfschifffahrt");
+    game.scene().root().FindDescendant("Title")->SetPosition({500, 0});
+    game.Run("clipped");
+    EXPECT_EQ(out.str(), "Main/Body/Ribbon/Title: Every widget\nMain/Body/Buttons/Buy/Label: Donaudampfschifffahrt\n");
+}
+
+TEST_F(PlaytestTest, AGivenSaveIsStoredBeforeTheLoginIsAnswered) {
+    Playtest game(Widgets(), out);
+    std::ofstream(folder.path() / "save") << "{ not even JSON";
+    game.scene().System<SaveInstaller>().Prepare(folder.path() / "save");
+
+    IBackend& backend = Service<IBackend>();
+    std::string loaded;
+    const auto onData = [&](const UserDataResult& result) { loaded = result.data.at("user").value; };
+    backend.SetTitleId("title");
+    Node::Create("Login").AddComponent<Component>().CallAfter(0, [&] {
+        backend.LoginWithCustomID("player", true, {[&](const LoginResult&) { backend.GetUserData({onData}); }});
+    });
+    game.Step(5);
+    EXPECT_EQ(loaded, "{ not even JSON");
+}
+
+} // namespace
