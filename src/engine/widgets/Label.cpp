@@ -35,6 +35,9 @@ const TextLayout& Label::CurrentLayout() {
         m_source = std::move(source);
         m_layout = TextLayout::Fitted(RichText::Parse(text), m_source.format, minFontSize, m_source.box);
         m_picture = {};
+        for (const TextLayout::Icon& icon : m_layout->icons())
+            if (!Service<Assets>().FindSprite(icon.sprite))
+                Log::Warning("The text of {} names the unknown sprite {}.", node().path(), icon.sprite);
     }
     return *m_layout;
 }
