@@ -1,5 +1,7 @@
 #include "platform/ReplyQueue.h"
 
+#include "engine/core/Log.h"
+
 #include <utility>
 
 void ReplyQueue::Update() {
@@ -12,5 +14,5 @@ void ReplyQueue::Update() {
             due.push_back(std::move(waiting.reply));
     }
     for (const auto& reply : due)
-        reply();
+        RunLogged(reply);
 }

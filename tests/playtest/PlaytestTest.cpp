@@ -7,7 +7,6 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/widgets/Label.h"
 #include "platform/LocalServices.h"
-#include "playtest/SaveInstaller.h"
 #include "support/TemporaryFolder.h"
 
 using testing::HasSubstr;
@@ -75,20 +74,5 @@ TEST_F(PlaytestTest, ReportsWhatIsVisibleAndWhatIsClipped) {
     EXPECT_EQ(out.str(), "Main/Body/Ribbon/Title: Every widget\nMain/Body/Buttons/Buy/Label: Donaudampfschifffahrt\n");
 }
 
-TEST_F(PlaytestTest, AGivenSaveIsStoredBeforeTheLoginIsAnswered) {
-    Playtest game(Widgets(), out);
-    std::ofstream(folder.path() / "save") << "{ not even JSON";
-    game.scene().System<SaveInstaller>().Prepare(folder.path() / "save");
-
-    IBackend& backend = Service<IBackend>();
-    std::string loaded;
-    const auto onData = [&](const UserDataResult& result) { loaded = result.data.at("user").value; };
-    backend.SetTitleId("title");
-    Node::Create("Login").AddComponent<Component>().CallAfter(0, [&] {
-        backend.LoginWithCustomID("player", true, {[&](const LoginResult&) { backend.GetUserData({onData}); }});
-    });
-    game.Step(5);
-    EXPECT_EQ(loaded, "{ not even JSON");
-}
 
 } // namespace

@@ -12,7 +12,7 @@
 #include "framework/game/GameManager.h"
 #include "playtest/Command.h"
 #include "playtest/ExpectedErrors.h"
-#include "playtest/SaveInstaller.h"
+#include "playtest/StoredSave.h"
 #include "playtest/Sight.h"
 
 namespace {
@@ -43,14 +43,14 @@ Playtest::Playtest(Options options, std::ostream& out)
     if (options.game.dataFolder.empty())
         options.game.dataFolder = m_scratch.emplace().path;
     m_game.emplace(options.game, GameHost{.clock = m_clock, .seed = options.seed, .language = DEVICE_LANGUAGE});
-    if (!options.saveFile.empty())
-        scene().System<SaveInstaller>().Prepare(options.saveFile);
     if (!options.language.empty())
         Service<PreferenceStore>().SetString(LocalizationManager::LANGUAGE_KEY, options.language);
+    if (options.beforeStart)
+        options.beforeStart();
+    if (!options.saveFile.empty())
+        StoredSave::InstallFile(options.saveFile);
     m_game->Start();
     RunLogged([this] { WaitUntilReady(); });
-    if (scene().System<SaveInstaller>().pending())
-        Log::Error("{} was not stored, since the game did not log in.", options.saveFile.string());
 }
 
 Playtest::~Playtest() = default;

@@ -26,6 +26,8 @@ public:
         double now = 1'800'000'000;
         /// A file to store as the player's main save before the start.
         std::filesystem::path saveFile{};
+        /// Runs once the services exist, and before the first scene is built.
+        std::function<void()> beforeStart{};
     };
 
     /// Starts the game, and runs it until it is ready or an alert holds it. Commands print to `out`.

@@ -5,6 +5,7 @@
 #include "events/UserEventTemplateConfig.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "services/backend/PlayFabManager.h"
 
 DESCRIBE_MANAGER(ConfigManager);
 
@@ -24,7 +25,9 @@ std::shared_ptr<void> ConfigManager::Get(std::string_view directory, std::string
 }
 
 std::optional<std::string> ConfigManager::LoadText(std::string_view directory, const std::string& key) const {
-    // TODO(services): for a newly created account, a non-empty GetPatchConfig(key) comes first.
+if (PlayFabManager::exists() && PlayFabManager::instance().newlyCreated())
+if (auto patch = GetPatchConfig(key); patch && !patch->empty())
+return patch;
     AssetManager& assets = AssetManager::instance();
     TextAsset text = assets.LoadAsset<TextAsset>(key);
     for (const char* root : {"data/", ""})
@@ -34,7 +37,8 @@ std::optional<std::string> ConfigManager::LoadText(std::string_view directory, c
 }
 
 std::optional<std::string> ConfigManager::GetPatchConfig(const std::string& key) const {
-    return std::nullopt; // TODO(services)
+const std::string* patch = PlayFabManager::exists() ? PlayFabManager::instance().FindTitleData(key) : nullptr;
+return patch ? std::optional(*patch) : std::nullopt;
 }
 
 std::string ConfigManager::GetEventConfigKey(std::string_view domain) {

@@ -4,6 +4,7 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/performance/QualitySettingsHelper.h"
 #include "framework/preferences/PlayerPrefsManager.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 DESCRIBE_MANAGER(PerformanceManager);
 
@@ -58,5 +59,5 @@ void PerformanceManager::InitializeTracking() {
 
 Routine PerformanceManager::TrackStartUpFPS(int delay) {
     co_await Seconds(delay);
-    // TODO(services): AnalyticsHelper::TrackFPSEvent
+Vazorodo::AnalyticsHelper::TrackFPSEvent(fmt::format("start_up_{}s", delay), fmt::format("{}", minFPS()), fmt::format("{}", averageFPS()));
 }

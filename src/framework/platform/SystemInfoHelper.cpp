@@ -4,6 +4,10 @@
 #include "engine/scene/Scene.h"
 #include "framework/platform/PlatformBindings.h"
 #include "platform/device/IDevice.h"
+#include "engine/reflect/Describe.h"
+#include "framework/config/ConfigManager.h"
+
+DESCRIBE(DeviceScreenConfig, void, topBuffer, bottomBuffer);
 
 namespace Vazorodo::SystemInfoHelper {
 
@@ -11,6 +15,15 @@ namespace {
 
 const DeviceInfo& Device() {
     return Service<IDevice>().info();
+}
+
+bool NeedsBuffer(const char* side, bool (DeviceScreenConfig::*supports)(const std::string&) const) {
+    const auto config = ConfigManager::instance().GetConfig<DeviceScreenConfig>(ConfigManager::DEFAULT_DIRECTORY, {}, true);
+    if (!config)
+        return true;
+    const bool needed = (*config.*supports)(Device().model);
+    Log::Info("{} has {} buffer : {}", Device().model, side, needed ? "True" : "False");
+    return needed;
 }
 
 } // namespace
@@ -42,6 +55,14 @@ StringMap<std::string> systemInfo() {
 
 StringMap<std::string> versionInfo() {
     return {{"bundleVersion", bundleVersion()}, {"platform", platform()}};
+}
+
+bool CanShowScreenTopBuffer() {
+    return NeedsBuffer("top", &DeviceScreenConfig::SupportTopBuffer);
+}
+
+bool CanShowScreenFooterBuffer() {
+    return NeedsBuffer("bottom", &DeviceScreenConfig::SupportFooterBuffer);
 }
 
 } // namespace Vazorodo::SystemInfoHelper

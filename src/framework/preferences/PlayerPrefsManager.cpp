@@ -4,6 +4,7 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/performance/PerformanceManager.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
+#include "services/notifications/NotificationManager.h"
 
 DESCRIBE_MANAGER(PlayerPrefsManager);
 
@@ -58,5 +59,5 @@ bool PlayerPrefsManager::disableAllNotifications() const {
 
 void PlayerPrefsManager::SetDisableAllNotifications(bool value) {
     PlayerPrefsHelper::SetBool(NOTIFICATIONS_DISABLED, value);
-    // TODO(services): NotificationManager::DisableAllNotifications
+NotificationManager::instance().DisableAllNotifications(value);
 }

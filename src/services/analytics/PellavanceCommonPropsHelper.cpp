@@ -1,0 +1,88 @@
+#include "services/analytics/PellavanceCommonPropsHelper.h"
+
+#include "framework/game/GameManager.h"
+#include "framework/platform/PlatformUtil.h"
+#include "framework/preferences/PlayerPrefsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/backend/PlayFabManager.h"
+#include "services/publisher/PellavanceManager.h"
+#include "events/UserEventManager.h"
+#include "state/resources/ResourceManager.h"
+#include "services/experiments/ExperimentManager.h"
+#include "framework/performance/QualitySettingsHelper.h"
+
+namespace Vazorodo::PellavanceCommonPropsHelper {
+
+namespace {
+
+constexpr const char* PREFERENCE_KEY = "CommonProps";
+
+void AddCurrency(Json& props, const std::string& resourceName, bool canBeBought) {
+    const std::string key = AnalyticsHelper::GetStatKeyForResourceName(resourceName);
+    const auto add = [&](const char* suffix, double amount) { props.Set(key + suffix, fmt::format("{}", amount)); };
+const ResourceManager& resources = ResourceManager::instance();
+    add("_balance", resources.GetResourceAmount(resourceName));
+    add("_earned", resources.GetResourceCareerEarned(resourceName));
+    if (canBeBought)
+        add("_bought", resources.GetResourceCareerBought(resourceName));
+    add("_spent", resources.GetResourceCareerSpent(resourceName));
+}
+
+Json ComputeCommonProps() {
+    Json props;
+    props.Set("playfab_id", PlayFabManager::instance().playFabId());
+    props.Set("game_username", PellavanceManager::instance().username());
+    props.Set("platform", EnumName(PlatformUtil::GetBuildPlatform()));
+    props.Set("num_tasks_completed", 0.0); // TODO(progression): career maximum of "TotalQuestsCompleted"
+    props.Set("player_level", 0);          // TODO(progression): the total prestige level
+    AddCurrency(props, "Workers", true);
+    AddCurrency(props, "CityCoin", false);
+    AddCurrency(props, "Premium", true);
+const std::string experiments = ExperimentManager::instance().GetActiveExperimentsTag();
+props.Set("ab_test_active", experiments.empty() ? Json() : Json(experiments));
+    props.Set("ab_test", {});
+    props.Set("tutorial_completed", false); // TODO(tutorials): TutorialManager::IsFTUEFinished
+    // TODO(meta): "Premium" while the expedition's boost lasts; the current course's index and its day index.
+    props.Set("course_type", "Normal");
+    props.Set("course_name", "Course 0");
+    props.Set("course_day", {});
+const std::string event = UserEventManager::instance().GetActivatedScheduleName();
+props.Set("game_mode", event.empty() ? EnumName(GameManager::CurrentMode()) : event);
+    props.Set("leaderboard_tier", {}); // TODO(events): ProgressionLeaderboardHelper::GetLeaderboardTier
+    // TODO(shop): the active subscription of the group "SkipAds", or "None", and its cancellation date.
+    props.Set("subscription_tier", {});
+    props.Set("subscription_cancel_date", {});
+    return props;
+}
+
+} // namespace
+
+Json GetCommonProps() {
+    const bool ready = GameManager::IsReady();
+    Json props = ready ? ComputeCommonProps() : GetCommonPropsFromPlayerPrefs();
+    if (!props.Find("game_mode"))
+        props.Set("game_mode", "Default");
+props.Set("device_quality", static_cast<int>(QualitySettingsHelper::GetCurrentDeviceQuality()));
+    if (ready)
+        SetCommonPropsInPlayerPrefs(props);
+    return props;
+}
+
+void SetCommonPropsInPlayerPrefs(const Json& props) {
+    PlayerPrefsHelper::SetString(PREFERENCE_KEY, props.Dump(), false);
+}
+
+Json GetCommonPropsFromPlayerPrefs() {
+    const std::string text = PlayerPrefsHelper::GetString(PREFERENCE_KEY);
+    Json props;
+    if (!text.empty())
+        RunLogged([&] { props = Json::Parse(text); });
+    return props.isObject() ? props : Json();
+}
+
+void RefreshCommonPropsInPlayerPrefs() {
+    SetCommonPropsInPlayerPrefs(GetCommonProps());
+    PlayerPrefsHelper::Save();
+}
+
+} // namespace Vazorodo::PellavanceCommonPropsHelper

@@ -1,0 +1,95 @@
+// Reading the main save, or starting a new player.
+#include "engine/reflect/Codec.h"
+#include "framework/preferences/PlayerPrefsHelper.h"
+#include "framework/time/TimeManager.h"
+#include "services/backend/PlayFabManager.h"
+#include "services/session/SessionConfig.h"
+#include "services/session/SessionManager.h"
+#include "state/user/UserManager.h"
+#include "state/models/UserReadOnlyModel.h"
+
+Routine SessionManager::LoadUser(bool sendRequest) {
+    if (!m_initializing && !m_initialized) {
+        Log::Warning("{} has not been initialized yet.", className());
+        co_return;
+    }
+    PlayFabManager& backend = PlayFabManager::instance();
+    if (backend.IsEnabled()) {
+        const BackendRequest& request = backend.requests().getUserData;
+        if (sendRequest && (!co_await backend.GetUserData() || request.error()))
+            co_return HandlePlayFabError(request.error());
+        // Not knowing what is stored is not the same as nothing being stored.
+        if (!backend.userData())
+            co_return HandlePlayFabError(std::nullopt);
+    }
+
+    const auto stored = ReadStoredUser();
+    if (!stored)
+        co_return DisplayUnreadableSaveAlert();
+    if (*stored) {
+        m_loadContext = backend.IsEnabled() ? LoadContext::PlayFab : LoadContext::LocalStorage;
+        AdoptUser(*stored);
+        // TODO(inbox): at the next LocalizationManager::OnLocalizationUpdated, ScheduleLocalNotifications once.
+    } else {
+        m_loadContext = LoadContext::NewUser;
+        if (!backend.newlyCreated())
+            backend.WritePlayerEvent("player_loaded_new_user_data");
+        AdoptUser(GetDefaultUser());
+        co_await SaveUserImmediatelyInternal({}, true);
+    }
+    co_await NextFrame();
+}
+
+std::optional<std::shared_ptr<UserModel>> SessionManager::ReadStoredUser() {
+    const auto unlessUnreadable = [](std::shared_ptr<UserModel> user) { return user ? std::optional(user) : std::nullopt; };
+    const PlayFabManager& backend = PlayFabManager::instance();
+    if (!backend.IsEnabled()) {
+        const std::string text = GetLocalStorageUser();
+        return text.empty() ? nullptr : unlessUnreadable(UserModel::Deserialize(text));
+    }
+
+    const UserData& records = *backend.userData();
+    if (const UserDataRecord* record = Lookup(records, USER_KEY); record && !record->value.empty()) {
+        m_removeLegacyKeys = !GetLegacyKeys(records).empty();
+        return unlessUnreadable(UserModel::Deserialize(record->value));
+    }
+    bool damaged = false;
+    const auto user = UserModel::UnPack(records, &damaged);
+    return damaged ? std::nullopt : std::optional(user);
+}
+
+void SessionManager::AdoptUser(const std::shared_ptr<UserModel>& user) {
+    if (m_initializing)
+        ShowLoadingText("LoadData_" + EnumName(m_loadContext));
+    PlayFabManager& backend = PlayFabManager::instance();
+    UserManager::instance().SetUser(user);
+    if (backend.userReadOnlyData())
+        UserManager::instance().SetUserReadOnly(UserReadOnlyModel::UnPack(*backend.userReadOnlyData()));
+    backend.WritePlayerEvent("player_loaded_user_data", Json::MakeObject({{"resources", ToJson(user->resources)}}));
+}
+
+std::shared_ptr<UserModel> SessionManager::GetDefaultUser() const {
+    const SessionConfig* config = GetConfig();
+    if (!config)
+        return nullptr;
+    const auto user = config->defaultUser ? config->defaultUser->Clone() : std::make_shared<UserModel>();
+    const int now = TimeManager::instance().GetServerTime();
+    user->timers = {{"createdAt", now}, {"lastIdle", now}};
+    return user;
+}
+
+std::vector<std::string> SessionManager::GetLegacyKeys(const UserData& userData) {
+    std::vector<std::string> keys;
+    for (const Field& field : TypeInfo::Of(typeid(UserModel)).fields)
+        if (userData.contains(std::string(field.name)))
+            keys.emplace_back(field.name);
+    return keys;
+}
+
+std::string SessionManager::GetLocalStorageKey(const std::string& keySuffix) {
+    return keySuffix.empty() ? USER_KEY : fmt::format("{}_{}", USER_KEY, keySuffix);
+}
+
+std::string SessionManager::GetLocalStorageUser(const std::string& keySuffix) {
+    return PlayerPrefsHelper::GetString(GetLocalStorageKey(keySuffix));
+}

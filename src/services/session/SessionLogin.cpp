@@ -1,0 +1,179 @@
+// The login: as a guest, with the publisher account, or with that account taking over a guest's.
+#include "framework/platform/PlatformUtil.h"
+#include "framework/preferences/PlayerPrefsHelper.h"
+#include "framework/time/TimeManager.h"
+#include "framework/time/TimeUtil.h"
+#include "platform/Digest.h"
+#include "services/ProcessState.h"
+#include "services/backend/PlayFabManager.h"
+#include "services/diagnostics/LogManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/publisher/PellavanceManager.h"
+#include "services/session/SessionManager.h"
+
+using AuthContext = PlayFabManager::AuthContext;
+
+namespace {
+
+void LogSessionChangeInAuthContext(const std::string& guid, const std::string& priorAuthId) {
+    // The guid opens the guest's account, so only its hash leaves the device this way.
+    LogManager::instance().SendLog("SessionChangeInAuthContext", LogManager::CurrentStackTrace(), LogManager::LogType::Error,
+                                   {{"authContext", EnumName(AuthContext::CustomId)},
+                                    {"authId", Sha256Hex(guid)},
+                                    {"priorAuthContext", EnumName(AuthContext::Pellavance)},
+                                    {"priorAuthId", priorAuthId}});
+}
+
+bool IsUnknownAccount(const BackendError& error) {
+    return error.code == BackendErrorCode::AccountNotFound || error.code == BackendErrorCode::UserisNotValid;
+}
+
+} // namespace
+
+Routine SessionManager::Initialize() {
+    if (m_initializing || m_initialized) {
+        co_await NextFrame();
+        co_return;
+    }
+    m_initializing = true;
+
+    PellavanceManager& publisher = PellavanceManager::instance();
+    ShowLoadingText("Initialize_PellavanceManager");
+    co_await publisher.StartRoutine(publisher.Initialize());
+    if (publisher.IsReady())
+        Listen(publisher.GameAuthChangedListeners, &SessionManager::OnPellavanceGameAuthChanged);
+    else if (!Vazorodo::PlatformUtil::isEditor())
+        co_return DisplayRestartAlert("ConnectionError");
+
+    PlayFabManager& backend = PlayFabManager::instance();
+    ShowLoadingText("Initialize_PlayFabManager");
+    co_await backend.StartRoutine(backend.Initialize());
+
+    std::string anonCustomID;
+    if (backend.IsEnabled()) {
+        ShowLoadingText("LoginPlayFab");
+        anonCustomID = publisher.isGuest() ? "" : GetUnmergedGuid();
+        co_await (publisher.isGuest() ? LoginAsGuest() : LoginWithPublisherAccount(anonCustomID));
+        co_await OpenBackendSession();
+    } else {
+        TimeManager::instance().SetServerTime(TimeUtil::GetDeviceTime());
+    }
+    co_await LoadUser(false);
+
+    const bool notificationsEnabled = NotificationManager::instance().AreLocalNotificationsEnabled();
+    publisher.SetUserProp("local_notifs_enabled", notificationsEnabled ? "True" : "False");
+    m_initialized = true;
+    m_initializing = false;
+    ++ProcessState::Get().completedLogins;
+
+    // A login that still holds an error went on by linking, which leaves nothing to merge.
+    if (!anonCustomID.empty() && !backend.loginError())
+        co_await SaveUserImmediatelyInternal([=, this] { FinishMerge(anonCustomID); }, true);
+    RememberLogin();
+    co_await NextFrame();
+}
+
+Routine SessionManager::LoginAsGuest() {
+    const std::string guid = GetGuid(true);
+    // A save under an identity that never reached the disk could not be found again.
+    if (!PlayerPrefsHelper::Save())
+        co_return DisplayRestartAlert("ConnectionError");
+
+    PlayFabManager& backend = PlayFabManager::instance();
+    co_await backend.LoginWithCustomId(guid, true);
+    if (PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_CONTEXT) == EnumName(AuthContext::Pellavance))
+        LogSessionChangeInAuthContext(guid, PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_ID));
+    if (backend.loginError())
+        HandleLoginError(*backend.loginError());
+}
+
+Routine SessionManager::LoginWithPublisherAccount(std::string anonCustomID) {
+    PlayFabManager& backend = PlayFabManager::instance();
+    const bool hasGuestAccount = !anonCustomID.empty();
+    if (hasGuestAccount) {
+        co_await backend.LoginWithCustomId(anonCustomID, true);
+        if (backend.loginError())
+            co_return HandleLoginError(*backend.loginError());
+    }
+
+    const PellavanceManager& publisher = PellavanceManager::instance();
+    co_await backend.LoginWithPellavance(std::to_string(publisher.userId()), publisher.authToken(), !hasGuestAccount);
+    const std::optional<BackendError> error = backend.loginError();
+    if (error && hasGuestAccount && IsUnknownAccount(*error))
+        co_await LinkPublisherAccount();
+    else if (error)
+        HandleLoginError(*error);
+    else if (backend.userDataWasCarriedOver())
+        co_await WriteCarriedRecords();
+}
+
+void SessionManager::HandleLoginError(const BackendError& error) {
+    if (error.code == BackendErrorCode::InvalidPellavanceToken)
+        PellavanceManager::instance().ShowRegistrationBox();
+    HandlePlayFabError(error);
+}
+
+// A save writes the main game and the running event alone, which would leave the guest's other records behind.
+Routine SessionManager::WriteCarriedRecords() {
+    PlayFabManager& backend = PlayFabManager::instance();
+    const UserData carried = *backend.userData();
+
+    // Once this account holds any record, nothing is carried over again: the main save must be among the first.
+    std::vector<StringMap<std::string>> updates(1);
+    if (const UserDataRecord* user = Lookup(carried, USER_KEY))
+        updates.front()[USER_KEY] = user->value;
+    for (const auto& [key, record] : carried) {
+        if (key == USER_KEY)
+            continue;
+        if (updates.back().size() == PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT)
+            updates.emplace_back();
+        updates.back()[key] = record.value;
+    }
+
+    const BackendRequest& request = backend.requests().updateUserData;
+    for (const auto& records : updates)
+        if (!co_await backend.UpdateUserData(records) || request.error())
+            co_return HandlePlayFabError(request.error());
+}
+
+Routine SessionManager::OpenBackendSession() {
+    if (ProcessState::Get().completedLogins == 0) {
+        const PellavanceManager& publisher = PellavanceManager::instance();
+        PlayFabManager& backend = PlayFabManager::instance();
+        Json body;
+        if (!publisher.isGuest())
+            body.Set("pUserId", std::to_string(publisher.userId()));
+        body.Set("AnonGUID", GetGuid(false));
+        body.Set("AuthContext", EnumName(backend.authContext()));
+        backend.WritePlayerEvent("player_started_session", body);
+    }
+    m_lastTitleDataPollTime = Time::realtime();
+    co_await RefreshTitleData(false);
+    co_await RefreshServerTime();
+    UpdateDisplayName();
+}
+
+std::string SessionManager::GetUnmergedGuid() {
+    const std::string guid = GetGuid(false);
+    return PlayerPrefsHelper::GetBool(ANON_GUID_DATA_PROCESSED + guid) ? "" : guid;
+}
+
+void SessionManager::FinishMerge(const std::string& anonCustomID) {
+    PlayerPrefsHelper::SetBool(ANON_GUID_DATA_PROCESSED + anonCustomID, true);
+    PlayFabManager::instance().WritePlayerEvent("player_migrated_anon_account", Json::MakeObject({{"AnonGUID", anonCustomID}}));
+    SetGuid({});
+}
+
+void SessionManager::RememberLogin() {
+    const AuthContext context = PlayFabManager::instance().authContext();
+    const std::string id =
+        context == AuthContext::Pellavance ? std::to_string(PellavanceManager::instance().userId()) : GetGuid(false);
+    PlayerPrefsHelper::SetString(LAST_KNOWN_AUTH_CONTEXT, EnumName(context), false);
+    if (!id.empty())
+        PlayerPrefsHelper::SetString(LAST_KNOWN_AUTH_ID, id, false);
+    PlayerPrefsHelper::Save();
+
+    const std::string& pushToken = ProcessState::Get().pushToken;
+    if (auto* analytics = PellavanceManager::FindAnalytics(); analytics && !pushToken.empty())
+        analytics->SetPushToken(pushToken);
+}

@@ -1,0 +1,196 @@
+// The session's life cycle: its configuration, its restarts and the alerts that stop it.
+#include "services/session/SessionManager.h"
+
+#include "events/UserEventManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/managers/ManagerRegistry.h"
+#include "framework/platform/PlatformBindings.h"
+#include "framework/platform/PlatformUtil.h"
+#include "framework/preferences/PlayerPrefsManager.h"
+#include "framework/time/TimeManager.h"
+#include "platform/DataFolder.h"
+#include "platform/device/IDevice.h"
+#include "services/ProcessState.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/backend/PlayFabManager.h"
+#include "services/diagnostics/CrashReportManager.h"
+#include "services/publisher/PellavanceManager.h"
+#include "services/session/SessionConfig.h"
+#include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+DESCRIBE(SessionConfig, void, autoSavePeriod, autoSavePeriodWeb, queueSavePeriod, pollTitleDataPeriod, fullDLCGatePrereqs,
+         sendDLCGateLogs, defaultUser);
+DESCRIBE_MANAGER(SessionManager);
+
+using namespace Vazorodo::AnalyticsHelper;
+
+namespace {
+
+RoutineHandle PreRestartGame() {
+    GameManager& game = GameManager::instance();
+    return game.StartRoutine(game.PreRestart());
+}
+
+} // namespace
+
+const std::string& SessionManager::sessionId() {
+    std::string& id = ProcessState::Get().sessionId;
+    if (id.empty())
+        id = Service<IDevice>().NewGuid();
+    return id;
+}
+
+void SessionManager::OnCreate() {
+    if (CrashReportManager& crashes = CrashReportManager::instance(); crashes.CheckInitialized())
+        crashes.SetKeyValue("sessionId", sessionId());
+}
+
+Routine SessionManager::PreInitialize() {
+    m_config = LoadConfigForMode<SessionConfig>("session");
+    if (!m_config)
+        co_return DisplayRestartAlert("ConnectionError");
+
+    PellavanceManager& publisher = PellavanceManager::instance();
+    co_await publisher.StartRoutine(publisher.PreInitialize());
+    PlayFabManager& backend = PlayFabManager::instance();
+    co_await backend.StartRoutine(backend.PreInitialize());
+    if (!Vazorodo::PlatformUtil::isWeb())
+        Vazorodo::PlatformBindings::AutoAuthenticateGameCenter();
+    co_await NextFrame();
+}
+
+Routine SessionManager::Reset() {
+    m_initializing = m_initialized = false;
+    m_loadContext = LoadContext::None;
+    m_savedAt = 0;
+    m_schedule = {};
+    m_backendWrite.Stop();
+    StopListening(PellavanceManager::instance().GameAuthChangedListeners);
+    PellavanceManager::instance().Reset();
+    PlayFabManager::instance().Reset();
+    co_await NextFrame();
+    co_await Initialize();
+}
+
+const SessionConfig* SessionManager::GetConfig() const {
+    if (!m_config)
+        Log::Warning("config is not set.");
+    return m_config.get();
+}
+
+void SessionManager::OnUpdate() {
+    if (!m_initialized || !GameManager::IsReady())
+        return;
+    ServeDueSave();
+    PollTitleData();
+}
+
+void SessionManager::ShowLoadingText(const std::string& key) {
+    ViewManager::instance().UpdateLoadingProgress(key, 0, 0);
+}
+
+void SessionManager::Stop() {
+    m_initializing = m_initialized = false;
+    StopAllRoutines();
+}
+
+void SessionManager::RestartSession(bool forceHardRestart, bool forceDLCUpdate) {
+    const auto restart = [=, this] { StopAndRestart(forceHardRestart, forceDLCUpdate); };
+    if (m_initialized && GameManager::instance().initialized())
+        SaveUserImmediately(restart, true);
+    else
+        restart();
+}
+
+void SessionManager::StopAndRestart(bool forceHardRestart, bool forceDLCUpdate) {
+    Stop();
+    m_alertKey.clear();
+    PellavanceManager::instance().StopAllRoutines();
+    PlayFabManager::instance().StopAllRoutines();
+    UserManager::instance().SetUser(nullptr);
+    UserManager::instance().SetUserReadOnly(nullptr);
+    UserEventManager::instance().ReloadEventUserModelsOnNextInit();
+
+    GameManager& game = GameManager::instance();
+    game.StartRoutine(forceHardRestart || !game.initialized() ? game.HardRestart(forceDLCUpdate) : game.SoftRestart(true));
+}
+
+void SessionManager::HandlePlayFabError(const std::optional<BackendError>& error) {
+    using enum BackendErrorCode;
+    if (error && (error->code == ExpiredAuthToken || error->code == InvalidTicket))
+        StopAndRestart(false, false);
+    else
+        DisplayRestartAlert("ConnectionError");
+}
+
+void SessionManager::DisplayRestartAlert(const std::string& alertKey, const StringMap<std::string>& replacements) {
+    m_alertKey = alertKey;
+    Stop();
+    StartRoutine(ShowRestartAlert(replacements));
+}
+
+void SessionManager::DisplayUnreadableSaveAlert() {
+    DisplayRestartAlert("SaveUnreadable", {{"path", Service<DataFolder>().path().string()}});
+}
+
+Routine SessionManager::ShowRestartAlert(StringMap<std::string> replacements) {
+    co_await PreRestartGame();
+    ViewManager::instance().CloseAllDialogs();
+    TrackNavActionEvent(className(), "AppRestart_dialog", m_alertKey, NAV_ACTION_IMPRESSION);
+    DialogHelper::DisplayAlertDialog(m_alertKey, replacements, Guard([this] {
+        TrackNavActionEvent(className(), "AppRestart_dialog", m_alertKey, NAV_ACTION_DISMISSED);
+        StopAndRestart(true, true);
+    }));
+}
+
+void SessionManager::DisplayAppUpdateAlert(const std::string& version, const std::string& url) {
+    m_alertKey = "AppUpdate";
+    Stop();
+    StartRoutine(ShowAppUpdateAlert(version, url));
+}
+
+Routine SessionManager::ShowAppUpdateAlert(std::string version, std::string url) {
+    co_await PreRestartGame();
+    TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_IMPRESSION);
+    DialogHelper::DisplayAlertDialog(m_alertKey, {{"version", version}, {"url", url}}, Guard([=, this] {
+        TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_CLICKED);
+        Service<IDevice>().OpenUrl(url);
+        DisplayAppUpdateAlert(version, url);
+    }));
+}
+
+void SessionManager::ResetUser() {
+    if (std::exchange(m_resettingUser, true))
+        Log::Warning("User reset already in progress");
+    else
+        StartRoutine(ReplaceSavesWithDefaults());
+}
+
+Routine SessionManager::ReplaceSavesWithDefaults() {
+    co_await PreRestartGame();
+    TimeManager::instance().SetTimeTravelDuration(0);
+    UserManager::instance().SetUser(GetDefaultUser());
+    // TODO(inbox): GameNewsManager::SetLastArticleSeen
+    UserEventManager::instance().ResetAllEventUserModels();
+    PlayerPrefsManager::instance().SetMuteMusic(false);
+    PlayerPrefsManager::instance().SetMuteEffects(false);
+
+    const auto restart = [this] {
+        GameManager& game = GameManager::instance();
+        game.StartRoutine(game.HardRestart(false));
+        m_resettingUser = false;
+    };
+    co_await SaveUserImmediatelyInternal(restart, true);
+}
+
+void SessionManager::SetSessionCounter(const std::string& counterName, int counterValue) {
+    if (!counterName.empty())
+        m_sessionCounters[counterName] = counterValue;
+}
+
+void SessionManager::IncrementSessionCounter(const std::string& counterName) {
+    SetSessionCounter(counterName, GetSessionCounter(counterName) + 1);
+}

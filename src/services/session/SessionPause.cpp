@@ -1,0 +1,70 @@
+// Leaving the game and coming back to it.
+#include "content/audio/AudioManager.h"
+#include "events/UserEventManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/platform/PlatformUtil.h"
+#include "framework/preferences/PlayerPrefsManager.h"
+#include "services/analytics/PellavanceCommonPropsHelper.h"
+#include "services/backend/PlayFabManager.h"
+#include "services/diagnostics/LogManager.h"
+#include "services/publisher/PellavanceManager.h"
+#include "services/session/SessionManager.h"
+
+namespace {
+
+void ReportPauseState(const char* paused) {
+    LogOnDevice("OnPause {}", paused);
+    LogManager::instance().AddBreadcrumb(fmt::format("SessionManager:OnPause:{}", paused));
+}
+
+} // namespace
+
+void SessionManager::OnPause() {
+    ReportPauseState("True");
+    StartRoutine(Pause());
+}
+
+void SessionManager::OnResume() {
+    ReportPauseState("False");
+    StartRoutine(Resume());
+}
+
+void SessionManager::OnQuit() {
+    LogOnDevice("OnQuit");
+    StartRoutine(SaveBeforeLeaving());
+}
+
+// There may be no later frame on which to serve the queue, so this waits for a save that is under way.
+Routine SessionManager::SaveBeforeLeaving() {
+    co_await WaitForSaveComplete();
+    if (!m_initialized || !GameManager::IsReady())
+        co_return;
+    Vazorodo::PellavanceCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
+    co_await SaveUserImmediatelyInternal({}, false);
+}
+
+Routine SessionManager::Pause() {
+    // TODO(production): IdleManager::Pause, when it is initialized.
+    co_await SaveBeforeLeaving();
+    if (Scene::Current().paused())
+        PellavanceManager::instance().Pause();
+    // TODO(ads): tell the ad mediation service.
+}
+
+Routine SessionManager::Resume() {
+    // TODO(ads): tell the ad mediation service.
+    PellavanceManager::instance().Resume();
+
+    const PlayFabManager& backend = PlayFabManager::instance();
+    const BackendRequest& timeRequest = backend.requests().getServerTime;
+    if (backend.serverTime() > 0 && !timeRequest.pending() && m_alertKey.empty())
+        co_await RefreshServerTime();
+    co_await Until([&] { return !timeRequest.pending(); });
+
+    if (m_initialized) {
+        // TODO(production): IdleManager::Unpause
+        // TODO(events): UserEventManager::RefreshRedDotState, when it is initialized.
+    }
+    AudioManager::instance().MuteMusic(PlayerPrefsManager::instance().muteMusic());
+    AudioManager::instance().MuteEffects(PlayerPrefsManager::instance().muteEffects());
+}

@@ -1,0 +1,171 @@
+// Writing the saves, to the backend or to the preferences.
+#include "events/UserEventManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/platform/PlatformUtil.h"
+#include "framework/preferences/PlayerPrefsHelper.h"
+#include "framework/time/TimeManager.h"
+#include "services/backend/PlayFabManager.h"
+#include "services/session/SessionConfig.h"
+#include "services/session/SessionManager.h"
+#include "state/user/UserManager.h"
+
+namespace {
+
+std::string SerializeMainSave() {
+    return UserModel::Serialize(*UserManager::instance().GetUser(GameMode::Default));
+}
+
+/// The running event's schedule name and save.
+std::optional<std::pair<std::string, std::string>> SerializeEventSave() {
+    UserEventManager& events = UserEventManager::instance();
+    const auto user = events.HasActivatedEvent() ? events.GetActivatedEventUserModel() : nullptr;
+    if (!user)
+        return std::nullopt;
+    return {{events.GetActivatedScheduleName(), UserModel::Serialize(*user)}};
+}
+
+std::vector<std::string> TakeEndedEventNames() {
+    return std::exchange(UserEventManager::instance().eventNamesToPrune, {});
+}
+
+void ReportRemovedKeys(const std::string& eventName, const std::vector<std::string>& keys) {
+    const Json list = Json::MakeArray({keys.begin(), keys.end()});
+    PlayFabManager::instance().WritePlayerEvent(eventName, Json::MakeObject({{"KeysRemoved", list}}));
+}
+
+} // namespace
+
+void SessionManager::SaveUser(Action successCallback) {
+    if (successCallback)
+        m_saveSuccessCallbacks.push_back(std::move(successCallback));
+    m_schedule.Queue(Time::realtime());
+}
+
+void SessionManager::ServeDueSave() {
+    if (!m_schedule.TakeDueSave(Time::realtime(), GetQueueSavePeriod(), GetAutoSavePeriod()))
+        return;
+    SaveUserImmediately([callbacks = std::exchange(m_saveSuccessCallbacks, {})] {
+        for (const Action& callback : callbacks)
+            RunLogged(callback);
+    });
+}
+
+void SessionManager::SaveUserImmediately(Action successCallback, bool forceSave) {
+    StartRoutine(SaveUserImmediatelyInternal(std::move(successCallback), forceSave));
+}
+
+bool SessionManager::savingUser() const {
+    return m_backendWrite.running() || PlayFabManager::instance().requests().updateUserData.pending();
+}
+
+// Another manager's routine may wait here, and outlive this session.
+Routine SessionManager::WaitForSaveComplete() {
+    const Ref<SessionManager> session = this;
+    co_await Until([&] { return !session || !session->savingUser(); });
+}
+
+bool SessionManager::CanSave(bool forceSave) const {
+    if (forceSave ? !m_initialized && !m_initializing : !m_initialized || !GameManager::IsReady()) {
+        Log::Warning("{} has not been initialized yet.", className());
+        return false;
+    }
+    if (!UserManager::instance().GetUser(GameMode::Default)) {
+        Log::Warning("Cannot save user; user is null.");
+        return false;
+    }
+    return true;
+}
+
+Routine SessionManager::SaveUserImmediatelyInternal(Action successCallback, bool forceSave) {
+    // The queue is served only while the game is ready, which a forced save cannot count on.
+    if (forceSave)
+        co_await WaitForSaveComplete();
+    if (!CanSave(forceSave))
+        co_return;
+    if (savingUser())
+        co_return SaveUser(std::move(successCallback));
+
+    SetLastSaveTime();
+    const bool toBackend = PlayFabManager::instance().IsEnabled();
+    if (toBackend) {
+        m_backendWrite = StartRoutine(WriteToBackend());
+        if (!co_await RoutineHandle(m_backendWrite))
+            co_return;
+    } else if (!WriteToPreferences()) {
+        co_return DisplayRestartAlert("ConnectionError");
+    }
+
+    if (successCallback)
+        successCallback();
+    // TODO(inbox): after a save to the backend, ScheduleLocalNotifications.
+    // TODO(shop): after a save to the backend, IAPManager::UpdateIAPPromotedVisibility.
+}
+
+void SessionManager::SetLastSaveTime() {
+    m_schedule.MarkSaved(Time::realtime());
+    m_savedAt = TimeManager::instance().GetServerTime();
+    TimeManager::instance().SetGlobalSavedAtTime(m_savedAt);
+}
+
+bool SessionManager::WriteToPreferences() {
+    // The event's save comes first: when it is created now, it leaves timers in the main one.
+    if (const auto event = SerializeEventSave())
+        PlayerPrefsHelper::SetString(GetLocalStorageKey(event->first), event->second, false);
+    PlayerPrefsHelper::SetString(USER_KEY, SerializeMainSave(), false);
+    for (const std::string& name : TakeEndedEventNames())
+        PlayerPrefsHelper::DeleteKey(GetLocalStorageKey(name), false);
+    return PlayerPrefsHelper::Save();
+}
+
+Routine SessionManager::WriteToBackend() {
+    auto event = SerializeEventSave();
+    StringMap<std::string> records;
+    records[USER_KEY] = SerializeMainSave();
+    // TODO(inbox): "adminInbox" while InboxManager::isAdminInboxDirty, which is then cleared.
+    if (event)
+        records.insert(std::move(*event));
+
+    // Names that do not fit are found again by the next load.
+    std::vector<std::string> keysToRemove = TakeEndedEventNames();
+    keysToRemove.resize(std::min(keysToRemove.size(), PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT - records.size()));
+
+    PlayFabManager& backend = PlayFabManager::instance();
+    const BackendRequest& request = backend.requests().updateUserData;
+    if (!co_await backend.UpdateUserData(std::move(records), keysToRemove) || request.error())
+        co_return HandlePlayFabError(request.error());
+
+    if (!keysToRemove.empty())
+        ReportRemovedKeys("player_removed_keys", keysToRemove);
+    if (std::exchange(m_removeLegacyKeys, false))
+        co_await RemoveLegacyKeys();
+}
+
+Routine SessionManager::RemoveLegacyKeys() {
+    PlayFabManager& backend = PlayFabManager::instance();
+    std::vector<std::string> keys = GetLegacyKeys(backend.userData().value_or(UserData()));
+    keys.resize(std::min(keys.size(), PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT));
+    if (!keys.empty() && co_await backend.UpdateUserData({}, keys) && !backend.requests().updateUserData.error())
+        ReportRemovedKeys("player_migrated_to_single_key", keys);
+}
+
+float SessionManager::GetTimeSinceLastSave() const {
+    return static_cast<float>(m_schedule.TimeSinceLastSave(Time::realtime()));
+}
+
+float SessionManager::GetTimeRemainingUntilQueueSave() const {
+    return static_cast<float>(m_schedule.TimeUntilQueuedSave(Time::realtime(), GetQueueSavePeriod()));
+}
+
+float SessionManager::GetTimeRemainingUntilAutoSave() const {
+    return static_cast<float>(m_schedule.TimeUntilAutoSave(Time::realtime(), GetAutoSavePeriod()));
+}
+
+float SessionManager::GetQueueSavePeriod() const {
+    return m_config ? m_config->queueSavePeriod : 0;
+}
+
+float SessionManager::GetAutoSavePeriod() const {
+    if (!m_config)
+        return 0;
+    return Vazorodo::PlatformUtil::isWeb() ? m_config->autoSavePeriodWeb : m_config->autoSavePeriod;
+}

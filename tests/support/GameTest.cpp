@@ -1,0 +1,74 @@
+#include "support/GameTest.h"
+
+#include "engine/assets/Assets.h"
+
+namespace {
+
+void Merge(Json& target, const Json& patch) {
+    for (const auto& [key, value] : patch.members()) {
+        Json* present = target.Find(key);
+        if (value.isNull())
+            target.Remove(key);
+        else if (present && present->isObject() && value.isObject())
+            Merge(*present, value);
+        else
+            target.Set(key, value);
+    }
+}
+
+} // namespace
+
+GameTest::GameTest() {
+    Log::SetConsole(false);
+    options.game.dataFolder = m_folder.path();
+}
+
+GameTest::~GameTest() {
+    Kill();
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+void GameTest::PatchConfig(const std::string& name, const std::string& json) {
+    const std::string path = ConfigPath(name);
+    Json config = Json::Parse(files.contains(path) ? files[path] : ReadWholeFile(ProgramFolder() / "assets" / path).value_or("{}"));
+    Merge(config, Json::Parse(json));
+    files[path] = config.Dump();
+}
+
+void GameTest::Launch(Action beforeStart) {
+    Quit();
+    options.beforeStart = [this, beforeStart] {
+        Service<Assets>().AddSource(std::make_shared<MemorySource>(files));
+        if (beforeStart)
+            beforeStart();
+    };
+    m_game.emplace(options, output);
+}
+
+void GameTest::Quit() {
+    if (m_game)
+        m_game->Quit();
+    Kill();
+}
+
+void GameTest::Kill() {
+    if (m_game)
+        options.now = m_game->clock().UnixTime();
+    m_game.reset();
+}
+
+std::vector<Json> GameTest::AnalyticsEvents(std::string_view collection) {
+    std::vector<Json> events;
+    for (const Json& call : local().publisher.journal().Read("AddEvent"))
+        if (call.items().at(0).AsString() == collection)
+            events.push_back(call.items().at(1));
+    return events;
+}
+
+std::vector<Json> GameTest::PlayerEvents(std::string_view name) {
+    std::vector<Json> bodies;
+    for (const auto& event : local().backend.store().GetPlayerEvents())
+        if (event.name == name)
+            bodies.push_back(Json::Parse(event.body));
+    return bodies;
+}

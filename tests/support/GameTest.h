@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/assets/AssetSource.h"
+#include "platform/LocalServices.h"
+#include "playtest/Playtest.h"
+#include "playtest/StoredSave.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sstream>
+
+/// The whole game on a data folder of its own, which it keeps from one launch to the next. An error in the log that
+/// the test has not taken fails it.
+///
+///     SetConfig("ItemsConfig", R"({"items": []})");
+///     Launch([] { StoredSave::Write(R"({"counters": {"a": 1}})"); });
+///     game().Tap("Accept");
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    // Fixture assets, laid over the built-in ones from the next launch on.
+
+    /// Replaces a file of "data/config". The name may have a folder, and has no extension.
+    void SetConfig(const std::string& name, std::string json) { files[ConfigPath(name)] = std::move(json); }
+    /// Merges objects, member by member, into a file of "data/config"; null removes a member.
+    void PatchConfig(const std::string& name, const std::string& json);
+
+    /// Quits a game that is running, and starts one at that moment. Returns once it is ready or an alert holds it.
+    /// `beforeStart` may use the services.
+    void Launch(Action beforeStart = {});
+    /// Ends the game as a player would, or as a crash would.
+    void Quit();
+    void Kill();
+
+    Playtest& game() { return m_game.value(); }
+    /// The stand-ins of the running game.
+    LocalServices& local() { return Service<LocalServices>(); }
+    /// The fields of each analytics event of that collection, and the body of each player event of that name, from
+    /// this launch and earlier ones.
+    std::vector<Json> AnalyticsEvents(std::string_view collection);
+    std::vector<Json> PlayerEvents(std::string_view name);
+
+    /// By path.
+    MemorySource::Files files;
+    Playtest::Options options;
+    LogCapture log;
+    /// What commands print.
+    std::ostringstream output;
+
+private:
+    static std::string ConfigPath(const std::string& name) { return "data/config/" + name + ".json"; }
+
+    TemporaryFolder m_folder;
+    std::optional<Playtest> m_game;
+};
