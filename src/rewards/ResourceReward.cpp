@@ -1,0 +1,74 @@
+#include "rewards/ResourceReward.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/reflect/Describe.h"
+#include "framework/util/StringUtil.h"
+#include "state/resources/ResourceManager.h"
+
+DESCRIBE(ResourceReward, BaseReward, resourceName, amount, gameMode);
+
+void ResourceReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+    if (!Require("resourceName", !resourceName.empty()) || !Require("amount", amount != UNDEFINED_DOUBLE))
+        return;
+    ResourceManager::instance().ModifyResourceAmount(resourceName, amount * applicationCount, isInAppPurchase, gameMode);
+    BaseReward::Apply(applicationCount, displayMessage);
+}
+
+int ResourceReward::CompareTo(const IReward& other) const {
+    const auto* resource = other.As<ResourceReward>();
+    return resource ? (amount < resource->amount) - (amount > resource->amount) : 0;
+}
+
+Sprite ResourceReward::GetIcon() const {
+    return SpriteManager::instance().GetResourceIcon(resourceName, gameMode);
+}
+
+std::string ResourceReward::LocalizeAmount(int applicationCount) const {
+    return "+" + StringUtil::Abbreviate(amount * applicationCount);
+}
+
+std::string ResourceReward::LocalizeName() const {
+    return LocalizationManager::instance().GetResourceName(resourceName, gameMode);
+}
+
+std::string ResourceReward::LocalizeType() const {
+    return LocalizationManager::instance().GetPrefixedText("RewardType_", className());
+}
+
+std::string ResourceReward::LocalizeInfo() const {
+    return LocalizationManager::instance().GetPrefixedText("RewardInfo_", className() + "_" + resourceName);
+}
+
+std::string ResourceReward::GetLocalizationKey() const {
+    if (localizationKey.empty() && ResourceManager::instance().HasResourceTag(resourceName, ResourceTag::ICONIZED_NAME))
+        return className() + "_Iconized";
+    return BaseReward::GetLocalizationKey();
+}
+
+StringMap<std::string> ResourceReward::GetLocalizationReplacements(int applicationCount) const {
+    LocalizationManager& texts = LocalizationManager::instance();
+    return {{"resource", texts.GetResourceName(resourceName)},
+            {"amount", LocalizeAmount(applicationCount)},
+            {"resourceIcon", texts.GetResourceIcon(resourceName)}};
+}
+
+std::string ResourceReward::Summarize() const {
+    const std::string name = StringUtil::ReplaceAll(resourceName, "WorkerToken", "");
+    return fmt::format("+{} {}", amount, LocalizationManager::instance().GetResourceName(name));
+}
+
+std::string ResourceReward::GetCombinableKey() const {
+    return fmt::format("{}_{} {}", className(), gameMode, resourceName);
+}
+
+std::shared_ptr<IReward> ResourceReward::TryCombine(const IReward& other) const {
+    const auto* resource = other.As<ResourceReward>();
+    if (!resource || resource->gameMode != gameMode || resource->resourceName != resourceName)
+        return nullptr;
+    return std::make_shared<ResourceReward>(resourceName, amount + resource->amount, gameMode);
+}
+
+std::string ResourceReward::GetIdentifier() const {
+    return fmt::format("{}_{}_{}", className(), resourceName, amount);
+}

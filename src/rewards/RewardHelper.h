@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "rewards/IReward.h"
+#include "state/TypedLookup.h"
+
+class ResourceReward;
+struct RewardsConfig;
+
+/// Operations on lists of rewards. To grant and show: `ApplyRewards`, then `GetAppliedRewards` of the same list,
+/// `CombineRewards` for display, and a save.
+// TODO(rewards): HasWorkerRewardWithRarity, GetWorkerNameFromReward, GetDooberConfig(s), GetRewardsFromLootTable.
+namespace RewardHelper {
+
+/// The activated event's, when it has one.
+std::shared_ptr<RewardsConfig> GetConfig();
+/// Clear black for a rarity without a colour.
+Color GetRarityColor(RewardRarity rarity);
+Rewards GetRewardsFromRewardSet(const std::string& rewardSetName);
+
+void ApplyRewards(Rewards rewards, int applicationCount = 1, bool displayMessages = false,
+                  Node* dooberOriginTransform = nullptr, int modifierIndex = 0);
+/// The list with each indeterminate reward replaced, at the end, by what it granted.
+Rewards GetAppliedRewards(Rewards rewards);
+Rewards GetAppliedRewards(std::shared_ptr<IReward> reward);
+/// A new list: first those that cannot be combined, then one for each class and subject.
+Rewards CombineRewards(const Rewards& rewards, bool sort = false);
+
+/// The smallest limit; the largest integer when none has one.
+int GetRewardLimits(const Rewards& rewards);
+bool WithinRewardLimits(const Rewards& rewards, int applicationCount = 1);
+
+std::string LocalizeRewards(const Rewards& rewards);
+std::string SummarizeRewards(const Rewards& rewards);
+
+std::shared_ptr<ResourceReward> GetResourceReward(const Rewards& rewards, const std::string& resourceName);
+/// The sums of the fixed, positive amounts.
+StringMap<double> GetResourceRewardAmounts(const Rewards& rewards);
+
+template <class T>
+std::vector<std::shared_ptr<T>> GetRewards(const Rewards& rewards) {
+    return AllOfType<T>(rewards);
+}
+
+/// Warns when there are several.
+template <class T>
+std::shared_ptr<T> GetReward(const Rewards& rewards) {
+    return SoleOfType<T>(rewards);
+}
+
+template <class T>
+bool HasReward(const Rewards& rewards) {
+    return !AllOfType<T>(rewards).empty();
+}
+
+} // namespace RewardHelper
