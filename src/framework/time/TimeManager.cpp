@@ -2,6 +2,7 @@
 
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeUtil.h"
+#include "production/idle/IdleManager.h"
 #include "state/user/UserManager.h"
 
 DESCRIBE_MANAGER(TimeManager);
@@ -75,7 +76,7 @@ void TimeManager::SetTimeTravelDuration(int value) {
 }
 
 void TimeManager::TimeTravel(int seconds) {
-    // TODO(production): IdleManager::Unpause
+    IdleManager::instance().Unpause();
     SetTimeTravelDuration(TimeUtil::ClampSeconds(int64_t{GetTimeTravelDuration()} + seconds));
 }
 

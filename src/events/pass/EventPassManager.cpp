@@ -1,0 +1,5 @@
+#include "events/pass/EventPassManager.h"
+
+#include "framework/managers/ManagerRegistry.h"
+
+DESCRIBE_MANAGER(EventPassManager);

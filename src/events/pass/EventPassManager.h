@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/managers/BaseManager.h"
+
+// TODO(events): without the event pass no perk is ever active.
+class EventPassManager : public BaseManager<EventPassManager> {
+public:
+    bool IsInvestmentAutomatedByPerk(const std::string&) const { return false; }
+    /// Nothing unless the automation perk is working this investment.
+    std::optional<int> GetAutomationPerkSecondsRemaining(const std::string&) const { return std::nullopt; }
+};

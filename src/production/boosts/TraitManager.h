@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Collections.h"
+#include "framework/managers/BaseManager.h"
+#include "production/boosts/Trait.h"
+
+/// Only the presence of this file matters.
+struct TraitsConfig {};
+
+/// The registry of traits. A change addressed to a name that is not registered does nothing.
+class TraitManager : public BaseManager<TraitManager> {
+public:
+    /// Raised with the trait's name when it is added, and after each change made through this manager.
+    static inline Event<const std::string&> traitChangedEvent;
+
+    Routine PreInitialize();
+    /// Builds the traits of the board's investments and of the generated resources.
+    Routine Initialize();
+    Routine Reset(bool initialize);
+
+    const std::shared_ptr<TraitsConfig>& config() const { return m_config; }
+    const StringMap<std::unique_ptr<Trait>>& traits() const { return m_traits; }
+
+    Trait* GetTrait(const std::string& name) const;
+    template <class T>
+    T* GetTrait(const std::string& name) const {
+        return dynamic_cast<T*>(GetTrait(name));
+    }
+    /// 0 for a name that is not registered.
+    double GetTraitValue(const std::string& name) const;
+
+    /// Takes the place of any trait of the same name.
+    void AddTrait(std::unique_ptr<Trait> trait);
+    void RemoveAllTraits() { m_traits.clear(); }
+
+    void ModifyTraitBase(const std::string& name, double delta);
+    void AddTraitMultiplier(const std::string& name, std::shared_ptr<TraitModifier> modifier);
+    void AddTraitAdditive(const std::string& name, std::shared_ptr<TraitModifier> modifier);
+    void RemoveTraitMultiplier(const std::string& name, const std::string& id);
+    void RemoveTraitAdditive(const std::string& name, const std::string& id);
+    void BroadcastTraitChange(const std::string& name) const { traitChangedEvent(name); }
+
+private:
+    void AddInvestmentTraits();
+    void AddResourceGeneratorTraits();
+    template <class Change>
+    void ChangeTrait(const std::string& name, Change change);
+
+    std::shared_ptr<TraitsConfig> m_config;
+    StringMap<std::unique_ptr<Trait>> m_traits;
+};

@@ -1,0 +1,80 @@
+#include "production/investments/InvestmentConfig.h"
+
+#include "engine/reflect/Describe.h"
+#include "framework/config/ConfigManager.h"
+#include "production/investments/InvestmentManager.h"
+
+DESCRIBE(InvestmentRankConfig, void, requiredLevel, costCoefficientOverride, speedMultiplier, speedAdditive,
+         capacityMultiplier, capacityAdditive, droneMoveTimeMultiplier, droneCountAdditive);
+DESCRIBE(InvestmentTemplateConfig, void, cost, costCoefficient, speed, speedCoefficient, capacity, capacityCoefficient,
+         droneCount, resource, firstLevelFree, ranks);
+DESCRIBE(InvestmentTypeConfig, void, droneMoveTime, droneMoveModifer, droneMoveModifierOverride, minDroneMoveTime,
+         purchaseLevelMilestones, templateFileNames);
+DESCRIBE(InvestmentConfig, void, name, type, droneName, workers, purchasePrereqs, permanent, templateConfig);
+DESCRIBE(InvestmentsConfig, void, investmentTypes, investments, infoDialogPrereqs);
+
+std::string InvestmentTypeConfig::GetTemplateFileName(int index) const {
+    return index >= 0 && index < std::ssize(templateFileNames) ? templateFileNames[index] : std::string();
+}
+
+float InvestmentTypeConfig::GetDroneMoveTimeNormalizedCurveValueForLevel(int level, int minLevel, int maxLevel) const {
+    if (!droneMoveModifer)
+        return -FLT_MAX;
+    return droneMoveModifer->CalculatePointNormalizedCurveValueInRange(
+        static_cast<float>(level), static_cast<float>(minLevel), static_cast<float>(maxLevel), 1);
+}
+
+float InvestmentTypeConfig::GetDroneMoveTimeFromInterpolation(int level) const {
+    return droneMoveModifierOverride ? droneMoveModifierOverride->Interpolate(static_cast<float>(level)) : -FLT_MAX;
+}
+
+const InvestmentTemplateConfig& InvestmentConfig::economy() const {
+    static const InvestmentTemplateConfig NONE{.droneCount = 0};
+    return templateConfig ? *templateConfig : NONE;
+}
+
+int InvestmentConfig::GetRankForLevel(int level) const {
+    const auto& ranks = GetRankConfigs();
+    const auto ahead = std::ranges::find_if(ranks, [&](const auto& rank) { return rank.requiredLevel > level; });
+    return static_cast<int>(ahead - ranks.begin());
+}
+
+const InvestmentRankConfig* InvestmentConfig::GetRankConfig(int rank) const {
+    rank = std::min(rank, GetMaxRank());
+    return rank > 0 ? &GetRankConfigs()[rank - 1] : nullptr;
+}
+
+int InvestmentConfig::GetRequiredLevelsForRank(int rank) const {
+    const InvestmentRankConfig* config = GetRankConfig(rank);
+    return config ? config->requiredLevel : 0;
+}
+
+double InvestmentConfig::GetCostCoefficient(int level) const {
+    const InvestmentRankConfig* rank = GetRankConfig(GetRankForLevel(level));
+    return rank && rank->costCoefficientOverride > 0 ? rank->costCoefficientOverride : economy().costCoefficient;
+}
+
+double InvestmentConfig::GetCurrentSpeed() const {
+    return InvestmentManager::instance().GetInvestmentCurrentProductionSpeed(name);
+}
+
+double InvestmentConfig::GetCurrentTime() const {
+    return InvestmentManager::instance().GetInvestmentProductionTime(name);
+}
+
+double InvestmentConfig::GetTimeLeft() const {
+    return InvestmentManager::instance().GetInvestmentTimeLeft(name);
+}
+
+int InvestmentConfig::GetCurrentDroneCount() const {
+    return InvestmentManager::instance().GetInvestmentDroneCount(name);
+}
+
+std::shared_ptr<InvestmentTypeConfig> InvestmentsConfig::GetInvestmentTypeConfig(InvestmentType type) const {
+    std::shared_ptr<InvestmentTypeConfig>& config = m_investmentTypeConfigs[type];
+    if (!config)
+        config = ConfigManager::instance().GetConfig<InvestmentTypeConfig>(CONFIG_PATH, ValueOr(investmentTypes, type));
+    if (!config)
+        Log::Error("Failed to get InvestmentTypeConfig; missing data for InvestmentType {}", type);
+    return config;
+}
