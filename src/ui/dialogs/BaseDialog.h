@@ -39,6 +39,8 @@ public:
     virtual void OnCloseButtonClick();
     void OnBackgroundPanelClick();
     void OnBackgroundPanelPress();
+    /// Whether the back key does nothing while this dialog is on top.
+    virtual bool IgnoresBackKey() const { return false; }
 
     virtual void TrackNavEvent(const std::string& action, const std::string& subNavElementName = {},
                                const std::string& content = {});

@@ -1,0 +1,132 @@
+#include "ui/narrator/NarratorDialog.h"
+
+#include "content/audio/AudioManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Label.h"
+#include "framework/time/TimeScaleManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+DESCRIBE(NarratorDialog, BaseDialog, DISMISS_DELAY, narratorPanel, messageBackground, messageContainer, messageText,
+         continueText, OnClick);
+
+namespace {
+
+constexpr const char* PAUSE = "Pause";
+
+void Flip(Node* node) {
+    if (node)
+        node->SetScale({-node->scale().x, node->scale().y});
+}
+
+void Flip(Component* component) {
+    Flip(component ? &component->node() : nullptr);
+}
+
+} // namespace
+
+void NarratorDialog::Populate(std::shared_ptr<Options> options) {
+    m_options = options;
+    if (!options)
+        return;
+    m_allowClick = false;
+    if (narratorPanel)
+        narratorPanel->ShowNarrator(options->narratorOptions);
+    if (options->flipNarrator)
+        Mirror();
+    SetText(messageText, options->message, true);
+    SetText(continueText, "", true);
+    if (options->pauseGame)
+        TimeScaleManager::instance().TryAddTimeScale(PAUSE, 0);
+
+    m_wait.Cancel();
+    ScaleBubble(options->tween ? 0 : 1);
+    if (options->tween)
+        m_wait = Tween::Value(*this, 0, 1, DISPLAY_MESSAGE_DELAY, [this](float scale) { ScaleBubble(scale); })
+                     .SetEase(Ease::OutExpo)
+                     .Unscaled()
+                     .OnComplete([this] { WaitForTap(); });
+    else
+        WaitForTap();
+
+    if (!std::exchange(m_hasAppeared, true))
+        PlayVoice();
+}
+
+void NarratorDialog::Queue(std::string message, std::shared_ptr<NarratorPanel::Options> narratorOptions) {
+    m_queue.push_back({std::move(message), std::move(narratorOptions)});
+}
+
+void NarratorDialog::OnClick() {
+    if (closing() || !std::exchange(m_allowClick, false))
+        return;
+    const std::shared_ptr<Options> options = m_options;
+    if (options->tutorial)
+        options->tutorial->CompleteCurrentStep();
+
+    if (IsEmpty()) {
+        if (const Action callback = options->onCloseCallback)
+            RunLogged(callback);
+        Close();
+    } else if (!closing()) {
+        ShowNextMessage();
+    }
+    AudioManager::instance().PlayEffect("UI_Next");
+}
+
+void NarratorDialog::ShowNextMessage() {
+    Line next = std::move(m_queue.front());
+    m_queue.pop_front();
+    const NarratorPanel::Options* speaker = m_options->narratorOptions.get();
+    m_options->flipNarrator =
+        speaker && next.narratorOptions && speaker->narratorName != next.narratorOptions->narratorName;
+    if (m_options->flipNarrator)
+        PlayVoice();
+    m_options->message = std::move(next.message);
+    m_options->narratorOptions = std::move(next.narratorOptions);
+    Populate(m_options);
+}
+
+// What is read lies inside what is mirrored, and is turned back.
+void NarratorDialog::Mirror() {
+    m_alignRight = !m_alignRight;
+    Flip(messageText);
+    Flip(continueText);
+    if (narratorPanel) {
+        Flip(narratorPanel);
+        Flip(narratorPanel->narratorNameContainer);
+    }
+}
+
+void NarratorDialog::ScaleBubble(float scale) {
+    if (messageBackground)
+        messageBackground->SetScale({m_alignRight ? -scale : scale, scale});
+    if (messageContainer)
+        messageContainer->SetScale(scale);
+}
+
+void NarratorDialog::WaitForTap() {
+    m_wait = Tween::Delay(*this, m_options->dismissDelay ? DISMISS_DELAY : 0, [this] {
+                 SetText(continueText, LocalizationManager::instance().GetText("TapToContinue"), true);
+                 m_allowClick = true;
+             }).Unscaled();
+}
+
+void NarratorDialog::PlayVoice() {
+    PlayNarratorVoiceWhenOnTop(*this, [this] { return m_options ? m_options->narratorOptions.get() : nullptr; });
+}
+
+void NarratorDialog::OnUnstacked() {
+    if (narratorPanel && narratorPanel->narrator())
+        narratorPanel->PlayNarrator();
+}
+
+void NarratorDialog::OnDestroy() {
+    if (!Scene::Current().quitting() && TimeScaleManager::exists() && TimeScaleManager::instance().HasTimeScale(PAUSE))
+        TimeScaleManager::instance().TryRemoveTimeScale(PAUSE);
+}
+
+NarratorDialog* DialogHelper::DisplayNarratorDialog(std::shared_ptr<NarratorDialog::Options> options,
+                                                    bool hideCurrentDialog) {
+    return Display<NarratorDialog>(hideCurrentDialog, std::move(options));
+}

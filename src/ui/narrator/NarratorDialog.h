@@ -1,0 +1,82 @@
+#pragma once
+
+#include <deque>
+
+#include "ui/dialogs/BaseDialog.h"
+#include "ui/narrator/NarratorPanel.h"
+
+/// A tutorial whose steps are the messages of a narrator.
+class INarratorTutorial {
+public:
+    virtual ~INarratorTutorial() = default;
+    virtual void CompleteCurrentStep() = 0;
+};
+
+/// A narrator with a speech bubble, who says a queue of messages one tap at a time.
+class NarratorDialog : public BaseDialog {
+public:
+    /// The real seconds in which the bubble grows.
+    static constexpr float DISPLAY_MESSAGE_DELAY = 0.3f;
+
+    struct Options {
+        std::string message;
+        std::shared_ptr<NarratorPanel::Options> narratorOptions;
+        /// Moves the narrator to the other side.
+        bool flipNarrator = false;
+        /// Stops game time until the dialog is gone.
+        bool pauseGame = false;
+        /// A tap counts only after `DISMISS_DELAY`.
+        bool dismissDelay = true;
+        bool tween = true;
+        /// Told of every message that the player dismisses.
+        Ref<INarratorTutorial> tutorial;
+        /// Called when the last one is dismissed.
+        Action onCloseCallback;
+    };
+
+    /// The record is rewritten for each queued message.
+    void Populate(std::shared_ptr<Options> options);
+    const std::shared_ptr<Options>& options() const { return m_options; }
+    void Queue(std::string message, std::shared_ptr<NarratorPanel::Options> narratorOptions);
+    bool IsEmpty() const { return m_queue.empty(); }
+
+    void OnClick();
+    bool IgnoresBackKey() const override { return true; }
+
+    float DISMISS_DELAY = 1;
+    Ref<NarratorPanel> narratorPanel;
+    /// Mirrored with the narrator; the texts lie inside it.
+    Ref<Node> messageBackground;
+    Ref<Node> messageContainer;
+    Ref<Label> messageText;
+    Ref<Label> continueText;
+
+protected:
+    void OnUnstacked() override;
+    void OnDestroy() override;
+
+private:
+    struct Line {
+        std::string message;
+        std::shared_ptr<NarratorPanel::Options> narratorOptions;
+    };
+
+    void Mirror();
+    void ScaleBubble(float scale);
+    void WaitForTap();
+    void ShowNextMessage();
+    void PlayVoice();
+
+    std::shared_ptr<Options> m_options;
+    std::deque<Line> m_queue;
+    Tween m_wait;
+    bool m_allowClick = false;
+    bool m_alignRight = false;
+    bool m_hasAppeared = false;
+};
+
+namespace DialogHelper {
+
+NarratorDialog* DisplayNarratorDialog(std::shared_ptr<NarratorDialog::Options> options, bool hideCurrentDialog = false);
+
+} // namespace DialogHelper

@@ -1,0 +1,111 @@
+#include "playtest/gallery/Gallery.h"
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "engine/render/DrawList.h"
+#include "engine/widgets/Label.h"
+#include "playtest/Command.h"
+#include "playtest/Sight.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+/// Long enough for a view to open and for a narrator to finish speaking.
+constexpr double SETTLE_SECONDS = 1.5;
+/// The boxes of two lines may share this many units, which hold no ink.
+constexpr float OVERLAP_ALLOWANCE = 14;
+
+std::map<std::string, const GalleryEntry*>& Entries() {
+    static std::map<std::string, const GalleryEntry*> entries;
+    return entries;
+}
+
+void ReturnToBoard(Playtest& game) {
+    ViewManager& views = ViewManager::instance();
+    game.WaitUntil([&] { return !views.loadingScreen(); });
+    if (views.activeScreen())
+        views.UnloadActiveScreen();
+    game.WaitUntil([&] { return !views.activeScreen(); });
+    views.CloseAllDialogs();
+}
+
+/// The dialog or screen in front; null for the board.
+BaseViewBehaviour* TopView() {
+    const ViewManager& views = ViewManager::instance();
+    BaseViewBehaviour* dialog = views.activeDialog();
+    return dialog ? dialog : views.activeScreen();
+}
+
+Rect ShownTextRect(Label& label) {
+    return label.node().worldTransform().Bounds(label.TextRect()).Intersection(DrawList::VisibleBounds(label.node()));
+}
+
+void ReportTextFaults(const std::string& name, const Node* top) {
+    static const std::regex UNRESOLVED(R"(<[A-Za-z][\w.]*>|\{\{\w+\}\})");
+    for (const Label* label : Sight::ClippedLabels(top))
+        Log::Error("{}: clipped text in {}: {}", name, label->node().name(), Sight::LineOf(*label));
+
+    const std::vector<Label*> labels = Sight::VisibleLabels(top);
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        if (std::regex_search((*label)->plainText(), UNRESOLVED))
+            Log::Error("{}: missing key in {}: {}", name, (*label)->node().name(), Sight::LineOf(**label));
+        // On the board, texts pass behind the bars.
+        for (auto other = labels.begin(); top && other != label; ++other) {
+            const Rect shared = ShownTextRect(**label).Intersection(ShownTextRect(**other));
+            if (shared.width > OVERLAP_ALLOWANCE && shared.height > OVERLAP_ALLOWANCE)
+                Log::Error("{}: \"{}\" overlaps \"{}\"", name, Sight::LineOf(**label), Sight::LineOf(**other));
+        }
+    }
+}
+
+/// Answers the class of the view that the entry showed.
+std::string Draw(Playtest& game, const GalleryEntry& entry, const std::filesystem::path& folder) {
+    ReturnToBoard(game);
+    entry.open(game);
+    game.Wait(SETTLE_SECONDS);
+
+    const BaseViewBehaviour* view = TopView();
+    const Node* top = view ? &view->root() : nullptr;
+    game.SavePicture(folder / (entry.name + ".png"));
+    std::ofstream texts(folder / (entry.name + ".txt"));
+    for (const Label* label : Sight::VisibleLabels(top))
+        texts << Sight::LineOf(*label) << '\n';
+    ReportTextFaults(entry.name, top);
+
+    const std::string shown = view ? view->className() : "";
+    if (entry.close)
+        entry.close(game);
+    return shown;
+}
+
+void ReportViewsLeftOut(const std::set<std::string>& shown) {
+    for (const TypeInfo* type : TypeInfo::All()) {
+        const bool isView = type->DerivesFrom(TypeOf<BaseDialog>()) || type->DerivesFrom(TypeOf<BaseScreen>());
+        if (isView && Template::Find(type->name) && !shown.contains(type->name))
+            Log::Error("The gallery does not show {}.", type->name);
+    }
+}
+
+const Command GALLERY("gallery DIR [PREFIX]",
+                      "writes a picture and the texts of each screen and dialog, and checks them",
+                      [](Playtest& game, const Arguments& arguments) {
+                          const std::filesystem::path folder = arguments.Word(0);
+                          const std::string prefix = arguments.count() > 1 ? arguments.Word(1) : "";
+                          std::filesystem::create_directories(folder);
+                          std::set<std::string> shown;
+                          for (const auto& [name, entry] : Entries())
+                              if (name.starts_with(prefix))
+                                  RunLogged([&] { shown.insert(Draw(game, *entry, folder)); });
+                          ReturnToBoard(game);
+                          if (prefix.empty())
+                              ReportViewsLeftOut(shown);
+                      });
+
+} // namespace
+
+GalleryEntry::GalleryEntry(std::string name, Step open, Step close) : name(std::move(name)), open(open), close(close) {
+    Entries()[this->name] = this;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "playtest/Playtest.h"
+
+/// One picture of `playtest gallery`. It registers itself, in a file of this folder for each feature:
+///
+///     const GalleryEntry RANK("RankDialog", [](Playtest&) { DialogHelper::Display<RankDialog>(false, 3); });
+///
+/// The entry finds the game ready, with no dialog or screen open, and opens its view with real content. Every dialog
+/// and screen that has a template must be shown by an entry.
+class GalleryEntry {
+public:
+    using Step = void (*)(Playtest& game);
+
+    /// `close` takes down what is neither a dialog nor a screen.
+    GalleryEntry(std::string name, Step open, Step close = nullptr);
+    GalleryEntry(const GalleryEntry&) = delete;
+
+    const std::string name;
+    const Step open;
+    const Step close;
+};
