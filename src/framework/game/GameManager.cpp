@@ -5,6 +5,18 @@
 #include "framework/config/EnvironmentManager.h"
 #include "framework/game/ManagerAction.h"
 #include "framework/time/TimeManager.h"
+#include "content/text/LocalizationManager.h"
+#include "framework/input/KeyboardShortcuts.h"
+#include "framework/performance/FPSCounter.h"
+#include "framework/performance/PerformanceManager.h"
+#include "framework/performance/QualitySettingsHelper.h"
+#include "framework/platform/PlatformUtil.h"
+#include "framework/preferences/PlayerPrefsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/diagnostics/LogManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/session/SessionManager.h"
+#include "ui/core/ViewManager.h"
 
 DESCRIBE_MANAGER(GameManager, gameBackground);
 
@@ -33,11 +45,21 @@ void GameManager::OnCreate() {
     Listen(SingletonBehaviours::instanceAddedEvent, &GameManager::OnSingletonBehaviourAdded);
     TimeManager::instance().Initialize();
     EnvironmentManager::instance().Initialize();
+    if (!EnvironmentManager::instance().initialized())
+        return;
+    LogManager::instance().Initialize();
+    LogManager::instance().AddBreadcrumb(className() + ":OnCreate");
+    Vazorodo::QualitySettingsHelper::DetectQualitySettings();
+    if (!node().GetComponent<KeyboardShortcuts>())
+        node().AddComponent<KeyboardShortcuts>();
 }
 
 void GameManager::OnStart() {
-    if (EnvironmentManager::instance().initialized())
-        StartRoutine(Initialize());
+    if (!EnvironmentManager::instance().initialized())
+        return;
+    if (PlayerPrefsHelper::GetBool("FPSCounter"))
+        node().AddComponent<FPSCounter>();
+    StartRoutine(Initialize());
 }
 
 void GameManager::OnSingletonBehaviourAdded(Component& singleton) {
@@ -64,14 +86,24 @@ Routine GameManager::Initialize() {
     m_gameMode = GameMode::Default;
 
     co_await ExecuteManagerActions(ManagerActions::BeforeLoadingPanel());
-    co_await ExecuteManagerAction({"ViewManager", ManagerMethodName::PreInitialize});
+    ViewManager& views = ViewManager::instance();
+    co_await views.StartRoutine(views.PreInitialize());
     if (gameBackground)
         gameBackground->SetActive(false);
     co_await ExecuteManagerActions(ManagerActions::BeforeSession());
+    ScheduleRetentionNotifications();
     co_await ExecuteManagerActions(ManagerActions::MainStartUp());
 
+    PerformanceManager::instance().InitializeTracking();
+    views.SetTopPaddingActive();
+    views.SetFooterPaddingActive();
     m_initializing = false;
     m_initialized = true;
+
+    TrackLoadingEnds("gamemanager_initialize", TimeManager::instance().GetElapsedTimeInMillis());
+    SessionManager::instance().RecordFirstSessionWithFullDLC("SessionLoad");
+    Vazorodo::AnalyticsHelper::TrackAppInitialized();
+    // TODO(inbox): start PlatformAchievementManager::UpdatePlatformAchievementStatus on this manager.
 }
 
 Routine GameManager::ExecuteManagerActions(std::vector<ManagerAction> actions) {
@@ -83,28 +115,40 @@ Routine GameManager::ExecuteManagerActions(std::vector<ManagerAction> actions) {
 }
 
 Routine GameManager::ExecuteManagerAction(ManagerAction action) {
+    const std::string method = EnumName(action.methodName);
+    const std::string step = method + "_" + action.managerType;
+    LogOnDevice("{}", step);
+    ViewManager::instance().UpdateLoadingProgress(step, m_currentStep, m_totalSteps);
+
+    // The lists name the managers of features that a build may leave out.
     const auto* manager = ManagerRegistry::Find(action.managerType);
-    const auto* routine = manager ? Lookup(manager->routines, action.methodName) : nullptr;
-    if (routine)
-        co_await manager->instance().StartRoutine((*routine)(action.argument));
+    if (!manager)
+        co_return;
+    const auto* routine = Lookup(manager->routines, action.methodName);
+    if (!routine) {
+        Log::Warning("{} does not have a {} method.", action.managerType, method);
+        co_return;
+    }
+
+    // A session that stops itself stops this routine too. One that threw has not, and nothing can go on without it.
+    const bool ended = co_await manager->instance().StartRoutine((*routine)(action.argument));
+    if (!ended && action.managerType == ClassNameOf<SessionManager>())
+        co_return SessionManager::instance().DisplayRestartAlert("ConnectionError");
+    if (action.trackStat)
+        TrackLoadingEnds(AsciiLower(action.managerType + "_" + method), TimeManager::instance().GetElapsedTimeInMillis());
 }
 
-Routine GameManager::PreRestart() {
-    co_return;
+void GameManager::ScheduleRetentionNotifications() {
+    const auto reminder = [](const char* name, int delay) {
+        return LocalNotificationModel{.type = LocalNotificationType::Retention,
+                                      .fireDate = {Service<Clock>().UnixTime() + delay},
+                                      .message = LocalizationManager::instance().GetPrefixedText("LocalNotification_", name)};
+    };
+    NotificationManager::instance().ScheduleLocalNotifications(
+        {reminder(LocalNotificationName::RETENTION_2_HOURS, 2 * SessionManager::ONE_HOUR),
+         reminder(LocalNotificationName::RETENTION_1_DAY, SessionManager::ONE_DAY)}, true);
 }
-Routine GameManager::SoftRestart(bool resetSession) {
-    co_await ExecuteManagerActions(ManagerActions::SoftRestart(resetSession));
-}
-Routine GameManager::HardRestart(bool) {
-    Scene::Current().Reload();
-    co_return;
-}
-Routine GameManager::SwitchModeToUserEvent(std::string) {
-    co_return;
-}
-Routine GameManager::SwitchModeToDefault() {
-    co_return;
-}
-std::string GameManager::GetGameModeCommonProp() const {
-    return "regular";
+
+void GameManager::TrackLoadingEnds(const std::string& loadingType, int milliseconds) {
+    Vazorodo::AnalyticsHelper::TrackEvent("loading_ends", Json::MakeObject({{"load_time_ms", milliseconds}, {"loading_type", loadingType}}));
 }

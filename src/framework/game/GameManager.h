@@ -34,7 +34,7 @@ public:
 
     /// Takes the game out of the ready state and shows the loading panel.
     Routine PreRestart();
-    /// Resets the gameplay managers in place.
+    /// Resets the gameplay managers in place. Does nothing while the session is stopped, unless it resets that too.
     Routine SoftRestart(bool resetSession = false);
     /// Reloads the first scene, after dropping the downloaded content when `updateDLC` is set.
     Routine HardRestart(bool updateDLC = false);

@@ -95,6 +95,8 @@ void SessionManager::ShowLoadingText(const std::string& key) {
 void SessionManager::Stop() {
     m_initializing = m_initialized = false;
     StopAllRoutines();
+    // A start-up or restart that ran on would end in a game that looks ready and never saves.
+    GameManager::instance().StopAllRoutines();
 }
 
 void SessionManager::RestartSession(bool forceHardRestart, bool forceDLCUpdate) {

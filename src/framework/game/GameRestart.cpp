@@ -1,0 +1,126 @@
+// The restarts, and the switch between the main game and a live event.
+#include "content/bundles/AssetBundleManager.h"
+#include "events/UserEventManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/game/ManagerAction.h"
+#include "framework/time/TimeManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/diagnostics/LogManager.h"
+#include "services/session/SessionManager.h"
+#include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+int ElapsedMillis() {
+    return TimeManager::instance().GetElapsedTimeInMillis();
+}
+
+} // namespace
+
+Routine GameManager::ShowLoadingPanel(bool useDefaultBackground) {
+    m_restarting = true;
+    co_await ExecuteManagerActions({{"ViewManager", ManagerMethodName::PreReset, useDefaultBackground}});
+}
+
+Routine GameManager::PreRestart() {
+    m_currentStep = m_totalSteps = 0;
+    if (m_restarting)
+        Log::Warning("{} is already restarting.", className());
+    else
+        co_await ShowLoadingPanel(true);
+}
+
+Routine GameManager::SoftRestart(bool resetSession) {
+    // The session's alert or its own restart is in charge, and a game made ready without a session would not save.
+    if (!resetSession && !SessionManager::instance().initialized())
+        co_return;
+    if (!m_restarting)
+        co_await PreRestart();
+    LogManager::instance().AddBreadcrumb(className() + ":SoftRestart");
+    co_await ExecuteManagerActions(ManagerActions::SoftRestart(resetSession));
+    m_restarting = false;
+}
+
+Routine GameManager::HardRestart(bool updateDLC) {
+    if (!m_restarting)
+        co_await PreRestart();
+    LogManager::instance().AddBreadcrumb(className() + ":HardRestart");
+    if (updateDLC)
+        co_await ExecuteManagerActions({{"AssetBundleManager", ManagerMethodName::Reset}});
+    Scene::Current().Reload();
+}
+
+bool GameManager::RefuseSwitchWhileRestarting() const {
+    if (m_restarting)
+        Log::Warning("Cannot switch modes; already restarting.");
+    return m_restarting;
+}
+
+Routine GameManager::SwitchModeToUserEvent(std::string eventName) {
+    if (!UserEventManager::instance().CanActivateEvent(eventName)) {
+        Log::Warning("{} cannot be activated.", eventName);
+        co_return;
+    }
+    if (RefuseSwitchWhileRestarting())
+        co_return;
+    const int startedAt = ElapsedMillis();
+    co_await PreSwitchMode(false);
+    // The event may have ended during the save, and then the switch leads back to the main game.
+    if (UserEventManager::instance().TryActivateEvent(eventName))
+        m_gameMode = GameMode::UserEvent;
+    LogManager::instance().AddBreadcrumb(className() + ":SwitchModeToUserEvent:" + eventName);
+    co_await PostSwitchMode();
+    TrackLoadingEnds("SwitchModeToUserEvent", ElapsedMillis() - startedAt);
+}
+
+Routine GameManager::SwitchModeToDefault() {
+    if (RefuseSwitchWhileRestarting())
+        co_return;
+    const int startedAt = ElapsedMillis();
+    co_await PreSwitchMode(true);
+    if (AssetBundleManager::instance().IsNewDLCVersionAvailable()) {
+        co_await HardRestart(true);
+    } else {
+        UserEventManager::instance().DeactivateEvent();
+        m_gameMode = GameMode::Default;
+        LogManager::instance().AddBreadcrumb(className() + ":SwitchModeToDefault");
+        co_await PostSwitchMode();
+    }
+    TrackLoadingEnds("SwitchModeToDefault", ElapsedMillis() - startedAt);
+}
+
+// A save that fails stops the session, and this routine with it.
+Routine GameManager::PreSwitchMode(bool useDefaultBackground) {
+    co_await ShowLoadingPanel(useDefaultBackground);
+    ViewManager::instance().UpdateLoadingProgress("SaveData_Default", 0, 0);
+    const auto saved = std::make_shared<bool>(false);
+    SessionManager::instance().SaveUserImmediately([saved] { *saved = true; }, true);
+    co_await Until([&] { return *saved; });
+}
+
+Routine GameManager::PostSwitchMode() {
+    co_await ExecuteManagerActions(ManagerActions::AfterModeSwitch());
+    if (m_gameMode == GameMode::UserEvent)
+        CountFirstEventEntry();
+    m_restarting = false;
+    co_await NextFrame();
+    // TODO(ui): ViewManager::DismissAllInteractiveDoobers
+}
+
+void GameManager::CountFirstEventEntry() {
+    const std::string scheduleName = UserEventManager::instance().GetActivatedScheduleName();
+    const std::string enteredFlag = "HasEnteredEvent_" + scheduleName;
+    if (scheduleName.empty() || UserManager::instance().GetFlag(enteredFlag, GameMode::Default))
+        return;
+    // TODO(progression): StatisticManager::ResetEventStartStatistics for both saves, UpdateFirstTimeEventEnterStatistics
+    UserManager::instance().SetFlag(enteredFlag, true, GameMode::Default);
+    Vazorodo::AnalyticsHelper::TrackCPEEvent("pell_play_events");
+}
+
+std::string GameManager::GetGameModeCommonProp() const {
+    if (m_gameMode != GameMode::UserEvent)
+        return m_gameMode == GameMode::Default ? "regular" : "";
+    const std::string scheduleName = UserEventManager::instance().GetActivatedScheduleName();
+    return scheduleName.empty() ? "no_event_active" : scheduleName;
+}
