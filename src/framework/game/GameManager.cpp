@@ -1,17 +1,17 @@
 // Start-up, and the machinery that runs lists of manager actions.
 #include "framework/game/GameManager.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/core/Text.h"
 #include "framework/config/EnvironmentManager.h"
 #include "framework/game/ManagerAction.h"
-#include "framework/time/TimeManager.h"
-#include "content/text/LocalizationManager.h"
 #include "framework/input/KeyboardShortcuts.h"
 #include "framework/performance/FPSCounter.h"
 #include "framework/performance/PerformanceManager.h"
 #include "framework/performance/QualitySettingsHelper.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
+#include "framework/time/TimeManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/diagnostics/LogManager.h"
 #include "services/notifications/NotificationManager.h"
@@ -57,7 +57,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     if (!EnvironmentManager::instance().initialized())
         return;
-    if (PlayerPrefsHelper::GetBool("FPSCounter"))
+    if (PlayerPrefsHelper::GetBool(FPSCounter::PREFERENCE_KEY))
         node().AddComponent<FPSCounter>();
     StartRoutine(Initialize());
 }
@@ -135,20 +135,24 @@ Routine GameManager::ExecuteManagerAction(ManagerAction action) {
     if (!ended && action.managerType == ClassNameOf<SessionManager>())
         co_return SessionManager::instance().DisplayRestartAlert("ConnectionError");
     if (action.trackStat)
-        TrackLoadingEnds(AsciiLower(action.managerType + "_" + method), TimeManager::instance().GetElapsedTimeInMillis());
+        TrackLoadingEnds(AsciiLower(action.managerType + "_" + method),
+                         TimeManager::instance().GetElapsedTimeInMillis());
 }
 
 void GameManager::ScheduleRetentionNotifications() {
     const auto reminder = [](const char* name, int delay) {
         return LocalNotificationModel{.type = LocalNotificationType::Retention,
                                       .fireDate = {Service<Clock>().UnixTime() + delay},
-                                      .message = LocalizationManager::instance().GetPrefixedText("LocalNotification_", name)};
+                                      .message =
+                                          LocalizationManager::instance().GetPrefixedText("LocalNotification_", name)};
     };
     NotificationManager::instance().ScheduleLocalNotifications(
         {reminder(LocalNotificationName::RETENTION_2_HOURS, 2 * SessionManager::ONE_HOUR),
-         reminder(LocalNotificationName::RETENTION_1_DAY, SessionManager::ONE_DAY)}, true);
+         reminder(LocalNotificationName::RETENTION_1_DAY, SessionManager::ONE_DAY)},
+        true);
 }
 
 void GameManager::TrackLoadingEnds(const std::string& loadingType, int milliseconds) {
-    Vazorodo::AnalyticsHelper::TrackEvent("loading_ends", Json::MakeObject({{"load_time_ms", milliseconds}, {"loading_type", loadingType}}));
+    Vazorodo::AnalyticsHelper::TrackEvent(
+        "loading_ends", Json::MakeObject({{"load_time_ms", milliseconds}, {"loading_type", loadingType}}));
 }

@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* USER_ID_KEY = "Pellavance.UserId";
 constexpr const char* USERNAME_KEY = "Pellavance.Username";
-constexpr const char* LOCAL_USERNAME = "Mayor";
+constexpr const char* LOCAL_USERNAME = "Founder";
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsManager.h"
+#include "production/idle/IdleManager.h"
 #include "services/analytics/PellavanceCommonPropsHelper.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/diagnostics/LogManager.h"
@@ -44,7 +45,8 @@ Routine SessionManager::SaveBeforeLeaving() {
 }
 
 Routine SessionManager::Pause() {
-    // TODO(production): IdleManager::Pause, when it is initialized.
+    if (IdleManager::instance().initialized())
+        IdleManager::instance().Pause();
     co_await SaveBeforeLeaving();
     if (Scene::Current().paused())
         PellavanceManager::instance().Pause();
@@ -62,7 +64,7 @@ Routine SessionManager::Resume() {
     co_await Until([&] { return !timeRequest.pending(); });
 
     if (m_initialized) {
-        // TODO(production): IdleManager::Unpause
+        IdleManager::instance().Unpause();
         // TODO(events): UserEventManager::RefreshRedDotState, when it is initialized.
     }
     AudioManager::instance().MuteMusic(PlayerPrefsManager::instance().muteMusic());
