@@ -9,6 +9,8 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/core/Text.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "services/diagnostics/LogManager.h"
+#include "services/experiments/ExperimentManager.h"
 
 DESCRIBE_MANAGER(AssetManager);
 
@@ -44,13 +46,15 @@ const std::vector<AssetBundleEntry>& LoadedBundles() {
 }
 
 std::string GetExperimentAssetPath(const std::string& assetPath) {
-    return {}; // TODO(services): once ExperimentManager is initialized, its GetActiveAssetPath(FileName(assetPath)).
+    const bool running = ExperimentManager::exists() && ExperimentManager::instance().initialized();
+    return running ? ExperimentManager::instance().GetActiveAssetPath(FileName(assetPath)) : "";
 }
 
 void LogMissingExperimentAsset(const std::string& assetName, const std::string& variantName) {
     Log::Warning("Experiment asset not found {}.", variantName);
-    // TODO(services): LogManager::SendLog("ExperimentAssetNotFoundError", level error, the fields
-    // "OriginalAssetName" = assetName and "VariantAssetName" = variantName).
+    LogManager::instance().SendLog("ExperimentAssetNotFoundError", LogManager::CurrentStackTrace(),
+                                   LogManager::LogType::Error,
+                                   {{"OriginalAssetName", assetName}, {"VariantAssetName", variantName}});
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "content/assets/KeyedAssets.h"
 
 #include "engine/core/Log.h"
+#include "events/UserEventManager.h"
+#include "state/resources/ResourceManager.h"
 
 std::string FindAssetName(const KeyTable& table, std::string_view kind, const std::string& key, bool suppressDebugLog,
                           GameMode gameMode) {
     const std::string* name = nullptr;
     if (gameMode == GameMode::UserEvent)
-        name = table.Find(key); // TODO(state): UserEventManager::TryAppendEligibleEventTemplateName(key)
+        name = table.Find(UserEventManager::instance().TryAppendEligibleEventTemplateName(key));
     if (!name)
         name = table.Find(key);
 
@@ -20,5 +22,5 @@ std::string FindAssetName(const KeyTable& table, std::string_view kind, const st
 std::string GetResourceKeyName(const std::string& resourceName, GameMode gameMode) {
     if (gameMode == GameMode::Default)
         return resourceName;
-    return resourceName; // TODO(state): ResourceManager::TryAppendEligibleEventTemplateName(resourceName, gameMode)
+    return ResourceManager::instance().TryAppendEligibleEventTemplateName(resourceName, gameMode);
 }

@@ -5,6 +5,7 @@
 #include "content/assets/AssetManager.h"
 #include "content/assets/PrefabManager.h"
 #include "engine/scene/ViewBinding.h"
+#include "events/UserEventManager.h"
 
 DESCRIBE(MusicPlayer, Component);
 
@@ -61,7 +62,7 @@ void MusicPlayer::Start(MusicName musicName, double time, float volume) {
 }
 
 AudioSource* MusicPlayer::CreateEventSource() {
-    const std::string templateName; // TODO(state): UserEventManager::GetActivatedTemplateName()
+    const std::string templateName = UserEventManager::instance().GetActivatedTemplateName();
     if (const Template prefab = PrefabManager::instance().GetPrefab("GameboardDynamicMusic_" + templateName))
         if (AudioSource* source = prefab.Instantiate<AudioSource>(&node()))
             return source;

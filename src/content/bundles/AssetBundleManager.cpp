@@ -12,6 +12,8 @@
 #include "framework/platform/SystemInfoHelper.h"
 #include "framework/util/StringUtil.h"
 #include "platform/DataFolder.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/backend/PlayFabManager.h"
 
 DESCRIBE_MANAGER(AssetBundleManager);
 
@@ -29,12 +31,16 @@ BundleCache Cache() {
 }
 
 bool IsNewAccount() {
-    return false; // TODO(services): PlayFabManager::newlyCreated
+    return PlayFabManager::instance().newlyCreated();
 }
 
 /// The value of "DLC_<platform>_<suffix>", or "".
 std::string TitleData(const std::string& suffix) {
-    return {}; // TODO(services): while the backend is enabled and no title-data request is pending
+    const PlayFabManager& backend = PlayFabManager::instance();
+    if (!backend.IsEnabled() || backend.requests().getTitleData.pending())
+        return "";
+    const std::string* value = backend.FindTitleData(fmt::format("DLC_{}_{}", GetBuildPlatform(), suffix));
+    return value ? *value : "";
 }
 
 std::string ApplicationVersionKey() {
@@ -134,7 +140,7 @@ Routine AssetBundleManager::Adopt(LoadedContent content) {
             keys.push_back(bundle.key());
         Cache().KeepOnly(keys);
     }
-    // TODO(services): PlayFabManager::WritePlayerEvent("player_downloaded_dlc")
+    PlayFabManager::instance().WritePlayerEvent("player_downloaded_dlc");
 
     GameManager& game = GameManager::instance();
     co_await game.StartRoutine(game.HardRestart(false));
@@ -166,5 +172,5 @@ std::string AssetBundleManager::GetDLCSize() {
 
 void AssetBundleManager::LogError(const std::string& text) {
     Log::Error(text);
-    // TODO(services): AnalyticsHelper::TrackErrorEvent("dlc", text)
+    Vazorodo::AnalyticsHelper::TrackErrorEvent("dlc", text);
 }

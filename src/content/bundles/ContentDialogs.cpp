@@ -3,6 +3,7 @@
 #include "content/text/LocalizationManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/platform/PlatformBindings.h"
+#include "services/session/SessionManager.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 
@@ -31,7 +32,7 @@ Routine OfferRestartForMissingContent() {
     options->cancelButtonVisible = options->closeButtonVisible = true;
     options->acceptButtonCallback = [accepted] {
         *accepted = true;
-        // TODO(services): SessionManager::RestartSession(true, true)
+        SessionManager::instance().RestartSession(true, true);
     };
 
     // Waiting for the dialog to go, and not for a button, covers every way of closing it.
