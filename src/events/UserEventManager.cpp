@@ -6,6 +6,7 @@
 #include "state/ConfigIndex.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
+#include "tutorials/TutorialManager.h"
 
 DESCRIBE(UserEventsConfig, void, prunePeriod, navigationButtonHighlightCooldownPeriod, unlockLevel, prereqs, templates,
          schedules);
@@ -60,7 +61,7 @@ bool UserEventManager::IsEnabled() const {
 }
 
 bool UserEventManager::IsReady() const {
-    return m_initialized && IsEnabled(); // TODO(tutorials): && TutorialManager::IsIntroductionFTUEFinished
+    return m_initialized && IsEnabled() && TutorialManager::instance().IsIntroductionFTUEFinished();
 }
 
 bool UserEventManager::IsUnlocked() const {
@@ -168,7 +169,7 @@ std::vector<UserEventManager::Schedule> UserEventManager::GetExpiredScheduleConf
 }
 
 bool UserEventManager::CanActivateEvent(const Schedule& scheduleConfig) const {
-    return IsReadyAndUnlocked() && IsEventEligible(scheduleConfig) && !m_unreadableSaves.contains(scheduleConfig->name);
+    return IsReadyAndUnlocked() && IsEventEligible(scheduleConfig);
 }
 
 bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {

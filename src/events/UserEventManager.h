@@ -56,7 +56,6 @@ public:
 
     // Activation, for the game manager's mode switch.
 
-    /// An event whose stored save cannot be read stays closed, so that nothing is written over that save.
     bool CanActivateEvent(const Schedule& scheduleConfig) const;
     bool CanActivateEvent(const std::string& scheduleName) const {
         return CanActivateEvent(GetScheduleConfig(scheduleName));
@@ -113,6 +112,5 @@ private:
     Schedule m_activatedSchedule;
     EventTemplate m_activatedTemplate;
     StringMap<std::shared_ptr<UserModel>> m_eventUserModels;
-    OrderedSet<std::string> m_unreadableSaves;
     bool m_loadEventUserModelsOnNextInit = false;
 };

@@ -5,8 +5,8 @@
 #include "services/backend/PlayFabManager.h"
 #include "services/session/SessionConfig.h"
 #include "services/session/SessionManager.h"
-#include "state/user/UserManager.h"
 #include "state/models/UserReadOnlyModel.h"
+#include "state/user/UserManager.h"
 
 Routine SessionManager::LoadUser(bool sendRequest) {
     if (!m_initializing && !m_initialized) {
@@ -41,7 +41,9 @@ Routine SessionManager::LoadUser(bool sendRequest) {
 }
 
 std::optional<std::shared_ptr<UserModel>> SessionManager::ReadStoredUser() {
-    const auto unlessUnreadable = [](std::shared_ptr<UserModel> user) { return user ? std::optional(user) : std::nullopt; };
+    const auto unlessUnreadable = [](std::shared_ptr<UserModel> user) {
+        return user ? std::optional(user) : std::nullopt;
+    };
     const PlayFabManager& backend = PlayFabManager::instance();
     if (!backend.IsEnabled()) {
         const std::string text = GetLocalStorageUser();
@@ -70,9 +72,11 @@ void SessionManager::AdoptUser(const std::shared_ptr<UserModel>& user) {
 
 std::shared_ptr<UserModel> SessionManager::GetDefaultUser() const {
     const SessionConfig* config = GetConfig();
-    if (!config)
-        return nullptr;
-    const auto user = config->defaultUser ? config->defaultUser->Clone() : std::make_shared<UserModel>();
+    return config ? BuildDefaultUser(*config) : nullptr;
+}
+
+std::shared_ptr<UserModel> SessionManager::BuildDefaultUser(const SessionConfig& config) {
+    const auto user = config.defaultUser ? config.defaultUser->Clone() : std::make_shared<UserModel>();
     const int now = TimeManager::instance().GetServerTime();
     user->timers = {{"createdAt", now}, {"lastIdle", now}};
     return user;

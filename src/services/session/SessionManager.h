@@ -84,6 +84,7 @@ public:
     LoadContext loadContext() const { return m_loadContext; }
     /// A new player's save for the configuration of the current game mode; null without a configuration.
     std::shared_ptr<UserModel> GetDefaultUser() const;
+    static std::shared_ptr<UserModel> BuildDefaultUser(const SessionConfig& config);
     /// The records of the older format, which kept each member of the save under its own name.
     static std::vector<std::string> GetLegacyKeys(const UserData& userData);
 

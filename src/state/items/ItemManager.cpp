@@ -3,11 +3,14 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "production/boosts/IEffect.h"
+#include "services/publisher/PellavanceManager.h"
 #include "state/ConfigIndex.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 
-DESCRIBE(ItemConfig, void, name, type, limit, applicationLimit, alwaysVisible, forceApplyOnly, gameMode, prereqs);
+DESCRIBE(ItemConfig, void, name, type, limit, applicationLimit, alwaysVisible, forceApplyOnly, gameMode, prereqs,
+         effects);
 DESCRIBE(ItemsConfig, void, items);
 DESCRIBE_MANAGER(ItemManager);
 
@@ -38,7 +41,7 @@ Routine ItemManager::Initialize() {
     for (const auto& item : GetAvailableItemConfigs())
         RefreshItemEffects(item->name);
     m_initialized = true;
-    // TODO(state): TryGrantLoginBonusItem
+    PellavanceManager::instance().TryGrantLoginBonusItem();
     co_await NextFrame();
 }
 

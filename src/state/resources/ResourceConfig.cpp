@@ -1,10 +1,11 @@
 #include "state/resources/ResourceConfig.h"
 
 #include "engine/reflect/Describe.h"
+#include "production/boosts/IEffect.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 
 DESCRIBE(ResourceGeneratorConfig, void, bonus, interval);
-DESCRIBE(ResourceConfig, void, name, gameMode, prereqs, tags, generator);
+DESCRIBE(ResourceConfig, void, name, gameMode, prereqs, tags, generator, effects);
 DESCRIBE(ResourcesConfig, void, resources);
 
 bool ResourceConfig::IsActive() const {

@@ -5,7 +5,12 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/util/ConvertUtil.h"
 #include "framework/util/NumberPrecisionUtil.h"
+#include "production/boosts/TraitManager.h"
+#include "production/boosts/TraitUtil.h"
+#include "services/diagnostics/LogManager.h"
+#include "services/session/SessionManager.h"
 #include "state/ConfigIndex.h"
 #include "state/user/UserManager.h"
 
@@ -21,8 +26,17 @@ constexpr std::string_view SPENT = "Spent";
     return fmt::format("Resource_{}_{}", resourceName, kind);
 }
 
+int WholeTraitValue(const std::string& traitName) {
+    return ConvertUtil::ToInt32(TraitManager::instance().GetTraitValue(traitName));
+}
+
 void ReportNegativeAmount(const std::string& resourceName, double amount, double delta) {
-    // TODO(state): SendLog
+    LogManager::instance().SendLog("NegativeResourceError", LogManager::CurrentStackTrace(), LogManager::LogType::Error,
+                                   {{"ResourceName", resourceName},
+                                    {"NewValue", fmt::format("{}", amount)},
+                                    {"Delta", fmt::format("{}", delta)},
+                                    {"ErrorName", "Negative Resource"},
+                                    {"ErrorMessage", "ResourceManager attempted to set a negative resource value."}});
 }
 
 } // namespace
@@ -171,7 +185,7 @@ ResourceAmounts ResourceManager::CloneResources() const {
 
 void ResourceManager::ResetResourceCounts(const std::vector<std::string>& resourceNames) {
     const auto user = resourceNames.empty() ? nullptr : UserManager::instance().GetUser();
-    const auto defaultUser = user ? std::make_shared<UserModel>() : nullptr; // TODO(state): GetDefaultUser
+    const auto defaultUser = user ? SessionManager::instance().GetDefaultUser() : nullptr;
     if (!defaultUser)
         return;
     for (const std::string& name : resourceNames) {
@@ -229,9 +243,9 @@ float ResourceManager::GetResourceGeneratorTime(const std::string& resourceName)
 }
 
 int ResourceManager::GetResourceGeneratorBonus(const std::string& resourceName) const {
-    return 0; // TODO(state): bonus trait
+    return WholeTraitValue(TraitUtil::GetResourceGeneratorBonusTraitName(resourceName));
 }
 
 int ResourceManager::GetResourceGeneratorInterval(const std::string& resourceName) const {
-    return 0; // TODO(state): interval trait
+    return WholeTraitValue(TraitUtil::GetResourceGeneratorIntervalTraitName(resourceName));
 }

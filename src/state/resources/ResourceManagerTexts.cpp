@@ -1,6 +1,7 @@
 #include "content/text/LocalizationManager.h"
 #include "events/UserEventManager.h"
 #include "framework/util/StringUtil.h"
+#include "production/boosts/IEffectApplicator.h"
 #include "state/resources/ResourceManager.h"
 
 std::string ResourceManager::TryAppendEligibleEventTemplateName(const std::string& resourceName,
@@ -36,5 +37,8 @@ std::string ResourceManager::LocalizeResourceGeneration(const std::string& resou
 }
 
 std::string ResourceManager::LocalizeAppliedResourceEffects(const std::string& resourceName) const {
-    return {}; // TODO(state): descriptions
+    std::string text;
+    for (const auto& applicator : m_effects.Get(resourceName))
+        text = StringUtil::AppendWithNewLines(std::move(text), applicator->GetLocalizedDescription(), 2);
+    return text;
 }

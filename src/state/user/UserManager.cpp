@@ -5,6 +5,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
+#include "services/publisher/PellavanceManager.h"
 #include "state/models/UserReadOnlyModel.h"
 
 DESCRIBE(UserConfig, void, premiumGameLogMinDelta, maxPremiumGameLogs, maxEventGameLogs, maxRealMoneyCacheData);
@@ -86,7 +87,8 @@ std::shared_ptr<UserModel> UserManager::GetUser(GameMode gameMode) const {
 
 void UserManager::SetUserReadOnly(std::shared_ptr<UserReadOnlyModel> value) {
     m_userReadOnly = std::move(value);
-    // TODO(state): filter type
+    if (IsCheater())
+        PellavanceManager::instance().AddFilterType("ZT-Cheater");
 }
 
 bool UserManager::IsCheater() const {

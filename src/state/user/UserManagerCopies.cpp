@@ -3,6 +3,7 @@
 #include "framework/config/EnvironmentManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
+#include "services/session/SessionManager.h"
 #include "state/user/UserManager.h"
 
 namespace {
@@ -57,5 +58,9 @@ void UserManager::LoadCachedUserData(GameMode gameMode) {
         SetUser(std::move(copy));
     else
         UserEventManager::instance().OverrideCurrentEventUserModel(std::move(copy));
-    // TODO(state): save and restart
+    const auto restart = [] {
+        GameManager& game = GameManager::instance();
+        game.StartRoutine(game.HardRestart(true));
+    };
+    SessionManager::instance().SaveUserImmediately(restart, true);
 }

@@ -1,4 +1,5 @@
 #include "framework/time/TimeManager.h"
+#include "services/session/SessionManager.h"
 #include "state/user/UserManager.h"
 
 StringMap<ModelMap<SmartShopItemModel>>* UserManager::GetSmartShopItemModelsByCategory(bool createIfEmpty) {
@@ -34,21 +35,21 @@ void UserManager::TryUpdateSmartShopItemModels(const std::string& shopCategory,
         return Log::Warning("Failed to add shop item name to user model; shopCategory is not set");
     if (auto* models = GetSmartShopItemModelsByName(shopCategory, createIfEmpty)) {
         (*models)[smartShopItemModel->name] = smartShopItemModel;
-        // TODO(state): SaveUser
+        SessionManager::instance().SaveUser();
     }
 }
 
 void UserManager::RemoveSmartShopItemModel(const std::string& shopCategory, const std::string& shopItemName) {
     if (auto* models = shopItemName.empty() ? nullptr : GetSmartShopItemModelsByName(shopCategory)) {
         models->erase(shopItemName);
-        // TODO(state): SaveUser
+        SessionManager::instance().SaveUser();
     }
 }
 
 void UserManager::ResetSmartShopCategory(const std::string& shopCategory) {
     if (auto* models = GetSmartShopItemModelsByName(shopCategory)) {
         models->clear();
-        // TODO(state): SaveUser
+        SessionManager::instance().SaveUser();
     }
 }
 
