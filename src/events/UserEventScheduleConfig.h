@@ -21,6 +21,7 @@ struct UserEventScheduleConfig : ICellData {
 
     // TODO(events): GetProgressionLeaderboardConfig, GetProgressionLeaderboardName and
     // GetProgressionLeaderboardScoreType, from the template's progressionLeaderboard.
+    std::string GetProgressionLeaderboardName(bool /*appendIndex*/) const { return {}; }
 
     /// Also the key of the event's save.
     std::string name;

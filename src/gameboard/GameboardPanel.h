@@ -8,6 +8,7 @@ public:
     // TODO(gameboard): the board and its HUD.
     Routine Populate() { co_return; }
     void SetBottomHUDActive(bool) {}
+    void HideHUD() {}
 
     /// While a full screen covers the board, the board lies behind it and need not be drawn.
     void SetCovered(bool covered) { m_covered = covered; }

@@ -7,6 +7,7 @@
 // TODO(events): without the event pass no perk is ever active.
 class EventPassManager : public BaseManager<EventPassManager> {
 public:
+    bool IsEnabled() const { return false; }
     bool IsInvestmentAutomatedByPerk(const std::string&) const { return false; }
     /// Nothing unless the automation perk is working this investment.
     std::optional<int> GetAutomationPerkSecondsRemaining(const std::string&) const { return std::nullopt; }

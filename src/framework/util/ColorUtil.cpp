@@ -1,6 +1,10 @@
 #include "framework/util/ColorUtil.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+
+#include <fmt/core.h>
 
 Color ColorUtil::HexToColor(std::string_view text) {
     const auto channel = [&](size_t start) {
@@ -10,4 +14,9 @@ Color ColorUtil::HexToColor(std::string_view text) {
         return static_cast<float>(value) / 255;
     };
     return {channel(0), channel(2), channel(4), 1};
+}
+
+std::string ColorUtil::ColorToHex(Color color) {
+    const auto channel = [](float value) { return std::lround(std::clamp(value, 0.0f, 1.0f) * 255); };
+    return fmt::format("{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
 }

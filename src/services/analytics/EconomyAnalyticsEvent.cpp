@@ -1,5 +1,6 @@
 #include "services/analytics/EconomyAnalyticsEvent.h"
 
+#include "progression/workers/WorkerManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/resources/ResourceManager.h"
 
@@ -10,13 +11,13 @@ namespace Vazorodo {
 namespace {
 
 StringMap<int> GetWorkerCards() {
-    return {}; // TODO(progression): WorkerManager::CloneWorkersCardsAmounts
+    return WorkerManager::instance().CloneWorkersCardsAmounts();
 }
 
 Json DescribeCardChange(const std::string& workerName, int change, int cards) {
-    return Json::MakeObject({{"character_id", 0},    // TODO(progression): the worker's configured id
+    return Json::MakeObject({{"character_id", WorkerManager::instance().GetWorkerId(workerName)},
                              {"quantity", change},
-                             {"character_level", 0}, // TODO(progression): the worker's level
+                             {"character_level", WorkerManager::instance().GetWorkerLevel(workerName)},
                              {"cards_owned", cards}});
 }
 

@@ -3,6 +3,8 @@
 #include "framework/game/GameManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/statistics/StatisticManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
@@ -33,8 +35,8 @@ Json ComputeCommonProps() {
     props.Set("playfab_id", PlayFabManager::instance().playFabId());
     props.Set("game_username", PellavanceManager::instance().username());
     props.Set("platform", EnumName(PlatformUtil::GetBuildPlatform()));
-    props.Set("num_tasks_completed", 0.0); // TODO(progression): career maximum of "TotalQuestsCompleted"
-    props.Set("player_level", 0);          // TODO(progression): the total prestige level
+    props.Set("num_tasks_completed", StatisticManager::instance().GetStatisticCareerMaxValue(StatisticName::TOTAL_QUESTS_COMPLETED));
+    props.Set("player_level", PrestigeManager::instance().GetTotalPrestigeLevel());
     AddCurrency(props, "Workers", true);
     AddCurrency(props, "CityCoin", false);
     AddCurrency(props, "Premium", true);

@@ -1,0 +1,178 @@
+// Achieving tiers and claiming them.
+#include "progression/trophies/TrophyManager.h"
+
+#include "events/UserEventManager.h"
+#include "events/pass/EventPassManager.h"
+#include "framework/config/JsonUtil.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/quests/QuestTrophyConfig.h"
+#include "progression/statistics/StatisticManager.h"
+#include "rewards/RewardHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/EconomyAnalyticsEvent.h"
+#include "services/backend/PlayFabManager.h"
+#include "services/session/SessionManager.h"
+#include "state/models/TrophyModels.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+void EnqueueToaster(const ITrophyConfig& trophy, const BaseTrophyModel& model) {
+    ToasterWindow::Options options;
+    options.title = trophy.GetToasterTitle(model.achievedTier, &model);
+    options.description = trophy.GetToasterDescription(model.achievedTier, &model);
+    if (!options.title.empty() && !options.description.empty())
+        ViewManager::instance().EnqueueToaster(options);
+}
+
+/// It reports what has changed between its making and its tracking.
+Vazorodo::EconomyAnalyticsEvent BuildEconomyEvent(const ITrophyConfig& trophy, int tier) {
+    Vazorodo::EconomyAnalyticsEvent event;
+    if (const auto* quest = trophy.As<BaseQuestTrophyConfig>()) {
+        event.type = "TaskReward";
+        quest->GetIdAndDescription(event.context, event.summary);
+        return event;
+    }
+    const std::string type = trophy.GetTrophyType();
+    event.summary = fmt::format("{} {}", trophy.GetName(), tier);
+    if (type == TrophyType::TROPHY || type == TrophyType::DAILY) {
+        event.type = type;
+        event.context = type == TrophyType::DAILY ? "DailyTrophyDialog" : "TrophyDialog";
+    } else {
+        event.type = type == TrophyType::USER_EVENT_ACHIEVEMENT ? "EventAchievement" : "EventPassAchievement";
+        event.context = UserEventManager::instance().GetActivatedScheduleName();
+    }
+    return event;
+}
+
+void ReportClaim(const ITrophyConfig& trophy, Vazorodo::EconomyAnalyticsEvent& economyEvent,
+                 const Rewards& granted) {
+    Vazorodo::AnalyticsHelper::TrackEvent(economyEvent);
+    Json body = Json::MakeObject({});
+    body.Set("TrophyName", economyEvent.summary);
+    body.Set("TrophyRewards", JsonUtil::ToDocument(granted));
+    PlayFabManager::instance().WritePlayerEvent("player_claimed_trophy_reward", body);
+    if (const auto* quest = trophy.As<BaseQuestTrophyConfig>())
+        Vazorodo::AnalyticsHelper::TrackQuestEvent("TaskCollected", quest->GetName());
+}
+
+} // namespace
+
+void TrophyManager::UpdateAchievedTiers(const std::string& trophyType) {
+    if (!m_trophyConfigsByType.contains(trophyType))
+        return;
+    for (const auto& trophy : GetAvailableTrophies(trophyType)) {
+        while (TryUpdateAchievedTier(*trophy)) {}
+        const std::string name = trophy->GetName();
+        while (trophy->IsAutoClaim() && HasUnclaimedRewards(name, trophyType) && TryClaimNextTrophyTier(trophy))
+            SetNewTrophy(name, true);
+    }
+    Recount(trophyType);
+    trophiesUpdatedEvent(trophyType);
+}
+
+bool TrophyManager::TryUpdateAchievedTier(const ITrophyConfig& trophyConfig) {
+    const std::string name = trophyConfig.GetName();
+    const std::string type = trophyConfig.GetTrophyType();
+    if (IsCompleted(name, type) || !CheckPrerequisitesForTrophy(name))
+        return false;
+    if (type == TrophyType::DAILY && !IsDailyUnlocked())
+        return false;
+    if (type == TrophyType::USER_EVENT_PASS_ACHIEVEMENT && !EventPassManager::instance().IsEnabled())
+        return false;
+    const int tier = GetAchievedTier(name, type) + 1;
+    const auto objective = GetTrophyObjective(name, tier);
+    if (!objective || !objective->Check())
+        return false;
+
+    SetAchievedTier(name, type, tier);
+    EnqueueToaster(trophyConfig, *GetTrophy(name, type));
+    return true;
+}
+
+void TrophyManager::SetAchievedTier(const std::string& trophyName, const std::string& trophyType, int tier) {
+    const auto model = GetTrophy(trophyName, trophyType, true);
+    if (!model)
+        return;
+    model->achievedTier = tier;
+    if (trophyType == TrophyType::QUEST)
+        Vazorodo::AnalyticsHelper::TrackQuestEvent("TaskAchieved", trophyName);
+}
+
+void TrophyManager::SetClaimedTier(const std::string& trophyName, const std::string& trophyType, int tier) {
+    const auto model = GetTrophy(trophyName, trophyType, true);
+    if (!model)
+        return;
+    m_counts[trophyType].claimed += tier - std::exchange(model->claimedTier, tier);
+    if (trophyType == TrophyType::QUEST) {
+        if (const auto quest = GetQuestConfig(trophyName); quest && quest->recurring)
+            ResetTrophy(trophyName, trophyType, true, true);
+        StatisticManager::instance().ModifyStatistic(StatisticName::TOTAL_QUESTS_COMPLETED, 1);
+        UpdateCurrentlyDisplayedQuests();
+    }
+    trophiesUpdatedEvent(trophyType);
+    trophyTierClaimedEvent(trophyName, trophyType, tier);
+}
+
+bool TrophyManager::TryClaimTrophy(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier) {
+    // The listeners of the claim may drop the caller's pointer.
+    const auto trophy = trophyConfig;
+    if (!trophy)
+        return false;
+
+    Rewards granted;
+    if (CanClaim(*trophy, tier)) {
+        auto economyEvent = BuildEconomyEvent(*trophy, tier);
+        if (trophy->GetTrophyType() == TrophyType::QUEST) {
+            SetClaimedTier(trophy->GetName(), TrophyType::QUEST, tier);
+            granted = PrestigeManager::instance().GrantQuestCompletedRewards(trophy->GetName());
+        } else {
+            granted = ApplyTrophyTierRewards(*trophy, tier);
+        }
+        if (!granted.empty())
+            ReportClaim(*trophy, economyEvent, granted);
+    }
+    SessionManager::instance().SaveUser();
+    return !granted.empty();
+}
+
+bool TrophyManager::CanClaim(const ITrophyConfig& trophyConfig, int tier) const {
+    const std::string name = trophyConfig.GetName();
+    const std::string type = trophyConfig.GetTrophyType();
+    if (trophyConfig.GetMaxTier() <= 0 || tier > trophyConfig.GetMaxTier())
+        Log::Warning("Cannot claim trophy; tier exceeded max");
+    else if (tier != GetClaimedTier(name, type) + 1)
+        Log::Warning("Cannot claim trophy; tier skipped one or more tiers.");
+    else if (tier > GetAchievedTier(name, type))
+        Log::Warning("Cannot claim trophy; tier is not achieved.");
+    else
+        return true;
+    return false;
+}
+
+Rewards TrophyManager::ApplyTrophyTierRewards(const ITrophyConfig& trophyConfig, int tier) {
+    const Rewards rewards = trophyConfig.GetRewards(tier);
+    if (rewards.empty()) {
+        Log::Warning("Failed to collect trophy rewards; trophy has no rewards: {}", trophyConfig.GetName());
+        return {};
+    }
+    Rewards granted;
+    for (const auto& reward : rewards) {
+        if (!reward)
+            continue;
+        reward->Apply(1, false);
+        std::ranges::move(RewardHelper::GetAppliedRewards(reward), std::back_inserter(granted));
+    }
+    SetClaimedTier(trophyConfig.GetName(), trophyConfig.GetTrophyType(), tier);
+    return granted;
+}
+
+bool TrophyManager::TryClaimNextTrophyTier(const std::shared_ptr<ITrophyConfig>& trophyConfig) {
+    return trophyConfig &&
+           TryClaimTrophy(trophyConfig, GetClaimedTier(trophyConfig->GetName(), trophyConfig->GetTrophyType()) + 1);
+}
+
+void TrophyManager::ClaimAllTrophies() {
+    for (const auto& [name, trophy] : m_trophyConfigsByName)
+        while (HasUnclaimedRewards(name, trophy->GetTrophyType()) && TryClaimNextTrophyTier(trophy)) {}
+}
