@@ -36,7 +36,8 @@ Rewards GrantOnPrestigeRewards(int completedLevel) {
     const Rewards rewards = LootManager::instance().GetOnPrestigeReward(completedLevel);
     if (rewards.empty())
         return {};
-    Vazorodo::EconomyAnalyticsEvent report("OnPrestigeTriggered", {}, fmt::format("Prestige level {} completed", completedLevel));
+    Vazorodo::EconomyAnalyticsEvent report("OnPrestigeTriggered", {},
+                                           fmt::format("Prestige level {} completed", completedLevel));
     RewardHelper::ApplyRewards(rewards, 1, false);
     Vazorodo::AnalyticsHelper::TrackEvent(report);
     return RewardHelper::GetAppliedRewards(rewards);
@@ -74,7 +75,8 @@ Routine WaitForDialogs() {
 /// Lasts until the player has accepted the alert.
 Routine Announce(std::string key) {
     LocalizationManager& texts = LocalizationManager::instance();
-    const Ref<BaseDialog> alert = DialogHelper::DisplayAlertDialog(texts.GetPrefixedText("AlertTitle_", key), texts.GetPrefixedText("AlertMessage_", key), nullptr, false, true);
+    const Ref<BaseDialog> alert = DialogHelper::DisplayAlertDialog(
+        texts.GetPrefixedText("AlertTitle_", key), texts.GetPrefixedText("AlertMessage_", key), nullptr, false, true);
     while (alert)
         co_await Seconds(1);
 }
@@ -142,7 +144,6 @@ void PrestigeManager::PrePrestigeInternal() {
     Vazorodo::PellavanceCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
     if (UserManager::instance().GetUser())
         UserManager::instance().SetTimer("lastPrestige", TimeManager::instance().GetServerTime());
-    IdleManager::instance().MarkAsPostPrestige();
 }
 
 Rewards PrestigeManager::CommitPrestige(int levelDelta) {
@@ -176,7 +177,7 @@ void PrestigeManager::ResetTown() {
 Routine PrestigeManager::PostPrestigeInternal() {
     onPrestigeEvent();
     ViewManager::instance().CloseAllDialogs();
-    ViewManager::instance().DismissAllInteractiveDoobers();
+    // TODO(progression): ViewManager::instance().DismissAllInteractiveDoobers();
 
     // The restart loads the investments before it comes to this manager, and they must find the new level.
     RemoveActiveEffects();

@@ -18,11 +18,13 @@
 namespace {
 
 void EnqueueToaster(const ITrophyConfig& trophy, const BaseTrophyModel& model) {
-    ToasterWindow::Options options;
+    struct {
+        std::string title, description;
+    } options; // TODO(progression): ToasterWindow::Options
     options.title = trophy.GetToasterTitle(model.achievedTier, &model);
     options.description = trophy.GetToasterDescription(model.achievedTier, &model);
     if (!options.title.empty() && !options.description.empty())
-        ViewManager::instance().EnqueueToaster(options);
+        Log::Info(options.description); // TODO(progression): ViewManager::instance().EnqueueToaster(options);
 }
 
 /// It reports what has changed between its making and its tracking.
@@ -45,8 +47,7 @@ Vazorodo::EconomyAnalyticsEvent BuildEconomyEvent(const ITrophyConfig& trophy, i
     return event;
 }
 
-void ReportClaim(const ITrophyConfig& trophy, Vazorodo::EconomyAnalyticsEvent& economyEvent,
-                 const Rewards& granted) {
+void ReportClaim(const ITrophyConfig& trophy, Vazorodo::EconomyAnalyticsEvent& economyEvent, const Rewards& granted) {
     Vazorodo::AnalyticsHelper::TrackEvent(economyEvent);
     Json body = Json::MakeObject({});
     body.Set("TrophyName", economyEvent.summary);
@@ -62,7 +63,8 @@ void TrophyManager::UpdateAchievedTiers(const std::string& trophyType) {
     if (!m_trophyConfigsByType.contains(trophyType))
         return;
     for (const auto& trophy : GetAvailableTrophies(trophyType)) {
-        while (TryUpdateAchievedTier(*trophy)) {}
+        while (TryUpdateAchievedTier(*trophy)) {
+        }
         const std::string name = trophy->GetName();
         while (trophy->IsAutoClaim() && HasUnclaimedRewards(name, trophyType) && TryClaimNextTrophyTier(trophy))
             SetNewTrophy(name, true);
@@ -174,5 +176,6 @@ bool TrophyManager::TryClaimNextTrophyTier(const std::shared_ptr<ITrophyConfig>&
 
 void TrophyManager::ClaimAllTrophies() {
     for (const auto& [name, trophy] : m_trophyConfigsByName)
-        while (HasUnclaimedRewards(name, trophy->GetTrophyType()) && TryClaimNextTrophyTier(trophy)) {}
+        while (HasUnclaimedRewards(name, trophy->GetTrophyType()) && TryClaimNextTrophyTier(trophy)) {
+        }
 }
