@@ -1,0 +1,6 @@
+#include "ads/InteractableDoober.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+
+DESCRIBE(InteractableDoober, Doober, button);

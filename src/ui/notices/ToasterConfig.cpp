@@ -1,0 +1,15 @@
+#include "ui/notices/ToasterConfig.h"
+
+#include "engine/reflect/Describe.h"
+#include "state/prerequisites/IPrerequisite.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+
+DESCRIBE(ToasterConfig, void, prereqs, displayTime, cooldownTime, screenBlackList);
+
+bool ToasterConfig::IsEnabled() const {
+    return PrerequisiteHelper::Check(prereqs);
+}
+
+bool ToasterConfig::IsScreenInBlackList(const std::string& screenName) const {
+    return !screenName.empty() && Contains(screenBlackList, screenName);
+}
