@@ -7,7 +7,7 @@
 DESCRIBE(ToasterConfig, void, prereqs, displayTime, cooldownTime, screenBlackList);
 
 bool ToasterConfig::IsEnabled() const {
-    return PrerequisiteHelper::Check(prereqs);
+    return PrerequisiteHelper::CheckPrerequisites(prereqs);
 }
 
 bool ToasterConfig::IsScreenInBlackList(const std::string& screenName) const {

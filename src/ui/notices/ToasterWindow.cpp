@@ -2,7 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/scene/ViewBinding.h"
-#include "engine/text/TextCase.h"
+#include "engine/text/UpperCase.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -54,7 +54,7 @@ bool ToasterWindow::IsToasterEnabled() {
 }
 
 bool ToasterWindow::CanActiveScreenDisplayToaster() {
-    const BaseScreen* screen = ViewManager::instance().GetActiveScreen();
+    const BaseScreen* screen = ViewManager::instance().activeScreen();
     return IsToasterEnabled() && !m_config->IsScreenInBlackList(screen ? screen->className() : MAIN_SCREEN_NAME);
 }
 
