@@ -105,7 +105,7 @@ Routine GameManager::PostSwitchMode() {
         CountFirstEventEntry();
     m_restarting = false;
     co_await NextFrame();
-    // TODO(ui): ViewManager::DismissAllInteractiveDoobers
+    ViewManager::instance().DismissAllInteractiveDoobers();
 }
 
 void GameManager::CountFirstEventEntry() {

@@ -5,8 +5,11 @@
 #include "ui/core/LoadingPanel.h"
 #include "ui/core/ScreenPanel.h"
 #include "ui/dialogs/DialogPanel.h"
+#include "ui/doobers/DooberPanel.h"
+#include "ui/notices/ToasterPanel.h"
+#include "ui/notices/TooltipPanel.h"
 
-DESCRIBE(CanvasPanel, Component, gameboardPanel, screenPanel, dialogPanel, loadingPanel, pointerPanel, deviceTopBuffer,
+DESCRIBE(CanvasPanel, Component, gameboardPanel, screenPanel, dialogPanel, loadingPanel, tooltipPanel, toasterPanel, dooberPanel, pointerPanel, deviceTopBuffer,
          deviceBottomBuffer);
 
 void CanvasPanel::OnCreate() {

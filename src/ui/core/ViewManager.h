@@ -6,8 +6,12 @@
 #include "ui/core/BaseScreen.h"
 #include "ui/core/CanvasPanel.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/doobers/DooberConfig.h"
+#include "ui/notices/ToasterWindow.h"
 
 class Camera;
+struct AdHocOfferConfig;
+enum class TooltipAlignment;
 
 /// The owner of the user interface: the canvas, one full screen at a time over the gameboard, the dialog stack and the
 /// overlays. An operation whose panel does not exist (yet) does nothing, or answers null, zero or false.
@@ -98,7 +102,16 @@ public:
 
     // Doobers, toasts and tooltips
 
+    void AddDoobers(const DooberConfig& dooberConfig);
+    /// Waits `interval` scaled seconds before each, the first too.
+    void AddDoobers(std::vector<DooberConfig> dooberConfigs, float interval = 0.25f);
+    void AddFlyoverDoobers(const std::string& dooberName, int amount, std::shared_ptr<AdHocOfferConfig> offerConfig);
     void PlayAllInteractableDooberMoveAnimations(bool play);
+    int GetNumInteractableDoobersOnScreen() const;
+    void DismissAllInteractiveDoobers();
+    void EnqueueToaster(const ToasterWindow::Options& options);
+    void ShowTooltip(Node* target, const std::string& tooltip, TooltipAlignment alignment);
+    void HideTooltip();
 
     Ref<Camera> mainCamera;
     Ref<Node> mainCanvas;

@@ -10,7 +10,7 @@ namespace {
 
 bool ShowsAmountOnly(const IReward& reward) {
     const auto* resource = reward.As<ResourceReward>();
-    return resource && resource->localizationKey.empty() && ResourceManager::instance().HasResourceTag(resource->name, "IconizedName");
+    return resource && resource->localizationKey.empty() && ResourceManager::instance().HasResourceTag(resource->resourceName, "IconizedName");
 }
 
 void Append(Lines& lines, const Lines& more) {
