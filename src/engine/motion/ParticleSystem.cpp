@@ -4,8 +4,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 
-DESCRIBE(ParticleSystem, Graphic, sprite, colors, playOnEnable, loop, duration, burst, rate, maxParticles, area, lifetime,
-         direction, speed, size, spin, gravity, sizeOverLife, alphaOverLife, Play, Stop);
+DESCRIBE(ParticleSystem, Graphic, sprite, colors, playOnEnable, loop, duration, burst, rate, maxParticles, area,
+         lifetime, direction, speed, size, spin, gravity, sizeOverLife, alphaOverLife, Play, Stop);
 
 void ParticleSystem::OnCreate() {
     Graphic::OnCreate();

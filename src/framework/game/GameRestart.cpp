@@ -113,7 +113,8 @@ void GameManager::CountFirstEventEntry() {
     const std::string enteredFlag = "HasEnteredEvent_" + scheduleName;
     if (scheduleName.empty() || UserManager::instance().GetFlag(enteredFlag, GameMode::Default))
         return;
-    // TODO(progression): StatisticManager::ResetEventStartStatistics for both saves, UpdateFirstTimeEventEnterStatistics
+    // TODO(progression): StatisticManager::ResetEventStartStatistics for both saves,
+    // UpdateFirstTimeEventEnterStatistics
     UserManager::instance().SetFlag(enteredFlag, true, GameMode::Default);
     Vazorodo::AnalyticsHelper::TrackCPEEvent("pell_play_events");
 }

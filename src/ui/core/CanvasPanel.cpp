@@ -9,8 +9,8 @@
 #include "ui/notices/ToasterPanel.h"
 #include "ui/notices/TooltipPanel.h"
 
-DESCRIBE(CanvasPanel, Component, gameboardPanel, screenPanel, dialogPanel, loadingPanel, tooltipPanel, toasterPanel, dooberPanel, pointerPanel, deviceTopBuffer,
-         deviceBottomBuffer);
+DESCRIBE(CanvasPanel, Component, gameboardPanel, screenPanel, dialogPanel, loadingPanel, tooltipPanel, toasterPanel,
+         dooberPanel, pointerPanel, deviceTopBuffer, deviceBottomBuffer);
 
 void CanvasPanel::OnCreate() {
     const auto require = [this](const Component* panel, const char* name) {

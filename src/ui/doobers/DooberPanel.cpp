@@ -26,7 +26,8 @@ void DooberPanel::AddDoobers(const std::string& name, Sprite sprite, int amount,
         Log::Warning(NO_TARGET);
 }
 
-void DooberPanel::AddFlyoverDoobers(const std::string& name, int amount, std::shared_ptr<AdHocOfferConfig> offerConfig) {
+void DooberPanel::AddFlyoverDoobers(const std::string& name, int amount,
+                                    std::shared_ptr<AdHocOfferConfig> offerConfig) {
     if (flyoverLocators.empty())
         return Log::Warning(NO_TARGET);
     const FlyoverPath& path = flyoverLocators[Service<Random>().Range(0, static_cast<int>(flyoverLocators.size()))];

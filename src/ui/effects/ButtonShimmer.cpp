@@ -52,5 +52,6 @@ void ButtonShimmer::Shimmer() {
     m_shimmer->SetActive(true);
     m_strip->SetPosition({});
     m_sweep.Cancel();
-    m_sweep = Tween::MoveX(*m_strip, m_buttonImage->node().size().x * shimmerLength, shimmerTweenTime).Loop(2).Unscaled();
+    m_sweep =
+        Tween::MoveX(*m_strip, m_buttonImage->node().size().x * shimmerLength, shimmerTweenTime).Loop(2).Unscaled();
 }

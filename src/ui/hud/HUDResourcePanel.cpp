@@ -9,7 +9,8 @@
 #include "ui/links/DeepLinkHelper.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
 
-DESCRIBE(HUDResourcePanel, BaseBehaviour, resourceLabel, addResourcesButton, sortingCanvas, frame, resourceName, OnClick);
+DESCRIBE(HUDResourcePanel, BaseBehaviour, resourceLabel, addResourcesButton, sortingCanvas, frame, resourceName,
+         OnClick);
 
 void HUDResourcePanel::Populate(std::string resource, std::string shopCategory) {
     resourceName = std::move(resource);

@@ -9,7 +9,8 @@ DESCRIBE(IconizedListCell, BaseBehaviour, iconImage, nameText, descriptionText);
 DESCRIBE(IconizedListCellLayout, AnyCellLayout);
 
 IconizedListCellData::IconizedListCellData(const IconizedListItemConfig& config)
-    : IconizedListCellData(config.LoadIcon(), config.LocalizeName(), config.HasDescription() ? config.LocalizeDescription() : "") {}
+    : IconizedListCellData(config.LoadIcon(), config.LocalizeName(),
+                           config.HasDescription() ? config.LocalizeDescription() : "") {}
 
 void IconizedListCell::Populate(std::shared_ptr<IconizedListCellData> cellData) {
     BaseCell::Populate(std::move(cellData));

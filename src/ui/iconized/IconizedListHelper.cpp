@@ -10,7 +10,8 @@ namespace {
 
 bool ShowsAmountOnly(const IReward& reward) {
     const auto* resource = reward.As<ResourceReward>();
-    return resource && resource->localizationKey.empty() && ResourceManager::instance().HasResourceTag(resource->resourceName, "IconizedName");
+    return resource && resource->localizationKey.empty() &&
+           ResourceManager::instance().HasResourceTag(resource->resourceName, "IconizedName");
 }
 
 void Append(Lines& lines, const Lines& more) {

@@ -5,7 +5,8 @@
 #include "engine/reflect/Describe.h"
 #include "events/UserEventManager.h"
 
-DESCRIBE(IconizedListItemConfig, void, appendEventTemplateName, iconKey, iconName, nameKey, descriptionKey, replacementKeys);
+DESCRIBE(IconizedListItemConfig, void, appendEventTemplateName, iconKey, iconName, nameKey, descriptionKey,
+         replacementKeys);
 
 std::string IconizedListItemConfig::GetEventSuffix() const {
     const std::string name = appendEventTemplateName ? UserEventManager::instance().GetEligibleTemplateName() : "";

@@ -7,7 +7,8 @@
 #include "ui/core/ViewManager.h"
 #include "ui/navigation/NavigationBar.h"
 
-DESCRIBE(BaseNavigationButton, BaseBehaviour, defaultIcon, selectedIcon, disabledContainer, disabledText, pointerTarget, OnClick);
+DESCRIBE(BaseNavigationButton, BaseBehaviour, defaultIcon, selectedIcon, disabledContainer, disabledText, pointerTarget,
+         OnClick);
 DESCRIBE(MenuNavigationButton, BaseNavigationButton);
 
 void BaseNavigationButton::Populate(NavigationBar& bar) {

@@ -17,7 +17,8 @@ DESCRIBE(NavigationBar, BaseBehaviour, shape);
 namespace {
 
 bool HoldsWorkerCards(const Rewards& rewards) {
-    return std::ranges::any_of(rewards, [](const std::shared_ptr<IReward>& reward) { return reward && reward->Is<WorkerCardReward>(); });
+    return std::ranges::any_of(
+        rewards, [](const std::shared_ptr<IReward>& reward) { return reward && reward->Is<WorkerCardReward>(); });
 }
 
 bool IsOffered(const BaseNavigationButton* button) {
@@ -122,9 +123,9 @@ void NavigationBar::UpdateButtonHighlightState() {
 
 NavigationBar::HighlightState NavigationBar::ChooseHighlight() const {
     using Answer = BaseNavigationButton::Highlight;
-    for (const auto& [button, highlight] : {std::pair(eventButton(), HighlightState::EventButton),
-                                            std::pair(shopButton(), HighlightState::ShopButton),
-                                            std::pair(workerButton(), HighlightState::WorkerButton)})
+    for (const auto& [button, highlight] :
+         {std::pair(eventButton(), HighlightState::EventButton), std::pair(shopButton(), HighlightState::ShopButton),
+          std::pair(workerButton(), HighlightState::WorkerButton)})
         if (const Answer answer = button ? button->TryHighlight() : Answer::NotMine; answer != Answer::NotMine)
             return answer == Answer::Mine ? highlight : HighlightState::None;
     return HighlightState::None;
@@ -197,8 +198,11 @@ void NavigationBar::TrackClick(const BaseNavigationButton& button) const {
     if (&button == menuButton())
         return;
     const std::string dynamic = "DynamicNavRadial";
-    const std::string origin = !m_isMenuOpen ? "Gameboard" : button.IsDynamicDisplayLinkEnabled() ? dynamic : "NavRadial";
-    Vazorodo::AnalyticsHelper::TrackNavActionEvent(origin, m_isMenuOpen ? button.className() : dynamic, button.GetDisplayName(), "clicked");
+    const std::string origin = !m_isMenuOpen                          ? "Gameboard"
+                               : button.IsDynamicDisplayLinkEnabled() ? dynamic
+                                                                      : "NavRadial";
+    Vazorodo::AnalyticsHelper::TrackNavActionEvent(origin, m_isMenuOpen ? button.className() : dynamic,
+                                                   button.GetDisplayName(), "clicked");
 }
 
 Node* NavigationBar::TryGetDooberTarget(std::string_view dooberName) {

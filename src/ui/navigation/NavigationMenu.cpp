@@ -21,7 +21,8 @@ struct Pose {
     bool visible = false;
 
     std::array<AnimatedValue, PROPERTY_COUNT> values() const {
-        return {AnimatedValue::Of(offset), AnimatedValue::Of(scale), AnimatedValue::Of(visible), AnimatedValue::Of(visible)};
+        return {AnimatedValue::Of(offset), AnimatedValue::Of(scale), AnimatedValue::Of(visible),
+                AnimatedValue::Of(visible)};
     }
 };
 using Poses = std::vector<Pose>;
@@ -37,12 +38,14 @@ bool IsHighlighted(NavigationRole role, Highlight highlight) {
 Poses ClosedPoses(const Shape& shape, const std::vector<Entry>& entries, Highlight highlight) {
     Poses poses;
     for (const Entry& entry : entries)
-        poses.push_back(IsHighlighted(entry.role, highlight) ? Pose{shape.highlightOffset, shape.highlightScale, true} : Pose());
+        poses.push_back(IsHighlighted(entry.role, highlight) ? Pose{shape.highlightOffset, shape.highlightScale, true}
+                                                             : Pose());
     return poses;
 }
 
 Poses OpenPoses(const Shape& shape, const std::vector<Entry>& entries, Mode mode) {
-    const auto shown = std::ranges::count_if(entries, [mode](const Entry& entry) { return IsInMenu(entry.role, mode); });
+    const auto shown =
+        std::ranges::count_if(entries, [mode](const Entry& entry) { return IsInMenu(entry.role, mode); });
     float degrees = 90 + shape.degreesApart * (shown - 1) / 2;
     Poses poses(entries.size());
     for (size_t i = 0; i < entries.size(); ++i)
@@ -60,7 +63,8 @@ State MakeState(std::string name, const Poses& from, const Poses& to, float seco
         const auto last = to[button].values();
         const Ease eases[PROPERTY_COUNT] = {ease, ease, Ease::Linear, Ease::Step};
         for (int i = 0; i < PROPERTY_COUNT; ++i)
-            state.tracks.push_back({static_cast<int>(state.tracks.size()), {{0, first[i]}, {seconds, last[i], eases[i]}}});
+            state.tracks.push_back(
+                {static_cast<int>(state.tracks.size()), {{0, first[i]}, {seconds, last[i], eases[i]}}});
     }
     return state;
 }
@@ -97,7 +101,9 @@ std::shared_ptr<const AnimatorController> MakeController(const Shape& shape, std
         const Poses closed = ClosedPoses(shape, entries, highlight.value);
         const int closedState = addPose(GetAnimationName(Animation::Closed, Mode::Default, highlight.value), closed);
         for (const auto& mode : EnumEntries(Mode())) {
-            const auto name = [&](Animation animation) { return GetAnimationName(animation, mode.value, highlight.value); };
+            const auto name = [&](Animation animation) {
+                return GetAnimationName(animation, mode.value, highlight.value);
+            };
             const Poses open = OpenPoses(shape, entries, mode.value);
             const int openState = addPose(name(Animation::Open), open);
             addMove(name(Animation::Expand), closed, open, Ease::OutBack, openState);

@@ -10,7 +10,8 @@ DESCRIBE(BaseNotificationDot, Component, overrideDisplay);
 void BaseNotificationDot::OnUpdate() {
     if (!GameManager::IsReady() || m_refresh.running())
         return;
-    if (std::exchange(m_forceRefreshOnNextUpdate, false) || Time::unscaledTime() > m_lastRefreshStartTime + GetRefreshInterval())
+    if (std::exchange(m_forceRefreshOnNextUpdate, false) ||
+        Time::unscaledTime() > m_lastRefreshStartTime + GetRefreshInterval())
         m_refresh = StartRoutine(Refresh());
 }
 

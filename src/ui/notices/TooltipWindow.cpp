@@ -33,5 +33,7 @@ void TooltipWindow::SetCanvasGroupAlpha(float alpha) {
 
 void TooltipWindow::Fade(float from, float to, float seconds, Action onComplete) {
     Tween::CancelAll(node());
-    Tween::Value(*this, from, to, seconds, Guard(&TooltipWindow::SetCanvasGroupAlpha)).Unscaled().OnComplete(std::move(onComplete));
+    Tween::Value(*this, from, to, seconds, Guard(&TooltipWindow::SetCanvasGroupAlpha))
+        .Unscaled()
+        .OnComplete(std::move(onComplete));
 }

@@ -5,8 +5,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 
-DESCRIBE(BaseProgressBarBehaviour, Component, icon, fill, label, minValueText, maxValueText, smoothTime, clampToMaxValue,
-         wholeNumbers, percentProgress, fillingBarColor, filledBarColor);
+DESCRIBE(BaseProgressBarBehaviour, Component, icon, fill, label, minValueText, maxValueText, smoothTime,
+         clampToMaxValue, wholeNumbers, percentProgress, fillingBarColor, filledBarColor);
 
 namespace {
 

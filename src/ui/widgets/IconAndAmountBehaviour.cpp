@@ -26,7 +26,9 @@ void IconAndAmountBehaviour::RefreshAmount(double newAmount, float delay) {
         TweenIcon();
     SetLabelColor(rises ? amountIncrementColor : amountDecrementColor);
 
-    const auto show = [this, from = *start, newAmount](float t) { RefreshDisplayAmount(std::lerp(from, newAmount, double(t))); };
+    const auto show = [this, from = *start, newAmount](float t) {
+        RefreshDisplayAmount(std::lerp(from, newAmount, double(t)));
+    };
     m_amountTween.Cancel();
     m_amountTween = Tween::Value(*this, 0, 1, iconTweenTime, show).SetDelay(delay).Unscaled();
     m_amountTween.OnComplete([this] { SetLabelColor(m_amountOriginalColor); });

@@ -20,7 +20,8 @@ public:
         Vec2 offset;
     };
 
-    static UIFlyUp* CreateAndAttachBonus(Node* parent, const Options& options, const std::string& prefabName = "TextFlyUp");
+    static UIFlyUp* CreateAndAttachBonus(Node* parent, const Options& options,
+                                         const std::string& prefabName = "TextFlyUp");
     /// The same, moved by the template's animator.
     static UIFlyUp* CreateAndAttachBonus2(Node* parent, const Options& options, const std::string& prefabName);
 

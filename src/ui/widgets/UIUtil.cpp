@@ -48,7 +48,8 @@ void UIUtil::ScrollToChild(ScrollView* scrollView, const Node* child, bool force
 
     const Vec2 wanted = FromChildToContent(*scrollView, *child, forceCanvasUpdate);
     const Vec2 present = scrollView->content->position();
-    scrollView->content->SetPosition({(scrollView->horizontal ? wanted : present).x, (scrollView->vertical ? wanted : present).y});
+    scrollView->content->SetPosition(
+        {(scrollView->horizontal ? wanted : present).x, (scrollView->vertical ? wanted : present).y});
 }
 
 void UIUtil::SnapToChildVertical(ScrollView* scrollView, const Node* child, bool forceCanvasUpdate, bool centerChild) {
