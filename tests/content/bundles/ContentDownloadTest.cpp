@@ -210,6 +210,18 @@ TEST_F(ContentDownloadTest, ABundleNameCannotLeaveItsFolder) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Unable to load AssetBundleManifest from Android.zip"));
 }
 
+TEST_F(ContentDownloadTest, AVersionThatLeavesItsFolderIsNoVersionAndThePlayerMayTryAgain) {
+    Install();
+    Write(served / "versions" / PIN, "../" + SUMMER);
+    Start();
+    EXPECT_THAT(server.TakeRequests(), ElementsAre(PIN));
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("DLCPinError")));
+
+    Publish(SUMMER);
+    Answer(&ConfirmDialog::OnAcceptButtonClick);
+    EXPECT_EQ(Season(), SUMMER);
+}
+
 TEST_F(ContentDownloadTest, TheGateOpensOnceItsConditionsPass) {
     Json session = Json::Parse(BuiltIn("data/config/SessionConfig.json"));
     session.Set("fullDLCGatePrereqs", Json::Parse(R"([{"$type": "FlagPrerequisite", "key": "Ready", "value": true}])"));
