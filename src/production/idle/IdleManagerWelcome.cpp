@@ -1,7 +1,75 @@
-#include "production/idle/IdleManager.h"
+// What greets the player after an absence.
 
-// TODO(production): the welcome-back dialog.
-bool IdleManager::TryDisplayWelcomeBackDialog(const ResourceAmounts&, int) {
-    return false;
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "framework/util/NumberPrecisionUtil.h"
+#include "production/idle/IdleManager.h"
+#include "production/idle/dialogs/WelcomeBackDialog.h"
+#include "production/idle/dialogs/WelcomeBackOffers.h"
+#include "rewards/costs/ResourceCost.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/EconomyAnalyticsEvent.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+Routine DisplayInterstitialWhenUncovered() {
+    co_await Until([] { return !ViewManager::instance().activeDialog(); });
+    // TODO(shop): SubscriptionManager::TryDisplayInterstitialDialog, and the grant only when that shows nothing.
+    // TODO(rewards): GrantHelper::TryGrantUser
 }
-void IdleManager::OnProcessOfflineComplete() {}
+
+} // namespace
+
+bool IdleManager::TryDisplayWelcomeBackDialog(const ResourceAmounts& resourcesGained, int offlineTime) {
+    const auto multiply = [resourcesGained, offlineTime](int multiplier, const std::shared_ptr<ICost>& cost) {
+        return instance().TryMultiplyWelcomeBackDialogResources(resourcesGained, multiplier, cost, offlineTime);
+    };
+    auto options = std::make_shared<WelcomeBackDialog::Options>();
+    options->offlineTime = offlineTime;
+    options->resourcesEarned = resourcesGained;
+    options->video.text = LocalizationManager::instance().GetText("WatchAd");
+    options->video.iconSprite =
+        SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", WelcomeBackOffers::SkipsAds() ? "SkipAd" : "WatchAd");
+    options->video.callback = options->paid.callback = multiply;
+    options->closeButtonCallback = Guard(&IdleManager::OnProcessOfflineComplete);
+    return DialogHelper::DisplayWelcomeBackDialog(options, false) != nullptr;
+}
+
+bool IdleManager::TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& resources, int multiplier,
+                                                        const std::shared_ptr<ICost>& cost, int timePeriod) {
+    if (resources.empty()) {
+        Log::Warning("Failed to multiply resources; resources is not set");
+        return false;
+    }
+    if (multiplier <= 0)
+        Log::Warning("Failed to multiply resources; multiplier is zero or negative");
+    if (multiplier <= 1)
+        return false;
+    if (cost && !cost->TryDeduct()) {
+        Log::Info("Not enough resources");
+        return false;
+    }
+
+    std::optional<Vazorodo::EconomyAnalyticsEvent> report;
+    if (const auto* paid = cost ? cost->As<ResourceCost>() : nullptr)
+        report.emplace(paid->resourceName == ResourceName::PREMIUM ? "PurchaseHC" : "PurchaseSC",
+                       std::to_string(timePeriod), "WelcomeBackUpsell");
+    for (const auto& [resource, amount] : resources)
+        if (const double extra = NumberPrecisionUtil::Floor(amount * (multiplier - 1)); extra != 0)
+            ResourceManager::instance().ModifyResourceAmount(resource, extra);
+    if (report)
+        Vazorodo::AnalyticsHelper::TrackEvent(*report);
+    return true;
+}
+
+void IdleManager::OnProcessOfflineComplete() {
+    Vazorodo::AnalyticsHelper::TrackEvent("swrve.welcome_dialog_closed", Json::Object());
+    TryDisplayInterstitialDialog();
+    // TODO(meta): DialogHelper::DisplayExpeditionDialog, when the expedition is enabled and its popup is due.
+}
+
+void IdleManager::TryDisplayInterstitialDialog() {
+    CancelDisplayInterstitialDialog();
+    m_tryDisplayInterstitialDialog = StartRoutine(DisplayInterstitialWhenUncovered());
+}

@@ -1,0 +1,22 @@
+#include "production/idle/dialogs/WelcomeBackOffers.h"
+
+// TODO(ads): all of these ask AdHocRewardManager. Until it is there no offer is active.
+namespace WelcomeBackOffers {
+
+std::optional<Offer> PresentVideoOffer() {
+    return std::nullopt;
+}
+
+std::optional<Offer> PresentExchangeOffer(int) {
+    return std::nullopt;
+}
+
+bool SkipsAds() {
+    return false; // TODO(shop): SubscriptionManager::IsSubscriptionInGroupActive("SkipAds")
+}
+
+void WatchVideo(Action) {}
+
+void DismissAll() {}
+
+} // namespace WelcomeBackOffers

@@ -1,0 +1,162 @@
+#include "TownTest.h"
+#include "framework/time/TimeManager.h"
+#include "production/boosts/AbilityManager.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/costs/ResourceCost.h"
+
+class IdleTest : public TownTest {
+protected:
+    static constexpr int DAY = 86400;
+
+    static double Stock(const std::string& name) { return investments().GetInvestmentStorage(name); }
+    void AddWaterGenerator() {
+        SetConfig("ResourcesConfig", R"({"resources": [{"name": "Points"},
+            {"name": "Water", "generator": {"bonus": 5, "interval": 60}}]})");
+    }
+};
+
+TEST_F(IdleTest, OnlyAGeneratingBuildingAdvancesAndByRealTime) {
+    Start(AutomatedSave(R"("Mine": {"level": 1})"));
+    investments().SetInvestmentGeneratorState("Mine", InvestmentGeneratorState::Generating);
+    investments().SetInvestmentGeneratorState("Farm", InvestmentGeneratorState::Ready);
+    Step();
+    Time::SetTimeScale(0);
+    Step(180);
+    EXPECT_NEAR(investments().GetInvestmentProgress("Mine"), 3, 0.01);
+    EXPECT_EQ(investments().GetInvestmentProgress("Farm"), 0);
+    EXPECT_EQ(Statistic("GameTime"), 3);
+    EXPECT_EQ(idle().GetLastIdleTime(), START_TIME + 3);
+}
+
+TEST_F(IdleTest, AnAbsenceRunsTheWholeChainAndCountsWhatIsCollectedOnce) {
+    Start(AutomatedSave(R"("Mine": {"level": 1, "storage": 100})"));
+    Away(60);
+    // Two stops let the cart carry 600, all of which the farm, being first, supplies.
+    EXPECT_EQ(Stock("Farm"), 0);
+    EXPECT_EQ(Stock("Mine"), 100);
+    EXPECT_EQ(Stock("Cart"), 420);
+    EXPECT_EQ(Amount(), 180);
+    EXPECT_EQ(Statistic("GameTime"), 60);
+
+    investments().GetInvestment("Farm")->automated = false;
+    investments().GetInvestment("Shop")->automated = false;
+    Away(15);
+    // The empty farm is passed by: one stop, two plots away, is 20 in 6 seconds.
+    EXPECT_EQ(Stock("Mine"), 50);
+    EXPECT_EQ(Stock("Cart"), 470);
+    EXPECT_EQ(Statistic("InvestmentCollect_Mine"), 50);
+    EXPECT_EQ(Statistic("InvestmentCollect_All"), 650);
+    EXPECT_EQ(Amount(), 180);
+}
+
+TEST_F(IdleTest, ABoardWithoutACollectorSellsNothing) {
+    SetBoard({"Shop", "Farm"});
+    Start(AutomatedSave());
+    Away(60);
+    EXPECT_EQ(Amount(), 0);
+    EXPECT_EQ(Stock("Farm"), 600);
+}
+
+TEST_F(IdleTest, TenDaysAwayCreditSeven) {
+    Start(AutomatedSave());
+    Away(10 * DAY);
+    EXPECT_EQ(Amount(), 3 * 7 * DAY);
+    EXPECT_EQ(idle().GetLastIdleTime(), START_TIME + 10 * DAY);
+}
+
+TEST_F(IdleTest, AClockSetBackCreditsNothingAndBreaksNothing) {
+    Start(AutomatedSave());
+    Away(-DAY);
+    EXPECT_EQ(Amount(), 0);
+    EXPECT_EQ(Statistic("GameTime"), 0);
+    Away(10);
+    EXPECT_EQ(Amount(), 30);
+}
+
+TEST_F(IdleTest, AnAbsenceWaitsForTheServersTime) {
+    Start(AutomatedSave(), false);
+    log.TakeErrors(); // the other managers asked for the time as they started
+    RunFor(0.5);
+    EXPECT_EQ(Amount(), 0);
+    TimeManager::instance().SetServerTime(START_TIME + 60);
+    Step();
+    EXPECT_EQ(Amount(), 180);
+}
+
+TEST_F(IdleTest, TheOfflineMultiplierSlowsTheBuildingsButNotAGeneratedResource) {
+    SetConfig("IdleConfig", R"({"offlineTimeMultiplier": 0.5, "offlineDialogCooldown": 9999})");
+    AddWaterGenerator();
+    Start(AutomatedSave({}, R"("resourceGenerators": {"Water": {"generatorTime": 29.5}})"));
+    Away(150);
+    EXPECT_EQ(Amount(), 3 * 75);
+    EXPECT_EQ(Amount("Water"), 10);
+    RunFor(0.6);
+    EXPECT_EQ(Amount("Water"), 15) << "59.5 seconds were left over";
+}
+
+TEST_F(IdleTest, AnAbilitysEndCutsTheAbsenceIntoChunks) {
+    SetConfig("AbilitiesConfig", R"({"abilities": [{"name": "Rush"}]})");
+    Start(AutomatedSave(R"("Mine": {"level": 1})"));
+    ASSERT_TRUE(AbilityManager::instance().ActivateAbility("Rush", 20));
+    std::vector<double> changes;
+    listener.Listen(InvestmentManager::investmentStorageModifiedEvent, [&](const std::string& name, double delta) {
+        if (name == "Cart")
+            changes.push_back(delta);
+    });
+    Away(60);
+    EXPECT_THAT(changes, testing::ElementsAre(2 * 20, 2 * 40));
+    EXPECT_EQ(Amount(), 180);
+}
+
+TEST_F(IdleTest, ATimeWarpsPreviewEqualsItsGrantAndChangesNothing) {
+    SetBoard({"Shop", "Cart", "Farm", "Mine", "Well"});
+    SetConfig("IdleConfig", R"({"offlineTimeMultiplier": 0.5})");
+    AddWaterGenerator();
+    Start(AutomatedSave(R"("Well": {"level": 1, "automated": true})", R"("resourceGenerators": {"Water": {}})"));
+
+    const std::string before = Save();
+    const ResourceAmounts preview = idle().CalculateTimeWarpResourcesGained(3600);
+    EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(idle().GetTimeWarpRewards(3600)), preview);
+    EXPECT_EQ(Save(), before);
+    EXPECT_EQ(preview, (ResourceAmounts{{"Points", 3 * 3600}, {"Water", 3600 + 300}}));
+
+    EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(idle().ProcessTimeWarp(3600, false)), preview);
+    EXPECT_EQ(Amount(), preview.at("Points"));
+    EXPECT_EQ(Amount("Water"), preview.at("Water"));
+    EXPECT_EQ(Statistic("GameTime"), 3600);
+}
+
+TEST_F(IdleTest, ATimeWarpMovesTheCyclesOn) {
+    Start(AutomatedSave(R"("Mine": {"level": 1, "progress": 1})"));
+    const auto progressAfterWarp = [&] {
+        investments().SetInvestmentProgress("Mine", 1);
+        idle().ProcessTimeWarp(12, false);
+        return investments().GetInvestmentProgress("Mine");
+    };
+    EXPECT_EQ(progressAfterWarp(), 5) << "by hand, it waits at the cycle's end";
+    investments().GetInvestment("Mine")->automated = true;
+    EXPECT_EQ(progressAfterWarp(), 3);
+    investments().SetInvestmentGeneratorState("Mine", InvestmentGeneratorState::DronesTriggered);
+    EXPECT_EQ(progressAfterWarp(), 1);
+}
+
+TEST_F(IdleTest, AGeneratorWithoutACycleKeepsItsProgress) {
+    SetConfig("investment_templates/Second", R"({"ranks": [{"requiredLevel": 1}]})");
+    Start(AutomatedSave(R"("Mine": {"level": 1, "progress": 1, "automated": true})"));
+    Away(60);
+    EXPECT_EQ(investments().GetInvestmentProgress("Mine"), 1);
+}
+
+TEST_F(IdleTest, AMultiplierIsPaidForOnlyWhenItIsGranted) {
+    Start(R"({"resources": {"Premium": 15}})");
+    const auto multiply = [](int multiplier) {
+        return idle().TryMultiplyWelcomeBackDialogResources({{"Points", 100}}, multiplier,
+                                                            std::make_shared<ResourceCost>("Premium", 10), 60);
+    };
+    EXPECT_FALSE(multiply(1));
+    EXPECT_EQ(Amount("Premium"), 15);
+    EXPECT_TRUE(multiply(3));
+    EXPECT_FALSE(multiply(3));
+    EXPECT_EQ(Amount("Premium"), 5);
+    EXPECT_EQ(Amount(), 200);
+}

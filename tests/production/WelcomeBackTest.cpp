@@ -1,0 +1,57 @@
+#include "TownTest.h"
+#include "engine/widgets/Label.h"
+#include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
+#include "production/idle/dialogs/WelcomeBackDialog.h"
+#include "rewards/costs/ResourceCost.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/widgets/IconAndAmountCell.h"
+
+class WelcomeBackTest : public TownTest {
+protected:
+    template <class T = WelcomeBackDialog>
+    static Ref<T> Top() {
+        return dynamic_cast<T*>(ViewManager::instance().activeDialog());
+    }
+    static double ShownAmount() { return Top()->earnedResourcesLayout->GetCells().at(0)->displayedAmount; }
+};
+
+TEST_F(WelcomeBackTest, GreetsAfterALongAbsenceAndNeverTwiceAtOnce) {
+    Start(AutomatedSave());
+    Away(99);
+    EXPECT_FALSE(Top());
+    Away(100);
+    const Ref<WelcomeBackDialog> first = Top();
+    EXPECT_EQ(ShownAmount(), 300);
+    Away(200);
+    EXPECT_EQ(Top(), first);
+    EXPECT_EQ(ShownAmount(), 600);
+    EXPECT_EQ(Amount(), 3 * 399);
+}
+
+TEST_F(WelcomeBackTest, AnOpenDialogCostsTheGreetingButNotTheEarnings) {
+    Start(AutomatedSave());
+    DialogHelper::DisplayAlertDialog("Title", "Message", nullptr);
+    Away(100);
+    EXPECT_FALSE(Top());
+    EXPECT_EQ(Amount(), 300);
+}
+
+TEST_F(WelcomeBackTest, TheConfirmationShowsTheMultiplierThatIsThenGranted) {
+    Start(R"({"resources": {"Premium": 10}})");
+    auto options = std::make_shared<WelcomeBackDialog::Options>();
+    options->resourcesEarned = {{"Points", 100}};
+    options->paid.multiplier = 5;
+    options->paid.cost = std::make_shared<ResourceCost>("Premium", 10);
+    int granted = 0;
+    options->paid.callback = [&](int multiplier, const auto&) { return (granted = multiplier) > 0; };
+    DialogHelper::DisplayWelcomeBackDialog(options)->OnSecondProductionMultiplierButtonClick();
+    RunFor(0.5);
+
+    const auto confirmation = Top<ResourceConsumptionConfirmationDialog>();
+    EXPECT_EQ(confirmation->bonusAmountText->text(), "500");
+    EXPECT_EQ(granted, 0);
+    confirmation->OnAcceptButtonClick();
+    RunFor(0.5);
+    EXPECT_EQ(granted, 5);
+    EXPECT_EQ(ShownAmount(), 500);
+}
