@@ -3,8 +3,8 @@
 #include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "rewards/costs/ResourceCost.h"
+#include "ui/cells/IconAndAmountCell.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "ui/widgets/IconAndAmountCell.h"
 
 class WelcomeBackTest : public TownTest {
 protected:
@@ -48,7 +48,7 @@ TEST_F(WelcomeBackTest, TheConfirmationShowsTheMultiplierThatIsThenGranted) {
     RunFor(0.5);
 
     const auto confirmation = Top<ResourceConsumptionConfirmationDialog>();
-    EXPECT_EQ(confirmation->bonusAmountText->text(), "500");
+    EXPECT_EQ(confirmation->bonusAmountText->text, "500");
     EXPECT_EQ(granted, 0);
     confirmation->OnAcceptButtonClick();
     RunFor(0.5);

@@ -1,11 +1,9 @@
 #include "production/boosts/DynamicModifiers.h"
 
 #include "framework/util/ConvertUtil.h"
-#include "production/Pending.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/trophies/TrophyManager.h"
 #include "state/resources/ResourceManager.h"
-
-using Pending::TrophyManager; // PENDING progression/trophies/TrophyManager.h
 
 BonusByInvestmentLevelModifier::BonusByInvestmentLevelModifier(std::string id, std::string investmentName,
                                                                float perChunkBonus, int chunkSize)

@@ -6,20 +6,18 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
-#include "production/Pending.h"
 #include "production/boosts/TraitUtil.h"
 #include "production/idle/ResourceGeneratorTraits.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/statistics/StatisticManager.h"
+#include "progression/statistics/StatisticName.h"
+#include "rewards/costs/ResourceCost.h"
+#include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 
-using Pending::StatisticManager; // PENDING progression/statistics/StatisticManager.h
-using Pending::StatisticName;    // PENDING progression/statistics/StatisticName.h
-// PENDING rewards/costs/ResourceCost.h
-using Pending::SessionManager; // PENDING services/session/SessionManager.h
-
-DESCRIBE(IdleConfig, void, offlineDialogCooldown, offlineTimeMultiplier, offlineTimeCap);
+DESCRIBE(IdleConfig, void, offlineDialogCooldown, offlineTimeMultiplier, offlineTimeCap, tripleProductionResourceCost);
 DESCRIBE_MANAGER(IdleManager);
 
 namespace {

@@ -4,7 +4,6 @@
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
 #include "framework/util/NumberPrecisionUtil.h"
-#include "production/Pending.h"
 #include "production/boosts/AbilityManager.h"
 #include "production/boosts/TraitUtil.h"
 #include "production/idle/IdleManager.h"
@@ -12,10 +11,9 @@
 #include "production/idle/ProductionForecast.h"
 #include "production/idle/ResourceGeneratorTraits.h"
 #include "production/investments/InvestmentManager.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "state/resources/ResourceManager.h"
-#include "ui/dialogs/DialogHelper.h"
-
-// PENDING rewards/kinds/ResourceReward.h
 
 namespace {
 
@@ -106,12 +104,18 @@ OfflineActions GenerateOfflineActions(int start, int period) {
 Rewards ToRewards(const ResourceAmounts& amounts) {
     Rewards rewards;
     for (const auto& [resource, amount] : amounts)
-        Log::Info(resource);
+        rewards.push_back(std::make_shared<ResourceReward>(resource, amount));
     return rewards;
 }
 
-void DisplayTimeWarpRewards(int, const Rewards&) {
-    // WARPDIALOG
+void DisplayTimeWarpRewards(int duration, const Rewards& rewards) {
+    LocalizationManager& texts = LocalizationManager::instance();
+    auto options = std::make_shared<RewardsConfirmDialog::Options>();
+    options->titleText = texts.GetText("ConfirmTitle_TimeWarpReward");
+    options->messageText =
+        texts.GetText("ConfirmMessage_TimeWarpReward", {{"time", TimeUtil::FormatCalendarRemaining(duration)}});
+    options->rewards = rewards;
+    DialogHelper::DisplayRewardConfirmDialog(options, true);
 }
 
 } // namespace

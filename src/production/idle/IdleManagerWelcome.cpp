@@ -29,8 +29,8 @@ bool IdleManager::TryDisplayWelcomeBackDialog(const ResourceAmounts& resourcesGa
     options->offlineTime = offlineTime;
     options->resourcesEarned = resourcesGained;
     options->video.text = LocalizationManager::instance().GetText("WatchAd");
-    options->video.iconSprite =
-        SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", WelcomeBackOffers::SkipsAds() ? "SkipAd" : "WatchAd");
+    options->video.iconSprite = SpriteManager::instance().LoadPrefixedSprite(
+        "ButtonIcon_", WelcomeBackOffers::SkipsAds() ? "SkipAd" : "WatchAd");
     options->video.callback = options->paid.callback = multiply;
     options->closeButtonCallback = Guard(&IdleManager::OnProcessOfflineComplete);
     return DialogHelper::DisplayWelcomeBackDialog(options, false) != nullptr;
@@ -64,7 +64,7 @@ bool IdleManager::TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& r
 }
 
 void IdleManager::OnProcessOfflineComplete() {
-    Vazorodo::AnalyticsHelper::TrackEvent("swrve.welcome_dialog_closed", Json::Object());
+    Vazorodo::AnalyticsHelper::TrackEvent("swrve.welcome_dialog_closed", Json::MakeObject());
     TryDisplayInterstitialDialog();
     // TODO(meta): DialogHelper::DisplayExpeditionDialog, when the expedition is enabled and its popup is due.
 }

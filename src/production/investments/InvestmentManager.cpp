@@ -3,15 +3,13 @@
 #include "content/text/LocalizationManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/managers/ManagerRegistry.h"
-#include "production/Pending.h"
 #include "production/idle/IdleManager.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/statistics/StatisticManager.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/workers/WorkerManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
-
-using Pending::PrestigeManager;  // PENDING progression/prestige/PrestigeManager.h
-using Pending::StatisticManager; // PENDING progression/statistics/StatisticManager.h
-using Pending::TrophyManager;    // PENDING progression/trophies/TrophyManager.h
-using Pending::WorkerManager;    // PENDING progression/workers/WorkerManager.h
 
 DESCRIBE_MANAGER(InvestmentManager);
 

@@ -1,17 +1,15 @@
 // Automation: bought once for each investment, on the terms of the active prestige level.
 
 #include "events/pass/EventPassManager.h"
-#include "production/Pending.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/prestige/PrestigeLevelConfig.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/statistics/StatisticName.h"
+#include "progression/workers/WorkerManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/EconomyAnalyticsEvent.h"
+#include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
-
-// PENDING progression/prestige/PrestigeLevelConfig.h
-using Pending::PrestigeManager; // PENDING progression/prestige/PrestigeManager.h
-using Pending::StatisticName;   // PENDING progression/statistics/StatisticName.h
-using Pending::WorkerManager;   // PENDING progression/workers/WorkerManager.h
-// PENDING services/analytics/AnalyticsHelper.h
-using Pending::SessionManager; // PENDING services/session/SessionManager.h
-using Pending::Vazorodo;       // PENDING services/analytics/EconomyAnalyticsEvent.h
 
 namespace {
 

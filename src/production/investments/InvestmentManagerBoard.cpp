@@ -1,11 +1,9 @@
 // Which investments are configured, which of them stand on the board, and where.
 
 #include "framework/config/ConfigManager.h"
-#include "production/Pending.h"
 #include "production/investments/InvestmentManager.h"
-
-// PENDING progression/prestige/PrestigeLevelConfig.h
-using Pending::PrestigeManager; // PENDING progression/prestige/PrestigeManager.h
+#include "progression/prestige/PrestigeLevelConfig.h"
+#include "progression/prestige/PrestigeManager.h"
 
 namespace {
 
@@ -125,6 +123,8 @@ int InvestmentManager::GetBoardPositionForInvestment(const std::string& name) co
 }
 
 std::shared_ptr<PrestigePreviewInvestmentConfig>
-InvestmentManager::GetActivePrestigePreviewInvestmentConfig(const std::string&) const {
-    return nullptr;
+InvestmentManager::GetActivePrestigePreviewInvestmentConfig(const std::string& name) const {
+    const auto level = PrestigeManager::instance().activeLevelConfig();
+    return level ? std::dynamic_pointer_cast<PrestigePreviewInvestmentConfig>(level->GetInvestmentConfigByName(name))
+                 : nullptr;
 }

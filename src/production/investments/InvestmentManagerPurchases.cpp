@@ -3,19 +3,17 @@
 #include <array>
 
 #include "content/audio/AudioManager.h"
-#include "production/Pending.h"
 #include "production/boosts/TraitUtil.h"
 #include "production/investments/InvestmentCostTrait.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/statistics/StatisticName.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/loot/LootManager.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/EconomyAnalyticsEvent.h"
+#include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
-
-using Pending::LootManager;   // PENDING rewards/loot/LootManager.h
-using Pending::RewardHelper;  // PENDING rewards/RewardHelper.h
-using Pending::StatisticName; // PENDING progression/statistics/StatisticName.h
-// PENDING services/analytics/AnalyticsHelper.h
-using Pending::SessionManager; // PENDING services/session/SessionManager.h
-using Pending::Vazorodo;       // PENDING services/analytics/EconomyAnalyticsEvent.h
 
 namespace {
 

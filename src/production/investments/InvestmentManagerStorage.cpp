@@ -1,11 +1,9 @@
 // The running numbers of the production chain: stock, progress, and what each producer is doing.
 
 #include "framework/util/NumberPrecisionUtil.h"
-#include "production/Pending.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/statistics/StatisticName.h"
 #include "state/resources/ResourceManager.h"
-
-using Pending::StatisticName; // PENDING progression/statistics/StatisticName.h
 
 namespace {
 

@@ -1,10 +1,8 @@
 #include "production/investments/InvestmentTraits.h"
 
-#include "production/Pending.h"
 #include "production/boosts/TraitUtil.h"
 #include "production/investments/InvestmentManager.h"
-
-using Pending::WorkerManager; // PENDING progression/workers/WorkerManager.h
+#include "progression/workers/WorkerManager.h"
 
 namespace {
 

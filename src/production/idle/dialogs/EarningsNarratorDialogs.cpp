@@ -6,8 +6,8 @@
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtil.h"
 #include "production/idle/IdleManager.h"
+#include "ui/iconized/IconizedListCell.h"
 #include "ui/narrator/CommonNarrator.h"
-#include "ui/widgets/IconizedList.h"
 
 DESCRIBE(BaseEarningsNarratorDialog, NarratorConfirmDialog, resourcesLayout);
 DESCRIBE(ReturnFromOfflineNarratorDialog, BaseEarningsNarratorDialog, bonusResourcesLayout, arrowContainer,

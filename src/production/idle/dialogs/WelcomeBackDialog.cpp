@@ -14,8 +14,8 @@
 #include "production/investments/InvestmentManager.h"
 #include "rewards/costs/ResourceCost.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/cells/IconAndAmountCell.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "ui/widgets/IconAndAmountCell.h"
 
 DESCRIBE(ProductionMultiplierButton, BaseBehaviour, background, icon, text, infoText);
 DESCRIBE(WelcomeBackDialog, BaseDialog, messageText, offlineTimeText, earnedResourcesLayout,
@@ -54,13 +54,14 @@ void WelcomeBackDialog::Populate(std::shared_ptr<Options> options) {
     forceClose = m_options->forceClose;
     SetDefaultTitleText();
     SetText(offlineTimeText,
-            LocalizationManager::instance().GetText("WelcomeBackDiaogOfflineTime",
-                                                    {{"time", TimeUtil::FormatCalendarRemaining(m_options->offlineTime)}}));
+            LocalizationManager::instance().GetText(
+                "WelcomeBackDiaogOfflineTime", {{"time", TimeUtil::FormatCalendarRemaining(m_options->offlineTime)}}));
 
     if (m_options->resourcesEarned.empty())
         m_options->resourcesEarned[ResourceName::POINTS] = 0;
     PopulateEarnings();
-    PopulateMessage(std::ranges::any_of(m_options->resourcesEarned, [](const auto& earned) { return earned.second > 0; }));
+    PopulateMessage(
+        std::ranges::any_of(m_options->resourcesEarned, [](const auto& earned) { return earned.second > 0; }));
     RefreshOffers();
     SetActive(claimedMultiplierContainer, false);
     AudioManager::instance().PlayEffect("RoosterReturn");
@@ -133,9 +134,9 @@ void WelcomeBackDialog::OnSecondProductionMultiplierButtonClick() {
     if (!m_options || !m_options->paid.callback)
         return Close();
     RequestResourceConsumptionConfirmation(m_options->paid, Guard([this, paid = m_options->paid] {
-        if (!TryClaim(paid))
-            Log::Error("Implement buy more resoruces flow");
-    }));
+                                               if (!TryClaim(paid))
+                                                   Log::Error("Implement buy more resoruces flow");
+                                           }));
 }
 
 void WelcomeBackDialog::RequestResourceConsumptionConfirmation(const ButtonOptions& button, Action onConfirm) {

@@ -1,0 +1,53 @@
+// The dialogs of absences and time warps.
+#include "content/text/LocalizationManager.h"
+#include "playtest/gallery/Gallery.h"
+#include "production/idle/IdleManager.h"
+#include "production/idle/dialogs/EarningsNarratorDialogs.h"
+#include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
+#include "production/idle/dialogs/TimeWarpDialog.h"
+#include "production/idle/dialogs/WelcomeBackDialog.h"
+#include "rewards/costs/ResourceCost.h"
+#include "ui/dialogs/DialogHelper.h"
+
+namespace {
+
+constexpr int TIME_AWAY = 8 * 3600 + 754;
+constexpr double EARNED = 4'825'000;
+
+ResourceAmounts Points(double amount) {
+    return {{ResourceName::POINTS, amount}};
+}
+
+/// Past the helper, which refuses during the first tutorials.
+void Welcome(double earned) {
+    DialogHelper::Display<WelcomeBackDialog>(
+        false, std::make_shared<WelcomeBackDialog::Options>(WelcomeBackDialog::Options{
+                   .offlineTime = TIME_AWAY, .resourcesEarned = Points(earned), .closeButtonVisible = true}));
+}
+
+const GalleryEntry WELCOME("WelcomeBackDialog", [](Playtest&) { Welcome(EARNED); });
+const GalleryEntry WELCOME_MANUAL("WelcomeBackDialog_Manual", [](Playtest&) { Welcome(0); });
+
+const GalleryEntry MULTIPLY("ResourceConsumptionConfirmationDialog", [](Playtest&) {
+    auto options = std::make_shared<ResourceConsumptionConfirmationDialog::Options>();
+    options->multiplier = 3;
+    options->resourcesEarned = Points(EARNED);
+    options->resourceCost = std::make_shared<ResourceCost>(ResourceName::PREMIUM, 25);
+    DialogHelper::DisplayResourceConsumptionConfirmDialog(options);
+});
+
+const GalleryEntry RETURN("ReturnFromOfflineNarratorDialog", [](Playtest&) {
+    DialogHelper::Display<ReturnFromOfflineNarratorDialog>(false, TIME_AWAY, Points(EARNED), true, Points(2 * EARNED));
+});
+
+const GalleryEntry TIME_WARP("TimeWarpDialog", [](Playtest&) {
+    auto options = std::make_shared<TimeWarpDialog::Options>();
+    options->messageText = LocalizationManager::instance().GetText("InfoMessage_TimeWarpDialog");
+    DialogHelper::DisplayWithButtons<TimeWarpDialog>(options, {.close = true}, false);
+});
+
+const GalleryEntry TIME_WARP_COMPLETE("TimeWarpCompleteNarratorDialog", [](Playtest&) {
+    DialogHelper::Display<TimeWarpCompleteNarratorDialog>(false, 4 * 3600, Points(EARNED));
+});
+
+} // namespace
