@@ -13,6 +13,8 @@ class TutorialManager : public BaseManager<TutorialManager> {
 public:
     bool IsTutorialFinished(const std::string&) const { return true; }
     FTUETutorial* GetActiveFTUE() const { return nullptr; }
+    const void* GetTutorialConfig(const std::string&) const { return nullptr; }
+    void SetTutorialFlag(const std::string&, bool) {}
     bool IsFTUEFinished() const { return true; }
     bool IsIntroductionFTUEFinished() const { return true; }
 };

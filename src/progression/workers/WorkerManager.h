@@ -105,6 +105,7 @@ public:
     void SetWorkerCards(const std::string& workerName, int count);
     void SetWorkerLevels(const WorkerConfigs& workerConfigs, int level);
     void RandomizeWorkerLevels(const WorkerConfigs& workerConfigs);
+    void UnassignWorker(const std::string& workerName) { m_workerNameToInvestmentName.erase(workerName); }
     void RemoveWorker(const std::string& workerName);
     void RemoveWorkers(const WorkerConfigs& workerConfigs);
     /// Replaces every saved worker by one that has this surplus.

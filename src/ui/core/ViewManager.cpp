@@ -87,12 +87,12 @@ Vec2 ViewManager::ScreenToCanvasPosition(Vec2 screenPoint) const {
 
 void ViewManager::SetTopPaddingActive() {
     if (Node* buffer = Panel(&CanvasPanel::deviceTopBuffer))
-        buffer->SetActive(false);
+        buffer->SetActive(Vazorodo::SystemInfoHelper::CanShowScreenTopBuffer());
 }
 
 void ViewManager::SetFooterPaddingActive() {
     if (Node* buffer = Panel(&CanvasPanel::deviceBottomBuffer))
-        buffer->SetActive(false);
+        buffer->SetActive(Vazorodo::SystemInfoHelper::CanShowScreenFooterBuffer());
 }
 
 BaseDialog* ViewManager::StackDialogOfClass(const std::string& dialogClass, bool hideCurrentDialog) {

@@ -9,6 +9,8 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
 #include "framework/performance/QualitySettingsHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/diagnostics/LogManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/dialogs/DialogPanel.h"
@@ -72,7 +74,7 @@ void BaseDialog::Close(bool skipTween) {
         return;
     SetTakesInput(false);
     if (auto* panel = node().GetComponentInParents<DialogPanel>())
-        panel->RefreshInputShield();
+        panel->RefreshCovers();
     PopOut([this] { FinishClosing(); });
 }
 
@@ -86,7 +88,7 @@ void BaseDialog::FinishClosing() {
 }
 
 void BaseDialog::OnOpened() {
-    TrackNavEvent("impression");
+    TrackNavEvent(Vazorodo::AnalyticsHelper::NAV_ACTION_IMPRESSION);
 }
 
 void BaseDialog::OnHidden() {
@@ -102,7 +104,7 @@ void BaseDialog::OnClosed() {
 void BaseDialog::OnCloseButtonClick() {
     if (closing())
         return;
-    TrackNavEvent("clicked", "close_button");
+    TrackNavEvent(Vazorodo::AnalyticsHelper::NAV_ACTION_CLICKED, "close_button");
     AddBreadcrumb("OnCloseButtonClick");
     Close();
 }
@@ -157,14 +159,22 @@ void BaseDialog::SetSpinnerActive(bool value) {
         m_frame->SetSpinnerActive(value);
 }
 
-void BaseDialog::TrackNavEvent(const std::string&, const std::string&, const std::string&) {} // TODO(ui)
+void BaseDialog::TrackNavEvent(const std::string& action, const std::string& subNavElementName,
+                               const std::string& content) {
+    const BaseScreen* screen = ViewManager::instance().activeScreen();
+    Vazorodo::AnalyticsHelper::TrackNavActionEvent(screen ? screen->className() : "Gameboard",
+                                                   m_navElementName.empty() ? className() : m_navElementName,
+                                                   subNavElementName, action, content);
+}
 
 Component& BaseDialog::StackOrSelf() {
     Component* stack = node().GetComponentInParents<DialogPanel>();
     return stack ? *stack : *this;
 }
 
-void BaseDialog::AddBreadcrumb(const std::string&) const {} // TODO(ui)
+void BaseDialog::AddBreadcrumb(const std::string& what) const {
+    LogManager::instance().AddBreadcrumb(className() + ":" + what);
+}
 
 bool BaseDialog::Tweens() const {
     return !tweenDisabled && !Vazorodo::QualitySettingsHelper::IsLowEndDevice();

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
+#include "services/analytics/AnalyticsHelper.h"
 
 DESCRIBE(ConfirmDialog, BaseDialog, messageContainer, messageText, acceptButton, acceptButtonBackground,
          acceptButtonIcon, acceptButtonText, cancelButton, cancelButtonBackground, cancelButtonIcon, cancelButtonText,
@@ -81,7 +82,7 @@ void ConfirmDialog::Answer(const std::string& handlerName, const std::string& su
     if (closing())
         return;
     AddBreadcrumb(handlerName);
-    TrackNavEvent("clicked", subNavElementName);
+    TrackNavEvent(Vazorodo::AnalyticsHelper::NAV_ACTION_CLICKED, subNavElementName);
     Close();
     Run(callback);
 }

@@ -11,8 +11,8 @@
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 
-DESCRIBE(DialogPanel, Component, BACKGROUND_FADE_TIME, dialogContainer, backgroundImage, inputShield, OnBackgroundClick,
-         OnBackgroundPress);
+DESCRIBE(DialogPanel, Component, BACKGROUND_FADE_TIME, dialogContainer, backgroundImage, inputShield, stackShade,
+         OnBackgroundClick, OnBackgroundPress);
 
 namespace {
 
@@ -54,6 +54,7 @@ BaseDialog* DialogPanel::StackDialog(const std::string& dialogClass, bool hideCu
     m_displayList.push_back(dialog);
     node().SetActive(true);
     RefreshBackground();
+    RefreshCovers();
     return dialog;
 }
 
@@ -119,7 +120,7 @@ void DialogPanel::CloseDialog(BaseDialog* dialog) {
         RefreshBackground();
         top->Show(!top->m_hidden, false);
     }
-    RefreshInputShield();
+    RefreshCovers();
     node().SetActive(activeDialog() != nullptr);
 }
 
@@ -132,10 +133,21 @@ void DialogPanel::CloseAllDialogs() {
     }
 }
 
-void DialogPanel::RefreshInputShield() {
+void DialogPanel::RefreshCovers() {
     const bool closing =
         std::ranges::any_of(m_displayList, [](BaseDialog* dialog) { return dialog && dialog->closing(); });
     BaseBehaviour::SetActive(inputShield, closing, true);
+
+    const BaseDialog* top = activeDialog();
+    const auto showsBeneath = [top](BaseDialog* dialog) {
+        return dialog && dialog != top && !dialog->m_hidden && !dialog->closing();
+    };
+    const bool shaded = top && top->frame() && !top->closing() && std::ranges::any_of(m_displayList, showsBeneath);
+    BaseBehaviour::SetActive(stackShade, shaded, true);
+    if (stackShade && shaded) {
+        stackShade->SetAsLastSibling();
+        top->root().SetAsLastSibling();
+    }
 }
 
 void DialogPanel::OnBackgroundClick() {

@@ -17,9 +17,8 @@ public:
     /// Closes them from the top down, without tweens.
     void CloseAllDialogs();
 
-    /// Keeps the pointer from everything while a dialog is closing, where the second click of a double click would
-    /// land.
-    void RefreshInputShield();
+    /// Places `inputShield` and `stackShade` for the stack as it is now.
+    void RefreshCovers();
 
     void OnBackgroundClick();
     void OnBackgroundPress();
@@ -27,7 +26,10 @@ public:
     float BACKGROUND_FADE_TIME = 0.33f;
     Ref<Node> dialogContainer;
     Ref<Image> backgroundImage;
+    /// Over everything while a dialog is closing, where the second click of a double click would land.
     Ref<Node> inputShield;
+    /// In the container, between a framed dialog and those that can be seen beneath it.
+    Ref<Node> stackShade;
 
 private:
     void OnCreate() override;

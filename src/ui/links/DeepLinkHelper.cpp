@@ -1,0 +1,103 @@
+#include "ui/links/DeepLinkHelper.h"
+
+#include "content/audio/AudioManager.h"
+#include "gameboard/GameboardPanel.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "tutorials/TutorialManager.h"
+#include "ui/core/ViewManager.h"
+#include "ui/navigation/NavigationBar.h"
+
+namespace {
+
+constexpr const char* SHOP_SCREEN = "ShopScreen";
+constexpr const char* WORLD_MAP_SCREEN = "WorldMapScreen";
+constexpr const char* WORKER_SCREEN = "WorkerScreen";
+constexpr const char* MORE_SCREEN = "MoreScreen";
+
+// By name, since the screens belong to features that come later.
+bool IsKindOf(const TypeInfo& type, const char* screenName) {
+    const TypeInfo* screenType = TypeInfo::Find(screenName);
+    return screenType && type.DerivesFrom(*screenType);
+}
+
+BaseScreen* FindShown(const char* screenName) {
+    BaseScreen* screen = ViewManager::instance().activeScreen();
+    return screen && IsKindOf(screen->typeInfo(), screenName) && screen->node().activeInHierarchy() ? screen : nullptr;
+}
+
+void Open(const char* screenName, NavigationRole role, ViewManager::ScreenCallback onLoaded = nullptr) {
+    if (FindShown(screenName))
+        return;
+    ViewManager& views = ViewManager::instance();
+    views.LoadScreenByName(screenName, std::move(onLoaded));
+    AudioManager::instance().PlayEffect("UI_Woosh");
+
+    const GameboardPanel* gameboard = views.GetGameboardPanel();
+    if (auto* bar = gameboard ? gameboard->node().GetComponentInChildren<NavigationBar>(Include::Inactive) : nullptr) {
+        bar->SelectNavigationButton(bar->GetNavigationButton(role));
+        bar->CloseIfOpen();
+    }
+}
+
+std::string NameOfViewInFront() {
+    const ViewManager& views = ViewManager::instance();
+    if (const BaseDialog* dialog = views.activeDialog())
+        return dialog->className();
+    return views.activeScreen() ? views.activeScreen()->className() : "Gameboard";
+}
+
+} // namespace
+
+namespace DeepLinkHelper {
+
+bool CanLinkToShop() {
+    TutorialManager& tutorials = TutorialManager::instance();
+    return tutorials.IsIntroductionFTUEFinished() && tutorials.IsTutorialFinished("FTUETutorialAutomation") &&
+           tutorials.IsTutorialFinished("FTUETutorialWorker");
+}
+
+void LoadShopScreen(const std::string& categoryName, std::string origin, const std::string& subNavElement) {
+    if (!CanLinkToShop())
+        return;
+    // Asked first: a cached screen is in front as soon as it is loaded.
+    if (origin.empty())
+        origin = NameOfViewInFront();
+
+    const auto moveToCategory = [](BaseScreen&) {}; // TODO(shop): ShopScreen::MoveToShopCategory(categoryName)
+    if (BaseScreen* shop = FindShown(SHOP_SCREEN))
+        moveToCategory(*shop);
+    else
+        Open(SHOP_SCREEN, NavigationRole::Shop, moveToCategory);
+    Vazorodo::AnalyticsHelper::TrackNavActionEvent(origin, categoryName + "DeepLink", subNavElement,
+                                                   Vazorodo::AnalyticsHelper::NAV_ACTION_CLICKED);
+}
+
+void LoadWorldMapScreen() {
+    Open(WORLD_MAP_SCREEN, NavigationRole::Map); // TODO(meta): WorldMapScreen::Refresh once it is loaded
+}
+
+void LoadWorkerScreen() {
+    Open(WORKER_SCREEN, NavigationRole::Worker);
+}
+
+void LoadScreenByName(const std::string& screenName) {
+    if (screenName == WORLD_MAP_SCREEN)
+        LoadWorldMapScreen();
+    else if (screenName == SHOP_SCREEN)
+        LoadShopScreen();
+    else if (screenName == WORKER_SCREEN)
+        LoadWorkerScreen();
+    else if (screenName == MORE_SCREEN)
+        ViewManager::instance().LoadScreenByName(MORE_SCREEN);
+    else
+        Log::Warning("Cannot load screen; Unknown screen: {}", screenName);
+}
+
+void LoadScreen(const TypeInfo& screenType) {
+    for (const char* screenName : {SHOP_SCREEN, WORLD_MAP_SCREEN, WORKER_SCREEN})
+        if (IsKindOf(screenType, screenName))
+            return LoadScreenByName(screenName);
+    Log::Warning("Deep link to {} has not been implemented.", screenType.name);
+}
+
+} // namespace DeepLinkHelper

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/core/BaseScreen.h"
+#include "ui/menus/MoreButtonCell.h"
+#include "ui/menus/SettingOptions.h"
+
+/// The settings menu: the player's id, the switches, and a grid of buttons.
+class MoreScreen : public BaseScreen {
+public:
+    static constexpr const char* TITLE_KEY = "NavigationButton_Settings";
+    static constexpr const char* SAVE_BUTTON = "SaveButton";
+    static constexpr const char* PPANEL_BUTTON = "PPanelButton";
+    static constexpr const char* LANGUAGE_BUTTON = "LanguageButton";
+    static constexpr const char* DEBUG_BUTTON = "DebugButton";
+    /// A screen that is wider than this for its height shows `tabletScroll`.
+    static constexpr float ASPECT_4_3 = 0.5f;
+
+    Routine Populate() override;
+    Routine Unpopulate() override;
+
+    void OnOptionButtonClick(const std::string& optionName);
+    void OnMoreButtonUpdate(MoreButtonCell& cell);
+    void OnMoreButtonClick(MoreButtonCell& cell);
+    void OnHelpButtonClick();
+    void OnCloseButtonClick();
+
+    Ref<MoreButtonsCellLayout> moreButtonsCellLayout;
+    // TODO(inbox): "InboxButton" comes first, and opens the InboxDialog with the origin "MoreScreen".
+    std::vector<std::string> buttonNames{PPANEL_BUTTON, LANGUAGE_BUTTON, SAVE_BUTTON};
+    /// These follow in development mode and in the editor.
+    std::vector<std::string> debugButtonNames{DEBUG_BUTTON};
+    int maxButtonsPerRow = 3;
+
+    Ref<SettingOptionCellLayout> settingOptionCellLayout;
+    std::vector<std::string> settingOptions{SettingOptions::MUSIC, SettingOptions::SOUND_EFFECTS,
+                                            SettingOptions::LOW_POWER_MODE};
+    std::vector<std::string> nonToggleOptions{SettingOptions::RESTORE_TRANSACTIONS};
+
+    Ref<Label> playfabIdLabel;
+    Ref<Label> titleLabel;
+    /// When the template has both, one of them is shown.
+    Ref<Node> tabletScroll;
+    Ref<Node> phoneScroll;
+
+private:
+    void PopulateSettings();
+    MoreButtonsCellLayout::DataList MakeButtonRows();
+    std::shared_ptr<MoreButtonCellData> MakeButton(const std::string& name);
+    void OnSaveButtonClick();
+};
