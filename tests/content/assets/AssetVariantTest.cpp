@@ -1,4 +1,5 @@
 #include "content/assets/AssetManager.h"
+#include "content/assets/PrefabManager.h"
 #include "support/GameTest.h"
 
 using testing::Contains;
@@ -22,4 +23,15 @@ TEST_F(AssetVariantTest, AnExperimentReplacesAssetsAsFarAsItsReplacementsLead) {
     EXPECT_THAT(log.warnings, Contains("Experiment asset not found absent."));
     EXPECT_EQ(load("egg.txt"), "hen");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("leads back")));
+}
+
+TEST_F(AssetVariantTest, ALiveEventRestylesTheKeysThatItHasRowsFor) {
+    PatchConfig("UserEventsConfig", R"({"templates": [{"name": "Harvest"}],
+        "schedules": [{"name": "Harvest1", "templateName": "Harvest"}], "prereqs": []})");
+    Launch();
+    PrefabManager& prefabs = PrefabManager::instance();
+    prefabs.LoadCSV("Cart,Plain\nCart_Harvest,Festive\nBarn,Plain");
+    EXPECT_EQ(prefabs.GetPrefabName("Cart", false, GameMode::UserEvent), "Festive");
+    EXPECT_EQ(prefabs.GetPrefabName("Barn", false, GameMode::UserEvent), "Plain");
+    EXPECT_EQ(prefabs.GetPrefabNameForCurrentGameMode("Cart"), "Plain");
 }

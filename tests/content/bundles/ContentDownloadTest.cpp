@@ -11,6 +11,7 @@
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 #include "ui/dialogs/ConfirmDialog.h"
+#include "ui/narrator/NarratorConfirmDialog.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -220,6 +221,24 @@ TEST_F(ContentDownloadTest, AVersionThatLeavesItsFolderIsNoVersionAndThePlayerMa
     Publish(SUMMER);
     Answer(&ConfirmDialog::OnAcceptButtonClick);
     EXPECT_EQ(Season(), SUMMER);
+}
+
+TEST_F(ContentDownloadTest, ANewApplicationVersionDoesNotStartFromTheOldOnesContent) {
+    Install();
+    server.Stop();
+    Launch([this] { local().activity.versionName = "9.0.0"; });
+    Answer(&ConfirmDialog::OnCancelButtonClick);
+    EXPECT_EQ(Season(), "<Season>");
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("client version: 9.0.0")));
+}
+
+TEST_F(ContentDownloadTest, ANearlyFullDeviceIsMentionedOnceAndTheDownloadGoesOn) {
+    server.CutConnection("text_data", 3);
+    Launch([this] { local().activity.bytesAvailable = 100'000'000; });
+    game().WaitUntil([this] { return !log.errors.empty() && GameManager::IsReady(); });
+    EXPECT_THAT(server.TakeRequests(), Contains("text_data").Times(3));
+    EXPECT_EQ(game().scene().root().GetComponentsInChildren<NarratorConfirmDialog>(Include::Inactive).size(), 1);
+    log.TakeErrors();
 }
 
 TEST_F(ContentDownloadTest, TheGateOpensOnceItsConditionsPass) {
