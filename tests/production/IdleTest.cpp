@@ -75,8 +75,8 @@ TEST_F(IdleTest, AClockSetBackCreditsNothingAndBreaksNothing) {
 
 TEST_F(IdleTest, AnAbsenceWaitsForTheServersTime) {
     Start(AutomatedSave(), false);
-    log.TakeErrors(); // the other managers asked for the time as they started
     RunFor(0.5);
+    log.TakeErrors(); // other managers have asked for the time
     EXPECT_EQ(Amount(), 0);
     TimeManager::instance().SetServerTime(START_TIME + 60);
     Step();

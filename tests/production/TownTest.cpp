@@ -3,6 +3,7 @@
 #include "content/assets/PrefabManager.h"
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
+#include "engine/scene/Template.h"
 #include "framework/config/JsonUtil.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
@@ -40,6 +41,8 @@ std::string Economy(int capacity, int speed, std::string_view more = {}) {
 
 TownTest::TownTest() {
     AddBuiltInAssets();
+    AddFiles({{"views/Stage.json", R"({"anchor": "stretch", "Camera": {},
+        "ViewManager": {"mainCamera": "#", "mainCanvas": "#", "portraitCanvasPrefab": "CanvasPortrait"}})"}});
     SetConfig("InvestmentsConfig", R"({
         "investmentTypes": {"Generator": "G", "Collector": "C", "Seller": "S", "Decorative": "C"},
         "investments": [
@@ -72,8 +75,9 @@ void TownTest::SetConfig(const std::string& name, std::string json) {
 void TownTest::SetBoard(const std::vector<std::string>& names) {
     std::string entries;
     for (const std::string& name : names)
-        entries += fmt::format(R"({}{{"name": "{}", "automation": {{"unlockCost": 2500, "workerLevels": {{"Ann": 2}}}}}})",
-                               entries.empty() ? "" : ",", name);
+        entries +=
+            fmt::format(R"({}{{"name": "{}", "automation": {{"unlockCost": 2500, "workerLevels": {{"Ann": 2}}}}}})",
+                        entries.empty() ? "" : ",", name);
     SetConfig("prestige/Levels", R"([{"name": "One", "maxWorkerLevel": 2, "investments": [)" + entries + "]}]");
 }
 
@@ -86,6 +90,7 @@ void TownTest::Start(const std::string& save, bool withServerTime) {
     Finish(LocalizationManager::instance().Initialize());
     Finish(SpriteManager::instance().Initialize());
     Finish(PrefabManager::instance().Initialize());
+    Template::Find("Stage").Instantiate();
     Finish(ViewManager::instance().PreInitialize());
     ViewManager::instance().HideLoadingPanel();
     [&](auto&... managers) {

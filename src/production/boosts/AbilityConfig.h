@@ -13,6 +13,7 @@ DESCRIBE_ENUM(AbilityStackType, None, Duration, Effects);
 /// A named, timed boost. Times are in seconds.
 struct AbilityConfig : ICellData {
     std::string GetId() const override { return name; }
+    AbilityStackType stackType() const { return stack.value_or(AbilityStackType::Duration); }
 
     std::string name;
     std::string category;
@@ -23,7 +24,8 @@ struct AbilityConfig : ICellData {
     /// How long before a window ends an activation may start the next one.
     int maxDurationResetWindow = 0;
     bool permanent = false;
-    AbilityStackType stack = AbilityStackType::Duration;
+    /// Optional, since reading skips a first enumerator where a member has another default.
+    std::optional<AbilityStackType> stack;
     /// Activation does not test these.
     Prerequisites prereqs;
     EffectList effects;

@@ -49,7 +49,7 @@ Routine AbilityManager::Initialize() {
     if (const auto* records = GetAbilities()) {
         for (const auto& [name, record] : *records)
             if (const auto ability = GetDurationRemaining(name) > 0 ? GetAbilityConfig(name) : nullptr)
-                ApplyAbility(name, ability->stack == AbilityStackType::Effects ? record->effectsStackCount : 1);
+                ApplyAbility(name, ability->stackType() == AbilityStackType::Effects ? record->effectsStackCount : 1);
     }
     m_initialized = true;
     co_await NextFrame();
@@ -103,7 +103,8 @@ int AbilityManager::GetAbilityResetWindow(const std::string& name) const {
 }
 
 AbilityStackType AbilityManager::GetAbilityStackType(const std::string& name) const {
-    return MemberOrZero(GetAbilityConfig(name), &AbilityConfig::stack);
+    const auto ability = GetAbilityConfig(name);
+    return ability ? ability->stackType() : AbilityStackType::None;
 }
 
 bool AbilityManager::IsPermanentAbility(const std::string& name) const {
@@ -197,7 +198,7 @@ bool AbilityManager::ActivateAbility(const std::string& name, int duration, int 
         return false;
 
     AdvanceTimes(*ability, *record, duration, applicationCount);
-    const bool stacksEffects = ability->stack == AbilityStackType::Effects;
+    const bool stacksEffects = ability->stackType() == AbilityStackType::Effects;
     record->effectsStackCount = stacksEffects ? record->effectsStackCount + applicationCount : 1;
     if (!IsAbilityApplied(name, record->effectsStackCount))
         ApplyAbility(name, record->effectsStackCount);
@@ -215,7 +216,7 @@ void AbilityManager::AdvanceTimes(const AbilityConfig& ability, AbilityModel& re
         return;
     }
     int64_t end = now + duration;
-    if (ability.stack == AbilityStackType::Duration)
+    if (ability.stackType() == AbilityStackType::Duration)
         end = std::max<int64_t>(record.endTime, now) + int64_t{duration} * applicationCount;
     if (ability.maxDuration > 0)
         end = std::min(end, int64_t{record.startTime} + ability.maxDuration);
@@ -248,7 +249,7 @@ void AbilityManager::ApplyAbility(const std::string& name, int applicationCount)
     if (!ability)
         return Log::Warning("Unable to apply ability, ability config for {} not found.", name);
 
-    const bool replaceWeaker = ability->stack == AbilityStackType::Effects;
+    const bool replaceWeaker = ability->stackType() == AbilityStackType::Effects;
     m_appliedAbilities[name] =
         EffectManager::instance().ApplyEffects(ability->effects, "Ability-" + name, applicationCount, replaceWeaker);
 }
