@@ -1,0 +1,159 @@
+#include "playtest/gallery/Gallery.h"
+#include "ui/cells/ButtonIconLabelCell.h"
+#include "ui/cells/IconAndAmountCell.h"
+#include "ui/cells/TabCell.h"
+#include "ui/core/ViewManager.h"
+#include "ui/hud/BaseFeatureButton.h"
+#include "ui/hud/HUDResourcePanel.h"
+#include "ui/iconized/IconizedListCell.h"
+#include "ui/navigation/NavigationBar.h"
+#include "ui/notices/NotificationDotUtil.h"
+#include "ui/notices/TooltipPanel.h"
+#include "ui/progress/MilestoneProgressionMarkCell.h"
+#include "ui/progress/ProgressBarBehaviour.h"
+#include "ui/progress/RadialProgressBarBehaviour.h"
+#include "ui/widgets/IconAndAmountBehaviour.h"
+#include "ui/widgets/UIFlyUp.h"
+
+namespace {
+
+constexpr const char* SHEET = R"({ "name": "WidgetSheet", "style": "ScreenBackground",
+  "Canvas": { "sortingLayer": "UI - Dialog" },
+  "children": [
+    { "name": "Counter", "template": "HUDResourcePanel", "position": [-340, 640] },
+    { "name": "Feature", "template": "FeatureButton", "position": [0, 640] },
+    { "template": "Spinner", "position": [200, 640] },
+    { "name": "Ring", "template": "RadialProgressBar", "position": [400, 640] },
+    { "name": "Parchment", "style": "DialogBody", "size": [1000, 1100], "position": [0, -40], "children": [
+      { "name": "Tabs", "template": "TabStrip", "position": [0, 440] },
+      { "name": "Little", "template": "ProgressBar", "position": [-220, 330], "width": 400 },
+      { "name": "Most", "template": "ProgressBar", "position": [220, 330], "width": 400 },
+      { "name": "Marked", "template": "Bar", "position": [0, 260], "width": 840, "children": [{ "template": "MilestoneMarks" }] },
+      { "name": "Card", "template": "ButtonIconLabelCell", "position": [-300, 70] },
+      { "name": "Amount", "template": "IconAndAmountCell", "position": [20, 70] },
+      { "name": "Sparks", "position": [320, 70],
+        "ParticleSystem": { "sprite": "Particle_Star", "loop": true, "rate": 16, "speed": [60, 120], "spin": [-90, 90] } },
+      { "name": "List", "template": "IconizedList", "position": [0, -200] },
+      { "name": "Shiny", "template": "ButtonGreen", "position": [0, -410], "ButtonShimmer": {} } ] } ] })";
+
+Ref<Node> sheet;
+
+template <class T>
+T& Part(std::string_view name) {
+    return *Ref(sheet->FindDescendant(name)->GetComponent<T>());
+}
+
+Sprite Art(std::string_view key) {
+    return Service<Assets>().FindSprite(key);
+}
+
+template <class Data = IconAndLabelCellData>
+std::shared_ptr<Data> Labelled(std::string_view icon, std::string label, std::string subLabel = {}) {
+    auto data = std::make_shared<Data>();
+    data->iconSprite = Art(icon);
+    data->labelText = std::move(label);
+    data->subLabelText = std::move(subLabel);
+    return data;
+}
+
+void SetProgress(BaseProgressBarBehaviour& bar, double value, double most) {
+    bar.SetMaxValue(most);
+    bar.SetTweenValue(value);
+}
+
+void FillBars() {
+    SetProgress(Part<ProgressBarBehaviour>("Little"), 1, 40);
+    SetProgress(Part<ProgressBarBehaviour>("Most"), 7, 10);
+    SetProgress(Part<RadialProgressBarBehaviour>("Ring"), 2, 3);
+    Part<RadialProgressBarBehaviour>("Ring").SetIconSprite(Art("Icon_Clock"));
+
+    MilestoneProgressionMarkCellLayout::DataList marks;
+    for (int index = 0; index < 5; ++index)
+        marks.emplace_back(std::make_shared<MilestoneProgressionMarkCellData>())->index = index;
+    Part<MilestoneProgressionMarkCellLayout>("MilestoneMarks").PopulateCells(marks);
+}
+
+void FillCells() {
+    const auto tab = [](std::string_view icon, std::string label) {
+        auto data = Labelled<TabCell::CellData>(icon, std::move(label));
+        data->panel = &Node::Create("Panel", sheet);
+        return data;
+    };
+    TabCellLayout& tabs = Part<TabCellLayout>("Tabs");
+    tabs.PopulateCells({tab("Icon_Quest", "Quests"), tab("Icon_Trophy1", "Trophies"), tab("", "Records")});
+    tabs.SetTabIndex(0);
+
+    const auto card = Labelled<ButtonIconLabelCell::CellData>("Icon_Gift", "Gift", "Once a day");
+    card->clickEvent = [](ButtonIconLabelCell& cell) { cell.TweenIcon(); };
+    Part<ButtonIconLabelCell>("Card").Populate(card);
+
+    const auto amount = std::make_shared<IconAndAmountCellData>();
+    amount->icon = Art("ResourceIcon_Premium");
+    amount->amount = 12500;
+    Part<IconAndAmountCell>("Amount").Populate(amount);
+
+    Part<IconizedListCellLayout>("List").PopulateCells(
+        {std::make_shared<IconizedListCellData>(Art("Icon_Profit"), "Double profit", "For the next four hours"),
+         std::make_shared<IconizedListCellData>(Art("ResourceIcon_Points"), "1.5K")});
+}
+
+void FillHud() {
+    HUDResourcePanel& counter = Part<HUDResourcePanel>("Counter");
+    counter.Populate("Points", "");
+    counter.SetAddResourceButtonActive(true);
+    counter.resourceLabel->RefreshAmount(123456789);
+
+    BaseFeatureButton& feature = Part<BaseFeatureButton>("Feature");
+    feature.Populate(Art("Icon_Automation"), "Automate");
+    for (const char* dot : {NotificationDotUtil::RED_DOT, NotificationDotUtil::YELLOW_DOT, NotificationDotUtil::GREEN_DOT})
+        NotificationDotUtil::SetNotificationDotVisibility(&feature.node(), true, dot);
+}
+
+void ShowSheet(const std::string& key, const char* json) {
+    Service<Assets>().AddSource(std::make_shared<MemorySource>(MemorySource::Files{{"views/" + key + ".json", json}}));
+    sheet = Template::Find(key).Instantiate(&ViewManager::instance().canvasPanel()->node());
+}
+
+void CloseSheet(Playtest& game) {
+    ViewManager::instance().HideTooltip();
+    sheet->Destroy();
+    game.Wait(1);
+}
+
+const GalleryEntry WIDGETS(
+    "Widgets",
+    [](Playtest&) {
+        ShowSheet("WidgetSheet", SHEET);
+        FillBars();
+        FillCells();
+        FillHud();
+        UIFlyUp::CreateAndAttachBonus(sheet, {"+25", {0.5f, 1, 0.4f}, Art("ResourceIcon_Workers"), 1.3f, {-300, -700}});
+    },
+    CloseSheet);
+
+const GalleryEntry NOTICES(
+    "Notices",
+    [](Playtest&) {
+        ShowSheet("NoticeSheet", R"({ "style": "ScreenBackground", "Canvas": { "sortingLayer": "UI - Dialog" },
+                                      "children": [{ "name": "Target", "template": "ButtonClose" }] })");
+        ViewManager& views = ViewManager::instance();
+        views.EnqueueToaster({"Master builder", "Raise every workshop of the town to its third rank", Art("Icon_Trophy3")});
+        views.ShowTooltip(sheet->FindChild("Target"), "Tap here to go back to the town", TooltipAlignment::Top);
+    },
+    [](Playtest& game) {
+        game.Tap("Toast");
+        CloseSheet(game);
+    });
+
+const GalleryEntry NAVIGATION(
+    "NavigationBar",
+    [](Playtest&) {
+        ShowSheet("NavigationSheet", R"({ "style": "ScreenBackground", "Canvas": { "sortingLayer": "UI - Dialog" },
+            "children": [{ "template": "NavigationBar", "Canvas": { "overrideSorting": false } }] })");
+        NavigationBar& bar = Part<NavigationBar>("NavigationBar");
+        bar.Populate(false);
+        bar.ToggleMenu();
+    },
+    CloseSheet);
+
+} // namespace
