@@ -1,0 +1,47 @@
+#include "ui/progress/MilestoneProgressionMarkCell.h"
+
+#include "engine/layout/LayoutElement.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Image.h"
+#include "progression/prestige/PrestigeManager.h"
+
+DESCRIBE(MilestoneProgressionMarkCell, BaseBehaviour, reachedIcon, pendingIcon);
+DESCRIBE(MilestoneProgressionMarkCellLayout, AnyCellLayout);
+
+void MilestoneProgressionMarkCell::OnCreate() {
+    if (LayoutElement* element = node().GetComponent<LayoutElement>())
+        element->ignoreLayout = true;
+    else
+        Log::Warning("Cannot override anchored positions; {} does not have a LayoutElement component", className());
+}
+
+void MilestoneProgressionMarkCell::Populate(std::shared_ptr<MilestoneProgressionMarkCellData> cellData) {
+    BaseCell::Populate(std::move(cellData));
+    if (!data)
+        return;
+    m_index = data->index;
+    node().SetPosition(data->anchoredPosition);
+    node().SetSizeDelta(data->sizeDelta);
+    if (data->reachedIcon)
+        SetSprite(reachedIcon, data->reachedIcon);
+    if (data->pendingIcon)
+        SetSprite(pendingIcon, data->pendingIcon);
+    Refresh();
+}
+
+void MilestoneProgressionMarkCell::Refresh() {
+    const bool done = m_index < PrestigeManager::instance().GetQuestsCompleted();
+    SetActive(reachedIcon, !done);
+    SetActive(pendingIcon, done);
+}
+
+void MilestoneProgressionMarkCellLayout::PopulateCells(const DataList& cellDatas, bool sort) {
+    const int count = static_cast<int>(cellDatas.size());
+    const float width = GetMarksOffset(count);
+    for (int i = 0; i < count; ++i)
+        if (Data* mark = cellDatas[i].get()) {
+            mark->anchoredPosition = {width * i, 0};
+            mark->sizeDelta = {width, node().size().y};
+        }
+    BaseCellLayout::PopulateCells(cellDatas, sort);
+}
