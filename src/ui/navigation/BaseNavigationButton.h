@@ -46,7 +46,7 @@ public:
     Ref<Node> pointerTarget;
 
 protected:
-    void OnStart() override { Deselect(false); }
+    void OnStart() override { ShowSelected(m_isSelected); }
 
     Ref<NavigationBar> m_navigationBar;
 

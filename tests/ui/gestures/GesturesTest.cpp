@@ -65,7 +65,8 @@ TEST_F(GesturesTest, ASwipeHasADirectionOnlyNearAnAxis) {
     Listen(Find<SwipeEventTrigger>("Pad").onSwipe, [&](const SwipeEventData& swipe) { direction = swipe.direction; });
     using enum SwipeDirection;
     const std::pair<Vec2, std::optional<SwipeDirection>> cases[] = {
-        {{20, 100}, Up}, {{0, -50}, Down}, {{-100, 50}, Left}, {{200, 0}, Right}, {{90, 90}, None}, {{9, 0}, {}}, {{400, 0}, {}}};
+        {{20, 100}, Up},  {{0, -50}, Down}, {{-100, 50}, Left}, {{200, 0}, Right},
+        {{90, 90}, None}, {{9, 0}, {}},     {{400, 0}, {}}};
     for (const auto& [offset, expected] : cases) {
         direction.reset();
         Swipe(CentreOf("Pad"), offset);
@@ -77,7 +78,7 @@ TEST_F(GesturesTest, AHeldButtonRepeatsFasterUntilItIsSwitchedOff) {
     Show(R"({"name": "Buy", "Button": {"clickSound": ""}, "ButtonPressAndHoldHandler": {}})");
     Button& button = Find<Button>("Buy");
     int clicks = 0;
-    Listen(button.onClick, [&] { button.interactable = ++clicks != 205; });
+    Listen(button.onClick, [&] { button.interactable = ++clicks != 405; });
 
     Press(CentreOf("Buy"));
     RunFor(0.35);
@@ -89,13 +90,13 @@ TEST_F(GesturesTest, AHeldButtonRepeatsFasterUntilItIsSwitchedOff) {
     Step();
     EXPECT_EQ(clicks, before + 10);
     RunFor(2);
-    EXPECT_EQ(clicks, 205);
+    EXPECT_EQ(clicks, 405);
 
     Release(CentreOf("Buy"));
     button.interactable = true;
     Press(CentreOf("Buy"));
     RunFor(0.35);
-    EXPECT_EQ(clicks, 205);
+    EXPECT_EQ(clicks, 405);
 }
 
 } // namespace

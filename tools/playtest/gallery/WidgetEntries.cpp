@@ -105,7 +105,8 @@ void FillHud() {
 
     BaseFeatureButton& feature = Part<BaseFeatureButton>("Feature");
     feature.Populate(Art("Icon_Automation"), "Automate");
-    for (const char* dot : {NotificationDotUtil::RED_DOT, NotificationDotUtil::YELLOW_DOT, NotificationDotUtil::GREEN_DOT})
+    for (const char* dot :
+         {NotificationDotUtil::RED_DOT, NotificationDotUtil::YELLOW_DOT, NotificationDotUtil::GREEN_DOT})
         NotificationDotUtil::SetNotificationDotVisibility(&feature.node(), true, dot);
 }
 
@@ -122,11 +123,12 @@ void CloseSheet(Playtest& game) {
 
 const GalleryEntry WIDGETS(
     "Widgets",
-    [](Playtest&) {
+    [](Playtest& game) {
         ShowSheet("WidgetSheet", SHEET);
         FillBars();
         FillCells();
         FillHud();
+        game.Wait(6.65); // so that the picture catches the shimmer
         UIFlyUp::CreateAndAttachBonus(sheet, {"+25", {0.5f, 1, 0.4f}, Art("ResourceIcon_Workers"), 1.3f, {-300, -700}});
     },
     CloseSheet);
@@ -137,7 +139,8 @@ const GalleryEntry NOTICES(
         ShowSheet("NoticeSheet", R"({ "style": "ScreenBackground", "Canvas": { "sortingLayer": "UI - Dialog" },
                                       "children": [{ "name": "Target", "template": "ButtonClose" }] })");
         ViewManager& views = ViewManager::instance();
-        views.EnqueueToaster({"Master builder", "Raise every workshop of the town to its third rank", Art("Icon_Trophy3")});
+        views.EnqueueToaster(
+            {"Master builder", "Raise every workshop of the town to its third rank", Art("Icon_Trophy3")});
         views.ShowTooltip(sheet->FindChild("Target"), "Tap here to go back to the town", TooltipAlignment::Top);
     },
     [](Playtest& game) {
