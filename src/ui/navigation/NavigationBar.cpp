@@ -105,6 +105,8 @@ void NavigationBar::OnUpdate() {
     Play(m_isMenuOpen ? MenuAnimation::Open : MenuAnimation::Closed);
 }
 
+// TODO(meta): the map and homebase buttons; the homebase is offered while `HomebaseManager::IsEnabled`.
+// TODO(events): the event button, offered for an eligible or upcoming event or a leaderboard.
 NavigationBar::MenuMode NavigationBar::ChooseMenuMode() const {
     const bool homebase = IsOffered(homebaseButton());
     if (GameManager::CurrentMode() == GameMode::UserEvent)
@@ -121,6 +123,9 @@ void NavigationBar::UpdateButtonHighlightState() {
     m_highlightState = ChooseHighlight();
 }
 
+// TODO(events): the event button's `TryHighlight`, for a promotion whose cooldown has passed.
+// TODO(shop): the shop button's, for a limited bundle and then a free crate; `Nobody` when that has no item to show.
+// TODO(progression): the worker button's, for an unseen new worker.
 NavigationBar::HighlightState NavigationBar::ChooseHighlight() const {
     using Answer = BaseNavigationButton::Highlight;
     for (const auto& [button, highlight] :
