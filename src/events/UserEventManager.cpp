@@ -7,6 +7,7 @@
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
+#include "progression/prestige/PrestigeManager.h"
 
 DESCRIBE(UserEventsConfig, void, prunePeriod, navigationButtonHighlightCooldownPeriod, unlockLevel, prereqs, templates,
          schedules);
@@ -66,7 +67,7 @@ bool UserEventManager::IsReady() const {
 
 bool UserEventManager::IsUnlocked() const {
     return GameManager::CurrentMode() == GameMode::UserEvent ||
-           1 >= GetUnlockLevel(); // TODO(state): total prestige level
+           PrestigeManager::instance().GetTotalPrestigeLevel() >= GetUnlockLevel();
 }
 
 UserEventManager::Schedule UserEventManager::GetScheduleConfig(const std::string& scheduleName) const {

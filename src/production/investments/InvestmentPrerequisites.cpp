@@ -5,6 +5,7 @@
 #include "production/investments/InvestmentManager.h"
 #include "state/prerequisites/ValidatableUtil.h"
 #include "state/resources/ResourceConfig.h"
+#include "progression/prestige/PrestigeManager.h"
 
 DESCRIBE(InvestmentLevelPrerequisite, BasePrerequisite, name, level, comparisonType);
 DESCRIBE(InvestmentActivePrerequisite, BasePrerequisite, name);
@@ -14,7 +15,7 @@ DESCRIBE(InvestmentTypeAutomationPrerequisite, BasePrerequisite, type, automated
 namespace {
 
 bool IsActive(const std::string& name) {
-    return InvestmentManager::instance().IsInvestmentActive(name); // TODO(state): and on the level
+    return InvestmentManager::instance().IsInvestmentActive(name) && PrestigeManager::instance().IsInvestmentActive(name);
 }
 
 void ForceLevel(const std::string& name, int level) {

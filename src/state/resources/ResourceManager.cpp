@@ -13,6 +13,7 @@
 #include "services/session/SessionManager.h"
 #include "state/ConfigIndex.h"
 #include "state/user/UserManager.h"
+#include "progression/statistics/StatisticManager.h"
 
 DESCRIBE_MANAGER(ResourceManager);
 
@@ -22,7 +23,7 @@ constexpr std::string_view EARNED = "Earned";
 constexpr std::string_view BOUGHT = "Bought";
 constexpr std::string_view SPENT = "Spent";
 
-[[maybe_unused]] std::string StatisticOf(const std::string& resourceName, std::string_view kind) {
+std::string StatisticOf(const std::string& resourceName, std::string_view kind) {
     return fmt::format("Resource_{}_{}", resourceName, kind);
 }
 
@@ -152,8 +153,8 @@ void ResourceManager::CountChange(const std::string& resourceName, double delta,
     if (delta < 0 && !HasResourceTag(resourceName, ResourceTag::TRACK_SPEND))
         return;
     const bool bought = isBought && HasResourceTag(resourceName, ResourceTag::TRACK_BOUGHT);
-    [[maybe_unused]] const std::string_view kind = delta < 0 ? SPENT : bought ? BOUGHT : EARNED;
-    // TODO(state): count
+    const std::string_view kind = delta < 0 ? SPENT : bought ? BOUGHT : EARNED;
+    StatisticManager::instance().ModifyStatistic(StatisticOf(resourceName, kind), std::abs(delta), ModeOf(resourceName));
 }
 
 void ResourceManager::ApplyResourceEffects(const ResourceConfig& config) {
@@ -212,7 +213,7 @@ ResourceAmounts& ResourceManager::AccumulateResources(ResourceAmounts& resources
 }
 
 double ResourceManager::GetCareerTotal(const std::string& resourceName, std::string_view kind) const {
-    return 0; // TODO(state): career
+    return StatisticManager::instance().GetStatisticCareerValue(StatisticOf(resourceName, kind), ModeOf(resourceName));
 }
 
 double ResourceManager::GetResourceCareerEarned(const std::string& resourceName) const {

@@ -1,0 +1,47 @@
+#include "ui/inventory/InventoryDialog.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "state/items/ItemManager.h"
+
+DESCRIBE(InventoryDialog, BaseDialog, cellLayout, emptyNotice);
+DESCRIBE(InventoryButtonNotificationDot, BaseNotificationDot);
+
+namespace {
+
+constexpr ItemType TYPES_TO_DISPLAY[] = {ItemType::Simple, ItemType::EventBadge};
+
+} // namespace
+
+void InventoryDialog::OnStart() {
+    BaseDialog::OnStart();
+    Populate();
+}
+
+void InventoryDialog::Populate() {
+    ClearCells();
+    // TODO(shop): first a cell for each of SubscriptionManager::GetActiveSubscriptionConfigs.
+    const ItemManager& items = ItemManager::instance();
+    for (const auto& item : items.GetAvailableItemConfigs(TYPES_TO_DISPLAY))
+        if (item->alwaysVisible || items.GetItemCount(*item) > 0)
+            AddCell(item);
+    SetActive(emptyNotice, GetCellCount() == 0);
+}
+
+void InventoryButtonNotificationDot::OnEnable() {
+    Listen(BaseDialog::OnDialogClosed, [this](BaseDialog& dialog) {
+        if (dialog.Is<InventoryDialog>())
+            ForceRefreshOnNextUpdate();
+    });
+}
+
+void InventoryButtonNotificationDot::OnDisable() {
+    BaseNotificationDot::OnDisable();
+    StopListening(BaseDialog::OnDialogClosed);
+}
+
+Routine InventoryButtonNotificationDot::ShouldShowRedDot() {
+    // TODO(shop): or SubscriptionManager::IsAnySubscriptionMarkedNew.
+    const ItemManager& items = ItemManager::instance();
+    shouldShowRedDotResult = shouldShowRedDotResult || (items.initialized() && items.IsAnyItemMarkedNew(TYPES_TO_DISPLAY));
+    co_await NextFrame();
+}

@@ -1,0 +1,190 @@
+#include "events/UserEventManager.h"
+
+#include "events/EventPrerequisites.h"
+#include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
+#include "services/session/SessionManager.h"
+#include "state/resources/ResourceManager.h"
+#include "state/user/UserManager.h"
+#include "support/GameTest.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int NOW = 1'800'000'000;
+constexpr int DAY = 86400;
+const std::string FAIR = "001;fair_event";
+
+/// A schedule whose start and end are so many seconds from now.
+std::string Schedule(const std::string& name, int start, int end, const std::string& members = R"("templateName": "Fair")") {
+    const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
+    return fmt::format(R"({{"name": "{}", {}, "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
+                           {{"$type": "EndPrerequisite", "date": "{}"}}]}})", name, members, date(start), date(end));
+}
+
+class UserEventManagerTest : public GameTest {
+protected:
+    UserEventManagerTest() { PatchConfig("SessionConfig", R"({"defaultUser": {"resources": {"Points": 1, "Premium": 50}}})"); }
+
+    /// The template "Fair" is the main game over again, but for its starting save and a resource of its own.
+    void SetSchedules(const std::vector<std::string>& schedules, int unlockLevel = 0) {
+        Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
+        for (std::string domain : {"abilities", "idle", "investments", "prestige", "traits", "trophies", "tutorials", "workers", "loot"}) {
+            const std::string name = fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
+            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
+                SetConfig("user_events/Fair" + name, *text);
+                fair.Set(domain, "Fair" + name);
+            }
+        }
+        SetConfig("user_events/FairSession", R"({"defaultUser": {"resources": {"Points": 777}}})");
+        SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}]})");
+
+        Json config = Json::MakeObject({{"prunePeriod", DAY}, {"unlockLevel", unlockLevel}, {"templates", Json::MakeArray({fair})}});
+        Json& list = config.Set("schedules", Json::MakeArray());
+        for (const std::string& schedule : schedules)
+            list.Add(Json::Parse(schedule));
+        SetConfig("UserEventsConfig", config.Dump());
+    }
+
+    void Switch(Routine routine) {
+        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
+        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
+    }
+    void Enter(const std::string& name) { Switch(GameManager::instance().SwitchModeToUserEvent(name)); }
+    void Leave() { Switch(GameManager::instance().SwitchModeToDefault()); }
+
+    static void SetClock(int secondsFromNow) { TimeManager::instance().SetServerTime(NOW + secondsFromNow); }
+    static UserEventManager& events() { return UserEventManager::instance(); }
+    static std::string NameOf(const UserEventManager::Schedule& schedule) { return schedule ? schedule->name : "none"; }
+};
+
+/// With the backend on, and with the saves in the device's preferences.
+class EventSaveTest : public UserEventManagerTest, public WithParamInterface<Platform> {
+protected:
+    EventSaveTest() { options.game.platform = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Storage, EventSaveTest, Values(Platform::Android, Platform::Editor));
+
+TEST_P(EventSaveTest, SwitchingToAnEventAndBackKeepsTheTwoSavesApart) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    const auto amount = [](const char* name, GameMode mode = GameMode::None) {
+        return ResourceManager::instance().GetResourceAmount(name, mode);
+    };
+
+    EXPECT_EQ(amount("Points", GameMode::UserEvent), 0);
+    EXPECT_FALSE(events().HasEventUserModel(FAIR)) << "looking at an event is not playing it";
+    EXPECT_EQ(UserManager::instance().GetTimer("EventStartedAt"), 0);
+
+    Enter(FAIR);
+    EXPECT_EQ(amount("Points"), 777);
+    EXPECT_TRUE(ResourceManager::instance().GetResourceConfig("Ribbons"));
+    ResourceManager::instance().ModifyResourceAmounts({{"Points", 3}, {"Premium", -20}});
+    UserManager::instance().SetFlag("Visited", true);
+    EXPECT_EQ(amount("Points", GameMode::Default), 1);
+
+    Leave();
+    EXPECT_FALSE(ResourceManager::instance().GetResourceConfig("Ribbons"));
+    for (int launch = 0; launch < 2; ++launch) {
+        EXPECT_EQ(amount("Points"), 1);
+        EXPECT_EQ(amount("Premium"), 30) << "it is the main game's in every mode";
+        EXPECT_EQ(amount("Points", GameMode::UserEvent), 780);
+        EXPECT_FALSE(UserManager::instance().GetFlag("Visited"));
+        EXPECT_GE(UserManager::instance().GetTimer("TemplateStartedAt_Fair"), NOW);
+        Launch();
+    }
+    EXPECT_EQ(Json::Parse(StoredSave::Read(FAIR))["resources"], Json::Parse(R"({"Points": 780})"));
+    Enter(FAIR);
+    EXPECT_TRUE(UserManager::instance().GetFlag("Visited"));
+}
+
+TEST_P(EventSaveTest, OnlySavesKnownToBeLongOverArePruned) {
+    SetSchedules({Schedule("001;old_event", -9 * DAY, -DAY), Schedule("002;recent_event", -9 * DAY, -DAY + 600),
+                  R"({"name": "003;endless_event", "templateName": "Fair"})",
+                  R"({"name": "004;typo_event", "templateName": "Fair", "prereqs": [{"$type": "EndPrerequisite", "date": "soon"}]})"});
+    const std::pair<const char*, bool> keptByKey[] = {
+        {"001;old_event", false}, {"002;recent_event", true}, {"003;endless_event", true}, {"004;typo_event", true},
+        {"x005;GONE_EVENT", GetParam() == Platform::Editor}, {"05;other_event", true}, {"006;notes", true}};
+    Launch([&] {
+        StoredSave::Write("{}");
+        for (const auto& [key, kept] : keptByKey)
+            StoredSave::Write("{}", key);
+    });
+    SessionManager::instance().SaveUserImmediately();
+    game().Wait(2);
+    for (const auto& [key, kept] : keptByKey)
+        EXPECT_EQ(!StoredSave::Read(key).empty(), kept) << key;
+}
+
+TEST_P(EventSaveTest, AnUnreadableEventSaveStopsTheGameAndIsLeftAlone) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch([] {
+        StoredSave::Write("{}");
+        StoredSave::Write("{\"resour", FAIR);
+    });
+    game().Wait(2);
+    EXPECT_THAT(SessionManager::instance().alertKey(), Not(IsEmpty()));
+    EXPECT_FALSE(GameManager::IsReady());
+    EXPECT_EQ(StoredSave::Read(FAIR), "{\"resour");
+    EXPECT_THAT(log.TakeErrors(), Contains(StartsWith("Exception: ")));
+}
+
+TEST_F(UserEventManagerTest, InsideAnEventItsOwnSaveComesBeforeTheEligibleOne) {
+    SetSchedules({Schedule("next", 3600, DAY), Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    Enter(FAIR);
+    SetClock(3600);
+    ASSERT_EQ(events().GetEligibleScheduleName(), "next");
+    EXPECT_EQ(UserManager::instance().GetUser(GameMode::UserEvent), UserManager::instance().GetUser());
+    EXPECT_FALSE(events().HasEventUserModel("next"));
+    EXPECT_EQ(events().TryAppendActiveEventTemplateName("Icon"), "Icon_Fair");
+
+    SetClock(DAY + 1);
+    EXPECT_EQ(NameOf(events().GetLastExpiredScheduleConfig()), "next");
+    EXPECT_EQ(NameOf(events().GetLastPlayedAndExpiredScheduleConfig()), FAIR);
+}
+
+TEST_F(UserEventManagerTest, SchedulesAreSelectedByTheClock) {
+    SetSchedules({Schedule("a", 1000, 2000, R"("templateName": "Fair", "previewTime": 600)"), Schedule("b", 1500, 3000),
+                  Schedule("twin", 1500, 3000), Schedule("orphan", 4000, 5000, R"("templateName": "Unheard")")});
+    Launch();
+    const struct {
+        int time;
+        const char *eligible, *upcoming, *nextToEnd, *lastExpired;
+    } cases[] = {
+        {399, "none", "b", "a", "none"},       {400, "none", "a", "a", "none"}, {1000, "a", "b", "a", "none"},
+        {2000, "a", "orphan", "b", "none"},    {2001, "b", "orphan", "b", "a"}, {4000, "none", "none", "orphan", "b"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.time);
+        SetClock(test.time);
+        EXPECT_EQ(NameOf(events().GetEligibleScheduleConfig()), test.eligible);
+        EXPECT_EQ(NameOf(events().GetNextEventScheduledToStart()), test.upcoming);
+        EXPECT_EQ(NameOf(events().GetNextEventScheduledToEnd()), test.nextToEnd);
+        EXPECT_EQ(NameOf(events().GetLastExpiredScheduleConfig()), test.lastExpired);
+        EXPECT_EQ(HasEligibleEventPrerequisite().Check(), test.eligible != std::string("none"));
+        EXPECT_EQ(HasEligibleScheduledEventPrerequisite().Check(), test.upcoming != std::string("none"));
+    }
+
+    EventPercentPrerequisite secondHalf;
+    secondHalf.minPercent = "0.5";
+    secondHalf.maxPercent = "1";
+    for (const int time : {1500, 1501, 2000}) {
+        SetClock(time);
+        EXPECT_EQ(secondHalf.Check(), time > 1500) << time;
+    }
+}
+
+TEST_F(UserEventManagerTest, AnEventOpensAtItsUnlockLevel) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)}, 2);
+    Launch();
+    EXPECT_TRUE(events().HasEligibleEvent());
+    EXPECT_FALSE(events().TryActivateEvent(FAIR));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("activation check failed")));
+
+    UserManager::instance().GetUser()->prestigeModel->prestigeLevel = 2;
+    EXPECT_TRUE(events().CanActivateEvent(FAIR));
+}
+
+} // namespace

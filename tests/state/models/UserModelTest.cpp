@@ -1,0 +1,121 @@
+#include "state/models/UserModel.h"
+
+#include "state/models/UserReadOnlyModel.h"
+#include "support/GameTest.h"
+
+using namespace testing;
+
+namespace {
+
+/// A save as the first release wrote it. It must always load, so it is never edited.
+std::string CompleteSave() {
+    return ReadWholeFile(ProgramFolder() / "../../tests/fixtures/saves/complete.json").value();
+}
+
+std::vector<std::string> MemberNames(const std::string& text) {
+    const Json document = Json::Parse(text);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : document.members())
+        names.push_back(name);
+    return names;
+}
+
+using UserModelTest = GameTest;
+
+TEST_F(UserModelTest, ACompleteSaveComesBackWholeAndInOrder) {
+    const std::string stored = CompleteSave();
+    ASSERT_THAT(MemberNames(stored), SizeIs(27));
+    const auto user = UserModel::Deserialize(stored);
+    ASSERT_TRUE(user);
+
+    const std::string written = user->Serialize();
+    EXPECT_TRUE(Json::Parse(written) == Json::Parse(stored)) << written;
+    EXPECT_EQ(MemberNames(written), MemberNames(stored));
+
+    const auto clone = user->Clone();
+    EXPECT_EQ(clone->Serialize(), written);
+    clone->investments.at("Sawmill")->level = 1;
+    EXPECT_EQ(user->investments.at("Sawmill")->level, 25);
+}
+
+TEST_F(UserModelTest, TheGameStartsOnACompleteSaveAndKeepsIt) {
+    Launch([] { StoredSave::Write(CompleteSave()); });
+    game().Wait(1);
+    Launch();
+    const Json stored = Json::Parse(StoredSave::Read());
+    EXPECT_GT(stored["timers"]["savedAt"].AsInt(), 1799999990);
+    EXPECT_EQ(stored["counters"]["Visits"].AsInt(), 41);
+    EXPECT_EQ(stored["investments"]["Sawmill"]["level"].AsInt(), 25);
+    EXPECT_GE(stored["resources"]["Points"].AsDouble(), 1.5e30);
+}
+
+TEST_F(UserModelTest, ANewSaveLeavesOutWhatIsAbsent) {
+    const auto names = MemberNames(UserModel().Serialize());
+    EXPECT_THAT(names, SizeIs(23));
+    EXPECT_THAT(names, Each(Not(AnyOf("realMoneyCacheData", "deferredIAPProductId", "smartShopItemModels", "pendingPurchaseProductId"))));
+}
+
+TEST_F(UserModelTest, AnUnreadableTextIsNoSave) {
+    EXPECT_FALSE(UserModel::Deserialize(""));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    for (const char* text : {"{", "null", "[]", R"({"counters": []})", R"({"counters": {"a": "one"}})",
+                             R"({"inboxItems": [{"reward": {"$type": "Unheard"}}]})"}) {
+        EXPECT_FALSE(UserModel::Deserialize(text)) << text;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Exception: "))) << text;
+    }
+}
+
+TEST_F(UserModelTest, NullEntriesAndNegativeProgressAreRepaired) {
+    const auto user = UserModel::Deserialize(R"({
+        "abilities": {"a": null}, "gachaBoxes": {"a": null}, "workers": {"a": null}, "eventPass": {"a": null},
+        "automationPerk": {"a": null}, "resourceGenerators": {"a": null}, "statistics": {"a": null},
+        "subscriptions": {"a": null}, "inboxItems": [null], "realMoneyCacheData": [null], "gameLogs": {"a": [null], "b": null},
+        "trophies": {"a": {"b": null}}, "smartShopItemModels": {"a": {"b": null}}, "prestigeModel": null, "counters": null,
+        "homebaseModel": {"items": [null], "slots": [null]}, "expeditionModel": {"courses": [null, {"days": [null]}]},
+        "investments": {"a": null, "b": null, "c": {"progress": -3.5}, "d": null}})");
+    ASSERT_TRUE(user);
+    EXPECT_THAT(user->Serialize(), Not(HasSubstr("null")));
+    EXPECT_EQ(user->prestigeModel->prestigeLevel, 1);
+    EXPECT_EQ(user->investments.size(), 1u);
+    EXPECT_EQ(user->investments.at("c")->progress, 0);
+    EXPECT_EQ(user->expeditionModel->courses.at(1)->days.size(), 1u) << "courses and days keep their places";
+}
+
+TEST_F(UserModelTest, TheOlderLayoutHoldsTheSameSave) {
+    const auto user = UserModel::Deserialize(CompleteSave());
+    UserData records;
+    for (const auto& [key, text] : UserModel::Pack(user.get()))
+        records[key].value = text;
+    bool damaged = false;
+    EXPECT_EQ(UserModel::UnPack(records, &damaged)->Serialize(), user->Serialize());
+    EXPECT_FALSE(damaged);
+}
+
+TEST_F(UserModelTest, TheOlderLayoutReportsWhatItCannotRead) {
+    bool damaged = false;
+    EXPECT_FALSE(UserModel::UnPack({{"adminInbox", {"[]"}}}, &damaged)) << "data without a save";
+
+    const auto user = UserModel::UnPack(
+        {{"counters", {R"({"a": 1})"}}, {"stranger", {"?"}}, {"flags", {R"({"a": true, "b": "?"})"}}}, &damaged);
+    EXPECT_EQ(user->counters.at("a"), 1);
+    EXPECT_TRUE(user->flags.empty());
+    EXPECT_TRUE(damaged);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to deserialize UserModel.flags"));
+
+    const auto readOnly = UserReadOnlyModel::UnPack({{"isCheater", {"true"}}, {"chatBanEndTimeStamp", {"?"}}});
+    EXPECT_TRUE(readOnly->isCheater);
+    EXPECT_EQ(readOnly->chatBanEndTimeStamp, 0);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+}
+
+TEST_F(UserModelTest, TheComparisonNamesWhatDiffersApartFromTheSaveTime) {
+    const auto previous = UserModel::Deserialize(CompleteSave());
+    const auto user = previous->Clone();
+    user->timers["savedAt"] += 10;
+    EXPECT_TRUE(user->GetDiffValues(*previous).empty());
+
+    user->investments.at("Sawmill")->level = 26;
+    EXPECT_THAT(user->GetDiffValues(*previous), ElementsAre(Pair("investments : Sawmill > level", "26 != 25"), Pair("Serialize", "error")));
+}
+
+} // namespace
