@@ -1,5 +1,8 @@
 #include "events/UserEventTemplateConfig.h"
 
+#include "content/assets/PrefabManager.h"
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(UserEventTemplateConfig, void, name, narratorName, crafting, gachaBoxes, investments, items, prestige,
@@ -11,4 +14,26 @@ const std::string& UserEventTemplateConfig::GetConfigFileName(std::string_view d
     if (!place.field)
         throw std::logic_error(fmt::format("An event template has no domain \"{}\".", domain));
     return *static_cast<const std::string*>(place.value);
+}
+
+Sprite UserEventTemplateConfig::GetIcon() const {
+    return SpriteManager::instance().LoadPrefixedSprite("UserEventIcon_", name);
+}
+
+Sprite UserEventTemplateConfig::GetBanner() const {
+    return SpriteManager::instance().LoadPrefixedSprite("UserEventBanner_", name);
+}
+
+Template UserEventTemplateConfig::GetPromoPrefab() const {
+    PrefabManager& prefabs = PrefabManager::instance();
+    const std::string prefabName = prefabs.GetPrefixedPrefabName("UserEventPromo_", name);
+    return prefabName.empty() ? Template() : prefabs.GetPrefab(prefabName);
+}
+
+std::string UserEventTemplateConfig::LocalizeName() const {
+    return LocalizationManager::instance().GetPrefixedText("EventName_", name);
+}
+
+std::string UserEventTemplateConfig::LocalizeDescription() const {
+    return LocalizationManager::instance().GetPrefixedText("EventDescription_", name);
 }

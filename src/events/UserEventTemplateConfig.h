@@ -25,6 +25,12 @@ struct UserEventTemplateConfig {
     /// The file of the domain whose member has this name.
     const std::string& GetConfigFileName(std::string_view domain) const;
 
+    Sprite GetIcon() const;
+    Sprite GetBanner() const;
+    Template GetPromoPrefab() const;
+    std::string LocalizeName() const;
+    std::string LocalizeDescription() const;
+
     /// Also the suffix of the event's sprite, template and text keys.
     std::string name;
     /// Speaks the event's introduction in place of the narrators of its steps.

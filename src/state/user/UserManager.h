@@ -76,6 +76,7 @@ public:
 
     std::string GetPendingPurchaseProductId() const;
     void SetPendingPurchaseProductId(std::string pendingPurchaseProductId);
+    // TODO(shop): a form that takes the cost and the name from a store bundle.
     /// Refuses a cost, in cents, that is not above 0.
     bool TryAddRealMoneyCache(int realMoneyCost, std::string iapName, std::string shopItemName,
                               std::vector<std::shared_ptr<IReward>> rewards);

@@ -11,7 +11,8 @@ namespace {
 class UserManagerTest : public GameTest {
 protected:
     UserManagerTest() {
-        SetConfig("UserConfig", R"({"premiumGameLogMinDelta": 10, "maxPremiumGameLogs": 3, "maxRealMoneyCacheData": 3})");
+        SetConfig("UserConfig",
+                  R"({"premiumGameLogMinDelta": 10, "maxPremiumGameLogs": 3, "maxRealMoneyCacheData": 3})");
     }
 
     static UserManager& users() { return UserManager::instance(); }
@@ -99,7 +100,7 @@ TEST_F(UserManagerTest, ADevelopersCopyReplacesTheSaveInDevelopmentModeOnly) {
     users().SetCounter("a", 1);
     users().SetCachedUserData();
     users().SetCounter("a", 2);
-    const Ref<UserManager> beforeRestart = &users();
+    const ::Ref<UserManager> beforeRestart = &users();
     users().LoadCachedUserData();
     ASSERT_TRUE(game().WaitUntil([&] { return !beforeRestart; }));
     game().WaitUntilReady();

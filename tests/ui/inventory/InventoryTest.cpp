@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(InventoryTest, ListsWhatIsHeldOrAlwaysVisible) {
-    SetConfig("ItemsConfig", R"({"items": [{"name": "GuildCharter", "type": "Simple", "limit": 5, "alwaysVisible": true},
+    SetConfig("ItemsConfig",
+              R"({"items": [{"name": "GuildCharter", "type": "Simple", "limit": 5, "alwaysVisible": true},
         {"name": "Unowned", "type": "Simple"}, {"name": "Nail", "type": "Crafted"}]})");
     Launch();
     ItemManager::instance().AddItem("Nail");
@@ -33,7 +34,7 @@ TEST_F(InventoryTest, ListsWhatIsHeldOrAlwaysVisible) {
 
     game().Tap("InfoButton");
     game().Wait(0.5);
-    EXPECT_THAT(Sight::VisibleLabels(), Contains(Field(&Label::text, HasSubstr("signs in"))));
+    EXPECT_THAT(Sight::VisibleLabels(), Contains(testing::Field(&Label::text, HasSubstr("signs in"))));
 }
 
 TEST_F(InventoryTest, ANewItemShowsItsDotsUntilItWasSeenOnce) {
