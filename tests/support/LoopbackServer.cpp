@@ -33,6 +33,7 @@ struct LoopbackServer::State {
     std::mutex mutex;
     std::map<std::string, int> cutsByFileName;
     std::vector<std::string> requests;
+    std::vector<Post> posts;
 };
 
 LoopbackServer::LoopbackServer(std::filesystem::path folder) : m_state(std::make_unique<State>()) {
@@ -40,7 +41,10 @@ LoopbackServer::LoopbackServer(std::filesystem::path folder) : m_state(std::make
     state.folder = std::move(folder);
     state.server.set_tcp_nodelay(true);
     state.server.Get(".*", [&state](const auto& request, auto& response) { state.Serve(request, response); });
-    state.server.Post(".*", [](const auto& request, auto& response) { response.body = request.body; });
+    state.server.Post(".*", [&state](const auto& request, auto& response) {
+const std::scoped_lock lock(state.mutex);
+state.posts.push_back({request.path, {request.params.begin(), request.params.end()}});
+response.body = request.body; });
     state.port = state.server.bind_to_any_port("127.0.0.1");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
     while (!state.server.is_running())
@@ -65,6 +69,11 @@ void LoopbackServer::Stop() {
 void LoopbackServer::CutConnection(const std::string& fileName, int times) {
     const std::scoped_lock lock(m_state->mutex);
     m_state->cutsByFileName[fileName] = times;
+}
+
+std::vector<LoopbackServer::Post> LoopbackServer::TakePosts() {
+    const std::scoped_lock lock(m_state->mutex);
+    return std::exchange(m_state->posts, {});
 }
 
 std::vector<std::string> LoopbackServer::TakeRequests() {

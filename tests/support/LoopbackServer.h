@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,11 @@
 /// A real HTTP server on a free local port. It serves a folder, echoes the body of a post, and can misbehave.
 class LoopbackServer {
 public:
+    struct Post {
+        std::string path;
+        std::map<std::string, std::string> fields;
+    };
+
     explicit LoopbackServer(std::filesystem::path folder);
     ~LoopbackServer();
 
@@ -19,6 +25,8 @@ public:
     void CutConnection(const std::string& fileName, int times);
     /// The file names asked for since the last call, sorted.
     std::vector<std::string> TakeRequests();
+    /// The forms posted since the last call.
+    std::vector<Post> TakePosts();
 
 private:
     struct State;

@@ -9,6 +9,7 @@
 #include "services/session/SessionManager.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
+#include "progression/statistics/StatisticManager.h"
 
 namespace {
 
@@ -113,8 +114,10 @@ void GameManager::CountFirstEventEntry() {
     const std::string enteredFlag = "HasEnteredEvent_" + scheduleName;
     if (scheduleName.empty() || UserManager::instance().GetFlag(enteredFlag, GameMode::Default))
         return;
-    // TODO(progression): StatisticManager::ResetEventStartStatistics for both saves,
-    // UpdateFirstTimeEventEnterStatistics
+    StatisticManager& statistics = StatisticManager::instance();
+    statistics.ResetEventStartStatistics(GameMode::Default);
+    statistics.ResetEventStartStatistics(GameMode::UserEvent);
+    statistics.UpdateFirstTimeEventEnterStatistics(scheduleName);
     UserManager::instance().SetFlag(enteredFlag, true, GameMode::Default);
     Vazorodo::AnalyticsHelper::TrackCPEEvent("pell_play_events");
 }

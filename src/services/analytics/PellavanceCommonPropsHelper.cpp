@@ -12,6 +12,7 @@
 #include "state/resources/ResourceManager.h"
 #include "services/experiments/ExperimentManager.h"
 #include "framework/performance/QualitySettingsHelper.h"
+#include "tutorials/TutorialManager.h"
 
 namespace Vazorodo::PellavanceCommonPropsHelper {
 
@@ -43,7 +44,7 @@ Json ComputeCommonProps() {
 const std::string experiments = ExperimentManager::instance().GetActiveExperimentsTag();
 props.Set("ab_test_active", experiments.empty() ? Json() : Json(experiments));
     props.Set("ab_test", {});
-    props.Set("tutorial_completed", false); // TODO(tutorials): TutorialManager::IsFTUEFinished
+props.Set("tutorial_completed", TutorialManager::instance().IsFTUEFinished());
     // TODO(meta): "Premium" while the expedition's boost lasts; the current course's index and its day index.
     props.Set("course_type", "Normal");
     props.Set("course_name", "Course 0");
