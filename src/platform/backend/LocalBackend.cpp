@@ -30,9 +30,12 @@ void LocalBackend::Serve(const char* request, BackendReply<Result> reply, const 
 
 void LocalBackend::Admit(const char* request) {
     ++m_requestCounts[request];
-    if (const auto fault = m_faults.find(request); fault != m_faults.end() && fault->second.times > 0) {
-        --fault->second.times;
-        throw BackendError{fault->second.code, "The request was made to fail."};
+    if (Fault* fault = Lookup(m_faults, request); fault && fault->times > 0) {
+        if (fault->passing == 0) {
+            --fault->times;
+            throw BackendError{fault->code, "The request was made to fail."};
+        }
+        --fault->passing;
     }
     if (m_titleId.empty())
         throw BackendError{InvalidRequest, "No title is set."};

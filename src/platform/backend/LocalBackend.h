@@ -49,8 +49,8 @@ public:
     /// The account of the current login.
     std::optional<BackendStore::AccountId> account() const { return m_account; }
 
-    /// The next requests of that name (the name of its method) are refused, and change nothing.
-    void Fail(const std::string& request, BackendErrorCode code, int times = 1) { m_faults[request] = {code, times}; }
+    /// After `passing` more requests of that name (the name of its method), so many are refused and change nothing.
+    void Fail(const std::string& request, BackendErrorCode code, int times = 1, int passing = 0) { m_faults[request] = {code, times, passing}; }
     /// Every request is refused with the code until the next login.
     void EndSession(BackendErrorCode code) { m_sessionEnd = code; }
     /// How often the request was made, refused or not.
@@ -64,6 +64,7 @@ private:
     struct Fault {
         BackendErrorCode code;
         int times;
+        int passing;
     };
 
     /// `work` gives the result, or throws the `BackendError` that refuses the request.

@@ -17,7 +17,7 @@ NarratorConfirmDialog* DialogHelper::DisplayPellSignInviteNarratorDialog(bool hi
     const auto invite = std::make_shared<NarratorConfirmDialog::Options>();
     invite->messageText = texts.GetText(PELL_SIGN_INVITE_NARRATOR_KEY);
     invite->narratorOptions = narrator;
-    invite->cancelButtonVisible = true;
+    invite->cancelButtonVisible = invite->closeButtonVisible = true;
     invite->acceptButtonCallback = [] { PellavanceManager::instance().ShowRegistrationBox(); };
     invite->cancelButtonCallback = invite->closeButtonCallback = [answer] { DisplayNarratorDialog(answer, true); };
     return Display<NarratorConfirmDialog>(hideCurrentDialog, invite);

@@ -24,6 +24,20 @@ void LogSessionChangeInAuthContext(const std::string& guid, const std::string& p
                                     {"priorAuthId", priorAuthId}});
 }
 
+// Carrying a guest's records over may take several updates. After the first, the account no longer looks empty, so
+// a preference names the publisher user whose account is still incomplete.
+constexpr const char* CARRY_UNFINISHED = "AnonDataCarryUnfinished";
+
+bool IsCarryUnfinished() {
+    return PlayerPrefsHelper::GetString(CARRY_UNFINISHED) == std::to_string(PellavanceManager::instance().userId());
+}
+
+bool SetCarryUnfinished(bool unfinished) {
+    const std::string userId = std::to_string(PellavanceManager::instance().userId());
+    PlayerPrefsHelper::SetString(CARRY_UNFINISHED, unfinished ? userId : "", false);
+    return PlayerPrefsHelper::Save();
+}
+
 bool IsUnknownAccount(const BackendError& error) {
     return error.code == BackendErrorCode::AccountNotFound || error.code == BackendErrorCode::UserisNotValid;
 }
@@ -90,21 +104,31 @@ Routine SessionManager::LoginAsGuest() {
 Routine SessionManager::LoginWithPublisherAccount(std::string anonCustomID) {
     PlayFabManager& backend = PlayFabManager::instance();
     const bool hasGuestAccount = !anonCustomID.empty();
+    UserData guestData;
     if (hasGuestAccount) {
         co_await backend.LoginWithCustomId(anonCustomID, true);
         if (backend.loginError())
             co_return HandleLoginError(*backend.loginError());
+        guestData = *backend.userData();
     }
 
-    const PellavanceManager& publisher = PellavanceManager::instance();
-    co_await backend.LoginWithPellavance(std::to_string(publisher.userId()), publisher.authToken(), !hasGuestAccount);
-    const std::optional<BackendError> error = backend.loginError();
-    if (error && hasGuestAccount && IsUnknownAccount(*error))
+    const auto login = [&] {
+        const PellavanceManager& publisher = PellavanceManager::instance();
+        return backend.LoginWithPellavance(std::to_string(publisher.userId()), publisher.authToken(), !hasGuestAccount);
+    };
+    co_await login();
+    if (hasGuestAccount && backend.loginError() && IsUnknownAccount(*backend.loginError())) {
         co_await LinkPublisherAccount();
-    else if (error)
-        HandleLoginError(*error);
-    else if (backend.userDataWasCarriedOver())
-        co_await WriteCarriedRecords();
+        co_return;
+    }
+    if (hasGuestAccount && !backend.loginError() && (backend.userDataWasCarriedOver() || IsCarryUnfinished())) {
+        co_await WriteCarriedRecords(std::move(guestData));
+        // What the login brought was only the part that an earlier launch had written.
+        if (!backend.userDataWasCarriedOver())
+            co_await login();
+    }
+    if (backend.loginError())
+        HandleLoginError(*backend.loginError());
 }
 
 void SessionManager::HandleLoginError(const BackendError& error) {
@@ -114,26 +138,22 @@ void SessionManager::HandleLoginError(const BackendError& error) {
 }
 
 // A save writes the main game and the running event alone, which would leave the guest's other records behind.
-Routine SessionManager::WriteCarriedRecords() {
-    PlayFabManager& backend = PlayFabManager::instance();
-    const UserData carried = *backend.userData();
+Routine SessionManager::WriteCarriedRecords(UserData records) {
+    if (!SetCarryUnfinished(true))
+        co_return DisplayRestartAlert("ConnectionError");
 
-    // Once this account holds any record, nothing is carried over again: the main save must be among the first.
-    std::vector<StringMap<std::string>> updates(1);
-    if (const UserDataRecord* user = Lookup(carried, USER_KEY))
-        updates.front()[USER_KEY] = user->value;
-    for (const auto& [key, record] : carried) {
-        if (key == USER_KEY)
-            continue;
-        if (updates.back().size() == PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT)
-            updates.emplace_back();
-        updates.back()[key] = record.value;
+    PlayFabManager& backend = PlayFabManager::instance();
+    const BackendRequest& request = backend.requests().updateUserData;
+    for (auto next = records.begin(); next != records.end();) {
+        StringMap<std::string> update;
+        for (; next != records.end() && update.size() < PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT; ++next)
+            update[next->first] = next->second.value;
+        if (!co_await backend.UpdateUserData(std::move(update)) || request.error())
+            co_return HandlePlayFabError(request.error());
     }
 
-    const BackendRequest& request = backend.requests().updateUserData;
-    for (const auto& records : updates)
-        if (!co_await backend.UpdateUserData(records) || request.error())
-            co_return HandlePlayFabError(request.error());
+    if (!SetCarryUnfinished(false))
+        DisplayRestartAlert("ConnectionError");
 }
 
 Routine SessionManager::OpenBackendSession() {

@@ -34,6 +34,12 @@ RoutineHandle PreRestartGame() {
     return game.StartRoutine(game.PreRestart());
 }
 
+void DisplayAlert(const std::string& key, const StringMap<std::string>& replacements, Action onAccept) {
+    // The loading panel stays behind the alert, but nothing is loading that would be worth a busy core.
+    Scene::Current().runBackToBack = false;
+    DialogHelper::DisplayAlertDialog(key, replacements, std::move(onAccept));
+}
+
 } // namespace
 
 const std::string& SessionManager::sessionId() {
@@ -142,7 +148,7 @@ Routine SessionManager::ShowRestartAlert(StringMap<std::string> replacements) {
     co_await PreRestartGame();
     ViewManager::instance().CloseAllDialogs();
     TrackNavActionEvent(className(), "AppRestart_dialog", m_alertKey, NAV_ACTION_IMPRESSION);
-    DialogHelper::DisplayAlertDialog(m_alertKey, replacements, Guard([this] {
+    DisplayAlert(m_alertKey, replacements, Guard([this] {
         TrackNavActionEvent(className(), "AppRestart_dialog", m_alertKey, NAV_ACTION_DISMISSED);
         StopAndRestart(true, true);
     }));
@@ -157,7 +163,7 @@ void SessionManager::DisplayAppUpdateAlert(const std::string& version, const std
 Routine SessionManager::ShowAppUpdateAlert(std::string version, std::string url) {
     co_await PreRestartGame();
     TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_IMPRESSION);
-    DialogHelper::DisplayAlertDialog(m_alertKey, {{"version", version}, {"url", url}}, Guard([=, this] {
+    DisplayAlert(m_alertKey, {{"version", version}, {"url", url}}, Guard([=, this] {
         TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_CLICKED);
         Service<IDevice>().OpenUrl(url);
         DisplayAppUpdateAlert(version, url);

@@ -135,7 +135,7 @@ private:
 
     Routine LoginAsGuest();
     Routine LoginWithPublisherAccount(std::string anonCustomID);
-    Routine WriteCarriedRecords();
+    Routine WriteCarriedRecords(UserData records);
     Routine OpenBackendSession();
     void HandleLoginError(const BackendError& error);
     std::string GetUnmergedGuid();

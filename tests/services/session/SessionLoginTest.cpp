@@ -99,14 +99,16 @@ TEST_F(SessionLoginTest, ANewPublisherAccountIsLinkedToTheGuestsAtTheLogin) {
 }
 
 TEST_F(SessionLoginTest, AnEmptyPublisherAccountTakesOverEveryRecordBeforeTheGuidGoes) {
-    LaunchWith(5);
+    Launch([] {
+        for (int i = 0; i < 12; ++i)
+            StoredSave::Write(SaveWith(i), std::to_string(i));
+        StoredSave::Write(SaveWith(5));
+    });
     const std::string guest = guid();
-    for (int i = 0; i < 12; ++i)
-        StoredSave::Write(SaveWith(i), std::to_string(i));
     CreatePublisherAccount(0);
 
-    for (const char* request : {"LoginWithCustomID", "LoginWithPellavance", "UpdateUserData"}) {
-        Launch([&] { local().publisher.SignIn(7, "Ann"), backend().Fail(request, InvalidRequest); });
+    for (const auto& [request, passing] : {std::pair{"LoginWithCustomID", 0}, {"LoginWithPellavance", 0}, {"UpdateUserData", 0}, {"UpdateUserData", 1}}) {
+        Launch([&] { local().publisher.SignIn(7, "Ann"), backend().Fail(request, InvalidRequest, 1, passing); });
         EXPECT_EQ(session().alertKey(), "ConnectionError") << request;
         EXPECT_EQ(guid(), guest);
     }
@@ -116,6 +118,17 @@ TEST_F(SessionLoginTest, AnEmptyPublisherAccountTakesOverEveryRecordBeforeTheGui
     EXPECT_EQ(guid(), "");
     EXPECT_EQ(local().preferences.GetInt("AnonGuidDataProcessed" + guest), 1);
     EXPECT_EQ(PlayerEvents("player_migrated_anon_account").size(), 1);
+}
+
+TEST_F(SessionLoginTest, TheCarriedSaveIsPlayedInTheLaunchThatCarriesIt) {
+    LaunchWith(5);
+    CreatePublisherAccount(0);
+    local().publisher.SignIn(7, "Ann");
+    SetProgress(6);
+    ASSERT_TRUE(RunThroughRestart());
+    EXPECT_EQ(progress(), 6);
+    EXPECT_EQ(StoredProgress(), 6);
+    EXPECT_EQ(PlayerEvents("player_converted_anon_data").size(), 1);
 }
 
 TEST_F(SessionLoginTest, SigningInToAnAccountWithATownRestartsIntoThatTown) {
