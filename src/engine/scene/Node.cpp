@@ -76,7 +76,8 @@ void Node::Destroy() {
     MarkDying();
     RefreshActive();
     for (Component* component : ComponentsBelow(Include::Inactive))
-        component->NotifyDestroy();
+        if (component->node().m_dying)
+            component->NotifyDestroy();
 
     // A handler may have destroyed an ancestor meanwhile; detaching keeps this branch from being freed twice.
     Node* oldParent = m_parent;
@@ -115,8 +116,20 @@ void Node::KeepOnReload() {
 
 void Node::SetParent(Node* parent, Keep keep) {
     Node& newParent = parent ? *parent : Scene::Current().root();
-    if (&newParent == m_parent || m_dying)
+    if (&newParent == m_parent)
         return;
+    if (m_dying) {
+        // An `OnDestroy` may save a branch below it, such as a pooled one, whose own components have not been told.
+        const bool told = std::ranges::any_of(ComponentsBelow(Include::Inactive), &Component::m_dying);
+        if (!alive() || !m_parent->m_dying || newParent.m_dying || told)
+            return;
+        for (std::vector<Node*> saved{this}; !saved.empty();) {
+            Node* node = saved.back();
+            saved.pop_back();
+            node->m_dying = false;
+            saved.insert(saved.end(), node->m_children.begin(), node->m_children.end());
+        }
+    }
     if (newParent.IsWithin(*this) || newParent.m_dying) {
         Log::Error("Cannot put {} under {}.", path(), newParent.path());
         return;

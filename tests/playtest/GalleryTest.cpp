@@ -1,0 +1,53 @@
+#include "support/GameTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Values;
+using testing::WithParamInterface;
+
+namespace {
+
+struct Variant {
+    const char* name;
+    const char* language;
+    Platform platform;
+};
+
+class GalleryTest : public GameTest {
+protected:
+    bool Draw(const std::string& prefix = {}) {
+        Launch();
+        return game().Run(fmt::format("gallery \"{}\" {}", pictures.path().string(), prefix));
+    }
+
+    TemporaryFolder pictures;
+};
+
+class WholeGalleryTest : public GalleryTest, public WithParamInterface<Variant> {};
+
+// Each fault is an error in the log.
+TEST_P(WholeGalleryTest, ShowsEveryViewWithSoundTexts) {
+    options.language = GetParam().language;
+    options.game.platform = GetParam().platform;
+    EXPECT_TRUE(Draw());
+    EXPECT_TRUE(std::filesystem::exists(pictures.path() / "MoreScreen.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WholeGalleryTest,
+                         Values(Variant{"English", "English", Platform::Android},
+                                Variant{"German", "German", Platform::Android},
+                                Variant{"Chinese", "ChineseSimplified", Platform::Android},
+                                Variant{"Landscape", "English", Platform::Web}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(GalleryTest, ReportsClippedTextOverlapsAndMissingKeys) {
+    files["views/LoadingDialog.json"] = R"({"LoadingDialog": {}, "children": [
+        {"name": "Tight", "size": [40, 20], "position": [0, 300], "Label": {"text": "Far too many words"}},
+        {"name": "Unknown", "style": "Text", "LocalizeText": {"localizationKey": "NoSuchKey"}},
+        {"name": "Across", "style": "Text", "Label": {"text": "In the way"}}]})";
+    Draw("LoadingDialog");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("clipped text in Tight"), HasSubstr("missing key in Unknown"),
+                                              HasSubstr("overlaps")));
+}
+
+} // namespace

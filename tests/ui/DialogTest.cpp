@@ -1,0 +1,254 @@
+#include "engine/input/Input.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "support/InterfaceTest.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogPanel.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+std::vector<std::string> story;
+
+/// Tells `story` what happens to it.
+class StoryDialog : public BaseDialog {
+public:
+    std::string name = "?";
+    Action whileClosing;
+
+private:
+    void OnOpened() override { story.push_back(name + " opened"); }
+    void OnUnstacked() override { story.push_back(name + " unstacked"); }
+    void OnHidden() override {
+        story.push_back(name + " hidden");
+        BaseDialog::OnHidden();
+    }
+    void OnClosed() override {
+        story.push_back(name + " closed");
+        if (whileClosing)
+            whileClosing();
+        BaseDialog::OnClosed();
+    }
+};
+DESCRIBE(StoryDialog, BaseDialog);
+
+class DialogTest : public InterfaceTest {
+protected:
+    DialogTest() {
+        story.clear();
+        files["views/StoryDialog.json"] = R"({"template": "FramedDialog", "StoryDialog": {}})";
+    }
+
+    static Ref<StoryDialog> Stack(std::string name, bool hideCurrent = false) {
+        auto* dialog = views().StackDialog<StoryDialog>(hideCurrent);
+        dialog->name = std::move(name);
+        return dialog;
+    }
+    std::vector<std::string> Told() {
+        Settle();
+        return std::exchange(story, {});
+    }
+    static std::shared_ptr<ConfirmDialog::Options> Telling() {
+        auto options = std::make_shared<ConfirmDialog::Options>();
+        options->cancelButtonVisible = options->closeButtonVisible = true;
+        options->acceptButtonCallback = [] { story.push_back("accept"); };
+        options->cancelButtonCallback = [] { story.push_back("cancel"); };
+        options->closeButtonCallback = [] { story.push_back("close"); };
+        return options;
+    }
+    static DialogPanel& panel() { return *views().canvasPanel()->dialogPanel; }
+
+    static constexpr Vec2 BACKGROUND{540, 40};
+};
+
+TEST_F(DialogTest, CoveredDialogsAreUnstackedAndHiddenOnesOpenAgain) {
+    Start();
+    const auto a = Stack("a");
+    EXPECT_TRUE(IsPlaying("UI_DialogShow"));
+    EXPECT_THAT(Told(), ElementsAre("a opened"));
+    const auto b = Stack("b");
+    EXPECT_THAT(Told(), ElementsAre("b opened"));
+    Stack("c", true);
+    EXPECT_THAT(Told(), ElementsAre("b hidden", "c opened"));
+    EXPECT_TRUE(a->node().activeInHierarchy());
+    EXPECT_FALSE(b->node().activeInHierarchy());
+
+    game().Tap("CloseButton");
+    EXPECT_THAT(Told(), ElementsAre("c closed", "b opened"));
+    EXPECT_GT(b->root().siblingIndex(), a->root().siblingIndex());
+    game().TapAt(BACKGROUND);
+    EXPECT_THAT(Told(), ElementsAre("b closed", "a unstacked"));
+    a->Close();
+    EXPECT_THAT(Told(), ElementsAre("a closed"));
+    EXPECT_FALSE(panel().node().activeSelf());
+}
+
+TEST_F(DialogTest, ChangesOfMindDuringATweenLeaveASoundStack) {
+    Start();
+    const auto a = Stack("a");
+    Told();
+    Stack("brief", true)->Close(true);
+    EXPECT_THAT(Told(), ElementsAre("brief closed", "a opened"));
+    EXPECT_TRUE(a->node().activeInHierarchy());
+    EXPECT_EQ(a->root().scale(), (Vec2{1, 1}));
+
+    a->Close();
+    const auto b = Stack("b", true);
+    EXPECT_THAT(Told(), ElementsAre("a closed", "b opened"));
+
+    const auto c = Stack("c", true);
+    Told();
+    b->Close();
+    EXPECT_THAT(Told(), ElementsAre("b closed"));
+    EXPECT_TRUE(views().IsActiveDialog(c));
+}
+
+TEST_F(DialogTest, CloseAllClosesEachOnceWhateverTheirClosingStepsDo) {
+    Start();
+    Stack("a");
+    Stack("b")->whileClosing = [] { views().CloseAllDialogs(); };
+    Stack("c")->whileClosing = [] { throw std::runtime_error("broken"); };
+    const auto d = Stack("d");
+    Told();
+    d->Close();
+    views().CloseAllDialogs();
+
+    std::erase_if(story, [](const std::string& line) { return !line.ends_with("closed"); });
+    EXPECT_THAT(Told(), ElementsAre("d closed", "c closed", "b closed", "a closed"));
+    EXPECT_EQ(views().activeDialog(), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(DialogTest, ADoubleClickAnswersOnceAndReachesNothingBeneath) {
+    Start();
+    for (const auto& [button, answer] :
+         {std::pair{"AcceptButton", "accept"}, {"CancelButton", "cancel"}, {"CloseButton", "close"}}) {
+        const Ref<ConfirmDialog> beneath = DialogHelper::DisplayConfirmDialog(Telling());
+        const Ref<ConfirmDialog> dialog = DialogHelper::DisplayConfirmDialog(Telling());
+        Settle();
+        const Vec2 point = Sight::FindReachable(button).point;
+        game().TapAt(point);
+        game().TapAt(point);
+        dialog->OnAcceptButtonClick();
+        dialog->OnCloseButtonClick();
+
+        EXPECT_THAT(Told(), ElementsAre(answer));
+        EXPECT_FALSE(dialog);
+        EXPECT_TRUE(views().IsActiveDialog(beneath));
+        views().CloseAllDialogs();
+    }
+}
+
+TEST_F(DialogTest, ADialogWithoutATweenIsGoneWhenItsCallbackRuns) {
+    Start();
+    auto options = Telling();
+    options->navElementName = "Offer";
+    options->acceptButtonCallback = [] { story.push_back(views().activeDialog() ? "still there" : "gone"); };
+    DialogHelper::DisplayConfirmDialog(std::move(options))->tweenDisabled = true;
+    Settle();
+    game().Tap("AcceptButton");
+
+    EXPECT_THAT(Told(), ElementsAre("gone"));
+    const Json click = AnalyticsEvents("nav_actions").back();
+    EXPECT_EQ(click["origin"].StringOr(), "Gameboard");
+    EXPECT_EQ(click["nav_element_name"].StringOr(), "Offer");
+    EXPECT_EQ(click["sub_nav_element_name"].StringOr(), "confirm_button");
+}
+
+TEST_F(DialogTest, TheBackgroundClosesWithoutAnAnswerUnlessClosingIsForced) {
+    Start();
+    DialogHelper::DisplayConfirmDialog(Telling());
+    Settle();
+    game().TapAt(BACKGROUND);
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_EQ(views().activeDialog(), nullptr);
+
+    const Ref<ConfirmDialog> forced = DialogHelper::DisplayAlertDialog("", "", nullptr, false, true);
+    Settle();
+    game().TapAt(BACKGROUND);
+    Settle();
+    ASSERT_TRUE(forced);
+    forced->closeOnPress = true;
+    Input::Current().PressPointer(BACKGROUND);
+    game().Wait(1);
+    EXPECT_FALSE(forced);
+}
+
+TEST_F(DialogTest, TheFacadeSetsTheButtonsAndAFrameShowsItsTitleInCapitals) {
+    Start();
+    auto options = Telling();
+    options->cancelButtonCallback = nullptr;
+    options->titleText = R"(Süß <sprite name="Icon_Star">)";
+    options->messageText = "Hello";
+    const Ref<ConfirmDialog> dialog = DialogHelper::DisplayAcceptDialog(options);
+    Settle();
+    EXPECT_THAT(TextsOf(dialog), UnorderedElementsAre("Hello", "OK", StartsWith("SÜSS")));
+    EXPECT_FALSE(options->cancelButtonVisible);
+    EXPECT_THAT(dialog->root().FindDescendant("FrameTitle")->GetComponent<Label>()->text, HasSubstr("Icon_Star"));
+
+    EXPECT_EQ(DialogHelper::DisplayAcceptDialog(nullptr), nullptr);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains("Unable to display accept dialog; options is null."));
+}
+
+TEST_F(DialogTest, ThePeriodicUpdateRunsAtOnceAndThenInRealTime) {
+    Start();
+    int updates = 0;
+    auto options = Telling();
+    options->updateInterval = 1;
+    options->updateCallback = [&](ConfirmDialog&) { ++updates; };
+    DialogHelper::DisplayConfirmDialog(options);
+    Time::SetTimeScale(0);
+    game().Step();
+    EXPECT_EQ(updates, 1);
+    game().Wait(2.5);
+    EXPECT_EQ(updates, 3);
+    views().CloseAllDialogs();
+}
+
+TEST_F(DialogTest, TheWebBuildPrefersALandscapeTemplateWhichMayBeCappedAndFadeIn) {
+    options.game.platform = Platform::Web;
+    files["views/StoryDialog@Landscape.json"] = R"({"anchor": "stretch", "StoryDialog": {
+        "maxWidth": 500, "maxHeight": 400, "yPositionOffset": 30, "fadeInBackground": true}})";
+    Start();
+    const auto dialog = Stack("a");
+    EXPECT_THAT(story, ElementsAre("? opened")); // without a tween, before anybody could fill it
+    EXPECT_EQ(panel().backgroundImage->color.a, 0);
+    Settle();
+    EXPECT_EQ(dialog->root().size(), (Vec2{500, 400}));
+    EXPECT_EQ(dialog->root().position(), (Vec2{0, 30}));
+    EXPECT_EQ(panel().backgroundImage->color, dialog->backgroundColor);
+}
+
+TEST_F(DialogTest, ADialogWithoutATemplateLeavesTheStackAlone) {
+    files.erase("views/StoryDialog.json");
+    Start();
+    const Ref<ConfirmDialog> open = DialogHelper::DisplayConfirmDialog(Telling());
+    EXPECT_EQ(views().StackDialog<StoryDialog>(true), nullptr);
+    Settle();
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains("Unable to load dialog prefab: StoryDialog"));
+    EXPECT_TRUE(views().IsActiveDialog(open));
+    EXPECT_TRUE(open->node().activeInHierarchy());
+}
+
+TEST_F(DialogTest, TheInputLockSparesTheCloseButtonAndRestoresOnlyWhatItTook) {
+    Start();
+    const Ref<ConfirmDialog> dialog = DialogHelper::DisplayConfirmDialog(Telling());
+    Settle();
+    dialog->cancelButton->interactable = false;
+    dialog->DisableSelectableComponents(false, true);
+    EXPECT_FALSE(dialog->acceptButton->interactable);
+    EXPECT_TRUE(dialog->root().FindDescendant("CloseButton")->GetComponent<Button>()->interactable);
+    EXPECT_TRUE(dialog->root().FindDescendant("FrameSpinner")->activeSelf());
+    dialog->ReenableSelectableComponents();
+    EXPECT_TRUE(dialog->acceptButton->interactable);
+    EXPECT_FALSE(dialog->cancelButton->interactable);
+    EXPECT_FALSE(dialog->root().FindDescendant("FrameSpinner")->activeSelf());
+}
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "content/text/LocalizationManager.h"
+#include "engine/widgets/Dropdown.h"
+#include "framework/game/GameManager.h"
+#include "framework/preferences/PlayerPrefsManager.h"
+#include "framework/time/TimeManager.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/workers/WorkerManager.h"
+#include "state/resources/ResourceManager.h"
+#include "state/user/UserManager.h"
+#include "support/InterfaceTest.h"
+#include "ui/developer/DebugDialog.h"
+#include "ui/developer/TimeTravelDialog.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/help/GameHelpDialog.h"
+#include "ui/menus/MoreScreen.h"
+#include "ui/menus/PlayerPrefsDialog.h"
+#include "ui/menus/SettingsDialog.h"
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+class MenuTest : public InterfaceTest {
+protected:
+    MoreScreen& OpenMore() {
+        Start();
+        views().LoadScreen<MoreScreen>();
+        Settle();
+        return *views().activeScreen()->As<MoreScreen>();
+    }
+    DebugDialog& OpenDebug() {
+        PatchConfig("environment", R"({"DevelopmentMode": true})");
+        OpenMore();
+        Tap("DebugButton");
+        return *views().activeDialog()->As<DebugDialog>();
+    }
+    void Tap(const std::string& name) {
+        game().Tap(name);
+        Settle();
+    }
+    void Tap(const Component* cell) {
+        game().TapAt(Sight::ReachablePoint(cell->node()).value());
+        Settle();
+    }
+};
+
+TEST_F(MenuTest, TheSwitchesSurviveARelaunchAndSoundChangesAreReported) {
+    const MoreScreen& screen = OpenMore();
+    for (const char* option : {"Music", "SoundEffects", "SoundEffects", "LowPowerMode"})
+        Tap(screen.settingOptionCellLayout->GetCell(option));
+    std::vector<std::string> reports;
+    for (const Json& event : AnalyticsEvents("settings_changes"))
+        reports.push_back(event["setting"].StringOr() + " " + event["new_value"].StringOr());
+    EXPECT_THAT(reports, ElementsAre("music off", "sound off", "sound on"));
+
+    Kill();
+    std::vector<bool> shownOn;
+    for (const SettingOptionCell* cell : OpenMore().settingOptionCellLayout->GetCells())
+        shownOn.push_back(cell->switchOn->activeSelf());
+    EXPECT_THAT(shownOn, ElementsAre(false, true, true));
+}
+
+TEST_F(MenuTest, TheSaveButtonSavesAndThereIsNoDeveloperButton) {
+    const MoreScreen& screen = OpenMore();
+    EXPECT_EQ(screen.node().FindDescendant("DebugButton"), nullptr);
+    game().Wait(3);
+    UserManager::instance().SetCounter("marker", 7);
+    Tap("SaveButton");
+    game().Wait(1);
+    EXPECT_THAT(TextsOf(&screen), testing::Contains(ContainsRegex("Saved.* 0[01]?s ago")));
+    Kill();
+    Start();
+    EXPECT_EQ(UserManager::instance().GetCounter("marker"), 7);
+}
+
+TEST_F(MenuTest, AChangeOfLanguageNeedsConfirmingAndKeepsTheProgress) {
+    OpenMore();
+    UserManager::instance().SetCounter("marker", 7);
+    Tap("LanguageButton");
+    Tap("English");
+    EXPECT_TRUE(views().IsActiveDialog("LanguageSelectDialog"));
+    Tap("German");
+    EXPECT_THAT(TextsOf(views().activeDialog()), testing::Contains(HasSubstr("from English to Deutsch")));
+
+    const Ref<ViewManager> before = &views();
+    game().Tap("AcceptButton");
+    ASSERT_TRUE(game().WaitUntil([&] { return !before && GameManager::IsReady(); }));
+    EXPECT_EQ(LocalizationManager::instance().language(), "German");
+    EXPECT_EQ(UserManager::instance().GetCounter("marker"), 7);
+}
+
+TEST_F(MenuTest, TheHelpWrapsAround) {
+    SetConfig("GameHelpConfig", R"({"pages": ["Market", "Workers", "Away"]})");
+    OpenMore();
+    Tap("HelpButton");
+    for (const auto& [button, page] :
+         {std::pair{"PreviousButton", "3 / 3"}, {"NextButton", "1 / 3"}, {"NextButton", "2 / 3"}}) {
+        Tap(button);
+        EXPECT_THAT(TextsOf(views().activeDialog()), testing::Contains(page));
+    }
+    EXPECT_THAT(TextsOf(views().activeDialog()), testing::Contains("WORKERS"));
+    EXPECT_FALSE(DialogHelper::DisplayGameHelpDialog("Away", true)->pagePanel->activeSelf());
+}
+
+TEST_F(MenuTest, TheSettingsDialogsWriteThePreferences) {
+    Start();
+    const SettingsDialog& settings = *DialogHelper::Display<SettingsDialog>(false);
+    Settle();
+    Tap(settings.GetCell("Notifications"));
+    EXPECT_TRUE(PlayerPrefsManager::instance().disableAllNotifications());
+
+    views().StackDialog<PlayerPrefsDialog>(true);
+    Settle();
+    Tap("EffectsButton");
+    Tap("LowPowerButton");
+    EXPECT_TRUE(PlayerPrefsManager::instance().muteEffects());
+    EXPECT_TRUE(PlayerPrefsManager::instance().lowPowerMode());
+    EXPECT_FALSE(PlayerPrefsManager::instance().muteMusic());
+}
+
+TEST_F(MenuTest, ADoubleClickTravelsInTimeOnce) {
+    Start();
+    const TimeTravelDialog& dialog = *DialogHelper::Display<TimeTravelDialog>(false);
+    Settle();
+    const Vec2 point = Sight::ReachablePoint(dialog.GetCell(0)->node()).value();
+    game().TapAt(point);
+    game().TapAt(point);
+    EXPECT_EQ(TimeManager::instance().GetTimeTravelDuration(), 1800);
+}
+
+TEST_F(MenuTest, TheDeveloperDialogGrantsAtOnceAndTravelsOnClosing) {
+    const DebugDialog& dialog = OpenDebug();
+    const double gems = ResourceManager::instance().GetResourceAmount("Premium");
+    const std::string worker = dialog.characterDropdown->selectedText();
+    for (const char* button : {"DebugAddResource_Premium", "DebugAddTime_Day", "DebugAddTime_Day", "DebugSubTime_Hour",
+                               "Worker/Less", "Worker/More", "Worker/More", "Debug_ThrowNonFatal"})
+        Tap(button);
+    EXPECT_EQ(ResourceManager::instance().GetResourceAmount("Premium"), gems + 1000);
+    EXPECT_EQ(WorkerManager::instance().GetWorkerLevel(worker), 2);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("Exception: ")));
+    EXPECT_EQ(TimeManager::instance().GetTimeTravelDuration(), 0);
+
+    Tap("DialogFrame/CloseButton");
+    EXPECT_EQ(TimeManager::instance().GetTimeTravelDuration(), 2 * 86400 - 3600);
+    EXPECT_NE(views().activeScreen(), nullptr);
+}
+
+TEST_F(MenuTest, TheDeveloperDialogChangesThePrestigeLevelOnClosing) {
+    OpenDebug();
+    for (const char* button : {"Prestige/Less", "Prestige/More"})
+        Tap(button);
+    EXPECT_EQ(PrestigeManager::instance().GetTotalPrestigeLevel(), 1);
+    Tap("DialogFrame/CloseButton");
+    EXPECT_TRUE(game().WaitUntil([] { return PrestigeManager::instance().GetTotalPrestigeLevel() == 2; }));
+    EXPECT_EQ(views().activeScreen(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/ViewBinding.h"
+#include "framework/game/GameManager.h"
+#include "framework/game/ManagerAction.h"
+#include "gameboard/GameboardPanel.h"
+#include "support/InterfaceTest.h"
+#include "ui/core/LoadingPanel.h"
+#include "ui/core/ScreenPanel.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/links/DeepLinkHelper.h"
+#include "ui/menus/MoreScreen.h"
+#include "ui/narrator/NarratorDialog.h"
+#include "ui/progress/ProgressBarBehaviour.h"
+
+#include <set>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+namespace {
+
+std::vector<std::string> story;
+
+class SlowScreen : public BaseScreen {
+public:
+    Routine Populate() override {
+        story.push_back("populate");
+        co_await RealSeconds(0.1);
+    }
+    Routine Unpopulate() override {
+        story.push_back("unpopulate");
+        co_await RealSeconds(0.1);
+    }
+};
+DESCRIBE(SlowScreen, BaseScreen);
+
+class ViewManagerTest : public InterfaceTest, public Tracked {
+protected:
+    ViewManagerTest() {
+        story.clear();
+        files["views/SlowScreen.json"] = R"({"SlowScreen": {}})";
+        Listen(ViewManager::screenLoadedEvent, [] { story.push_back("loaded"); });
+        Listen(ViewManager::activeScreenWillUnloadEvent, [] { story.push_back("will unload"); });
+        Listen(ViewManager::activeScreenUnloadedEvent, [] { story.push_back("unloaded"); });
+    }
+
+    std::vector<std::string> Told() {
+        Settle();
+        return std::exchange(story, {});
+    }
+    static bool ScreensShow() { return views().canvasPanel()->screenPanel->node().activeSelf(); }
+};
+
+TEST_F(ViewManagerTest, LoadsSwitchesAndUnloadsScreensInOrder) {
+    Start();
+    views().LoadScreen<SlowScreen>([](BaseScreen&) { story.push_back("callback"); });
+    views().LoadScreen<MoreScreen>();
+    views().UnloadActiveScreen();
+    EXPECT_THAT(Told(), ElementsAre("loaded", "populate", "will unload", "callback"));
+    EXPECT_THAT(log.TakeWarnings(), IsSupersetOf({"Cannot load screen; already loading a screen.",
+                                                  "Cannot unload active screen; already loading a screen."}));
+    EXPECT_TRUE(views().GetGameboardPanel()->covered());
+
+    const Ref<BaseScreen> first = views().activeScreen();
+    views().LoadScreen<SlowScreen>();
+    EXPECT_THAT(Told(), ElementsAre("loaded", "populate", "unpopulate"));
+    EXPECT_FALSE(first);
+
+    views().UnloadActiveScreen([] { story.push_back("callback"); });
+    EXPECT_THAT(Told(), ElementsAre("will unload", "unpopulate", "unloaded", "callback"));
+    EXPECT_EQ(views().activeScreen(), nullptr);
+    EXPECT_FALSE(ScreensShow());
+    EXPECT_FALSE(views().GetGameboardPanel()->covered());
+}
+
+TEST_F(ViewManagerTest, AScreenThatIsLoadedDuringAnUnloadStaysVisible) {
+    Start();
+    views().LoadScreen<SlowScreen>();
+    Told();
+    views().UnloadActiveScreen();
+    views().LoadScreen<MoreScreen>();
+    EXPECT_THAT(Told(), testing::Contains("unpopulate").Times(1));
+    ASSERT_NE(views().activeScreen(), nullptr);
+    EXPECT_TRUE(views().activeScreen()->Is<MoreScreen>());
+    EXPECT_TRUE(ScreensShow());
+}
+
+TEST_F(ViewManagerTest, TheBackKeyLeavesDialogsThenTheScreenThenAsksToQuit) {
+    Start();
+    DeepLinkHelper::LoadScreenByName("MoreScreen");
+    DialogHelper::DisplayAlertDialog("a", "a", nullptr);
+    DialogHelper::DisplayAlertDialog("b", "b", nullptr);
+    const auto back = [this] {
+        Settle();
+        game().PressBack();
+        Settle();
+    };
+    back();
+    EXPECT_EQ(views().activeDialog(), nullptr);
+    EXPECT_NE(views().activeScreen(), nullptr);
+    back();
+    EXPECT_EQ(views().activeScreen(), nullptr);
+    back();
+    EXPECT_TRUE(views().IsActiveDialog<ConfirmDialog>());
+    back();
+    EXPECT_EQ(views().activeDialog(), nullptr);
+
+    DialogHelper::DisplayNarratorDialog(std::make_shared<NarratorDialog::Options>());
+    back();
+    EXPECT_TRUE(views().IsActiveDialog<NarratorDialog>());
+
+    views().CloseAllDialogs();
+    back();
+    EXPECT_FALSE(game().scene().quitRequested());
+    game().Tap("AcceptButton");
+    EXPECT_TRUE(game().scene().quitRequested());
+}
+
+TEST_F(ViewManagerTest, TheLoadingPanelFollowsARestartAndIsDeafToTheBackKey) {
+    Start();
+    const Ref<LoadingPanel> panel = views().canvasPanel()->loadingPanel;
+    EXPECT_FALSE(panel->node().activeSelf());
+
+    GameManager& manager = GameManager::instance();
+    manager.StartRoutine(manager.SoftRestart());
+    std::set<double> steps;
+    std::set<std::string> lines;
+    for (int frame = 0; frame < 1000 && !GameManager::IsReady(); ++frame) {
+        EXPECT_EQ(views().activeDialog(), nullptr);
+        steps.insert(panel->loadingProgressBar->currentValue());
+        lines.insert(panel->loadingText->text);
+        game().PressBack();
+    }
+    EXPECT_GT(steps.size(), 5u);
+    EXPECT_GT(lines.size(), 3u);
+    EXPECT_FALSE(panel->node().activeSelf());
+
+    views().ShowLoadingPanel();
+    EXPECT_EQ(panel->loadingText->text, "");
+    views().UpdateLoadingProgress("SaveData_Default", 0, 0);
+    EXPECT_NE(panel->loadingText->text, "");
+    EXPECT_FALSE(panel->loadingProgressBar->node().activeSelf());
+}
+
+TEST_F(ViewManagerTest, EveryStepOfEveryStartHasALoadingMessage) {
+    Start();
+    using namespace ManagerActions;
+    for (const List& steps : {BeforeSession(), MainStartUp(), SoftRestart(true), AfterModeSwitch()})
+        for (const ManagerAction& step : steps) {
+            const std::string key = fmt::format("LoadingMessage_{}_{}", step.methodName, step.managerType);
+            EXPECT_THAT(LocalizationManager::instance().GetText(key), Not(HasSubstr("<")));
+        }
+}
+
+TEST_F(ViewManagerTest, LinksKnowOnlyTheirScreensAndAShopLinkIsReportedWithItsOrigin) {
+    Start();
+    DeepLinkHelper::LoadScreenByName("morescreen");
+    DeepLinkHelper::LoadScreen<SlowScreen>();
+    views().LoadScreenByName("SlowScreen");
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Cannot load screen; Unknown screen: morescreen",
+                                                "Deep link to SlowScreen has not been implemented.",
+                                                "Cannot load screen; Unknown screen: SlowScreen"));
+
+    DialogHelper::DisplayAlertDialog("a", "a", nullptr);
+    Settle();
+    DeepLinkHelper::LoadShopScreen("Chests");
+    EXPECT_TRUE(IsPlaying("UI_Woosh"));
+    const Json report = AnalyticsEvents("nav_actions").back();
+    EXPECT_EQ(report["origin"].StringOr(), "ConfirmDialog");
+    EXPECT_EQ(report["nav_element_name"].StringOr(), "ChestsDeepLink");
+}
+
+} // namespace
