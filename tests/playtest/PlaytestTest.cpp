@@ -74,5 +74,4 @@ TEST_F(PlaytestTest, ReportsWhatIsVisibleAndWhatIsClipped) {
     EXPECT_EQ(out.str(), "Main/Body/Ribbon/Title: Every widget\nMain/Body/Buttons/Buy/Label: Donaudampfschifffahrt\n");
 }
 
-
 } // namespace

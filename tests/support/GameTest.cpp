@@ -30,7 +30,8 @@ GameTest::~GameTest() {
 
 void GameTest::PatchConfig(const std::string& name, const std::string& json) {
     const std::string path = ConfigPath(name);
-    Json config = Json::Parse(files.contains(path) ? files[path] : ReadWholeFile(ProgramFolder() / "assets" / path).value_or("{}"));
+    Json config = Json::Parse(files.contains(path) ? files[path]
+                                                   : ReadWholeFile(ProgramFolder() / "assets" / path).value_or("{}"));
     Merge(config, Json::Parse(json));
     files[path] = config.Dump();
 }

@@ -42,9 +42,10 @@ LoopbackServer::LoopbackServer(std::filesystem::path folder) : m_state(std::make
     state.server.set_tcp_nodelay(true);
     state.server.Get(".*", [&state](const auto& request, auto& response) { state.Serve(request, response); });
     state.server.Post(".*", [&state](const auto& request, auto& response) {
-const std::scoped_lock lock(state.mutex);
-state.posts.push_back({request.path, {request.params.begin(), request.params.end()}});
-response.body = request.body; });
+        const std::scoped_lock lock(state.mutex);
+        state.posts.push_back({request.path, {request.params.begin(), request.params.end()}});
+        response.body = request.body;
+    });
     state.port = state.server.bind_to_any_port("127.0.0.1");
     state.thread = std::thread([&state] { state.server.listen_after_bind(); });
     while (!state.server.is_running())

@@ -12,8 +12,8 @@
 #include "framework/game/GameManager.h"
 #include "playtest/Command.h"
 #include "playtest/ExpectedErrors.h"
-#include "playtest/StoredSave.h"
 #include "playtest/Sight.h"
+#include "playtest/StoredSave.h"
 
 namespace {
 

@@ -25,7 +25,8 @@ std::string PreferenceKey(const std::string& key) {
 
 std::optional<BackendStore::AccountId> FindAccount(LocalServices& local) {
     BackendStore& store = local.backend.store();
-    if (const auto account = store.FindAccount(Identity::Pellavance, std::to_string(local.publisher.GetAccount().userId)))
+    if (const auto account =
+            store.FindAccount(Identity::Pellavance, std::to_string(local.publisher.GetAccount().userId)))
         return account;
     return store.FindAccount(Identity::CustomId, local.preferences.GetString(SessionManager::GUID_KEY));
 }
@@ -63,8 +64,8 @@ void StoredSave::Write(const std::string& text, const std::string& key) {
     if (UsesBackend()) {
         local.backend.store().Transact([&] {
             const auto known = FindAccount(local);
-            local.backend.store().SetRecord(known ? *known : CreateGuest(local), BackendStore::Access::Player, key, text,
-                                            static_cast<std::int64_t>(Service<Clock>().UnixTime()));
+            local.backend.store().SetRecord(known ? *known : CreateGuest(local), BackendStore::Access::Player, key,
+                                            text, static_cast<std::int64_t>(Service<Clock>().UnixTime()));
         });
     } else {
         local.preferences.SetString(PreferenceKey(key), text);

@@ -25,9 +25,9 @@ std::shared_ptr<void> ConfigManager::Get(std::string_view directory, std::string
 }
 
 std::optional<std::string> ConfigManager::LoadText(std::string_view directory, const std::string& key) const {
-if (PlayFabManager::exists() && PlayFabManager::instance().newlyCreated())
-if (auto patch = GetPatchConfig(key); patch && !patch->empty())
-return patch;
+    if (PlayFabManager::exists() && PlayFabManager::instance().newlyCreated())
+        if (auto patch = GetPatchConfig(key); patch && !patch->empty())
+            return patch;
     AssetManager& assets = AssetManager::instance();
     TextAsset text = assets.LoadAsset<TextAsset>(key);
     for (const char* root : {"data/", ""})
@@ -37,8 +37,8 @@ return patch;
 }
 
 std::optional<std::string> ConfigManager::GetPatchConfig(const std::string& key) const {
-const std::string* patch = PlayFabManager::exists() ? PlayFabManager::instance().FindTitleData(key) : nullptr;
-return patch ? std::optional(*patch) : std::nullopt;
+    const std::string* patch = PlayFabManager::exists() ? PlayFabManager::instance().FindTitleData(key) : nullptr;
+    return patch ? std::optional(*patch) : std::nullopt;
 }
 
 std::string ConfigManager::GetEventConfigKey(std::string_view domain) {

@@ -4,12 +4,12 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/ManagerAction.h"
 #include "framework/time/TimeManager.h"
+#include "progression/statistics/StatisticManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/diagnostics/LogManager.h"
 #include "services/session/SessionManager.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
-#include "progression/statistics/StatisticManager.h"
 
 namespace {
 

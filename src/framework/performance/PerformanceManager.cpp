@@ -59,5 +59,6 @@ void PerformanceManager::InitializeTracking() {
 
 Routine PerformanceManager::TrackStartUpFPS(int delay) {
     co_await Seconds(delay);
-Vazorodo::AnalyticsHelper::TrackFPSEvent(fmt::format("start_up_{}s", delay), fmt::format("{}", minFPS()), fmt::format("{}", averageFPS()));
+    Vazorodo::AnalyticsHelper::TrackFPSEvent(fmt::format("start_up_{}s", delay), fmt::format("{}", minFPS()),
+                                             fmt::format("{}", averageFPS()));
 }

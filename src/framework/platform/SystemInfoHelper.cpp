@@ -1,11 +1,11 @@
 #include "framework/platform/SystemInfoHelper.h"
 
 #include "engine/core/Text.h"
+#include "engine/reflect/Describe.h"
 #include "engine/scene/Scene.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/platform/PlatformBindings.h"
 #include "platform/device/IDevice.h"
-#include "engine/reflect/Describe.h"
-#include "framework/config/ConfigManager.h"
 
 DESCRIBE(DeviceScreenConfig, void, topBuffer, bottomBuffer);
 
@@ -18,7 +18,8 @@ const DeviceInfo& Device() {
 }
 
 bool NeedsBuffer(const char* side, bool (DeviceScreenConfig::*supports)(const std::string&) const) {
-    const auto config = ConfigManager::instance().GetConfig<DeviceScreenConfig>(ConfigManager::DEFAULT_DIRECTORY, {}, true);
+    const auto config =
+        ConfigManager::instance().GetConfig<DeviceScreenConfig>(ConfigManager::DEFAULT_DIRECTORY, {}, true);
     if (!config)
         return true;
     const bool needed = (*config.*supports)(Device().model);

@@ -59,5 +59,5 @@ bool PlayerPrefsManager::disableAllNotifications() const {
 
 void PlayerPrefsManager::SetDisableAllNotifications(bool value) {
     PlayerPrefsHelper::SetBool(NOTIFICATIONS_DISABLED, value);
-NotificationManager::instance().DisableAllNotifications(value);
+    NotificationManager::instance().DisableAllNotifications(value);
 }

@@ -50,7 +50,9 @@ public:
     std::optional<BackendStore::AccountId> account() const { return m_account; }
 
     /// After `passing` more requests of that name (the name of its method), so many are refused and change nothing.
-    void Fail(const std::string& request, BackendErrorCode code, int times = 1, int passing = 0) { m_faults[request] = {code, times, passing}; }
+    void Fail(const std::string& request, BackendErrorCode code, int times = 1, int passing = 0) {
+        m_faults[request] = {code, times, passing};
+    }
     /// Every request is refused with the code until the next login.
     void EndSession(BackendErrorCode code) { m_sessionEnd = code; }
     /// How often the request was made, refused or not.

@@ -92,12 +92,14 @@ void TrackCPEEvent(const std::string& eventName) {
         publisher.AddAnalyticsEvent(collection);
 }
 
-void TrackStartPurchase(const std::string& productId, std::string_view analyticsType, std::string_view context, int quantity) {
+void TrackStartPurchase(const std::string& productId, std::string_view analyticsType, std::string_view context,
+                        int quantity) {
     if (auto* analytics = PellavanceManager::FindAnalytics())
         analytics->StartPurchase(productId, quantity, PurchaseFields(analyticsType, context).Dump());
 }
 
-void TrackSuccessfulPurchase(std::string_view analyticsType, std::string_view context, const StringMap<double>& resources) {
+void TrackSuccessfulPurchase(std::string_view analyticsType, std::string_view context,
+                             const StringMap<double>& resources) {
     Json fields = PurchaseFields(analyticsType, context);
     for (const auto& [name, amount] : resources)
         if (const std::string key = GetStatKeyForResourceName(name); !key.empty() && amount > 0)

@@ -26,9 +26,11 @@ void TrackErrorEvent(std::string_view category, std::string_view message);
 // These are never queued: before the SDK has started they are lost.
 void TrackAppInitialized();
 void TrackCPEEvent(const std::string& eventName);
-void TrackStartPurchase(const std::string& productId, std::string_view analyticsType, std::string_view context, int quantity);
+void TrackStartPurchase(const std::string& productId, std::string_view analyticsType, std::string_view context,
+                        int quantity);
 /// `resources` holds the bundle's resource rewards, summed by name.
-void TrackSuccessfulPurchase(std::string_view analyticsType, std::string_view context, const StringMap<double>& resources);
+void TrackSuccessfulPurchase(std::string_view analyticsType, std::string_view context,
+                             const StringMap<double>& resources);
 void TrackFailedPurchase(std::string_view reason);
 
 /// The name under which a currency is reported; empty for a resource that is not.

@@ -25,7 +25,8 @@ Json DescribeCardChange(const std::string& workerName, int change, int cards) {
 
 EconomyAnalyticsEvent::EconomyAnalyticsEvent(std::string type, std::string summary, std::string context)
     : AnalyticsEvent("economy_transactions"), type(std::move(type)), summary(std::move(summary)),
-      context(std::move(context)), resourcesSnapshot(ResourceManager::instance().CloneResources()), workersCardsSnapshot(GetWorkerCards()) {}
+      context(std::move(context)), resourcesSnapshot(ResourceManager::instance().CloneResources()),
+      workersCardsSnapshot(GetWorkerCards()) {}
 
 void EconomyAnalyticsEvent::PackData() {
     AddData("type", type);
@@ -35,9 +36,9 @@ void EconomyAnalyticsEvent::PackData() {
 
     for (const auto& [name, before] : resourcesSnapshot) {
         const std::string key = AnalyticsHelper::GetStatKeyForResourceName(name);
-if (key.empty())
-continue;
-if (const double change = ResourceManager::instance().GetResourceAmount(name) - before; change != 0)
+        if (key.empty())
+            continue;
+        if (const double change = ResourceManager::instance().GetResourceAmount(name) - before; change != 0)
             AddData(key + "_change", fmt::format("{}", change));
     }
 

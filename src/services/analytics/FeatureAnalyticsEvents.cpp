@@ -5,11 +5,11 @@
 namespace {
 
 std::string DescribeRewards(const std::vector<std::shared_ptr<IReward>>& rewards) {
-std::string text;
-for (const auto& reward : rewards)
-if (reward)
-text += (text.empty() ? "" : ",") + reward->LocalizeName() + " " + reward->LocalizeAmount();
-return text;
+    std::string text;
+    for (const auto& reward : rewards)
+        if (reward)
+            text += (text.empty() ? "" : ",") + reward->LocalizeName() + " " + reward->LocalizeAmount();
+    return text;
 }
 
 } // namespace

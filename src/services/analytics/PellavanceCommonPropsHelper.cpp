@@ -1,17 +1,17 @@
 #include "services/analytics/PellavanceCommonPropsHelper.h"
 
+#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/performance/QualitySettingsHelper.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/statistics/StatisticManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/backend/PlayFabManager.h"
-#include "services/publisher/PellavanceManager.h"
-#include "events/UserEventManager.h"
-#include "state/resources/ResourceManager.h"
 #include "services/experiments/ExperimentManager.h"
-#include "framework/performance/QualitySettingsHelper.h"
+#include "services/publisher/PellavanceManager.h"
+#include "state/resources/ResourceManager.h"
 #include "tutorials/TutorialManager.h"
 
 namespace Vazorodo::PellavanceCommonPropsHelper {
@@ -23,7 +23,7 @@ constexpr const char* PREFERENCE_KEY = "CommonProps";
 void AddCurrency(Json& props, const std::string& resourceName, bool canBeBought) {
     const std::string key = AnalyticsHelper::GetStatKeyForResourceName(resourceName);
     const auto add = [&](const char* suffix, double amount) { props.Set(key + suffix, fmt::format("{}", amount)); };
-const ResourceManager& resources = ResourceManager::instance();
+    const ResourceManager& resources = ResourceManager::instance();
     add("_balance", resources.GetResourceAmount(resourceName));
     add("_earned", resources.GetResourceCareerEarned(resourceName));
     if (canBeBought)
@@ -36,21 +36,22 @@ Json ComputeCommonProps() {
     props.Set("playfab_id", PlayFabManager::instance().playFabId());
     props.Set("game_username", PellavanceManager::instance().username());
     props.Set("platform", EnumName(PlatformUtil::GetBuildPlatform()));
-    props.Set("num_tasks_completed", StatisticManager::instance().GetStatisticCareerMaxValue(StatisticName::TOTAL_QUESTS_COMPLETED));
+    props.Set("num_tasks_completed",
+              StatisticManager::instance().GetStatisticCareerMaxValue(StatisticName::TOTAL_QUESTS_COMPLETED));
     props.Set("player_level", PrestigeManager::instance().GetTotalPrestigeLevel());
     AddCurrency(props, "Workers", true);
     AddCurrency(props, "CityCoin", false);
     AddCurrency(props, "Premium", true);
-const std::string experiments = ExperimentManager::instance().GetActiveExperimentsTag();
-props.Set("ab_test_active", experiments.empty() ? Json() : Json(experiments));
+    const std::string experiments = ExperimentManager::instance().GetActiveExperimentsTag();
+    props.Set("ab_test_active", experiments.empty() ? Json() : Json(experiments));
     props.Set("ab_test", {});
-props.Set("tutorial_completed", TutorialManager::instance().IsFTUEFinished());
+    props.Set("tutorial_completed", TutorialManager::instance().IsFTUEFinished());
     // TODO(meta): "Premium" while the expedition's boost lasts; the current course's index and its day index.
     props.Set("course_type", "Normal");
     props.Set("course_name", "Course 0");
     props.Set("course_day", {});
-const std::string event = UserEventManager::instance().GetActivatedScheduleName();
-props.Set("game_mode", event.empty() ? EnumName(GameManager::CurrentMode()) : event);
+    const std::string event = UserEventManager::instance().GetActivatedScheduleName();
+    props.Set("game_mode", event.empty() ? EnumName(GameManager::CurrentMode()) : event);
     props.Set("leaderboard_tier", {}); // TODO(events): ProgressionLeaderboardHelper::GetLeaderboardTier
     // TODO(shop): the active subscription of the group "SkipAds", or "None", and its cancellation date.
     props.Set("subscription_tier", {});
@@ -65,7 +66,7 @@ Json GetCommonProps() {
     Json props = ready ? ComputeCommonProps() : GetCommonPropsFromPlayerPrefs();
     if (!props.Find("game_mode"))
         props.Set("game_mode", "Default");
-props.Set("device_quality", static_cast<int>(QualitySettingsHelper::GetCurrentDeviceQuality()));
+    props.Set("device_quality", static_cast<int>(QualitySettingsHelper::GetCurrentDeviceQuality()));
     if (ready)
         SetCommonPropsInPlayerPrefs(props);
     return props;

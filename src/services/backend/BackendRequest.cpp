@@ -9,9 +9,9 @@ void LogBackendError(const BackendError& error, std::string_view apiName, int at
                  EnumName(error.code), error.message, error.httpCode, error.httpStatus, attempt);
 
     LogManager::Fields fields = {
-        {"API", std::string(apiName)},      {"Attempt", std::to_string(attempt)},
+        {"API", std::string(apiName)},       {"Attempt", std::to_string(attempt)},
         {"ErrorCode", std::to_string(code)}, {"ErrorName", EnumName(error.code)},
-        {"ErrorMessage", error.message},    {"HttpCode", std::to_string(error.httpCode)},
+        {"ErrorMessage", error.message},     {"HttpCode", std::to_string(error.httpCode)},
         {"HttpStatus", error.httpStatus},
     };
     LogManager::AddFields(fields, extraFields);

@@ -75,7 +75,9 @@ void PlayFabManager::OnLoginResult(const LoginResult& result, bool mayCarryOver)
 RoutineHandle PlayFabManager::LinkCustomId(const std::string& customId, Action onSuccess, ErrorCallback onError) {
     BackendRequest& request = m_requests.linkCustomId;
     const auto linked = [this](Acknowledged) { m_login.authContext = AuthContext::CustomId; };
-    const auto send = [=, &request] { Service<IBackend>().LinkCustomID(customId, request.Reply<Acknowledged>(linked)); };
+    const auto send = [=, &request] {
+        Service<IBackend>().LinkCustomID(customId, request.Reply<Acknowledged>(linked));
+    };
     return Send(request, {send, ReportEnd(request, onSuccess, onError)});
 }
 
@@ -100,7 +102,9 @@ RoutineHandle PlayFabManager::UnlinkCustomId(const std::string& customId) {
         LogOnDevice("Unlinked");
         m_login.customId.clear();
     };
-    const auto send = [=, &request] { Service<IBackend>().UnlinkCustomID(customId, request.Reply<Acknowledged>(unlinked)); };
+    const auto send = [=, &request] {
+        Service<IBackend>().UnlinkCustomID(customId, request.Reply<Acknowledged>(unlinked));
+    };
     return Send(request, {send});
 }
 

@@ -21,7 +21,8 @@ void ReportNullResult(const Json& result, const char* handlerName) {
 }
 
 BackendReply<Json> ScriptRows(BackendRequest& request, const std::string& statisticName,
-                              const PlayFabManager::LeaderboardCallback& onSuccess, const char* nullResultName = nullptr) {
+                              const PlayFabManager::LeaderboardCallback& onSuccess,
+                              const char* nullResultName = nullptr) {
     return request.Reply<Json>([=](const Json& result) {
         ReportNullResult(result, nullResultName);
         if (onSuccess)
@@ -81,10 +82,12 @@ RoutineHandle PlayFabManager::GetLeaderboard(const std::string& statisticName, i
                                              LeaderboardCallback onSuccess) {
     BackendRequest& request = m_requests.getLeaderboard;
     const auto script = [=, this, &request] {
-        ExecuteCloudScript("getPlayerLeaderboard", ReadParameters(statisticName), ScriptRows(request, statisticName, onSuccess));
+        ExecuteCloudScript("getPlayerLeaderboard", ReadParameters(statisticName),
+                           ScriptRows(request, statisticName, onSuccess));
     };
     const auto direct = [=, &request] {
-        Service<IBackend>().GetLeaderboard(statisticName, startPosition, maxResults, DirectRows(request, statisticName, onSuccess));
+        Service<IBackend>().GetLeaderboard(statisticName, startPosition, maxResults,
+                                           DirectRows(request, statisticName, onSuccess));
     };
     return SendForShortLeaderboard(request, statisticName, script, direct);
 }
@@ -93,11 +96,13 @@ RoutineHandle PlayFabManager::GetLeaderboardAroundPlayer(const std::string& stat
                                                          LeaderboardCallback onSuccess) {
     BackendRequest& request = m_requests.getLeaderboardAroundPlayer;
     const auto script = [=, this, &request] {
-        ExecuteCloudScript("getPlayerLeaderboard", ReadParameters(statisticName),
-                           ScriptRows(request, statisticName, onSuccess, "OnCloudScriptGetLeaderboardAroundPlayerResult"));
+        ExecuteCloudScript(
+            "getPlayerLeaderboard", ReadParameters(statisticName),
+            ScriptRows(request, statisticName, onSuccess, "OnCloudScriptGetLeaderboardAroundPlayerResult"));
     };
     const auto direct = [=, &request] {
-        Service<IBackend>().GetLeaderboardAroundPlayer(statisticName, maxResults, DirectRows(request, statisticName, onSuccess));
+        Service<IBackend>().GetLeaderboardAroundPlayer(statisticName, maxResults,
+                                                       DirectRows(request, statisticName, onSuccess));
     };
     return SendForShortLeaderboard(request, statisticName, script, direct);
 }
@@ -116,15 +121,17 @@ RoutineHandle PlayFabManager::GetLeaderboardByName(const std::string& statisticN
 RoutineHandle PlayFabManager::GetPlayerLeaderboardTier(const std::string& statisticName, TierCallback onSuccess) {
     BackendRequest& request = m_requests.getPlayerLeaderboardTier;
     return SendForShortLeaderboard(request, statisticName, [=, this, &request] {
-        ExecuteCloudScript("getPlayerTierAndRank", NameParameter(statisticName),
-                           ScriptTier(request, statisticName, onSuccess, "OnCloudScriptGetPlayerLeaderboardTierResult"));
+        ExecuteCloudScript(
+            "getPlayerTierAndRank", NameParameter(statisticName),
+            ScriptTier(request, statisticName, onSuccess, "OnCloudScriptGetPlayerLeaderboardTierResult"));
     });
 }
 
 RoutineHandle PlayFabManager::UpdatePlayerLeaderboardTier(const std::string& statisticName, TierCallback onSuccess) {
     BackendRequest& request = m_requests.updatePlayerLeaderboardTier;
     return SendForShortLeaderboard(request, statisticName, [=, this, &request] {
-        ExecuteCloudScript("updatePlayerLeaderboardTier", NameParameter(statisticName), ScriptTier(request, statisticName, onSuccess));
+        ExecuteCloudScript("updatePlayerLeaderboardTier", NameParameter(statisticName),
+                           ScriptTier(request, statisticName, onSuccess));
     });
 }
 
@@ -137,10 +144,12 @@ RoutineHandle PlayFabManager::UpdatePlayerStatistics(std::vector<BaseStatisticUp
     };
     const auto send = [=, this, &request] {
         if (leaderboardPolicy.useShortLeaderboard())
-            ExecuteCloudScript("updatePlayerStatistics", ToScriptParameters(updates, leaderboardPolicy.aggregationMethod()),
+            ExecuteCloudScript("updatePlayerStatistics",
+                               ToScriptParameters(updates, leaderboardPolicy.aggregationMethod()),
                                request.Reply<Json>(onSuccess));
         else
-            Service<IBackend>().UpdatePlayerStatistics(ToDirectUpdates(updates), request.Reply<Acknowledged>(acknowledged));
+            Service<IBackend>().UpdatePlayerStatistics(ToDirectUpdates(updates),
+                                                       request.Reply<Acknowledged>(acknowledged));
     };
     return Send(request, {send});
 }

@@ -56,7 +56,8 @@ RoutineHandle PlayFabManager::Send(BackendRequest& request, BackendRequest::Atte
     return request.Start(*this, m_config ? *m_config : PlayFabConfig(), std::move(attempts));
 }
 
-void PlayFabManager::ExecuteCloudScript(const std::string& functionName, const Json& parameters, BackendReply<Json> reply) {
+void PlayFabManager::ExecuteCloudScript(const std::string& functionName, const Json& parameters,
+                                        BackendReply<Json> reply) {
     const auto fail = [onError = reply.onError](const BackendError& error) {
         LogBackendError(error, "ExecuteCloudScript", 1);
         if (onError)

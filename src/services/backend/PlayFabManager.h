@@ -32,13 +32,21 @@ public:
         BackendRequest getUserData{"GetUserData", "Get user data request is already pending."};
         BackendRequest updateUserData{"UpdateUserData", "Update user data request is already pending."};
         BackendRequest getServerTime{"GetServerTime", "Get server time request is already pending."};
-        BackendRequest updateDisplayName{"UpdateUserTitleDisplayName", "Update user title display name is already pending."};
+        BackendRequest updateDisplayName{"UpdateUserTitleDisplayName",
+                                         "Update user title display name is already pending."};
         BackendRequest getLeaderboard{"GetLeaderboard", "Get leaderboard request is already pending for statistic "};
-        BackendRequest getLeaderboardAroundPlayer{"GetLeaderboardAroundPlayer", "Get leaderboard around player request is already pending for statistic "};
-        BackendRequest getLeaderboardByName{"OnGetLeaderboardByNameError", "getLeaderboardByNamePendingRequest is already pending for statistic "};
-        BackendRequest getPlayerLeaderboardTier{"OnGetPlayerLeaderboardTierError", "Get leaderboard global tier data request is already pending for statistic "};
-        BackendRequest updatePlayerLeaderboardTier{"OnUpdatePlayerLeaderboardTierError", "updatePlayerLeaderboardTierPendingRequest request is already pending for statistic "};
-        BackendRequest updatePlayerStatistics{"OnUpdatePlayerStatisticsError", "Update player statistics request is already pending."};
+        BackendRequest getLeaderboardAroundPlayer{
+            "GetLeaderboardAroundPlayer", "Get leaderboard around player request is already pending for statistic "};
+        BackendRequest getLeaderboardByName{"OnGetLeaderboardByNameError",
+                                            "getLeaderboardByNamePendingRequest is already pending for statistic "};
+        BackendRequest getPlayerLeaderboardTier{
+            "OnGetPlayerLeaderboardTierError",
+            "Get leaderboard global tier data request is already pending for statistic "};
+        BackendRequest updatePlayerLeaderboardTier{
+            "OnUpdatePlayerLeaderboardTierError",
+            "updatePlayerLeaderboardTierPendingRequest request is already pending for statistic "};
+        BackendRequest updatePlayerStatistics{"OnUpdatePlayerStatisticsError",
+                                              "Update player statistics request is already pending."};
     };
 
     Routine PreInitialize();
@@ -53,7 +61,8 @@ public:
 
     RoutineHandle LoginWithCustomId(const std::string& customId, bool createAccount);
     /// Without `createAccount`, an account that has no data takes over the `userData` of the login before.
-    RoutineHandle LoginWithPellavance(const std::string& pellavanceId, const std::string& authTicket, bool createAccount);
+    RoutineHandle LoginWithPellavance(const std::string& pellavanceId, const std::string& authTicket,
+                                      bool createAccount);
     RoutineHandle LinkCustomId(const std::string& customId, Action onSuccess, ErrorCallback onError);
     RoutineHandle LinkPellavance(const std::string& pellavanceId, const std::string& authTicket, Action onSuccess,
                                  ErrorCallback onError);
@@ -96,11 +105,15 @@ public:
     const std::optional<BackendError>& writePlayerEventError() const { return m_login.writePlayerEventError; }
 
     // After a final failure the callback is not called.
-    RoutineHandle GetLeaderboard(const std::string& statisticName, int startPosition, int maxResults, LeaderboardCallback onSuccess);
-    RoutineHandle GetLeaderboardAroundPlayer(const std::string& statisticName, int maxResults, LeaderboardCallback onSuccess);
-    RoutineHandle UpdatePlayerStatistics(std::vector<BaseStatisticUpdate> updates, std::function<void(const Json& scriptResult)> onSuccess);
+    RoutineHandle GetLeaderboard(const std::string& statisticName, int startPosition, int maxResults,
+                                 LeaderboardCallback onSuccess);
+    RoutineHandle GetLeaderboardAroundPlayer(const std::string& statisticName, int maxResults,
+                                             LeaderboardCallback onSuccess);
+    RoutineHandle UpdatePlayerStatistics(std::vector<BaseStatisticUpdate> updates,
+                                         std::function<void(const Json& scriptResult)> onSuccess);
     // These send nothing for a statistic without a short leaderboard.
-    RoutineHandle GetLeaderboardByName(const std::string& statisticName, int startPosition, int maxResults, LeaderboardCallback onSuccess);
+    RoutineHandle GetLeaderboardByName(const std::string& statisticName, int startPosition, int maxResults,
+                                       LeaderboardCallback onSuccess);
     RoutineHandle GetPlayerLeaderboardTier(const std::string& statisticName, TierCallback onSuccess);
     RoutineHandle UpdatePlayerLeaderboardTier(const std::string& statisticName, TierCallback onSuccess);
 

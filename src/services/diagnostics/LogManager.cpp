@@ -1,7 +1,9 @@
 #include "services/diagnostics/LogManager.h"
 
+#include "content/bundles/AssetBundleManager.h"
 #include "framework/config/EnvironmentManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/performance/PerformanceManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/platform/SystemInfoHelper.h"
 #include "platform/device/IDevice.h"
@@ -10,8 +12,6 @@
 #include "services/diagnostics/CrashReportManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
-#include "content/bundles/AssetBundleManager.h"
-#include "framework/performance/PerformanceManager.h"
 
 DESCRIBE_MANAGER(LogManager);
 DESCRIBE_ENUM(LogManager::LogType, Error, Assert, Warning, Log, Exception);
@@ -79,7 +79,8 @@ void LogManager::OnUpdate() {
         return;
     ++m_errorThrottleCount;
     SendLog("Error logs are throttled.", CurrentStackTrace(), LogType::Error,
-            {{"NumConnections", std::to_string(m_numConnections)}, {"ThrottleCount", std::to_string(m_errorThrottleCount)}});
+            {{"NumConnections", std::to_string(m_numConnections)},
+             {"ThrottleCount", std::to_string(m_errorThrottleCount)}});
     m_throttled = false;
 }
 
@@ -88,7 +89,8 @@ void LogManager::OnLog(LogLevel level, std::string_view message) {
         SendLog(message, {}, message.starts_with("Exception: ") ? LogType::Exception : LogType::Error);
 }
 
-void LogManager::SendLog(std::string_view message, std::string_view stackTrace, LogType type, const Fields& extraFields) {
+void LogManager::SendLog(std::string_view message, std::string_view stackTrace, LogType type,
+                         const Fields& extraFields) {
     if (m_url.empty() || m_errorThrottleCount >= MAX_ERROR_THROTTLES)
         return;
     if (m_numConnections >= MAX_CONNECTIONS || m_errorIntervalCount >= MAX_ERROR_LOGS_WITHIN_INTERVAL) {
@@ -132,11 +134,12 @@ LogManager::Fields LogManager::BuildFields(std::string_view message, std::string
         {"BuildNumber", build.buildNumber},
         {"BuildTarget", build.cloudBuildTargetName},
         {"BuildProject", build.projectId},
-{"DLCVersion", AssetBundleManager::exists() ? AssetBundleManager::instance().cachedDLCVersion() : ""},
+        {"DLCVersion", AssetBundleManager::exists() ? AssetBundleManager::instance().cachedDLCVersion() : ""},
         {"PellavanceUserId", publisherReady ? std::to_string(publisher->userId()) : NOT_AVAILABLE},
         {"PellavanceUserName", publisherReady ? publisher->username() : NOT_AVAILABLE},
         {"PlayFabId", loggedIn ? PlayFabManager::instance().playFabId() : NOT_AVAILABLE},
-{"AverageFPS", fmt::format("{}", PerformanceManager::exists() ? PerformanceManager::instance().averageFPS() : 0)},
+        {"AverageFPS",
+         fmt::format("{}", PerformanceManager::exists() ? PerformanceManager::instance().averageFPS() : 0)},
         {"psid", publisher ? publisher->GetSessionId() : PellavanceManager::NO_SESSION_ID},
         {"sid", SessionManager::sessionId()},
     };

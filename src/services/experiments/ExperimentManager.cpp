@@ -19,7 +19,8 @@ StringMap<std::string>* GetUserExperiments() {
 }
 
 std::string AskPublisherForVariant(const std::string& experimentName) {
-    return PellavanceManager::instance().GetResourceAsString(experimentName, ExperimentManager::PELLAVANCE_ATTRIBUTE_ID);
+    return PellavanceManager::instance().GetResourceAsString(experimentName,
+                                                             ExperimentManager::PELLAVANCE_ATTRIBUTE_ID);
 }
 
 bool PassesConditions(const ExperimentConfig& experiment) {
@@ -160,7 +161,8 @@ std::vector<std::string> ExperimentManager::GetVariantNames(const std::string& e
     return experiment ? experiment->GetVariantNames() : std::vector<std::string>();
 }
 
-std::string ExperimentManager::GetReplacementAssetPath(const std::string& experimentName, const std::string& variantName,
+std::string ExperimentManager::GetReplacementAssetPath(const std::string& experimentName,
+                                                       const std::string& variantName,
                                                        const std::string& assetFileName) const {
     const ExperimentConfig* experiment = GetExperimentConfig(experimentName);
     return experiment ? experiment->GetReplacementAssetPath(variantName, assetFileName) : "";

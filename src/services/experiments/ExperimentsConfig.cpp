@@ -8,7 +8,8 @@ DESCRIBE(ExperimentConfig, void, name, variants, prereqs);
 DESCRIBE(ExperimentsConfig, void, experiments);
 
 const ExperimentVariantConfig* ExperimentConfig::FindVariant(const std::string& variantName) const {
-    const auto found = std::ranges::find(variants.rbegin(), variants.rend(), variantName, &ExperimentVariantConfig::name);
+    const auto found =
+        std::ranges::find(variants.rbegin(), variants.rend(), variantName, &ExperimentVariantConfig::name);
     return variantName.empty() || found == variants.rend() ? nullptr : &*found;
 }
 
@@ -28,11 +29,13 @@ std::vector<std::string> ExperimentConfig::GetVariantNames() const {
     return names;
 }
 
-std::string ExperimentConfig::GetReplacementAssetPath(const std::string& variantName, const std::string& assetFileName) const {
+std::string ExperimentConfig::GetReplacementAssetPath(const std::string& variantName,
+                                                      const std::string& assetFileName) const {
     const ExperimentVariantConfig* variant = FindVariant(variantName);
     if (variant && !assetFileName.empty())
         return ValueOr(variant->replacementAssetPaths, assetFileName);
-    Log::Warning("Cannot get replacement asset path; {}", variant ? "assetFileName is null or empty." : "variantConfig is null.");
+    Log::Warning("Cannot get replacement asset path; {}",
+                 variant ? "assetFileName is null or empty." : "variantConfig is null.");
     return {};
 }
 

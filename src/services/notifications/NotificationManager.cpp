@@ -38,7 +38,8 @@ Routine NotificationManager::CancelScheduledLocalNotifications() {
     co_await NextFrame();
 }
 
-void NotificationManager::ScheduleLocalNotifications(std::vector<LocalNotificationModel> notifications, bool cancelScheduled) {
+void NotificationManager::ScheduleLocalNotifications(std::vector<LocalNotificationModel> notifications,
+                                                     bool cancelScheduled) {
     if (!AreLocalNotificationsEnabled() || !m_config)
         return;
     m_scheduling.Stop();

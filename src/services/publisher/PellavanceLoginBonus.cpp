@@ -11,14 +11,15 @@ std::string PellavanceManager::GetLoginBonusItemName() const {
 }
 
 bool PellavanceManager::HasLoginBonusItem() const {
-const std::string name = GetLoginBonusItemName();
-return !name.empty() && ItemManager::instance().HasItem(name);
+    const std::string name = GetLoginBonusItemName();
+    return !name.empty() && ItemManager::instance().HasItem(name);
 }
 
 bool PellavanceManager::TryGrantLoginBonusItem() {
-    if (!m_initialized || !ItemManager::instance().initialized() || isGuest() || GetLoginBonusItemName().empty() || HasLoginBonusItem())
+    if (!m_initialized || !ItemManager::instance().initialized() || isGuest() || GetLoginBonusItemName().empty() ||
+        HasLoginBonusItem())
         return false;
-ItemManager::instance().AddItem(GetLoginBonusItemName());
+    ItemManager::instance().AddItem(GetLoginBonusItemName());
     if (GameManager::IsReady())
         SessionManager::instance().SaveUserImmediately();
     return true;

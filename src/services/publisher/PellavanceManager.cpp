@@ -89,7 +89,9 @@ void PellavanceManager::StartSdk() {
 Routine PellavanceManager::WaitForAccount() {
     const double configured = m_environment["timeoutPeriod"].DoubleOr(0);
     const double period = configured > 0 ? configured : DEFAULT_TIMEOUT_PERIOD;
-    const auto timeIsUp = [this, deadline = Time::realtime() + period] { return m_timedOut = Time::realtime() > deadline; };
+    const auto timeIsUp = [this, deadline = Time::realtime() + period] {
+        return m_timedOut = Time::realtime() > deadline;
+    };
 
     co_await Until([&] { return Sdk().IsReady() || timeIsUp(); });
     if (m_timedOut) {

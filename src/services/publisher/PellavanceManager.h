@@ -59,9 +59,11 @@ public:
     /// Empty for an event that has no token.
     std::string GetCPETokenForEvent(const std::string& eventName) const;
 
-    std::string GetResourceAsString(const std::string& resource, const std::string& attribute, const std::string& fallback = {}) const;
+    std::string GetResourceAsString(const std::string& resource, const std::string& attribute,
+                                    const std::string& fallback = {}) const;
     int GetResourceAsInt(const std::string& resource, const std::string& attribute, int fallback = 0) const;
-    std::string GetResourcePathVariant(const std::string& resource, const std::string& attribute, const std::string& fallback) const;
+    std::string GetResourcePathVariant(const std::string& resource, const std::string& attribute,
+                                       const std::string& fallback) const;
 
     std::string GetLoginBonusItemName() const;
     bool HasLoginBonusItem() const;

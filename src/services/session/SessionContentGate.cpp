@@ -41,8 +41,9 @@ void SessionManager::RecordFirstSessionWithFullDLC(std::string_view origin) {
     std::string state;
     if (bundles.AreAllBundlesLoaded()) {
         const bool first = bundles.GetDLCGateCounter() < FULL_CONTENT_STEP;
-        const std::string description = fmt::format("{}; {} player full DLC download on Session Id : {}",
-                                                    origin.empty() ? "Unknown Origin" : origin, first ? "Existing" : "New", sessionId());
+        const std::string description =
+            fmt::format("{}; {} player full DLC download on Session Id : {}",
+                        origin.empty() ? "Unknown Origin" : origin, first ? "Existing" : "New", sessionId());
         Vazorodo::AnalyticsHelper::TrackTutorialEvent("DLC_Gate", description, FULL_CONTENT_STEP, true);
         if (first)
             bundles.SetDLCGateCounter(FULL_CONTENT_STEP);

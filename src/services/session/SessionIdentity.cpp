@@ -1,4 +1,5 @@
 // Who the player is: the guest's guid, the link to the publisher account, the display name and the push token.
+#include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
@@ -7,7 +8,6 @@
 #include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
-#include "content/assets/SpriteManager.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 
@@ -83,6 +83,8 @@ void SessionManager::RegisterForNotifications() {
     const std::string& pushToken = ProcessState::Get().pushToken;
     if (pushToken.empty())
         return;
-    const auto registered = [](Acknowledged) { Log::Info("Successfully registered the device for push notifications!"); };
+    const auto registered = [](Acknowledged) {
+        Log::Info("Successfully registered the device for push notifications!");
+    };
     Service<IBackend>().RegisterForPush(pushToken, "Push notifications registered successfully", {registered});
 }

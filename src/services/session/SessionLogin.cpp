@@ -17,7 +17,8 @@ namespace {
 
 void LogSessionChangeInAuthContext(const std::string& guid, const std::string& priorAuthId) {
     // The guid opens the guest's account, so only its hash leaves the device this way.
-    LogManager::instance().SendLog("SessionChangeInAuthContext", LogManager::CurrentStackTrace(), LogManager::LogType::Error,
+    LogManager::instance().SendLog("SessionChangeInAuthContext", LogManager::CurrentStackTrace(),
+                                   LogManager::LogType::Error,
                                    {{"authContext", EnumName(AuthContext::CustomId)},
                                     {"authId", Sha256Hex(guid)},
                                     {"priorAuthContext", EnumName(AuthContext::Pellavance)},
@@ -180,7 +181,8 @@ std::string SessionManager::GetUnmergedGuid() {
 
 void SessionManager::FinishMerge(const std::string& anonCustomID) {
     PlayerPrefsHelper::SetBool(ANON_GUID_DATA_PROCESSED + anonCustomID, true);
-    PlayFabManager::instance().WritePlayerEvent("player_migrated_anon_account", Json::MakeObject({{"AnonGUID", anonCustomID}}));
+    PlayFabManager::instance().WritePlayerEvent("player_migrated_anon_account",
+                                                Json::MakeObject({{"AnonGUID", anonCustomID}}));
     SetGuid({});
 }
 

@@ -21,8 +21,8 @@
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
-DESCRIBE(SessionConfig, void, autoSavePeriod, autoSavePeriodWeb, queueSavePeriod, pollTitleDataPeriod, fullDLCGatePrereqs,
-         sendDLCGateLogs, defaultUser);
+DESCRIBE(SessionConfig, void, autoSavePeriod, autoSavePeriodWeb, queueSavePeriod, pollTitleDataPeriod,
+         fullDLCGatePrereqs, sendDLCGateLogs, defaultUser);
 DESCRIBE_MANAGER(SessionManager);
 
 using namespace Vazorodo::AnalyticsHelper;
@@ -123,7 +123,8 @@ void SessionManager::StopAndRestart(bool forceHardRestart, bool forceDLCUpdate) 
     UserEventManager::instance().ReloadEventUserModelsOnNextInit();
 
     GameManager& game = GameManager::instance();
-    game.StartRoutine(forceHardRestart || !game.initialized() ? game.HardRestart(forceDLCUpdate) : game.SoftRestart(true));
+    game.StartRoutine(forceHardRestart || !game.initialized() ? game.HardRestart(forceDLCUpdate)
+                                                              : game.SoftRestart(true));
 }
 
 void SessionManager::HandlePlayFabError(const std::optional<BackendError>& error) {
@@ -149,9 +150,9 @@ Routine SessionManager::ShowRestartAlert(StringMap<std::string> replacements) {
     ViewManager::instance().CloseAllDialogs();
     TrackNavActionEvent(className(), "AppRestart_dialog", m_alertKey, NAV_ACTION_IMPRESSION);
     DisplayAlert(m_alertKey, replacements, Guard([this] {
-        TrackNavActionEvent(className(), "AppRestart_dialog", m_alertKey, NAV_ACTION_DISMISSED);
-        StopAndRestart(true, true);
-    }));
+                     TrackNavActionEvent(className(), "AppRestart_dialog", m_alertKey, NAV_ACTION_DISMISSED);
+                     StopAndRestart(true, true);
+                 }));
 }
 
 void SessionManager::DisplayAppUpdateAlert(const std::string& version, const std::string& url) {
@@ -164,10 +165,10 @@ Routine SessionManager::ShowAppUpdateAlert(std::string version, std::string url)
     co_await PreRestartGame();
     TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_IMPRESSION);
     DisplayAlert(m_alertKey, {{"version", version}, {"url", url}}, Guard([=, this] {
-        TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_CLICKED);
-        Service<IDevice>().OpenUrl(url);
-        DisplayAppUpdateAlert(version, url);
-    }));
+                     TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_CLICKED);
+                     Service<IDevice>().OpenUrl(url);
+                     DisplayAppUpdateAlert(version, url);
+                 }));
 }
 
 void SessionManager::ResetUser() {

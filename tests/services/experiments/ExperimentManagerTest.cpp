@@ -52,7 +52,8 @@ TEST_F(ExperimentManagerTest, StaleMembershipsGoAndRemoteTestingLeavesTheChoiceT
 
 TEST(ExperimentConfigTest, TheRollFollowsThePositiveWeights) {
     const ExperimentConfig experiment{"Test", {{"A", 10}, {"B", 0}, {"C", -20}, {"D", 30}}};
-    for (const auto& [roll, expected] : {std::pair{0.f, "A"}, {0.24f, "A"}, {0.25f, "D"}, {0.99f, "D"}, {1.f, "none"}}) {
+    for (const auto& [roll, expected] :
+         {std::pair{0.f, "A"}, {0.24f, "A"}, {0.25f, "D"}, {0.99f, "D"}, {1.f, "none"}}) {
         const ExperimentVariantConfig* variant = experiment.RollForVariantBucketing(roll);
         EXPECT_EQ(variant ? variant->name : "none", expected) << roll;
     }

@@ -50,7 +50,8 @@ TEST_F(NotificationManagerTest, FiltersSortsAndSpaces) {
 
 TEST_F(NotificationManagerTest, ATypeStartsAsConfiguredAndTogglesOnlyWhenItMay) {
     using enum LocalNotificationType;
-    for (const auto& [type, before, after] : {std::tuple{Shop, false, true}, {Retention, true, false}, {Ad, true, true}}) {
+    for (const auto& [type, before, after] :
+         {std::tuple{Shop, false, true}, {Retention, true, false}, {Ad, true, true}}) {
         EXPECT_EQ(notifications.IsTypeEnabled(type), before);
         notifications.ToggleTypeEnabled(type);
         EXPECT_EQ(notifications.IsTypeEnabled(type), after);

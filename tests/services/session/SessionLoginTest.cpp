@@ -107,7 +107,10 @@ TEST_F(SessionLoginTest, AnEmptyPublisherAccountTakesOverEveryRecordBeforeTheGui
     const std::string guest = guid();
     CreatePublisherAccount(0);
 
-    for (const auto& [request, passing] : {std::pair{"LoginWithCustomID", 0}, {"LoginWithPellavance", 0}, {"UpdateUserData", 0}, {"UpdateUserData", 1}}) {
+    for (const auto& [request, passing] : {std::pair{"LoginWithCustomID", 0},
+                                           {"LoginWithPellavance", 0},
+                                           {"UpdateUserData", 0},
+                                           {"UpdateUserData", 1}}) {
         Launch([&] { local().publisher.SignIn(7, "Ann"), backend().Fail(request, InvalidRequest, 1, passing); });
         EXPECT_EQ(session().alertKey(), "ConnectionError") << request;
         EXPECT_EQ(guid(), guest);
@@ -158,7 +161,8 @@ TEST_F(SessionLoginTest, TheUpdateAlertOpensTheStoreAndCannotBePassed) {
     const auto launchAs = [&](const char* version) {
         Launch([&] {
             local().activity.versionName = version;
-            backend().titleData["ClientVersion"] = R"({"Android": {"version": "1.10", "url": "https://example.org/get"}})";
+            backend().titleData["ClientVersion"] =
+                R"({"Android": {"version": "1.10", "url": "https://example.org/get"}})";
         });
     };
     launchAs("1.10.0");
@@ -180,7 +184,10 @@ TEST_F(SessionLoginTest, ThePollActsOnTheTitleDataOfThePollBefore) {
 }
 
 TEST_F(SessionLoginTest, TitleDataReplacesAConfigurationForNewAccountsAlone) {
-    const auto patch = [&] { backend().titleData["ExperimentsConfig"] = R"({"experiments": [{"name": "A", "variants": [{"name": "B", "percent": 1}]}]})"; };
+    const auto patch = [&] {
+        backend().titleData["ExperimentsConfig"] =
+            R"({"experiments": [{"name": "A", "variants": [{"name": "B", "percent": 1}]}]})";
+    };
     Launch(patch);
     EXPECT_EQ(UserManager::instance().GetUser()->experiments.size(), 1);
     Launch(patch);

@@ -67,7 +67,8 @@ TEST_P(SessionStorageTest, WhicheverDiskOperationFailsThePlayerIsToldAndAWholeSa
         const int failures = disk.failureCount();
         bool acknowledged = false;
         SetProgress(before + 1);
-        disk.FailAfter(operation, operation % 2 ? FaultyDisk::Fault::DiskFull : FaultyDisk::Fault::IoError, FaultyDisk::Lasting::ForGood);
+        disk.FailAfter(operation, operation % 2 ? FaultyDisk::Fault::DiskFull : FaultyDisk::Fault::IoError,
+                       FaultyDisk::Lasting::ForGood);
         session().SaveUserImmediately([&] { acknowledged = true; });
         const bool failed = disk.failureCount() > failures;
         game().Wait(0.5);
@@ -92,9 +93,10 @@ TEST_P(SessionStorageTest, WhicheverDiskOperationFailsThePlayerIsToldAndAWholeSa
 TEST_P(SessionStorageTest, AnEventAndTheMainGameKeepTheirSavesApart) {
     Json eventTemplate = Json::MakeObject({{"name", "Fair"}});
     const std::pair<const char*, std::string> domains[] = {
-        {"abilities", "Abilities"}, {"idle", "Idle"},         {"investments", "Investments"}, {"items", "Items"},
-        {"loot", "Loot"},           {"prestige", "Prestige"}, {"resources", "Resources"},     {"rewards", "Rewards"},
-        {"session", "Session"},     {"traits", "Traits"},     {"trophies", "Trophies"},       {"tutorials", "Tutorials"},
+        {"abilities", "Abilities"}, {"idle", "Idle"},         {"investments", "Investments"},
+        {"items", "Items"},         {"loot", "Loot"},         {"prestige", "Prestige"},
+        {"resources", "Resources"}, {"rewards", "Rewards"},   {"session", "Session"},
+        {"traits", "Traits"},       {"trophies", "Trophies"}, {"tutorials", "Tutorials"},
         {"workers", "Workers"}};
     for (const auto& [domain, name] : domains) {
         eventTemplate.Set(domain, "Fair" + name);

@@ -6,18 +6,23 @@
 
 namespace {
 
-const GalleryEntry CONNECTION_ERROR("Alert_ConnectionError", [](Playtest&) { DialogHelper::DisplayAlertDialog("ConnectionError"); });
+const GalleryEntry CONNECTION_ERROR("Alert_ConnectionError",
+                                    [](Playtest&) { DialogHelper::DisplayAlertDialog("ConnectionError"); });
 
 const GalleryEntry SAVE_UNREADABLE("Alert_SaveUnreadable", [](Playtest&) {
-    DialogHelper::DisplayAlertDialog("SaveUnreadable", {{"path", "/home/someone-with-a-long-name/.local/share/thornkeep"}});
+    DialogHelper::DisplayAlertDialog("SaveUnreadable",
+                                     {{"path", "/home/someone-with-a-long-name/.local/share/thornkeep"}});
 });
 
 const GalleryEntry APP_DOWN("Alert_AppDown", [](Playtest&) { DialogHelper::DisplayAlertDialog("AppDown"); });
 
-const GalleryEntry APP_UPDATE("Alert_AppUpdate", [](Playtest&) { DialogHelper::DisplayAlertDialog("AppUpdate", {{"version", "1.10"}}); });
+const GalleryEntry APP_UPDATE("Alert_AppUpdate",
+                              [](Playtest&) { DialogHelper::DisplayAlertDialog("AppUpdate", {{"version", "1.10"}}); });
 
 const GalleryEntry SIGN_IN("SignIn_Invite", [](Playtest&) { DialogHelper::DisplayPellSignInviteNarratorDialog(); });
 
-const GalleryEntry DISPLAY_NAME("SignIn_DisplayName", [](Playtest&) { SessionManager::instance().DisplayUpdateDisplayNameConfirmationDialog(); });
+const GalleryEntry DISPLAY_NAME("SignIn_DisplayName", [](Playtest&) {
+    SessionManager::instance().DisplayUpdateDisplayNameConfirmationDialog();
+});
 
 } // namespace
