@@ -9,7 +9,7 @@
 #include "framework/time/TimeUtil.h"
 #include "production/boosts/EffectManager.h"
 #include "production/boosts/TraitEffects.h"
-#include "progression/ProgressionDialogs.h"
+#include "progression/prestige/views/PrestigeTransitionDialog.h"
 #include "state/models/PrestigeModel.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
@@ -34,7 +34,7 @@ void PrestigeManager::OnCreate() {
 
 void PrestigeManager::DisplayTransitionDialog() {
     if (GameManager::CurrentMode() == GameMode::Default)
-        DialogHelper::DisplayPrestigeTransitionDialog(GetTotalPrestigeLevel());
+        DialogHelper::DisplayPrestigeTransitionDialog(GetTotalPrestigeLevel(), true);
 }
 
 Routine PrestigeManager::PreInitialize() {

@@ -177,7 +177,7 @@ void PrestigeManager::ResetTown() {
 Routine PrestigeManager::PostPrestigeInternal() {
     onPrestigeEvent();
     ViewManager::instance().CloseAllDialogs();
-    // TODO(progression): ViewManager::instance().DismissAllInteractiveDoobers();
+    ViewManager::instance().DismissAllInteractiveDoobers();
 
     // The restart loads the investments before it comes to this manager, and they must find the new level.
     RemoveActiveEffects();

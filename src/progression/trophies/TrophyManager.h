@@ -46,6 +46,8 @@ public:
     std::shared_ptr<BaseQuestTrophyConfig> GetQuestConfig(const std::string& trophyName) const;
     /// In load order.
     TrophyConfigs GetTrophyConfigsByType(const std::string& trophyType) const;
+    /// Those of them whose conditions pass.
+    TrophyConfigs GetAvailableTrophies(const std::string& trophyType) const;
     std::string GetTrophyType(const std::string& trophyName) const;
     int GetMaxTier(const std::string& trophyName) const;
     bool CheckPrerequisitesForTrophy(const std::string& trophyName) const;
@@ -131,7 +133,6 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    TrophyConfigs GetAvailableTrophies(const std::string& trophyType) const;
     void Recount(const std::string& trophyType);
     template <class Result>
     Result DescribeTier(Result (ITrophyConfig::*describe)(int, const BaseTrophyModel*) const,

@@ -14,17 +14,16 @@
 #include "services/session/SessionManager.h"
 #include "state/models/TrophyModels.h"
 #include "ui/core/ViewManager.h"
+#include "ui/notices/ToasterWindow.h"
 
 namespace {
 
 void EnqueueToaster(const ITrophyConfig& trophy, const BaseTrophyModel& model) {
-    struct {
-        std::string title, description;
-    } options; // TODO(progression): ToasterWindow::Options
+    ToasterWindow::Options options;
     options.title = trophy.GetToasterTitle(model.achievedTier, &model);
     options.description = trophy.GetToasterDescription(model.achievedTier, &model);
     if (!options.title.empty() && !options.description.empty())
-        Log::Info(options.description); // TODO(progression): ViewManager::instance().EnqueueToaster(options);
+        ViewManager::instance().EnqueueToaster(options);
 }
 
 /// It reports what has changed between its making and its tracking.

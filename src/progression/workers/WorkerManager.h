@@ -21,6 +21,8 @@ public:
 
     /// What a level costs besides cards.
     static constexpr const char* LEVEL_UP_RESOURCE = "Workers";
+    /// Where the shop sells cards.
+    static constexpr const char* SHOP_CATEGORY = "CharacterCrates";
 
     static constexpr const char* RARITY_FILTER_TAG = "WorkerFilterRarity";
     static constexpr const char* WORKER_UNLOCK_UPGRADE_TRIGGER_SOURCE_TAG = "WorkerUnlockUpgradeTriggerSource";
@@ -124,9 +126,9 @@ public:
     /// Names the dialog whose closing presents the next worker. With `setScreenSource` the presentation ends on the
     /// screen that is active now.
     void SetWorkerUnlockUpgradeTriggerSource(const std::string& dialogName, bool setScreenSource = true);
-    /// Leaves the active screen and celebrates the worker's level on the board. False, and nothing happens, when the
-    /// worker serves no unlocked investment.
-    bool TryPresentUpgrade(const std::string& workerName);
+    bool ServesUnlockedInvestment(const std::string& workerName) const;
+    /// Leaves the active screen and celebrates the worker's level on the board; the presentation goes on from there.
+    void PresentUpgrade(std::shared_ptr<WorkerConfig> worker);
 
 private:
     void OnCreate() override;
@@ -141,7 +143,7 @@ private:
     void OnDialogClosed(BaseDialog& dialog);
     void OnScreenLoaded(BaseScreen& screen);
     void ContinuePresentation();
-    Routine PresentUpgrade(std::shared_ptr<WorkerConfig> worker);
+    Routine PresentUpgradeRoutine(std::shared_ptr<WorkerConfig> worker);
     void FinishPresentation();
 
     std::shared_ptr<WorkersConfig> m_config;

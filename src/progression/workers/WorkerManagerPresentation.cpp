@@ -4,7 +4,9 @@
 #include "framework/config/JsonUtil.h"
 #include "framework/util/EnumUtil.h"
 #include "production/investments/InvestmentManager.h"
-#include "progression/ProgressionDialogs.h"
+#include "progression/workers/views/WorkerScreen.h"
+#include "progression/workers/views/WorkerUnlockDialog.h"
+#include "progression/workers/views/WorkerUpgradeDialog.h"
 #include "state/user/UserManager.h"
 #include "ui/core/BaseScreen.h"
 #include "ui/core/ViewManager.h"
@@ -13,7 +15,7 @@
 namespace {
 
 bool IsWorkerScreen(const BaseScreen* screen) {
-    return screen && screen->className() == "WorkerScreen";
+    return screen && screen->Is<WorkerScreen>();
 }
 
 void AddOnce(std::vector<std::string>& names, const std::string& name) {
@@ -105,30 +107,28 @@ void WorkerManager::ContinuePresentation() {
     // Who cannot be shown is passed over: without a dialog to close, nothing would move the presentation on.
     while (!m_newUnlockedWorkers.empty())
         if (const auto worker = GetWorkerConfig(TakeFirst(m_newUnlockedWorkers)))
-            if (DialogHelper::DisplayWorkerUnlockDialog(worker))
+            if (DialogHelper::DisplayWorkerUnlockDialog(worker, true))
                 return;
     while (!m_newUpgradedWorkers.empty())
-        if (TryPresentUpgrade(TakeFirst(m_newUpgradedWorkers)))
-            return;
+        if (const auto worker = GetWorkerConfig(TakeFirst(m_newUpgradedWorkers)))
+            if (ServesUnlockedInvestment(worker->name))
+                return PresentUpgrade(worker);
     FinishPresentation();
 }
 
-bool WorkerManager::TryPresentUpgrade(const std::string& workerName) {
-    const auto worker = GetWorkerConfig(workerName);
+bool WorkerManager::ServesUnlockedInvestment(const std::string& workerName) const {
     const std::string investmentName = GetAssignedInvestmentName(workerName);
-    if (!worker || investmentName.empty() || !InvestmentManager::instance().IsInvestmentUnlocked(investmentName))
-        return false;
-    StartRoutine(PresentUpgrade(worker));
-    return true;
+    return !investmentName.empty() && InvestmentManager::instance().IsInvestmentUnlocked(investmentName);
 }
 
-Routine WorkerManager::PresentUpgrade(std::shared_ptr<WorkerConfig> worker) {
+void WorkerManager::PresentUpgrade(std::shared_ptr<WorkerConfig> worker) {
+    StartRoutine(PresentUpgradeRoutine(std::move(worker)));
+}
+
+Routine WorkerManager::PresentUpgradeRoutine(std::shared_ptr<WorkerConfig> worker) {
     // During a load the unloading would be refused, and never call back.
     co_await Until([] { return !ViewManager::instance().loadingScreen(); });
-    ViewManager::instance().UnloadActiveScreen(Guard([this, worker] {
-        if (!DialogHelper::DisplayWorkerUpgradeDialog(worker))
-            ContinuePresentation();
-    }));
+    ViewManager::instance().UnloadActiveScreen([worker] { DialogHelper::DisplayWorkerUpgradeDialog(worker, true); });
 }
 
 void WorkerManager::FinishPresentation() {

@@ -1,0 +1,66 @@
+#include "progression/prestige/views/PrestigeConfirmDialog.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/util/ColorUtil.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/workers/WorkerManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+DESCRIBE(PrestigeConfirmDialog, ConfirmDialog, currentPrestigeLevelEffectBonusText, nextPrestigeLeveEffectBonusText,
+         nextPrestigeLevelText, rewardCrateRarityText, workersResourceText, nextDistrictIcon, workersResourceIcon,
+         tutorialPointerTarget);
+
+namespace {
+
+std::string Info(std::string_view key, const Replacements& replacements = {}) {
+    return LocalizationManager::instance().GetPrefixedText("InfoMessage_", key, replacements);
+}
+
+std::string GetBonusValueText(const std::shared_ptr<PrestigeLevelConfig>& level) {
+    if (!level || level->productionBonus <= 0)
+        return {};
+    return Info("PrestigeLevelBonusApplied", {{"bonus", fmt::format("{}", level->productionBonus)}});
+}
+
+std::string GetCrateText() {
+    return Info("PrestigeConfirmDialog_CrateRewardLine1",
+                {{"color", ColorUtil::ColorToHex(WorkerManager::instance().GetRarityColor(WorkerRarity::Rare))},
+                 {"rarity", LocalizationManager::instance().GetText("WorkerRarity_Rare")}});
+}
+
+} // namespace
+
+PrestigeConfirmDialog* DialogHelper::DisplayPrestigeConfirmDialog(std::shared_ptr<ConfirmDialog::Options> options,
+                                                                  bool hideCurrentDialog) {
+    if (options) {
+        options->titleText = LocalizationManager::instance().GetText("ConfirmTitle_Prestige");
+        options->messageText = Info("CurrentPrestigeLevelLabel");
+    }
+    return DisplayWithButtons<PrestigeConfirmDialog>(options, {.close = true}, hideCurrentDialog);
+}
+
+void PrestigeConfirmDialog::Populate(std::shared_ptr<Options> options) {
+    ConfirmDialog::Populate(std::move(options));
+    const PrestigeManager& prestige = PrestigeManager::instance();
+    const int nextLevel = prestige.GetTotalPrestigeLevel() + 1;
+    const auto nextLevelConfig = prestige.GetLevelConfig(nextLevel);
+    if (!nextLevelConfig)
+        Log::Warning("Cannot populate {}; nextLevelConfig is not set", className());
+
+    SetText(currentPrestigeLevelEffectBonusText, GetBonusValueText(prestige.activeLevelConfig()), true);
+    SetText(nextPrestigeLeveEffectBonusText, GetBonusValueText(nextLevelConfig), true);
+    SetText(nextPrestigeLevelText,
+            Info("PrestigeConfirmDialog_NewTownRewardLine1", {{"level", std::to_string(nextLevel)}}), true);
+    SetText(rewardCrateRarityText, GetCrateText(), true);
+    SetText(workersResourceText, LocalizationManager::instance().GetResourceName(WorkerManager::LEVEL_UP_RESOURCE),
+            true);
+
+    SpriteManager& sprites = SpriteManager::instance();
+    SetSprite(nextDistrictIcon, sprites.LoadPrefixedSpriteForCurrentGameMode("DistrictIcon_", std::to_string(nextLevel)),
+              true);
+    SetSprite(workersResourceIcon, sprites.GetResourceIcon(WorkerManager::LEVEL_UP_RESOURCE), true);
+}

@@ -1,0 +1,167 @@
+#include "progression/trophies/views/TrophyCell.h"
+
+#include <cmath>
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/layout/LayoutElement.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/util/StringUtil.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/quests/QuestTrophyConfig.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/QuestCompleteDialog.h"
+#include "rewards/views/RewardCell.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/notices/NotificationDotUtil.h"
+#include "ui/progress/ProgressBarBehaviour.h"
+
+DESCRIBE(TrophyCell, BaseBehaviour, trophyIcon, trophyName, trophyDesc, trophyTier, trophyInstructions, progressBar,
+         collectButton, questCellButton, collectImage, collectAmount, completedCheckmark, rewardCellLayout,
+         tutorialPointerTarget, OnCollectClick);
+DESCRIBE(TrophyCellLayout, AnyCellLayout);
+
+namespace {
+
+/// What a quest's chest may hold.
+Rewards PreviewQuestReward(const std::shared_ptr<IReward>& reward) {
+    // TODO(rewards): a LootPackRuleReward shows CombineRewards(GetPackDisplayRewards()) (itself when that is empty), a
+    // PackRewards its GetPackRewardDatas(), a BundleReward its rewards; each ResourceRangeReward of "Workers" among
+    // them gets the locAmountKey "RewardMaxAmount".
+    return reward ? Rewards{reward} : Rewards();
+}
+
+} // namespace
+
+void TrophyCell::Populate(std::shared_ptr<ITrophyConfig> config) {
+    BaseCell::Populate(std::move(config));
+    m_activeTier = 0;
+    if (!data)
+        return;
+    ShowNewMark();
+    if (progressBar && isQuest())
+        progressBar->textFormatter = std::bind_front(&TrophyCell::QuestTextFormater, this);
+    Refresh();
+}
+
+void TrophyCell::ShowNewMark() {
+    TrophyManager& trophies = TrophyManager::instance();
+    if (!trophies.IsNewTrophy(data->GetName()))
+        return;
+    if (Node* dot = NotificationDotUtil::SetNotificationDotVisibility(&node(), true))
+        dot->GetOrAddComponent<LayoutElement>().ignoreLayout = true;
+    trophies.SetNewTrophy(data->GetName(), false);
+}
+
+void TrophyCell::Refresh() {
+    if (!data)
+        return;
+    const TrophyManager& trophies = TrophyManager::instance();
+    const std::string name = data->GetName();
+    const std::string type = data->GetTrophyType();
+    m_isCompleted = trophies.IsCompleted(name, type);
+    m_hasUnclaimedRewards = trophies.HasUnclaimedRewards(name, type);
+    m_areAllRewardsClaimed = trophies.AreAllRewardsClaimed(name, type);
+
+    const int tier = std::min(trophies.GetClaimedTier(name, type) + 1, data->GetMaxTier());
+    if (tier != m_activeTier)
+        ShowTier(tier);
+    // Each time: a secret is revealed, and a recurring quest drawn anew, without a change of the tier.
+    m_activeObjective = TrophyManager::instance().GetTrophyObjective(name, tier);
+    RefreshInfoContainer();
+    SetActive(!m_areAllRewardsClaimed);
+    RefreshProgressBar();
+    RefreshCollectContainer();
+}
+
+void TrophyCell::ShowTier(int tier) {
+    m_activeTier = tier;
+    m_rewards = isQuest() ? PreviewQuestReward(PrestigeManager::instance().GetPrestigeMilestoneReward(data->GetName()))
+                          : data->GetRewards(tier);
+    if (rewardCellLayout)
+        rewardCellLayout->PopulateCells(m_rewards);
+}
+
+void TrophyCell::RefreshInfoContainer() {
+    TrophyManager& trophies = TrophyManager::instance();
+    const std::string name = data->GetName();
+    const bool secret = isIncompleteSecret();
+    if (trophyIcon)
+        trophyIcon->sprite = secret ? SpriteManager::instance().LoadSprite("SecretIcon")
+                                    : trophies.GetTrophyIconSprite(name, m_activeTier);
+    if (trophyName)
+        trophyName->SetText(trophies.LocalizeTrophyName(name, m_activeTier));
+    if (trophyDesc)
+        trophyDesc->SetText(secret ? LocalizationManager::instance().GetText("TrophyCell_Description_SecretUpgrade")
+                                   : trophies.LocalizeTrophyDescription(name, m_activeTier));
+
+    const auto* quest = data->As<BaseQuestTrophyConfig>();
+    SetActive(trophyInstructions, quest != nullptr, true);
+    if (trophyInstructions && quest)
+        trophyInstructions->SetText(quest->LocalizeInstructions(trophies.GetTrophy(name, TrophyType::QUEST).get()));
+    SetActive(trophyTier, !secret, true);
+    SetText(trophyTier, fmt::format("{}/{}", m_activeTier, data->GetMaxTier()), true);
+}
+
+void TrophyCell::RefreshProgressBar() {
+    const bool visible = m_activeObjective && !isIncompleteSecret();
+    SetActive(progressBar, visible, true);
+    if (!progressBar || !visible)
+        return;
+    const double required = m_activeObjective->GetRequiredAmount();
+    progressBar->SetMinValue(0);
+    progressBar->SetMaxValue(required);
+    progressBar->SetCurrentValue(m_areAllRewardsClaimed ? required : m_activeObjective->GetCurrentAmount());
+}
+
+void TrophyCell::RefreshCollectContainer() {
+    const bool withheld = isIncompleteSecret() || (isQuest() && !m_isCompleted);
+    const bool collectable = !withheld && !data->IsAutoClaim() && !m_areAllRewardsClaimed;
+    const bool done = data->IsAutoClaim() ? m_isCompleted : m_areAllRewardsClaimed;
+    const auto reward = collectable && !m_rewards.empty() ? m_rewards.front() : nullptr;
+
+    SetActive(collectButton, collectable, true);
+    SetInteractable(collectButton, m_hasUnclaimedRewards, true);
+    SetEnabled(trophyIcon, !collectable, true);
+    if (questCellButton)
+        SetEnabled(questCellButton->image, !collectable, true);
+    SetSprite(collectImage, reward ? reward->GetIcon() : nullptr, true);
+    SetText(collectAmount, reward ? reward->LocalizeAmount() : std::string(), true);
+    SetActive(completedCheckmark, !withheld && done, true);
+}
+
+std::string TrophyCell::QuestTextFormater(const BaseProgressBarBehaviour& bar) const {
+    if (!m_activeObjective)
+        return {};
+    const double required = m_activeObjective->GetRequiredAmount();
+    const double current = m_activeObjective->GetCurrentAmount();
+    if (bar.percentProgress) {
+        const double percent = required > 0 ? current / required * 100 : 0;
+        return StringUtil::FormatPercent(bar.wholeNumbers ? std::floor(percent) : percent);
+    }
+    const bool full = m_areAllRewardsClaimed || (bar.clampToMaxValue && current > required);
+    return StringUtil::Abbreviate(full ? required : current) + " / " + StringUtil::Abbreviate(required);
+}
+
+void TrophyCell::OnCollectClick() {
+    if (!data)
+        return;
+    if (isQuest()) {
+        DialogHelper::Display<QuestCompleteDialog>(true, data, m_activeTier);
+        TrophyManager::instance().OnTrophyCellCollectClick(*this);
+    } else {
+        TrophyManager::instance().TryClaimTrophy(data, m_activeTier);
+    }
+}
+
+int TrophyCell::CompareTo(const TrophyCell& other) const {
+    if (!isQuest() && m_hasUnclaimedRewards != other.m_hasUnclaimedRewards)
+        return m_hasUnclaimedRewards ? -1 : 1;
+    if (m_areAllRewardsClaimed != other.m_areAllRewardsClaimed)
+        return m_areAllRewardsClaimed ? 1 : -1;
+    TrophyManager& trophies = TrophyManager::instance();
+    return trophies.GetTrophySortOrder(GetId()) - trophies.GetTrophySortOrder(other.GetId());
+}

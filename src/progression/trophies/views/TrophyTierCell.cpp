@@ -1,0 +1,78 @@
+#include "progression/trophies/views/TrophyTierCell.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Label.h"
+#include "events/pass/EventPassManager.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/trophies/TrophyManager.h"
+#include "rewards/views/RewardCell.h"
+
+DESCRIBE(TrophyTierCell, BaseBehaviour, cellNumberText, cellNumberBackgroundIron, cellNumberBackgroundBlue,
+         cellNumberBackgroundGold, trophyDesc, rewardCellLayout, rewardEventPassCellLayout, rewardCellText,
+         rewardEventPassCellText, statusText, completedText, allMilestonesCompletedText, completedCheckmark,
+         completedEventPassCheckmark, incompleteX);
+DESCRIBE(TrophyTierCellLayout, AnyCellLayout);
+
+void TrophyTierCell::Populate(std::shared_ptr<CellData> cellData) {
+    BaseCell::Populate(std::move(cellData));
+    if (!data || !data->trophyConfig)
+        return;
+    SetText(cellNumberText, std::to_string(data->tier), true);
+    SetEnabled(allMilestonesCompletedText, data->allTiersComplete, true);
+    if (data->allTiersComplete)
+        ShowAllComplete();
+    else
+        ShowRewards();
+    Refresh();
+}
+
+void TrophyTierCell::ShowAllComplete() {
+    for (Component* part : std::initializer_list<Component*>{statusText, rewardCellLayout, rewardEventPassCellLayout,
+                                                             rewardCellText, rewardEventPassCellText, completedText,
+                                                             trophyDesc})
+        SetEnabled(part, false, true);
+}
+
+void TrophyTierCell::ShowRewards() {
+    const Rewards rewards = data->trophyConfig->GetRewards(data->tier);
+    if (rewards.empty())
+        return;
+    const Rewards passRewards =
+        data->trophyEventPassConfig ? data->trophyEventPassConfig->GetRewards(data->tier) : Rewards();
+    if (rewardCellLayout)
+        rewardCellLayout->PopulateCells(rewards);
+    if (rewardEventPassCellLayout)
+        rewardEventPassCellLayout->PopulateCells(passRewards);
+    // TODO(rewards): each reward that is exactly an InboxReward writes LocalizeCustomDescription() into rewardCellText
+    // (rewardEventPassCellText for passRewards), and those of `rewards` LocalizeCustomName() into trophyDesc.
+    SetText(statusText, "", true);
+}
+
+void TrophyTierCell::Refresh() {
+    if (!data || !data->trophyConfig)
+        return;
+    const int achievedTier = TrophyManager::instance().GetAchievedTier(
+        data->trophyConfig->GetName(), data->trophyConfig->GetTrophyType(), data->gameMode);
+    m_isAchieved = achievedTier >= data->tier;
+    m_isCurrent = achievedTier + 1 == data->tier;
+
+    SetActive(completedText, m_isAchieved || m_isCurrent, true);
+    SetActive(statusText, m_isAchieved || m_isCurrent, true);
+    SetActive(completedCheckmark, m_isAchieved, true);
+    SetActive(completedEventPassCheckmark, m_isAchieved && EventPassManager::instance().IsEnabled(), true);
+    SetActive(incompleteX, !m_isAchieved, true);
+    SetActive(cellNumberBackgroundIron, !m_isAchieved, true);
+    SetActive(cellNumberBackgroundBlue, m_isCurrent, true);
+    SetActive(cellNumberBackgroundGold, m_isAchieved, true);
+
+    if (m_isAchieved)
+        for (Label* label : {cellNumberText, trophyDesc, statusText, completedText, rewardCellText})
+            SetColor(label, {0, 1, 0, 1}, true);
+    if (m_isCurrent) {
+        const PrestigeManager& prestige = PrestigeManager::instance();
+        SetText(statusText,
+                fmt::format("{}/{}", prestige.GetQuestsCompleted(),
+                            prestige.GetActivePrestigeLevelQuestCompletionTarget()),
+                true);
+    }
+}

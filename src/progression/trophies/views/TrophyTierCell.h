@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/GameMode.h"
+#include "progression/trophies/ITrophyConfig.h"
+#include "ui/cells/BaseCellLayout.h"
+
+class RewardCellLayout;
+
+/// It has no id, so that a layout takes any number of tiers of one trophy.
+struct TrophyTierCellData : ICellData {
+    std::string GetId() const override { return {}; }
+
+    std::shared_ptr<ITrophyConfig> trophyConfig;
+    /// The same milestones on the event pass; may be null.
+    std::shared_ptr<ITrophyConfig> trophyEventPassConfig;
+    int tier = 1;
+    GameMode gameMode = GameMode::None;
+    bool allTiersComplete = false;
+};
+
+/// One milestone of a live event, beside its twin on the event pass. A template may leave out any part.
+class TrophyTierCell : public BaseCell<TrophyTierCellData> {
+public:
+    void Populate(std::shared_ptr<CellData> cellData) override;
+    void Refresh() override;
+
+    bool isAchieved() const { return m_isAchieved; }
+    /// The next to be achieved.
+    bool isCurrent() const { return m_isCurrent; }
+
+    Ref<Label> cellNumberText;
+    Ref<Node> cellNumberBackgroundIron;
+    Ref<Node> cellNumberBackgroundBlue;
+    Ref<Node> cellNumberBackgroundGold;
+    Ref<Label> trophyDesc;
+    Ref<RewardCellLayout> rewardCellLayout;
+    Ref<RewardCellLayout> rewardEventPassCellLayout;
+    Ref<Label> rewardCellText;
+    Ref<Label> rewardEventPassCellText;
+    Ref<Label> statusText;
+    Ref<Label> completedText;
+    Ref<Label> allMilestonesCompletedText;
+    Ref<Node> completedCheckmark;
+    Ref<Node> completedEventPassCheckmark;
+    Ref<Node> incompleteX;
+
+private:
+    void ShowAllComplete();
+    void ShowRewards();
+
+    bool m_isAchieved = false;
+    bool m_isCurrent = false;
+};
+
+class TrophyTierCellLayout : public BaseCellLayout<TrophyTierCell> {};

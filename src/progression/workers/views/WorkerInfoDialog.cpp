@@ -1,0 +1,141 @@
+#include "progression/workers/views/WorkerInfoDialog.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/audio/AudioManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/util/StringUtil.h"
+#include "progression/workers/WorkerManager.h"
+#include "state/resources/ResourceManager.h"
+#include "ui/dialogs/BaseDialogFrame.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/links/DeepLinkHelper.h"
+
+DESCRIBE(WorkerInfoDialog, BaseDialog, workerPanel, descriptionText, resourceCostText, levelUpButton,
+         levelUpButtonResourceImage, shopButton, levelUpButtonTutorialPointerTarget, infoText, levelUpDisplayElements,
+         workerLevelUpPfx, OnLevelUpClick, OnShopButtonClick);
+
+namespace {
+
+bool CanLinkToShop() {
+    const BaseScreen* screen = ViewManager::instance().activeScreen();
+    return (!screen || screen->className() != "ShopScreen") && DeepLinkHelper::CanLinkToShop();
+}
+
+} // namespace
+
+WorkerInfoDialog* DialogHelper::DisplayWorkerInfoDialog(std::shared_ptr<WorkerConfig> workerConfig,
+                                                        bool hideCurrentDialog) {
+    if (IsMissing(workerConfig.get(), "worker info", "workerConfig"))
+        return nullptr;
+    return Display<WorkerInfoDialog>(hideCurrentDialog, workerConfig);
+}
+
+void WorkerInfoDialog::OnCreate() {
+    Listen(ResourceManager::resourceAmountModifiedEvent, [this](const std::string& resourceName, double) {
+        if (resourceName == WorkerManager::LEVEL_UP_RESOURCE)
+            Refresh();
+    });
+    Listen(WorkerManager::workerCardModifiedEvent, [this](const std::string& workerName, int) {
+        if (Shows(workerName))
+            Refresh();
+    });
+    Listen(WorkerManager::workerLevelUpEvent, [this](const std::string& workerName, int) {
+        if (!Shows(workerName))
+            return;
+        // Off and on again starts the effect anew.
+        SetActive(workerLevelUpPfx, false, true);
+        SetActive(workerLevelUpPfx, true, true);
+        Refresh();
+    });
+}
+
+void WorkerInfoDialog::OnOpened() {
+    BaseDialog::OnOpened();
+    WorkerManager::instance().SetWorkerUnlockUpgradeTriggerSource(className());
+}
+
+void WorkerInfoDialog::OnUnstacked() {
+    WorkerManager::instance().SetWorkerUnlockUpgradeTriggerSource(className());
+}
+
+void WorkerInfoDialog::OnHidden() {
+    BaseDialog::OnHidden();
+    SetActive(workerLevelUpPfx, false, true);
+}
+
+void WorkerInfoDialog::Populate(std::shared_ptr<WorkerConfig> workerConfig) {
+    m_workerConfig = std::move(workerConfig);
+    if (!m_workerConfig)
+        return;
+    SetTitleText(m_workerConfig->LocalizeName());
+    if (frame()) {
+        frame()->SetHeader(SpriteManager::instance().LoadSprite("upgrade_flag"));
+        SetColor(frame()->header, m_workerConfig->GetRarityColor(), true);
+    }
+    SetText(descriptionText, m_workerConfig->LocalizeDescription(), true);
+    if (workerPanel)
+        workerPanel->Populate(m_workerConfig);
+    // TODO(gameboard): workerLocator
+    Refresh();
+}
+
+void WorkerInfoDialog::Refresh() {
+    if (!m_workerConfig)
+        return;
+    const WorkerManager& workers = WorkerManager::instance();
+    const std::string& name = m_workerConfig->name;
+    const bool maxed = workers.IsLevelMaxed(name);
+    const bool unowned = workers.GetCumulativeWorkerCards(name) <= 0 && !workers.HaveRequiredCardsToLevelUp(name);
+
+    SetActive(levelUpButton, !maxed && !unowned, true);
+    SetActive(shopButton, !maxed && unowned && CanLinkToShop(), true);
+    for (Node* element : levelUpDisplayElements)
+        SetActive(element, !maxed && workers.GetWorkerLevel(name) > 0, true);
+    SetText(infoText, maxed ? std::string() : GetGuidance(), true);
+    ShowPrice();
+}
+
+void WorkerInfoDialog::ShowPrice() {
+    const WorkerManager& workers = WorkerManager::instance();
+    const int nextLevel = workers.GetWorkerLevel(m_workerConfig->name) + 1;
+    SetText(resourceCostText, StringUtil::Abbreviate(workers.GetResourceCost(m_workerConfig->rarity, nextLevel)), true);
+    SetColor(resourceCostText,
+             workers.HaveRequiredResourcesToLevelUp(m_workerConfig) ? Color::White() : Color{1, 0, 0, 1}, true);
+    SetSprite(levelUpButtonResourceImage, SpriteManager::instance().GetResourceIcon(WorkerManager::LEVEL_UP_RESOURCE),
+              true);
+}
+
+std::string WorkerInfoDialog::GetGuidance() const {
+    const WorkerManager& workers = WorkerManager::instance();
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string& name = m_workerConfig->name;
+    const std::string prefix = "InfoMessage_" + GetLocalizationPrefix();
+    const int missingCards = workers.GetCardCost(workers.GetWorkerLevel(name) + 1) - workers.GetWorkerCards(name);
+
+    if (missingCards <= 0)
+        return workers.CanLevelUpWorker(m_workerConfig) ? texts.GetPrefixedText(prefix, "LevelUpReady") : "";
+    if (workers.GetCumulativeWorkerCards(name) <= 0)
+        return texts.GetPrefixedText(prefix, "WorkerUnowned");
+    return texts.GetPrefixedText(prefix, "CardsNeededToLevelUp", {{"amount", std::to_string(missingCards)}});
+}
+
+void WorkerInfoDialog::OnLevelUpClick() {
+    WorkerManager& workers = WorkerManager::instance();
+    if (workers.CanLevelUpWorker(m_workerConfig)) {
+        workers.LevelUpWorker(m_workerConfig);
+        AudioManager::instance().PlayEffect("Worker_LevelUp");
+        return;
+    }
+    TrackNavEvent("clicked", "NotEnoughResources");
+    // TODO(shop): buy SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(m_workerConfig), with its name as
+    // the context and the purchase pop-up on; on success fly its rewards to their counters, 0.25 s apart.
+}
+
+void WorkerInfoDialog::OnShopButtonClick() {
+    DeepLinkHelper::LoadShopScreen(WorkerManager::SHOP_CATEGORY);
+    Close();
+}

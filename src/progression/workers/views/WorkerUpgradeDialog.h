@@ -1,0 +1,27 @@
+#pragma once
+
+#include "progression/workers/WorkerConfig.h"
+#include "ui/dialogs/BaseDialog.h"
+
+/// Celebrates a worker's level on the board: lifts the worker's investment above the dimming, scrolls to it and
+/// plays the upgrade there. It closes by itself.
+class WorkerUpgradeDialog : public BaseDialog {
+public:
+    void Populate(std::shared_ptr<WorkerConfig> workerConfig);
+    const std::shared_ptr<WorkerConfig>& workerConfig() const { return m_workerConfig; }
+
+    Ref<Node> pfxContainer;
+
+private:
+    Routine ShowWorkerUpgradeInfo();
+
+    std::shared_ptr<WorkerConfig> m_workerConfig;
+};
+
+namespace DialogHelper {
+
+/// Null also when the dialog has closed at once, for want of the investment on the board.
+WorkerUpgradeDialog* DisplayWorkerUpgradeDialog(std::shared_ptr<WorkerConfig> workerConfig,
+                                                bool hideCurrentDialog = false);
+
+} // namespace DialogHelper
