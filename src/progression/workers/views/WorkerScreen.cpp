@@ -2,7 +2,6 @@
 
 #include "engine/scene/ViewBinding.h"
 #include "progression/workers/WorkerManager.h"
-#include "state/resources/ResourceManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/inventory/ResourceCell.h"
 #include "ui/links/DeepLinkHelper.h"
@@ -21,7 +20,7 @@ void WorkerScreen::OnCreate() {
 
 Routine WorkerScreen::Populate() {
     if (workerResource)
-        workerResource->Populate(ResourceManager::instance().GetResourceConfig(WorkerManager::LEVEL_UP_RESOURCE));
+        workerResource->Populate(std::make_shared<ResourceCellData>(WorkerManager::LEVEL_UP_RESOURCE));
     if (cellLayout)
         cellLayout->PopulateCells(WorkerManager::instance().workerConfigs());
     RefreshCellLayout();

@@ -1,0 +1,96 @@
+// Workers, prestige, trophies and quests.
+#include "content/text/LocalizationManager.h"
+#include "playtest/gallery/Gallery.h"
+#include "progression/prestige/views/PrestigeConfirmDialog.h"
+#include "progression/prestige/views/PrestigeTransitionDialog.h"
+#include "progression/prestige/views/SoftWallInfoDialog.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/QuestCompleteDialog.h"
+#include "progression/trophies/views/TrophiesDialog.h"
+#include "progression/trophies/views/TrophyTierCell.h"
+#include "progression/workers/WorkerManager.h"
+#include "progression/workers/views/WorkerInfoDialog.h"
+#include "progression/workers/views/WorkerScreen.h"
+#include "progression/workers/views/WorkerUnlockDialog.h"
+#include "progression/workers/views/WorkerUpgradeDialog.h"
+#include "ui/dialogs/DialogHelper.h"
+
+namespace {
+
+std::shared_ptr<WorkerConfig> Hire(const std::string& name, int level, int cards) {
+    WorkerManager& workers = WorkerManager::instance();
+    workers.SetWorkerLevel(name, level);
+    workers.SetWorkerCards(name, cards);
+    return workers.GetWorkerConfig(name);
+}
+
+void DismissWorkers(Playtest&) {
+    WorkerManager::instance().RemoveWorkers(WorkerManager::instance().workerConfigs());
+}
+
+std::shared_ptr<ITrophyConfig> FirstOfType(const std::string& trophyType) {
+    return TrophyManager::instance().GetTrophyConfigsByType(trophyType).at(0);
+}
+
+const GalleryEntry WORKER_SCREEN(
+    "WorkerScreen",
+    [](Playtest&) {
+        Hire("Bram", 2, 3);
+        Hire("Mei", 1, 1);
+        Hire("Corin", 1, 5);
+        Hire("Eglantine", 1, 1);
+        WorkerManager::instance().AddUnseenWorker("Eglantine");
+        ViewManager::instance().LoadScreen<WorkerScreen>();
+    },
+    DismissWorkers);
+
+const GalleryEntry WORKER_INFO(
+    "WorkerInfoDialog", [](Playtest&) { DialogHelper::DisplayWorkerInfoDialog(Hire("Orrin", 1, 1)); }, DismissWorkers);
+
+const GalleryEntry WORKER_UNOWNED("WorkerInfoDialog_Unowned", [](Playtest&) {
+    DialogHelper::DisplayWorkerInfoDialog(WorkerManager::instance().GetWorkerConfig("Clover"));
+});
+
+const GalleryEntry WORKER_UNLOCK(
+    "WorkerUnlockDialog", [](Playtest&) { DialogHelper::DisplayWorkerUnlockDialog(Hire("Hazel", 1, 1)); },
+    DismissWorkers);
+
+const GalleryEntry WORKER_UPGRADE(
+    "WorkerUpgradeDialog", [](Playtest&) { DialogHelper::DisplayWorkerUpgradeDialog(Hire("Bram", 2, 0)); },
+    DismissWorkers);
+
+const GalleryEntry PRESTIGE_CONFIRM("PrestigeConfirmDialog", [](Playtest&) {
+    const auto options = std::make_shared<ConfirmDialog::Options>();
+    options->acceptButtonText = LocalizationManager::instance().GetText("ConfirmButton_Prestige");
+    DialogHelper::DisplayPrestigeConfirmDialog(options);
+});
+
+const GalleryEntry PRESTIGE_TRANSITION("PrestigeTransitionDialog",
+                                       [](Playtest&) { DialogHelper::DisplayPrestigeTransitionDialog(1); });
+
+const GalleryEntry SOFT_WALL("SoftWallInfoDialog", [](Playtest&) { DialogHelper::DisplaySoftWallInfoDialog(); });
+
+const GalleryEntry TROPHIES("TrophiesDialog",
+                            [](Playtest&) { DialogHelper::Display<TrophiesDialog>(false, TrophyType::TROPHY); });
+
+const GalleryEntry MILESTONES("TrophiesDialog_Tiers", [](Playtest&) {
+    // The tier cells belong in the dialogs of a live event; any list can hold them for a picture.
+    const Ref<TrophyCellLayout> list =
+        DialogHelper::Display<TrophiesDialog>(false, TrophyType::TROPHY)->trophiesPanel->trophyCellLayout;
+    list->ClearCells();
+    for (int tier = 1; tier <= 3; ++tier) {
+        const auto data = std::make_shared<TrophyTierCellData>();
+        data->trophyConfig = data->trophyEventPassConfig = FirstOfType(TrophyType::TROPHY);
+        data->tier = tier;
+        data->allTiersComplete = tier == 3;
+        Template::Find("TrophyTierCell").Instantiate<TrophyTierCell>(list->layoutGroup)->Populate(data);
+    }
+});
+
+const GalleryEntry QUEST_COMPLETE("QuestCompleteDialog", [](Playtest&) {
+    const auto quest = FirstOfType(TrophyType::QUEST);
+    TrophyManager::instance().GetTrophy(quest->GetName(), TrophyType::QUEST, true);
+    DialogHelper::Display<QuestCompleteDialog>(false, quest, 1);
+});
+
+} // namespace
