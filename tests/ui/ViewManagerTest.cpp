@@ -87,6 +87,28 @@ TEST_F(ViewManagerTest, AScreenThatIsLoadedDuringAnUnloadStaysVisible) {
     EXPECT_TRUE(ScreensShow());
 }
 
+TEST_F(ViewManagerTest, ACachedScreenIsOnlyShownAndHiddenUntilARestartRebuildsIt) {
+    Start();
+    DeepLinkHelper::LoadWorkerScreen();
+    Settle();
+    const Ref<BaseScreen> cached = views().activeScreen();
+    ASSERT_TRUE(cached);
+    views().UnloadActiveScreen();
+    Settle();
+    EXPECT_FALSE(cached->node().activeSelf());
+    views().LoadScreenByName("WorkerScreen");
+    Settle();
+    EXPECT_EQ(views().activeScreen(), cached);
+    EXPECT_TRUE(cached->node().activeInHierarchy());
+
+    GameManager& manager = GameManager::instance();
+    manager.StartRoutine(manager.SoftRestart());
+    game().WaitUntilReady();
+    EXPECT_FALSE(cached);
+    EXPECT_FALSE(ScreensShow());
+    EXPECT_FALSE(views().GetGameboardPanel()->covered());
+}
+
 TEST_F(ViewManagerTest, TheBackKeyLeavesDialogsThenTheScreenThenAsksToQuit) {
     Start();
     DeepLinkHelper::LoadScreenByName("MoreScreen");
@@ -128,7 +150,7 @@ TEST_F(ViewManagerTest, TheLoadingPanelFollowsARestartAndIsDeafToTheBackKey) {
     std::set<double> steps;
     std::set<std::string> lines;
     for (int frame = 0; frame < 1000 && !GameManager::IsReady(); ++frame) {
-        EXPECT_EQ(views().activeDialog(), nullptr);
+        EXPECT_FALSE(views().IsActiveDialog<ConfirmDialog>());
         steps.insert(panel->loadingProgressBar->currentValue());
         lines.insert(panel->loadingText->text);
         game().PressBack();

@@ -21,6 +21,7 @@ const GalleryEntry LOADING_PANEL(
     "LoadingPanel",
     [](Playtest&) {
         ViewManager::instance().ShowLoadingPanel();
+        ViewManager::instance().CloseAllDialogs(); // a restart brings its own
         ViewManager::instance().UpdateLoadingProgress("Initialize_WorkerManager", 48, 77);
     },
     [](Playtest&) { ViewManager::instance().HideLoadingPanel(); });
