@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Selectable.h"
+#include "framework/config/EnvironmentManager.h"
+#include "framework/game/GameManager.h"
 #include "platform/LocalServices.h"
 
 namespace {
@@ -55,4 +57,6 @@ void Game::Start() {
         if (!Template::Find(FIRST_SCENE).Instantiate())
             Log::Error("Cannot build the first scene, {}.", FIRST_SCENE);
     });
+    if (GameManager::exists() && !EnvironmentManager::instance().initialized())
+        throw std::runtime_error("The game cannot start without a readable data/config/environment.json.");
 }

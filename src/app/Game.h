@@ -33,7 +33,7 @@ public:
     Game(const GameOptions& options, const GameHost& host);
 
     Scene& scene() { return m_scene; }
-    /// Builds the first scene.
+    /// Builds the first scene. Throws, in words for the player, when the environment file cannot be read.
     void Start();
 
 private:

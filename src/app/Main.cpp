@@ -19,12 +19,12 @@ void Play(const GameOptions& options) {
                         .seed = std::random_device()(),
                         .audio = AudioDevice::OpenDefault(),
                         .openUrl = OpenWithDesktop});
+    game.Start();
     Window window("Thornkeep", game.scene().root().size());
     if (const Sprite icon = Service<Assets>().FindSprite("Icon_Town"))
         window.SetIcon(Bitmap::FromPng(icon->ReadPng().value_or("")));
 
     clock->Accept();
-    game.Start();
     RunMainLoop(game.scene(), window, *clock);
 }
 

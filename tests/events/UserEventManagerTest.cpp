@@ -17,21 +17,27 @@ constexpr int DAY = 86400;
 const std::string FAIR = "001;fair_event";
 
 /// A schedule whose start and end are so many seconds from now.
-std::string Schedule(const std::string& name, int start, int end, const std::string& members = R"("templateName": "Fair")") {
+std::string Schedule(const std::string& name, int start, int end,
+                     const std::string& members = R"("templateName": "Fair")") {
     const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
     return fmt::format(R"({{"name": "{}", {}, "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
-                           {{"$type": "EndPrerequisite", "date": "{}"}}]}})", name, members, date(start), date(end));
+                           {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
+                       name, members, date(start), date(end));
 }
 
 class UserEventManagerTest : public GameTest {
 protected:
-    UserEventManagerTest() { PatchConfig("SessionConfig", R"({"defaultUser": {"resources": {"Points": 1, "Premium": 50}}})"); }
+    UserEventManagerTest() {
+        PatchConfig("SessionConfig", R"({"defaultUser": {"resources": {"Points": 1, "Premium": 50}}})");
+    }
 
     /// The template "Fair" is the main game over again, but for its starting save and a resource of its own.
     void SetSchedules(const std::vector<std::string>& schedules, int unlockLevel = 0) {
         Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
-        for (std::string domain : {"abilities", "idle", "investments", "prestige", "traits", "trophies", "tutorials", "workers", "loot"}) {
-            const std::string name = fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
+        for (std::string domain :
+             {"abilities", "idle", "investments", "prestige", "traits", "trophies", "tutorials", "workers", "loot"}) {
+            const std::string name =
+                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
             if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
                 SetConfig("user_events/Fair" + name, *text);
                 fair.Set(domain, "Fair" + name);
@@ -40,7 +46,8 @@ protected:
         SetConfig("user_events/FairSession", R"({"defaultUser": {"resources": {"Points": 777}}})");
         SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}]})");
 
-        Json config = Json::MakeObject({{"prunePeriod", DAY}, {"unlockLevel", unlockLevel}, {"templates", Json::MakeArray({fair})}});
+        Json config = Json::MakeObject(
+            {{"prunePeriod", DAY}, {"unlockLevel", unlockLevel}, {"templates", Json::MakeArray({fair})}});
         Json& list = config.Set("schedules", Json::MakeArray());
         for (const std::string& schedule : schedules)
             list.Add(Json::Parse(schedule));
@@ -99,13 +106,35 @@ TEST_P(EventSaveTest, SwitchingToAnEventAndBackKeepsTheTwoSavesApart) {
     EXPECT_TRUE(UserManager::instance().GetFlag("Visited"));
 }
 
+TEST_F(UserEventManagerTest, AnEventThatEndsDuringTheSwitchLeadsToTheMainGame) {
+    const std::string brief = "002;brief_event";
+    SetSchedules({Schedule(FAIR, -DAY, DAY), Schedule(brief, -DAY, 600)});
+    Launch();
+    for (const bool fromAnotherEvent : {false, true}) {
+        if (fromAnotherEvent)
+            Enter(FAIR);
+        SetClock(0);
+        GameManager::instance().StartRoutine(GameManager::instance().SwitchModeToUserEvent(brief));
+        SetClock(700);
+        ASSERT_TRUE(game().WaitUntil(GameManager::IsReady));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Unable to activate event")));
+        EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default);
+        EXPECT_FALSE(events().HasActivatedEvent());
+    }
+}
+
 TEST_P(EventSaveTest, OnlySavesKnownToBeLongOverArePruned) {
-    SetSchedules({Schedule("001;old_event", -9 * DAY, -DAY), Schedule("002;recent_event", -9 * DAY, -DAY + 600),
-                  R"({"name": "003;endless_event", "templateName": "Fair"})",
-                  R"({"name": "004;typo_event", "templateName": "Fair", "prereqs": [{"$type": "EndPrerequisite", "date": "soon"}]})"});
-    const std::pair<const char*, bool> keptByKey[] = {
-        {"001;old_event", false}, {"002;recent_event", true}, {"003;endless_event", true}, {"004;typo_event", true},
-        {"x005;GONE_EVENT", GetParam() == Platform::Editor}, {"05;other_event", true}, {"006;notes", true}};
+    SetSchedules(
+        {Schedule("001;old_event", -9 * DAY, -DAY), Schedule("002;recent_event", -9 * DAY, -DAY + 600),
+         R"({"name": "003;endless_event", "templateName": "Fair"})",
+         R"({"name": "004;typo_event", "templateName": "Fair", "prereqs": [{"$type": "EndPrerequisite", "date": "soon"}]})"});
+    const std::pair<const char*, bool> keptByKey[] = {{"001;old_event", false},
+                                                      {"002;recent_event", true},
+                                                      {"003;endless_event", true},
+                                                      {"004;typo_event", true},
+                                                      {"x005;GONE_EVENT", GetParam() == Platform::Editor},
+                                                      {"05;other_event", true},
+                                                      {"006;notes", true}};
     Launch([&] {
         StoredSave::Write("{}");
         for (const auto& [key, kept] : keptByKey)
@@ -153,8 +182,8 @@ TEST_F(UserEventManagerTest, SchedulesAreSelectedByTheClock) {
         int time;
         const char *eligible, *upcoming, *nextToEnd, *lastExpired;
     } cases[] = {
-        {399, "none", "b", "a", "none"},       {400, "none", "a", "a", "none"}, {1000, "a", "b", "a", "none"},
-        {2000, "a", "orphan", "b", "none"},    {2001, "b", "orphan", "b", "a"}, {4000, "none", "none", "orphan", "b"},
+        {399, "none", "b", "a", "none"},    {400, "none", "a", "a", "none"}, {1000, "a", "b", "a", "none"},
+        {2000, "a", "orphan", "b", "none"}, {2001, "b", "orphan", "b", "a"}, {4000, "none", "none", "orphan", "b"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.time);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Template.h"
 #include "framework/managers/BaseManager.h"
+#include "framework/scene/ComponentUtil.h"
 
 /// A component that resets itself when the instance it is part of is reused.
 class IAssetPoolable {
@@ -28,10 +29,7 @@ public:
     template <class T>
     T* LoadComponentAsset(const auto& asset, bool suppressDebugLog = false) {
         Node* instance = LoadAsset(asset);
-        T* component = instance ? instance->GetComponent<T>() : nullptr;
-        if (instance && !component && !suppressDebugLog)
-            Log::Warning("{} does not have a {} component.", instance->name(), ClassNameOf<T>());
-        return component;
+        return instance ? ComponentUtil::GetComponent<T>(instance, suppressDebugLog) : nullptr;
     }
 
     /// Calls the release hooks now, and parks the instance after so many scaled seconds. Null is ignored.

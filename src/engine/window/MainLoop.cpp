@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/input/Input.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/FrameClock.h"
 #include "engine/window/Lifecycle.h"
@@ -14,7 +15,9 @@ namespace {
 constexpr double MINIMIZED_WAIT = 0.5;
 constexpr double QUIT_FRAME = 0.002;
 
-void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+void Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 } // namespace
 
@@ -30,13 +33,15 @@ void RunMainLoop(Scene& scene, Window& window, FrameClock& clock) {
         scene.SetPaused(false);
         scene.Step();
 
-        if (scene.runBackToBack && clock.Monotonic() < nextPicture)
+        // Hurrying does not make a server answer sooner.
+        const bool hurrying = scene.runBackToBack && !WebRequest::AnyInFlight();
+        if (hurrying && clock.Monotonic() < nextPicture)
             continue;
         Renderer::Current().Draw(window.BeginFrame());
         window.Present();
 
         const double period = 1.0 / std::max(1, scene.targetFrameRate);
-        if (scene.runBackToBack) {
+        if (hurrying) {
             nextPicture = clock.Monotonic() + period;
         } else {
             nextPicture = std::max(nextPicture + period, clock.Monotonic());

@@ -1,6 +1,7 @@
 // Start-up, and the machinery that runs lists of manager actions.
 #include "framework/game/GameManager.h"
 
+#include "content/audio/AudioManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/core/Text.h"
 #include "framework/config/EnvironmentManager.h"
@@ -90,6 +91,8 @@ Routine GameManager::Initialize() {
     co_await views.StartRoutine(views.PreInitialize());
     if (gameBackground)
         gameBackground->SetActive(false);
+    // It plays until the board starts its own. Through a soft restart the board's music goes on.
+    AudioManager::instance().PlayMusic(MusicName::Loading);
     co_await ExecuteManagerActions(ManagerActions::BeforeSession());
     ScheduleRetentionNotifications();
     co_await ExecuteManagerActions(ManagerActions::MainStartUp());

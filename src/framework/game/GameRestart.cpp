@@ -68,8 +68,10 @@ Routine GameManager::SwitchModeToUserEvent(std::string eventName) {
     const int startedAt = ElapsedMillis();
     co_await PreSwitchMode(false);
     // The event may have ended during the save, and then the switch leads back to the main game.
-    if (UserEventManager::instance().TryActivateEvent(eventName))
-        m_gameMode = GameMode::UserEvent;
+    UserEventManager& events = UserEventManager::instance();
+    m_gameMode = events.TryActivateEvent(eventName) ? GameMode::UserEvent : GameMode::Default;
+    if (m_gameMode == GameMode::Default)
+        events.DeactivateEvent();
     LogManager::instance().AddBreadcrumb(className() + ":SwitchModeToUserEvent:" + eventName);
     co_await PostSwitchMode();
     TrackLoadingEnds("SwitchModeToUserEvent", ElapsedMillis() - startedAt);

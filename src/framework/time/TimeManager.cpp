@@ -1,6 +1,7 @@
 #include "framework/time/TimeManager.h"
 
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/platform/PlatformUtil.h"
 #include "framework/time/TimeUtil.h"
 #include "production/idle/IdleManager.h"
 #include "state/user/UserManager.h"
@@ -48,7 +49,7 @@ int TimeManager::GetServerTime(bool ignoreTimeTravel) const {
 void TimeManager::SetServerTime(int value) {
     m_serverTime = value;
     m_deviceTimeWhenServerTimeWasSet = TimeUtil::GetDeviceTime();
-    Log::Info("serverTime.set {}", value);
+    LogOnDevice("serverTime.set {}", value);
 }
 
 int TimeManager::GetGlobalCreatedAtTime() const {

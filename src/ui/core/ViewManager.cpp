@@ -98,8 +98,11 @@ void ViewManager::SetFooterPaddingActive() {
 BaseDialog* ViewManager::StackDialogOfClass(const std::string& dialogClass, bool hideCurrentDialog) {
     DialogPanel* panel = Panel(&CanvasPanel::dialogPanel);
     BaseDialog* dialog = panel ? panel->StackDialog(dialogClass, hideCurrentDialog) : nullptr;
-    if (activeDialog())
+    if (activeDialog()) {
         PlayAllInteractableDooberMoveAnimations(false);
+        // An alert over the loading panel may wait for hours, and must not keep the processor busy.
+        Scene::Current().runBackToBack = false;
+    }
     return dialog;
 }
 
@@ -141,8 +144,10 @@ void ViewManager::HideLoadingPanel() {
 }
 
 void ViewManager::UpdateLoadingProgress(const std::string& localizationKey, int currentProgress, int maxProgress) {
-    if (LoadingPanel* panel = Panel(&CanvasPanel::loadingPanel))
+    if (LoadingPanel* panel = Panel(&CanvasPanel::loadingPanel)) {
         panel->UpdateLoadingProgress(localizationKey, currentProgress, maxProgress);
+        Scene::Current().runBackToBack = panel->node().activeSelf();
+    }
 }
 
 void ViewManager::SetDownloadProgressActive(bool value) {

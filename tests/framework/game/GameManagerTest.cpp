@@ -1,9 +1,14 @@
 #include "framework/game/GameManager.h"
 
+#include "content/audio/AudioManager.h"
+#include "content/audio/MusicPlayer.h"
+#include "services/session/SessionManager.h"
 #include "support/GameTest.h"
 
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using GameManagerTest = GameTest;
 
 TEST_F(GameManagerTest, AStartCountsItsStepsAndPlansTwoReminders) {
@@ -34,6 +39,52 @@ TEST_F(GameManagerTest, ASoftRestartKeepsTheSceneAndAHardOneReplacesIt) {
     ASSERT_TRUE(game().WaitUntil(GameManager::IsReady));
     EXPECT_FALSE(first);
     EXPECT_EQ(local().backend.GetRequestCount("LoginWithCustomID"), 2);
+}
+
+TEST_F(GameManagerTest, RepeatedRestartsLeaveNothingBehind) {
+    Launch();
+    const auto restartBothWays = [&] {
+        for (const bool hard : {true, false, false}) {
+            GameManager& manager = GameManager::instance();
+            manager.StartRoutine(hard ? manager.HardRestart() : manager.SoftRestart());
+            EXPECT_TRUE(game().WaitUntil(GameManager::IsReady));
+        }
+        game().Wait(5);
+        return std::pair(Node::liveCount(), game().scene().routineCount());
+    };
+    restartBothWays();
+    const auto settled = restartBothWays();
+    EXPECT_EQ(restartBothWays(), settled);
+}
+
+TEST_F(GameManagerTest, NothingStartsWithoutAReadableEnvironment) {
+    SetConfig("environment", R"({"name": "local"},)");
+    EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("environment.json")));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to parse environment config."));
+}
+
+TEST_F(GameManagerTest, TheStartGoesOnAfterAManagerWithoutItsConfiguration) {
+    SetConfig("AudioConfig", "[");
+    Launch();
+    EXPECT_TRUE(GameManager::IsReady());
+    EXPECT_FALSE(AudioManager::instance().initialized());
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Failed to deserialize AudioConfig!"), "Unable to load resources config."));
+}
+
+TEST_F(GameManagerTest, LoadingHasItsMusicAndHurriesExceptUnderAnAlert) {
+    Launch();
+    const Scene& scene = game().scene();
+    EXPECT_FALSE(scene.runBackToBack);
+    GameManager::instance().StartRoutine(GameManager::instance().HardRestart());
+    ASSERT_TRUE(game().WaitUntil([] { return SessionManager::exists() && GameManager::instance().currentStep() > 7; }));
+    EXPECT_EQ(AudioManager::instance().music().activeMusicName(), MusicName::Loading);
+    EXPECT_TRUE(scene.runBackToBack);
+
+    SessionManager::instance().DisplayRestartAlert("ConnectionError");
+    game().Wait(5);
+    EXPECT_FALSE(GameManager::IsReady());
+    EXPECT_FALSE(scene.runBackToBack);
 }
 
 } // namespace
