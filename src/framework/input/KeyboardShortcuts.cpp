@@ -40,6 +40,7 @@ void KeyboardShortcuts::ShowExitGameDialog() {
     auto options = std::make_shared<ConfirmDialog::Options>();
     options->titleText = texts.GetPrefixedText("ConfirmTitle_", "ExitGame");
     options->messageText = texts.GetPrefixedText("ConfirmMessage_", "ExitGame");
+    options->cancelButtonVisible = true;
     options->acceptButtonCallback = Guard(&KeyboardShortcuts::OnAcceptExitGame);
     m_quitGameConfirmDialog = DialogHelper::DisplayConfirmDialog(options);
 }
