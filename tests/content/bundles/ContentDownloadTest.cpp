@@ -132,6 +132,22 @@ TEST_F(ContentDownloadTest, StartsFromTheCacheWithTheServerGone) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Error requesting current DLC"), HasSubstr("DLCPinError")));
 }
 
+TEST_F(ContentDownloadTest, TheEnvironmentCanSpareAFirstSessionAndForbidThePinFile) {
+    options.game.platform = Platform::IPhone;
+    PatchConfig("environment", fmt::format(R"({{"DisableFirstSessionDLC": true, "DisableAutoDLC": true,
+                                                "downloadUrls": {{"IOS": "{}"}}}})",
+                                           server.url()));
+    Start();
+    EXPECT_TRUE(GameManager::IsReady());
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+
+    Start();
+    Answer(&ConfirmDialog::OnCancelButtonClick);
+    EXPECT_EQ(Season(), "<Season>");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("DLCPinError")));
+    EXPECT_THAT(server.TakeRequests(), testing::IsEmpty());
+}
+
 TEST_F(ContentDownloadTest, TitleDataNamesTheVersionAndThePlayerIsToldItsSize) {
     Install();
     Publish(SUMMER);
