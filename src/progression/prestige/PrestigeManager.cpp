@@ -11,9 +11,9 @@
 #include "production/boosts/TraitEffects.h"
 #include "progression/prestige/views/PrestigeTransitionDialog.h"
 #include "state/models/PrestigeModel.h"
+#include "state/models/UserModel.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
-#include "state/models/UserModel.h"
 #include "ui/core/ViewManager.h"
 
 DESCRIBE_MANAGER(PrestigeManager);

@@ -3,8 +3,8 @@
 
 #include "production/investments/InvestmentManager.h"
 #include "progression/workers/WorkerManager.h"
-#include "state/models/PerkModels.h"
 #include "state/models/InvestmentModel.h"
+#include "state/models/PerkModels.h"
 #include "state/models/WorkerModel.h"
 #include "state/resources/ResourceManager.h"
 

@@ -28,7 +28,9 @@ public:
     void OnTrophyModelDelete(const BaseTrophyModel& model) override;
     void OnTrophyModelRename(const BaseTrophyModel& model, const std::string& oldName) override;
 
-    bool IsValidOnLevel(int level) const { return useForHigherLevels ? level >= prestigeLevel : level == prestigeLevel; }
+    bool IsValidOnLevel(int level) const {
+        return useForHigherLevels ? level >= prestigeLevel : level == prestigeLevel;
+    }
     /// Two quests of one category are not on display together.
     virtual std::string GetCategory() const;
     /// The subject that was drawn for the model, or else the configured one.

@@ -4,12 +4,12 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
-#include "framework/util/TimeHelper.h"
 #include "framework/time/TimeManager.h"
+#include "framework/util/TimeHelper.h"
 #include "services/session/SessionManager.h"
 #include "state/models/StatisticModel.h"
-#include "state/user/UserManager.h"
 #include "state/models/UserModel.h"
+#include "state/user/UserManager.h"
 
 DESCRIBE(StatisticsConfig, void, dailyResetTime);
 DESCRIBE_MANAGER(StatisticManager);

@@ -47,7 +47,8 @@ void StatisticManager::UpdatePlayerLeaderboardStatistics(const std::string& lead
         if (!templateName.empty())
             UpdateBestPosition(BEST_TEMPLATE_LEADERBOARD_POSITION_PREFIX + templateName, position);
     }
-    UpdateBestPosition(ofEvent ? BEST_EVENT_LEADERBOARD_POSITION_ALL : BEST_SOFTWALL_LEADERBOARD_POSITION_ALL, position);
+    UpdateBestPosition(ofEvent ? BEST_EVENT_LEADERBOARD_POSITION_ALL : BEST_SOFTWALL_LEADERBOARD_POSITION_ALL,
+                       position);
 }
 
 void StatisticManager::UpdateBestPosition(const std::string& statName, int position) {

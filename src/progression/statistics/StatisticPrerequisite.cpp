@@ -8,7 +8,8 @@ DESCRIBE(StatisticPrerequisite, BasePrerequisite, gameMode, type, name, context,
 
 bool StatisticPrerequisite::Check() const {
     return Require("name", name) && Require("type", type) && Require("value", value != UNDEFINED_INT) &&
-           ComparisonUtil::Compare(StatisticManager::instance().GetStatisticValue(type, name, context, gameMode), value, comparisonType);
+           ComparisonUtil::Compare(StatisticManager::instance().GetStatisticValue(type, name, context, gameMode), value,
+                                   comparisonType);
 }
 
 bool StatisticPrerequisite::Force(bool pass) {

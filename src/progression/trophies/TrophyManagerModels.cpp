@@ -2,8 +2,8 @@
 #include "progression/trophies/TrophyManager.h"
 
 #include "state/models/TrophyModels.h"
-#include "state/user/UserManager.h"
 #include "state/models/UserModel.h"
+#include "state/user/UserManager.h"
 
 TrophyManager::Models* TrophyManager::GetTrophiesInType(const std::string& trophyType, GameMode gameMode) const {
     const auto user = UserManager::instance().GetUser(gameMode);

@@ -59,7 +59,8 @@ int TrophyManager::GetMaxActiveQuests() const {
 int TrophyManager::GetNextQuestDifficulty() const {
     const auto& level = PrestigeManager::instance().activeLevelConfig();
     const size_t offered = GetTrophyNamesByType(QUEST).size();
-    return level && offered < level->questDifficultyProgression.size() ? level->questDifficultyProgression[offered] : -1;
+    return level && offered < level->questDifficultyProgression.size() ? level->questDifficultyProgression[offered]
+                                                                       : -1;
 }
 
 std::shared_ptr<BaseQuestTrophyConfig> TrophyManager::GetNextQuest() const {

@@ -20,5 +20,6 @@ bool TrophyClaimedPrerequisite::Force(bool pass) {
 }
 
 bool TrophiesClaimedPrerequisite::Check() const {
-    return Require("trophyType", trophyType) && Require("count", count) && TrophyManager::instance().GetAchievedTrophyCount(trophyType) >= count;
+    return Require("trophyType", trophyType) && Require("count", count) &&
+           TrophyManager::instance().GetAchievedTrophyCount(trophyType) >= count;
 }

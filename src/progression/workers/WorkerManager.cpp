@@ -36,7 +36,8 @@ Routine WorkerManager::PreInitialize() {
     for (const auto& [fileName, needsBundles] : config->workerFileNames) {
         if (needsBundles && !AssetBundleManager::instance().AreAllBundlesLoaded()) {
             Log::Info("Skipping workers file \"{}\" because asset bundles are not loaded.", fileName);
-        } else if (const auto workers = ConfigManager::instance().GetConfig<WorkerConfigs>("config/workers", fileName)) {
+        } else if (const auto workers =
+                       ConfigManager::instance().GetConfig<WorkerConfigs>("config/workers", fileName)) {
             AddWorkerConfigs(*workers);
             co_await NextFrame();
         } else {

@@ -6,10 +6,10 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
 #include "services/session/SessionManager.h"
+#include "state/models/UserModel.h"
 #include "state/models/WorkerModel.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
-#include "state/models/UserModel.h"
 
 namespace {
 

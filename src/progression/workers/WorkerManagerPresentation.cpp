@@ -37,8 +37,8 @@ void WorkerManager::OnCreate() {
 }
 
 std::vector<std::string> WorkerManager::GetUnseenWorkers() const {
-    const auto names = JsonUtil::DeserializeObject<std::vector<std::string>>(
-        UserManager::instance().GetTag(UNSEEN_WORKERS_TAG_NAME));
+    const auto names =
+        JsonUtil::DeserializeObject<std::vector<std::string>>(UserManager::instance().GetTag(UNSEEN_WORKERS_TAG_NAME));
     return names ? *names : std::vector<std::string>();
 }
 

@@ -41,8 +41,8 @@ StringMap<std::string> WorkerLevelPrerequisite::GetLocalizationReplacements() co
 bool AnyWorkerLevelPrerequisite::Check() const {
     const auto* workers = Require("level", level > 0) ? WorkerManager::instance().GetWorkers() : nullptr;
     return workers && std::any_of(workers->begin(), workers->end(), [&](const auto& worker) {
-        return ComparisonUtil::Compare(worker.second->level, level, comparisonType);
-    });
+               return ComparisonUtil::Compare(worker.second->level, level, comparisonType);
+           });
 }
 
 bool AnyWorkerLevelPrerequisite::Force(bool pass) {
@@ -60,7 +60,8 @@ bool AnyWorkerLevelPrerequisite::Force(bool pass) {
 }
 
 bool WorkerCardSurplusPrerequisite::Check() const {
-    return Require("minimumSurplus", minimumSurplus > 0) && WorkerManager::instance().HasWorkerWithCardSurplus(minimumSurplus);
+    return Require("minimumSurplus", minimumSurplus > 0) &&
+           WorkerManager::instance().HasWorkerWithCardSurplus(minimumSurplus);
 }
 
 bool WorkerCardSurplusPrerequisite::Force(bool pass) {

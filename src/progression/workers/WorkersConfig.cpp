@@ -33,7 +33,8 @@ void WorkerLevelsConfig::PreInitialize() {
     const auto checkLengths = [&](std::string_view what, const auto& tables) {
         for (const auto& [rarity, table] : tables)
             if (std::ssize(table) != maxLevel)
-                Log::Warning("Worker {} for {} ({}) not equal to max level ({}).", what, rarity, table.size(), maxLevel);
+                Log::Warning("Worker {} for {} ({}) not equal to max level ({}).", what, rarity, table.size(),
+                             maxLevel);
     };
     checkLengths("resource cost", resourceCosts);
     checkLengths("investment multiplier", investmentProductionMultipliers);

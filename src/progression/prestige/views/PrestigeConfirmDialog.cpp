@@ -60,7 +60,7 @@ void PrestigeConfirmDialog::Populate(std::shared_ptr<Options> options) {
             true);
 
     SpriteManager& sprites = SpriteManager::instance();
-    SetSprite(nextDistrictIcon, sprites.LoadPrefixedSpriteForCurrentGameMode("DistrictIcon_", std::to_string(nextLevel)),
-              true);
+    SetSprite(nextDistrictIcon,
+              sprites.LoadPrefixedSpriteForCurrentGameMode("DistrictIcon_", std::to_string(nextLevel)), true);
     SetSprite(workersResourceIcon, sprites.GetResourceIcon(WorkerManager::LEVEL_UP_RESOURCE), true);
 }

@@ -15,7 +15,7 @@ void TrophiesButtonNotificationDot::OnCreate() {
 
 Routine TrophiesButtonNotificationDot::ShouldShowRedDot() {
     if (const TrophyManager& trophies = TrophyManager::instance(); trophies.initialized())
-        shouldShowRedDotResult =
-            (trophyType != TrophyType::DAILY || trophies.IsDailyUnlocked()) && trophies.HasUnclaimedTrophies(trophyType);
+        shouldShowRedDotResult = (trophyType != TrophyType::DAILY || trophies.IsDailyUnlocked()) &&
+                                 trophies.HasUnclaimedTrophies(trophyType);
     co_await NextFrame();
 }

@@ -50,7 +50,8 @@ void TrophiesPanel::RefreshTrophyCount() {
 
 void TrophiesPanel::OnInfoButtonClick() {
     DialogHelper::DisplayNarratorAlertDialog(
-        LocalizationManager::instance().GetPrefixedText("TrophiesInfo_", m_trophyType), CommonNarrator::GARRICK_NEUTRAL);
+        LocalizationManager::instance().GetPrefixedText("TrophiesInfo_", m_trophyType),
+        CommonNarrator::GARRICK_NEUTRAL);
 }
 
 void TrophiesDialog::Populate(const std::string& trophyType) {

@@ -27,9 +27,9 @@ void TrophyTierCell::Populate(std::shared_ptr<CellData> cellData) {
 }
 
 void TrophyTierCell::ShowAllComplete() {
-    for (Component* part : std::initializer_list<Component*>{statusText, rewardCellLayout, rewardEventPassCellLayout,
-                                                             rewardCellText, rewardEventPassCellText, completedText,
-                                                             trophyDesc})
+    for (Component* part :
+         std::initializer_list<Component*>{statusText, rewardCellLayout, rewardEventPassCellLayout, rewardCellText,
+                                           rewardEventPassCellText, completedText, trophyDesc})
         SetEnabled(part, false, true);
 }
 
@@ -70,9 +70,9 @@ void TrophyTierCell::Refresh() {
             SetColor(label, {0, 1, 0, 1}, true);
     if (m_isCurrent) {
         const PrestigeManager& prestige = PrestigeManager::instance();
-        SetText(statusText,
-                fmt::format("{}/{}", prestige.GetQuestsCompleted(),
-                            prestige.GetActivePrestigeLevelQuestCompletionTarget()),
-                true);
+        SetText(
+            statusText,
+            fmt::format("{}/{}", prestige.GetQuestsCompleted(), prestige.GetActivePrestigeLevelQuestCompletionTarget()),
+            true);
     }
 }

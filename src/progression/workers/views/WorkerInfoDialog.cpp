@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtil.h"
 #include "progression/workers/WorkerManager.h"
+#include "progression/workers/views/WorkerScreen.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -20,9 +21,12 @@ DESCRIBE(WorkerInfoDialog, BaseDialog, workerPanel, descriptionText, resourceCos
 
 namespace {
 
+/// A red that can be read on the dark price tag.
+constexpr Color UNAFFORDABLE_COLOR{1, 0.4f, 0.35f, 1};
+
 bool CanLinkToShop() {
     const BaseScreen* screen = ViewManager::instance().activeScreen();
-    return (!screen || screen->className() != "ShopScreen") && DeepLinkHelper::CanLinkToShop();
+    return (!screen || screen->className() != "ShopScreen") && WorkerScreen::CanLinkToShop();
 }
 
 } // namespace
@@ -104,7 +108,7 @@ void WorkerInfoDialog::ShowPrice() {
     const int nextLevel = workers.GetWorkerLevel(m_workerConfig->name) + 1;
     SetText(resourceCostText, StringUtil::Abbreviate(workers.GetResourceCost(m_workerConfig->rarity, nextLevel)), true);
     SetColor(resourceCostText,
-             workers.HaveRequiredResourcesToLevelUp(m_workerConfig) ? Color::White() : Color{1, 0, 0, 1}, true);
+             workers.HaveRequiredResourcesToLevelUp(m_workerConfig) ? Color::White() : UNAFFORDABLE_COLOR, true);
     SetSprite(levelUpButtonResourceImage, SpriteManager::instance().GetResourceIcon(WorkerManager::LEVEL_UP_RESOURCE),
               true);
 }

@@ -20,7 +20,8 @@ DESCRIBE(WorkerPanel, BaseBehaviour, rarityBackgroundImage, rarityColorImage, ra
 namespace {
 
 void ShowLockedTint(Image* overlay, bool visible) {
-    BaseBehaviour::SetColor(overlay, Color::Black().WithAlpha(WorkerManager::instance().GetLockedWorkerTintAlpha()), true);
+    BaseBehaviour::SetColor(overlay, Color::Black().WithAlpha(WorkerManager::instance().GetLockedWorkerTintAlpha()),
+                            true);
     BaseBehaviour::SetActive(overlay, visible, true);
 }
 

@@ -10,6 +10,12 @@
 DESCRIBE(WorkerScreen, BaseScreen, workerResource, cellLayout, shopLinkPanel, OnSortByInvestmentToggleChanged,
          OnSortByRarityToggleChanged);
 
+bool WorkerScreen::CanLinkToShop() {
+    if (!Template::Find("ShopScreen"))
+        return false; // TODO(shop): there is always one.
+    return DeepLinkHelper::CanLinkToShop();
+}
+
 void WorkerScreen::OnCreate() {
     Listen(WorkerManager::workerCardModifiedEvent, &WorkerScreen::RefreshCellLayout);
     Listen(WorkerManager::workerLevelUpEvent, &WorkerScreen::RefreshCellLayout);
@@ -24,10 +30,8 @@ Routine WorkerScreen::Populate() {
     if (cellLayout)
         cellLayout->PopulateCells(WorkerManager::instance().workerConfigs());
     RefreshCellLayout();
-    if (shopLinkPanel) {
-        shopLinkPanel->SetActive(DeepLinkHelper::CanLinkToShop());
+    if (shopLinkPanel)
         shopLinkPanel->Populate(className(), [] { DeepLinkHelper::LoadShopScreen(WorkerManager::SHOP_CATEGORY); });
-    }
     co_await NextFrame();
 }
 
@@ -49,8 +53,11 @@ void WorkerScreen::OnSortByInvestmentToggleChanged(bool isOn) {
 }
 
 void WorkerScreen::SetIsActiveScreen(bool isActiveScreen) {
-    if (std::exchange(m_isActiveScreen, isActiveScreen) && !isActiveScreen) {
+    if (std::exchange(m_isActiveScreen, isActiveScreen) == isActiveScreen)
+        return;
+    if (!isActiveScreen)
         WorkerManager::instance().ClearUnseenWorkers();
-        RefreshCellLayout();
-    }
+    // The screen is populated once and then kept, while the tutorials go on and open the shop.
+    SetActive(shopLinkPanel, CanLinkToShop(), true);
+    RefreshCellLayout();
 }

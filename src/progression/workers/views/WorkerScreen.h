@@ -9,6 +9,9 @@ class ResourceCell;
 /// Every worker as a card. Those unlocked since the last visit are marked as new until the player leaves.
 class WorkerScreen : public BaseScreen {
 public:
+    /// Whether the shop can be offered as the place to find cards.
+    static bool CanLinkToShop();
+
     Routine Populate() override;
     void RefreshCellLayout();
 

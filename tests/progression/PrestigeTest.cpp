@@ -1,0 +1,163 @@
+#include "framework/game/GameManager.h"
+#include "production/investments/InvestmentManager.h"
+#include "progression/ProgressionTest.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* CYCLES = R"("isSoftWall": true, "productionBonus": 1, "prestigeCycleConfigs": [
+    {"cyclePeriod": 3600, "activeInvestments": ["Market", "Storehouse", "Sawmill"]},
+    {"cyclePeriod": 60, "activeInvestments": ["Market", "Storehouse", "Unknown", "Windmill"]}])";
+
+constexpr const char* BUILT_TOWN = R"("resources": {"Points": 5000, "Workers": 7}, "workers": {"Bram": {"level": 2}},
+                                      "investments": {"Sawmill": {"level": 9}})";
+
+InvestmentManager& investments() {
+    return InvestmentManager::instance();
+}
+
+} // namespace
+
+class PrestigeTest : public ProgressionTest {
+protected:
+    void ExpectTownIsReset() {
+        EXPECT_LT(Amount("Points"), 5000);
+        EXPECT_EQ(investments().GetInvestmentLevel("Sawmill"), 0);
+        EXPECT_EQ(workers().GetWorkerLevel("Bram"), 2);
+    }
+
+    /// On a cycled level whose first cycle is over, with a bonus pending.
+    void StartAtCycleChange() {
+        SetLevels({CYCLES});
+        Start(BUILT_TOWN + std::string(R"(, "prestigeModel": {"productionBonusPending": 0.5},
+                                            "timers": {"PrestigeCycleStartTimestamp_1_1": 1})"));
+        ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "ConfirmDialog"; }));
+        game().Wait(0.5);
+    }
+};
+
+TEST_F(PrestigeTest, ResetsTheTownOnceAndRestartsOnTheNextLevel) {
+    SetLevels({"", R"("productionBonus": 1.5, "districtProductionMultiplier": 2)"});
+    Start(BUILT_TOWN);
+    statistics().ModifyStatistic("Laps", 3);
+    int prestiges = 0;
+    listener.Listen(PrestigeManager::onPrestigeEvent, [&] { ++prestiges; });
+
+    prestige().Prestige(1, false);
+    prestige().Prestige(1, false);
+    EXPECT_THAT(log.TakeWarnings(), Contains("Reset already in progress"));
+    AwaitRestart();
+    EXPECT_EQ(prestiges, 1);
+    EXPECT_FALSE(prestige().resetting());
+    EXPECT_EQ(TopDialog(), "");
+    EXPECT_THAT(AnalyticsEvents("player_level_ups"), SizeIs(1));
+
+    Kill();
+    Launch();
+    EXPECT_EQ(prestige().GetTotalPrestigeLevel(), 2);
+    ExpectTownIsReset();
+    EXPECT_EQ(statistics().GetStatisticPrestigeValue("Laps"), 0);
+    EXPECT_EQ(statistics().GetStatisticCareerValue("TotalPrestigeLevel"), 2);
+}
+
+TEST_F(PrestigeTest, TheLevelsBonusMultipliesProductionOnceHoweverOftenTheGameRestarts) {
+    SetLevels({"", R"("productionBonus": 1.5, "districtProductionMultiplier": 2)"});
+    Start();
+    const auto speed = [] {
+        investments().PurchaseInvestment("Sawmill", 1);
+        return investments().GetInvestmentCurrentProductionSpeed("Sawmill");
+    };
+    const double plainSpeed = speed();
+    ASSERT_GT(plainSpeed, 0);
+    for (const auto& [levelDelta, factor] : {std::pair(1, 3), {0, 3}, {-5, 1}}) {
+        prestige().Prestige(levelDelta, false);
+        AwaitRestart();
+        EXPECT_DOUBLE_EQ(speed(), plainSpeed * factor) << levelDelta;
+    }
+}
+
+TEST_F(PrestigeTest, ACycleStartsAtItsFirstPollAndEndsAfterItsPeriod) {
+    SetLevels({CYCLES});
+    Start();
+    game().Wait(1.1);
+    EXPECT_NEAR(prestige().GetCurrentCycleTimeRemaining(), 3600, 2);
+    EXPECT_TRUE(prestige().IsSoftWallActive());
+    EXPECT_FALSE(prestige().IsInvestmentActive("Windmill"));
+    EXPECT_FALSE(prestige().resetting());
+
+    game().Away(3602);
+    ASSERT_TRUE(game().WaitUntil([] { return prestige().resetting(); }, 2));
+    EXPECT_EQ(prestige().GetCurrentCycleTimeRemaining(), 0);
+}
+
+TEST_F(PrestigeTest, ACycleChangeIsWholeWhetherThePlayerAcceptsOrQuits) {
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits);
+        StartAtCycleChange();
+        if (quits) {
+            Relaunch();
+        } else {
+            game().Tap("AcceptButton");
+            AwaitRestart();
+        }
+        game().Wait(2);
+        EXPECT_EQ(prestige().GetPrestigeCycle(), 2);
+        EXPECT_EQ(prestige().GetTotalProductionMultiplier(), 1.5);
+        EXPECT_THAT(prestige().activeInvestments(), SizeIs(3));
+        EXPECT_TRUE(prestige().IsInvestmentActive("Windmill"));
+        EXPECT_FALSE(prestige().resetting());
+        ExpectTownIsReset();
+    }
+}
+
+TEST_F(PrestigeTest, ARestartInTheMiddleOfAResetDoesNotBlockLaterOnes) {
+    StartAtCycleChange();
+    GameManager::instance().StartRoutine(GameManager::instance().SoftRestart());
+    AwaitRestart();
+    EXPECT_FALSE(prestige().resetting());
+    game().Tap("AcceptButton");
+    EXPECT_FALSE(game().WaitUntil([] { return !GameManager::IsReady(); }, 5)) << "the abandoned reset went on";
+}
+
+TEST_F(PrestigeTest, AFailedSaveEndsTheResetAndLeavesItsAlertStanding) {
+    StartAtCycleChange();
+    local().backend.Fail("UpdateUserData", BackendErrorCode::ServiceUnavailable, 100);
+    game().Tap("AcceptButton");
+    EXPECT_TRUE(game().WaitUntil([] { return !prestige().resetting(); }));
+    game().Wait(5);
+    EXPECT_FALSE(GameManager::IsReady());
+    EXPECT_EQ(TopDialog(), "ConfirmDialog");
+    log.TakeErrors();
+}
+
+TEST_F(PrestigeTest, LeavingASoftWallWaitsForThePlayerAndClosesTheQuests) {
+    SetLevels({R"("isSoftWall": true, "questDifficultyProgression": [1])"});
+    SetTrophies({Quest("Again", R"("difficulty": 1, "recurring": true)")});
+    Start(BUILT_TOWN);
+    Give("Workers", 4);
+
+    SetLevels({R"("questDifficultyProgression": [1])", ""});
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "ConfirmDialog"; }));
+        EXPECT_EQ(Amount("Points"), 5000);
+    }
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    AwaitRestart();
+    EXPECT_EQ(prestige().GetTotalPrestigeLevel(), 1);
+    EXPECT_FALSE(prestige().IsSoftWallActive());
+    ExpectTownIsReset();
+    EXPECT_EQ(trophies().GetTrophyObjective("Again", 1)->GetCurrentAmount(), 0);
+}
+
+TEST_F(PrestigeTest, AutomatingForFreeLeavesThePointsAsTheyWere) {
+    Start(R"("resources": {"Points": 30})");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        prestige().AutomateInvestment(prestige().GetActiveInvestmentConfig("Sawmill"), 1, true);
+        EXPECT_TRUE(investments().IsAutomationUnlocked("Sawmill"));
+        EXPECT_EQ(workers().GetWorkerLevel("Bram"), 2);
+        EXPECT_EQ(Amount("Points"), 30);
+    }
+}

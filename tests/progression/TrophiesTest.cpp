@@ -1,0 +1,196 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "framework/config/JsonUtil.h"
+#include "framework/game/GameManager.h"
+#include "progression/ProgressionTest.h"
+#include "progression/quests/QuestHelper.h"
+#include "progression/quests/QuestTrophyConfig.h"
+#include "progression/trophies/views/TrophiesDialog.h"
+#include "ui/dialogs/DialogHelper.h"
+
+using namespace testing;
+using TrophyType::QUEST;
+using TrophyType::TROPHY;
+
+namespace {
+
+/// Its tiers want 1, 2 and 3 laps, and pay 10, 20 and 30 Workers.
+std::string Trophy(const std::string& name, const std::string& members = {}, const char* type = "DefaultTrophyConfig") {
+    std::string objectives;
+    std::string rewards;
+    for (const int tier : {1, 2, 3}) {
+        const char* comma = tier > 1 ? "," : "";
+        objectives += fmt::format(R"({}{{"$type": "StatisticObjective", "name": "Laps", "type": "Day", "value": {}}})",
+                                  comma, tier);
+        rewards += fmt::format(R"({}{{"$type": "ResourceReward", "resourceName": "Workers", "amount": {}}})", comma,
+                               tier * 10);
+    }
+    return fmt::format(R"({{"$type": "{}", "name": "{}", {} "objectives": [{}], "rewards": [{}]}})", type, name,
+                       members, objectives, rewards);
+}
+
+} // namespace
+
+using TrophiesTest = ProgressionTest;
+using QuestsTest = ProgressionTest;
+
+TEST_F(TrophiesTest, ATierIsClaimedOnceInOrderAndOnlyWhenAchieved) {
+    SetTrophies({Trophy("Runner")});
+    Start();
+    statistics().ModifyStatistic("Laps", 2);
+    EXPECT_FALSE(Claim("Runner", 1)) << "not measured yet";
+    game().Wait(6.1);
+    EXPECT_EQ(trophies().GetAchievedTrophyCount(TROPHY), 2);
+
+    for (const auto& [tier, granted] : {std::pair(2, false), {1, true}, {1, false}, {2, true}, {3, false}, {4, false}})
+        EXPECT_EQ(Claim("Runner", tier), granted) << tier;
+    EXPECT_EQ(Amount("Workers"), 30);
+    EXPECT_EQ(trophies().GetClaimedTrophyCount(TROPHY), 2);
+    game().Wait(1);
+    EXPECT_THAT(PlayerEvents("player_claimed_trophy_reward"), SizeIs(2));
+}
+
+TEST_F(TrophiesTest, ADailyOneClaimsItselfAndStartsAgainTheNextDay) {
+    SetTrophies({Trophy("Runner", R"("autoClaim": true,)", "DailyTrophyConfig"),
+                 Trophy("Pass", "", "UserEventPassTrophyConfig")});
+    Start();
+    statistics().ModifyStatistic("Laps", 2);
+    game().Wait(6.1);
+    EXPECT_EQ(Amount("Workers"), 30) << "and nothing from the pass, which is off";
+    EXPECT_TRUE(trophies().HasNewTrophies(TrophyType::DAILY));
+
+    game().Away(86400);
+    game().Wait(2);
+    EXPECT_EQ(trophies().GetClaimedTrophyCount(TrophyType::DAILY), 0);
+    statistics().ModifyStatistic("Laps", 1);
+    game().Wait(6.1);
+    EXPECT_EQ(Amount("Workers"), 40);
+}
+
+TEST_F(TrophiesTest, AnOrphanIsInheritedOnlyByATrophyWithoutProgress) {
+    SetTrophies({Trophy("Fresh_2"), Trophy("Proud_2")});
+    Start(R"("trophies": {"Trophy": {"Fresh_2": {}, "Fresh_1": {"achievedTier": 1, "claimedTier": 1},
+        "Proud_2": {"achievedTier": 3, "claimedTier": 3}, "Proud_1": {"achievedTier": 1}, "Legacy": {}}})");
+    EXPECT_THAT(trophies().GetTrophyNamesByType(TROPHY), UnorderedElementsAre("Fresh_2", "Proud_2"));
+    EXPECT_EQ(trophies().GetClaimedTier("Fresh_2", TROPHY), 1);
+    EXPECT_EQ(trophies().GetClaimedTier("Proud_2", TROPHY), 3);
+    EXPECT_EQ(trophies().GetClaimedTrophyCount(TROPHY), 4);
+}
+
+TEST_F(TrophiesTest, ACellShowsTheTierToClaimWithThatTiersRewards) {
+    SetTrophies({Trophy("Runner")});
+    Start(R"("trophies": {"Trophy": {"Runner": {"achievedTier": 3, "claimedTier": 1}}})");
+    const ::Ref<TrophyCell> cell =
+        DialogHelper::Display<TrophiesDialog>(false, TROPHY)->trophiesPanel->trophyCellLayout->GetCell("Runner");
+    for (const int tier : {2, 3}) {
+        game().Wait(0.5);
+        EXPECT_EQ(cell->trophyTier->plainText(), fmt::format("{}/3", tier));
+        EXPECT_THAT(cell->rewards(), ElementsAre(cell->trophyConfig()->GetRewards(tier).at(0)));
+        game().TapAt(cell->collectButton->node().worldBounds().center());
+    }
+    EXPECT_EQ(Amount("Workers"), 50);
+    EXPECT_FALSE(cell->node().activeSelf());
+}
+
+TEST_F(QuestsTest, FixedOnesComeInOrderCountFromTheirOfferAndOpenThePrestige) {
+    SetLevels({R"("questDifficultyProgression": [0, 0, 0], "targetQuestCompletions": 3)", ""});
+    SetTrophies({Quest("Third", R"("sortOrder": 3, "growthRate": 2)"), Quest("First", R"("sortOrder": 1)"),
+                 Quest("Second", R"("sortOrder": 2)"), Quest("Later", R"("sortOrder": 1, "prestigeLevel": 2)")});
+    Start();
+    EXPECT_THAT(ShownQuests(), ElementsAre("First", "Second"));
+    EXPECT_FALSE(Claim("First"));
+
+    Give("Workers", 100);
+    EXPECT_EQ(prestige().GetQuestsAchieved(), 2);
+    EXPECT_TRUE(Claim("First"));
+    EXPECT_FALSE(Claim("First"));
+    EXPECT_TRUE(Claim("Second"));
+    EXPECT_THAT(ShownQuests(), ElementsAre("Third"));
+
+    Give("Workers", 6);
+    EXPECT_FALSE(Claim("Third")) << "it wants 7";
+    EXPECT_FALSE(prestige().CanPrestige());
+    Give("Workers", 1);
+    EXPECT_TRUE(Claim("Third"));
+    EXPECT_TRUE(prestige().GetReadyForPrestige());
+    EXPECT_FALSE(trophies().HasMoreQuests());
+    EXPECT_EQ(Amount("Premium"), statistics().GetStatisticCareerValue("TotalQuestsCompleted"));
+}
+
+TEST_F(QuestsTest, ACategoryIsOfferedOnceForEachDifficultyAndNeverTwiceAtATime) {
+    SetLevels({R"("questDifficultyProgression": [1, 2, 2])"});
+    SetTrophies({Quest("Easy", R"("difficulty": 1)"), Quest("Hard", R"("difficulty": 2)"),
+                 Quest("AlsoHard", R"("difficulty": 2)")});
+    Start();
+    EXPECT_THAT(ShownQuests(), ElementsAre("Easy"));
+    Give("Workers", 5);
+    Claim("Easy");
+    ASSERT_THAT(ShownQuests(), ElementsAre(EndsWith("Hard")));
+    Give("Workers", 5);
+    Claim(ShownQuests()[0]);
+    EXPECT_THAT(ShownQuests(), IsEmpty());
+}
+
+TEST_F(QuestsTest, ArchivedOnesCountOnTheirLevelAndNotOnTheNext) {
+    SetLevels({R"("questDifficultyProgression": [1, 1, 1])", ""});
+    SetTrophies({Quest("Again", R"("difficulty": 1, "recurring": true)"),
+                 Quest("Later", R"("sortOrder": 1, "prestigeLevel": 2)")});
+    Start();
+    for (int round = 0; round < 2; ++round) {
+        Give("Workers", 5);
+        EXPECT_TRUE(Claim("Again"));
+        EXPECT_FALSE(Claim("Again"));
+    }
+    Relaunch();
+    EXPECT_THAT(trophies().GetTrophyNamesByType(QUEST), ElementsAre("Again__A0", "Again__A1", "Again"));
+    ASSERT_TRUE(prestige().CanPrestige());
+
+    prestige().Prestige(1, false);
+    AwaitRestart();
+    EXPECT_EQ(prestige().GetQuestsCompleted(), 0);
+    EXPECT_THAT(ShownQuests(), ElementsAre("Later"));
+}
+
+TEST_F(QuestsTest, OneThatServesHigherLevelsDoesNotPayAgainAfterARestart) {
+    SetTrophies(
+        {Quest("Lasting", R"("sortOrder": 1, "useForHigherLevels": true)"), Quest("Past", R"("sortOrder": 2)")});
+    Start(R"("prestigeModel": {"prestigeLevel": 2},
+             "trophies": {"Quest": {"Lasting": {"achievedTier": 1, "claimedTier": 1}, "Past": {}}})");
+    prestige().Prestige(0, false);
+    AwaitRestart();
+    Give("Workers", 5);
+    ASSERT_TRUE(Claim("Lasting"));
+
+    trophies().GetTrophy("Past", QUEST, true);
+    GameManager::instance().StartRoutine(GameManager::instance().SoftRestart());
+    AwaitRestart();
+    EXPECT_THAT(trophies().GetTrophyNamesByType(QUEST), ElementsAre("Lasting"));
+    EXPECT_THAT(ShownQuests(), IsEmpty());
+}
+
+TEST_F(QuestsTest, ARandomSubjectComesFromTheBoardOrElseIsAnyone) {
+    SetLevels({R"("questDifficultyProgression": [3])"});
+    SetTrophies({Quest("Train", R"("$type": "WorkerQuestTrophyConfig", "worker": "Random", "difficulty": 3, "value": 1,
+                                   "action": {"$type": "WorkerQuestUpgradeAction"})")});
+    Start();
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 30; ++draw)
+        drawn.insert(QuestHelper::GetRandomInvestmentNameForQuest(1));
+    EXPECT_THAT(drawn, ElementsAre("Sawmill", "Windmill"));
+    EXPECT_EQ(QuestHelper::GetRandomInvestmentNameForQuest(3), "Windmill") << "which no worker automates";
+
+    statistics().ModifyStatistic("WorkerUpgrade_All", 1);
+    EXPECT_TRUE(Claim("Train"));
+}
+
+TEST(QuestName, IsMadeOfItsFieldsAndSplitForAnalytics) {
+    const auto quest = JsonUtil::DeserializeObject<BaseQuestTrophyConfig>(
+        R"({"$type": "InvestmentQuestTrophyConfig", "investment": "Mill", "prestigeLevel": 2, "difficulty": 1,
+            "sortOrder": 3, "action": {"$type": "InvestmentQuestBuyAction"}})");
+    std::string context;
+    std::string summary;
+    quest->GetIdAndDescription(context, summary);
+    EXPECT_EQ(quest->GetName(), "Investment_Buy_Mill_2_1_3");
+    EXPECT_EQ(summary, "Investment_Buy_Mill");
+    EXPECT_EQ(context, "2_1_3");
+}

@@ -1,0 +1,154 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "progression/ProgressionTest.h"
+#include "progression/workers/views/WorkerInfoDialog.h"
+#include "progression/workers/views/WorkerScreen.h"
+#include "ui/dialogs/DialogHelper.h"
+
+using namespace testing;
+
+class WorkersTest : public ProgressionTest {
+protected:
+    WorkerScreen& OpenScreen() {
+        ViewManager::instance().LoadScreen<WorkerScreen>();
+        game().Wait(1);
+        return dynamic_cast<WorkerScreen&>(*ViewManager::instance().activeScreen());
+    }
+
+    WorkerInfoDialog& OpenDialog(const std::string& name) {
+        const ::Ref<WorkerInfoDialog> dialog = DialogHelper::DisplayWorkerInfoDialog(workers().GetWorkerConfig(name));
+        game().Wait(0.5);
+        return *dialog;
+    }
+
+    /// Closes the dialog on top and each that follows, and answers the classes of those.
+    std::vector<std::string> ClickThrough() {
+        std::vector<std::string> shown;
+        bool finished = false;
+        listener.Listen(WorkerManager::OnUpgradeUnlockFlowFinishEvent, [&] { finished = true; });
+        listener.Listen(BaseDialog::OnDialogClosed, [&](BaseDialog& dialog) { shown.push_back(dialog.className()); });
+        for (int step = 0; step < 60 && !finished; ++step) {
+            if (!TopDialog().empty() && TopDialog() != "WorkerUpgradeDialog")
+                ViewManager::instance().activeDialog()->Close();
+            game().Wait(0.5);
+        }
+        listener.StopListeningToAll();
+        EXPECT_TRUE(finished);
+        EXPECT_FALSE(workers().hasUnseenWorkerUnlocksOrUpgrades());
+        return shown;
+    }
+};
+
+TEST(WorkerLevels, OutsideTheTablesNothingCostsAndNothingMultiplies) {
+    using enum WorkerRarity;
+    const WorkerLevelsConfig levels{{1, 2, 4}, {{Common, {5, 10}}}, {{Common, {2, 4}}}};
+    EXPECT_EQ(levels.GetCardCost(0) + levels.GetCardCost(4), 0);
+    EXPECT_EQ(levels.GetCumulativeCardsForLevel(-1), 0);
+    EXPECT_EQ(levels.GetCumulativeCardsForLevel(9), 7);
+    EXPECT_EQ(levels.GetCumulativeResourceCost(Common, 3), 15);
+    EXPECT_EQ(levels.GetResourceCost(Rare, 1), 0);
+    EXPECT_EQ(levels.GetInvestmentProductionMultiplier(Common, 2), 4);
+    EXPECT_EQ(levels.GetInvestmentProductionMultiplier(Common, 3), 1);
+}
+
+TEST_F(WorkersTest, TheFirstCardUnlocksWithoutBeingSpent) {
+    Start();
+    std::vector<std::string> heard;
+    listener.Listen(WorkerManager::workerLevelUpEvent,
+                    [&](const std::string&, int level) { heard.push_back(fmt::format("level {}", level)); });
+    listener.Listen(WorkerManager::workerCardModifiedEvent,
+                    [&](const std::string&, int cards) { heard.push_back(fmt::format("cards {}", cards)); });
+    workers().ModifyWorkerCards("Bram", 1);
+    workers().ModifyWorkerCards("Bram", 4);
+    EXPECT_THAT(heard, ElementsAre("level 1", "cards 5"));
+    EXPECT_THAT(workers().GetUnseenWorkers(), ElementsAre("Bram"));
+    EXPECT_EQ(statistics().GetStatisticCareerValue("Resource_WorkerCard_Bram_Earned"), 5);
+    EXPECT_EQ(workers().GetWorkerWithLargestCardSurplus(3), "Bram");
+    EXPECT_FALSE(workers().HasWorkerWithCardSurplus(4));
+}
+
+TEST_F(WorkersTest, ALevelTakesCardsAndBreadAndStopsAtTheLevelsCap) {
+    Start(R"("workers": {"Bram": {"cards": 1}})");
+    const auto levelUp = [&] {
+        log.TakeWarnings();
+        workers().LevelUpWorker(workers().GetWorkerConfig("Bram"));
+        return log.TakeWarnings();
+    };
+    EXPECT_THAT(levelUp(), ElementsAre(EndsWith("not enough cards (1/2).")));
+    workers().ModifyWorkerCards("Bram", 8);
+    EXPECT_THAT(levelUp(), ElementsAre(EndsWith("not enough resources (0/10).")));
+    Give("Workers", 50);
+    EXPECT_THAT(levelUp(), Each(Not(StartsWith("Unable"))));
+    EXPECT_THAT(levelUp(), ElementsAre(EndsWith("already maxed.")));
+
+    Relaunch();
+    EXPECT_EQ(workers().GetWorkerLevel("Bram"), 2);
+    EXPECT_EQ(workers().GetWorkerCards("Bram"), 7);
+    EXPECT_EQ(Amount("Workers"), 40);
+    EXPECT_EQ(statistics().GetStatisticCareerValue("WorkerUpgrade_All"), 1);
+}
+
+TEST_F(WorkersTest, ThePresentationPassesOverWhoCannotBeShownAndReturnsToTheScreen) {
+    Start(R"("resources": {"Workers": 20}, "investments": {"Sawmill": {"level": 1}})");
+    for (const char* name : {"Stranger", "Tilly", "Bram"})
+        workers().ModifyWorkerCards(name, 2);
+    OpenScreen();
+    OpenDialog("Tilly");
+    game().Tap("LevelUpButton");
+    ASSERT_EQ(workers().GetWorkerLevel("Tilly"), 2);
+
+    // Tilly's Windmill is not built, so only Bram is shown on the board.
+    EXPECT_THAT(ClickThrough(), UnorderedElementsAre("WorkerInfoDialog", "WorkerUnlockDialog", "WorkerUnlockDialog",
+                                                     "WorkerUpgradeDialog"));
+    game().Wait(1);
+    ASSERT_NE(ViewManager::instance().activeScreen(), nullptr);
+    EXPECT_TRUE(ViewManager::instance().activeScreen()->Is<WorkerScreen>());
+}
+
+TEST_F(WorkersTest, TheDialogTellsWhatIsMissing) {
+    const struct {
+        const char* bram;
+        int bread;
+        bool hasButton;
+        bool hasGuidance;
+    } cases[] = {{R"("Bram": {"cards": 2})", 10, true, true},
+                 {R"("Bram": {"cards": 2})", 9, true, false},
+                 {R"("Bram": {"cards": 1})", 10, true, true},
+                 {R"("Bram": {"level": 2, "cards": 9})", 99, false, false},
+                 {"", 99, false, true}};
+    std::set<std::string> texts;
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.bram);
+        Start(fmt::format(R"("resources": {{"Workers": {}}}, "workers": {{{}}})", expected.bread, expected.bram));
+        const WorkerInfoDialog& dialog = OpenDialog("Bram");
+        EXPECT_EQ(dialog.levelUpButton->node().activeSelf(), expected.hasButton);
+        EXPECT_EQ(!dialog.infoText->plainText().empty(), expected.hasGuidance);
+        EXPECT_EQ(dialog.resourceCostText->color == Color::White(), expected.bread >= 10);
+        texts.insert(dialog.infoText->plainText());
+    }
+    EXPECT_THAT(texts, SizeIs(4));
+}
+
+TEST_F(WorkersTest, TheScreenSortsOwnedWorkersFirstAndMarksNewOnesForOneVisit) {
+    Start(R"("workers": {"Tilly": {}})");
+    workers().ModifyWorkerCards("Corin", 1);
+    const auto isNew = [](WorkerScreen& screen, const std::string& name) {
+        return screen.cellLayout->GetCell(name)->workerPanel->newImage->node().activeSelf();
+    };
+    EXPECT_TRUE(workers().hasUnseenNewWorkerOnWorkerScreen());
+
+    WorkerScreen& screen = OpenScreen();
+    EXPECT_FALSE(workers().hasUnseenNewWorkerOnWorkerScreen());
+    EXPECT_THAT(screen.cellLayout->GetCellIds(), ElementsAre("Corin", "Tilly", "Bram"));
+    game().Tap("SortByRarity");
+    EXPECT_THAT(screen.cellLayout->GetCellIds(), ElementsAre("Tilly", "Corin", "Bram"));
+    workers().ModifyWorkerCards("Bram", 1);
+    EXPECT_TRUE(isNew(screen, "Corin"));
+    EXPECT_FALSE(isNew(screen, "Tilly"));
+    EXPECT_FALSE(isNew(screen, "Bram")) << "won in plain view";
+
+    ViewManager::instance().UnloadActiveScreen();
+    game().Wait(1);
+    EXPECT_FALSE(isNew(OpenScreen(), "Corin"));
+}
