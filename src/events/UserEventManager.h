@@ -3,6 +3,7 @@
 #include "events/UserEventsConfig.h"
 #include "framework/managers/BaseManager.h"
 
+class UserEventPromoGameboardLocator;
 class UserModel;
 
 /// The live events: which one is on, which is being played, and the save of each.
@@ -67,6 +68,8 @@ public:
     const EventTemplate& activatedTemplate() const { return m_activatedTemplate; }
     std::string GetActivatedScheduleName() const;
     std::string GetActivatedTemplateName() const;
+
+    void RegisterUserEventPromoGameboardLocations(const std::vector<Ref<UserEventPromoGameboardLocator>>&) {}
 
     bool HasSeenNewEventDialog(const std::string& scheduleName) const;
     void SetHasSeenNewEventDialog(const std::string& scheduleName, bool value);

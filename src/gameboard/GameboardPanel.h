@@ -2,18 +2,67 @@
 
 #include "framework/BaseBehaviour.h"
 
-/// The board and its bars, beneath every screen and dialog.
+class BaseScreen;
+class BottomHUDPanel;
+class CanvasGroup;
+class Gameboard;
+class TopHUDPanel;
+
+/// The scrolling board and its two bars, beneath every screen and dialog.
 class GameboardPanel : public BaseBehaviour {
 public:
-    // TODO(gameboard): the board and its HUD.
-    Routine Populate() { co_return; }
-    void SetBottomHUDActive(bool) {}
-    void HideHUD() {}
+    /// What the bars show.
+    struct Options {
+        std::string secondaryResourceName;
+        std::string secondaryResourceShopCategory;
+        bool allowPrestigeButton = false;
+        bool showBuyMoreButton = false;
+        bool showQuestButtons = false;
+        bool showGameboardPopup = false;
+        bool showUserEventButtons = false;
+        bool highlightHighPriorityNavigationButton = false;
+    };
+
+    static constexpr float DEFAULT_SCROLL_ANIMATION_TIME = 0.33f;
+
+    /// Builds the board of the active prestige level in place of the last one, and fills the bars.
+    Routine Populate();
+
+    void PopulateHUD(const Options& options);
+    void ReloadHUD(const Options& options);
+    void HideHUD();
+    void SetTopHUDActive(bool active);
+    void SetBottomHUDActive(bool active);
+
+    /// Does nothing while the board is already on its way somewhere.
+    void ScrollToInvestment(const std::string& investmentName);
+    bool animatingScroll() const { return m_animatingScroll; }
 
     /// While a full screen covers the board, the board lies behind it and need not be drawn.
-    void SetCovered(bool covered) { m_covered = covered; }
+    void SetCovered(bool covered);
     bool covered() const { return m_covered; }
 
+    Ref<ScrollView> scrollRect;
+    /// It stands on the view's lower edge, and grows upwards.
+    Ref<Node> scrollContent;
+    Ref<TopHUDPanel> topHUDPanel;
+    Ref<BottomHUDPanel> bottomHUDPanel;
+    /// What each generator after the first adds to the content's height.
+    float investmentHeight = 560;
+
+    Ref<Gameboard> gameboardInstance;
+
 private:
+    void OnCreate() override;
+    Routine BuildBoard();
+    Gameboard* InstantiateBoard() const;
+    float CalculateScrollerHeight() const;
+    void SetScrollerInitialPositionY();
+    Routine AnimateScrollRect(float endPosition, float animationTime);
+    void TriggerTutorials();
+    void OnScreenLoaded(BaseScreen& screen);
+    void OnActiveScreenUnloaded();
+
+    bool m_animatingScroll = false;
     bool m_covered = false;
 };

@@ -15,6 +15,7 @@ public:
     FTUETutorial* GetActiveFTUE() const { return nullptr; }
     const void* GetTutorialConfig(const std::string&) const { return nullptr; }
     void SetTutorialFlag(const std::string&, bool) {}
+    void TryTriggerFTUE() {}
     bool IsFTUEFinished() const { return true; }
     bool IsIntroductionFTUEFinished() const { return true; }
 };

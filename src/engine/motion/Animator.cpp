@@ -36,6 +36,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
         Enter(0);
 }
 
+void Animator::SetSkin(const std::string& newSkin) {
+    if (skin == newSkin)
+        return;
+    skin = newSkin;
+    if (m_begun)
+        Show();
+}
+
 void Animator::Play(std::string_view state) {
     if (Bind() && HasState(state))
         Enter(controller->FindState(state));

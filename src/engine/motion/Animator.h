@@ -17,6 +17,8 @@ public:
     /// Carries the state's name.
     Event<const std::string&> stateEntered;
 
+    /// Shows the current moment in that skin.
+    void SetSkin(const std::string& newSkin);
     void SetController(std::shared_ptr<const AnimatorController> newController);
 
     /// Starts the state anew, and shows its first moment at once. An unknown one is a warning.

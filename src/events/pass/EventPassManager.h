@@ -7,6 +7,8 @@
 // TODO(events): without the event pass no perk is ever active.
 class EventPassManager : public BaseManager<EventPassManager> {
 public:
+    static inline Event<> eventPassEnabledEvent;
+
     bool IsEnabled() const { return false; }
     bool IsInvestmentAutomatedByPerk(const std::string&) const { return false; }
     /// Nothing unless the automation perk is working this investment.

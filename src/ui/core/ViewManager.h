@@ -10,6 +10,8 @@
 #include "ui/notices/ToasterWindow.h"
 
 class Camera;
+class Gameboard;
+class TopHUDPanel;
 struct AdHocOfferConfig;
 enum class TooltipAlignment;
 
@@ -46,7 +48,8 @@ public:
     static CanvasType GetCanvasTypeToLoad();
     Template GetCanvasPanelPrefabToLoad(CanvasType type) const;
     GameboardPanel* GetGameboardPanel() const { return Panel(&CanvasPanel::gameboardPanel); }
-    // TODO(gameboard): GetGameboard and GetTopHud.
+    Gameboard* GetGameboard() const;
+    TopHUDPanel* GetTopHud() const;
 
     bool IsMainCameraActive() const;
     void SetMainCameraEnabled(bool value);

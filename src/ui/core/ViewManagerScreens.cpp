@@ -136,6 +136,16 @@ Routine ViewManager::UnloadScreenRoutine(Action onUnloaded, bool deactivateScree
         onUnloaded();
 }
 
+Gameboard* ViewManager::GetGameboard() const {
+    const GameboardPanel* panel = GetGameboardPanel();
+    return panel ? panel->gameboardInstance.get() : nullptr;
+}
+
+TopHUDPanel* ViewManager::GetTopHud() const {
+    const GameboardPanel* panel = GetGameboardPanel();
+    return panel ? panel->topHUDPanel.get() : nullptr;
+}
+
 void ViewManager::SetGameboardCovered(bool covered) {
     if (GameboardPanel* gameboard = GetGameboardPanel())
         gameboard->SetCovered(covered);

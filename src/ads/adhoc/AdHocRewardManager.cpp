@@ -1,0 +1,5 @@
+#include "ads/adhoc/AdHocRewardManager.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(AdHocRewardManager, Component);

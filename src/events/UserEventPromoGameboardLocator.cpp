@@ -1,0 +1,5 @@
+#include "events/UserEventPromoGameboardLocator.h"
+
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(UserEventPromoGameboardLocator, BaseLocator);

@@ -1,0 +1,5 @@
+#include "gameboard/automation/InvestmentAutomationButtonContainer.h"
+
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(InvestmentAutomationButtonContainer, BaseLocator);

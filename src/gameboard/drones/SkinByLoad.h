@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Gives the animator on its node one skin while the drone above carries something, and another while it does not.
+class SkinByLoad : public Component {
+public:
+    void Show(bool laden);
+
+    std::string emptySkin;
+    std::string ladenSkin;
+};

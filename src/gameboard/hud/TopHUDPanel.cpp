@@ -1,0 +1,5 @@
+#include "gameboard/hud/TopHUDPanel.h"
+
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(TopHUDPanel, BaseBehaviour);
