@@ -12,6 +12,12 @@ constexpr const char* FONT_FOLDER = "/usr/share/fonts/";
 constexpr const char* LATIN_FILES[] = {"truetype/quicksand/Quicksand-Medium.ttf",
                                        "truetype/quicksand/Quicksand-Bold.ttf", "opentype/lemonada/Lemonada-Bold.otf"};
 constexpr gunichar ICON_PLACEHOLDER = 0xFFFC;
+/// The fallback font has one weight, which is too thin beside our bold letters and drowns in their outlines.
+constexpr const char* THICKEN_FOR_BOLD = R"(<fontconfig><match target="font">
+    <test name="weight" compare="less"><const>medium</const></test>
+    <test name="weight" target="pattern" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden"><bool>true</bool></edit>
+</match></fontconfig>)";
 
 std::string fallbackFile = "truetype/wqy/wqy-microhei.ttc";
 
@@ -20,6 +26,7 @@ public:
     FontSet() {
         for (const char* file : LATIN_FILES)
             Add(file);
+        FcConfigParseAndLoadFromMemory(m_config, reinterpret_cast<const FcChar8*>(THICKEN_FOR_BOLD), true);
         // With a current configuration in place, Pango does not load the system's.
         FcConfigSetCurrent(m_config);
         m_map = pango_cairo_font_map_new();
