@@ -13,6 +13,7 @@
 #include "framework/util/EnumUtil.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/hud/BottomHUDPanel.h"
+#include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/homebase/HomebaseManager.h"
@@ -55,8 +56,8 @@ Routine GameboardPanel::Populate() {
     TriggerTutorials();
     if (const auto& level = PrestigeManager::instance().activeLevelConfig())
         AudioManager::instance().PlayMusic(EnumUtil::Parse<MusicName>(level->musicName));
-    // TODO(hud): if (topHUDPanel && topHUDPanel->topPanelInstance)
-    // topHUDPanel->topPanelInstance->PlayLevelUpAnimation();
+    if (topHUDPanel && topHUDPanel->topPanelInstance)
+        topHUDPanel->topPanelInstance->PlayLevelUpAnimation();
     if (bottomHUDPanel) {
         bottomHUDPanel->SetExpeditionButtonVisible(ExpeditionManager::instance().IsEnabled());
         bottomHUDPanel->SetHomebaseButtonVisible(HomebaseManager::instance().IsEnabled());

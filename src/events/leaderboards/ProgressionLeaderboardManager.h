@@ -6,6 +6,8 @@
 // TODO(events): without a leaderboard there are no tiers.
 class ProgressionLeaderboardManager : public BaseManager<ProgressionLeaderboardManager> {
 public:
+    bool IsEnabled() const { return false; }
+    bool IsUnlocked() const { return false; }
     /// It has a configuration, and that has tier rewards.
     bool hasTierRewards() const { return false; }
     /// Asks for the player's position, once the last score has had the time to arrive.

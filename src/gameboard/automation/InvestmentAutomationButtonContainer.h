@@ -1,11 +1,17 @@
 #pragma once
 
+#include "engine/scene/Template.h"
 #include "gameboard/locators/BaseLocator.h"
 
+class AutomationFeatureButton;
 struct InvestmentConfig;
 
-// TODO(hud): the automation button.
+/// The place of an investment's automation button.
 class InvestmentAutomationButtonContainer : public BaseLocator {
 public:
-    void Populate(std::shared_ptr<InvestmentConfig>) {}
+    /// Without an investment the place stays empty.
+    void Populate(std::shared_ptr<InvestmentConfig> investmentConfig);
+
+    Template automationButton;
+    Ref<AutomationFeatureButton> automationButtonInstance;
 };

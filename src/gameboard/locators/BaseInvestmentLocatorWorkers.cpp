@@ -3,6 +3,7 @@
 #include "events/pass/AutomationPerk.h"
 #include "events/pass/EventPassManager.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
+#include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "gameboard/displays/InvestmentProductionUI.h"
 #include "gameboard/drones/BaseInvestmentDrone.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
@@ -37,7 +38,7 @@ void BaseInvestmentLocator::TryAddWorkers() {
         return;
     }
     const auto openInfo = [config = investmentConfig](InvestmentWorker&) {
-        // TODO(hud): DialogHelper::DisplayInvestmentInfoDialog(config, true);
+        DialogHelper::DisplayInvestmentInfoDialog(config, true);
     };
     for (const std::string& name : investmentConfig->workers)
         if (!workers.contains(name) && WorkerManager::instance().GetWorkerLevel(name) > 0)

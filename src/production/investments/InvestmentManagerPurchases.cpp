@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/audio/AudioManager.h"
+#include "gameboard/dialogs/InvestmentUnlockDialog.h"
 #include "production/boosts/TraitUtil.h"
 #include "production/investments/InvestmentCostTrait.h"
 #include "production/investments/InvestmentManager.h"
@@ -21,7 +22,8 @@ constexpr std::array BUY_AMOUNTS{1, InvestmentManager::BUY_MAX};
 constexpr int BUY_AMOUNT_COUNT = BUY_AMOUNTS.size();
 
 void CelebratePurchase(const std::shared_ptr<InvestmentConfig>& investment, bool firstEver) {
-    // TODO(gameboard): if (firstEver) DialogHelper::DisplayInvestmentUnlockDialog(investment, true);
+    if (firstEver)
+        DialogHelper::DisplayInvestmentUnlockDialog(investment, true);
     AudioManager::instance().PlayEffect(firstEver ? "Investment_Unlock_" + investment->name : "Investment_Purchase");
 }
 

@@ -32,7 +32,8 @@ Node* HUDResourcePanel::GetDooberTarget() const {
 }
 
 void HUDResourcePanel::SetAddResourceButtonActive(bool active) {
-    SetActive(addResourcesButton, active, true);
+    // TODO(shop): the second condition goes once there is a shop for the button to lead to.
+    SetActive(addResourcesButton, active && Template::Find("ShopScreen"), true);
 }
 
 void HUDResourcePanel::SetOverrideSorting(bool overrideSorting, const std::string& sortingLayerName) {

@@ -5,7 +5,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "framework/game/GameManager.h"
-#include "gameboard/GameboardTopPanel.h"
+#include "gameboard/hud/GameboardTopPanel.h"
 #include "production/investments/InvestmentManager.h"
 #include "rewards/WorkerCardReward.h"
 #include "services/analytics/AnalyticsHelper.h"

@@ -1,0 +1,5 @@
+#include "events/crafting/CraftingManager.h"
+
+#include "framework/managers/ManagerRegistry.h"
+
+DESCRIBE_MANAGER(CraftingManager);

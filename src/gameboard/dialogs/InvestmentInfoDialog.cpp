@@ -1,0 +1,319 @@
+#include "gameboard/dialogs/InvestmentInfoDialog.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PageScroller.h"
+#include "engine/widgets/ScrollView.h"
+#include "events/pass/EventPassManager.h"
+#include "framework/util/StringUtil.h"
+#include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
+#include "gameboard/automation/AutomationDialog.h"
+#include "gameboard/dialogs/InvestmentInfoDialogInfoCell.h"
+#include "gameboard/displays/InvestmentUI.h"
+#include "production/boosts/TraitManager.h"
+#include "production/idle/IdleManager.h"
+#include "production/investments/InvestmentManager.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/workers/WorkerManager.h"
+#include "progression/workers/views/WorkerCell.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/resources/ResourceManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+DESCRIBE(InvestmentInfoDialog, BaseDialog, investmentIcon, investmentLevelText, investmentNextBoostText, resourceIcons,
+         pageScroller, workersButton, statsButton, workerCellLayout, automationWorkerCell, allWorkersText,
+         totalBonusText, automationRequirementText, automationRequirementTextFrame,
+         automationRequirementTextFrameColorCanAutomate, automationRequirementTextFrameColorCannotAutomate,
+         automateButtonContainer, automateButton, automateButtonIcon, automateButtonText,
+         automateButtonTextColorCanAutomate, automateButtonTextColorCannotAutomate, perkButton, perkText,
+         infoCellLayout, purchaseButtonContainer, investmentPurchaseButtonText, investmentUI,
+         automateTutorialPointerTarget, workerTutorialPointerTarget, OnAutomateButtonClick, OnInvestmentPerkButton,
+         OnRequirementClick, OnWorkersButtonClick, OnStatsButtonClick);
+
+namespace {
+
+constexpr int WORKERS_PAGE = 0;
+constexpr int FIGURES_PAGE = 1;
+
+/// The formatted values by name, in the order of their cells.
+StringMap<std::string> MeasureFigures(const std::string& name) {
+    using StringUtil::Abbreviate;
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const double speed = TraitManager::instance().GetTraitValue("InvestmentSpeed_" + name);
+    const int level = investments.GetInvestmentLevel(name);
+    return {{"Total", Abbreviate(IdleManager::instance().CalculateInvestmentStoragePerSecond(name))},
+            {"Capacity", Abbreviate(investments.GetInvestmentCurrentCapacity(name))},
+            {"WorkSpeed", Abbreviate(speed)},
+            {"Multipliers", Abbreviate(level > 0 ? speed / level : 0)},
+            {"ProductionSpeed", Abbreviate(investments.GetInvestmentProductionTime(name)) + "s"},
+            {"DroneCount", std::to_string(investments.GetInvestmentDroneCount(name))}};
+}
+
+double GetBonus(const WorkerConfig& worker) {
+    const WorkerManager& workers = WorkerManager::instance();
+    return workers.GetInvestmentProductionMultiplier(worker.rarity, workers.GetWorkerLevel(worker.name));
+}
+
+} // namespace
+
+bool InvestmentInfoDialog::CanDisplay() {
+    const auto& config = InvestmentManager::instance().config();
+    return (!config || PrerequisiteHelper::CheckPrerequisites(config->infoDialogPrereqs)) &&
+           !ViewManager::instance().IsActiveDialog<InvestmentInfoDialog>();
+}
+
+void InvestmentInfoDialog::Populate(std::shared_ptr<InvestmentConfig> config) {
+    if (pageScroller) {
+        Listen(pageScroller->onPageChangeStart, [this] { ShowButtonsOfPage(NO_PAGE); });
+        Listen(pageScroller->onPageChangeEnd, &InvestmentInfoDialog::ShowButtonsOfPage);
+    }
+    ShowButtonsOfPage(WORKERS_PAGE);
+    if (!config)
+        return;
+    m_investmentConfig = std::move(config);
+    m_investmentName = m_investmentConfig->name;
+    FollowBoard();
+    FollowInvestment();
+    ShowIdentity();
+
+    RefreshInvestmentInfo();
+    RefreshWorkerCells();
+    RefreshInfoCells();
+    RefreshAutomation();
+    RefreshPerkButton();
+}
+
+void InvestmentInfoDialog::ShowButtonsOfPage(int page) {
+    SetActive(statsButton, page == WORKERS_PAGE);
+    SetActive(automateButtonContainer, page == WORKERS_PAGE);
+    SetActive(workersButton, page == FIGURES_PAGE);
+    SetActive(purchaseButtonContainer, page == FIGURES_PAGE);
+}
+
+void InvestmentInfoDialog::FollowBoard() {
+    // These open something else at once, which must not find this dialog still on its way out.
+    Listen(ViewManager::screenLoadedEvent, [this] { Close(true); });
+    Listen(TrophyManager::trophyCellCollectClickEvent, [this] { Close(true); });
+
+    GameboardPanel* board = ViewManager::instance().GetGameboardPanel();
+    if (!board || !board->scrollRect)
+        return;
+    board->ScrollToInvestment(m_investmentName);
+    // The scroll view reports once where that animation has ended, which is not the player's doing.
+    Listen(board->scrollRect->onValueChanged, [this, arriving = board->animatingScroll()](Vec2 position) mutable {
+        if (!std::exchange(arriving, false) && position.y > 0 && position.y < 1)
+            Close();
+    });
+}
+
+void InvestmentInfoDialog::FollowInvestment() {
+    Listen(InvestmentManager::investmentPurchasedEvent, [this](const std::string& name, const Rewards&, bool, bool) {
+        if (name != m_investmentName)
+            return;
+        RefreshInvestmentInfo();
+        RefreshInfoCells();
+    });
+    Listen(InvestmentManager::buyAmountChangedEvent, &InvestmentInfoDialog::RefreshInvestmentInfo);
+    Listen(InvestmentManager::investmentAutomationUnlockedEvent, [this](const std::string& name) {
+        if (name != m_investmentName)
+            return;
+        RefreshInfoCells();
+        RefreshAutomation();
+        RefreshWorkerCells();
+        RefreshPerkButton();
+    });
+    Listen(ResourceManager::resourceAmountModifiedEvent, [this](const std::string& resourceName, double) {
+        if (resourceName == ResourceName::POINTS)
+            RefreshAutomation();
+    });
+    Listen(WorkerManager::workerLevelUpEvent, [this](const std::string& workerName, int) {
+        if (std::ranges::count(m_investmentConfig->workers, workerName) == 0)
+            return;
+        RefreshWorkerCells();
+        RefreshAutomation();
+        RefreshInfoCells();
+    });
+    m_golems.Follow([this] { RefreshPerkButton(); });
+}
+
+void InvestmentInfoDialog::ShowIdentity() {
+    SpriteManager& sprites = SpriteManager::instance();
+    const std::string title = InvestmentManager::instance().GetLocalizedName(m_investmentName);
+    SetTitleText(title);
+    SetText(allWorkersText, Text("AllWorkersText", {{"investment", title}}));
+    SetSprite(investmentIcon, sprites.LoadPrefixedSprite("InvestmentIcon_", m_investmentName));
+    for (Image* icon : resourceIcons)
+        SetSprite(icon, sprites.GetResourceIcon(m_investmentConfig->GetResource()));
+    if (investmentUI)
+        investmentUI->Populate(m_investmentConfig);
+}
+
+std::string InvestmentInfoDialog::Text(std::string_view key, const Replacements& replacements) const {
+    return LocalizationManager::instance().GetPrefixedText(GetLocalizationPrefix(), key, replacements);
+}
+
+std::string InvestmentInfoDialog::GetAutomationWorkerName() const {
+    const std::vector<std::string> names = InvestmentManager::instance().GetWorkersForAutomation(m_investmentName);
+    return names.empty() ? "" : names.front();
+}
+
+void InvestmentInfoDialog::RefreshInvestmentInfo() {
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const int level = investments.GetInvestmentLevel(m_investmentName);
+    const int nextRank = investments.GetInvestmentCurrentRank(m_investmentName) + 1;
+    const int nextBoost =
+        nextRank <= m_investmentConfig->GetMaxRank() ? m_investmentConfig->GetRankConfig(nextRank)->requiredLevel : 0;
+    SetText(investmentLevelText, Text("InvestmentLevelText", {{"level", std::to_string(level)}}));
+    SetText(investmentNextBoostText, level < investments.GetMaxInvestmentLevel(m_investmentName)
+                                         ? Text("NextBoostText", {{"amount", std::to_string(nextBoost)}})
+                                         : Text("MaxLevelText"));
+    SetText(investmentPurchaseButtonText,
+            Text(investments.buyAmount() == InvestmentManager::BUY_MAX ? "BuyMaxButtonText" : "BuyOneButtonText"));
+}
+
+void InvestmentInfoDialog::RefreshWorkerCells() {
+    if (!workerCellLayout || !m_investmentConfig)
+        return;
+    const WorkerManager& workers = WorkerManager::instance();
+    const std::string automationWorkerName = GetAutomationWorkerName();
+    WorkerConfigs others;
+    double bonus = 1;
+    for (const std::string& name : m_investmentConfig->workers)
+        if (auto worker = name.empty() || name == automationWorkerName ? nullptr : workers.GetWorkerConfig(name)) {
+            bonus *= GetBonus(*worker);
+            others.insert(std::ranges::upper_bound(others, worker->rarity, {}, &WorkerConfig::rarity), worker);
+        }
+    workerCellLayout->PopulateCells(others, false);
+
+    if (automationWorkerCell) {
+        const auto worker = automationWorkerName.empty() ? nullptr : workers.GetWorkerConfig(automationWorkerName);
+        automationWorkerCell->SetActive(worker != nullptr);
+        if (worker) {
+            automationWorkerCell->Populate(worker);
+            bonus *= GetBonus(*worker);
+        }
+    }
+    SetText(totalBonusText, StringUtil::Abbreviate(bonus) + "x");
+}
+
+void InvestmentInfoDialog::RefreshInfoCells() {
+    if (!infoCellLayout)
+        return;
+    int index = 0;
+    for (const auto& [name, value] : MeasureFigures(m_investmentName)) {
+        const auto figure = std::make_shared<InvestmentInfoDialogInfoCellData>();
+        figure->cellIndex = index++;
+        figure->investmentConfig = m_investmentConfig;
+        figure->infoName = name;
+        figure->infoText = value;
+        figure->onClick = Guard(&InvestmentInfoDialog::OnInfoCellClick);
+        // A held purchase button refreshes many times a second, so the cells are kept.
+        if (InvestmentInfoDialogInfoCell* cell = infoCellLayout->GetCell(figure->GetId()))
+            cell->Populate(figure);
+        else
+            infoCellLayout->AddCell(figure);
+    }
+}
+
+void InvestmentInfoDialog::RefreshAutomation() {
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const bool automated = investments.IsAutomationUnlocked(m_investmentName);
+    const std::string workerName = GetAutomationWorkerName();
+    SetActive(automateButton, !automated);
+    if (workerName.empty())
+        return SetText(automationRequirementText, Text("AutomationUnavailableText"));
+
+    const WorkerManager& workers = WorkerManager::instance();
+    const auto worker = workers.GetWorkerConfig(workerName);
+    const int required = investments.GetWorkerLevelForAutomation(workerName);
+    const char* key = automated                                       ? "AutomatedText"
+                      : workers.GetWorkerLevel(workerName) < required ? "AutomationRequirementText_Unmet"
+                                                                      : "AutomationRequirementText_Met";
+    SetText(automationRequirementText, Text(key, {{"workerName", worker ? worker->LocalizeName() : ""},
+                                                  {"workerLevel", std::to_string(required)}}));
+    SetColor(automationRequirementTextFrame,
+             automated || investments.AreWorkerAutomationRequirementMet(m_investmentName)
+                 ? automationRequirementTextFrameColorCanAutomate
+                 : automationRequirementTextFrameColorCannotAutomate);
+    if (!automated)
+        RefreshAutomateButton();
+}
+
+void InvestmentInfoDialog::RefreshAutomateButton() {
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const double cost = investments.GetAutomationUnlockCost(m_investmentName);
+    const bool affordable = ResourceManager::instance().HasResourceAmount(ResourceName::POINTS, cost);
+    SetInteractable(automateButton, investments.CanUnlockAutomation(m_investmentName));
+    SetText(automateButtonText,
+            cost > 0 ? StringUtil::Abbreviate(cost) : LocalizationManager::instance().GetText("Free"));
+    SetColor(automateButtonText,
+             affordable ? automateButtonTextColorCanAutomate : automateButtonTextColorCannotAutomate);
+    SetActive(automateButtonIcon, cost > 0);
+}
+
+void InvestmentInfoDialog::RefreshPerkButton() {
+    const bool offered = EventPassManager::instance().IsEnabled() && !m_investmentConfig->permanent &&
+                         m_golems.count() > 0 && !InvestmentManager::instance().IsAutomationUnlocked(m_investmentName);
+    SetActive(perkButton, offered);
+    if (offered)
+        SetText(perkText, LocalizationManager::instance().GetText("EventPass_Button_Golem"));
+    if (EventPassManager::instance().IsInvestmentAutomatedByPerk(m_investmentName))
+        SetActive(automateButton, false);
+}
+
+void InvestmentInfoDialog::OnWorkersButtonClick() {
+    pageScroller->GoToPage(WORKERS_PAGE);
+}
+
+void InvestmentInfoDialog::OnStatsButtonClick() {
+    pageScroller->GoToPage(FIGURES_PAGE);
+}
+
+void InvestmentInfoDialog::OnAutomateButtonClick() {
+    InvestmentManager& investments = InvestmentManager::instance();
+    if (WorkerManager::instance().GetWorkerConfig(GetAutomationWorkerName(), true) &&
+        investments.CanUnlockAutomation(m_investmentName))
+        investments.UnlockAutomation(m_investmentName);
+}
+
+void InvestmentInfoDialog::OnInvestmentPerkButton() {
+    EventPassManager::instance().StartAutomation(m_investmentName);
+    InvestmentManager::instance().SwitchToGolem(m_investmentName);
+    RefreshPerkButton();
+    Close();
+    Vazorodo::AnalyticsHelper::TrackNavActionEvent(className(), "InvestmentPerkButton", {},
+                                                   Vazorodo::AnalyticsHelper::NAV_ACTION_CLICKED);
+}
+
+void InvestmentInfoDialog::OnRequirementClick() {
+    if (!GetAutomationWorkerName().empty() && !InvestmentManager::instance().IsAutomationUnlocked(m_investmentName))
+        DialogHelper::Display<AutomationDialog>(true, m_investmentName);
+}
+
+void InvestmentInfoDialog::OnInfoCellClick(InvestmentInfoDialogInfoCell& cell) {
+    if (m_lastClickedInfoCell)
+        m_lastClickedInfoCell->HideTip();
+    m_lastClickedInfoCell = &cell;
+    cell.ShowTip();
+}
+
+InvestmentInfoDialog* DialogHelper::DisplayInvestmentInfoDialog(std::shared_ptr<InvestmentConfig> investmentConfig,
+                                                                bool hideCurrentDialog) {
+    if (IsMissing(investmentConfig.get(), "investment info", "investmentConfig"))
+        return nullptr;
+    ViewManager& views = ViewManager::instance();
+    auto* shown = dynamic_cast<InvestmentInfoDialog*>(views.activeDialog());
+    if (shown && shown->investmentName() != investmentConfig->name)
+        shown->Close(true);
+
+    const Gameboard* board = views.GetGameboard();
+    if (!InvestmentInfoDialog::CanDisplay() || !board || !board->GetInvestmentLocatorByName(investmentConfig->name))
+        return nullptr;
+    return Display<InvestmentInfoDialog>(hideCurrentDialog, std::move(investmentConfig));
+}

@@ -1,0 +1,138 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "gameboard/displays/BuyAmountUI.h"
+#include "gameboard/hud/BottomHUDPanel.h"
+#include "gameboard/hud/GameboardBottomPanel.h"
+#include "gameboard/hud/GameboardTopPanel.h"
+#include "gameboard/hud/TopHUDPanel.h"
+#include "playtest/Sight.h"
+#include "progression/ProgressionTest.h"
+#include "progression/trophies/views/TrophyCell.h"
+#include "ui/core/ViewManager.h"
+#include "ui/hud/HUDResourcePanel.h"
+#include "ui/progress/MilestoneProgressionMarkCell.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class HudTest : public ProgressionTest {
+protected:
+    HudTest() { SetTrophies({Quest("First", R"("sortOrder": 1)"), Quest("Second", R"("sortOrder": 2)")}); }
+
+    static GameboardPanel& board() { return *ViewManager::instance().GetGameboardPanel(); }
+    static GameboardTopPanel& top() { return *board().topHUDPanel->topPanelInstance; }
+    static GameboardBottomPanel& bottom() { return *board().bottomHUDPanel->bottomPanelInstance; }
+
+    static std::vector<std::string> TextsOf(const Node& node) {
+        std::vector<std::string> texts;
+        for (const Label* label : Sight::VisibleLabels(&node))
+            texts.push_back(Sight::LineOf(*label));
+        return texts;
+    }
+    static std::string ActiveScreen() {
+        const BaseScreen* screen = ViewManager::instance().activeScreen();
+        return screen ? screen->className() : "";
+    }
+    void Tap(const std::string& name) {
+        game().Tap(name);
+        game().Wait(1);
+    }
+    long CountAppearances() {
+        return std::ranges::count_if(AnalyticsEvents("task_completes"), [](const Json& event) {
+            return event.Dump().find("TaskAppears") != std::string::npos;
+        });
+    }
+};
+
+TEST(CycleTimeTest, ShowsACalendarFromOneHourOnAndAClockBelow) {
+    for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
+             {90'061, "1d 01h"}, {3600, " 01h"}, {3599, "59:59"}, {5, "0:05"}, {0, ""}, {-3, ""}})
+        EXPECT_EQ(GameboardTopPanel::FormatCycleTime(seconds), text);
+}
+
+TEST_F(HudTest, CountersFollowTheirResourcesAndTakeTheirDoobers) {
+    Start(R"("resources": {"Points": 0, "Premium": 3})");
+    Give("Points", 1234);
+    Give("Premium", 4);
+    game().Wait(1.8);
+    EXPECT_THAT(TextsOf(top().trackedResourceContainer->node()), ElementsAre("1,234"));
+    EXPECT_THAT(TextsOf(top().premiumResourceContainer->node()), ElementsAre("3"));
+    game().Wait(2);
+    EXPECT_THAT(TextsOf(top().premiumResourceContainer->node()), ElementsAre("7"));
+
+    EXPECT_TRUE(top().TryGetDooberTarget("Workers")->IsWithin(top().secondaryResourceContainer->node()));
+    EXPECT_EQ(top().TryGetDooberTarget("WorkerCards"), nullptr);
+}
+
+TEST_F(HudTest, ASteadyIncomeDoesNotHoldTheOtherCountersBack) {
+    Start(R"("resources": {"Points": 0, "Premium": 3})");
+    Give("Premium", 4);
+    for (int sale = 0; sale < 8; ++sale) {
+        game().Wait(0.5);
+        Give("Points", 1);
+    }
+    EXPECT_THAT(TextsOf(top().premiumResourceContainer->node()), ElementsAre("7"));
+}
+
+TEST_F(HudTest, QuestsAreReportedOnceAndKeepTheirCells) {
+    Start();
+    ASSERT_THAT(top().questTrophyCellLayout->GetCellIds(), ElementsAre("First", "Second"));
+    const Ref<TrophyCell> cell = top().questTrophyCellLayout->GetCell("First");
+    Give("Workers", 1);
+    Tap("SettingsButton");
+    Tap("MenuButton");
+    EXPECT_TRUE(cell);
+    EXPECT_EQ(CountAppearances(), 2);
+}
+
+TEST_F(HudTest, ClaimedQuestsFillTheBarAndOpenTheWayToTheNextLevel) {
+    Start();
+    EXPECT_EQ(top().prestigeMilestoneMarksPanel->GetCellCount(), 2);
+    Give("Workers", 5);
+    Claim("First");
+    game().Wait(3);
+    EXPECT_THAT(top().questTrophyCellLayout->GetCellIds(), ElementsAre("Second"));
+    EXPECT_THAT(TextsOf(*top().prestigeInfoContainer), Contains("50.00%"));
+    EXPECT_FALSE(top().prestigeButton->enabled());
+
+    Claim("Second");
+    game().Wait(1);
+    EXPECT_EQ(top().prestigeMilestoneMarksPanel->GetCellCount(), 1);
+    Tap("PrestigeButton");
+    ASSERT_EQ(TopDialog(), "PrestigeConfirmDialog");
+    Tap("AcceptButton");
+    EXPECT_EQ(prestige().GetTotalPrestigeLevel(), 2);
+}
+
+TEST_F(HudTest, ALevelWithCyclesShowsItsClockInPlaceOfItsNumber) {
+    SetLevels(
+        {R"("prestigeCycleConfigs": [{"cyclePeriod": 600, "icon": "HUDSeason_1", "activeInvestments": ["Market", "Storehouse", "Sawmill"]}])"});
+    Start();
+    game().Wait(65);
+    EXPECT_THAT(top().cycleTimerText->text, testing::StartsWith("8:5"));
+    EXPECT_FALSE(top().seasonNumberText->node().activeSelf());
+    EXPECT_FALSE(top().prestigeButton->enabled());
+    Tap("SoftWallInfoButton");
+    EXPECT_EQ(TopDialog(), "SoftWallInfoDialog");
+}
+
+TEST_F(HudTest, TheBarsLeadToTheScreensAndBack) {
+    Start();
+    Tap("SettingsButton");
+    EXPECT_EQ(ActiveScreen(), "MoreScreen");
+    EXPECT_FALSE(top().settingsButton->node().activeSelf());
+    EXPECT_FALSE(top().questTrophyCellLayout->node().activeSelf());
+    EXPECT_FALSE(bottom().buyMoreButton->node().activeSelf());
+    Tap("MenuButton");
+    EXPECT_EQ(ActiveScreen(), "");
+    EXPECT_TRUE(top().questTrophyCellLayout->node().activeSelf());
+    EXPECT_TRUE(bottom().buyMoreButton->node().activeSelf());
+
+    Tap("MenuButton");
+    Tap(bottom().workerButton()->node().name());
+    EXPECT_EQ(ActiveScreen(), "WorkerScreen");
+    Tap("SettingsButton");
+    EXPECT_EQ(ActiveScreen(), "MoreScreen");
+    Tap("MenuButton");
+    EXPECT_EQ(ActiveScreen(), "");
+}

@@ -1,0 +1,148 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
+#include "gameboard/automation/AutomationDialog.h"
+#include "gameboard/automation/AutomationFeatureButton.h"
+#include "gameboard/automation/WorkerAutomationRequierementCell.h"
+#include "gameboard/dialogs/InvestmentInfoDialog.h"
+#include "gameboard/dialogs/InvestmentInfoDialogInfoCell.h"
+#include "playtest/Sight.h"
+#include "production/investments/InvestmentManager.h"
+#include "progression/ProgressionTest.h"
+#include "ui/dialogs/DialogHelper.h"
+
+class InvestmentDialogsTest : public ProgressionTest {
+protected:
+    InvestmentDialogsTest() { PatchConfig("InvestmentsConfig", R"({"infoDialogPrereqs": null})"); }
+
+    static InvestmentManager& investments() { return InvestmentManager::instance(); }
+    static ViewManager& views() { return ViewManager::instance(); }
+
+    void StartWithSawmill() {
+        Start(R"("investments": {"Sawmill": {"level": 1}, "Market": {"level": 1}, "Storehouse": {"level": 1}})");
+    }
+    InvestmentInfoDialog* Open(const std::string& name) {
+        const Ref dialog = DialogHelper::DisplayInvestmentInfoDialog(investments().GetInvestmentConfig(name), true);
+        game().Wait(1);
+        return dialog;
+    }
+    void Tap(const std::string& name) {
+        game().Tap(name);
+        game().Wait(1);
+    }
+    static AutomationFeatureButton* ShownButtonOf(const std::string& name) {
+        for (auto* button : views().GetGameboard()->node().GetComponentsInChildren<AutomationFeatureButton>())
+            if (button->investmentConfig->name == name)
+                return button;
+        return nullptr;
+    }
+};
+
+TEST_F(InvestmentDialogsTest, OnlyTheFirstPurchaseEverIsCelebrated) {
+    Start();
+    EXPECT_FALSE(ShownButtonOf("Sawmill"));
+    ASSERT_TRUE(investments().PurchaseInvestment("Sawmill", 1));
+    EXPECT_EQ(TopDialog(), "InvestmentUnlockDialog");
+    EXPECT_THAT(log.TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("InvestmentPreview"))));
+    game().Wait(3);
+    Tap("ContinueButton");
+    EXPECT_TRUE(ShownButtonOf("Sawmill"));
+
+    investments().ResetInvestments();
+    ASSERT_TRUE(investments().PurchaseInvestment("Sawmill", 1));
+    EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(InvestmentDialogsTest, AutomationNeedsTheWorkerAndThePointsAndThenTakesItsButtonAway) {
+    StartWithSawmill();
+    game().TapAt(Sight::ReachablePoint(ShownButtonOf("Sawmill")->node()).value());
+    game().Wait(1);
+    ASSERT_EQ(TopDialog(), "InvestmentInfoDialog");
+    const auto& dialog = static_cast<InvestmentInfoDialog&>(*views().activeDialog());
+    EXPECT_EQ(dialog.automationRequirementText->text, "Automation needs Bram at level 2.");
+
+    workers().SetWorkerLevel("Bram", 2);
+    Give("Points", 99);
+    EXPECT_EQ(dialog.automationRequirementText->text, "Bram is ready to take over!");
+    EXPECT_FALSE(dialog.automateButton->interactable);
+    Give("Points", 1);
+    Tap("AutomateButton");
+
+    EXPECT_TRUE(investments().IsAutomationUnlocked("Sawmill"));
+    EXPECT_EQ(Amount("Points"), 0);
+    EXPECT_EQ(dialog.totalBonusText->text, "4x");
+    EXPECT_FALSE(dialog.automateButton->node().activeSelf());
+    EXPECT_FALSE(ShownButtonOf("Sawmill"));
+}
+
+TEST_F(InvestmentDialogsTest, TheSecondPageBuysLevelsAndExplainsItsFigures) {
+    StartWithSawmill();
+    Give("Points", 1e6);
+    const InvestmentInfoDialog& dialog = *Open("Sawmill");
+    Tap("StatsButton");
+    const InvestmentInfoDialogInfoCell& speed = *dialog.infoCellLayout->GetCell(2);
+    const std::string before = speed.infoText->text;
+    Tap("UpgradeButton");
+    EXPECT_EQ(dialog.investmentLevelText->text, "Level 2");
+    EXPECT_NE(speed.infoText->text, before);
+
+    game().TapAt(speed.node().worldPosition());
+    EXPECT_TRUE(speed.tipContainerRect->activeSelf());
+    game().Wait(speed.tipDisplayTime + 0.1);
+    EXPECT_FALSE(speed.tipContainerRect->activeSelf());
+}
+
+TEST_F(InvestmentDialogsTest, OneInfoDialogShowsAtATimeAndOnlyWhenItMay) {
+    StartWithSawmill();
+    const Ref sawmill = Open("Sawmill");
+    EXPECT_FALSE(Open("Sawmill"));
+    EXPECT_TRUE(sawmill);
+    EXPECT_TRUE(Open("Market"));
+    EXPECT_FALSE(sawmill);
+    views().CloseAllDialogs();
+    EXPECT_FALSE(Open("Forge")) << "it is not on this board";
+
+    PatchConfig("InvestmentsConfig",
+                R"({"infoDialogPrereqs": [{"$type": "FlagPrerequisite", "key": "Never", "value": true}]})");
+    Relaunch();
+    EXPECT_FALSE(Open("Sawmill"));
+}
+
+TEST_F(InvestmentDialogsTest, ThePlayersScrollingClosesTheInfoDialogButItsOwnDoesNot) {
+    SetLevels({R"("investments": [{"name": "Market"}, {"name": "Storehouse"}, {"name": "Sawmill"}, {"name": "Windmill"},
+                                  {"name": "Quarry"}, {"name": "Apiary"}, {"name": "Weaver"}, {"name": "Pottery"}])"});
+    StartWithSawmill();
+    ASSERT_TRUE(Open("Windmill"));
+    const float position = views().GetGameboardPanel()->scrollRect->normalizedPosition().y;
+    ASSERT_TRUE(position > 0 && position < 1) << position;
+
+    game().DragFrom({540, 330}, {0, -80});
+    game().Wait(1);
+    EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(InvestmentDialogsTest, TheAutomationDialogFollowsTheWorkerToTheUnlock) {
+    using State = AutomationWorkerPanel::State;
+    StartWithSawmill();
+    Give("Points", 100);
+    Open("Sawmill");
+    Tap("Requirement");
+    ASSERT_EQ(TopDialog(), "AutomationDialog");
+    const auto& dialog = static_cast<AutomationDialog&>(*views().activeDialog());
+    AutomationWorkerPanel& panel = *dialog.workerAutomationRequierementsCellLayout->GetCell("Bram")->workerPanel;
+    EXPECT_EQ(panel.state(), State::WorkerLocked);
+    EXPECT_FALSE(dialog.costContainer->activeSelf());
+
+    for (const auto& [level, state] : {std::pair{1, State::WorkerLevelTooLow}, {2, State::WorkerRequirementsMet}}) {
+        workers().SetWorkerLevel("Bram", level);
+        WorkerManager::workerLevelUpEvent("Bram", level);
+        EXPECT_EQ(panel.state(), state);
+    }
+    game().Wait(1);
+    Tap("UnlockButton");
+    EXPECT_TRUE(investments().IsAutomationUnlocked("Sawmill"));
+    EXPECT_EQ(TopDialog(), "InvestmentInfoDialog");
+}

@@ -1,0 +1,52 @@
+// The dialogs of the investments on the board.
+#include "gameboard/automation/AutomationDialog.h"
+#include "gameboard/dialogs/InvestmentInfoDialog.h"
+#include "gameboard/dialogs/InvestmentUnlockDialog.h"
+#include "playtest/gallery/Gallery.h"
+#include "production/investments/InvestmentManager.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/workers/WorkerManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+namespace {
+
+const std::string SAWMILL = "Sawmill";
+
+std::shared_ptr<InvestmentConfig> Sawmill() {
+    return InvestmentManager::instance().GetInvestmentConfig(SAWMILL);
+}
+
+/// The first town has no automation, so the sawmill borrows one for the picture.
+void LendAutomation(int workerLevel) {
+    const std::string& worker = Sawmill()->workers.front();
+    PrestigeManager::instance().GetActiveInvestmentConfig(SAWMILL)->automation =
+        std::make_shared<PrestigeInvestmentAutomationConfig>(
+            PrestigeInvestmentAutomationConfig{.unlockCost = 1500, .workerLevels = {{worker, 2}}});
+    WorkerManager::instance().SetWorkerLevel(worker, workerLevel);
+}
+
+void TakeAutomationBack(Playtest&) {
+    PrestigeManager::instance().GetActiveInvestmentConfig(SAWMILL)->automation = nullptr;
+    WorkerManager::instance().RemoveWorker(Sawmill()->workers.front());
+}
+
+/// Past the helper, whose conditions a new player may not meet.
+InvestmentInfoDialog* ShowInfo(int workerLevel) {
+    LendAutomation(workerLevel);
+    return DialogHelper::Display<InvestmentInfoDialog>(false, Sawmill());
+}
+
+void ShowAutomation(int workerLevel) {
+    LendAutomation(workerLevel);
+    DialogHelper::Display<AutomationDialog>(false, SAWMILL);
+}
+
+const GalleryEntry INFO("InvestmentInfoDialog", [](Playtest&) { ShowInfo(1); }, TakeAutomationBack);
+const GalleryEntry
+    FIGURES("InvestmentInfoDialog_Figures", [](Playtest&) { ShowInfo(2)->OnStatsButtonClick(); }, TakeAutomationBack);
+const GalleryEntry AUTOMATION("AutomationDialog", [](Playtest&) { ShowAutomation(1); }, TakeAutomationBack);
+const GalleryEntry AUTOMATION_MET("AutomationDialog_Met", [](Playtest&) { ShowAutomation(2); }, TakeAutomationBack);
+const GalleryEntry UNLOCK("InvestmentUnlockDialog",
+                          [](Playtest&) { DialogHelper::DisplayInvestmentUnlockDialog(Sawmill()); });
+
+} // namespace
