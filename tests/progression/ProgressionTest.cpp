@@ -34,7 +34,8 @@ void ProgressionTest::SetLevels(const std::vector<std::string>& levels) {
     for (const std::string& members : levels)
         list.Add(Merged(R"({"boardPrefabName": "Gameboard_Default", "maxWorkerLevel": 2, "targetQuestCompletions": 2,
             "questDifficultyProgression": [0, 0], "investments": [{"name": "Market"}, {"name": "Storehouse"},
-            {"name": "Sawmill", "automation": {"unlockCost": 100, "workerLevels": {"Bram": 2}}}, {"name": "Windmill"}]})",
+            {"name": "Sawmill", "automation": {"unlockCost": 100, "workerLevels": {"Bram": 2}}}, {"name": "Windmill"},
+            {"name": "Empty"}]})",
                         members));
     SetConfig("prestige/Test", list.Dump());
 }

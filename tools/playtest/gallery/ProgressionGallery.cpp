@@ -1,6 +1,8 @@
 // Workers, prestige, trophies and quests.
 #include "content/text/LocalizationManager.h"
 #include "playtest/gallery/Gallery.h"
+#include "production/investments/InvestmentManager.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "progression/prestige/views/PrestigeConfirmDialog.h"
 #include "progression/prestige/views/PrestigeTransitionDialog.h"
 #include "progression/prestige/views/SoftWallInfoDialog.h"
@@ -18,6 +20,9 @@
 namespace {
 
 std::shared_ptr<WorkerConfig> Hire(const std::string& name, int level, int cards) {
+    // The first town has no room for levels, and every card would only say "MAX".
+    int& levelCap = PrestigeManager::instance().activeLevelConfig()->maxWorkerLevel;
+    levelCap = std::max(levelCap, 2);
     WorkerManager& workers = WorkerManager::instance();
     workers.SetWorkerLevel(name, level);
     workers.SetWorkerCards(name, cards);
@@ -56,7 +61,14 @@ const GalleryEntry WORKER_UNLOCK(
     DismissWorkers);
 
 const GalleryEntry WORKER_UPGRADE(
-    "WorkerUpgradeDialog", [](Playtest&) { DialogHelper::DisplayWorkerUpgradeDialog(Hire("Bram", 2, 0)); },
+    "WorkerUpgradeDialog",
+    [](Playtest& game) {
+        if (!InvestmentManager::instance().IsInvestmentUnlocked("Sawmill"))
+            InvestmentManager::instance().PurchaseInvestment("Sawmill", 1);
+        game.Wait(3);
+        ViewManager::instance().CloseAllDialogs();
+        DialogHelper::DisplayWorkerUpgradeDialog(Hire("Bram", 2, 0));
+    },
     DismissWorkers);
 
 const GalleryEntry PRESTIGE_CONFIRM("PrestigeConfirmDialog", [](Playtest&) {

@@ -8,6 +8,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtil.h"
+#include "gameboard/workers/WorkerLocator.h"
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "state/resources/ResourceManager.h"
@@ -15,7 +16,7 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/links/DeepLinkHelper.h"
 
-DESCRIBE(WorkerInfoDialog, BaseDialog, workerPanel, descriptionText, resourceCostText, levelUpButton,
+DESCRIBE(WorkerInfoDialog, BaseDialog, workerPanel, workerLocator, descriptionText, resourceCostText, levelUpButton,
          levelUpButtonResourceImage, shopButton, levelUpButtonTutorialPointerTarget, infoText, levelUpDisplayElements,
          workerLevelUpPfx, OnLevelUpClick, OnShopButtonClick);
 
@@ -83,7 +84,8 @@ void WorkerInfoDialog::Populate(std::shared_ptr<WorkerConfig> workerConfig) {
     SetText(descriptionText, m_workerConfig->LocalizeDescription(), true);
     if (workerPanel)
         workerPanel->Populate(m_workerConfig);
-    // TODO(gameboard): workerLocator
+    if (workerLocator)
+        workerLocator->Populate(m_workerConfig, WORKER_LOCATOR_SCALE, false, false, false);
     Refresh();
 }
 

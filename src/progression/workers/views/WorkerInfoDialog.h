@@ -3,6 +3,8 @@
 #include "progression/workers/views/WorkerPanel.h"
 #include "ui/dialogs/BaseDialog.h"
 
+class WorkerLocator;
+
 /// One worker with the price of the next level. Closing it presents the levels that were bought in it.
 class WorkerInfoDialog : public BaseDialog {
 public:
@@ -17,6 +19,7 @@ public:
     void OnShopButtonClick();
 
     Ref<WorkerPanel> workerPanel;
+    Ref<WorkerLocator> workerLocator;
     Ref<Label> descriptionText;
     Ref<Label> resourceCostText;
     Ref<Button> levelUpButton;

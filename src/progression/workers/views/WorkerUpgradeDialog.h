@@ -3,6 +3,8 @@
 #include "progression/workers/WorkerConfig.h"
 #include "ui/dialogs/BaseDialog.h"
 
+class BaseInvestmentLocator;
+
 /// Celebrates a worker's level on the board: lifts the worker's investment above the dimming, scrolls to it and
 /// plays the upgrade there. It closes by itself.
 class WorkerUpgradeDialog : public BaseDialog {
@@ -13,9 +15,15 @@ public:
     Ref<Node> pfxContainer;
 
 private:
+    static constexpr double EFFECT_SECONDS = 1.8;
+
+    void OnDestroy() override;
     Routine ShowWorkerUpgradeInfo();
+    void PlayEffect();
 
     std::shared_ptr<WorkerConfig> m_workerConfig;
+    Ref<BaseInvestmentLocator> m_locator;
+    RoutineHandle m_sequence;
 };
 
 namespace DialogHelper {
