@@ -48,7 +48,11 @@ void ProgressionTest::SetTrophies(const std::vector<std::string>& trophies) {
 }
 
 void ProgressionTest::Start(const std::string& members) {
-    Launch([&] { StoredSave::Write(Merged(R"({"resources": {"Points": 0}})", members).Dump()); });
+    // The player has owned these before, so that buying them opens no dialog.
+    const Json save = Merged(R"({"resources": {"Points": 0}, "counters": {"InvestmentUnlocks_Market": 1,
+                                 "InvestmentUnlocks_Storehouse": 1, "InvestmentUnlocks_Sawmill": 1}})",
+                             members);
+    Launch([&] { StoredSave::Write(save.Dump()); });
     log.TakeWarnings();
 }
 
