@@ -1,5 +1,5 @@
 #include "events/crafting/CraftingManager.h"
 
-#include "framework/managers/ManagerRegistry.h"
+#include "engine/reflect/Describe.h"
 
-DESCRIBE_MANAGER(CraftingManager);
+DESCRIBE(CraftingManager, Component);

@@ -1,4 +1,4 @@
-// The dialogs of the investments on the board.
+// The board's bars, and the dialogs of its investments.
 #include "gameboard/automation/AutomationDialog.h"
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "gameboard/dialogs/InvestmentUnlockDialog.h"
@@ -41,6 +41,7 @@ void ShowAutomation(int workerLevel) {
     DialogHelper::Display<AutomationDialog>(false, SAWMILL);
 }
 
+const GalleryEntry BARS("Hud", [](Playtest&) {});
 const GalleryEntry INFO("InvestmentInfoDialog", [](Playtest&) { ShowInfo(1); }, TakeAutomationBack);
 const GalleryEntry
     FIGURES("InvestmentInfoDialog_Figures", [](Playtest&) { ShowInfo(2)->OnStatsButtonClick(); }, TakeAutomationBack);
