@@ -9,4 +9,6 @@ public:
 
     std::string emptySkin;
     std::string ladenSkin;
+    /// Shown only with a load.
+    Ref<Node> ladenOnly;
 };

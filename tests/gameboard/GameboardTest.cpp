@@ -1,0 +1,198 @@
+#include "BoardTest.h"
+#include "engine/layout/LayoutElement.h"
+#include "engine/render/DrawList.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/SpriteEffects.h"
+#include "gameboard/GameboardPanel.h"
+#include "gameboard/displays/InvestmentProductionUI.h"
+#include "gameboard/displays/InvestmentUI.h"
+#include "gameboard/scenery/AmountVisualizationBehaviour.h"
+#include "gameboard/scenery/InvestmentScenery.h"
+#include "gameboard/workers/InvestmentWorker.h"
+#include "gameboard/workers/WorkerLocator.h"
+#include "playtest/Sight.h"
+#include "progression/workers/WorkerManager.h"
+#include "state/resources/ResourceManager.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+class GameboardTest : public BoardTest {
+protected:
+    static GameboardPanel& panel() { return *ViewManager::instance().GetGameboardPanel(); }
+    static InvestmentScenery& Scenery(const std::string& name) { return *Locator(name).investmentScenery; }
+    static Node& Plot(int index) { return board().GetGeneratorLocator(index)->node(); }
+    static bool Shown(const Component* part) { return part->node().activeInHierarchy(); }
+
+    static std::string Texts(const Component& view) {
+        std::string texts;
+        for (const Label* label : view.node().GetComponentsInChildren<Label>())
+            texts += label->plainText() + ";";
+        return texts;
+    }
+
+    static void ExpectNoMirroredText() {
+        for (const Label* label : board().node().GetComponentsInChildren<Label>(Include::Inactive))
+            EXPECT_GE(label->node().worldTransform().determinant(), 0) << label->node().path();
+    }
+};
+
+TEST_F(GameboardTest, PlotsAreTakenInOrderAndAlternate) {
+    SetPlots({"Sawmill", "Windmill", "Quarry", "Fountain", "Empty"});
+    Start("");
+    EXPECT_EQ(&Locator("Fountain").node(), &Plot(3));
+    EXPECT_FALSE(Locator("Fountain").investmentUI);
+    for (const char* name : {"Windmill", "Fountain", "Storehouse"})
+        EXPECT_LT(Scenery(name).node().scale().x, 0) << name;
+    for (const char* name : {"Sawmill", "Quarry", "Market"})
+        EXPECT_GT(Scenery(name).node().scale().x, 0) << name;
+    EXPECT_TRUE(Plot(4).FindChild("EmptyTerrain"));
+    EXPECT_FLOAT_EQ(board().fogContainer->worldPosition().y, Plot(4).worldPosition().y);
+    EXPECT_FALSE(board().wall->activeSelf());
+    EXPECT_EQ(panel().scrollContent->size().y,
+              board().node().GetComponent<LayoutElement>()->minHeight + 2 * panel().investmentHeight);
+}
+
+TEST_F(GameboardTest, TheWallTakesTheFirstEmptyPlotOfASoftWallLevel) {
+    SetPlots({"Sawmill", "Empty", "Empty"}, R"("isSoftWall": true)");
+    Start("");
+    EXPECT_TRUE(board().wall->activeSelf());
+    EXPECT_FLOAT_EQ(board().wall->worldPosition().y, Plot(1).worldPosition().y + board().wallOffsetPosition.y);
+    EXPECT_FALSE(Plot(1).FindChild("EmptyTerrain"));
+    EXPECT_TRUE(Plot(2).FindChild("EmptyTerrain"));
+}
+
+TEST_F(GameboardTest, WhatFindsNoPlotIsLeftOut) {
+    std::vector<std::string> plots(10, "Empty");
+    plots.push_back("Sawmill");
+    SetPlots(plots);
+    Start("");
+    EXPECT_TRUE(Contains(log.warnings, "Unable to load Sawmill, generatorLocator10 not found on gameboard."));
+    EXPECT_FALSE(board().GetInvestmentLocatorByName("Sawmill"));
+    EXPECT_EQ(board().GetGeneratorResource(10), "Points");
+    EXPECT_EQ(board().GetGeneratorStorage(-1), 0);
+}
+
+TEST_F(GameboardTest, BothShippedBoardsHaveEveryAnchor) {
+    Start("");
+    for (const char* name : {"Gameboard_Default", "Gameboard_DefaultEvent"}) {
+        const Gameboard& made = *Template::Find(name).Instantiate<Gameboard>();
+        EXPECT_EQ((std::vector{made.generatorLocators.size(), made.collectorDroneLocators.size(),
+                               made.sellerDroneLocators.size(), made.pigLocators.size(), made.sheepLocators.size(),
+                               made.fishLocators.size(), made.wolfLocators.size(), made.adHocAdGameboardLocators.size(),
+                               made.adHocTradeGameboardLocators.size(), made.userEventPromoGameboardLocators.size(),
+                               made.crossPromotionLocators.size()}),
+                  (std::vector<size_t>{10, 16, 3, 20, 10, 2, 10, 5, 5, 1, 1}));
+    }
+}
+
+TEST_F(GameboardTest, ScrollingBringsABuildingIntoReachAndStopsAtTheEnd) {
+    SetPlots({"Sawmill", "Windmill", "Quarry", "Apiary", "Empty"});
+    Start("");
+    EXPECT_THROW(game().Tap("GeneratorLocator4/PurchaseButton"), PlaytestError);
+    panel().ScrollToInvestment("Apiary");
+    panel().ScrollToInvestment("Market");
+    EXPECT_TRUE(panel().animatingScroll());
+    game().Wait(0.5);
+    EXPECT_FALSE(panel().animatingScroll());
+    EXPECT_TRUE(Sight::ReachablePoint(Locator("Apiary").investmentUI->purchaseButton->node()));
+
+    panel().ScrollToInvestment("Market");
+    game().Wait(0.5);
+    EXPECT_EQ(panel().scrollContent->position().y, 0);
+    game().DragFrom({540, 1200}, {0, -300});
+    EXPECT_LT(panel().scrollContent->position().y, -200);
+}
+
+TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {
+    Start(R"("Sawmill": {"level": 1, "automated": true})");
+    panel().SetCovered(true);
+    game().Wait(5);
+    EXPECT_TRUE(DrawList::VisibleBounds(Scenery("Sawmill").buildingImage->node()).empty());
+    EXPECT_EQ(Stock("Sawmill"), 40);
+}
+
+TEST_F(GameboardTest, ABuildingRisesAfterItsEffectEvenAcrossARestart) {
+    Start("");
+    for (const bool restart : {false, true}) {
+        const char* name = restart ? "Windmill" : "Sawmill";
+        EXPECT_TRUE(Scenery(name).emptyPlot->activeSelf());
+        investments().PurchaseInvestment(name, 1);
+        game().Wait(3);
+        EXPECT_FALSE(Shown(Scenery(name).buildingImage));
+        EXPECT_FALSE(Shown(Scenery(name).productionUI()));
+        if (restart)
+            Restart();
+        game().Wait(1);
+        EXPECT_TRUE(Shown(Scenery(name).buildingImage));
+        EXPECT_TRUE(Shown(Scenery(name).productionUI()));
+        EXPECT_FALSE(Scenery(name).emptyPlot->activeSelf());
+    }
+    ExpectNoMirroredText();
+}
+
+TEST_F(GameboardTest, ThePurchaseDisplayFollowsPointsBuyAmountAndLevel) {
+    Start("", R"("resources": {"Points": 0})");
+    const InvestmentUI& display = *Locator("Sawmill").investmentUI;
+    const auto expect = [&](const std::string& texts, bool interactable) {
+        game().Wait(0.3);
+        EXPECT_EQ(Texts(display), texts);
+        EXPECT_EQ(display.purchaseButton->interactable, interactable) << texts;
+    };
+    investments().IncrementBuyAmountIndex();
+    expect("Free;", true);
+    display.purchaseButton->onClick();
+    expect("15;1;", false);
+    ResourceManager::instance().ModifyResourceAmount("Points", 1000);
+    expect("38;1 +2;", true);
+    display.purchaseButton->onClick();
+    expect("MAX;3;", false);
+    EXPECT_EQ(Locator("Sawmill").drones.size(), 2u) << "the rank brings a drone";
+}
+
+TEST_F(GameboardTest, AutomationEndsTheShineAndBringsTheWorkers) {
+    SetPlots({"Windmill", "Sawmill", "Empty"});
+    Start(R"("Sawmill": {"level": 1, "progress": 2})", R"("workers": {"Hazel": {"level": 1}})");
+    BaseInvestmentLocator& locator = Locator("Sawmill");
+    const InvestmentScenery& scenery = *locator.investmentScenery;
+    const ShineEffect& shine = *scenery.buildingImage->node().GetComponent<ShineEffect>();
+    EXPECT_TRUE(shine.enabled());
+    EXPECT_TRUE(locator.workers.empty());
+
+    ASSERT_TRUE(investments().UnlockAutomation("Sawmill"));
+    EXPECT_FALSE(shine.enabled());
+    EXPECT_TRUE(scenery.improvedBuilding->activeSelf());
+    EXPECT_EQ(locator.workers.size(), 1u);
+    WorkerManager::instance().ModifyWorkerCards("Bram", 1);
+    EXPECT_EQ(scenery.GetWorkerLocator(0)->workerConfig->name, "Hazel");
+    ASSERT_TRUE(scenery.GetWorkerLocator(1)->workerComponent);
+
+    investments().SwitchToGolem("Sawmill");
+    const InvestmentWorker* golem = scenery.GetWorkerLocator(0)->workerGolemComponent;
+    investments().SwitchToGolem("Sawmill");
+    EXPECT_EQ(scenery.GetWorkerLocator(0)->workerGolemComponent.get(), golem);
+    EXPECT_FALSE(Shown(scenery.GetWorkerLocator(0)->workerComponent));
+    EXPECT_FALSE(scenery.GetWorkerLocator(1)->workerComponent);
+    ExpectNoMirroredText();
+}
+
+TEST_F(GameboardTest, ThePileGrowsOneByOneAndShrinksAtOnce) {
+    SetEconomy("Sell", 60, 25);
+    Start(R"("Market": {"level": 1}, "Storehouse": {"level": 1})");
+    const auto fullSized = [] {
+        return std::ranges::count_if(Scenery("Storehouse").amountVisualizer->elementsContainer->children(),
+                                     [](const Node* goods) { return goods->scale().x == 1; });
+    };
+    // Six pictures, measured against what the seller carries.
+    investments().ModifyInvestmentStorage("Storehouse", 21);
+    game().Wait(0.12);
+    EXPECT_EQ(fullSized(), 1);
+    game().Wait(1);
+    EXPECT_EQ(fullSized(), 3);
+    investments().ModifyInvestmentStorage("Storehouse", -20.9);
+    EXPECT_EQ(fullSized(), 1);
+}
+
+} // namespace
