@@ -25,7 +25,6 @@ BoardTest::BoardTest() {
     SetEconomy("Carry", 100, 30);
     SetEconomy("Sell", 100, 25);
     SetConfig("IdleConfig", R"({"offlineDialogCooldown": 60, "offlineTimeMultiplier": 1, "offlineTimeCap": 604800})");
-    SetConfig("TutorialsConfig", "{}");
     SetPlots({"Sawmill", "Windmill", "Empty"});
 }
 
