@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(InvestmentDialogsTest, OnlyTheFirstPurchaseEverIsCelebrated) {
-    Start();
+    Start(R"("counters": {})");
     EXPECT_FALSE(ShownButtonOf("Sawmill"));
     ASSERT_TRUE(investments().PurchaseInvestment("Sawmill", 1));
     EXPECT_EQ(TopDialog(), "InvestmentUnlockDialog");
