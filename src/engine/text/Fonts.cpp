@@ -43,6 +43,19 @@ public:
         pango_context_set_round_glyph_positions(m_context, false);
     }
 
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
+
+    // Fontconfig links its data by offsets, so whatever is still held at exit looks like a leak to the sanitizer.
+    ~FontSet() {
+        g_object_unref(m_context);
+        pango_fc_font_map_shutdown(PANGO_FC_FONT_MAP(m_map));
+        g_object_unref(m_map);
+        cairo_debug_reset_static_data();
+        FcConfigDestroy(m_config);
+        FcFini();
+    }
+
     /// The fallback font is large and slow to index, so it waits for the first character that needs it.
     PangoContext* ContextFor(std::string_view text) {
         if (!fallbackFile.empty() && m_loadedFallback != fallbackFile && !Covers(text)) {
