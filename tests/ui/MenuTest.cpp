@@ -3,8 +3,10 @@
 #include "framework/game/GameManager.h"
 #include "framework/preferences/PlayerPrefsManager.h"
 #include "framework/time/TimeManager.h"
+#include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
+#include "state/models/PrestigeModel.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/InterfaceTest.h"
@@ -12,9 +14,11 @@
 #include "ui/developer/TimeTravelDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/help/GameHelpDialog.h"
+#include "ui/menus/MoreButtonNotificationDot.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/menus/PlayerPrefsDialog.h"
 #include "ui/menus/SettingsDialog.h"
+#include "ui/notices/NotificationDotUtil.h"
 
 using testing::ContainsRegex;
 using testing::ElementsAre;
@@ -156,6 +160,56 @@ TEST_F(MenuTest, TheDeveloperDialogChangesThePrestigeLevelOnClosing) {
     Tap("DialogFrame/CloseButton");
     EXPECT_TRUE(game().WaitUntil([] { return PrestigeManager::instance().GetTotalPrestigeLevel() == 2; }));
     EXPECT_EQ(views().activeScreen(), nullptr);
+}
+
+TEST_F(MenuTest, TheDeveloperDialogAutomatesAndTakesBackWhatAWorkerNoLongerEarns) {
+    const auto closeAndRestart = [this](DebugDialog& dialog) {
+        dialog.Close(true);
+        ASSERT_TRUE(game().WaitUntil([] { return !GameManager::IsReady(); }));
+        ASSERT_TRUE(game().WaitUntil(GameManager::IsReady));
+        views().CloseAllDialogs();
+    };
+    Start();
+    PrestigeManager::instance().GetPrestigeModel()->prestigeLevel = 3;
+    Start();
+    DebugDialog* dialog = DialogHelper::Display<DebugDialog>(false);
+    dialog->OnAutoamteUpToCurrentLevel();
+    closeAndRestart(*dialog);
+
+    WorkerManager& workers = WorkerManager::instance();
+    const auto atWork = std::ranges::find_if(workers.workerConfigsByName(), [&](const auto& worker) {
+        return !workers.GetAssignedInvestmentName(worker.first).empty();
+    });
+    ASSERT_NE(atWork, workers.workerConfigsByName().end());
+    const std::string worker = atWork->first, workshop = workers.GetAssignedInvestmentName(worker);
+    ASSERT_TRUE(InvestmentManager::instance().IsAutomationUnlocked(workshop));
+
+    dialog = DialogHelper::Display<DebugDialog>(false);
+    dialog->ModifyWorkerLevel(worker, -1000);
+    closeAndRestart(*dialog);
+    EXPECT_FALSE(InvestmentManager::instance().IsAutomationUnlocked(workshop));
+}
+
+TEST_F(MenuTest, TheDeveloperDialogBringsBackAKeptCopyOfTheSave) {
+    OpenDebug();
+    UserManager::instance().SetCounter("marker", 7);
+    Tap("DebugUser_CahceData");
+    UserManager::instance().SetCounter("marker", 8);
+    const Ref<ViewManager> before = &views();
+    game().Tap("DebugUser_LoadCachedData");
+    ASSERT_TRUE(game().WaitUntil([&] { return !before && GameManager::IsReady(); }));
+    EXPECT_EQ(UserManager::instance().GetCounter("marker"), 7);
+}
+
+TEST_F(MenuTest, TheWayToTheSettingsHasADotWhileTheSignInBonusWaits) {
+    PatchConfig("PellavanceConfig", R"({"loginBonusRedDotPostCreatedAtPeriod": 8})");
+    Start();
+    Node& button = Node::Create("Settings", &views().canvasPanel()->node());
+    button.AddComponent<MoreButtonNotificationDot>();
+    game().Wait(6);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&button));
+    game().Wait(10);
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&button));
 }
 
 } // namespace

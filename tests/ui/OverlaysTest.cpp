@@ -8,8 +8,10 @@
 #include "rewards/ResourceReward.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/doobers/DooberPanel.h"
 #include "ui/doobers/IDooberTarget.h"
+#include "ui/effects/ButtonShimmer.h"
 #include "ui/hud/BaseFeatureButton.h"
 #include "ui/iconized/IconizedListHelper.h"
 #include "ui/iconized/IconizedListItemConfig.h"
@@ -60,7 +62,8 @@ protected:
     static ViewManager& views() { return ViewManager::instance(); }
     static Node& canvas() { return views().canvasPanel()->node(); }
     static Node& Show(const std::string& key, const std::string& json) {
-        Service<Assets>().AddSource(std::make_shared<MemorySource>(MemorySource::Files{{"views/" + key + ".json", json}}));
+        Service<Assets>().AddSource(
+            std::make_shared<MemorySource>(MemorySource::Files{{"views/" + key + ".json", json}}));
         return *Ref(Template::Find(key).Instantiate(&canvas()));
     }
     static std::vector<Doober*> Doobers() { return canvas().GetComponentsInChildren<Doober>(); }
@@ -203,7 +206,8 @@ TEST_F(OverlaysTest, AFlyUpRisesFadesAndIsReused) {
 }
 
 TEST_F(OverlaysTest, FeatureButtonsAppearAfterOneIntervalLockedOrActive) {
-    const Node& bar = Show("Features", R"({"FeatureButtonsBar": {}, "children": [{"template": "FeatureButton", "LockedFeature": {}}]})");
+    const Node& bar = Show(
+        "Features", R"({"FeatureButtonsBar": {}, "children": [{"template": "FeatureButton", "LockedFeature": {}}]})");
     LockedFeature& feature = *bar.GetComponentInChildren<LockedFeature>();
     game().Wait(0.5);
     EXPECT_FALSE(feature.node().activeSelf());
@@ -234,10 +238,14 @@ TEST_F(OverlaysTest, MilestoneMarksStandAtTheStartsOfEqualSegments) {
 
 TEST_F(OverlaysTest, IconizedLinesComeFromConfigurationsAndAmounts) {
     LocalizationManager::instance().LoadCSV("Key,English\nPerk,{{what}} doubled\nCoins,Gold\n");
-    const auto config = std::make_shared<IconizedListItemConfig>(IconizedListItemConfig{
-        .appendEventTemplateName = true, .iconName = "Icon_Star", .nameKey = "Perk", .descriptionKey = "Absent",
-        .replacementKeys = {{"what", "Coins"}}});
-    const auto lines = IconizedListHelper::GetCellDatas(std::vector<std::shared_ptr<IconizedListItemConfig>>{nullptr, config});
+    const auto config =
+        std::make_shared<IconizedListItemConfig>(IconizedListItemConfig{.appendEventTemplateName = true,
+                                                                        .iconName = "Icon_Star",
+                                                                        .nameKey = "Perk",
+                                                                        .descriptionKey = "Absent",
+                                                                        .replacementKeys = {{"what", "Coins"}}});
+    const auto lines =
+        IconizedListHelper::GetCellDatas(std::vector<std::shared_ptr<IconizedListItemConfig>>{nullptr, config});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->icon->name, "Icon_Star");
     EXPECT_EQ(lines[0]->name, "Gold doubled");
@@ -246,6 +254,27 @@ TEST_F(OverlaysTest, IconizedLinesComeFromConfigurationsAndAmounts) {
     const auto amounts = IconizedListHelper::GetCellDatas(StringMap<double>{{"Premium", 10}, {"Points", 1500}});
     ASSERT_EQ(amounts.size(), 2u);
     EXPECT_EQ(amounts[0]->icon, ResourceReward("Premium", 10).GetIcon());
+}
+
+TEST_F(OverlaysTest, ALowEndDeviceIsSparedTheEffects) {
+    files["data/quality/quality_settings.json"] = R"({"LowMemDeviceThreshold": 2000000000})";
+    Launch();
+    Node& root = Show("Plain", R"({"template": "ButtonGreen", "ButtonShimmer": {}, "Purse": {}})");
+    views().AddDoobers({"Pebbles", nullptr, 5});
+    EXPECT_TRUE(Doobers().empty());
+
+    const UIFlyUp& flyUp = *UIFlyUp::CreateAndAttachBonus(&root, {"+1"});
+    game().Wait(flyUp.animationTime / 2);
+    EXPECT_GT(flyUp.containerTransform->position().y, 0);
+    EXPECT_EQ(flyUp.alphaCanvasGroup->alpha, 1);
+    game().Wait(1);
+    EXPECT_EQ(root.GetComponent<ButtonShimmer>(), nullptr);
+
+    // A dialog opens at once, but still closes with its tween.
+    const Ref<ConfirmDialog> dialog = DialogHelper::DisplayAlertDialog("a", "a", nullptr);
+    EXPECT_EQ(dialog->root().scale().x, 1);
+    dialog->Close();
+    EXPECT_TRUE(dialog);
 }
 
 } // namespace

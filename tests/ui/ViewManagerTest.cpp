@@ -8,6 +8,7 @@
 #include "ui/core/ScreenPanel.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/links/DeepLinkHelper.h"
+#include "ui/links/DeepLinkPanel.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/narrator/NarratorDialog.h"
 #include "ui/progress/ProgressBarBehaviour.h"
@@ -192,6 +193,22 @@ TEST_F(ViewManagerTest, LinksKnowOnlyTheirScreensAndAShopLinkIsReportedWithItsOr
     const Json report = AnalyticsEvents("nav_actions").back();
     EXPECT_EQ(report["origin"].StringOr(), "ConfirmDialog");
     EXPECT_EQ(report["nav_element_name"].StringOr(), "ChestsDeepLink");
+}
+
+TEST_F(ViewManagerTest, ALinkPanelKeepsItsActionAndALinkLeavesAWayBack) {
+    Start();
+    auto* panel = Template::Find("DeepLinkPanel").Instantiate<DeepLinkPanel>(views().canvasPanel()->pointerPanel);
+    panel->Populate("WorkerScreen", DeepLinkHelper::LoadWorkerScreen);
+    panel->Populate("WorkerScreen", nullptr);
+    Settle();
+    game().Tap("PointerPanel/DeepLinkPanel/LinkButton");
+    Settle();
+    ASSERT_TRUE(views().activeScreen());
+    EXPECT_EQ(views().activeScreen()->className(), "WorkerScreen");
+
+    game().Tap("MenuButton");
+    Settle();
+    EXPECT_EQ(views().activeScreen(), nullptr);
 }
 
 } // namespace

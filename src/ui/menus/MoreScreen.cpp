@@ -100,7 +100,8 @@ void MoreScreen::OnMoreButtonUpdate(MoreButtonCell& cell) {
     if (cell.GetId() != SAVE_BUTTON)
         return;
     const SessionManager& session = SessionManager::instance();
-    const std::string elapsed = TimeUtil::FormatCalendarRemaining(static_cast<int>(session.GetTimeSinceLastSave()));
+    std::string elapsed = TimeUtil::FormatCalendarRemaining(static_cast<int>(session.GetTimeSinceLastSave()));
+    elapsed.erase(0, elapsed.find_first_not_of(' '));
     cell.SetLableText(LocalizationManager::instance().GetPrefixedText(
         SAVE_BUTTON, session.savingUser() ? "_Saving" : "_LastSave", {{"time", elapsed.empty() ? "0s" : elapsed}}));
 }

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Describe.h"
 
-DESCRIBE(NavigationMenu::Shape, void, radius, degreesApart, highlightOffset, highlightScale, seconds);
+DESCRIBE(NavigationMenu::Shape, void, radius, degreesApart, highlightOffset, highlightScale, seconds, backdrop);
 
 namespace NavigationMenu {
 
@@ -40,6 +40,8 @@ Poses ClosedPoses(const Shape& shape, const std::vector<Entry>& entries, Highlig
     for (const Entry& entry : entries)
         poses.push_back(IsHighlighted(entry.role, highlight) ? Pose{shape.highlightOffset, shape.highlightScale, true}
                                                              : Pose());
+    if (!shape.backdrop.empty())
+        poses.emplace_back();
     return poses;
 }
 
@@ -53,6 +55,8 @@ Poses OpenPoses(const Shape& shape, const std::vector<Entry>& entries, Mode mode
             poses[i] = {Affine::From({}, degrees, {1, 1}).xAxis * shape.radius, 1, true};
             degrees -= shape.degreesApart;
         }
+    if (!shape.backdrop.empty())
+        poses.push_back({{}, 1, true});
     return poses;
 }
 
@@ -83,9 +87,14 @@ std::string GetAnimationName(Animation animation, Mode mode, Highlight highlight
 std::shared_ptr<const AnimatorController> MakeController(const Shape& shape, std::vector<Entry> entries) {
     std::ranges::sort(entries, {}, &Entry::role);
     auto controller = std::make_shared<AnimatorController>();
-    for (const Entry& entry : entries)
+    const auto addTargets = [&](const std::string& nodeName) {
         for (const char* property : PROPERTIES)
-            controller->targets.push_back(entry.nodeName + ":" + property);
+            controller->targets.push_back(nodeName + ":" + property);
+    };
+    for (const Entry& entry : entries)
+        addTargets(entry.nodeName);
+    if (!shape.backdrop.empty())
+        addTargets(shape.backdrop);
 
     std::vector<State>& states = controller->states;
     const auto addPose = [&](std::string name, const Poses& poses) {

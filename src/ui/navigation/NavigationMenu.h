@@ -25,6 +25,8 @@ struct Shape {
     Vec2 highlightOffset;
     float highlightScale = 1;
     float seconds = 0.25f;
+    /// The name of a node with a canvas group that comes and goes with the open menu; empty for none.
+    std::string backdrop;
 };
 
 /// The node of a button, which has a canvas group.

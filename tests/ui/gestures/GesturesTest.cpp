@@ -99,4 +99,12 @@ TEST_F(GesturesTest, AHeldButtonRepeatsFasterUntilItIsSwitchedOff) {
     EXPECT_EQ(clicks, 405);
 }
 
+TEST_F(GesturesTest, ScrollingToAChildMovesOnlyTheAxisThatScrolls) {
+    ScrollView& list = ShowList();
+    const float x = CentreOf("Middle").x;
+    UIUtil::ScrollToChild(&list, &Find("Middle"), true);
+    EXPECT_NEAR(CentreOf("Middle").y, list.content->parent()->worldBounds().max().y, 0.01);
+    EXPECT_EQ(CentreOf("Middle").x, x);
+}
+
 } // namespace

@@ -148,15 +148,11 @@ const GalleryEntry NOTICES(
         CloseSheet(game);
     });
 
-const GalleryEntry NAVIGATION(
-    "NavigationBar",
-    [](Playtest&) {
-        ShowSheet("NavigationSheet", R"({ "style": "ScreenBackground", "Canvas": { "sortingLayer": "UI - Dialog" },
-            "children": [{ "template": "NavigationBar", "Canvas": { "overrideSorting": false } }] })");
-        NavigationBar& bar = Part<NavigationBar>("NavigationBar");
-        bar.Populate(false);
-        bar.ToggleMenu();
-    },
-    CloseSheet);
+void ToggleMenu(Playtest& game) {
+    Ref(ViewManager::instance().canvasPanel()->node().GetComponentInChildren<NavigationBar>())->ToggleMenu();
+    game.Wait(0.5);
+}
+
+const GalleryEntry NAVIGATION("NavigationBar", ToggleMenu, ToggleMenu);
 
 } // namespace
