@@ -116,7 +116,6 @@ void ShowSheet(const std::string& key, const char* json) {
 }
 
 void CloseSheet(Playtest& game) {
-    ViewManager::instance().HideTooltip();
     sheet->Destroy();
     game.Wait(1);
 }
@@ -136,16 +135,19 @@ const GalleryEntry WIDGETS(
 const GalleryEntry NOTICES(
     "Notices",
     [](Playtest&) {
-        ShowSheet("NoticeSheet", R"({ "style": "ScreenBackground", "Canvas": { "sortingLayer": "UI - Dialog" },
-                                      "children": [{ "name": "Target", "template": "ButtonClose" }] })");
         ViewManager& views = ViewManager::instance();
         views.EnqueueToaster(
             {"Master builder", "Raise every workshop of the town to its third rank", Art("Icon_Trophy3")});
-        views.ShowTooltip(sheet->FindChild("Target"), "Tap here to go back to the town", TooltipAlignment::Top);
+        views.ShowTooltip(views.canvasPanel()->node().FindDescendant("MenuButton"), "Tap here to open the menu",
+                          TooltipAlignment::Top);
+        views.AddDoobers({{DooberName::POINTS, Art("ResourceIcon_Points"), 10},
+                          {DooberName::WORKERS, Art("ResourceIcon_Workers"), 10}},
+                         0.15f);
     },
     [](Playtest& game) {
         game.Tap("Toast");
-        CloseSheet(game);
+        ViewManager::instance().HideTooltip();
+        game.Wait(2);
     });
 
 void ToggleMenu(Playtest& game) {
