@@ -124,8 +124,10 @@ void GameboardPanel::SetScrollerInitialPositionY() {
 
 void GameboardPanel::TriggerTutorials() {
     const ExpeditionManager& expedition = ExpeditionManager::instance();
-    if (!expedition.IsEnabled() || !expedition.ShouldShowPopup())
-        return TutorialManager::instance().TryTriggerFTUE();
+    if (!expedition.IsEnabled() || !expedition.ShouldShowPopup()) {
+        TutorialManager::instance().TryTriggerFTUE();
+        return;
+    }
 
     // The expedition's dialog is about to open, and a tutorial must not start beneath it.
     StopListening(BaseDialog::OnDialogClosed);

@@ -10,9 +10,5 @@ bool TutorialFinishedPrerequisite::Check() const {
 }
 
 bool TutorialFinishedPrerequisite::Force(bool pass) {
-    TutorialManager& tutorials = TutorialManager::instance();
-    if (!tutorials.GetTutorialConfig(name))
-        return false;
-    tutorials.SetTutorialFlag(name, pass == finished);
-    return true;
+    return TutorialManager::instance().SetTutorialFlag(name, pass == finished);
 }

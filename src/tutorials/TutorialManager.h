@@ -1,21 +1,85 @@
 #pragma once
 
+#include "engine/core/Collections.h"
 #include "framework/managers/BaseManager.h"
+#include "tutorials/TutorialName.h"
 
-// TODO(tutorials): the base of the first-time tutorials.
-class FTUETutorial {
-public:
-    int GetQuestCellLimit() const { return 1; }
-};
+class BaseTutorial;
+class FTUETutorial;
+class TutorialConfig;
+struct TutorialsConfig;
 
-// TODO(tutorials): until there are tutorials, all of them count as finished.
+/// Starts the configured tutorials, and remembers each finished one in a flag of the save.
 class TutorialManager : public BaseManager<TutorialManager> {
 public:
-    bool IsTutorialFinished(const std::string&) const { return true; }
-    FTUETutorial* GetActiveFTUE() const { return nullptr; }
-    const void* GetTutorialConfig(const std::string&) const { return nullptr; }
-    void SetTutorialFlag(const std::string&, bool) {}
-    void TryTriggerFTUE() {}
-    bool IsFTUEFinished() const { return true; }
-    bool IsIntroductionFTUEFinished() const { return true; }
+    static constexpr const char* FLAG_PREFIX = "tutorial_";
+    static constexpr const char* POINTER_BOTTOM_RIGHT_PREFAB_NAME = "TutorialPointerBottomRight";
+    static constexpr const char* POINTER_TOP_LEFT_PREFAB_NAME = "TutorialPointerTopLeft";
+    static constexpr const char* POINTER_TOP_DOWN_PREFAB_NAME = "TutorialPointerTopDown";
+
+    /// The tutorial no longer counts as running, and is destroyed right after.
+    static inline Event<BaseTutorial&> onFinishTutorialEvent;
+
+    Routine PreInitialize();
+    Routine Initialize();
+    /// Destroys the running tutorials without finishing them.
+    Routine Reset(bool initialize);
+
+    /// Null in a game mode without tutorials.
+    const std::shared_ptr<TutorialsConfig>& config() const { return m_config; }
+    /// Also finds those of earlier game modes. Warns when there is none.
+    std::shared_ptr<TutorialConfig> GetTutorialConfig(const std::string& tutorialName) const;
+    /// While this is false, nothing starts and every tutorial counts as finished.
+    bool IsEnabled() const;
+
+    bool GetTutorialFlag(const TutorialConfig& tutorialConfig) const;
+    bool SetTutorialFlag(const TutorialConfig& tutorialConfig, bool value);
+    /// False for a tutorial that is not configured.
+    bool SetTutorialFlag(const std::string& tutorialName, bool value);
+    void SetAllTutorialFlags(bool value);
+
+    bool IsTutorialFinished(const std::string& tutorialName) const;
+    /// Always true during a live event.
+    bool IsIntroductionFTUEFinished() const;
+    bool IsAutomationFTUEFinished() const { return IsTutorialFinished(TutorialName::FTUEAutomation); }
+    bool IsWorkerFTUEFinished() const { return IsTutorialFinished(TutorialName::FTUEWorker); }
+    bool IsFTUEFinished() const;
+
+    BaseTutorial* GetActiveTutorial(const std::string& tutorialName) const;
+    /// Null when the running tutorial of that name is no T.
+    template <class T>
+    T* GetActiveTutorial(const std::string& tutorialName) const {
+        return dynamic_cast<T*>(GetActiveTutorial(tutorialName));
+    }
+    bool IsTutorialActive(const std::string& tutorialName) const { return GetActiveTutorial(tutorialName) != nullptr; }
+    FTUETutorial* GetActiveFTUE() const;
+    int GetInitializedTutorialCount() const;
+    bool IsAnyTutorialInitialized() const { return GetInitializedTutorialCount() > 0; }
+    int GetInescapableTutorialCount() const;
+    bool IsAnyTutorialInescapable() const { return GetInescapableTutorialCount() > 0; }
+
+    /// Null when it is running already or its conditions fail. It may have finished by the time this returns.
+    BaseTutorial* TryTriggerTutorial(const std::string& tutorialName);
+    /// Starts the first of the first-time tutorials that can start, and the tracked ones.
+    BaseTutorial* TryTriggerFTUE();
+    void TryTriggerTrackedTutorials();
+    /// The names under which chains of steps are remembered, once for each step.
+    std::vector<std::string> GetTrackedTutorialSteps() const;
+
+    /// Both save at once, and set the flag only with `track`.
+    void FinishTutorial(BaseTutorial& tutorial, bool track);
+    void FinishTutorialConfig(const TutorialConfig& tutorialConfig, bool track);
+    void SkipAllTutorials();
+    void SkipFTUE();
+
+private:
+    void Register(const std::shared_ptr<TutorialConfig>& tutorialConfig);
+    const std::vector<std::shared_ptr<TutorialConfig>>& GetTutorialConfigs() const;
+    std::vector<BaseTutorial*> GetActiveTutorials() const;
+    void DestroyActiveTutorials();
+    void FinishIfOvertaken(const std::string& tutorialName);
+
+    std::shared_ptr<TutorialsConfig> m_config;
+    StringMap<std::shared_ptr<TutorialConfig>> m_tutorialConfigsByName;
+    StringMap<Ref<BaseTutorial>> m_activeTutorials;
 };

@@ -13,6 +13,7 @@
 #include "progression/statistics/StatisticManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "state/user/UserManager.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
@@ -61,6 +62,7 @@ TownTest::TownTest() {
     SetConfig("ResourcesConfig", R"({"resources": [{"name": "Points"}, {"name": "Premium"}, {"name": "Water"}]})");
     SetConfig("IdleConfig", R"({"offlineDialogCooldown": 100})");
     SetConfig("AbilitiesConfig", "{}");
+    SetConfig("TutorialsConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})");
     SetConfig("PrestigeConfig", R"({"prestigeLevelConfigsFilename": "Levels"})");
     SetConfig("WorkersConfig", R"({"workerFileNames": {"Folk": false}, "levels": {"cardCosts": [1, 2],
         "resourceCosts": {"Common": [0, 0]}, "investmentProductionMultipliers": {"Common": [2, 4]}}})");
@@ -97,7 +99,8 @@ void TownTest::Start(const std::string& save, bool withServerTime) {
         (Finish(managers.PreInitialize()), ...);
         (Finish(managers.Initialize()), ...);
     }(UserManager::instance(), StatisticManager::instance(), TraitManager::instance(), ResourceManager::instance(),
-      PrestigeManager::instance(), investments(), WorkerManager::instance(), AbilityManager::instance(), idle());
+      PrestigeManager::instance(), investments(), WorkerManager::instance(), AbilityManager::instance(),
+      TutorialManager::instance(), idle());
     game.BecomeReady();
 }
 

@@ -21,6 +21,7 @@ void Merge(Json& target, const Json& patch) {
 GameTest::GameTest() {
     Log::SetConsole(false);
     options.game.dataFolder = m_folder.path();
+    options.skipTutorials = true;
 }
 
 GameTest::~GameTest() {

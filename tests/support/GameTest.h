@@ -12,7 +12,7 @@
 #include <sstream>
 
 /// The whole game on a data folder of its own, which it keeps from one launch to the next. An error in the log that
-/// the test has not taken fails it.
+/// the test has not taken fails it. The tutorials are off unless the test clears `options.skipTutorials`.
 ///
 ///     SetConfig("ItemsConfig", R"({"items": []})");
 ///     Launch([] { StoredSave::Write(R"({"counters": {"a": 1}})"); });

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     program.add_option("--now", options.now, "The time at the start")->type_name("UNIX");
     program.add_option("--load-save", options.saveFile, "A file to store as the main save before the start")
         ->type_name("FILE");
+    program.add_flag("--skip-tutorials", options.skipTutorials, "Plays as if every tutorial were finished");
     program.footer("Commands:\n" + Command::Help());
     CLI11_PARSE(program, argc, argv);
 

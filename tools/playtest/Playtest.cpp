@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "content/text/LocalizationManager.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Renderer.h"
@@ -21,6 +23,8 @@ constexpr const char* DEVICE_LANGUAGE = "English";
 constexpr double LONGEST_START = 180;
 /// A button that can be pressed for this long during the start belongs to an alert.
 constexpr double ALERT_PATIENCE = 2;
+const MemorySource::Files NO_TUTORIALS{
+    {"data/config/TutorialsConfig.json", R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})"}};
 constexpr int DRAG_FRAMES = 12;
 constexpr int RESTING_FRAMES = 20;
 
@@ -45,6 +49,8 @@ Playtest::Playtest(Options options, std::ostream& out)
     m_game.emplace(options.game, GameHost{.clock = m_clock, .seed = options.seed, .language = DEVICE_LANGUAGE});
     if (!options.language.empty())
         Service<PreferenceStore>().SetString(LocalizationManager::LANGUAGE_KEY, options.language);
+    if (options.skipTutorials)
+        Service<Assets>().AddSource(std::make_shared<MemorySource>(NO_TUTORIALS));
     if (options.beforeStart)
         options.beforeStart();
     if (!options.saveFile.empty())
@@ -79,18 +85,18 @@ void Playtest::Step(int frames) {
         // A server answers in real time, which the virtual clock must not outrun.
         if (WebRequest::AnyInFlight())
             std::this_thread::sleep_for(std::chrono::duration<double>(FRAME));
-        m_clock->Advance(FRAME);
+        m_clock->Advance(m_frameSeconds);
         scene().Step();
     }
 }
 
 void Playtest::Wait(double seconds) {
-    for (double waited = FRAME / 2; waited < seconds; waited += FRAME)
+    for (double waited = m_frameSeconds / 2; waited < seconds; waited += m_frameSeconds)
         Step();
 }
 
 bool Playtest::WaitUntil(const std::function<bool()>& condition, double seconds) {
-    for (double waited = 0; waited < seconds; waited += FRAME) {
+    for (double waited = 0; waited < seconds; waited += m_frameSeconds) {
         if (condition())
             return true;
         Step();

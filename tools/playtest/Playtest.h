@@ -26,6 +26,8 @@ public:
         double now = 1'800'000'000;
         /// A file to store as the player's main save before the start.
         std::filesystem::path saveFile{};
+        /// Plays without tutorials: none starts, and all count as finished.
+        bool skipTutorials = false;
         /// Runs once the services exist, and before the first scene is built.
         std::function<void()> beforeStart{};
     };
@@ -41,6 +43,8 @@ public:
     /// The failed commands, and the errors that the game logged and ordinary play is not meant to.
     const std::vector<std::string>& errors() const { return m_errors; }
 
+    /// Longer frames get through game time faster. The game takes up to a third of a second at once.
+    void SetFrameSeconds(double seconds) { m_frameSeconds = seconds; }
     void Step(int frames = 1);
     void Wait(double seconds);
     /// False when the condition did not come to hold within the time.
@@ -80,6 +84,7 @@ private:
     std::ostream& m_out;
     std::vector<std::string> m_errors;
     Random m_random;
+    double m_frameSeconds = FRAME;
     std::shared_ptr<VirtualClock> m_clock;
     std::optional<ScratchFolder> m_scratch;
     std::optional<Game> m_game;

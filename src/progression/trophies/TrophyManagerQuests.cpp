@@ -8,6 +8,7 @@
 #include "progression/statistics/StatisticName.h"
 #include "services/session/SessionManager.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/first_time/FTUETutorial.h"
 
 using TrophyType::QUEST;
 

@@ -7,8 +7,10 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/GameManager.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
@@ -30,6 +32,16 @@ void ReturnToBoard(Playtest& game) {
         views.UnloadActiveScreen();
     game.WaitUntil([&] { return !views.activeScreen(); });
     views.CloseAllDialogs();
+}
+
+/// They would talk over the pictures, and hide parts of the bars.
+void LeaveTutorials(Playtest& game) {
+    if (TutorialManager::instance().IsFTUEFinished())
+        return;
+    TutorialManager::instance().SkipAllTutorials();
+    GameManager& manager = GameManager::instance();
+    const RoutineHandle restart = manager.StartRoutine(manager.SoftRestart());
+    game.WaitUntil([&] { return !restart.running(); });
 }
 
 /// The dialog or screen in front; null for the board.
@@ -95,6 +107,7 @@ const Command GALLERY("gallery DIR [PREFIX]",
                           const std::filesystem::path folder = arguments.Word(0);
                           const std::string prefix = arguments.count() > 1 ? arguments.Word(1) : "";
                           std::filesystem::create_directories(folder);
+                          LeaveTutorials(game);
                           std::set<std::string> shown;
                           for (const auto& [name, entry] : Entries())
                               if (name.starts_with(prefix))

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+class BaseInvestmentLocator;
+class Gameboard;
+class GameboardTopPanel;
+class NavigationBar;
+class Node;
+class ScrollView;
+class TopHUDPanel;
+
+/// The parts of the board that tutorials point at, hide and reveal. What is missing answers null, or is left alone.
+namespace BoardViews {
+
+Gameboard* GetBoard();
+ScrollView* GetScrollView();
+TopHUDPanel* GetTopHud();
+GameboardTopPanel* GetTopBar();
+NavigationBar* GetNavigationBar();
+BaseInvestmentLocator* GetLocator(const std::string& investmentName);
+/// Where the hand points at an investment's purchase button.
+Node* GetPurchaseTarget(const std::string& investmentName);
+
+enum class Part { TrackedResource, SecondaryResource, PremiumResource, PrestigeArea, QuestArea, BottomBar };
+
+void SetShown(std::initializer_list<Part> parts, bool shown);
+inline void Show(std::initializer_list<Part> parts) {
+    SetShown(parts, true);
+}
+inline void Hide(std::initializer_list<Part> parts) {
+    SetShown(parts, false);
+}
+
+void SetAllAutomationButtonsActive(bool active);
+void ShowAutomationButton(const std::string& investmentName);
+
+} // namespace BoardViews

@@ -1,0 +1,128 @@
+// The hands of the active steps, and the ones that stand in for them at the screen's edge.
+#include "tutorials/first_time/FTUETutorial.h"
+
+#include <cmath>
+
+#include "engine/scene/Time.h"
+#include "engine/widgets/ScrollView.h"
+#include "tutorials/BoardViews.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+constexpr const char* SHOP_SCREEN = "ShopScreen";
+
+bool IsActiveScreen(std::string_view className) {
+    const BaseScreen* screen = ViewManager::instance().activeScreen();
+    return screen && screen->className() == className;
+}
+
+float ScreenHeight() {
+    return Scene::Current().root().size().y;
+}
+
+} // namespace
+
+void FTUETutorial::JoinViewEvents() {
+    Listen(ViewManager::screenLoadedEvent, &FTUETutorial::OnScreenLoaded);
+    Listen(ViewManager::activeScreenUnloadedEvent, &FTUETutorial::ForceRefreshPointer);
+    Listen(BaseDialog::OnDialogClosed, &FTUETutorial::ForceRefreshPointer);
+    if (ScrollView* board = BoardViews::GetScrollView())
+        Listen(board->onValueChanged, &FTUETutorial::PlaceEdgePointers);
+}
+
+void FTUETutorial::OnScreenLoaded(BaseScreen& screen) {
+    if (screen.className() != SHOP_SCREEN)
+        return;
+    if (auto* shop = screen.node().GetComponentInChildren<ScrollView>(Include::Inactive)) {
+        StopListening(shop->onValueChanged);
+        Listen(shop->onValueChanged, &FTUETutorial::PlaceEdgePointers);
+    }
+}
+
+void FTUETutorial::ForceRefreshPointer() {
+    RefreshNavPointer();
+}
+
+void FTUETutorial::RefreshNavPointer() {
+    for (FTUETutorialStep* step : activeSteps()) {
+        step->RefreshNavPointer();
+        if (TutorialUIPointer* hand = step->navPointer()) {
+            hand->SetCanvasSorting(step->GetCanvasSortingString());
+            RefreshEdgePointer(*step);
+        } else if (step->scrollNavPointer) {
+            step->scrollNavPointer->node().Destroy();
+        }
+    }
+    // A hand may have moved to a target that is in sight, or to one that is not, without any scrolling.
+    PlaceEdgePointers();
+}
+
+void FTUETutorial::RefreshEdgePointer(FTUETutorialStep& step) {
+    const ViewManager& views = ViewManager::instance();
+    Ref<TutorialUIPointer>& edge = step.scrollNavPointer;
+    if (!edge && views.canvasPanel() && views.canvasPanel()->pointerPanel) {
+        edge = TutorialUIPointer::AddTo(*views.canvasPanel()->pointerPanel);
+        if (edge)
+            edge->SetOnClick(Guard(&FTUETutorial::OnEdgePointerClick));
+    }
+    if (!edge)
+        return;
+    edge->SetActive(step.navPointer()->node().activeSelf() && !views.activeDialog());
+    edge->SetCanvasSorting(IsActiveScreen("MoreScreen") ? ViewManager::GAMEBOARD_CANVAS_SORTING
+                                                        : step.navPointer()->GetCanvasSortingString());
+}
+
+void FTUETutorial::PlaceEdgePointers() {
+    const float lowest = GetScrollPointerMinPercentage() * ScreenHeight();
+    const float highest = GetScrollPointerMaxPercentage() * ScreenHeight();
+    for (FTUETutorialStep* step : activeSteps()) {
+        TutorialUIPointer* hand = step->navPointer();
+        if (!hand)
+            continue;
+        const Vec2 point = hand->GetPointerCenter();
+        const bool inSight = point.y > lowest && point.y < highest;
+        hand->SetVisible(inSight);
+        if (TutorialUIPointer* edge = step->scrollNavPointer) {
+            edge->SetVisible(!inSight);
+            edge->SetPointingUp(point.y >= highest);
+            edge->node().SetWorldPosition({point.x, std::clamp(point.y, lowest, highest)});
+        }
+    }
+}
+
+float FTUETutorial::GetScrollPointerMinPercentage() const {
+    // TODO(shop): on the shop screen, the value of the last active shop step.
+    return SCROLL_POINTER_GAMEBOARD_MIN_PERCENTAGE;
+}
+
+float FTUETutorial::GetScrollPointerMaxPercentage() const {
+    return IsActiveScreen(SHOP_SCREEN) ? 1 - SHOP_POINTER_UPPER_PADDING / ScreenHeight()
+                                       : SCROLL_POINTER_GAMEBOARD_MAX_PERCENTAGE;
+}
+
+void FTUETutorial::OnEdgePointerClick() {
+    // TODO(shop): on the shop screen, move to the category of each active shop step's item.
+    if (IsActiveScreen(SHOP_SCREEN))
+        return;
+    if (ScrollView* board = BoardViews::GetScrollView(); board && board->enabled() && board->content)
+        StartRoutine(ScrollBoard(board));
+}
+
+Routine FTUETutorial::ScrollBoard(Ref<ScrollView> board) {
+    const float from = board->content->position().y;
+    const float to = -board->content->size().y * POINTER_CLICK_NORMALIZED_SCROLL_POSITION;
+    const double start = Time::time();
+    m_heldScrollView = board;
+    board->SetEnabled(false);
+    for (float progress = 0; progress < 1;) {
+        co_await NextFrame();
+        if (!board)
+            co_return;
+        progress = std::min(static_cast<float>(Time::time() - start) / DEFAULT_SCROLL_ANIMATION_TIME, 1.0f);
+        board->content->SetPosition({0, std::lerp(from, to, std::pow(progress, SCROLL_POWER))});
+        PlaceEdgePointers();
+    }
+    board->SetEnabled(true);
+    m_heldScrollView = nullptr;
+}

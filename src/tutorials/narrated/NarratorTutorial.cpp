@@ -1,0 +1,59 @@
+#include "tutorials/narrated/NarratorTutorial.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "events/UserEventManager.h"
+#include "events/UserEventTemplateConfig.h"
+#include "ui/core/ViewManager.h"
+
+DESCRIBE(NarratorTutorial, BaseTutorial);
+DESCRIBE(UserEventTutorial, NarratorTutorial);
+
+Routine NarratorTutorial::Initialize() {
+    if (m_config->delay > 0)
+        co_await Seconds(m_config->delay);
+    m_initialized = true;
+    if (!m_config->displayedDialogName.empty())
+        while (!ViewManager::instance().IsActiveDialog(m_config->displayedDialogName))
+            co_await Seconds(POLL_INTERVAL);
+    DisplayNarratorDialog();
+}
+
+void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements replacements) {
+    const int first = m_narratorStepsCompleted + 1;
+    if (first > m_config->narratorSteps)
+        return;
+    const auto& speakers = m_config->narratorOptions;
+    if (speakers.empty())
+        return Log::Warning("Cannot display narrator dialog; narrator options are null or empty.");
+    if (!CanShowNarratorStep(first))
+        return;
+
+    const auto speakerOf = [&](int step) { return speakers[std::min<size_t>(step, speakers.size()) - 1]; };
+    const auto messageOf = [&](int step) {
+        return LocalizationManager::instance().GetPrefixedText(
+            "TutorialMessage_", fmt::format("{}_{}", key.empty() ? name() : key, step), replacements);
+    };
+
+    const auto options = std::make_shared<NarratorDialog::Options>();
+    options->message = messageOf(first);
+    options->narratorOptions = speakerOf(first);
+    options->tutorial = this;
+    options->onCloseCallback = Guard(&NarratorTutorial::OnNarratorDialogClose);
+    m_narratorDialog = DialogHelper::DisplayNarratorDialog(options, !m_config->stackDialog);
+    for (int step = first + 1; m_narratorDialog && step <= m_config->narratorSteps; ++step)
+        if (CanShowNarratorStep(step))
+            m_narratorDialog->Queue(messageOf(step), speakerOf(step));
+}
+
+Routine UserEventTutorial::Initialize() {
+    m_initialized = true;
+    const auto& event = UserEventManager::instance().activatedTemplate();
+    if (!event)
+        co_return OnFinished(false);
+
+    if (!event->narratorName.empty())
+        for (const auto& speaker : m_config->narratorOptions)
+            if (speaker)
+                speaker->narratorName = event->narratorName;
+    DisplayNarratorDialog(name() + "_" + event->name);
+}

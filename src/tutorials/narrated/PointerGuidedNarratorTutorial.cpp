@@ -1,0 +1,64 @@
+#include "tutorials/narrated/PointerGuidedNarratorTutorial.h"
+
+#include "content/assets/PrefabManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/ViewBinding.h"
+#include "framework/game/GameManager.h"
+
+DESCRIBE(PointerGuidedNarratorTutorial, NarratorTutorial);
+
+Routine PointerGuidedNarratorTutorial::Initialize() {
+    if (CheckIsFinished())
+        co_return OnFinished(false);
+    while (!CheckCanInitialize())
+        co_await Seconds(POLL_INTERVAL);
+    PreInitialize();
+    co_await NarratorTutorial::Initialize();
+}
+
+void PointerGuidedNarratorTutorial::OnUpdate() {
+    if (!m_initialized || !GameManager::IsReady() || Time::realtime() <= m_lastRefreshTime + REFRESH_INTERVAL)
+        return;
+    m_lastRefreshTime = Time::realtime();
+    if (CheckIsFinished())
+        return OnFinished(true);
+    RefreshNavPointer();
+    RefreshButtonPointer();
+}
+
+void PointerGuidedNarratorTutorial::RefreshNavPointer() {
+    if (m_config->navPointerDisabled)
+        return;
+    Node* target = GetNavPointerTarget();
+    if (target && !m_navPointer) {
+        m_navPointer = TutorialUIPointer::AddTo(*target);
+    } else if (target && m_navPointer->node().parent() != target) {
+        m_navPointer->node().SetParent(target);
+    }
+    if (m_navPointer)
+        m_navPointer->SetActive(target != nullptr);
+}
+
+void PointerGuidedNarratorTutorial::RefreshButtonPointer() {
+    Node* target = GetButtonPointerTarget();
+    if (!target) {
+        if (m_buttonPointer)
+            m_buttonPointer->Destroy();
+        return;
+    }
+    if (!m_buttonPointer)
+        m_buttonPointer = PrefabManager::instance().AddChildPrefab(target, m_config->buttonPointerPrefabName);
+    if (!m_buttonPointer)
+        return;
+    if (m_buttonPointer->parent() != target)
+        m_buttonPointer->SetParent(target);
+    m_buttonPointer->SetLocalPosition(m_config->buttonPointerOffset);
+    m_buttonPointer->SetScale(m_config->buttonPointerScale);
+}
+
+void PointerGuidedNarratorTutorial::OnDestroy() {
+    if (m_navPointer)
+        m_navPointer->node().Destroy();
+    if (m_buttonPointer)
+        m_buttonPointer->Destroy();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tutorials/TutorialUIPointer.h"
+#include "tutorials/narrated/NarratorTutorial.h"
+
+/// A narrator tutorial with a hand over its target. It ends when `CheckIsFinished` holds, not when its speech does.
+class PointerGuidedNarratorTutorial : public NarratorTutorial {
+public:
+    /// In real seconds.
+    static constexpr double REFRESH_INTERVAL = 0.2;
+
+    Routine Initialize() override;
+    /// Puts the hand on the target, or hides it while there is none.
+    virtual void RefreshNavPointer();
+    TutorialUIPointer* navPointer() const { return m_navPointer; }
+
+protected:
+    virtual bool CheckCanInitialize() const { return false; }
+    virtual bool CheckIsFinished() const { return false; }
+    virtual void PreInitialize() {}
+    virtual Node* GetNavPointerTarget() const { return nullptr; }
+    virtual Node* GetButtonPointerTarget() const { return nullptr; }
+
+    void OnNarratorDialogClose() override {}
+    void OnDestroy() override;
+
+private:
+    void OnUpdate() override;
+    void RefreshButtonPointer();
+
+    Ref<TutorialUIPointer> m_navPointer;
+    Ref<Node> m_buttonPointer;
+    double m_lastRefreshTime = 0;
+};

@@ -1,0 +1,258 @@
+#include "playtest/autoplay/Autoplayer.h"
+
+#include "engine/widgets/Button.h"
+#include "framework/game/GameManager.h"
+#include "gameboard/Gameboard.h"
+#include "gameboard/automation/AutomationFeatureButton.h"
+#include "gameboard/automation/InvestmentAutomationButtonContainer.h"
+#include "gameboard/dialogs/InvestmentInfoDialog.h"
+#include "gameboard/displays/BuyAmountUI.h"
+#include "gameboard/displays/InvestmentProductionUI.h"
+#include "gameboard/displays/InvestmentUI.h"
+#include "gameboard/hud/GameboardTopPanel.h"
+#include "gameboard/scenery/InvestmentScenery.h"
+#include "playtest/autoplay/Advisor.h"
+#include "production/idle/dialogs/WelcomeBackDialog.h"
+#include "production/investments/InvestmentManager.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/QuestCompleteDialog.h"
+#include "progression/trophies/views/TrophyCell.h"
+#include "progression/workers/WorkerManager.h"
+#include "progression/workers/views/WorkerCell.h"
+#include "progression/workers/views/WorkerInfoDialog.h"
+#include "progression/workers/views/WorkerScreen.h"
+#include "tutorials/BoardViews.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/first_time/FTUETutorial.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/ConfirmDialog.h"
+#include "ui/navigation/BaseNavigationButton.h"
+#include "ui/navigation/NavigationBar.h"
+
+namespace {
+
+constexpr double FRAME_SECONDS = 0.2;
+/// A wait shorter than this is sat out in front of the game.
+constexpr double PATIENCE = 20;
+constexpr double SHORTEST_ABSENCE = 60;
+constexpr double LONGEST_ABSENCE = 8 * 3600;
+/// The longer a level has taken, the more rarely the player looks in: by this share of its time so far.
+constexpr double ABSENCE_SHARE = 0.1;
+constexpr int MOST_TURNS_WITHOUT_PROGRESS = 1000;
+
+InvestmentManager& Investments() {
+    return InvestmentManager::instance();
+}
+
+/// Those that are bought and wait for taps.
+std::vector<Ref<BaseInvestmentLocator>> GetManualBuildings() {
+    std::vector<Ref<BaseInvestmentLocator>> buildings;
+    for (const std::string& name : Investments().enabledInvestmentNames())
+        if (Investments().IsInvestmentActive(name) && !Investments().IsAutomationUnlocked(name))
+            if (BaseInvestmentLocator* locator = BoardViews::GetLocator(name); locator && locator->investmentScenery)
+                buildings.emplace_back(locator);
+    return buildings;
+}
+
+std::string DescribeSituation() {
+    std::string text = fmt::format("level {}", PrestigeManager::instance().GetTotalPrestigeLevel());
+    if (const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE())
+        for (const FTUETutorialStep* step : tutorial->activeSteps())
+            text += ", step " + step->name();
+    if (const BaseDialog* dialog = ViewManager::instance().activeDialog())
+        text += ", dialog " + dialog->className();
+    for (const std::string& quest : PrestigeManager::instance().GetCurrentlyDisplayedQuests())
+        text += ", quest " + quest;
+    return text;
+}
+
+} // namespace
+
+Autoplayer::Autoplayer(Playtest& game) : m_game(game), m_finger(game), m_lastProgressTime(now()) {
+    game.SetFrameSeconds(FRAME_SECONDS);
+    Listen(InvestmentManager::investmentPurchasedEvent, &Autoplayer::OnProgress);
+    Listen(InvestmentManager::investmentAutomationUnlockedEvent, &Autoplayer::OnProgress);
+    Listen(WorkerManager::workerLevelUpEvent, &Autoplayer::OnProgress);
+    Listen(TrophyManager::trophyTierClaimedEvent, &Autoplayer::OnProgress);
+}
+
+Autoplayer::~Autoplayer() {
+    m_game.SetFrameSeconds(Playtest::FRAME);
+}
+
+void Autoplayer::OnProgress() {
+    m_times.longestLull = std::max(m_times.longestLull, now() - std::exchange(m_lastProgressTime, now()));
+    m_turnsWithoutProgress = 0;
+}
+
+void Autoplayer::CheckForStall() {
+    if (++m_turnsWithoutProgress > MOST_TURNS_WITHOUT_PROGRESS)
+        throw PlaytestError("stuck at " + DescribeSituation());
+}
+
+void Autoplayer::TakeTurn() {
+    CheckForStall();
+    const double start = now() - m_times.away;
+    if (!GameManager::IsReady()) {
+        // A restart takes as many frames however long they are.
+        m_game.SetFrameSeconds(Playtest::FRAME);
+        m_game.WaitUntilReady();
+        m_game.SetFrameSeconds(FRAME_SECONDS);
+    } else if (!TutorialManager::instance().IsFTUEFinished()) {
+        FollowTutorial();
+    } else {
+        PlayFreely();
+    }
+    m_game.Step();
+    m_times.played += now() - m_times.away - start;
+}
+
+void Autoplayer::FollowTutorial() {
+    const bool followed = FollowHand();
+    if (BaseDialog* dialog = ViewManager::instance().activeDialog()) {
+        if (!followed)
+            Dismiss(*dialog);
+    } else if (!PrestigeManager::instance().resetting()) {
+        SendDrones();
+    }
+    // The hand moves a moment after its target.
+    m_game.Step();
+}
+
+bool Autoplayer::FollowHand() {
+    const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE();
+    if (!tutorial)
+        return false;
+    const BaseDialog* dialog = ViewManager::instance().activeDialog();
+    for (const FTUETutorialStep* step : tutorial->activeSteps())
+        if (const TutorialUIPointer* hand = step->navPointer(); hand && hand->node().activeInHierarchy())
+            if ((!dialog || hand->node().IsWithin(dialog->root())) && m_finger.TapAtPivotOf(&hand->node()))
+                return true;
+    return false;
+}
+
+void Autoplayer::PlayFreely() {
+    const ViewManager& views = ViewManager::instance();
+    if (BaseDialog* dialog = views.activeDialog()) {
+        if (!UseDialog(*dialog))
+            Dismiss(*dialog);
+    } else if (views.loadingScreen() || PrestigeManager::instance().resetting()) {
+        return;
+    } else if (views.activeScreen()) {
+        UseScreen();
+    } else if (!ClaimQuest() && !Prestige() && !OpenWorkerScreen() && !Automate() && !Buy()) {
+        SendDrones();
+        PassTime();
+    }
+}
+
+/// True while there is something to do in it, even if its button is not there yet.
+bool Autoplayer::UseDialog(BaseDialog& dialog) {
+    if (const auto* quest = dialog.As<QuestCompleteDialog>()) {
+        m_finger.TapAtPivotOf(quest->tutorialPointerTarget);
+    } else if (const auto* building = dialog.As<InvestmentInfoDialog>();
+               building && !Investments().IsAutomationUnlocked(building->investmentName()) &&
+               Investments().CanUnlockAutomation(building->investmentName())) {
+        m_finger.Tap(building->automateButton);
+    } else if (const auto* worker = dialog.As<WorkerInfoDialog>();
+               worker && worker->workerConfig()->name == Advisor::FindWorkerToLevelUp()) {
+        m_finger.Tap(worker->levelUpButton);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Autoplayer::Dismiss(BaseDialog& dialog) {
+    if (dialog.closing())
+        return;
+    if (const auto* welcome = dialog.As<WelcomeBackDialog>()) {
+        if (!m_finger.Tap(welcome->continueButton))
+            m_game.PressBack();
+    } else if (const auto* question = dialog.As<ConfirmDialog>()) {
+        // A chest shows its button only after its cards.
+        if (!m_finger.Tap(question->acceptButton))
+            m_finger.TapMiddleOfScreen();
+    } else if (dialog.IgnoresBackKey()) {
+        m_finger.TapMiddleOfScreen();
+    } else {
+        m_game.PressBack();
+    }
+}
+
+void Autoplayer::UseScreen() {
+    const auto* screen = ViewManager::instance().activeScreen()->As<WorkerScreen>();
+    const std::string worker = Advisor::FindWorkerToLevelUp();
+    if (screen && !worker.empty())
+        m_finger.Tap(screen->cellLayout->GetCell(worker));
+    else
+        m_game.PressBack();
+}
+
+bool Autoplayer::ClaimQuest() {
+    for (const TrophyCell* cell : BoardViews::GetTopBar()->questTrophyCellLayout->GetCells())
+        if (cell->hasUnclaimedRewards())
+            return m_finger.Tap(cell->collectButton) || m_finger.Tap(cell->questCellButton);
+    return false;
+}
+
+bool Autoplayer::Prestige() {
+    const PrestigeManager& prestige = PrestigeManager::instance();
+    if (!prestige.CanPrestige() || prestige.IsLastLevel())
+        return false;
+    m_finger.Tap(BoardViews::GetTopBar()->prestigeButton);
+    return true;
+}
+
+bool Autoplayer::OpenWorkerScreen() {
+    const NavigationBar* bar = BoardViews::GetNavigationBar();
+    if (Advisor::FindWorkerToLevelUp().empty())
+        return false;
+    if (!bar->IsAnimating())
+        m_finger.Tap(bar->IsOpen() ? bar->workerButton() : bar->menuButton());
+    return true;
+}
+
+bool Autoplayer::Automate() {
+    for (const auto& building : GetManualBuildings())
+        if (Investments().CanUnlockAutomation(building->investmentConfig->name))
+            if (const auto& slot = building->investmentScenery->automationFeatureButtonContainer)
+                if (m_finger.Tap(slot->automationButtonInstance))
+                    return true;
+    return false;
+}
+
+bool Autoplayer::Buy() {
+    if (Investments().buyAmount() != InvestmentManager::BUY_MAX &&
+        m_finger.Tap(m_game.scene().FindComponent<BuyAmountUI>()))
+        return true;
+    for (const std::string& name : Advisor::GetWantedInvestments()) {
+        const BaseInvestmentLocator* building = BoardViews::GetLocator(name);
+        if (!building || !building->investmentUI || !building->investmentUI->CanPurchase() ||
+            Investments().GetInvestmentPurchaseCost(name, 1) > Advisor::GetPurse())
+            continue;
+        // The button may need a moment to notice the money.
+        m_finger.Tap(building->investmentUI->purchaseButton);
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::SendDrones() {
+    for (const auto& building : GetManualBuildings())
+        if (building && building->CanTriggerDrones() && !ViewManager::instance().activeDialog())
+            if (!m_finger.Tap(building->investmentScenery->productionUI()) && building)
+                m_finger.Tap(building->investmentScenery->buildingImage);
+}
+
+void Autoplayer::PassTime() {
+    const double wait = (Advisor::GetCheapestWish() - Advisor::GetPurse()) / Advisor::EstimateIncome();
+    const bool looksStuck = m_turnsWithoutProgress > PATIENCE;
+    if (!Investments().HasMinimumAutomation() || (wait < PATIENCE && !looksStuck))
+        return m_game.Wait(1);
+    const double usual = std::max(SHORTEST_ABSENCE, (m_times.played + m_times.away) * ABSENCE_SHARE);
+    const double absence = std::min(std::max(usual, wait), LONGEST_ABSENCE);
+    m_game.Away(absence);
+    m_times.away += absence;
+}

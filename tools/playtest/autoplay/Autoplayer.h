@@ -1,0 +1,53 @@
+#pragma once
+
+#include "playtest/autoplay/Finger.h"
+
+class BaseDialog;
+
+/// Plays by taps alone. It keeps no plan: each turn it looks at what is in front and does one thing, so it can take
+/// over a game at any moment. While it lives the game runs in long frames.
+class Autoplayer : public Tracked {
+public:
+    /// In seconds of the game's clock.
+    struct LevelTimes {
+        double played = 0;
+        double away = 0;
+        /// Between two purchases, automations, level-ups or claims.
+        double longestLull = 0;
+    };
+
+    explicit Autoplayer(Playtest& game);
+    ~Autoplayer() override;
+
+    /// During the first-time tutorials it taps only the narrator, what the hand points at, and the idle buildings that
+    /// the narrator speaks of. Throws when the game has stopped getting anywhere.
+    void TakeTurn();
+    /// The times since the last call.
+    LevelTimes TakeTimes() { return std::exchange(m_times, {}); }
+
+private:
+    void FollowTutorial();
+    bool FollowHand();
+    void PlayFreely();
+
+    bool UseDialog(BaseDialog& dialog);
+    void Dismiss(BaseDialog& dialog);
+    void UseScreen();
+    bool ClaimQuest();
+    bool Prestige();
+    bool OpenWorkerScreen();
+    bool Automate();
+    bool Buy();
+    void SendDrones();
+    void PassTime();
+
+    double now() { return m_game.clock().UnixTime(); }
+    void OnProgress();
+    void CheckForStall();
+
+    Playtest& m_game;
+    Finger m_finger;
+    LevelTimes m_times;
+    double m_lastProgressTime;
+    int m_turnsWithoutProgress = 0;
+};
