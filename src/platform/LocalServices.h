@@ -13,6 +13,9 @@ class Assets;
 
 /// The player's data folder, and a stand-in for every outside service that works in it.
 struct LocalServices {
+    /// The preferences and the backend share it, so that a save is never parted from the identity that opens it.
+    static constexpr const char* SAVE_FILE = "save.db";
+
     struct Options {
         std::filesystem::path dataFolder;
         DeviceInfo device;

@@ -16,8 +16,13 @@ std::shared_ptr<void> ConfigManager::Get(std::string_view directory, std::string
         return record;
     if (const auto text = LoadText(directory, std::string(key))) {
         record = read(*text);
-        if (!record && !text->empty())
-            Log::Warning("The config {}/{} was not read.", directory, key);
+        if (!record) {
+            if (text->empty() || *text == "null")
+                Log::Error("The config {}/{} is empty.", directory, key);
+            else
+                Log::Warning("The config {}/{} was not read.", directory, key);
+            unreadableConfigEvent(fmt::format("{}/{}", directory, key));
+        }
     } else if (!suppressError) {
         Log::Error("Failed to load config {}", key);
     }

@@ -13,6 +13,9 @@ public:
     static constexpr std::string_view DEFAULT_DIRECTORY = "config";
     static constexpr std::string_view EVENT_DIRECTORY = "config/user_events";
 
+    /// A file is there and cannot be read. Carries its directory and key.
+    static inline Event<const std::string&> unreadableConfigEvent;
+
     /// The key defaults to the class name. Null, after an error in the log, when the file is missing or broken.
     template <class T>
     std::shared_ptr<T> GetConfig(std::string_view directory = DEFAULT_DIRECTORY, std::string_view key = {},

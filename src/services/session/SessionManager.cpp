@@ -50,6 +50,7 @@ const std::string& SessionManager::sessionId() {
 }
 
 void SessionManager::OnCreate() {
+    Listen(ConfigManager::unreadableConfigEvent, &SessionManager::OnUnreadableConfig);
     if (CrashReportManager& crashes = CrashReportManager::instance(); crashes.CheckInitialized())
         crashes.SetKeyValue("sessionId", sessionId());
 }
@@ -87,7 +88,16 @@ const SessionConfig* SessionManager::GetConfig() const {
     return m_config.get();
 }
 
+// Without its rules a manager drops from the save what it no longer knows. The alert waits for the next frame, so
+// that whoever asked for the file is not taken down in the middle of the call.
+void SessionManager::OnUnreadableConfig(const std::string& name) {
+    if (m_initialized && m_unreadableConfig.empty())
+        m_unreadableConfig = name;
+}
+
 void SessionManager::OnUpdate() {
+    if (m_initialized && !m_unreadableConfig.empty())
+        return DisplayRestartAlert("ConfigUnreadable", {{"name", m_unreadableConfig}});
     if (!m_initialized || !GameManager::IsReady())
         return;
     ServeDueSave();
@@ -181,7 +191,9 @@ void SessionManager::ResetUser() {
 Routine SessionManager::ReplaceSavesWithDefaults() {
     co_await PreRestartGame();
     TimeManager::instance().SetTimeTravelDuration(0);
-    UserManager::instance().SetUser(GetDefaultUser());
+    // Inside an event the session holds the event's configuration.
+    const auto mainConfig = ConfigManager::instance().GetConfig<SessionConfig>();
+    UserManager::instance().SetUser(BuildDefaultUser(*mainConfig));
     // TODO(inbox): GameNewsManager::SetLastArticleSeen
     UserEventManager::instance().ResetAllEventUserModels();
     PlayerPrefsManager::instance().SetMuteMusic(false);

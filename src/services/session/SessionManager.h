@@ -125,6 +125,7 @@ private:
     void OnResume() override;
     void OnQuit() override;
 
+    void OnUnreadableConfig(const std::string& name);
     void Stop();
     void StopAndRestart(bool forceHardRestart, bool forceDLCUpdate);
     Routine ShowRestartAlert(StringMap<std::string> replacements);
@@ -167,6 +168,7 @@ private:
     bool m_initializing = false;
     bool m_resettingUser = false;
     std::string m_alertKey;
+    std::string m_unreadableConfig;
     LoadContext m_loadContext = LoadContext::None;
     StringMap<int> m_sessionCounters;
     double m_lastTitleDataPollTime = 0;

@@ -73,7 +73,7 @@ bool SessionManager::CanSave(bool forceSave) const {
         Log::Warning("Cannot save user; user is null.");
         return false;
     }
-    return true;
+    return m_unreadableConfig.empty();
 }
 
 Routine SessionManager::SaveUserImmediatelyInternal(Action successCallback, bool forceSave) {

@@ -79,7 +79,11 @@ std::shared_ptr<UserModel> UserModel::Deserialize(std::string_view text) {
     if (text.empty())
         return nullptr;
     try {
-        auto user = std::make_shared<UserModel>(FromJson<UserModel>(Json::Parse(text)));
+        const Json document = Json::Parse(text);
+        // Some other document would load as a blank town, which the next save would put in its place.
+        if (!document.members().empty() && std::ranges::none_of(document.members(), IsLegacyKey, &Json::Member::first))
+            throw JsonError("the document has no member of a save");
+        auto user = std::make_shared<UserModel>(FromJson<UserModel>(document));
         Repair(*user);
         return user;
     } catch (const JsonError& error) {

@@ -2,7 +2,6 @@
 
 #include "events/UserEventManager.h"
 #include "services/backend/PlayFabManager.h"
-#include "support/FaultyDisk.h"
 
 #include <fstream>
 
@@ -41,7 +40,7 @@ TEST_P(SessionStorageTest, ANewPlayerIsStoredAtOnceAndEachLaunchContinuesTheLast
 }
 
 TEST_P(SessionStorageTest, AnUnreadableSaveIsLeftAloneBehindAnAlertThatSaysWhereItLies) {
-    for (const std::string broken : {R"({"counters":{"progress":7)", R"({"counters":[7]})", "null"}) {
+    for (const std::string broken : {R"({"counters":{"progress":7)", R"({"counters":[7]})", "null", R"({"user":{}})"}) {
         Launch([&] { StoredSave::Write(broken); });
         EXPECT_EQ(session().alertKey(), "SaveUnreadable") << broken;
         game().Run("texts");
@@ -56,38 +55,6 @@ TEST_P(SessionStorageTest, AnUnreadableSaveIsLeftAloneBehindAnAlertThatSaysWhere
         Launch([&] { EXPECT_EQ(StoredSave::Read(), broken); });
         log.TakeErrors();
     }
-}
-
-TEST_P(SessionStorageTest, WhicheverDiskOperationFailsThePlayerIsToldAndAWholeSaveSurvives) {
-    FaultyDisk disk;
-    LaunchWith(1);
-    for (int operation = 0;; ++operation) {
-        SCOPED_TRACE(operation);
-        const int before = progress();
-        const int failures = disk.failureCount();
-        bool acknowledged = false;
-        SetProgress(before + 1);
-        disk.FailAfter(operation, operation % 2 ? FaultyDisk::Fault::DiskFull : FaultyDisk::Fault::IoError,
-                       FaultyDisk::Lasting::ForGood);
-        session().SaveUserImmediately([&] { acknowledged = true; });
-        const bool failed = disk.failureCount() > failures;
-        game().Wait(0.5);
-        EXPECT_EQ(acknowledged, !failed);
-        if (failed)
-            EXPECT_EQ(session().alertKey(), "ConnectionError");
-
-        Kill();
-        disk.Mend();
-        Launch();
-        EXPECT_THAT(progress(), testing::AnyOf(before + 1, failed ? before : before + 1));
-        if (!failed) {
-            EXPECT_GT(operation, 1);
-            break;
-        }
-        game().WaitUntil([] { return !session().savingUser(); });
-    }
-    Kill();
-    EXPECT_THAT(log.TakeErrors(), testing::Each(HasSubstr("Cannot save the preferences")));
 }
 
 TEST_P(SessionStorageTest, AnEventAndTheMainGameKeepTheirSavesApart) {
@@ -127,6 +94,11 @@ TEST_P(SessionStorageTest, AnEventAndTheMainGameKeepTheirSavesApart) {
     Launch();
     ASSERT_TRUE(enterEvent());
     EXPECT_EQ(progress(), 101);
+
+    session().ResetUser();
+    ASSERT_TRUE(RunThroughRestart());
+    EXPECT_EQ(StoredProgress(), 1) << "the main game's default save";
+    EXPECT_EQ(StoredProgress("001;fair_event"), 100);
 }
 
 TEST_F(SessionTest, PlaytestLoadsAGivenSaveAndPrintsBothCopies) {

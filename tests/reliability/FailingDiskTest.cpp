@@ -1,0 +1,145 @@
+#include "services/session/SessionTest.h"
+
+#include <fstream>
+
+#include "support/FaultyDisk.h"
+#include "support/LongRun.h"
+
+namespace {
+
+using Fault = FaultyDisk::Fault;
+using Lasting = FaultyDisk::Lasting;
+using testing::AnyOf;
+
+/// With the backend and without it, for a fault that passes and one that stays.
+class FailingDiskTest : public SessionTest, public testing::WithParamInterface<std::tuple<Platform, Lasting>> {
+protected:
+    FailingDiskTest() { options.game.platform = std::get<Platform>(GetParam()); }
+    ~FailingDiskTest() override {
+        Kill();
+        EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the preferences")));
+    }
+
+    /// Repeats `attempt`, in which `Arm` makes one operation later fail each time, until that one is never reached.
+    void ForEachOperation(const Action& attempt) {
+        bool reached = true;
+        for (m_operation = 0; reached && !HasFailure(); m_operation += IsLongRun() || m_operation < 12 ? 1 : 5)
+            for (const Fault fault : {Fault::DiskFull, Fault::IoError}) {
+                if (!IsLongRun() && (fault == Fault::DiskFull) == (m_operation % 2 == 0))
+                    continue;
+                SCOPED_TRACE(fmt::format("operation {}, fault {}", m_operation, static_cast<int>(fault)));
+                m_fault = fault;
+                attempt();
+                reached = hasFailed();
+            }
+        EXPECT_GT(m_operation, 2);
+    }
+
+    void Arm() {
+        m_failuresBefore = m_disk.failureCount();
+        m_disk.FailAfter(m_operation, m_fault, std::get<Lasting>(GetParam()));
+    }
+    bool hasFailed() const { return m_disk.failureCount() > m_failuresBefore; }
+
+    /// Ends the game on the failing disk, and starts it on a sound one.
+    void Recover() {
+        Kill();
+        m_disk.Mend();
+        Launch();
+        EXPECT_TRUE(game().WaitUntil([] { return GameManager::IsReady() && !session().savingUser(); }));
+    }
+
+    /// Spreads the progress over several pages of the database, so that a save written in part would show.
+    static std::string Ballast(int value) { return std::string(10'000, static_cast<char>('a' + value % 26)); }
+    static void Advance() {
+        SetProgress(progress() + 1);
+        UserManager::instance().SetTag("ballast", Ballast(progress()));
+    }
+    static bool IsWhole() { return UserManager::instance().GetTag("ballast") == Ballast(progress()); }
+
+    void StartWithBallast() {
+        Launch();
+        Advance();
+        Launch();
+    }
+
+private:
+    FaultyDisk m_disk;
+    int m_operation = 0;
+    Fault m_fault = Fault::IoError;
+    int m_failuresBefore = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, FailingDiskTest,
+                         testing::Combine(testing::Values(Platform::Android, Platform::Editor),
+                                          testing::Values(Lasting::Once, Lasting::ForGood)),
+                         [](const auto& info) {
+                             return std::string(GetPlatformName(std::get<Platform>(info.param))) +
+                                    (std::get<Lasting>(info.param) == Lasting::Once ? "Once" : "ForGood");
+                         });
+
+TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
+    StartWithBallast();
+    ForEachOperation([&] {
+        const int before = progress();
+        bool acknowledged = false;
+        Advance();
+        Arm();
+        session().SaveUserImmediately([&] { acknowledged = true; }, true);
+        const bool failed = hasFailed();
+        game().WaitUntil([&] { return acknowledged || !session().alertKey().empty(); }, 5);
+
+        const bool retried = GetParam() == std::tuple(Platform::Android, Lasting::Once);
+        EXPECT_EQ(acknowledged, !failed || retried);
+        EXPECT_EQ(session().alertKey(), acknowledged ? "" : "ConnectionError");
+        Recover();
+        EXPECT_THAT(progress(), AnyOf(before + 1, acknowledged ? before + 1 : before));
+        EXPECT_TRUE(IsWhole());
+    });
+}
+
+// Closing the database folds its journal in, which overwrites the old save in place.
+TEST_P(FailingDiskTest, QuittingLeavesTheOldSaveOrTheNew) {
+    StartWithBallast();
+    ForEachOperation([&] {
+        const int before = progress();
+        Advance();
+        Arm();
+        Quit();
+        Recover();
+        EXPECT_THAT(progress(), hasFailed() ? AnyOf(before, before + 1) : AnyOf(before + 1, before + 1));
+        EXPECT_TRUE(IsWhole());
+    });
+}
+
+TEST_P(FailingDiskTest, AStartNeverMistakesAReturningPlayerForANewOne) {
+    StartWithBallast();
+    ForEachOperation([&] {
+        Quit();
+        Arm();
+        try {
+            Launch();
+            EXPECT_TRUE(GameManager::IsReady() || session().alertKey() == "ConnectionError");
+        } catch (const StorageError& refusal) {
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(LocalServices::SAVE_FILE));
+        }
+        Recover();
+        EXPECT_EQ(progress(), 2);
+        EXPECT_TRUE(IsWhole());
+    });
+}
+
+TEST_F(SessionTest, ADatabaseThatIsCutShortOrOverwrittenIsRefusedAndLeftAlone) {
+    LaunchWith(5);
+    Quit();
+    const std::filesystem::path file = options.game.dataFolder / LocalServices::SAVE_FILE;
+    const std::string sound = ReadWholeFile(file).value();
+    for (const std::string& damaged : {sound.substr(0, 50), sound.substr(0, sound.size() / 2), "junk" + sound}) {
+        std::ofstream(file, std::ios::binary) << damaged;
+        EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr(file.string())));
+        Kill();
+        EXPECT_TRUE(ReadWholeFile(file) == damaged) << damaged.size();
+    }
+}
+
+} // namespace
