@@ -22,11 +22,9 @@ StringMap<std::string> ReadTitleData(const Assets& assets) {
 } // namespace
 
 LocalServices::LocalServices(const Options& options, const Clock& clock, const Assets& assets)
-    : folder(options.dataFolder), preferences(folder.path() / SAVE_FILE),
-      device(options.device, options.openUrl), activity(folder.path(), clock),
-      publisher(folder.path(), clock, replies, preferences, device, activity),
-      backend(folder.path() / SAVE_FILE, clock, replies,
-              std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
+    : folder(options.dataFolder), preferences(folder.path() / SAVE_FILE), device(options.device, options.openUrl),
+      activity(folder.path(), clock), publisher(folder.path(), clock, replies, preferences, device, activity),
+      backend(folder.path() / SAVE_FILE, clock, replies, std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
       push(replies, device.NewGuid()), crashReporter(folder.path(), clock) {
     backend.titleData = ReadTitleData(assets);
 }

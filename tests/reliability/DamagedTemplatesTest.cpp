@@ -7,6 +7,15 @@
 
 namespace {
 
+/// Every eighth template, or all in a long run.
+std::vector<std::string> ChosenFiles() {
+    const std::vector<std::string> paths = ShippedFiles("views");
+    std::vector<std::string> chosen;
+    for (std::size_t index = 0; index < paths.size(); index += IsLongRun() ? 1 : 8)
+        chosen.push_back(paths[index]);
+    return chosen;
+}
+
 class DamagedTemplatesTest : public InterfaceTest {
 protected:
     /// Under a key of its own, so that the game around it stays sound.
@@ -23,7 +32,7 @@ private:
 
 TEST_F(DamagedTemplatesTest, AnUnreadableOneIsRefusedByName) {
     Start();
-    for (const std::string& path : ShippedFiles("views"))
+    for (const std::string& path : ChosenFiles())
         for (const Damage& damage : MakeUnreadable(ReadShipped(path))) {
             const Template damaged = Load(damage);
             EXPECT_EQ(damaged.Instantiate(), nullptr) << path << " " << damage.how;
@@ -33,14 +42,12 @@ TEST_F(DamagedTemplatesTest, AnUnreadableOneIsRefusedByName) {
 
 TEST_F(DamagedTemplatesTest, AnAbsurdOneIsRefusedOrCanBeLaidOutAndDrawn) {
     Start();
-    const std::vector<std::string> paths = ShippedFiles("views");
-    const std::size_t stride = IsLongRun() ? 1 : 8;
-    for (std::size_t index = 0; index < paths.size(); index += stride)
-        for (const Damage& damage : MakeAbsurd(ReadShipped(paths[index]))) {
+    for (const std::string& path : ChosenFiles())
+        for (const Damage& damage : MakeAbsurd(ReadShipped(path))) {
             const Template damaged = Load(damage);
             if (!damaged.Check().empty() || !damage.how.starts_with("every"))
                 continue;
-            std::cout << paths[index];
+            std::cout << path;
             damage.Announce();
             const Ref<Node> view = damaged.Instantiate();
             game().Step(2);

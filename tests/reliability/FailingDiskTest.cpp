@@ -21,7 +21,8 @@ protected:
     }
 
     /// Repeats `attempt`, in which `Arm` makes one operation later fail each time, until that one is never reached.
-    void ForEachOperation(const Action& attempt) {
+    /// Answers how far it came.
+    int ForEachOperation(const Action& attempt) {
         bool reached = true;
         for (m_operation = 0; reached && !HasFailure(); m_operation += IsLongRun() || m_operation < 12 ? 1 : 5)
             for (const Fault fault : {Fault::DiskFull, Fault::IoError}) {
@@ -32,7 +33,7 @@ protected:
                 attempt();
                 reached = hasFailed();
             }
-        EXPECT_GT(m_operation, 2);
+        return m_operation - 1;
     }
 
     void Arm() {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(, FailingDiskTest,
 
 TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
     StartWithBallast();
-    ForEachOperation([&] {
+    const int operations = ForEachOperation([&] {
         const int before = progress();
         bool acknowledged = false;
         Advance();
@@ -96,12 +97,13 @@ TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
         EXPECT_THAT(progress(), AnyOf(before + 1, acknowledged ? before + 1 : before));
         EXPECT_TRUE(IsWhole());
     });
+    EXPECT_GT(operations, 2);
 }
 
 // Closing the database folds its journal in, which overwrites the old save in place.
 TEST_P(FailingDiskTest, QuittingLeavesTheOldSaveOrTheNew) {
     StartWithBallast();
-    ForEachOperation([&] {
+    const int operations = ForEachOperation([&] {
         const int before = progress();
         Advance();
         Arm();
@@ -110,11 +112,12 @@ TEST_P(FailingDiskTest, QuittingLeavesTheOldSaveOrTheNew) {
         EXPECT_THAT(progress(), hasFailed() ? AnyOf(before, before + 1) : AnyOf(before + 1, before + 1));
         EXPECT_TRUE(IsWhole());
     });
+    EXPECT_GT(operations, 2);
 }
 
 TEST_P(FailingDiskTest, AStartNeverMistakesAReturningPlayerForANewOne) {
     StartWithBallast();
-    ForEachOperation([&] {
+    const int operations = ForEachOperation([&] {
         Quit();
         Arm();
         try {
@@ -127,6 +130,8 @@ TEST_P(FailingDiskTest, AStartNeverMistakesAReturningPlayerForANewOne) {
         EXPECT_EQ(progress(), 2);
         EXPECT_TRUE(IsWhole());
     });
+    if (options.game.platform != Platform::Editor) // where a start writes nothing
+        EXPECT_GT(operations, 2);
 }
 
 TEST_F(SessionTest, ADatabaseThatIsCutShortOrOverwrittenIsRefusedAndLeftAlone) {

@@ -39,8 +39,10 @@ float SegmentFunctionCalculator::CalculatePointNormalizedCurveValueInRange(float
 
     float smallest = std::numeric_limits<float>::infinity();
     float largest = -smallest;
-    // A float counter would stand still from 2^24 on.
-    for (double input = startPoint; input < static_cast<double>(endPoint) + step; input += step) {
+    // An absurd range is sampled more coarsely. A float counter would stand still from 2^24 on.
+    constexpr double MAX_SAMPLES = 10'000;
+    const double stride = std::max<double>(step, (static_cast<double>(endPoint) - startPoint) / MAX_SAMPLES);
+    for (double input = startPoint; input < endPoint + stride; input += stride) {
         const float value = valueAt(static_cast<float>(input));
         smallest = std::min(smallest, value);
         largest = std::max(largest, value);

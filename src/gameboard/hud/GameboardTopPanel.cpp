@@ -258,6 +258,8 @@ void GameboardTopPanel::RefreshPrestigeUI() {
 }
 
 void GameboardTopPanel::SetMilestoneMarkCount(int count) {
+    constexpr int MOST_THAT_FIT = 100;
+    count = std::min(count, MOST_THAT_FIT);
     if (!prestigeMilestoneMarksPanel || prestigeMilestoneMarksPanel->GetCellCount() == count)
         return;
     MilestoneProgressionMarkCellLayout::DataList marks;

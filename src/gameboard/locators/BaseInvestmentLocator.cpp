@@ -110,7 +110,10 @@ void BaseInvestmentLocator::TryUnlockInvestment() {
 void BaseInvestmentLocator::TryAddDrones() {
     if (GetLevel() <= 0)
         return;
-    const int wanted = InvestmentManager::instance().GetInvestmentDroneCount(investmentConfig->name);
+    // Far more than any rank gives; an absurd count in the rules would otherwise fill the memory.
+    constexpr int MAX_DRONES = 200;
+    const int wanted =
+        std::min(InvestmentManager::instance().GetInvestmentDroneCount(investmentConfig->name), MAX_DRONES);
     for (int count = static_cast<int>(drones.size()); count < wanted; ++count)
         AddDrone();
 }

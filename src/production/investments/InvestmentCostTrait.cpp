@@ -4,6 +4,14 @@
 #include "production/boosts/TraitUtil.h"
 #include "state/resources/ResourceManager.h"
 
+namespace {
+
+// Prices are summed level by level. A damaged save or rank table may hold any level, and must not make that take
+// minutes.
+constexpr int MAX_LEVELS_AT_ONCE = 10'000;
+
+} // namespace
+
 InvestmentCostTrait::InvestmentCostTrait(const std::shared_ptr<InvestmentConfig>& investment)
     : BaseInvestmentTrait(TraitUtil::GetInvestmentCostTraitName(investment->name), investment) {}
 
@@ -20,6 +28,8 @@ double InvestmentCostTrait::GetPurchaseCost(int levelsToPurchase) {
     const int fromLevel = level();
     if (levelsToPurchase <= 0 || fromLevel < 0)
         return 0;
+    if (levelsToPurchase > std::min(MAX_LEVELS_AT_ONCE, INT_MAX - fromLevel))
+        return std::numeric_limits<double>::max();
     const auto [cached, isNew] = m_cachedPurchaseCosts.try_emplace({fromLevel, levelsToPurchase});
     if (isNew) {
         double sum = 0;
@@ -39,8 +49,8 @@ int InvestmentCostTrait::GetMaxPurchasableLevels() {
 
 InvestmentCostTrait::Affordable InvestmentCostTrait::FindAffordable(double points) {
     Affordable found{.fromLevel = level()};
-    // A damaged save may hold any level, and must not make this walk for minutes.
-    for (int reached = std::max(0, found.fromLevel); reached < investmentConfig().GetMaxLevel(); ++reached) {
+    for (int reached = std::max(0, found.fromLevel);
+         reached < investmentConfig().GetMaxLevel() && found.count < MAX_LEVELS_AT_ONCE; ++reached) {
         found.costOfOneMore = found.cost + CalculateInvestmentLevelCost(reached + 1);
         if (points < found.costOfOneMore)
             return found;

@@ -39,10 +39,11 @@ bool TrophyManager::UpdateCurrentlyDisplayedQuests() {
     if (!HasMoreQuests() || freeSlots <= 0)
         return false;
     for (int slot = 0; slot < freeSlots; ++slot) {
-        if (const auto quest = GetNextQuest()) {
-            GetTrophy(quest->GetName(), QUEST, true);
-            TryAchieveQuest(*quest);
-        }
+        const auto quest = GetNextQuest();
+        if (!quest)
+            break;
+        GetTrophy(quest->GetName(), QUEST, true);
+        TryAchieveQuest(*quest);
     }
     SessionManager::instance().SaveUser();
     return true;

@@ -29,6 +29,10 @@ using namespace Vazorodo::AnalyticsHelper;
 
 namespace {
 
+/// The game can be played and saved without these.
+constexpr std::string_view COSMETIC_CONFIGS[] = {"config/AudioConfig", "config/GameHelpConfig",
+                                                 "config/ParticleSystemsConfig", "config/ToasterConfig"};
+
 RoutineHandle PreRestartGame() {
     GameManager& game = GameManager::instance();
     return game.StartRoutine(game.PreRestart());
@@ -91,7 +95,7 @@ const SessionConfig* SessionManager::GetConfig() const {
 // Without its rules a manager drops from the save what it no longer knows. The alert waits for the next frame, so
 // that whoever asked for the file is not taken down in the middle of the call.
 void SessionManager::OnUnreadableConfig(const std::string& name) {
-    if (m_initialized && m_unreadableConfig.empty())
+    if (m_initialized && m_unreadableConfig.empty() && !Contains(COSMETIC_CONFIGS, name))
         m_unreadableConfig = name;
 }
 
