@@ -4,12 +4,11 @@
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
+#include "framework/util/ColorUtil.h"
 #include "rewards/BaseIndeterminateReward.h"
 #include "rewards/RewardHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
-
-#include <cmath>
 
 DESCRIBE(IReward, Object);
 DESCRIBE(BaseReward, IReward, localizationKey, messageKey, isInAppPurchase, icon, prefab);
@@ -35,9 +34,7 @@ std::string BaseReward::LocalizeRarity() const {
     const RewardRarity rarity = GetRarity();
     if (rarity == RewardRarity::None)
         return {};
-    const Color color = RewardHelper::GetRarityColor(rarity);
-    const auto byte = [](float channel) { return std::lround(channel * 255); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
+    return fmt::format("<color=#{}>{}</color>", ColorUtil::ColorToHex(RewardHelper::GetRarityColor(rarity)),
                        LocalizationManager::instance().GetPrefixedText("RewardRarity_", EnumName(rarity)));
 }
 
@@ -46,12 +43,14 @@ std::string BaseReward::GetLocalizationKey() const {
 }
 
 std::string BaseReward::Localize(int applicationCount) const {
-    return LocalizationManager::instance().GetPrefixedText("RewardDescription_", GetLocalizationKey(), GetLocalizationReplacements(applicationCount));
+    return LocalizationManager::instance().GetPrefixedText("RewardDescription_", GetLocalizationKey(),
+                                                           GetLocalizationReplacements(applicationCount));
 }
 
 void BaseReward::DisplayMessage() {
     if (!messageKey.empty())
-        DialogHelper::DisplayNarratorAlertDialog(LocalizationManager::instance().GetText(messageKey), CommonNarrator::SAFFRON_NEUTRAL);
+        DialogHelper::DisplayNarratorAlertDialog(LocalizationManager::instance().GetText(messageKey),
+                                                 CommonNarrator::SAFFRON_NEUTRAL);
 }
 
 bool BaseReward::Require(std::string_view field, bool isSet) const {

@@ -5,9 +5,12 @@
 #include "framework/game/GameManager.h"
 #include "framework/util/ColorUtil.h"
 #include "framework/util/StringUtil.h"
+#include "progression/cards/WorkerCardReward.h"
+#include "progression/workers/WorkerManager.h"
 #include "rewards/BaseIndeterminateReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardsConfig.h"
+#include "rewards/loot/LootTableConfig.h"
 
 DESCRIBE(RewardsConfig, void, rarityColors, rewardSets);
 
@@ -55,7 +58,8 @@ Rewards GetRewardsFromRewardSet(const std::string& rewardSetName) {
     return rewards ? *rewards : refuse("missing data");
 }
 
-void ApplyRewards(Rewards rewards, int applicationCount, bool displayMessages, Node* dooberOriginTransform, int modifierIndex) {
+void ApplyRewards(Rewards rewards, int applicationCount, bool displayMessages, Node* dooberOriginTransform,
+                  int modifierIndex) {
     for (const auto& reward : rewards)
         if (reward)
             reward->Apply(applicationCount, displayMessages, dooberOriginTransform, modifierIndex);
@@ -102,10 +106,20 @@ Rewards CombineRewards(const Rewards& rewards, bool sort) {
             filed.push_back(reward);
         }
     }
-    result.insert(result.end(), filed.begin(), filed.end());
+    Append(result, filed);
+    return Arrange(std::move(result), false, sort);
+}
+
+Rewards Arrange(Rewards rewards, bool combine, bool sort) {
+    if (combine)
+        return CombineRewards(rewards, sort);
     if (sort)
-        InsertionSort(result, [](const auto& a, const auto& b) { return a && b && a->CompareTo(*b) < 0; });
-    return result;
+        InsertionSort(rewards, [](const auto& a, const auto& b) { return a && b && a->CompareTo(*b) < 0; });
+    return rewards;
+}
+
+void Append(Rewards& rewards, const Rewards& more) {
+    rewards.insert(rewards.end(), more.begin(), more.end());
 }
 
 int GetRewardLimits(const Rewards& rewards) {
@@ -116,7 +130,8 @@ int GetRewardLimits(const Rewards& rewards) {
 }
 
 bool WithinRewardLimits(const Rewards& rewards, int applicationCount) {
-    return std::ranges::all_of(AllOfType<ILimitedReward>(rewards), [&](const auto& limited) { return limited->IsWithinLimit(applicationCount); });
+    return std::ranges::all_of(AllOfType<ILimitedReward>(rewards),
+                               [&](const auto& limited) { return limited->IsWithinLimit(applicationCount); });
 }
 
 std::string LocalizeRewards(const Rewards& rewards) {
@@ -140,6 +155,27 @@ StringMap<double> GetResourceRewardAmounts(const Rewards& rewards) {
         if (!reward->resourceName.empty() && reward->amount > 0)
             amounts[reward->resourceName] += reward->amount;
     return amounts;
+}
+
+std::string GetWorkerNameFromReward(const std::shared_ptr<IReward>& reward) {
+    const auto* cards = dynamic_cast<const IWorkerCardReward*>(reward.get());
+    return cards ? cards->GetWorkerName() : "";
+}
+
+bool HasWorkerRewardWithRarity(const Rewards& rewards, WorkerRarity rarity) {
+    return std::ranges::any_of(rewards, [&](const auto& reward) {
+        const std::string name = GetWorkerNameFromReward(reward);
+        return rarity == (name.empty() ? WorkerRarity::None : WorkerManager::instance().GetWorkerRarity(name));
+    });
+}
+
+Rewards GetRewardsFromLootTable(const std::shared_ptr<LootTableConfig>& lootTableConfig) {
+    Rewards rewards;
+    if (lootTableConfig)
+        for (const auto& entry : lootTableConfig->lootOdds)
+            if (auto reward = entry && entry->loot ? entry->loot->GetReward() : nullptr)
+                rewards.push_back(std::move(reward));
+    return rewards;
 }
 
 } // namespace RewardHelper

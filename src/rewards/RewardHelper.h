@@ -5,11 +5,13 @@
 #include "state/TypedLookup.h"
 
 class ResourceReward;
+struct DooberConfig;
+struct LootTableConfig;
 struct RewardsConfig;
+enum class WorkerRarity;
 
 /// Operations on lists of rewards. To grant and show: `ApplyRewards`, then `GetAppliedRewards` of the same list,
 /// `CombineRewards` for display, and a save.
-// TODO(rewards): HasWorkerRewardWithRarity, GetWorkerNameFromReward, GetDooberConfig(s), GetRewardsFromLootTable.
 namespace RewardHelper {
 
 /// The activated event's, when it has one.
@@ -25,6 +27,9 @@ Rewards GetAppliedRewards(Rewards rewards);
 Rewards GetAppliedRewards(std::shared_ptr<IReward> reward);
 /// A new list: first those that cannot be combined, then one for each class and subject.
 Rewards CombineRewards(const Rewards& rewards, bool sort = false);
+/// Combined, sorted, both or neither.
+Rewards Arrange(Rewards rewards, bool combine, bool sort);
+void Append(Rewards& rewards, const Rewards& more);
 
 /// The smallest limit; the largest integer when none has one.
 int GetRewardLimits(const Rewards& rewards);
@@ -36,6 +41,16 @@ std::string SummarizeRewards(const Rewards& rewards);
 std::shared_ptr<ResourceReward> GetResourceReward(const Rewards& rewards, const std::string& resourceName);
 /// The sums of the fixed, positive amounts.
 StringMap<double> GetResourceRewardAmounts(const Rewards& rewards);
+
+/// Empty for a reward that is not the cards of a named worker.
+std::string GetWorkerNameFromReward(const std::shared_ptr<IReward>& reward);
+bool HasWorkerRewardWithRarity(const Rewards& rewards, WorkerRarity rarity);
+/// What each entry would give. Nothing is rolled.
+Rewards GetRewardsFromLootTable(const std::shared_ptr<LootTableConfig>& lootTableConfig);
+
+// The flying icons of applied rewards. Cards and the main currencies have them; any other reward warns.
+std::optional<DooberConfig> GetDooberConfig(const std::shared_ptr<IReward>& reward, Node* originTransform = nullptr);
+std::vector<DooberConfig> GetDooberConfigs(const Rewards& rewards, Node* originTransform = nullptr);
 
 template <class T>
 std::vector<std::shared_ptr<T>> GetRewards(const Rewards& rewards) {

@@ -235,8 +235,7 @@ void InvestmentScenery::ShowPurchase(const Rewards& rewards) {
     const InvestmentProductionUI* display = productionUI();
     if (rewards.empty() || !display || !display->radialProgressBar)
         return;
-    // TODO(rewards): ViewManager::instance().AddDoobers(RewardHelper::GetDooberConfigs(rewards,
-    // &display->radialProgressBar->node()));
+    ViewManager::instance().AddDoobers(RewardHelper::GetDooberConfigs(rewards, &display->radialProgressBar->node()));
     AudioManager::instance().PlayEffect("BuildingUnlock");
 }
 

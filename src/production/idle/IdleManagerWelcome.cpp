@@ -6,6 +6,7 @@
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "production/idle/dialogs/WelcomeBackOffers.h"
+#include "rewards/GrantHelper.h"
 #include "rewards/costs/ResourceCost.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
@@ -16,7 +17,7 @@ namespace {
 Routine DisplayInterstitialWhenUncovered() {
     co_await Until([] { return !ViewManager::instance().activeDialog(); });
     // TODO(shop): SubscriptionManager::TryDisplayInterstitialDialog, and the grant only when that shows nothing.
-    // TODO(rewards): GrantHelper::TryGrantUser
+    GrantHelper::TryGrantUser();
 }
 
 } // namespace

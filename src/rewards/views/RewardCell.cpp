@@ -1,14 +1,95 @@
 #include "rewards/views/RewardCell.h"
 
+#include "content/assets/SpriteManager.h"
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "progression/cards/WorkerCardReward.h"
+#include "progression/workers/WorkerManager.h"
+#include "progression/workers/views/WorkerCell.h"
+#include "progression/workers/views/WorkerInfoDialog.h"
+#include "progression/workers/views/WorkerPanel.h"
 
-DESCRIBE(RewardCell, BaseBehaviour, iconImage, descriptionText, showAmount);
+DESCRIBE(RewardCell, BaseBehaviour, iconImage, frameImage, newRewardIndicator, descriptionText, infoText, rarityText,
+         nameText, showAmount, currentBonusText, nextBonusText, workerCellPrefab, workerCellContainer,
+         levelUpDisplayElements, useRarityFrame, OnClick);
 DESCRIBE(RewardCellLayout, AnyCellLayout);
+
+WorkerCell* RewardCell::workerCell() const {
+    return m_workerCell;
+}
+
+const IReward* RewardCell::subject() const {
+    // TODO(inbox): the `reward` of an InboxReward.
+    return data.get();
+}
 
 void RewardCell::Populate(std::shared_ptr<IReward> reward) {
     BaseCell::Populate(reward);
-    SetSprite(iconImage, reward->GetIcon(), true);
+    if (!reward)
+        return;
+    const auto* cards = workerCellContainer ? dynamic_cast<const WorkerCardReward*>(subject()) : nullptr;
+    SetActive(workerCellContainer, cards != nullptr, true);
+    SetActive(iconImage, !cards, true);
+    SetActive(frameImage, !cards, true);
+    SetLevelUpDisplayVisibility(false);
+    if (cards)
+        PopulateWorkerCell(*cards);
+    else
+        ShowIcon();
+
+    SetActive(newRewardIndicator, reward->IsNew(), true);
+    SetText(nameText, reward->LocalizeName(), true);
     SetText(descriptionText, showAmount ? reward->LocalizeAmount() : reward->Localize(), true);
+    if (infoText)
+        infoText->SetText(reward->LocalizeInfo());
+    SetActive(rarityText, reward->GetRarity() != RewardRarity::None, true);
+    SetText(rarityText, reward->LocalizeRarity(), true);
+}
+
+void RewardCell::ShowIcon() {
+    SetSprite(iconImage, data->GetIcon());
+    if (useRarityFrame)
+        SetSprite(frameImage, SpriteManager::instance().LoadPrefixedSpriteForCurrentGameMode(
+                                  "WorkerRarityIcon_", EnumName(data->GetRarity())));
+    SetActive(nameText, true, true);
+}
+
+void RewardCell::PopulateWorkerCell(const WorkerCardReward& cards) {
+    if (!workerCellPrefab)
+        return Log::Warning("Cannot to load WorkerPanel; workerCellPrefab is not set");
+    const auto worker = WorkerManager::instance().GetWorkerConfig(cards.workerName);
+    if (!worker)
+        return;
+    worker->gameMode = cards.gameMode;
+    SetLevelUpDisplayVisibility(WorkerManager::instance().CanLevelUpWorker(worker));
+
+    if (!m_workerCell)
+        m_workerCell = workerCellPrefab.Instantiate<WorkerCell>(workerCellContainer);
+    if (!m_workerCell)
+        return;
+    SetEnabled(m_workerCell->node().GetComponent<Button>(), false, true);
+    WorkerPanel* panel = m_workerCell->workerPanel;
+    if (panel && currentBonusText)
+        panel->currentBonusText = currentBonusText;
+    if (panel && nextBonusText)
+        panel->nextBonusText = nextBonusText;
+    m_workerCell->Populate(worker);
+    if (panel) {
+        panel->DisplayOverlay(false);
+        SetActive(panel->nameText, false, true);
+    }
+}
+
+void RewardCell::SetLevelUpDisplayVisibility(bool isVisible) {
+    for (Node* element : levelUpDisplayElements)
+        SetActive(element, isVisible, true);
+}
+
+void RewardCell::OnClick() {
+    const auto* cards = dynamic_cast<const IWorkerCardReward*>(subject());
+    if (const auto worker = cards ? WorkerManager::instance().GetWorkerConfig(cards->GetWorkerName(), true) : nullptr)
+        DialogHelper::DisplayWorkerInfoDialog(worker, true);
+    // TODO(shop): DialogHelper::DisplayPackRewardsPreviewDialog for a PackRewards, hiding the current dialog.
 }

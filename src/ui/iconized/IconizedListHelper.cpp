@@ -1,7 +1,7 @@
 #include "ui/iconized/IconizedListHelper.h"
 
+#include "production/rewards/TimeWarpReward.h"
 #include "rewards/ResourceReward.h"
-#include "rewards/TimeWarpReward.h"
 #include "state/resources/ResourceManager.h"
 
 namespace IconizedListHelper {

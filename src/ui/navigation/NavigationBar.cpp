@@ -7,7 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "production/investments/InvestmentManager.h"
-#include "rewards/WorkerCardReward.h"
+#include "progression/cards/WorkerCardReward.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/core/ViewManager.h"
 #include "ui/doobers/DooberPanel.h"

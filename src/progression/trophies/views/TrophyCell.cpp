@@ -14,7 +14,13 @@
 #include "progression/quests/QuestTrophyConfig.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/QuestCompleteDialog.h"
+#include "rewards/BundleReward.h"
+#include "rewards/ResourceRangeReward.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/packs/LootPackRuleReward.h"
+#include "rewards/packs/PackRewards.h"
 #include "rewards/views/RewardCell.h"
+#include "state/resources/ResourceConfig.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/notices/NotificationDotUtil.h"
 #include "ui/progress/ProgressBarBehaviour.h"
@@ -28,10 +34,21 @@ namespace {
 
 /// What a quest's chest may hold.
 Rewards PreviewQuestReward(const std::shared_ptr<IReward>& reward) {
-    // TODO(rewards): a LootPackRuleReward shows CombineRewards(GetPackDisplayRewards()) (itself when that is empty), a
-    // PackRewards its GetPackRewardDatas(), a BundleReward its rewards; each ResourceRangeReward of "Workers" among
-    // them gets the locAmountKey "RewardMaxAmount".
-    return reward ? Rewards{reward} : Rewards();
+    if (!reward)
+        return {};
+    Rewards preview{reward};
+    if (const auto* lootPack = reward->As<LootPackRuleReward>()) {
+        if (const Rewards contents = lootPack->GetPackDisplayRewards(); !contents.empty())
+            preview = RewardHelper::CombineRewards(contents);
+    } else if (const auto* pack = reward->As<PackRewards>()) {
+        preview = pack->GetPackRewardDatas();
+    } else if (const auto* bundle = reward->As<BundleReward>()) {
+        preview = bundle->rewards;
+    }
+    for (const auto& range : RewardHelper::GetRewards<ResourceRangeReward>(preview))
+        if (range->resourceName == ResourceName::WORKERS)
+            range->locAmountKey = "RewardMaxAmount";
+    return preview;
 }
 
 } // namespace

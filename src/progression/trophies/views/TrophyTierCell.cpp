@@ -43,7 +43,7 @@ void TrophyTierCell::ShowRewards() {
         rewardCellLayout->PopulateCells(rewards);
     if (rewardEventPassCellLayout)
         rewardEventPassCellLayout->PopulateCells(passRewards);
-    // TODO(rewards): each reward that is exactly an InboxReward writes LocalizeCustomDescription() into rewardCellText
+    // TODO(inbox): each reward that is exactly an InboxReward writes LocalizeCustomDescription() into rewardCellText
     // (rewardEventPassCellText for passRewards), and those of `rewards` LocalizeCustomName() into trophyDesc.
     SetText(statusText, "", true);
 }

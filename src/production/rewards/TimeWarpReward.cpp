@@ -1,0 +1,62 @@
+#include "production/rewards/TimeWarpReward.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/reflect/Describe.h"
+#include "production/idle/IdleManager.h"
+#include "rewards/RewardAmounts.h"
+#include "rewards/RewardHelper.h"
+
+DESCRIBE(TimeWarpReward, BaseIndeterminateReward, period, advanceTime);
+DESCRIBE(TimeWarpLoot, BaseLoot, period, advanceTime);
+
+void TimeWarpReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+    if (!Require("period", applicationCount > 0 && period > 0))
+        return;
+    const int duration = RewardAmounts::Product(applicationCount, period);
+    if (advanceTime) {
+        m_rewards = IdleManager::instance().ProcessTimeWarp(duration, false);
+    } else {
+        m_rewards = IdleManager::instance().GetTimeWarpRewards(duration);
+        RewardHelper::ApplyRewards(*m_rewards);
+    }
+    BaseReward::Apply(applicationCount, displayMessage);
+}
+
+int TimeWarpReward::CompareTo(const IReward& other) const {
+    const auto* warp = other.As<TimeWarpReward>();
+    return warp ? RewardAmounts::Compare(warp->period, period) : 0;
+}
+
+StringMap<double> TimeWarpReward::GetPotentialResources() const {
+    return IdleManager::instance().CalculateTimeWarpResourcesGained(period);
+}
+
+Sprite TimeWarpReward::GetIcon() const {
+    return SpriteManager::instance().LoadSprite("TimeWarp_icon");
+}
+
+std::string TimeWarpReward::LocalizeAmount(int applicationCount) const {
+    return LocalizationManager::instance().FormatTime(RewardAmounts::Product(applicationCount, period));
+}
+
+std::string TimeWarpReward::LocalizeName() const {
+    return LocalizationManager::instance().GetText("TimeWarp");
+}
+
+StringMap<std::string> TimeWarpReward::GetLocalizationReplacements(int) const {
+    return {{"duration", LocalizeAmount(1)}};
+}
+
+std::shared_ptr<IReward> TimeWarpReward::TryCombine(const IReward& other) const {
+    const auto* warp = other.As<TimeWarpReward>();
+    if (!warp)
+        return nullptr;
+    auto sum = std::make_shared<TimeWarpReward>(RewardAmounts::Sum(period, warp->period));
+    sum->AdoptOutcomes(*warp, *this);
+    return sum;
+}
+
+std::shared_ptr<IReward> TimeWarpLoot::GetReward() const {
+    return Require("period", period != UNDEFINED_INT) ? std::make_shared<TimeWarpReward>(period, advanceTime) : nullptr;
+}

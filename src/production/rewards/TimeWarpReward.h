@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/reflect/Serializer.h"
+#include "rewards/BaseIndeterminateReward.h"
+#include "rewards/RewardInterfaces.h"
+#include "rewards/loot/ILoot.h"
+
+/// The production of `period` seconds, at once.
+class TimeWarpReward : public BaseIndeterminateReward, public ICombinableReward {
+public:
+    TimeWarpReward() = default;
+    explicit TimeWarpReward(int period, bool advanceTime = true) : period(period), advanceTime(advanceTime) {}
+
+    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
+               int modifierIndex = 0) override;
+    int CompareTo(const IReward& other) const override;
+    /// What one application would give now.
+    StringMap<double> GetPotentialResources() const;
+
+    Sprite GetIcon() const override;
+    std::string LocalizeAmount(int applicationCount = 1) const override;
+    std::string LocalizeName() const override;
+    StringMap<std::string> GetLocalizationReplacements(int applicationCount) const override;
+
+    std::string GetCombinableKey() const override { return className(); }
+    std::shared_ptr<IReward> TryCombine(const IReward& other) const override;
+
+    int period = UNDEFINED_INT;
+    /// Without it the resources are granted and the town stays as it is.
+    bool advanceTime = true;
+};
+
+class TimeWarpLoot : public BaseLoot {
+public:
+    std::shared_ptr<IReward> GetReward() const override;
+
+    int period = UNDEFINED_INT;
+    bool advanceTime = true;
+};

@@ -1,0 +1,167 @@
+#include "progression/cards/RandomWorkerCardRewards.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/core/Random.h"
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Scene.h"
+#include "framework/util/ColorUtil.h"
+#include "framework/util/StringUtil.h"
+#include "progression/workers/WorkerManager.h"
+#include "rewards/RewardAmounts.h"
+
+DESCRIBE(WorkerCardRangeReward, BaseIndeterminateReward, workerName, min, max, locAmountKey, gameMode);
+DESCRIBE(WorkerRarityCardReward, BaseIndeterminateReward, rarity, count, amountDisplayPrefix, iconKeyOverride);
+DESCRIBE(WorkerRarityRangeCardReward, BaseIndeterminateReward, rarity, min, max, locAmountKey);
+
+using RewardAmounts::Product;
+using RewardAmounts::Sum;
+
+int BaseRandomWorkerCardReward::DrawCount(int applicationCount) const {
+    return static_cast<int>(
+        RewardAmounts::Draw(Product(applicationCount, MinAmount()), Product(applicationCount, MaxAmount())));
+}
+
+std::string BaseRandomWorkerCardReward::LocalizeRange(const std::string& key, int applicationCount) const {
+    const std::string least = StringUtil::FormatInt(Product(applicationCount, MinAmount()));
+    return RewardAmounts::LocalizeRange(key, least, StringUtil::FormatInt(Product(applicationCount, MaxAmount())),
+                                        least + "+");
+}
+
+void BaseRandomWorkerCardReward::Grant(const std::string& workerName, int count) {
+    m_cardsGranted = count;
+    WorkerManager::instance().ModifyWorkerCards(workerName, count);
+    m_rewards = Rewards{std::make_shared<WorkerCardReward>(workerName, count)};
+}
+
+std::shared_ptr<IReward> BaseRandomWorkerCardReward::Join(std::shared_ptr<BaseRandomWorkerCardReward> sum,
+                                                          const BaseRandomWorkerCardReward& other) const {
+    sum->m_cardsGranted = Sum(m_cardsGranted, other.m_cardsGranted);
+    sum->AdoptOutcomes(other, *this);
+    return sum;
+}
+
+void WorkerCardRangeReward::Apply(int applicationCount, bool, Node*, int) {
+    if (Require("workerName", !workerName.empty()) && RequireRange())
+        Grant(workerName, DrawCount(applicationCount));
+}
+
+Sprite WorkerCardRangeReward::GetIcon() const {
+    return SpriteManager::instance().LoadWorkerIcon(workerName, gameMode);
+}
+
+std::string WorkerCardRangeReward::LocalizeName() const {
+    return LocalizationManager::instance().GetPrefixedText("WorkerName_", workerName);
+}
+
+StringMap<std::string> WorkerCardRangeReward::GetLocalizationReplacements(int applicationCount) const {
+    return {{"worker", LocalizeName()}, {"cardRange", LocalizeAmount(applicationCount)}};
+}
+
+std::string WorkerCardRangeReward::Summarize() const {
+    return fmt::format("+{} {}", cardsGranted(), workerName);
+}
+
+std::string WorkerCardRangeReward::GetCombinableKey() const {
+    return className() + "_" + workerName;
+}
+
+std::shared_ptr<IReward> WorkerCardRangeReward::TryCombine(const IReward& other) const {
+    const auto* range = other.As<WorkerCardRangeReward>();
+    if (!range || range->workerName != workerName)
+        return nullptr;
+    return Join(std::make_shared<WorkerCardRangeReward>(workerName, Sum(min, range->min), Sum(max, range->max)),
+                *range);
+}
+
+WorkerRarity WorkerCardRangeReward::GetWorkerRarity() const {
+    return WorkerManager::instance().GetWorkerRarity(workerName);
+}
+
+int BaseWorkerRarityCardReward::CompareTo(const IReward& other) const {
+    const auto* cards = other.As<BaseWorkerRarityCardReward>();
+    return cards ? RewardAmounts::Compare(rarity, cards->rarity) : 0;
+}
+
+Sprite BaseWorkerRarityCardReward::GetIcon() const {
+    return SpriteManager::instance().LoadPrefixedSprite("WorkerRarityIcon_", EnumName(rarity));
+}
+
+std::string BaseWorkerRarityCardReward::LocalizeName() const {
+    return LocalizationManager::instance().GetPrefixedText("WorkerRarity_", EnumName(rarity));
+}
+
+std::string BaseWorkerRarityCardReward::LocalizeRarity() const {
+    return fmt::format("<color=#{}>{}</color>", ColorUtil::ColorToHex(WorkerManager::instance().GetRarityColor(rarity)),
+                       LocalizeName());
+}
+
+std::string BaseWorkerRarityCardReward::GetCombinableKey() const {
+    return fmt::format("{}_{}", className(), rarity);
+}
+
+std::optional<std::string> BaseWorkerRarityCardReward::DrawWorker() const {
+    const WorkerConfigs workers = WorkerManager::instance().GetWorkerConfigsByRarity(rarity);
+    if (!workers.empty())
+        return workers[Service<Random>().Range(0, static_cast<int>(workers.size()))]->name;
+    Log::Warning("Failed to apply reward {}; workerConfigs is not set for rarity {}", className(), rarity);
+    return std::nullopt;
+}
+
+void WorkerRarityCardReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+    if (const auto worker = Require("count", count > 0) ? DrawWorker() : std::nullopt) {
+        Grant(*worker, Product(applicationCount, count));
+        BaseReward::Apply(applicationCount, displayMessage);
+    }
+}
+
+Sprite WorkerRarityCardReward::GetIcon() const {
+    return iconKeyOverride.empty() ? BaseWorkerRarityCardReward::GetIcon()
+                                   : SpriteManager::instance().LoadSprite(iconKeyOverride);
+}
+
+std::string WorkerRarityCardReward::LocalizeAmount(int applicationCount) const {
+    return amountDisplayPrefix + StringUtil::FormatInt(Product(applicationCount, count));
+}
+
+StringMap<std::string> WorkerRarityCardReward::GetLocalizationReplacements(int applicationCount) const {
+    return {{"rarity", LocalizeName()}, {"count", LocalizeAmount(applicationCount)}};
+}
+
+std::string WorkerRarityCardReward::Summarize() const {
+    return fmt::format("+{} {}", count, rarity);
+}
+
+std::shared_ptr<IReward> WorkerRarityCardReward::TryCombine(const IReward& other) const {
+    const auto* cards = other.As<WorkerRarityCardReward>();
+    if (!cards || cards->rarity != rarity)
+        return nullptr;
+    return Join(std::make_shared<WorkerRarityCardReward>(rarity, Sum(count, cards->count)), *cards);
+}
+
+std::string WorkerRarityCardReward::GetIdentifier() const {
+    return fmt::format("{}_{}_{}", className(), rarity, count);
+}
+
+void WorkerRarityRangeCardReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+    if (const auto worker = RequireRange() ? DrawWorker() : std::nullopt) {
+        Grant(*worker, DrawCount(applicationCount));
+        BaseReward::Apply(applicationCount, displayMessage);
+    }
+}
+
+StringMap<std::string> WorkerRarityRangeCardReward::GetLocalizationReplacements(int applicationCount) const {
+    return {{"rarity", LocalizeName()}, {"cardRange", LocalizeAmount(applicationCount)}};
+}
+
+std::string WorkerRarityRangeCardReward::Summarize() const {
+    return fmt::format("+{} {}", cardsGranted(), rarity);
+}
+
+std::shared_ptr<IReward> WorkerRarityRangeCardReward::TryCombine(const IReward& other) const {
+    const auto* range = other.As<WorkerRarityRangeCardReward>();
+    if (!range || range->rarity != rarity)
+        return nullptr;
+    return Join(std::make_shared<WorkerRarityRangeCardReward>(rarity, Sum(min, range->min), Sum(max, range->max)),
+                *range);
+}

@@ -1,0 +1,58 @@
+#include "progression/prestige/ProductionBonusReward.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/reflect/Describe.h"
+#include "framework/util/StringUtil.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "rewards/RewardAmounts.h"
+#include "state/models/PrestigeModel.h"
+
+DESCRIBE(ProductionBonusReward, BaseReward, amount);
+
+void ProductionBonusReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+    if (!Require("amount", amount != UNSET))
+        return;
+    if (const auto prestige = PrestigeManager::instance().GetPrestigeModel()) {
+        prestige->UpdateProductionBonus(amount * static_cast<float>(applicationCount));
+        BaseReward::Apply(applicationCount, displayMessage);
+    }
+}
+
+int ProductionBonusReward::CompareTo(const IReward& other) const {
+    const auto* bonus = other.As<ProductionBonusReward>();
+    return bonus ? RewardAmounts::Compare(bonus->amount, amount) : 0;
+}
+
+Sprite ProductionBonusReward::GetIcon() const {
+    return SpriteManager::instance().LoadSprite("ProductionBonus_icon");
+}
+
+std::string ProductionBonusReward::LocalizeAmount(int applicationCount) const {
+    return StringUtil::FormatFloat(amount * static_cast<float>(applicationCount)) + "x";
+}
+
+std::string ProductionBonusReward::LocalizeName() const {
+    return LocalizationManager::instance().GetText("ProductionBonus");
+}
+
+std::string ProductionBonusReward::LocalizeType() const {
+    return LocalizationManager::instance().GetPrefixedText("RewardType_", className());
+}
+
+std::string ProductionBonusReward::LocalizeInfo() const {
+    return LocalizationManager::instance().GetPrefixedText("RewardInfo_", className());
+}
+
+StringMap<std::string> ProductionBonusReward::GetLocalizationReplacements(int applicationCount) const {
+    return {{"amount", LocalizeAmount(applicationCount)}};
+}
+
+std::shared_ptr<IReward> ProductionBonusReward::TryCombine(const IReward& other) const {
+    const auto* bonus = other.As<ProductionBonusReward>();
+    if (!bonus)
+        return nullptr;
+    auto sum = std::make_shared<ProductionBonusReward>();
+    sum->amount = amount + bonus->amount;
+    return sum;
+}

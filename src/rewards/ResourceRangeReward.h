@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/GameMode.h"
+#include "rewards/BaseIndeterminateReward.h"
+#include "rewards/RewardInterfaces.h"
+
+/// A random whole amount of a resource, with both bounds included.
+class ResourceRangeReward : public BaseIndeterminateReward, public ICombinableReward, public IResourceReward {
+public:
+    ResourceRangeReward() = default;
+    ResourceRangeReward(std::string resourceName, double min, double max, GameMode gameMode = GameMode::None)
+        : resourceName(std::move(resourceName)), min(min), max(max), gameMode(gameMode) {}
+
+    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
+               int modifierIndex = 0) override;
+    int CompareTo(const IReward& other) const override;
+    double resourceGranted() const { return m_resourceGranted; }
+
+    Sprite GetIcon() const override;
+    std::string LocalizeAmount(int applicationCount = 1) const override;
+    std::string LocalizeName() const override;
+    StringMap<std::string> GetLocalizationReplacements(int applicationCount) const override;
+    std::string Summarize() const override;
+
+    std::string GetCombinableKey() const override;
+    std::shared_ptr<IReward> TryCombine(const IReward& other) const override;
+    std::string GetResourceName() const override { return resourceName; }
+    double MinAmount() const override { return min; }
+    double MaxAmount() const override { return max; }
+
+    std::string resourceName;
+    double min = 0;
+    double max = 0;
+    std::string locAmountKey = "RewardMinAmount";
+    GameMode gameMode = GameMode::None;
+
+private:
+    void DisplayMessage() override;
+
+    double m_resourceGranted = 0;
+};

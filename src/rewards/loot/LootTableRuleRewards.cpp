@@ -1,0 +1,48 @@
+#include "rewards/loot/LootTableRuleRewards.h"
+
+#include "engine/reflect/Describe.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/loot/LootManager.h"
+
+DESCRIBE(LootTableRuleReward, BaseIndeterminateReward, ruleConfigs, maxRolls);
+DESCRIBE(CombineLootTableRuleReward, LootTableRuleReward);
+
+const LootTableRules& LootTableRuleReward::GetRewardRules() {
+    if (!m_ruleRewards) {
+        if (ruleConfigs.empty())
+            Log::Warning("Failed to build reward rules for {}; ruleConfigs is not set", className());
+        m_ruleRewards = BuildRules(ruleConfigs);
+    }
+    return *m_ruleRewards;
+}
+
+LootTableRules LootTableRuleReward::BuildRules(const RewardRuleConfigs& configs) {
+    LootTableRules rules;
+    for (const auto& config : configs)
+        if (config)
+            rules.push_back(config->BuildRewardRule());
+    return rules;
+}
+
+int LootTableRuleReward::GetPrestigeLevel() {
+    return PrestigeManager::instance().GetTotalPrestigeLevel();
+}
+
+void LootTableRuleReward::Report(Rewards granted, bool displayMessage) {
+    m_rewards = granted.empty() ? std::nullopt : std::optional(std::move(granted));
+    BaseReward::Apply(1, displayMessage);
+}
+
+void CombineLootTableRuleReward::Apply(int, bool displayMessage, Node*, int) {
+    Report(RollForDerivedRewards(GetPrestigeLevel(), true), displayMessage);
+}
+
+Rewards CombineLootTableRuleReward::RollForDerivedRewards(int prestigeLevel, bool apply) {
+    const LootTableRules& rules = GetRewardRules();
+    Rewards rewards;
+    for (int roll = 0; roll < maxRolls; ++roll)
+        RewardHelper::Append(rewards,
+                             LootManager::instance().RollForRewardsOnCombinedRewardRules(rules, prestigeLevel, apply));
+    return rewards;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rewards/BaseIndeterminateReward.h"
+#include "rewards/loot/BaseLootTableRule.h"
+
+/// A reward that owns loot rules. By itself it grants nothing.
+class LootTableRuleReward : public BaseIndeterminateReward {
+public:
+    /// Built on first use.
+    const LootTableRules& GetRewardRules();
+
+    RewardRuleConfigs ruleConfigs;
+    int maxRolls = 1;
+
+protected:
+    static LootTableRules BuildRules(const RewardRuleConfigs& configs);
+    static int GetPrestigeLevel();
+    /// Records the outcome of `Apply`, and shows it if there is any.
+    void Report(Rewards granted, bool displayMessage);
+
+private:
+    std::optional<LootTableRules> m_ruleRewards;
+};
+
+/// `maxRolls` rolls of one table made of all its rules' entries, whatever the application count.
+class CombineLootTableRuleReward : public LootTableRuleReward {
+public:
+    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
+               int modifierIndex = 0) override;
+    Rewards RollForDerivedRewards(int prestigeLevel, bool apply);
+};

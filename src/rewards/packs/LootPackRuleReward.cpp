@@ -1,0 +1,84 @@
+#include "rewards/packs/LootPackRuleReward.h"
+
+#include "content/assets/SpriteManager.h"
+#include "engine/reflect/Describe.h"
+#include "progression/cards/WorkerCardReward.h"
+#include "progression/cards/WorkerResourceLootTableRule.h"
+#include "rewards/ResourceRangeReward.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/loot/LootManager.h"
+#include "state/resources/ResourceManager.h"
+
+DESCRIBE(LootPackRuleReward, LootTableRuleReward, packSize, extraRuleConfigs);
+
+void LootPackRuleReward::Apply(int, bool displayMessage, Node*, int) {
+    Report(RollForDerivedRewards(GetPrestigeLevel(), true), displayMessage);
+}
+
+Sprite LootPackRuleReward::GetIcon() const {
+    return SpriteManager::instance().LoadPrefixedSprite("LootTableIcon_", className());
+}
+
+Rewards LootPackRuleReward::RollForDerivedRewards(int prestigeLevel, bool apply) {
+    const Rewards pack = RollForPack(prestigeLevel, apply);
+    Rewards rewards = RollForExtraRewards(prestigeLevel, apply);
+    RewardHelper::Append(rewards, pack);
+    return rewards;
+}
+
+Rewards LootPackRuleReward::RollForPack(int prestigeLevel, bool apply) {
+    Rewards rewards;
+    double granted = 0;
+    for (int passes = 0; passes == 0 || CanKeepRollingPack(granted, passes); ++passes) {
+        const size_t countBefore = rewards.size();
+        for (const auto& rule : GetRewardRules()) {
+            for (const auto& reward :
+                 LootManager::instance().RollForLootTableRulePack(*rule, prestigeLevel, apply, packSize - granted)) {
+                granted += rule->GetRewardNameAndAmount(*reward).amount;
+                rewards.push_back(reward);
+            }
+            if (!CanKeepRollingPack(granted, passes))
+                return rewards;
+        }
+        // Rules that had nothing to give have nothing in the next pass either.
+        if (rewards.size() == countBefore)
+            break;
+    }
+    return rewards;
+}
+
+Rewards LootPackRuleReward::RollForExtraRewards(int prestigeLevel, bool apply) {
+    Rewards rewards;
+    for (const auto& rule : GetExtraRewardRules())
+        RewardHelper::Append(rewards, LootManager::instance().RollForLootTableRule(*rule, prestigeLevel, apply));
+    return rewards;
+}
+
+const LootTableRules& LootPackRuleReward::GetExtraRewardRules() {
+    if (!m_extraRewardRules)
+        m_extraRewardRules = BuildRules(extraRuleConfigs);
+    return *m_extraRewardRules;
+}
+
+Rewards LootPackRuleReward::GetPackDisplayRewards() const {
+    double least = 0;
+    double most = 0;
+    for (const RewardRuleConfigs* configs : {&ruleConfigs, &extraRuleConfigs}) {
+        for (const auto& config : AllOfType<WorkerResourceRuleConfig>(*configs)) {
+            least += config->minRewardAmount >= 1 ? config->minRewardAmount : 0;
+            most += config->maxRewardAmount < DBL_MAX ? config->maxRewardAmount : 0;
+        }
+    }
+    Rewards rewards;
+    if (least >= 1 && least < most)
+        rewards.push_back(std::make_shared<ResourceRangeReward>(ResourceName::WORKERS, least, most));
+    else if (least >= 1)
+        rewards.push_back(std::make_shared<ResourceReward>(ResourceName::WORKERS, least));
+    if (const double count = std::min<double>(packSize, maxRolls); count > 0) {
+        auto cards = std::make_shared<ResourceRangeReward>(WORKER_CARD_RESOURCE, count, count);
+        cards->localizationKey = "RewardMinAmount";
+        rewards.push_back(std::move(cards));
+    }
+    return rewards;
+}

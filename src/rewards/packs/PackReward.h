@@ -1,0 +1,28 @@
+#pragma once
+
+#include "rewards/BaseReward.h"
+#include "rewards/RewardInterfaces.h"
+
+/// Another reward, `count` times.
+class PackReward : public BaseReward, public ILimitedReward {
+public:
+    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
+               int modifierIndex = 0) override;
+
+    Sprite GetIcon() const override { return reward ? reward->GetIcon() : nullptr; }
+    std::string LocalizeAmount(int applicationCount = 1) const override;
+    std::string LocalizeName() const override { return reward ? reward->Localize() : ""; }
+    StringMap<std::string> GetLocalizationReplacements(int applicationCount) const override;
+    std::string Summarize() const override;
+
+    int GetLimit() const override;
+    int GetCurrentCount() const override;
+    bool IsWithinLimit(int applicationCount) const override;
+
+    std::shared_ptr<IReward> reward;
+    int count = 1;
+
+private:
+    void DisplayMessage() override;
+    const ILimitedReward* limited() const { return dynamic_cast<const ILimitedReward*>(reward.get()); }
+};

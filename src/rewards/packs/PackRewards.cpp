@@ -1,0 +1,136 @@
+#include "rewards/packs/PackRewards.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/reflect/Describe.h"
+#include "framework/util/StringUtil.h"
+#include "progression/cards/WorkerCardReward.h"
+#include "rewards/ResourceRangeReward.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/loot/LootManager.h"
+#include "state/resources/ResourceManager.h"
+
+DESCRIBE(PackRollRewardConfig, void, rolls, reward, isFeatured, localizationKey);
+DESCRIBE(PackRewards, BaseIndeterminateReward, packSize, resourceTracked, combine, sort, guaranteedRewardRolls,
+         extraReward, extraRewardsLootTableName, localizationReplacements, rarity, gameMode);
+
+void PackRewards::Apply(int applicationCount, bool displayMessage, Node*, int) {
+    Rewards granted;
+    for (const auto& reward : GetGuaranteedRolls()) {
+        reward->Apply();
+        RewardHelper::Append(granted, RewardHelper::GetAppliedRewards(reward));
+    }
+    const double remaining = packSize - GetAmountToUpdatePackSizeBy(granted);
+    if (extraReward) {
+        extraReward->Apply(applicationCount);
+        RewardHelper::Append(granted, RewardHelper::GetAppliedRewards(extraReward));
+    }
+    if (!extraRewardsLootTableName.empty())
+        RewardHelper::Append(granted, Fill(remaining));
+    m_rewards = RewardHelper::CombineRewards(granted, true);
+    BaseReward::Apply(applicationCount, displayMessage);
+}
+
+Rewards PackRewards::GetGuaranteedRolls() const {
+    Rewards rewards;
+    for (const auto& roll : guaranteedRewardRolls)
+        if (roll && roll->reward && roll->rolls > 0)
+            rewards.insert(rewards.end(), roll->rolls, roll->reward);
+    return rewards;
+}
+
+Rewards PackRewards::Fill(double remaining) const {
+    const LootManager& loot = LootManager::instance();
+    const auto table = loot.GetLootTableConfig(extraRewardsLootTableName);
+    Rewards granted;
+    for (int barrenRolls = 0; remaining > 0 && barrenRolls < MAX_BARREN_ROLLS;) {
+        const auto rolled = loot.RollForReward(extraRewardsLootTableName, true);
+        if (!rolled && (!table || table->GetTotalOdds(0) <= 0))
+            break;
+        const Rewards outcome = RewardHelper::GetAppliedRewards(rolled);
+        RewardHelper::Append(granted, outcome);
+        const double tracked = GetAmountToUpdatePackSizeBy(outcome);
+        // Beside a huge size a small amount is lost in rounding, and is no progress either.
+        barrenRolls = remaining - tracked < remaining ? 0 : barrenRolls + 1;
+        remaining -= tracked > 0 ? tracked : 1;
+    }
+    return granted;
+}
+
+double PackRewards::GetAmountToUpdatePackSizeBy(const Rewards& granted) const {
+    double amount = 0;
+    for (const auto& reward : granted)
+        if (reward && !resourceTracked.empty())
+            amount += GetGrantedAmount(*reward);
+    return amount;
+}
+
+double PackRewards::GetGrantedAmount(const IReward& reward) const {
+    if (resourceTracked == WORKER_CARD_RESOURCE) {
+        if (const auto* cards = reward.As<WorkerCardReward>())
+            return cards->count;
+        Log::Warning("Cannot check reward granted; workerReward is not set");
+    } else if (resourceTracked == ResourceName::POINTS || resourceTracked == ResourceName::WORKERS) {
+        if (const auto* resource = reward.As<ResourceReward>())
+            return resource->amount;
+        Log::Warning("Cannot check reward granted; resourceReward is not set");
+    } else {
+        Log::Warning("Cannot check reward granted; {} is not supported", resourceTracked);
+    }
+    return 0;
+}
+
+Sprite PackRewards::GetIcon() const {
+    return SpriteManager::instance().LoadPrefixedSpriteForCurrentGameMode("PackRollReward_", localizationKey);
+}
+
+std::string PackRewards::LocalizeAmount(int applicationCount) const {
+    return "x" + StringUtil::FormatInt(applicationCount);
+}
+
+std::string PackRewards::LocalizeName() const {
+    return LocalizationManager::instance().GetPrefixedText("RewardName_", localizationKey, localizationReplacements);
+}
+
+StringMap<std::string> PackRewards::GetLocalizationReplacements(int) const {
+    StringMap<std::string> replacements;
+    for (const auto& [placeholder, key] : localizationReplacements)
+        replacements[placeholder] = LocalizationManager::instance().GetText(key);
+    return replacements;
+}
+
+std::string PackRewards::Summarize() const {
+    return className() + "_" + localizationKey;
+}
+
+std::string PackRewards::GetIdentifier() const {
+    return fmt::format("{}_{}", className(), rarity);
+}
+
+Rewards PackRewards::GetPackGuaranteedRewardDatas() const {
+    return RewardHelper::CombineRewards(GetGuaranteedRolls());
+}
+
+Rewards PackRewards::GetPackExtraRewardDatas() const {
+    Rewards rewards;
+    if (!extraRewardsLootTableName.empty())
+        rewards = RewardHelper::GetRewardsFromLootTable(
+            LootManager::instance().GetLootTableConfig(extraRewardsLootTableName));
+    if (extraReward)
+        rewards.push_back(extraReward);
+    return rewards;
+}
+
+std::shared_ptr<ResourceRangeReward> PackRewards::GetWorkerCardResourceData() const {
+    return packSize > 0 ? std::make_shared<ResourceRangeReward>(WORKER_CARD_RESOURCE, packSize, packSize) : nullptr;
+}
+
+Rewards PackRewards::GetPackRewardDatas() const {
+    Rewards rewards = GetPackGuaranteedRewardDatas();
+    RewardHelper::Append(rewards, GetPackExtraRewardDatas());
+    std::erase_if(rewards, [](const std::shared_ptr<IReward>& reward) { return !reward->Is<IResourceReward>(); });
+    if (auto cards = GetWorkerCardResourceData())
+        rewards.push_back(std::move(cards));
+    return rewards;
+}
