@@ -1,6 +1,7 @@
 #include "framework/game/GameManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/ProgressionTest.h"
+#include "ui/core/ViewManager.h"
 
 using namespace testing;
 
@@ -59,6 +60,34 @@ TEST_F(PrestigeTest, ResetsTheTownOnceAndRestartsOnTheNextLevel) {
     ExpectTownIsReset();
     EXPECT_EQ(statistics().GetStatisticPrestigeValue("Laps"), 0);
     EXPECT_EQ(statistics().GetStatisticCareerValue("TotalPrestigeLevel"), 2);
+}
+
+TEST_F(PrestigeTest, ItsChestPaysOnceWhetherThePlayerOpensItOrQuits) {
+    PatchConfig("LootsConfig", R"({"onPrestigeRewards": {"1": [
+        {"$type": "ResourceReward", "resourceName": "Workers", "amount": 100},
+        {"$type": "WorkerCardReward", "workerName": "Tilly", "count": 1}]}})");
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits);
+        Start(BUILT_TOWN);
+        prestige().Prestige();
+        game().Wait(2);
+        ASSERT_EQ(TopDialog(), "RewardsConfirmDialog");
+        if (quits) {
+            Relaunch();
+        } else {
+            Give("Points", 5000); // a drone of the old board arrives
+            ViewManager::instance().activeDialog()->Close();
+            game().Wait(2);
+            ASSERT_EQ(TopDialog(), "WorkerUnlockDialog");
+            game().Tap("ContinueButton");
+            AwaitRestart();
+        }
+        EXPECT_EQ(prestige().GetTotalPrestigeLevel(), 2);
+        EXPECT_FALSE(prestige().CanPrestige());
+        EXPECT_EQ(Amount("Workers"), 107);
+        EXPECT_EQ(workers().GetWorkerCards("Tilly"), 1);
+        ExpectTownIsReset();
+    }
 }
 
 TEST_F(PrestigeTest, TheLevelsBonusMultipliesProductionOnceHoweverOftenTheGameRestarts) {
