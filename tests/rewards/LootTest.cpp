@@ -1,0 +1,129 @@
+#include "rewards/RewardsTest.h"
+#include "rewards/loot/BaseLootTableRule.h"
+#include "rewards/packs/PackRewards.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class LootTest : public RewardsTest {
+protected:
+    static std::shared_ptr<ILootTableRule> Rule(const std::string& type, const std::string& fields = {}) {
+        return Load<BaseRewardRuleConfig>(type, fields)->BuildRewardRule();
+    }
+
+    /// Each entry's odds and the values of its loot.
+    static std::string Describe(const LootManager::Table& table) {
+        std::string text;
+        for (const auto& entry : table ? table->lootOdds : LootOdds()) {
+            const Json loot = JsonUtil::ToDocument(*entry->loot);
+            text += fmt::format("{}{}:", text.empty() ? "" : ", ", entry->odds);
+            for (const char* field : {"workerName", "count", "amount", "min", "max"})
+                if (const Json* value = loot.Find(field))
+                    text += " " + (value->isString() ? FromJson<std::string>(*value)
+                                                     : fmt::format("{}", FromJson<double>(*value)));
+        }
+        return text;
+    }
+};
+
+TEST_F(LootTest, RollsFollowTheWeights) {
+    const auto table = JsonUtil::DeserializeObject<LootTableConfig>(R"({"lootOdds": [
+        {"odds": 10, "modifier": 1, "loot": {"$type": "TimeWarpLoot", "period": 60}}, null,
+        {"odds": 10, "loot": {"$type": "WorkerRarityCardLoot", "rarity": "Epic", "count": 1}},
+        {"odds": 20, "loot": {"$type": "WorkerRarityCardRangeLoot", "rarity": "Epic", "min": 1, "max": 2}},
+        {"odds": -5, "loot": {"$type": "WorkerCardRangeLoot", "workerName": "Ann", "min": 1, "max": 2}}]})");
+    for (const auto& [modifierIndex, warps] : {std::pair{0, 2500}, {2, 5000}}) {
+        std::map<std::string, int> wins;
+        for (const auto& reward : loot().RollForRewards(table, 10'000, false, false, false, modifierIndex))
+            ++wins[reward->className()];
+        EXPECT_EQ(wins.size(), 3u);
+        EXPECT_NEAR(wins["TimeWarpReward"], warps, 200);
+        EXPECT_NEAR(wins["WorkerRarityCardReward"], (10'000 - warps) / 3, 200);
+    }
+    EXPECT_EQ(Cards("Eve"), 0);
+    EXPECT_EQ(table->Pick(20, 0), table->lootOdds[3].get()) << "a sum must exceed the draw";
+    EXPECT_EQ(table->Pick(40, 0), table->lootOdds[3].get()) << "the very top of the range";
+}
+
+TEST_F(LootTest, ATableThatHasRunOutRollsTheFallback) {
+    const auto valid = Load<IPrerequisite>("LootTableValidPrerequisite", R"("name": "Ann")");
+    EXPECT_TRUE(valid->Check());
+    WorkerManager::instance().SetWorkerLevel("Ann", 2);
+    EXPECT_FALSE(valid->Check());
+    loot().RollForReward(std::string("Ann"), true);
+    EXPECT_EQ(Amount("Premium"), 1);
+}
+
+TEST_F(LootTest, MilestonesPayByLevelAndByPurchase) {
+    for (const auto& [level, summary] :
+         {std::pair{0, ""}, {1, "+1 One"}, {3, "+1 Wall"}, {6, "+1 One"}, {11, "+1 Ten"}})
+        EXPECT_EQ(Granted(loot().GetPrestigeMilestoneReward(level)), summary) << level;
+    EXPECT_TRUE(loot().GetOnPrestigeReward(1).empty());
+    EXPECT_EQ(RewardHelper::SummarizeRewards(loot().GetOnPrestigeReward(7)), "+1 Two");
+
+    investments().GetInvestmentTypeConfig(InvestmentType::Generator)->purchaseLevelMilestones = {2, 3, 9};
+    Give(1e6);
+    ASSERT_TRUE(investments().PurchaseInvestment("Farm", 3));
+    EXPECT_EQ(Amount("Premium"), 4);
+}
+
+TEST_F(LootTest, RulesOfferWhatTheAutomationNeeds) {
+    Give(200, "Workers");
+    const struct {
+        const char* type;
+        const char* fields;
+        int level;
+        double cap;
+        const char* table;
+    } cases[] = {
+        {"WorkerCardsRuleConfig", R"("prestigeLevelPadding": 1)", 2, 0, "70: Ann 1 30, 90: Bob 1 10, 70: Dan 1"},
+        {"WorkerCardsRuleConfig", "", 2, 5, "40: Ann 1 5, 60: Bob 1 5"},
+        {"WorkerCardsRuleConfig", "", 3, 0, ""},
+        {"WorkerCardsRuleConfig", R"("prestigeLevelPadding": 1, "allowUpcomingPresigeLevels": true)", 1, 0,
+         "21: Cat 1 10, 30: Dan 1, 21: Ann 1, 21: Bob 1"},
+        {"WorkerCardsPrestigeMilestoneRewardRuleConfig", R"("minDivider": 2, "maxDivider": 5)", 2, 0,
+         "40: Ann 3 6, 60: Bob 2"},
+        {"WorkerOnPrestigeRewardRuleConfig", R"("maxRewardAmount": 10)", 2, 3,
+         "10: Cat 1 3, 10: Dan 1 3, 10: Ann 1 3, 10: Bob 1 3"},
+        {"WorkerResourceRuleConfig", R"("minRewardAmount": 5)", 2, 0, "3: 5 600, 10: 1 5"},
+        {"WorkerResourceRuleConfig", R"("resourceGrantMultiplier": 2, "ignoreResourcesInWallet": true)", 2, 50,
+         "1200: 1 50, 10: 1"},
+    };
+    for (const auto& rule : cases)
+        EXPECT_EQ(Describe(Rule(rule.type, rule.fields)->GetLootTableConfig(rule.level, rule.cap)), rule.table)
+            << rule.type << rule.fields;
+}
+
+TEST_F(LootTest, ARuleCountsItsGrantsAndThenFallsBack) {
+    const auto rule = Rule("WorkerCardsRuleConfig");
+    EXPECT_TRUE(loot().RollForLootTableRule(*rule, 2, false).empty());
+    for (int roll = 0; roll < 40 && rule->GetLootTableConfig(2, 0); ++roll)
+        loot().RollForLootTableRule(*rule, 2, true);
+    EXPECT_GE(Cards("Ann"), 30);
+    EXPECT_GE(Cards("Bob"), 10);
+    EXPECT_EQ(LootManager::GetStatisticNamesForGrantedRewards()["LootTableRuleReward_Ann"], Cards("Ann"));
+    EXPECT_FALSE(rule->GetLootTableConfig(2, 0));
+    EXPECT_THAT(RewardHelper::SummarizeRewards(loot().RollForLootTableRule(*rule, 2, true)),
+                testing::StartsWith("+1 "));
+}
+
+TEST_F(LootTest, GuaranteedRollsCountTowardAPackAndTheExtraRewardDoesNot) {
+    const auto pack =
+        Load("PackRewards", R"("packSize": 10, "resourceTracked": "WorkerCard", "extraRewardsLootTableName": "Ann",
+        "guaranteedRewardRolls": [null, {"rolls": 2, "reward": {"$type": "WorkerRarityCardReward", "rarity": "Epic", "count": 4}}],
+        "extraReward": {"$type": "WorkerCardReward", "workerName": "Bob", "count": 5})");
+    pack->Apply();
+    EXPECT_EQ(Granted(pack), "+5 Bob, +3 Ann, +8 Eve");
+}
+
+TEST_F(LootTest, AHugePackStopsWhenItsTableCannotFillIt) {
+    for (const std::string table : {"Missing", "Weightless", "Gem"})
+        Load("PackRewards",
+             R"("packSize": 1e18, "resourceTracked": "WorkerCard", "extraRewardsLootTableName": ")" + table + '"')
+            ->Apply();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to roll for loot from table Weightless with a roll of 0"));
+    EXPECT_EQ(Amount("Premium"), PackRewards::MAX_BARREN_ROLLS);
+}
+
+} // namespace

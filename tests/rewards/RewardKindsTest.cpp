@@ -1,0 +1,180 @@
+#include "production/boosts/AbilityManager.h"
+#include "production/boosts/TraitUtil.h"
+#include "progression/cards/WorkerCardCost.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "rewards/RewardInterfaces.h"
+#include "rewards/RewardsTest.h"
+#include "rewards/costs/CostHelper.h"
+#include "rewards/costs/ResourceCost.h"
+#include "ui/doobers/DooberConfig.h"
+
+using testing::ElementsAre;
+
+TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
+    const auto points = [] { return Amount(); };
+    const auto gems = [] { return Amount("Premium"); };
+    const auto ann = [] { return Cards("Ann"); };
+    const auto eve = [] { return Cards("Eve"); };
+    const auto cat = [] { return Cards("Cat") + Cards("Dan"); };
+    const auto craft = [](std::string trait) {
+        return [=] { return 1.0 * TraitUtil::GetCraftingMultiplier(trait + "_Farm"); };
+    };
+    const char* const farm = R"("investmentName": "Farm", "multiplier": 2)";
+    const struct {
+        const char* type;
+        const char* fields;
+        std::function<double()> stock;
+        double least, most;
+    } cases[] = {
+        {"ResourceReward", R"("resourceName": "Points", "amount": 150)", points, 300, 300},
+        {"TimeWarpReward", R"("period": 100, "advanceTime": false)", points, 500, 600},
+        {"TimeWarpReward", R"("period": 100)", points, 500, 600},
+        {"ResourceRangeReward", R"("resourceName": "Points", "min": 1e12, "max": 2e12)", points, 2e12, 4e12},
+        {"ItemReward", R"("name": "Nail", "count": 4)", [] { return ItemManager::instance().GetItemCount("Nail"); }, 8,
+         8},
+        {"AbilityReward", R"("abilityName": "Rush", "duration": 600)",
+         [] { return AbilityManager::instance().GetDurationRemaining("Rush"); }, 1200, 1200},
+        {"ProductionBonusReward", R"("amount": 0.5)",
+         [] { return PrestigeManager::instance().GetNextProductionBonus(); }, 1, 1},
+        {"InvestmentProductionTraitReward", farm, craft("InvestmentCapacity"), 4, 4},
+        {"InvestmentSpeedTraitReward", farm, craft("InvestmentSpeed"), 4, 4},
+        {"InvestmentCapacityTraitReward", farm, craft("InvestmentCapacity"), 4, 4},
+        {"InvestmentDroneCountTraitReward", farm, craft("InvestmentDroneCount"), 4, 4},
+        {"InvestmentDroneMoveTimeTraitReward", farm, craft("InvestmentDroneMoveTime"), 4, 4},
+        {"BundleReward", R"("rewards": [null, {"$type": "LootTableReward", "name": "Gem"}])", gems, 2, 2},
+        {"WorkerCardReward", R"("workerName": "Ann", "count": 3)", ann, 6, 6},
+        {"WorkerCardRangeReward", R"("workerName": "Ann", "min": 2, "max": 5)", ann, 4, 10},
+        {"WorkerRarityCardReward", R"("rarity": "Epic", "count": 3)", eve, 6, 6},
+        {"WorkerRarityRangeCardReward", R"("rarity": "Epic", "min": 2, "max": 3)", eve, 4, 6},
+        {"LootTableReward", R"("name": "Gem", "count": 3)", gems, 6, 6},
+        {"LootTablesReward", R"("rolls": {"Missing": 1, "Gem": 2})", gems, 4, 4},
+        {"WorkerCardLootTableReward", R"("name": "Ann")", ann, 6, 6},
+        {"WorkerCardLootTablesReward", R"("rolls": {"Ann": 2})", ann, 12, 12},
+        {"PackReward", R"("count": 3, "reward": {"$type": "LootTableReward", "name": "Gem"})", gems, 6, 6},
+        {"PackRewards", R"("packSize": 10, "resourceTracked": "WorkerCard", "extraRewardsLootTableName": "Ann")", ann,
+         12, 12},
+        {"CombineLootTableRuleReward",
+         R"("maxRolls": 3, "ruleConfigs": [{"$type": "WorkerOnPrestigeRewardRuleConfig", "maxRewardAmount": 1}])", cat,
+         3, 3},
+        {"LootPackRuleReward",
+         R"("packSize": 10, "maxRolls": 9, "ruleConfigs": [{"$type": "WorkerOnPrestigeRewardRuleConfig", "minRewardAmount": 3, "maxRewardAmount": 3}])",
+         cat, 10, 10},
+        {"WorkerCardRangeReward", R"("workerName": "Bob", "min": 1000000000, "max": 2000000000)",
+         [] { return Cards("Bob"); }, 2e9, INT_MAX},
+    };
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.type);
+        const auto reward = Load(kind.type, kind.fields);
+        ASSERT_TRUE(reward);
+        const double before = kind.stock();
+        reward->Apply(2);
+        EXPECT_THAT(kind.stock() - before, testing::AllOf(testing::Ge(kind.least), testing::Le(kind.most)));
+        EXPECT_NE(Granted(reward), "");
+    }
+}
+
+TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
+    const std::string before = Save();
+    const std::array<const char*, 3> cases[] = {
+        {"ResourceReward", R"("resourceName": "Points")", "amount"},
+        {"ResourceRangeReward", R"("resourceName": "Points", "min": 10, "max": 10)", "max"},
+        {"ItemReward", "", "name"},
+        {"AbilityReward", R"("abilityName": "Rush")", "duration"},
+        {"TimeWarpReward", "", "period"},
+        {"ProductionBonusReward", "", "amount"},
+        {"InvestmentSpeedTraitReward", R"("investmentName": "Farm")", "multiplier"},
+        {"WorkerCardReward", R"("workerName": "Ann")", "count"},
+        {"WorkerRarityRangeCardReward", R"("rarity": "Epic", "max": 3)", "min"},
+        {"LootTablesReward", "", "rolls"},
+        {"PackReward", "", "reward"},
+    };
+    for (const auto& [type, fields, unset] : cases) {
+        Load(type, fields)->Apply(1, true);
+        EXPECT_THAT(log.TakeWarnings(),
+                    ElementsAre(fmt::format("Cannot apply {}; \"{}\" field is not set.", type, unset)));
+    }
+    EXPECT_FALSE(Load("DragonReward"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("DragonReward")));
+    EXPECT_EQ(Save(), before);
+    EXPECT_FALSE(dialog());
+}
+
+TEST_F(RewardsTest, OnlyAGrantThatSucceedsShowsItsMessage) {
+    const auto keys = Load("ItemReward", R"("name": "Key", "count": 2, "messageKey": "OK")");
+    EXPECT_TRUE(RewardHelper::WithinRewardLimits({keys}, 1));
+    EXPECT_FALSE(RewardHelper::WithinRewardLimits({keys}, 2));
+    keys->Apply(2, true);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("New count exceeds item limit."));
+    EXPECT_FALSE(dialog());
+    keys->Apply(1, true);
+    EXPECT_TRUE(dialog());
+}
+
+TEST_F(RewardsTest, ARangeReachesBothOfItsRoundedBounds) {
+    const auto range = Load("ResourceRangeReward", R"("resourceName": "Points", "min": 2.5, "max": 3.5)");
+    std::set<std::string> seen;
+    for (int i = 0; i < 100; ++i) {
+        range->Apply();
+        seen.insert(range->Summarize());
+    }
+    EXPECT_THAT(seen, ElementsAre("+2 Points", "+3 Points", "+4 Points"));
+}
+
+TEST_F(RewardsTest, CombiningLosesNothing) {
+    const auto cards = [](const char* worker, int count) {
+        return Load("WorkerCardReward", fmt::format(R"("workerName": "{}", "count": {})", worker, count));
+    };
+    const Rewards mixed{cards("Eve", 2), cards("Ann", 1), cards("Eve", 3)};
+    EXPECT_EQ(RewardHelper::SummarizeRewards(RewardHelper::CombineRewards(mixed)), "+5 Eve, +1 Ann");
+    EXPECT_EQ(RewardHelper::SummarizeRewards(RewardHelper::CombineRewards(mixed, true)), "+1 Ann, +5 Eve");
+
+    const Rewards twoModes{Load("ResourceRangeReward", R"("resourceName": "Points")"),
+                           Load("ResourceRangeReward", R"("resourceName": "Points", "gameMode": "UserEvent")")};
+    EXPECT_EQ(RewardHelper::CombineRewards(twoModes), twoModes);
+
+    const auto rolls = Load("LootTableReward", R"("name": "Range", "count": 5, "combine": true)");
+    const double before = Amount();
+    rolls->Apply();
+    EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(RewardHelper::GetAppliedRewards(rolls))["Points"],
+              Amount() - before);
+}
+
+TEST_F(RewardsTest, AtMostTenIconsFlyForAResource) {
+    Rewards rewards;
+    for (const char* amount : {"1e12", "2.5", "0.4"})
+        rewards.push_back(Load("ResourceReward", std::string(R"("resourceName": "Points", "amount": )") + amount));
+    EXPECT_THAT(RewardHelper::GetDooberConfigs(rewards),
+                ElementsAre(testing::Field(&DooberConfig::amount, 10), testing::Field(&DooberConfig::amount, 2)));
+}
+
+TEST_F(RewardsTest, CostsArePaidWholeOrNotAtAll) {
+    Give(150 - Amount());
+    WorkerManager::instance().SetWorkerCards("Ann", 10);
+    const auto points = Load<ICost>("ResourceCost", R"("resourceName": "Points", "amount": 100)");
+    const auto cards = Load<ICost>("WorkerCardCost", R"("workerName": "Ann", "amount": 6)");
+    const std::string before = Save();
+    for (const Costs& costs :
+         {Costs{points, points}, Costs{points, cards, cards}, Costs{points, Load<ICost>("RealMoneyCost")},
+          Costs{points, Load<ICost>("ResourceCost")}}) {
+        EXPECT_FALSE(CostHelper::DeductCosts(costs));
+        EXPECT_EQ(CostHelper::GetPurchasableCount(costs), 0);
+    }
+    EXPECT_FALSE(cards->TryDeduct(INT_MAX));
+    EXPECT_EQ(Save(), before);
+
+    EXPECT_TRUE(CostHelper::DeductCosts({points, nullptr, cards}));
+    EXPECT_EQ(Amount(), 50);
+    EXPECT_EQ(WorkerManager::instance().GetWorkerCards("Ann"), 4);
+}
+
+TEST_F(RewardsTest, ScalingACostStartsFromItsConfiguredAmount) {
+    for (const auto& configured :
+         Costs{std::make_shared<ResourceCost>("Points", 3), std::make_shared<WorkerCardCost>("Ann", 3)}) {
+        const auto cost = configured->Clone();
+        for (const auto& [scale, text] : {std::pair{1.5f, "4"}, {2.0f, "6"}, {0.1f, "3"}, {3.0f, "9"}}) {
+            cost->ScaleAmount(scale);
+            EXPECT_EQ(cost->LocalizeAmount(), text);
+        }
+        EXPECT_EQ(configured->LocalizeAmount(), "3");
+    }
+}

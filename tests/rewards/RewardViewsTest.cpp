@@ -1,0 +1,127 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "progression/cards/WorkerCardReward.h"
+#include "rewards/GrantHelper.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardsTest.h"
+#include "rewards/views/AmountCells.h"
+#include "rewards/views/RewardCell.h"
+#include "rewards/views/RewardsConfirmDialog.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/widgets/IconAndAmountBehaviour.h"
+
+namespace {
+
+class RewardViewsTest : public RewardsTest {
+protected:
+    void OpenChest() {
+        auto options = std::make_shared<RewardsConfirmDialog::Options>();
+        options->rewards = {std::make_shared<WorkerCardReward>("Ann", 3),
+                            std::make_shared<ResourceReward>("Points", 100), Load("ItemReward", R"("name": "Key")"),
+                            std::make_shared<ResourceReward>("Points", 50)};
+        options->acceptButtonCallback = [this] { ++accepted; };
+        RewardHelper::ApplyRewards(options->rewards);
+        chest = DialogHelper::DisplayRewardConfirmDialog(options);
+    }
+
+    void Next() {
+        chest->OnNextButtonClick();
+        RunFor(1.5);
+    }
+
+    /// The card that is face up, and the number of those to come.
+    std::string Shown() const {
+        const Label& amount = *chest->rewardCell->descriptionText;
+        return amount.node().activeInHierarchy() ? amount.text + " " + chest->remainingRewardsText->text : "";
+    }
+
+    Ref<RewardsConfirmDialog> chest;
+    int accepted = 0;
+};
+
+TEST_F(RewardViewsTest, TheChestRevealsEachCardThenTheSummary) {
+    OpenChest();
+    Next();
+    EXPECT_EQ(Shown(), "") << "a tap while the chest falls does nothing";
+    RunFor(1.5);
+    EXPECT_EQ(Shown(), "+150 2");
+    Next();
+    EXPECT_EQ(Shown(), "x3 1");
+    EXPECT_TRUE(chest->rewardCell->workerCellContainer->activeInHierarchy());
+    EXPECT_TRUE(chest->claimAllButton->node().activeInHierarchy());
+    Next();
+    EXPECT_EQ(Shown(), "1 0");
+    EXPECT_FALSE(chest->rewardCell->workerCellContainer->activeInHierarchy());
+    EXPECT_FALSE(chest->claimAllButton->node().activeInHierarchy());
+    Next();
+    EXPECT_TRUE(chest->rewardCellLayout->node().activeInHierarchy());
+    EXPECT_EQ(chest->rewardCellLayout->GetCells().size(), 3u);
+    Next();
+    EXPECT_FALSE(chest);
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(RewardViewsTest, TheChestGoesOnAfterBeingHidden) {
+    const auto hideAWhile = [&] {
+        const Ref<BaseDialog> cover = DialogHelper::DisplayAlertDialog("Title", "Message", nullptr, true);
+        RunFor(1);
+        cover->Close();
+        RunFor(3.5);
+    };
+    OpenChest();
+    hideAWhile();
+    EXPECT_EQ(Shown(), "+150 2");
+    chest->OnNextButtonClick();
+    hideAWhile();
+    EXPECT_EQ(Shown(), "x3 1");
+    chest->OnAcceptAllButtonClick();
+    hideAWhile();
+    EXPECT_TRUE(chest->acceptButton->node().activeInHierarchy());
+    EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(RewardViewsTest, CostCellsShowWhatIsFreeAndWhatIsTooDear) {
+    auto* price = Template::Find("ResourceCostCell").Instantiate<ResourceCostCell>();
+    price->Populate(std::make_shared<ResourceCost>("Points", 0));
+    EXPECT_EQ(price->iconAndAmount->labelText(), "Free");
+    EXPECT_FALSE(price->iconAndAmount->icon->node().activeSelf());
+
+    Give(250, "Premium");
+    auto data = std::make_shared<CostCountCell::CellData>();
+    data->cost = std::make_shared<ResourceCost>("Premium", 100);
+    data->deductionCount = 3;
+    auto* cell = Template::Find("CostCountCell").Instantiate<CostCountCell>();
+    cell->Populate(data);
+    EXPECT_EQ(cell->labelText(), "300");
+    EXPECT_EQ(cell->labelColor(), cell->notEnoughColor);
+    cell->SetDeductionCount(2);
+    EXPECT_EQ(cell->labelColor(), cell->enoughColor);
+}
+
+class GrantTest : public RewardsTest {
+protected:
+    GrantTest() {
+        const auto grant = [](const char* name, int gems) {
+            return fmt::format(
+                R"({{"name": "{0}", "rewards": [{{"$type": "ResourceReward", "resourceName": "Premium", "amount": {1}}}],
+            "prereqs": [{{"$type": "TimerPrerequisite", "key": "{0}", "period": 1000, "evaluationType": "Expired"}}]}})",
+                name, gems);
+        };
+        SetConfig("GrantsConfig",
+                  R"({"grants": [null, {"name": "Empty"}, )" + grant("A", 1) + "," + grant("B", 10) + "]}");
+    }
+};
+
+TEST_F(GrantTest, DueGrantsGreetThePlayerOneAfterAnotherUntilTheirConditionsStopThem) {
+    for (const int gems : {1, 11}) {
+        EXPECT_EQ(Amount("Premium"), gems);
+        ASSERT_TRUE(dialog());
+        dialog()->As<ConfirmDialog>()->OnAcceptButtonClick();
+        RunFor(1);
+    }
+    EXPECT_FALSE(dialog());
+    EXPECT_FALSE(GrantHelper::TryGrantUser());
+}
+
+} // namespace
