@@ -22,11 +22,12 @@
 #include "progression/workers/views/WorkerCell.h"
 #include "progression/workers/views/WorkerInfoDialog.h"
 #include "progression/workers/views/WorkerScreen.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
-#include "ui/dialogs/ConfirmDialog.h"
+#include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/navigation/BaseNavigationButton.h"
 #include "ui/navigation/NavigationBar.h"
 
@@ -167,16 +168,20 @@ bool Autoplayer::UseDialog(BaseDialog& dialog) {
 void Autoplayer::Dismiss(BaseDialog& dialog) {
     if (dialog.closing())
         return;
-    if (const auto* welcome = dialog.As<WelcomeBackDialog>()) {
+    if (const auto* chest = dialog.As<RewardsConfirmDialog>()) {
+        if (!m_finger.Tap(chest->acceptButton) && !m_finger.Tap(chest->claimAllButton))
+            m_finger.TapMiddleOfScreen();
+    } else if (const auto* welcome = dialog.As<WelcomeBackDialog>()) {
         if (!m_finger.Tap(welcome->continueButton))
             m_game.PressBack();
     } else if (const auto* question = dialog.As<ConfirmDialog>()) {
-        // A chest shows its button only after its cards.
-        if (!m_finger.Tap(question->acceptButton))
-            m_finger.TapMiddleOfScreen();
+        m_finger.Tap(question->acceptButton);
     } else if (dialog.IgnoresBackKey()) {
         m_finger.TapMiddleOfScreen();
+    } else if (const Button* close = dialog.frame() ? dialog.frame()->closeButton : dialog.closeButton) {
+        m_finger.Tap(close);
     } else {
+        // The last resort, for it also closes all that lies beneath.
         m_game.PressBack();
     }
 }
