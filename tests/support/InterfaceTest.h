@@ -10,7 +10,6 @@
 class InterfaceTest : public GameTest {
 protected:
     void Start() {
-        // TODO(tutorials): switch the tutorials off.
         Launch();
         Settle();
         views().CloseAllDialogs();
