@@ -99,8 +99,9 @@ std::vector<Damage> MakeAbsurd(const std::string& document) {
             if (value.isNumber())
                 value = number;
         });
-    add("every list starts with null", [](Json& value, const std::string&) {
-        if (value.isArray())
+    // A null among numbers would have the whole file refused.
+    add("every list of records starts with null", [](Json& value, const std::string&) {
+        if (value.isArray() && !value.items().empty() && value.items().front().isObject())
             value.items().insert(value.items().begin(), Json());
     });
     if (!IsLongRun())

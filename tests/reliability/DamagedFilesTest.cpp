@@ -78,6 +78,11 @@ TEST_F(DamagedFilesTest, AnAbsurdSaveIsRefusedAndKeptOrPlayedAndStillLoads) {
     }
 }
 
+TEST_F(DamagedFilesTest, ATrophyFarBelowItsFirstTierStartsFromNone) {
+    const auto user = UserModel::Deserialize(R"({"trophies": {"Trophy": {"A": {"claimedTier": -2147483648}}}})");
+    EXPECT_EQ(user->trophies["Trophy"]["A"]->claimedTier, 0);
+}
+
 TEST_F(DamagedFilesTest, AnUnreadableRuleFileIsNamedInAnAlert) {
     SetConfig("WorkersConfig", "");
     Launch();

@@ -44,9 +44,11 @@ std::shared_ptr<PrestigeCycleConfig> PrestigeLevelConfig::GetCycleConfig(int cyc
 }
 
 PrestigeInvestmentConfigs PrestigeLevelConfig::GetInvestmentConfigsByCycle(int cycle) const {
-    if (!HasCycles())
-        return investments;
     PrestigeInvestmentConfigs active;
+    if (!HasCycles()) {
+        std::ranges::remove_copy(investments, std::back_inserter(active), nullptr);
+        return active;
+    }
     if (const auto cycleConfig = cycle >= 1 ? GetCycleConfig(cycle) : nullptr)
         for (const std::string& investmentName : cycleConfig->activeInvestments)
             if (const auto investment = GetInvestmentConfigByName(investmentName))

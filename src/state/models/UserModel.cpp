@@ -51,6 +51,13 @@ void Repair(UserModel& user) {
 
     for (const auto& [name, investment] : user.investments)
         investment->progress = std::max(investment->progress, 0.0);
+
+    // Tiers are reached and claimed one by one, which from far below 0 would never end.
+    for (const auto& [type, trophies] : user.trophies)
+        for (const auto& [name, trophy] : trophies) {
+            trophy->achievedTier = std::max(trophy->achievedTier, 0);
+            trophy->claimedTier = std::max(trophy->claimedTier, 0);
+        }
 }
 
 void CollectDifferences(const Json& current, const Json& previous, const std::string& path,

@@ -101,6 +101,20 @@ TEST_P(SessionStorageTest, AnEventAndTheMainGameKeepTheirSavesApart) {
     EXPECT_EQ(StoredProgress("001;fair_event"), 100);
 }
 
+TEST_F(SessionTest, TheSaveFileAloneCarriesTheTownToAnotherFolderAndPlatform) {
+    LaunchWith(5);
+    Quit();
+    for (const Platform platform : {Platform::IPhone, Platform::Web}) {
+        const TemporaryFolder other;
+        std::filesystem::copy(options.game.dataFolder / LocalServices::SAVE_FILE, other.path());
+        const GameOptions first = std::exchange(options.game, {.dataFolder = other.path(), .platform = platform});
+        Launch();
+        EXPECT_EQ(progress(), 5);
+        Quit();
+        options.game = first;
+    }
+}
+
 TEST_F(SessionTest, PlaytestLoadsAGivenSaveAndPrintsBothCopies) {
     const TemporaryFolder folder;
     options.saveFile = folder.path() / "save.json";
