@@ -40,7 +40,9 @@ void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements repla
     options->tutorial = this;
     options->onCloseCallback = Guard(&NarratorTutorial::OnNarratorDialogClose);
     m_narratorDialog = DialogHelper::DisplayNarratorDialog(options, !m_config->stackDialog);
-    for (int step = first + 1; m_narratorDialog && step <= m_config->narratorSteps; ++step)
+    // An absurd count in the configuration would otherwise fill the memory.
+    constexpr int MAX_STEPS = 100;
+    for (int step = first + 1; m_narratorDialog && step <= std::min(m_config->narratorSteps, MAX_STEPS); ++step)
         if (CanShowNarratorStep(step))
             m_narratorDialog->Queue(messageOf(step), speakerOf(step));
 }
