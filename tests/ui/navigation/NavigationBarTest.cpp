@@ -2,6 +2,9 @@
 
 #include "engine/motion/Animator.h"
 #include "engine/scene/ViewBinding.h"
+#include "production/investments/InvestmentManager.h"
+#include "progression/cards/WorkerCardReward.h"
+#include "rewards/ResourceReward.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
 #include "ui/doobers/DooberPanel.h"
@@ -30,7 +33,8 @@ class NavigationBarTest : public GameTest, public Tracked {
 protected:
     NavigationBarTest() {
         files["views/StallScreen.json"] = R"({"StallScreen": {}})";
-        files["views/StallBar.json"] = R"({"Canvas": {"sortingLayer": "UI - Overlay", "sortingOrder": 99}, "Animator": {},
+        files["views/StallBar.json"] =
+            R"({"Canvas": {"sortingLayer": "UI - Overlay", "sortingOrder": 99}, "Animator": {},
             "NavigationBar": {"shape": {"highlightOffset": [-200, 0]}}, "children": [
             {"name": "Hands", "template": "NavigationButton", "StallButton": {"place": "Worker"}},
             {"name": "Wares", "template": "NavigationButton", "StallButton": {"place": "Shop"}},
@@ -90,6 +94,15 @@ TEST_F(NavigationBarTest, IgnoresTogglesWhileItMovesAndClosesWhenTheCardsHaveLan
     EXPECT_EQ(bar->TryGetDooberTarget(DooberName::WORKER_CARDS), &button("Hands").node());
     DooberPanel::dooberAnimationEndedEvent(DooberName::WORKER_CARDS);
     EXPECT_FALSE(bar->IsOpen());
+}
+
+TEST_F(NavigationBarTest, OpensForAPurchaseThatGivesCards) {
+    InvestmentManager::investmentPurchasedEvent("Nowhere", {std::make_shared<ResourceReward>("Points", 1)}, false,
+                                                false);
+    EXPECT_FALSE(bar->IsOpen());
+    InvestmentManager::investmentPurchasedEvent("Nowhere", {std::make_shared<WorkerCardReward>("Ann", 1)}, false,
+                                                false);
+    EXPECT_TRUE(bar->IsOpen());
 }
 
 TEST_F(NavigationBarTest, TheShopComesBeforeTheWorkersInTheHighlight) {

@@ -136,8 +136,7 @@ const GalleryEntry NOTICES(
     "Notices",
     [](Playtest&) {
         ViewManager& views = ViewManager::instance();
-        views.EnqueueToaster(
-            {"Master builder", "Raise every workshop of the town to its third rank", Art("Icon_Trophy3")});
+        views.EnqueueToaster({"Master builder", "Raise every workshop of the town to its third rank"});
         views.ShowTooltip(views.canvasPanel()->node().FindDescendant("MenuButton"), "Tap here to open the menu",
                           TooltipAlignment::Top);
         views.AddDoobers({{DooberName::POINTS, Art("ResourceIcon_Points"), 10},
