@@ -1,6 +1,7 @@
 #include "TownTest.h"
 #include "framework/config/JsonUtil.h"
 #include "production/boosts/AbilityManager.h"
+#include "production/boosts/DynamicModifiers.h"
 #include "production/boosts/EffectManager.h"
 #include "production/boosts/EffectUtil.h"
 #include "production/boosts/TraitEffects.h"
@@ -17,7 +18,8 @@ protected:
             {{"name": "Long", "maxDuration": 43200, "maxDurationResetWindow": 3600, {0}}},
             {{"name": "Strong", "stack": "Effects", "cooldown": 100, {0}}},
             {{"name": "Plain", "stack": "None", {0}}},
-            {{"name": "Forever", "permanent": true, "cooldown": 100, {0}}}]}})", effects));
+            {{"name": "Forever", "permanent": true, "cooldown": 100, {0}}}]}})",
+                                                 effects));
         SetConfig("IdleConfig", R"({"offlineDialogCooldown": 999999})");
         Start(AutomatedSave());
     }
@@ -46,12 +48,26 @@ TEST_F(BoostTest, ATraitMultipliesThenAddsAndLosesEveryModifierOfAnId) {
     EXPECT_EQ(trait.traitValue(), 15);
 }
 
+TEST_F(BoostTest, DerivedModifiersFollowTheGameFromFrameToFrame) {
+    Trait trait("Luck", 0);
+    trait.AddAdditive(std::make_shared<BonusByInvestmentLevelModifier>("a", "Farm", 100, 10));
+    trait.AddAdditive(std::make_shared<BonusByInvestmentLevelModifier>("b", "Farm", 7, 0));
+    trait.AddAdditive(std::make_shared<BonusByResourceAmountModifier>("c", "Water", 0.5));
+    EXPECT_EQ(trait.traitValue(), 0);
+
+    investments().SetInvestmentLevel("Farm", 29);
+    Give(6, "Water");
+    Step();
+    EXPECT_EQ(trait.traitValue(), 2 * 100 + 3);
+}
+
 TEST_F(BoostTest, EffectsComeOffAsTheyWentOn) {
     const EffectApplicatorList live = effects().ApplyEffects(Effects(R"([
         {"$type": "MultiplyComboTraitEffect", "comboTraitNames": ["InvestmentSpeed"], "applyToAllActiveInvestments": true, "multiple": 1.5},
         {"$type": "AdditiveTraitEffect", "trait": "InvestmentSpeed_Farm", "amount": 4},
         {"$type": "ModifyTraitBaseEffect", "trait": "InvestmentSpeed_Farm", "delta": 1},
-        {"$type": "MultiplyTraitEffect", "trait": "Unknown", "multiple": 9}])"), "Item-Hat", 2);
+        {"$type": "MultiplyTraitEffect", "trait": "Unknown", "multiple": 9}])"),
+                                                             "Item-Hat", 2);
     EXPECT_EQ(Speed(), (20 + 1) * 3 + 8);
     EXPECT_EQ(Speed("Shop"), 6 * 3);
     EXPECT_EQ(effects().GetEffectApplicatorById("Item-Hat-AdditiveTraitEffect"), live.at(1));

@@ -49,6 +49,17 @@ TEST_F(IdleTest, AnAbsenceRunsTheWholeChainAndCountsWhatIsCollectedOnce) {
     EXPECT_EQ(Amount(), 180);
 }
 
+TEST_F(IdleTest, RanksWorkersAndBoostsAllCountWhileAway) {
+    SetConfig("AbilitiesConfig", R"({"abilities": [{"name": "Rush", "effects": [
+        {"$type": "MultiplyTraitEffect", "trait": "InvestmentSpeed_Farm", "multiple": 3}]}]})");
+    Start(fmt::format(R"({{"timers": {{"lastIdle": {}}}, "abilities": {{"Rush": {{"endTime": {}}}}},
+        "workers": {{"Ann": {{"level": 1}}}}, "investments": {{"Farm": {{"level": 25, "automated": true}}}}}})",
+                      START_TIME - 60, START_TIME + DAY));
+    Step();
+    // Two drones each carry 20 x 25 x 3 x 2, made at 20 x 25 x 2 x 2 x 3 a second and walked for half a second.
+    EXPECT_EQ(Stock("Farm"), 60 * 2 * 3000);
+}
+
 TEST_F(IdleTest, ABoardWithoutACollectorSellsNothing) {
     SetBoard({"Shop", "Farm"});
     Start(AutomatedSave());
@@ -73,14 +84,15 @@ TEST_F(IdleTest, AClockSetBackCreditsNothingAndBreaksNothing) {
     EXPECT_EQ(Amount(), 30);
 }
 
-TEST_F(IdleTest, AnAbsenceWaitsForTheServersTime) {
+TEST_F(IdleTest, AnAbsenceWaitsForTheServersTimeAndExcludesWhatWasPlayedMeanwhile) {
     Start(AutomatedSave(), false);
-    RunFor(0.5);
+    RunFor(5.5);
     log.TakeErrors(); // other managers have asked for the time
     EXPECT_EQ(Amount(), 0);
-    TimeManager::instance().SetServerTime(START_TIME + 60);
-    Step();
+    TimeManager::instance().SetServerTime(START_TIME + 65);
+    Step(2);
     EXPECT_EQ(Amount(), 180);
+    EXPECT_EQ(Statistic("GameTime"), 65);
 }
 
 TEST_F(IdleTest, TheOfflineMultiplierSlowsTheBuildingsButNotAGeneratedResource) {

@@ -51,7 +51,8 @@ TEST_F(WelcomeBackTest, TheConfirmationShowsTheMultiplierThatIsThenGranted) {
     EXPECT_EQ(confirmation->bonusAmountText->text, "500");
     EXPECT_EQ(granted, 0);
     confirmation->OnAcceptButtonClick();
-    RunFor(0.5);
+    RunFor(2);
     EXPECT_EQ(granted, 5);
-    EXPECT_EQ(ShownAmount(), 500);
+    EXPECT_EQ(Top()->earnedResourcesLayout->GetCells().at(0)->node().GetComponentInChildren<Label>()->text, "500")
+        << "though it began to count while the dialog was hidden";
 }

@@ -1,6 +1,8 @@
 #include "framework/game/GameManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/ProgressionTest.h"
+#include "services/session/SessionManager.h"
+#include "state/models/PrestigeModel.h"
 #include "ui/core/ViewManager.h"
 
 using namespace testing;
@@ -104,6 +106,18 @@ TEST_F(PrestigeTest, TheLevelsBonusMultipliesProductionOnceHoweverOftenTheGameRe
         AwaitRestart();
         EXPECT_DOUBLE_EQ(speed(), plainSpeed * factor) << levelDelta;
     }
+}
+
+TEST_F(PrestigeTest, ASessionThatRestartsWithAnotherLevelsSaveGetsThatLevelsBuildings) {
+    SetLevels({"", R"("investments": [{"name": "Market"}, {"name": "Storehouse"}, {"name": "Quarry"},
+                                       {"name": "Empty"}])"});
+    Start();
+    // As if the player had gone on playing on another device.
+    prestige().GetPrestigeModel()->prestigeLevel = 2;
+    SessionManager::instance().RestartSession(false, false);
+    AwaitRestart();
+    EXPECT_THAT(investments().enabledInvestmentNames(), ElementsAre("Market", "Storehouse", "Quarry", "Empty"));
+    EXPECT_GT(investments().GetInvestmentProductionTime("Quarry"), 0);
 }
 
 TEST_F(PrestigeTest, ACycleStartsAtItsFirstPollAndEndsAfterItsPeriod) {

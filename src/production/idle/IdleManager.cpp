@@ -75,8 +75,10 @@ void IdleManager::OnUpdate() {
     if (!time.HasServerTime()) {
         // An absence cannot be measured yet, and stays pending.
         AdvanceProduction(elapsed);
+        m_playedWithoutServerTime += elapsed;
     } else if (std::exchange(m_processOfflineNextUpdate, false)) {
-        CreditAbsence(time.GetServerTime());
+        // The absence ended when play began: what has been produced since is not paid again.
+        CreditAbsence(time.GetServerTime() - static_cast<int>(std::exchange(m_playedWithoutServerTime, 0)));
     } else {
         AdvanceProduction(elapsed);
         AccountForServerTime(time.GetServerTime());
@@ -106,14 +108,14 @@ void IdleManager::AccountForServerTime(int now) {
     ModifyGameTimeStatistic(seconds);
 }
 
-void IdleManager::CreditAbsence(int now) {
-    const int start = GetLastIdleTime(now);
+void IdleManager::CreditAbsence(int end) {
+    const int start = GetLastIdleTime(end);
     // Before anything is granted, so that no save can hold the earnings and the old timer together.
-    SetLastIdleTime(now);
+    SetLastIdleTime(end);
     if (!TutorialManager::instance().IsIntroductionFTUEFinished())
         return;
 
-    const int period = CapOfflineTime(TimeUtil::ClampSeconds(int64_t{now} - start));
+    const int period = CapOfflineTime(TimeUtil::ClampSeconds(int64_t{end} - start));
     const ResourceAmounts gained = AccelerateProductionByTime(
         start, period, {.letBonusExpire = true, .applyTimeWarp = true, .applyOfflinePenalty = true});
     const bool worthAWelcome = !gained.empty() && period >= GetOfflineDialogCooldown();

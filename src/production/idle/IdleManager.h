@@ -78,12 +78,13 @@ private:
     void OnUpdate() override;
     void AdvanceProduction(float seconds) const;
     void AccountForServerTime(int now);
-    void CreditAbsence(int now);
+    void CreditAbsence(int end);
     void ModifyGameTimeStatistic(int seconds) const;
 
     std::shared_ptr<IdleConfig> m_config;
     bool m_paused = false;
     bool m_processOfflineNextUpdate = false;
     double m_lastIdleProcessTime = 0;
+    double m_playedWithoutServerTime = 0;
     RoutineHandle m_tryDisplayInterstitialDialog;
 };

@@ -156,6 +156,8 @@ public:
     void SetInvestmentProgress(const std::string& name, double value);
     double ModifyInvestmentProgress(const std::string& name, double delta);
 
+    /// Holds every generator that has left `Off` since the board was loaded.
+    const StringMap<InvestmentGeneratorState>& investmentGeneratorStates() const { return m_states.generators; }
     InvestmentGeneratorState GetInvestmentGeneratorState(const std::string& name) const;
     InvestmentCollectorState GetInvestmentCollectorState(const std::string& name) const;
     InvestmentSellerState GetInvestmentSellerState(const std::string& name) const;

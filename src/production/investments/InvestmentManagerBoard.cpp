@@ -33,14 +33,16 @@ void InvestmentManager::RegisterInvestment(const std::shared_ptr<InvestmentConfi
 }
 
 void InvestmentManager::LayOutBoard() {
-    PrestigeManager& prestige = PrestigeManager::instance();
-    const auto level = prestige.activeLevelConfig();
+    // From the save: a restart may have brought another one, and comes to the prestige manager only after this.
+    const PrestigeManager& prestige = PrestigeManager::instance();
+    const auto level = prestige.GetLevelConfig(prestige.GetTotalPrestigeLevel());
     if (!level)
         return Log::Error("Cannot set investment; activeLevelConfig is not set");
-    if (prestige.activeInvestments().empty())
+    const PrestigeInvestmentConfigs entries = level->GetInvestmentConfigsByCycle(prestige.GetPrestigeCycle());
+    if (entries.empty())
         return Log::Error("Cannot set investment; activeInvestments is not set");
 
-    for (const auto& entry : prestige.activeInvestments()) {
+    for (const auto& entry : entries) {
         if (!entry || entry->name.empty())
             Log::Error("Cannot set investment; prestigeInvestmentConfig is not set for prestige : {}", level->name);
         else if (const auto investment = ValueOr(m_registry.byName, entry->name))

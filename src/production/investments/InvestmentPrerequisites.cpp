@@ -3,9 +3,9 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "state/prerequisites/ValidatableUtil.h"
 #include "state/resources/ResourceConfig.h"
-#include "progression/prestige/PrestigeManager.h"
 
 DESCRIBE(InvestmentLevelPrerequisite, BasePrerequisite, name, level, comparisonType);
 DESCRIBE(InvestmentActivePrerequisite, BasePrerequisite, name);
@@ -15,7 +15,8 @@ DESCRIBE(InvestmentTypeAutomationPrerequisite, BasePrerequisite, type, automated
 namespace {
 
 bool IsActive(const std::string& name) {
-    return InvestmentManager::instance().IsInvestmentActive(name) && PrestigeManager::instance().IsInvestmentActive(name);
+    return InvestmentManager::instance().IsInvestmentActive(name) &&
+           PrestigeManager::instance().IsInvestmentActive(name);
 }
 
 void ForceLevel(const std::string& name, int level) {

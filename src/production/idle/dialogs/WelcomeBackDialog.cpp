@@ -104,11 +104,15 @@ void WelcomeBackDialog::RefreshOffers() {
         paid.iconSprite = paid.cost->GetIcon();
         paid.text = paid.cost->LocalizeAmount();
         secondProductionMultiplierButton->Populate(paid);
+        if (!paid.callback)
+            Log::Warning("Welcome Back dialog secondProductionMultiplierButtonis visible but has no callback");
     }
     const auto video = WelcomeBackOffers::PresentVideoOffer();
     if (video) {
         m_options->video.multiplier = video->multiplier;
         firstProductionMultiplierButton->Populate(m_options->video);
+        if (!m_options->video.callback)
+            Log::Warning("Welcome Back dialog firstProductionMultiplierButtonIconis visible but has no callback");
     }
     firstProductionMultiplierButton->SetActive(video.has_value());
     secondProductionMultiplierButton->SetActive(exchange.has_value());
