@@ -17,7 +17,8 @@ TEST_F(InvestmentTest, TheBoardsOrderDecidesTemplatesAndPositions) {
     EXPECT_EQ(investments().GetInvestmentBaseCapacity("Mine"), 20);
     EXPECT_EQ(investments().GetInvestmentBaseCapacity("Farm"), 60);
     EXPECT_EQ(TraitManager::instance().traits().size(), 5u * 5) << "the statue has none";
-    for (const auto& [name, position] : {std::pair{"Shop", 0}, {"Cart", 1}, {"Farm", 3}, {"Statue", -1}, {"Nobody", -1}})
+    for (const auto& [name, position] :
+         {std::pair{"Shop", 0}, {"Cart", 1}, {"Farm", 3}, {"Statue", -1}, {"Nobody", -1}})
         EXPECT_EQ(investments().GetBoardPositionForInvestment(name), position) << name;
 }
 
@@ -78,6 +79,21 @@ TEST_F(InvestmentTest, APurchasePaysCountsAndIsAnnouncedWithTheNewNumbers) {
     }
 }
 
+TEST_F(InvestmentTest, EachMilestoneThatAPurchaseCrossesPaysOnce) {
+    SetConfig("investment_types/G", R"({"templateFileNames": ["First", "Second"],
+                                        "purchaseLevelMilestones": [10, 25, 30]})");
+    SetConfig("LootsConfig", R"({"investmentPurchaseReward": {
+        "Generator": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 3}}})");
+    Start(R"({"resources": {"Points": 1e9}, "investments": {"Mine": {"level": 9}}})");
+    std::vector<size_t> announced;
+    listener.Listen(InvestmentManager::investmentPurchasedEvent, [&](const std::string&, const Rewards& rewards, bool,
+                                                                     bool) { announced.push_back(rewards.size()); });
+    for (const int count : {16, 4, 1})
+        ASSERT_TRUE(investments().PurchaseInvestment("Mine", count));
+    EXPECT_THAT(announced, ElementsAre(2, 0, 1));
+    EXPECT_EQ(Amount("Premium"), 9);
+}
+
 TEST_F(InvestmentTest, RankMultipliersAddUpButTheRestBelongsToTheCurrentRank) {
     Start(R"({"investments": {"Mine": {"level": 50}, "Cart": {"level": 25}},
               "counters": {"CraftingTraitMultiplier_InvestmentSpeed_Cart": 3}})");
@@ -99,7 +115,8 @@ TEST_F(InvestmentTest, WorkersMultiplyFromTheStartAndAtEachLevelUp) {
 }
 
 TEST_F(InvestmentTest, TheMoveTimeComesFromTheCurveThenThePointsThenTheBase) {
-    SetConfig("investment_types/G", R"({"droneMoveTime": 4, "minDroneMoveTime": 1, "templateFileNames": ["First", "Second"],
+    SetConfig("investment_types/G",
+              R"({"droneMoveTime": 4, "minDroneMoveTime": 1, "templateFileNames": ["First", "Second"],
         "droneMoveModifer": {"functionType": "OneMinusLnX", "segment": {"start": 1, "end": 50}}})");
     SetConfig("investment_types/C", R"({"droneMoveTime": 9, "templateFileNames": ["Carry"], "droneMoveModifierOverride":
         {"$type": "LinearInterpolation", "points": [{"x": 1, "y": 3}, {"x": 11, "y": 2}]}})");

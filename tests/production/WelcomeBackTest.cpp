@@ -2,7 +2,11 @@
 #include "engine/widgets/Label.h"
 #include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
+#include "progression/statistics/StatisticManager.h"
+#include "rewards/RewardHelper.h"
 #include "rewards/costs/ResourceCost.h"
+#include "rewards/views/RewardsConfirmDialog.h"
+#include "support/GameTest.h"
 #include "ui/cells/IconAndAmountCell.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -55,4 +59,40 @@ TEST_F(WelcomeBackTest, TheConfirmationShowsTheMultiplierThatIsThenGranted) {
     EXPECT_EQ(granted, 5);
     EXPECT_EQ(Top()->earnedResourcesLayout->GetCells().at(0)->node().GetComponentInChildren<Label>()->text, "500")
         << "though it began to count while the dialog was hidden";
+}
+
+TEST_F(WelcomeBackTest, ATimeWarpShowsWhatItHasGranted) {
+    Start(AutomatedSave());
+    idle().ProcessTimeWarp(100, true);
+    RunFor(3);
+    EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(Top<RewardsConfirmDialog>()->rewards()),
+              (ResourceAmounts{{"Points", 300}}));
+    EXPECT_EQ(Amount(), 300);
+}
+
+using RelaunchTest = GameTest;
+
+TEST_F(RelaunchTest, TheTimeSinceTheLastLaunchIsCreditedOnceAndNotDuringTheIntroduction) {
+    const auto gameTime = [] { return StatisticManager::instance().GetStatisticCareerValue("GameTime"); };
+    const auto launchADayLater = [&] {
+        IdleManager& idle = IdleManager::instance();
+        idle.Pause();
+        idle.SetLastIdleTime(idle.GetLastIdleTime() - 86400);
+        Launch();
+        game().Wait(2);
+    };
+    options.skipTutorials = false;
+    Launch();
+    game().Wait(2);
+    launchADayLater();
+    EXPECT_LT(gameTime(), 60);
+
+    options.skipTutorials = true;
+    launchADayLater();
+    EXPECT_TRUE(ViewManager::instance().IsActiveDialog("WelcomeBackDialog"));
+    EXPECT_NEAR(gameTime(), 86400, 60);
+    Kill();
+    Launch();
+    game().Wait(2);
+    EXPECT_NEAR(gameTime(), 86400, 60);
 }
