@@ -2,6 +2,7 @@
 #include "engine/layout/LayoutElement.h"
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteEffects.h"
@@ -14,8 +15,10 @@
 #include "gameboard/workers/WorkerLocator.h"
 #include "playtest/Sight.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/ResourceReward.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/core/ViewManager.h"
+#include "ui/widgets/UIFlyUp.h"
 
 namespace {
 
@@ -176,6 +179,68 @@ TEST_F(GameboardTest, AutomationEndsTheShineAndBringsTheWorkers) {
     EXPECT_FALSE(Shown(scenery.GetWorkerLocator(0)->workerComponent));
     EXPECT_FALSE(scenery.GetWorkerLocator(1)->workerComponent);
     ExpectNoMirroredText();
+}
+
+TEST_F(GameboardTest, FromTheSecondLevelOnTheCollectorIsBoughtAndTheSellerWhereTheLevelSaysSo) {
+    struct Case {
+        int level;
+        bool autoUnlockSeller;
+        std::vector<size_t> drones;
+    };
+    for (const auto& [level, autoUnlockSeller, drones] :
+         {Case{1, true, {0, 0, 0}}, Case{2, false, {0, 1, 0}}, Case{2, true, {0, 1, 1}}}) {
+        SetPlots({"Sawmill", "Empty"}, fmt::format(R"("autoUnlockSeller": {})", autoUnlockSeller));
+        Start("", fmt::format(R"("prestigeModel": {{"prestigeLevel": {}}})", level));
+        EXPECT_EQ((std::vector{Locator("Sawmill").drones.size(), Locator("Storehouse").drones.size(),
+                               Locator("Market").drones.size()}),
+                  drones);
+    }
+}
+
+TEST_F(GameboardTest, APreviewPlotShowsTheNextLevelAndWorkersWhomThePlayerLacks) {
+    SetConfig("prestige/Levels", R"([{"name": "One", "investments": [
+        {"name": "Market"}, {"name": "Storehouse"}, {"name": "Windmill"},
+        {"$type": "PrestigePreviewInvestmentConfig", "name": "Preview", "previewInvestmentName": "Sawmill"}]}])");
+    Start("");
+    Locator("Preview").TryAddWorkers();
+    EXPECT_EQ(Locator("Preview").workers.size(), 2u);
+    EXPECT_EQ(Scenery("Preview").GetWorkerLocator(1)->workerConfig->name, "Hazel");
+    EXPECT_EQ(Texts(Scenery("Preview")), "2;");
+    ExpectNoMirroredText();
+}
+
+TEST_F(GameboardTest, ARankShowsItsMultiplierAndItsWorkersFlyUp) {
+    SetConfig("investment_templates/Make", R"({"capacity": 40, "speed": 20, "capacityCoefficient": 1,
+        "speedCoefficient": 1, "ranks": [{"requiredLevel": 1}, {"requiredLevel": 2, "capacityMultiplier": 3}]})");
+    Start(R"("Sawmill": {"level": 2})");
+    Rewards rewards;
+    for (const auto& [resource, amount] : {std::pair{"Workers", 7}, {"Premium", 8}, {"Workers", 9}}) {
+        const auto reward = std::make_shared<ResourceReward>();
+        reward->resourceName = resource;
+        reward->amount = amount;
+        rewards.push_back(reward);
+    }
+    InvestmentManager::investmentPurchasedEvent("Sawmill", rewards, true, false);
+    game().Wait(0.4);
+    EXPECT_THAT(Texts(*Scenery("Sawmill").productionUI()->capacityMultiplerText), testing::HasSubstr("3"));
+    std::string flying;
+    for (const UIFlyUp* flyUp : panel().node().GetComponentsInChildren<UIFlyUp>())
+        flying += Texts(*flyUp);
+    EXPECT_EQ(flying, "+7;+9;");
+}
+
+TEST_F(GameboardTest, ABuildingLiftedAboveTheDialogsShowsItsHintAndDoesNotStayThere) {
+    Start(R"("Sawmill": {"level": 1})", R"("workers": {"Bram": {"level": 2}})");
+    BaseInvestmentLocator& locator = Locator("Sawmill");
+    const auto layer = [] { return Scenery("Sawmill").buildingImage->node().GetComponent<Canvas>()->sortingLayer; };
+    locator.DisplayInDialog();
+    locator.StartRoutine(locator.ShowWorkerUpgradeInfo(WorkerManager::instance().GetWorkerConfig("Bram")));
+    game().Wait(1);
+    EXPECT_EQ(layer(), "UI - Dialog");
+    EXPECT_TRUE(Shown(Scenery("Sawmill").productionUI()->capacityMultiplerText));
+
+    Restart();
+    EXPECT_EQ(layer(), "UI - Gameboard");
 }
 
 TEST_F(GameboardTest, ThePileGrowsOneByOneAndShrinksAtOnce) {

@@ -85,6 +85,28 @@ TEST_F(HudTest, QuestsAreReportedOnceAndKeepTheirCells) {
     EXPECT_EQ(CountAppearances(), 2);
 }
 
+TEST_F(HudTest, AQuestBeyondATutorialsLimitCausesNeitherARebuildNorAReport) {
+    // Both quests are under way before the tutorial begins.
+    Start();
+    options.skipTutorials = false;
+    SetConfig("TutorialsConfig", R"({"tutorials": [
+        {"$type": "FTUETutorialConfig", "name": "FTUETutorialIntroduction", "typeName": "FTUETutorial",
+         "stepTutorialNames": ["Build"]},
+        {"$type": "FTUETutorialInvestmentStepConfig", "name": "Build", "typeName": "FTUETutorialInvestmentStep",
+         "investmentType": "Generator", "investmentName": "Sawmill"}]})");
+    Relaunch();
+    top().RefreshQuests();
+    ASSERT_THAT(ShownQuests(), ElementsAre("First", "Second"));
+    ASSERT_THAT(top().questTrophyCellLayout->GetCellIds(), ElementsAre("First"));
+
+    const Ref<TrophyCell> cell = top().questTrophyCellLayout->GetCell("First");
+    const long reported = CountAppearances();
+    top().RefreshQuests();
+    game().Wait(1);
+    EXPECT_TRUE(cell);
+    EXPECT_EQ(CountAppearances(), reported);
+}
+
 TEST_F(HudTest, ClaimedQuestsFillTheBarAndOpenTheWayToTheNextLevel) {
     Start();
     EXPECT_EQ(top().prestigeMilestoneMarksPanel->GetCellCount(), 2);

@@ -92,6 +92,7 @@ void BaseInvestmentLocator::LoadViews() {
 }
 
 void BaseInvestmentLocator::ReleaseViews() {
+    DisplayOnGameBoard();
     ReleaseWorkers();
     Release(std::exchange(investmentScenery, nullptr));
     Release(std::exchange(investmentUI, nullptr));

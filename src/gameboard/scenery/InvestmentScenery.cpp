@@ -108,8 +108,6 @@ void InvestmentScenery::AssetPoolRelease() {
     RestoreDisplays();
     SetActive(newInvestmentPFX, false, true);
     SetActive(automationFeatureButtonContainer, true, true);
-    if (investmentLocator)
-        investmentLocator->DisplayOnGameBoard();
     investmentLocator = nullptr;
     investmentConfig = nullptr;
 }
