@@ -18,8 +18,9 @@ std::string FormatSpan(double seconds) {
 }
 
 void Report(Playtest& game, int level, const Autoplayer::LevelTimes& times) {
-    game.out() << fmt::format("level {:2}: played {}, away {}, longest with nothing to do {}", level,
-                              FormatSpan(times.played), FormatSpan(times.away), FormatSpan(times.longestLull))
+    game.out() << fmt::format("level {:2}: played {}, away {} in {} absences, longest with nothing to do {}", level,
+                              FormatSpan(times.played), FormatSpan(times.away), times.absences,
+                              FormatSpan(times.longestLull))
                << std::endl;
 }
 
@@ -46,17 +47,20 @@ void Autoplay(Playtest& game, const Arguments& arguments) {
     if (arguments.Word(0) == "tutorials")
         return PlayUntil(game,
                          [](int) { return GameManager::IsReady() && TutorialManager::instance().IsFTUEFinished(); });
+    if (arguments.Word(0) == "hours") {
+        const double end = game.clock().UnixTime() + arguments.Amount(1) * 3600;
+        return PlayUntil(game, [&game, end](int) { return game.clock().UnixTime() >= end; });
+    }
     if (arguments.Word(0) != "level")
-        throw PlaytestError("the goal is either tutorials or level N");
+        throw PlaytestError("the goal is tutorials, level N or hours N");
     const double goal = arguments.Amount(1);
     if (goal > PrestigeManager::instance().GetMaxLevels())
         throw PlaytestError("there is no such level");
     PlayUntil(game, [goal](int level) { return level >= goal; });
 }
 
-const Command
-    AUTOPLAY("autoplay tutorials|level [N]",
-             "plays by taps until the first-time tutorials end or that level is reached, and prints the times",
-             Autoplay);
+const Command AUTOPLAY("autoplay tutorials|level|hours [N]",
+                       "plays by taps to the end of the tutorials, to that level or for so long, and prints the times",
+                       Autoplay);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/automation/AutomationFeatureButton.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
@@ -36,10 +37,13 @@ namespace {
 constexpr double FRAME_SECONDS = 0.2;
 /// A wait shorter than this is sat out in front of the game.
 constexpr double PATIENCE = 20;
-constexpr double SHORTEST_ABSENCE = 60;
-constexpr double LONGEST_ABSENCE = 8 * 3600;
-/// The longer a level has taken, the more rarely the player looks in: by this share of its time so far.
-constexpr double ABSENCE_SHARE = 0.1;
+/// A new player stays this long, whatever there is to do.
+constexpr double FIRST_SITTING = 25 * 60;
+/// After that the player waits for nothing once a visit has lasted this long.
+constexpr double VISIT = 5 * 60;
+/// An absence is this share of the time since the first launch, until the visits have thinned out to four a day.
+constexpr double ABSENCE_SHARE = 1.0 / 3;
+constexpr double LONGEST_ABSENCE = 6 * 3600;
 constexpr int MOST_TURNS_WITHOUT_PROGRESS = 1000;
 
 InvestmentManager& Investments() {
@@ -70,7 +74,7 @@ std::string DescribeSituation() {
 
 } // namespace
 
-Autoplayer::Autoplayer(Playtest& game) : m_game(game), m_finger(game), m_lastProgressTime(now()) {
+Autoplayer::Autoplayer(Playtest& game) : m_game(game), m_finger(game), m_lastProgressTime(now()), m_visitStart(now()) {
     game.SetFrameSeconds(FRAME_SECONDS);
     Listen(InvestmentManager::investmentPurchasedEvent, &Autoplayer::OnProgress);
     Listen(InvestmentManager::investmentAutomationUnlockedEvent, &Autoplayer::OnProgress);
@@ -252,12 +256,15 @@ void Autoplayer::SendDrones() {
 }
 
 void Autoplayer::PassTime() {
+    const TimeManager& time = TimeManager::instance();
+    const double age = time.GetServerTime() - time.GetGlobalCreatedAtTime();
     const double wait = (Advisor::GetCheapestWish() - Advisor::GetPurse()) / Advisor::EstimateIncome();
-    const bool looksStuck = m_turnsWithoutProgress > PATIENCE;
-    if (!Investments().HasMinimumAutomation() || (wait < PATIENCE && !looksStuck))
+    const bool worthWaiting = wait < PATIENCE && now() - m_lastProgressTime < PATIENCE && now() - m_visitStart < VISIT;
+    if (age < FIRST_SITTING || worthWaiting || !Investments().HasMinimumAutomation())
         return m_game.Wait(1);
-    const double usual = std::max(SHORTEST_ABSENCE, (m_times.played + m_times.away) * ABSENCE_SHARE);
-    const double absence = std::min(std::max(usual, wait), LONGEST_ABSENCE);
+    const double absence = std::min(age * ABSENCE_SHARE, LONGEST_ABSENCE);
     m_game.Away(absence);
     m_times.away += absence;
+    ++m_times.absences;
+    m_visitStart = m_lastProgressTime = now();
 }

@@ -12,7 +12,8 @@ public:
     struct LevelTimes {
         double played = 0;
         double away = 0;
-        /// Between two purchases, automations, level-ups or claims.
+        int absences = 0;
+        /// Between two purchases, automations, level-ups or claims, while the player is there.
         double longestLull = 0;
     };
 
@@ -49,5 +50,6 @@ private:
     Finger m_finger;
     LevelTimes m_times;
     double m_lastProgressTime;
+    double m_visitStart;
     int m_turnsWithoutProgress = 0;
 };
