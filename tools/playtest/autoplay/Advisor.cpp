@@ -12,6 +12,8 @@
 namespace {
 
 constexpr double UNLIMITED = std::numeric_limits<double>::infinity();
+/// The share of the purse that is spent without a thought.
+constexpr double TRIFLE = 0.002;
 
 InvestmentManager& Investments() {
     return InvestmentManager::instance();
@@ -38,12 +40,10 @@ double GetThroughput(const std::string& name, InvestmentType type) {
     if (!Investments().IsInvestmentActive(name))
         return 0;
     double working = Investments().GetInvestmentProductionTime(name);
-    double walking = 2 * Investments().GetDroneMoveTime(name);
-    if (type == InvestmentType::Generator)
-        return Investments().GetInvestmentCurrentCapacity(name) / std::max(working, walking);
+    double walking = Investments().GetDroneMoveTime(name);
     if (type == InvestmentType::Collector) {
         working *= 2;
-        walking *= std::max(Investments().GetActiveInvestmentsCount() - 2, 1);
+        walking *= 2 * std::max(Investments().GetActiveInvestmentsCount() - 2, 1);
     }
     return Investments().GetInvestmentCurrentCapacity(name) * Investments().GetInvestmentDroneCount(name) /
            (working + walking);
@@ -58,25 +58,40 @@ double GetThroughput(InvestmentType type) {
 
 constexpr InvestmentType CHAIN[] = {InvestmentType::Generator, InvestmentType::Collector, InvestmentType::Seller};
 
-/// Of the slowest link that can still grow, the building whose next level adds most for its price.
+/// The building of one link whose next level adds most for its price; empty when none can grow.
+std::string FindBestBuy(InvestmentType type) {
+    std::string best;
+    double bestGain = 0;
+    for (const std::string& name : NamesOf(type)) {
+        const int level = Investments().GetInvestmentLevel(name);
+        const double gain = level > 0 && CanGrow(name) ? GetThroughput(name, type) / level / CostOf(name) : 0;
+        if (gain > bestGain) {
+            best = name;
+            bestGain = gain;
+        }
+    }
+    return best;
+}
+
+/// The best buy of the slowest link that can still grow.
 std::string FindBottleneck() {
     std::string best;
     double slowest = UNLIMITED;
-    for (const InvestmentType type : CHAIN) {
-        const double throughput = GetThroughput(type);
-        if (throughput >= slowest)
-            continue;
-        double bestGain = 0;
-        for (const std::string& name : NamesOf(type)) {
-            const int level = Investments().GetInvestmentLevel(name);
-            const double gain = level > 0 && CanGrow(name) ? GetThroughput(name, type) / level / CostOf(name) : 0;
-            if (gain > bestGain) {
-                best = name;
-                bestGain = gain;
-                slowest = throughput;
-            }
+    for (const InvestmentType type : CHAIN)
+        if (const std::string name = FindBestBuy(type); !name.empty() && GetThroughput(type) < slowest) {
+            best = name;
+            slowest = GetThroughput(type);
         }
-    }
+    return best;
+}
+
+/// The building whose next level costs least.
+std::string FindBargain() {
+    std::string best;
+    for (const InvestmentType type : CHAIN)
+        for (const std::string& name : NamesOf(type))
+            if (CanGrow(name) && (best.empty() || CostOf(name) < CostOf(best)))
+                best = name;
     return best;
 }
 
@@ -87,7 +102,9 @@ void AddQuestSubjects(std::vector<std::string>& names) {
         if (!quest || !quest->As<InvestmentQuestTrophyConfig>() || trophies.IsCompleted(questName, TrophyType::QUEST) ||
             quest->action->className() == "InvestmentQuestAutomateAction")
             continue;
-        const std::string subject = quest->GetSubject(trophies.GetTrophy(questName, TrophyType::QUEST).get());
+        std::string subject = quest->GetSubject(trophies.GetTrophy(questName, TrophyType::QUEST).get());
+        if (subject == "Any" && quest->action->className() != "InvestmentQuestCollectAction")
+            subject = FindBargain();
         if (Contains(Investments().enabledInvestmentNames(), subject) && CanGrow(subject))
             names.push_back(subject);
     }
@@ -114,6 +131,10 @@ std::vector<std::string> Advisor::GetWantedInvestments() {
                 names.push_back(name);
                 break;
             }
+    // Quests can swallow every coin for days, so what costs next to nothing comes before them.
+    for (const InvestmentType type : CHAIN)
+        if (const std::string name = FindBestBuy(type); !name.empty() && CostOf(name) < GetPurse() * TRIFLE)
+            names.push_back(name);
     AddQuestSubjects(names);
     if (const std::string bottleneck = FindBottleneck(); !bottleneck.empty())
         names.push_back(bottleneck);

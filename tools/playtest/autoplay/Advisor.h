@@ -9,7 +9,7 @@ namespace Advisor {
 double GetPurse();
 /// A rough figure, in Points a second, for a town in which everything runs.
 double EstimateIncome();
-/// The investments worth a level, best first: what a quest asks for, the next plot, and the chain's weakest link.
+/// The investments worth a level, best first: the next plot, trifles, what a quest asks for, and the weakest link.
 std::vector<std::string> GetWantedInvestments();
 /// The least that a wanted level or an automation costs.
 double GetCheapestWish();
