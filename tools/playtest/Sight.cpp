@@ -1,5 +1,7 @@
 #include "playtest/Sight.h"
 
+#include <regex>
+
 #include "engine/input/HitTest.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Mask.h"
@@ -16,8 +18,8 @@ std::optional<Vec2> Probe(const HitTest& hits, const Node& node) {
     const Rect bounds = DrawList::VisibleBounds(node);
     if (bounds.empty())
         return {};
-    const bool takesPointer = std::ranges::any_of(
-        hits.targets(), [&](const DrawItem& target) { return &target.component->node() == &node; });
+    const bool takesPointer =
+        std::ranges::any_of(hits.targets(), [&](const DrawItem& target) { return &target.component->node() == &node; });
     const Selectable* control = node.GetComponentInParents<Selectable>();
     std::optional<Vec2> inside;
     for (const float y : PROBES)
@@ -58,7 +60,9 @@ bool RunsOffScreen(Label& label) {
 
 } // namespace
 
-std::optional<Vec2> Sight::ReachablePoint(const Node& node) { return Probe(HitTest(), node); }
+std::optional<Vec2> Sight::ReachablePoint(const Node& node) {
+    return Probe(HitTest(), node);
+}
 
 Sight::Spot Sight::FindReachable(const std::string& name) {
     std::vector<Node*> named;
@@ -73,7 +77,8 @@ Sight::Spot Sight::FindReachable(const std::string& name) {
             return {node, *point};
         if (const Rect bounds = DrawList::VisibleBounds(*node); !bounds.empty()) {
             const Node* cover = hits.At(bounds.center());
-            reason = name + (cover && !node->IsWithin(*cover) ? " is covered by " + cover->path() : " takes no pointer");
+            reason =
+                name + (cover && !node->IsWithin(*cover) ? " is covered by " + cover->path() : " takes no pointer");
         }
     }
     throw PlaytestError(reason);
@@ -104,6 +109,12 @@ std::vector<Label*> Sight::ClippedLabels(const Node* top) {
     std::vector<Label*> labels = VisibleLabels(top);
     std::erase_if(labels, [](Label* label) { return !label->Overflows() && !RunsOffScreen(*label); });
     return labels;
+}
+
+bool Sight::ShowsMissingKey(const Label& label) {
+    static const std::regex UNRESOLVED(R"(<[A-Za-z][\w.]*>|\{\{\w+\}\})");
+    const std::string& text = label.plainText();
+    return text.find_first_of("<{") != std::string::npos && std::regex_search(text, UNRESOLVED);
 }
 
 std::string Sight::LineOf(const Label& label) {

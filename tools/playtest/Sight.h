@@ -29,6 +29,8 @@ std::vector<Spot> ReachableControls();
 std::vector<Label*> VisibleLabels(const Node* top = nullptr);
 /// Those of them whose text does not fit their rectangle, or runs off the screen with no mask to cut it.
 std::vector<Label*> ClippedLabels(const Node* top = nullptr);
+/// Whether the label shows a key that has no text, or a placeholder that nothing filled.
+bool ShowsMissingKey(const Label& label);
 /// A label's text without its tags, on one line.
 std::string LineOf(const Label& label);
 

@@ -1,6 +1,7 @@
 #include "playtest/autoplay/Autoplayer.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
@@ -12,6 +13,7 @@
 #include "gameboard/displays/InvestmentUI.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
+#include "playtest/Sight.h"
 #include "playtest/autoplay/Advisor.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "production/investments/InvestmentManager.h"
@@ -96,8 +98,15 @@ void Autoplayer::CheckForStall() {
         throw PlaytestError("stuck at " + DescribeSituation());
 }
 
+void Autoplayer::ReportMissingKeys() {
+    for (const Label* label : Sight::VisibleLabels())
+        if (Sight::ShowsMissingKey(*label) && m_reportedTexts.insert(label->plainText()).second)
+            Log::Error("missing key in {}: {}", label->node().name(), Sight::LineOf(*label));
+}
+
 void Autoplayer::TakeTurn() {
     CheckForStall();
+    ReportMissingKeys();
     const double start = now() - m_times.away;
     if (!GameManager::IsReady()) {
         // A restart takes as many frames however long they are.

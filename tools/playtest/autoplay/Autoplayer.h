@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "playtest/autoplay/Finger.h"
 
 class BaseDialog;
@@ -21,7 +23,7 @@ public:
     ~Autoplayer() override;
 
     /// During the first-time tutorials it taps only the narrator, what the hand points at, and the idle buildings that
-    /// the narrator speaks of. Throws when the game has stopped getting anywhere.
+    /// the narrator speaks of. Throws when the game has stopped getting anywhere, and logs an error for a missing key.
     void TakeTurn();
     /// The times since the last call.
     LevelTimes TakeTimes() { return std::exchange(m_times, {}); }
@@ -45,11 +47,13 @@ private:
     double now() { return m_game.clock().UnixTime(); }
     void OnProgress();
     void CheckForStall();
+    void ReportMissingKeys();
 
     Playtest& m_game;
     Finger m_finger;
     LevelTimes m_times;
     double m_lastProgressTime;
     double m_visitStart;
+    std::set<std::string> m_reportedTexts;
     int m_turnsWithoutProgress = 0;
 };

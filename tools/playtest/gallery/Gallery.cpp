@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "engine/render/DrawList.h"
@@ -56,13 +55,12 @@ Rect ShownTextRect(Label& label) {
 }
 
 void ReportTextFaults(const std::string& name, const Node* top) {
-    static const std::regex UNRESOLVED(R"(<[A-Za-z][\w.]*>|\{\{\w+\}\})");
     for (const Label* label : Sight::ClippedLabels(top))
         Log::Error("{}: clipped text in {}: {}", name, label->node().name(), Sight::LineOf(*label));
 
     const std::vector<Label*> labels = Sight::VisibleLabels(top);
     for (auto label = labels.begin(); label != labels.end(); ++label) {
-        if (std::regex_search((*label)->plainText(), UNRESOLVED))
+        if (Sight::ShowsMissingKey(**label))
             Log::Error("{}: missing key in {}: {}", name, (*label)->node().name(), Sight::LineOf(**label));
         // On the board, texts pass behind the bars.
         for (auto other = labels.begin(); top && other != label; ++other) {
