@@ -29,14 +29,15 @@ void BaseIndeterminateReward::DisplayInfo() {
 }
 
 void BaseIndeterminateReward::DisplayMessage() {
-    if (CanDisplayMessage())
+    if (m_rewards)
         DialogHelper::DisplayPurchaseCompleteDialog(*m_rewards);
+    else
+        Log::Warning("Cannot display message; reward has not been applied yet.");
 }
 
-bool BaseIndeterminateReward::CanDisplayMessage() const {
-    if (!m_rewards)
-        Log::Warning("Cannot display message; reward has not been applied yet.");
-    return m_rewards.has_value();
+bool BaseIndeterminateReward::Report(Rewards granted) {
+    m_rewards = std::move(granted);
+    return !m_rewards->empty();
 }
 
 void BaseIndeterminateReward::AdoptOutcomes(const BaseIndeterminateReward& first,

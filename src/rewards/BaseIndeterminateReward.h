@@ -18,8 +18,8 @@ public:
 protected:
     /// A narrator shows what was granted.
     void DisplayMessage() override;
-    /// Whether there is an outcome to show; warns when there is none.
-    bool CanDisplayMessage() const;
+    /// For `Grant`: records the outcome, and answers whether there is any.
+    bool Report(Rewards granted);
     /// For `TryCombine`: this reward reports what the two have granted.
     void AdoptOutcomes(const BaseIndeterminateReward& first, const BaseIndeterminateReward& second);
 

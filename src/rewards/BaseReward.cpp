@@ -13,9 +13,15 @@
 DESCRIBE(IReward, Object);
 DESCRIBE(BaseReward, IReward, localizationKey, messageKey, isInAppPurchase, icon, prefab);
 
-void BaseReward::Apply(int, bool displayMessage, Node*, int) {
-    if (displayMessage)
+void BaseReward::Apply(int applicationCount, bool displayMessage, Node* dooberOriginTransform, int modifierIndex) {
+    m_refused = !Grant({applicationCount, displayMessage, dooberOriginTransform, modifierIndex});
+    if (displayMessage && !m_refused)
         DisplayMessage();
+}
+
+bool BaseReward::WasRefused(const IReward& reward) {
+    const auto* base = reward.As<BaseReward>();
+    return base && base->m_refused;
 }
 
 bool BaseReward::IsIndeterminatedReward() const {

@@ -4,9 +4,11 @@
 
 class BaseReward : public IReward {
 public:
-    /// Shows the message. A kind calls this last, once its grant has succeeded.
+    /// The message follows only a grant that succeeded.
     void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
+               int modifierIndex = 0) final;
+    /// Whether its last `Apply` gave nothing. Configured rewards are shared, so ask right after applying.
+    static bool WasRefused(const IReward& reward);
     int CompareTo(const IReward&) const override { return 0; }
     std::string GetId() const final { return {}; }
     bool IsIndeterminatedReward() const;
@@ -37,7 +39,20 @@ public:
     std::string prefab;
 
 protected:
+    /// The arguments of `Apply`.
+    struct Application {
+        int count;
+        bool displayMessage;
+        Node* dooberOriginTransform;
+        int modifierIndex;
+    };
+
+    /// Changes the player's state. False when that was refused.
+    virtual bool Grant(const Application&) { return true; }
     virtual void DisplayMessage();
     /// Gives `isSet`, and warns when it is false.
     bool Require(std::string_view field, bool isSet) const;
+
+private:
+    bool m_refused = false;
 };

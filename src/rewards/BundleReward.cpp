@@ -5,11 +5,12 @@
 
 DESCRIBE(BundleReward, BaseIndeterminateReward, rewards);
 
-void BundleReward::Apply(int applicationCount, bool displayMessage, Node* dooberOriginTransform, int modifierIndex) {
+bool BundleReward::Grant(const Application& application) {
     Rewards granted;
     for (const auto& reward : AllOfType<IReward>(rewards)) {
-        reward->Apply(applicationCount, displayMessage, dooberOriginTransform, modifierIndex);
+        reward->Apply(application.count, application.displayMessage, application.dooberOriginTransform,
+                      application.modifierIndex);
         RewardHelper::Append(granted, RewardHelper::GetAppliedRewards(reward));
     }
-    m_rewards = std::move(granted);
+    return Report(std::move(granted));
 }

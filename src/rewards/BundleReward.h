@@ -8,8 +8,9 @@ public:
     BundleReward() = default;
     explicit BundleReward(Rewards rewards) : rewards(std::move(rewards)) {}
 
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
-
     Rewards rewards;
+
+private:
+    bool Grant(const Application& application) override;
+    void DisplayMessage() override {}
 };

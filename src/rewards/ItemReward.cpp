@@ -9,11 +9,9 @@
 
 DESCRIBE(ItemReward, BaseReward, name, count);
 
-void ItemReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
-    if (!Require("name", !name.empty()) || !Require("count", count > 0))
-        return;
-    if (ItemManager::instance().AddItem(name, RewardAmounts::Product(count, applicationCount)))
-        BaseReward::Apply(applicationCount, displayMessage);
+bool ItemReward::Grant(const Application& application) {
+    return Require("name", !name.empty()) && Require("count", count > 0) &&
+           ItemManager::instance().AddItem(name, RewardAmounts::Product(count, application.count));
 }
 
 int ItemReward::CompareTo(const IReward& other) const {

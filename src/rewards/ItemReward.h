@@ -13,8 +13,6 @@ public:
     ItemReward() = default;
     ItemReward(std::string name, int count) : name(std::move(name)), count(count) {}
 
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     int CompareTo(const IReward& other) const override;
 
     Sprite GetIcon() const override;
@@ -38,5 +36,6 @@ public:
     int count = 1;
 
 private:
+    bool Grant(const Application& application) override;
     bool HasLimit() const;
 };

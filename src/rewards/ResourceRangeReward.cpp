@@ -13,14 +13,13 @@
 
 DESCRIBE(ResourceRangeReward, BaseIndeterminateReward, resourceName, min, max, locAmountKey, gameMode);
 
-void ResourceRangeReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+bool ResourceRangeReward::Grant(const Application& application) {
     if (!Require("resourceName", !resourceName.empty()) || !Require("min", min > 0) || !Require("max", max > min))
-        return;
+        return false;
     m_resourceGranted =
-        RewardAmounts::Draw(std::nearbyint(min) * applicationCount, std::nearbyint(max) * applicationCount);
+        RewardAmounts::Draw(std::nearbyint(min) * application.count, std::nearbyint(max) * application.count);
     ResourceManager::instance().ModifyResourceAmount(resourceName, m_resourceGranted, isInAppPurchase, gameMode);
-    m_rewards = Rewards{std::make_shared<ResourceReward>(resourceName, m_resourceGranted)};
-    BaseReward::Apply(applicationCount, displayMessage);
+    return Report({std::make_shared<ResourceReward>(resourceName, m_resourceGranted)});
 }
 
 void ResourceRangeReward::DisplayMessage() {

@@ -11,8 +11,6 @@ public:
     ResourceRangeReward(std::string resourceName, double min, double max, GameMode gameMode = GameMode::None)
         : resourceName(std::move(resourceName)), min(min), max(max), gameMode(gameMode) {}
 
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     int CompareTo(const IReward& other) const override;
     double resourceGranted() const { return m_resourceGranted; }
 
@@ -35,6 +33,7 @@ public:
     GameMode gameMode = GameMode::None;
 
 private:
+    bool Grant(const Application& application) override;
     void DisplayMessage() override;
 
     double m_resourceGranted = 0;

@@ -4,20 +4,22 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/util/StringUtil.h"
+#include "rewards/RewardAmounts.h"
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(ResourceReward, BaseReward, resourceName, amount, gameMode);
 
-void ResourceReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+bool ResourceReward::Grant(const Application& application) {
     if (!Require("resourceName", !resourceName.empty()) || !Require("amount", amount != UNDEFINED_DOUBLE))
-        return;
-    ResourceManager::instance().ModifyResourceAmount(resourceName, amount * applicationCount, isInAppPurchase, gameMode);
-    BaseReward::Apply(applicationCount, displayMessage);
+        return false;
+    ResourceManager::instance().ModifyResourceAmount(resourceName, amount * application.count, isInAppPurchase,
+                                                     gameMode);
+    return true;
 }
 
 int ResourceReward::CompareTo(const IReward& other) const {
     const auto* resource = other.As<ResourceReward>();
-    return resource ? (amount < resource->amount) - (amount > resource->amount) : 0;
+    return resource ? RewardAmounts::Compare(resource->amount, amount) : 0;
 }
 
 Sprite ResourceReward::GetIcon() const {

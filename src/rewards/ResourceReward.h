@@ -5,14 +5,16 @@
 #include "rewards/BaseReward.h"
 #include "rewards/RewardInterfaces.h"
 
-class ResourceReward : public BaseReward, public ICombinableReward, public IGachaBoxReward, public IResourceReward, public ICraftItem {
+class ResourceReward : public BaseReward,
+                       public ICombinableReward,
+                       public IGachaBoxReward,
+                       public IResourceReward,
+                       public ICraftItem {
 public:
     ResourceReward() = default;
     ResourceReward(std::string resourceName, double amount, GameMode gameMode = GameMode::None)
         : resourceName(std::move(resourceName)), amount(amount), gameMode(gameMode) {}
 
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     int CompareTo(const IReward& other) const override;
 
     Sprite GetIcon() const override;
@@ -34,4 +36,7 @@ public:
     std::string resourceName;
     double amount = UNDEFINED_DOUBLE;
     GameMode gameMode = GameMode::None;
+
+private:
+    bool Grant(const Application& application) override;
 };

@@ -66,11 +66,11 @@ void ApplyRewards(Rewards rewards, int applicationCount, bool displayMessages, N
 }
 
 Rewards GetAppliedRewards(Rewards rewards) {
+    // An outcome was sifted when it was recorded; its rewards may have been refused since, in another grant.
+    std::erase_if(rewards, [](const auto& reward) { return !reward || BaseReward::WasRefused(*reward); });
     Rewards applied;
     for (size_t i = 0; i < rewards.size(); ++i) {
         const std::shared_ptr<IReward> reward = rewards[i];
-        if (!reward)
-            continue;
         const auto* indeterminate = reward->As<BaseIndeterminateReward>();
         if (!indeterminate)
             applied.push_back(reward);

@@ -22,7 +22,7 @@ Rewards GetRewardsFromRewardSet(const std::string& rewardSetName);
 
 void ApplyRewards(Rewards rewards, int applicationCount = 1, bool displayMessages = false,
                   Node* dooberOriginTransform = nullptr, int modifierIndex = 0);
-/// The list with each indeterminate reward replaced, at the end, by what it granted.
+/// The list with each indeterminate reward replaced, at the end, by what it granted, and without the refused ones.
 Rewards GetAppliedRewards(Rewards rewards);
 Rewards GetAppliedRewards(std::shared_ptr<IReward> reward);
 /// A new list: first those that cannot be combined, then one for each class and subject.

@@ -1,6 +1,8 @@
 #include "rewards/RewardsTest.h"
 #include "rewards/loot/BaseLootTableRule.h"
+#include "rewards/packs/LootPackRuleReward.h"
 #include "rewards/packs/PackRewards.h"
+#include "support/Kinds.h"
 
 using testing::ElementsAre;
 
@@ -26,6 +28,35 @@ protected:
         return text;
     }
 };
+
+TEST_F(LootTest, EachLootLoadsByItsNameAndHandsItsFieldsToItsReward) {
+    const struct {
+        const char *type, *reward, *fields, *lastField, *unset;
+    } cases[] = {
+        {"ResourceLoot", "ResourceReward", R"("resourceName": "Points")", R"("amount": 5)", "amount"},
+        {"ResourceRangeLoot", "ResourceRangeReward", R"("resourceName": "Points", "min": 2)", R"("max": 3)", "max"},
+        {"TimeWarpLoot", "TimeWarpReward", R"("advanceTime": false)", R"("period": 60)", "period"},
+        {"WorkerCardLoot", "WorkerCardReward", R"("count": 2)", R"("workerName": "Ann")", "workerName"},
+        {"WorkerCardRangeLoot", "WorkerCardRangeReward", R"("workerName": "Ann", "max": 4)", R"("min": 2)", "min"},
+        {"WorkerRarityCardLoot", "WorkerRarityCardReward", R"("count": 2)", R"("rarity": "Epic")", "rarity"},
+        {"WorkerRarityCardRangeLoot", "WorkerRarityRangeCardReward", R"("rarity": "Epic", "min": 2)", R"("max": 4)",
+         "max"},
+    };
+    auto untried = KindsOf<ILoot>();
+    for (const auto& kind : cases) {
+        const std::string fields = fmt::format("{}, {}", kind.fields, kind.lastField);
+        const auto reward = Load<ILoot>(kind.type, fields)->GetReward();
+        ASSERT_TRUE(reward) << kind.type;
+        EXPECT_EQ(reward->className(), kind.reward);
+        EXPECT_EQ(JsonUtil::ToDocument(*reward).Dump(), JsonUtil::ToDocument(*Load(kind.reward, fields)).Dump());
+
+        EXPECT_FALSE(Load<ILoot>(kind.type, kind.fields)->GetReward());
+        EXPECT_THAT(log.TakeWarnings(), ElementsAre(fmt::format("Cannot get reward for {}; \"{}\" field is not set.",
+                                                                kind.type, kind.unset)));
+        untried.erase(kind.type);
+    }
+    EXPECT_THAT(untried, testing::IsEmpty());
+}
 
 TEST_F(LootTest, RollsFollowTheWeights) {
     const auto table = JsonUtil::DeserializeObject<LootTableConfig>(R"({"lootOdds": [
@@ -90,9 +121,13 @@ TEST_F(LootTest, RulesOfferWhatTheAutomationNeeds) {
         {"WorkerResourceRuleConfig", R"("resourceGrantMultiplier": 2, "ignoreResourcesInWallet": true)", 2, 50,
          "1200: 1 50, 10: 1"},
     };
-    for (const auto& rule : cases)
+    auto untried = KindsOf<BaseRewardRuleConfig>();
+    for (const auto& rule : cases) {
         EXPECT_EQ(Describe(Rule(rule.type, rule.fields)->GetLootTableConfig(rule.level, rule.cap)), rule.table)
             << rule.type << rule.fields;
+        untried.erase(rule.type);
+    }
+    EXPECT_THAT(untried, testing::IsEmpty());
 }
 
 TEST_F(LootTest, ARuleCountsItsGrantsAndThenFallsBack) {
@@ -115,6 +150,20 @@ TEST_F(LootTest, GuaranteedRollsCountTowardAPackAndTheExtraRewardDoesNot) {
         "extraReward": {"$type": "WorkerCardReward", "workerName": "Bob", "count": 5})");
     pack->Apply();
     EXPECT_EQ(Granted(pack), "+5 Bob, +3 Ann, +8 Eve");
+}
+
+TEST_F(LootTest, PreviewsListTheResourcesAndTheCardsOfAPack) {
+    const std::string before = Save();
+    const auto pack = Load<PackRewards>("PackRewards", R"("packSize": 10, "extraRewardsLootTableName": "Range",
+        "guaranteedRewardRolls": [{"rolls": 3, "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 2}}],
+        "extraReward": {"$type": "WorkerCardReward", "workerName": "Bob", "count": 5})");
+    EXPECT_EQ(RewardHelper::LocalizeRewards(pack->GetPackRewardDatas()), "+6 Gems, 1+ Gold, 10+ Cards");
+
+    const auto lootPack = Load<LootPackRuleReward>("LootPackRuleReward", R"("packSize": 10, "maxRolls": 4,
+        "ruleConfigs": [{"$type": "WorkerResourceRuleConfig", "minRewardAmount": 5}],
+        "extraRuleConfigs": [{"$type": "WorkerResourceRuleConfig", "minRewardAmount": 20, "maxRewardAmount": 40}])");
+    EXPECT_EQ(RewardHelper::LocalizeRewards(lootPack->GetPackDisplayRewards()), "25+ Bread, 4+ Cards");
+    EXPECT_EQ(Save(), before);
 }
 
 TEST_F(LootTest, AHugePackStopsWhenItsTableCannotFillIt) {

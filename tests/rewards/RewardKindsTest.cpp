@@ -6,6 +6,7 @@
 #include "rewards/RewardsTest.h"
 #include "rewards/costs/CostHelper.h"
 #include "rewards/costs/ResourceCost.h"
+#include "support/Kinds.h"
 #include "ui/doobers/DooberConfig.h"
 
 using testing::ElementsAre;
@@ -61,7 +62,11 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
          cat, 10, 10},
         {"WorkerCardRangeReward", R"("workerName": "Bob", "min": 1000000000, "max": 2000000000)",
          [] { return Cards("Bob"); }, 2e9, INT_MAX},
+        {"WorkerCardReward", R"("workerName": "Bob", "count": 2000000000)", [] { return Cards("Bob"); }, 0,
+         INT_MAX - 2e9},
+        {"LootTableRuleReward", R"("ruleConfigs": [{"$type": "WorkerOnPrestigeRewardRuleConfig"}])", cat, 0, 0},
     };
+    auto untried = KindsOf<IReward>();
     for (const auto& kind : cases) {
         SCOPED_TRACE(kind.type);
         const auto reward = Load(kind.type, kind.fields);
@@ -69,8 +74,10 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         const double before = kind.stock();
         reward->Apply(2);
         EXPECT_THAT(kind.stock() - before, testing::AllOf(testing::Ge(kind.least), testing::Le(kind.most)));
-        EXPECT_NE(Granted(reward), "");
+        EXPECT_EQ(Granted(reward).empty(), kind.most == 0);
+        untried.erase(reward->className());
     }
+    EXPECT_THAT(untried, testing::IsEmpty());
 }
 
 TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
@@ -87,6 +94,9 @@ TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
         {"WorkerRarityRangeCardReward", R"("rarity": "Epic", "max": 3)", "min"},
         {"LootTablesReward", "", "rolls"},
         {"PackReward", "", "reward"},
+        {"WorkerCardRangeReward", R"("min": 1, "max": 2)", "workerName"},
+        {"WorkerRarityCardReward", R"("rarity": "Epic")", "count"},
+        {"LootTableReward", R"("name": "Gem", "count": -1)", "count"},
     };
     for (const auto& [type, fields, unset] : cases) {
         Load(type, fields)->Apply(1, true);
@@ -108,6 +118,65 @@ TEST_F(RewardsTest, OnlyAGrantThatSucceedsShowsItsMessage) {
     EXPECT_FALSE(dialog());
     keys->Apply(1, true);
     EXPECT_TRUE(dialog());
+}
+
+TEST_F(RewardsTest, ARefusalShowsNoMessageThroughAnyWrapper) {
+    const std::string keys = R"({"$type": "ItemReward", "name": "Key", "count": 4, "messageKey": "OK"})";
+    const std::string before = Save();
+    const std::pair<const char*, std::string> cases[] = {
+        {"PackReward", R"("reward": )" + keys},
+        {"PackReward", R"("reward": {"$type": "BundleReward", "rewards": [)" + keys + "]}"},
+        {"PackRewards", R"("extraReward": )" + keys},
+        {"LootTableReward", R"("name": "Weightless")"},
+        {"LootTableReward", R"("name": "Nobody")"},
+        {"LootTablesReward", R"("rolls": {"Missing": 1, "Nobody": 2})"},
+        {"CombineLootTableRuleReward", ""},
+        {"LootPackRuleReward", ""},
+        {"AbilityReward", R"("abilityName": "Unheard", "duration": 1, "messageKey": "OK")"},
+    };
+    for (const auto& [type, fields] : cases) {
+        SCOPED_TRACE(type + fields);
+        const auto reward = Load(type, fields);
+        reward->Apply(1, true);
+        ASSERT_FALSE(dialog());
+        EXPECT_EQ(Granted(reward), "");
+    }
+    log.TakeErrors();
+    EXPECT_EQ(Save(), before);
+
+    Load("PackReward", R"("reward": {"$type": "LootTableReward", "name": "Gem"})")->Apply(1, true);
+    EXPECT_TRUE(dialog());
+}
+
+TEST_F(RewardsTest, APackReportsOnlyThePartThatWasGranted) {
+    const auto pack = Load(
+        "PackRewards",
+        R"("guaranteedRewardRolls": [{"rolls": 2, "reward": {"$type": "ItemReward", "name": "Key", "count": 2}}])");
+    pack->Apply();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("New count exceeds item limit."));
+    EXPECT_EQ(Granted(pack), "+2 Key");
+}
+
+TEST_F(RewardsTest, DescriptionsFillTheirPlaceholdersForTwoApplications) {
+    const std::array<const char*, 3> cases[] = {
+        {"ResourceReward", R"("resourceName": "Points", "amount": 750000)", "+1.5M Gold"},
+        {"ResourceRangeReward", R"("resourceName": "Premium", "min": 2.5, "max": 9)", "4+ Gems"},
+        {"ItemReward", R"("name": "MarketDay", "count": 600)", "1,200 × Market Day"},
+        {"AbilityReward", R"("abilityName": "MarketDay", "duration": 30)", "Market Day for 30 seconds"},
+        {"TimeWarpReward", R"("period": 5400)", "1h 30m of production"},
+        {"ProductionBonusReward", R"("amount": 0.5)", "1x Production Bonus"},
+        {"InvestmentSpeedTraitReward", R"("investmentName": "Sawmill", "multiplier": 2)",
+         "<sprite name=\"Icon_Clock\"> Sawmill x4"},
+        {"WorkerCardReward", R"("workerName": "Bram", "count": 3)", "Bram x6"},
+        {"WorkerCardRangeReward", R"("workerName": "Bram", "min": 2, "max": 5)", "Bram 4+"},
+        {"WorkerRarityCardReward", R"("rarity": "Epic", "count": 3)", "6 Epic cards"},
+        {"WorkerRarityRangeCardReward", R"("rarity": "Rare", "min": 1, "max": 3, "locAmountKey": "RewardMaxAmount")",
+         "≤6 Rare cards"},
+        {"PackReward", R"("count": 3, "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 5})",
+         "6 × +5 Gems"},
+    };
+    for (const auto& [type, fields, text] : cases)
+        EXPECT_EQ(Load(type, fields)->Localize(2), text);
 }
 
 TEST_F(RewardsTest, ARangeReachesBothOfItsRoundedBounds) {
@@ -145,6 +214,33 @@ TEST_F(RewardsTest, AtMostTenIconsFlyForAResource) {
         rewards.push_back(Load("ResourceReward", std::string(R"("resourceName": "Points", "amount": )") + amount));
     EXPECT_THAT(RewardHelper::GetDooberConfigs(rewards),
                 ElementsAre(testing::Field(&DooberConfig::amount, 10), testing::Field(&DooberConfig::amount, 2)));
+}
+
+TEST_F(RewardsTest, EachCostLoadsByItsNameAndCountsItsPayments) {
+    Give(250, "Premium");
+    WorkerManager::instance().SetWorkerCards("Ann", 10);
+    const struct {
+        const char* type;
+        const char* fields;
+        int payments;
+        const char* twice;
+    } cases[] = {
+        {"ResourceCost", R"("resourceName": "Premium", "amount": 100)", 2, "200"},
+        {"WorkerCardCost", R"("workerName": "Ann", "amount": 3)", 3, "6"},
+        {"RealMoneyCost", "", 0, ""},
+    };
+    auto untried = KindsOf<ICost>();
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.type);
+        const auto cost = Load<ICost>(kind.type, kind.fields);
+        EXPECT_EQ(cost->GetPurchasableCount(), kind.payments);
+        EXPECT_EQ(cost->LocalizeAmount(2), kind.twice);
+        EXPECT_FALSE(cost->TryDeduct(kind.payments + 1));
+        EXPECT_EQ(cost->TryDeduct(kind.payments), kind.payments > 0);
+        EXPECT_FALSE(cost->Check(0)) << "a count of 0 is one payment";
+        untried.erase(cost->className());
+    }
+    EXPECT_THAT(untried, testing::IsEmpty());
 }
 
 TEST_F(RewardsTest, CostsArePaidWholeOrNotAtAll) {

@@ -9,13 +9,11 @@
 
 DESCRIBE(AbilityReward, BaseReward, abilityName, duration, showTotalAbilityEffectAmount);
 
-void AbilityReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+bool AbilityReward::Grant(const Application& application) {
     AbilityManager& abilities = AbilityManager::instance();
-    if (!Require("abilityName", !abilityName.empty()) ||
-        !Require("duration", duration > 0 || abilities.IsPermanentAbility(abilityName)))
-        return;
-    if (abilities.ActivateAbility(abilityName, duration, applicationCount))
-        BaseReward::Apply(applicationCount, displayMessage);
+    return Require("abilityName", !abilityName.empty()) &&
+           Require("duration", duration > 0 || abilities.IsPermanentAbility(abilityName)) &&
+           abilities.ActivateAbility(abilityName, duration, application.count);
 }
 
 Sprite AbilityReward::GetIcon() const {

@@ -6,9 +6,6 @@
 /// Activates an ability.
 class AbilityReward : public BaseReward, public ILimitedReward {
 public:
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
-
     Sprite GetIcon() const override;
     std::string LocalizeAmount(int applicationCount = 1) const override;
     std::string LocalizeName() const override;
@@ -25,4 +22,7 @@ public:
     int duration = 0;
     /// A crafting cell shows the effect's total in place of its increment.
     bool showTotalAbilityEffectAmount = false;
+
+private:
+    bool Grant(const Application& application) override;
 };

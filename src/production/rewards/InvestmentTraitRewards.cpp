@@ -17,15 +17,15 @@ DESCRIBE(InvestmentCapacityTraitReward, InvestmentTraitReward);
 DESCRIBE(InvestmentDroneCountTraitReward, InvestmentTraitReward);
 DESCRIBE(InvestmentDroneMoveTimeTraitReward, InvestmentTraitReward);
 
-void InvestmentTraitReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
+bool InvestmentTraitReward::Grant(const Application& application) {
     if (!Require("multiplier", !investmentName.empty() && multiplier > 0))
-        return;
+        return false;
     for (const std::string& name : GetTraitName()) {
-        TraitUtil::SetCraftingMultiplier(name, GetRaisedMultiplier(name, applicationCount));
+        TraitUtil::SetCraftingMultiplier(name, GetRaisedMultiplier(name, application.count));
         if (auto* trait = TraitManager::instance().GetTrait<BaseInvestmentTrait>(name))
             trait->OnRecipeCrart(investmentName);
     }
-    BaseReward::Apply(applicationCount, displayMessage);
+    return true;
 }
 
 int InvestmentTraitReward::GetRaisedMultiplier(const std::string& traitName, int applicationCount) const {

@@ -6,9 +6,6 @@
 /// Raises the crafting multipliers of some of an investment's traits.
 class InvestmentTraitReward : public BaseReward, public ICraftItem {
 public:
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
-
     Sprite GetIcon() const override;
     /// The multiplier that the last of the traits would have afterwards.
     std::string LocalizeAmount(int applicationCount = 1) const override;
@@ -24,6 +21,7 @@ public:
     int multiplier = 0;
 
 private:
+    bool Grant(const Application& application) override;
     int GetRaisedMultiplier(const std::string& traitName, int applicationCount) const;
 };
 

@@ -10,17 +10,17 @@
 DESCRIBE(TimeWarpReward, BaseIndeterminateReward, period, advanceTime);
 DESCRIBE(TimeWarpLoot, BaseLoot, period, advanceTime);
 
-void TimeWarpReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
-    if (!Require("period", applicationCount > 0 && period > 0))
-        return;
-    const int duration = RewardAmounts::Product(applicationCount, period);
+bool TimeWarpReward::Grant(const Application& application) {
+    if (!Require("period", application.count > 0 && period > 0))
+        return false;
+    const int duration = RewardAmounts::Product(application.count, period);
     if (advanceTime) {
         m_rewards = IdleManager::instance().ProcessTimeWarp(duration, false);
     } else {
         m_rewards = IdleManager::instance().GetTimeWarpRewards(duration);
         RewardHelper::ApplyRewards(*m_rewards);
     }
-    BaseReward::Apply(applicationCount, displayMessage);
+    return true;
 }
 
 int TimeWarpReward::CompareTo(const IReward& other) const {

@@ -11,8 +11,6 @@ public:
     TimeWarpReward() = default;
     explicit TimeWarpReward(int period, bool advanceTime = true) : period(period), advanceTime(advanceTime) {}
 
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     int CompareTo(const IReward& other) const override;
     /// What one application would give now.
     StringMap<double> GetPotentialResources() const;
@@ -28,6 +26,9 @@ public:
     int period = UNDEFINED_INT;
     /// Without it the resources are granted and the town stays as it is.
     bool advanceTime = true;
+
+private:
+    bool Grant(const Application& application) override;
 };
 
 class TimeWarpLoot : public BaseLoot {

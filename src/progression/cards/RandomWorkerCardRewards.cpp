@@ -28,10 +28,10 @@ std::string BaseRandomWorkerCardReward::LocalizeRange(const std::string& key, in
                                         least + "+");
 }
 
-void BaseRandomWorkerCardReward::Grant(const std::string& workerName, int count) {
+bool BaseRandomWorkerCardReward::GrantCards(const std::string& workerName, int count) {
     m_cardsGranted = count;
     WorkerManager::instance().ModifyWorkerCards(workerName, count);
-    m_rewards = Rewards{std::make_shared<WorkerCardReward>(workerName, count)};
+    return Report({std::make_shared<WorkerCardReward>(workerName, count)});
 }
 
 std::shared_ptr<IReward> BaseRandomWorkerCardReward::Join(std::shared_ptr<BaseRandomWorkerCardReward> sum,
@@ -41,9 +41,9 @@ std::shared_ptr<IReward> BaseRandomWorkerCardReward::Join(std::shared_ptr<BaseRa
     return sum;
 }
 
-void WorkerCardRangeReward::Apply(int applicationCount, bool, Node*, int) {
-    if (Require("workerName", !workerName.empty()) && RequireRange())
-        Grant(workerName, DrawCount(applicationCount));
+bool WorkerCardRangeReward::Grant(const Application& application) {
+    return Require("workerName", !workerName.empty()) && RequireRange() &&
+           GrantCards(workerName, DrawCount(application.count));
 }
 
 Sprite WorkerCardRangeReward::GetIcon() const {
@@ -108,11 +108,9 @@ std::optional<std::string> BaseWorkerRarityCardReward::DrawWorker() const {
     return std::nullopt;
 }
 
-void WorkerRarityCardReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
-    if (const auto worker = Require("count", count > 0) ? DrawWorker() : std::nullopt) {
-        Grant(*worker, Product(applicationCount, count));
-        BaseReward::Apply(applicationCount, displayMessage);
-    }
+bool WorkerRarityCardReward::Grant(const Application& application) {
+    const auto worker = Require("count", count > 0) ? DrawWorker() : std::nullopt;
+    return worker && GrantCards(*worker, Product(application.count, count));
 }
 
 Sprite WorkerRarityCardReward::GetIcon() const {
@@ -143,11 +141,9 @@ std::string WorkerRarityCardReward::GetIdentifier() const {
     return fmt::format("{}_{}_{}", className(), rarity, count);
 }
 
-void WorkerRarityRangeCardReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
-    if (const auto worker = RequireRange() ? DrawWorker() : std::nullopt) {
-        Grant(*worker, DrawCount(applicationCount));
-        BaseReward::Apply(applicationCount, displayMessage);
-    }
+bool WorkerRarityRangeCardReward::Grant(const Application& application) {
+    const auto worker = RequireRange() ? DrawWorker() : std::nullopt;
+    return worker && GrantCards(*worker, DrawCount(application.count));
 }
 
 StringMap<std::string> WorkerRarityRangeCardReward::GetLocalizationReplacements(int applicationCount) const {

@@ -13,7 +13,7 @@ protected:
     bool RequireRange() const { return Require("min", MinAmount() > 0) && Require("max", MaxAmount() > MinAmount()); }
     int DrawCount(int applicationCount) const;
     std::string LocalizeRange(const std::string& key, int applicationCount) const;
-    void Grant(const std::string& workerName, int count);
+    bool GrantCards(const std::string& workerName, int count);
     /// For `TryCombine`: `sum` reports what this reward and the other have granted.
     std::shared_ptr<IReward> Join(std::shared_ptr<BaseRandomWorkerCardReward> sum,
                                   const BaseRandomWorkerCardReward& other) const;
@@ -28,9 +28,6 @@ public:
     WorkerCardRangeReward(std::string workerName, int min, int max)
         : workerName(std::move(workerName)), min(min), max(max) {}
 
-    /// Never shows a message.
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     int CompareTo(const IReward& other) const override { return WorkerCardReward(workerName, min).CompareTo(other); }
 
     Sprite GetIcon() const override;
@@ -53,6 +50,10 @@ public:
     int max = 0;
     std::string locAmountKey = "RewardMinAmount";
     GameMode gameMode = GameMode::None;
+
+private:
+    bool Grant(const Application& application) override;
+    void DisplayMessage() override {}
 };
 
 /// Cards of one worker, who is drawn among those of a rarity.
@@ -83,9 +84,6 @@ public:
     WorkerRarityCardReward() = default;
     WorkerRarityCardReward(WorkerRarity rarity, int count) : BaseWorkerRarityCardReward(rarity), count(count) {}
 
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
-
     Sprite GetIcon() const override;
     std::string LocalizeAmount(int applicationCount = 1) const override;
     StringMap<std::string> GetLocalizationReplacements(int applicationCount) const override;
@@ -99,6 +97,9 @@ public:
     int count = 0;
     std::string amountDisplayPrefix;
     std::string iconKeyOverride;
+
+private:
+    bool Grant(const Application& application) override;
 };
 
 class WorkerRarityRangeCardReward : public BaseWorkerRarityCardReward {
@@ -106,9 +107,6 @@ public:
     WorkerRarityRangeCardReward() = default;
     WorkerRarityRangeCardReward(WorkerRarity rarity, int min, int max)
         : BaseWorkerRarityCardReward(rarity), min(min), max(max) {}
-
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
 
     std::string LocalizeAmount(int applicationCount = 1) const override {
         return LocalizeRange(locAmountKey, applicationCount);
@@ -123,4 +121,7 @@ public:
     int min = 0;
     int max = 0;
     std::string locAmountKey = "RewardMinAmount";
+
+private:
+    bool Grant(const Application& application) override;
 };

@@ -11,9 +11,11 @@
 
 DESCRIBE(WorkerCardReward, BaseReward, workerName, count, displayAmountForSingleCard, gameMode);
 
-void WorkerCardReward::Apply(int applicationCount, bool, Node*, int) {
-    if (Require("workerName", !workerName.empty()) && Require("count", count > 0))
-        WorkerManager::instance().ModifyWorkerCards(workerName, RewardAmounts::Product(applicationCount, count));
+bool WorkerCardReward::Grant(const Application& application) {
+    if (!Require("workerName", !workerName.empty()) || !Require("count", count > 0))
+        return false;
+    WorkerManager::instance().ModifyWorkerCards(workerName, RewardAmounts::Product(application.count, count));
+    return true;
 }
 
 int WorkerCardReward::CompareTo(const IReward& other) const {

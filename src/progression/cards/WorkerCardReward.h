@@ -30,9 +30,6 @@ public:
     WorkerCardReward() = default;
     WorkerCardReward(std::string workerName, int count) : workerName(std::move(workerName)), count(count) {}
 
-    /// Never shows a message.
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     /// Among the cards of named workers, the commoner first.
     int CompareTo(const IReward& other) const override;
 
@@ -65,4 +62,8 @@ public:
     bool displayAmountForSingleCard = true;
     /// The game mode whose icon is shown.
     GameMode gameMode = GameMode::None;
+
+private:
+    bool Grant(const Application& application) override;
+    void DisplayMessage() override {}
 };

@@ -10,13 +10,11 @@
 
 DESCRIBE(ProductionBonusReward, BaseReward, amount);
 
-void ProductionBonusReward::Apply(int applicationCount, bool displayMessage, Node*, int) {
-    if (!Require("amount", amount != UNSET))
-        return;
-    if (const auto prestige = PrestigeManager::instance().GetPrestigeModel()) {
-        prestige->UpdateProductionBonus(amount * static_cast<float>(applicationCount));
-        BaseReward::Apply(applicationCount, displayMessage);
-    }
+bool ProductionBonusReward::Grant(const Application& application) {
+    const auto prestige = Require("amount", amount != UNSET) ? PrestigeManager::instance().GetPrestigeModel() : nullptr;
+    if (prestige)
+        prestige->UpdateProductionBonus(amount * static_cast<float>(application.count));
+    return prestige != nullptr;
 }
 
 int ProductionBonusReward::CompareTo(const IReward& other) const {

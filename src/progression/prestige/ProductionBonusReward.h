@@ -10,8 +10,6 @@ class ProductionBonusReward : public BaseReward, public ICombinableReward {
 public:
     static constexpr float UNSET = -FLT_MAX;
 
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     int CompareTo(const IReward& other) const override;
 
     Sprite GetIcon() const override;
@@ -25,4 +23,7 @@ public:
     std::shared_ptr<IReward> TryCombine(const IReward& other) const override;
 
     float amount = UNSET;
+
+private:
+    bool Grant(const Application& application) override;
 };

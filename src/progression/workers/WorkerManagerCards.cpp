@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "progression/statistics/StatisticManager.h"
+#include "rewards/RewardAmounts.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
 #include "services/session/SessionManager.h"
@@ -50,7 +51,7 @@ int WorkerManager::GetWorkerCards(const std::string& workerName) const {
 }
 
 int WorkerManager::GetCumulativeWorkerCards(const std::string& workerName) const {
-    return GetCumulativeCardsForLevel(GetWorkerLevel(workerName)) + GetWorkerCards(workerName);
+    return RewardAmounts::Sum(GetCumulativeCardsForLevel(GetWorkerLevel(workerName)), GetWorkerCards(workerName));
 }
 
 StringMap<int> WorkerManager::CloneWorkersCardsAmounts() const {
@@ -102,7 +103,7 @@ void WorkerManager::ModifyWorkerCards(const std::string& workerName, int delta) 
     const bool unlocks = delta >= 1 && GetCumulativeWorkerCards(workerName) == 1;
     if (unlocks)
         QueueUnlock(workerName);
-    worker->cards += delta;
+    worker->cards = RewardAmounts::Sum(worker->cards, delta);
     if (delta != 0)
         CountCards(workerName, delta);
 

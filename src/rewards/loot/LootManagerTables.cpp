@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "rewards/BaseReward.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 #include "rewards/loot/LootsConfig.h"
@@ -54,7 +55,7 @@ std::shared_ptr<IReward> LootManager::RollForReward(const Table& table, bool app
     auto reward = winner->loot->GetReward();
     if (reward && apply)
         reward->Apply();
-    return reward;
+    return reward && BaseReward::WasRefused(*reward) ? nullptr : reward;
 }
 
 std::shared_ptr<IReward> LootManager::RollForReward(const std::string& lootTableName, bool apply,

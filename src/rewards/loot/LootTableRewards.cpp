@@ -17,15 +17,13 @@ bool BaseLootTableReward::RequireTable(const std::shared_ptr<LootTableConfig>& t
     return table != nullptr;
 }
 
-void LootTableReward::Apply(int applicationCount, bool displayMessage, Node*, int modifierIndex) {
+bool LootTableReward::Grant(const Application& application) {
     if (!Require("count", count > 0))
-        return;
+        return false;
     const auto table = GetLootTableConfig();
-    if (!RequireTable(table))
-        return;
-    m_rewards = LootManager::instance().RollForRewards(table, RewardAmounts::Product(applicationCount, count), true,
-                                                       combine, sort, modifierIndex);
-    BaseReward::Apply(applicationCount, displayMessage);
+    return RequireTable(table) &&
+           Report(LootManager::instance().RollForRewards(table, RewardAmounts::Product(application.count, count), true,
+                                                         combine, sort, application.modifierIndex));
 }
 
 bool LootTableReward::IsWithinLimit(int) const {
@@ -52,17 +50,19 @@ StringMap<std::string> LootTableReward::GetLocalizationReplacements(int applicat
     return {{"name", LocalizeName()}, {"amount", LocalizeAmount(applicationCount)}};
 }
 
-void LootTablesReward::Apply(int applicationCount, bool displayMessage, Node*, int modifierIndex) {
+bool LootTablesReward::Grant(const Application& application) {
     if (!Require("rolls", rolls.has_value()))
-        return;
+        return false;
+    const LootManager& loot = LootManager::instance();
     Rewards granted;
-    for (const auto& [name, count] : *rolls)
-        if (const auto table = GetLootTableConfig(name); RequireTable(table))
-            RewardHelper::Append(
-                granted, LootManager::instance().RollForRewards(table, RewardAmounts::Product(applicationCount, count),
-                                                                true, false, false, modifierIndex));
-    m_rewards = RewardHelper::Arrange(std::move(granted), combine, sort);
-    BaseReward::Apply(applicationCount, displayMessage);
+    for (const auto& [name, count] : *rolls) {
+        if (const auto table = GetLootTableConfig(name); RequireTable(table)) {
+            const int times = RewardAmounts::Product(application.count, count);
+            RewardHelper::Append(granted,
+                                 loot.RollForRewards(table, times, true, false, false, application.modifierIndex));
+        }
+    }
+    return Report(RewardHelper::Arrange(std::move(granted), combine, sort));
 }
 
 bool LootTablesReward::IsWithinLimit(int) const {

@@ -22,8 +22,6 @@ protected:
 
 class LootTableReward : public BaseLootTableReward {
 public:
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     bool IsWithinLimit(int applicationCount) const override;
     std::shared_ptr<LootTableConfig> GetLootTableConfig() const;
 
@@ -34,15 +32,19 @@ public:
 
     std::string name;
     int count = 1;
+
+private:
+    bool Grant(const Application& application) override;
 };
 
 class LootTablesReward : public BaseLootTableReward {
 public:
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     bool IsWithinLimit(int applicationCount) const override;
     std::shared_ptr<LootTableConfig> GetLootTableConfig(const std::string& lootTableName) const;
 
     /// How often each table is rolled.
     std::optional<StringMap<int>> rolls;
+
+private:
+    bool Grant(const Application& application) override;
 };

@@ -29,13 +29,8 @@ int LootTableRuleReward::GetPrestigeLevel() {
     return PrestigeManager::instance().GetTotalPrestigeLevel();
 }
 
-void LootTableRuleReward::Report(Rewards granted, bool displayMessage) {
-    m_rewards = granted.empty() ? std::nullopt : std::optional(std::move(granted));
-    BaseReward::Apply(1, displayMessage);
-}
-
-void CombineLootTableRuleReward::Apply(int, bool displayMessage, Node*, int) {
-    Report(RollForDerivedRewards(GetPrestigeLevel(), true), displayMessage);
+bool CombineLootTableRuleReward::Grant(const Application&) {
+    return Report(RollForDerivedRewards(GetPrestigeLevel(), true));
 }
 
 Rewards CombineLootTableRuleReward::RollForDerivedRewards(int prestigeLevel, bool apply) {

@@ -15,8 +15,6 @@ public:
 protected:
     static LootTableRules BuildRules(const RewardRuleConfigs& configs);
     static int GetPrestigeLevel();
-    /// Records the outcome of `Apply`, and shows it if there is any.
-    void Report(Rewards granted, bool displayMessage);
 
 private:
     std::optional<LootTableRules> m_ruleRewards;
@@ -25,7 +23,8 @@ private:
 /// `maxRolls` rolls of one table made of all its rules' entries, whatever the application count.
 class CombineLootTableRuleReward : public LootTableRuleReward {
 public:
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     Rewards RollForDerivedRewards(int prestigeLevel, bool apply);
+
+private:
+    bool Grant(const Application& application) override;
 };

@@ -12,8 +12,8 @@
 
 DESCRIBE(LootPackRuleReward, LootTableRuleReward, packSize, extraRuleConfigs);
 
-void LootPackRuleReward::Apply(int, bool displayMessage, Node*, int) {
-    Report(RollForDerivedRewards(GetPrestigeLevel(), true), displayMessage);
+bool LootPackRuleReward::Grant(const Application&) {
+    return Report(RollForDerivedRewards(GetPrestigeLevel(), true));
 }
 
 Sprite LootPackRuleReward::GetIcon() const {

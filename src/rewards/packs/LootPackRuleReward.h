@@ -5,9 +5,6 @@
 /// Rolls its rules in turn, for up to `maxRolls` passes, until they have given `packSize`; and each extra rule once.
 class LootPackRuleReward : public LootTableRuleReward {
 public:
-    /// The application count is not used.
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
     Sprite GetIcon() const override;
 
     /// What the extra rules gave, then what the pack gave.
@@ -23,5 +20,7 @@ public:
     RewardRuleConfigs extraRuleConfigs;
 
 private:
+    /// The application count is not used.
+    bool Grant(const Application& application) override;
     std::optional<LootTableRules> m_extraRewardRules;
 };

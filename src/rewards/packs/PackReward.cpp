@@ -7,11 +7,12 @@
 
 DESCRIBE(PackReward, BaseReward, reward, count);
 
-void PackReward::Apply(int applicationCount, bool displayMessage, Node* dooberOriginTransform, int modifierIndex) {
+bool PackReward::Grant(const Application& application) {
     if (!Require("reward", reward != nullptr) || !Require("count", count > 0))
-        return;
-    reward->Apply(RewardAmounts::Product(applicationCount, count), false, dooberOriginTransform, modifierIndex);
-    BaseReward::Apply(applicationCount, displayMessage);
+        return false;
+    reward->Apply(RewardAmounts::Product(application.count, count), false, application.dooberOriginTransform,
+                  application.modifierIndex);
+    return !WasRefused(*reward);
 }
 
 void PackReward::DisplayMessage() {

@@ -6,9 +6,6 @@
 /// Another reward, `count` times.
 class PackReward : public BaseReward, public ILimitedReward {
 public:
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
-
     Sprite GetIcon() const override { return reward ? reward->GetIcon() : nullptr; }
     std::string LocalizeAmount(int applicationCount = 1) const override;
     std::string LocalizeName() const override { return reward ? reward->Localize() : ""; }
@@ -23,6 +20,7 @@ public:
     int count = 1;
 
 private:
+    bool Grant(const Application& application) override;
     void DisplayMessage() override;
     const ILimitedReward* limited() const { return dynamic_cast<const ILimitedReward*>(reward.get()); }
 };

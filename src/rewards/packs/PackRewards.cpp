@@ -15,7 +15,7 @@ DESCRIBE(PackRollRewardConfig, void, rolls, reward, isFeatured, localizationKey)
 DESCRIBE(PackRewards, BaseIndeterminateReward, packSize, resourceTracked, combine, sort, guaranteedRewardRolls,
          extraReward, extraRewardsLootTableName, localizationReplacements, rarity, gameMode);
 
-void PackRewards::Apply(int applicationCount, bool displayMessage, Node*, int) {
+bool PackRewards::Grant(const Application& application) {
     Rewards granted;
     for (const auto& reward : GetGuaranteedRolls()) {
         reward->Apply();
@@ -23,13 +23,12 @@ void PackRewards::Apply(int applicationCount, bool displayMessage, Node*, int) {
     }
     const double remaining = packSize - GetAmountToUpdatePackSizeBy(granted);
     if (extraReward) {
-        extraReward->Apply(applicationCount);
+        extraReward->Apply(application.count);
         RewardHelper::Append(granted, RewardHelper::GetAppliedRewards(extraReward));
     }
     if (!extraRewardsLootTableName.empty())
         RewardHelper::Append(granted, Fill(remaining));
-    m_rewards = RewardHelper::CombineRewards(granted, true);
-    BaseReward::Apply(applicationCount, displayMessage);
+    return Report(RewardHelper::CombineRewards(granted, true));
 }
 
 Rewards PackRewards::GetGuaranteedRolls() const {

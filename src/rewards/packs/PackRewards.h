@@ -21,10 +21,6 @@ public:
     /// Filling gives up after so many rolls in a row that brought the pack no nearer to its size.
     static constexpr int MAX_BARREN_ROLLS = 1000;
 
-    /// The application count multiplies the extra reward alone.
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) override;
-
     Sprite GetIcon() const override;
     RewardRarity GetRarity() const override { return rarity; }
     std::string LocalizeAmount(int applicationCount = 1) const override;
@@ -61,6 +57,8 @@ public:
     GameMode gameMode = GameMode::None;
 
 private:
+    /// The application count multiplies the extra reward alone.
+    bool Grant(const Application& application) override;
     /// Each guaranteed reward, once for each of its rolls.
     Rewards GetGuaranteedRolls() const;
     Rewards Fill(double remaining) const;

@@ -7,6 +7,7 @@
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "support/Kinds.h"
 
 using namespace testing;
 using namespace PrerequisiteHelper;
@@ -24,7 +25,8 @@ struct Case {
 };
 
 std::shared_ptr<IPrerequisite> Make(const std::string& kind, const std::string& members = {}) {
-    const std::string text = fmt::format(R"({{"$type": "{}Prerequisite"{}{}}})", kind, members.empty() ? "" : ", ", members);
+    const std::string text =
+        fmt::format(R"({{"$type": "{}Prerequisite"{}{}}})", kind, members.empty() ? "" : ", ", members);
     return FromJson<std::shared_ptr<IPrerequisite>>(Json::Parse(text), {.rejectUnknown = true});
 }
 
@@ -32,10 +34,16 @@ class PrerequisitesTest : public GameTest {
 protected:
     PrerequisitesTest() {
         SetConfig("TimeConfig", R"({"studioTimeOffset": "-05:00:00"})");
-        SetConfig("ItemsConfig", R"({"items": [{"name": "Ring"}]})");
+        SetConfig("ItemsConfig", R"({"items": [{"name": "Ring", "limit": 3}]})");
+        PatchConfig("LootsConfig", R"({"lootTables": [{"name": "Bare"},
+            {"name": "Full", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceLoot", "resourceName": "Points", "amount": 1}}]}]})");
+        SetConfig("UserEventsConfig",
+                  R"({"templates": [{"name": "Fair"}], "schedules": [{"name": "fair", "templateName": "Fair",
+            "prereqs": [{"$type": "StartPrerequisite", "date": "2027-01-15 00:00:00"},
+                        {"$type": "EndPrerequisite", "date": "2027-01-15 06:00:00"}]}]})");
         SetConfig("ExperimentsConfig", R"({})");
         PatchConfig("SessionConfig", R"({"defaultUser": {"counters": {"five": 5, "uses": 3}, "flags": {"on": true},
-            "resources": {"Relics": 10.7}, "items": {"Ring": 2}, "workers": {"Bram": {"level": 2}},
+            "resources": {"Relics": 10.7}, "items": {"Ring": 2}, "workers": {"Bram": {"level": 2, "cards": 9000}},
             "statistics": {"Steps": {"career": 9, "contexts": {"Walk": 4}}},
             "realMoneyCacheData": [{"timestamp": 1799999990, "realMoneyCost": 199},
                 {"timestamp": 1799999980, "realMoneyCost": 299}, {"timestamp": 1799999000, "realMoneyCost": 100}]}})");
@@ -66,7 +74,8 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"SessionCounter", R"("key": "two", "value": 2)", true},
         {"SessionCounter", R"("key": "five", "value": 1)", false},
         {"RealMoneySpentInTimePeriod", R"("value": 199, "comparisonType": "eq")", true},
-        {"RealMoneySpentInTimePeriod", R"("value": 498, "comparisonType": "eq", "period": 20, "evaluationType": "Accumulative")", true},
+        {"RealMoneySpentInTimePeriod",
+         R"("value": 498, "comparisonType": "eq", "period": 20, "evaluationType": "Accumulative")", true},
         {"RealMoneySpentInTimePeriod", R"("value": 1, "period": 9)", false},
 
         {"Timer", R"("key": "recent", "period": 61)", true},
@@ -126,7 +135,25 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"WorkerLevel", R"("name": "Bram", "level": 3)", false},
         {"AnyWorkerLevel", R"("level": 2)", true},
         {"AnyWorkerLevel", R"("level": 3)", false},
-        {"WorkerCardSurplus", R"("minimumSurplus": 1)", false},
+        {"WorkerCardSurplus", R"("minimumSurplus": 1)", true},
+        {"WorkerCardSurplus", R"("minimumSurplus": 9000)", false},
+        {"RewardLimit", R"("limitedReward": {"$type": "ItemReward", "name": "Ring"})", true},
+        {"RewardLimit", R"("limitedReward": {"$type": "ItemReward", "name": "Ring"}, "applicationCount": 2)", false},
+        {"RewardLimit", R"("limitedReward": {"$type": "ItemReward", "name": "Ring", "count": 2}, "withinLimit": false)",
+         true},
+        {"LootTableValid", R"("name": "Full")", true},
+        {"LootTableValid", R"("name": "Bare")", false},
+        {"LootTableValid", R"("name": "Bare", "valid": false)", true},
+        {"EventPercent", R"("minPercent": "0.4", "maxPercent": "0.5")", true},
+        {"EventPercent", R"("minPercent": "0.5", "maxPercent": "1")", false},
+        {"HasEligibleEvent", "", true},
+        {"HasEligibleEvent", R"("has": false)", false},
+        {"HasEligibleScheduledEvent", "", false},
+        {"HasEligibleScheduledEvent", R"("has": false)", true},
+        {"ActivatedTemplate", R"("name": "Fair")", false},
+        {"ActivatedTemplate", R"("name": "Fair", "activated": false)", true},
+        {"TutorialFinished", R"("name": "FTUETutorialIntroduction")", true},
+        {"TutorialFinished", R"("name": "FTUETutorialIntroduction", "finished": false)", false},
         {"PrestigeLevel", R"("prestigeLevel": 1)", true},
         {"PrestigeLevel", R"("prestigeLevel": 2)", false},
         {"PrestigeLevel", R"("prestigeLevel": 1, "questsCompleted": 1)", false},
@@ -140,11 +167,19 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
 
         {"Complex", R"("operatorType": "and", "prereqs": [null])", true},
         {"Complex", R"("operatorType": "or", "prereqs": [null])", false},
-        {"Complex", R"("operatorType": "and", "prereqs": [{"$type": "FlagPrerequisite", "key": "off"}, {"$type": "DisabledPrerequisite"}])", false},
-        {"Complex", R"("operatorType": "or", "prereqs": [{"$type": "DisabledPrerequisite"}, {"$type": "FlagPrerequisite", "key": "off"}])", true},
+        {"Complex",
+         R"("operatorType": "and", "prereqs": [{"$type": "FlagPrerequisite", "key": "off"}, {"$type": "DisabledPrerequisite"}])",
+         false},
+        {"Complex",
+         R"("operatorType": "or", "prereqs": [{"$type": "DisabledPrerequisite"}, {"$type": "FlagPrerequisite", "key": "off"}])",
+         true},
     };
-    for (const Case& test : cases)
+    auto untried = KindsOf<IPrerequisite>();
+    for (const Case& test : cases) {
         EXPECT_EQ(Make(test.kind, test.members)->Check(), test.passes) << test.kind << " " << test.members;
+        untried.erase(test.kind + "Prerequisite");
+    }
+    EXPECT_THAT(untried, IsEmpty());
     EXPECT_THAT(log.TakeWarnings(), Each(Not(StartsWith("Cannot check"))));
 }
 
@@ -164,6 +199,7 @@ TEST_F(PrerequisitesTest, ABadlyConfiguredConditionFailsAndSaysWhy) {
         {"EventPercent", R"("minPercent": "0")", R"("percents" field)"},
         {"InvestmentTypeAutomation", "", R"("type" field)"},
         {"WorkerLevel", R"("name": "Bram", "level": 0)", R"("level" field)"},
+        {"LootTableValid", R"("name": "Unheard", "valid": false)", R"(loot table config not found "Unheard")"},
         {"RewardLimit", "", R"("limitedReward" field)"},
         {"Complex", R"("operatorType": "and", "prereqs": [])", R"("prereqs" field)"},
         {"Complex", R"("operatorType": "xor", "prereqs": [null])", R"(unsupported operator type "xor")"},
@@ -194,6 +230,8 @@ TEST_F(PrerequisitesTest, ForcingTurnsAConditionEitherWay) {
         {"DaysOfWeek", R"("daysOfWeek": ["Friday", "Saturday"])"},
         {"IsFirstSession", R"("comparisonType": "ne")"},
         {"ExperimentParticipant", R"("experimentName": "Prices")"},
+        {"RewardLimit", R"("limitedReward": {"$type": "ItemReward", "name": "Ring"})"},
+        {"TrophyClaimed", R"("name": "Builder", "tier": 1)"},
         {"InvestmentLevel", R"("name": "Windmill", "level": 10)"},
         {"InvestmentActive", R"("name": "Sawmill")"},
         {"Statistic", R"("name": "Jumps", "value": 3)"},
@@ -202,7 +240,8 @@ TEST_F(PrerequisitesTest, ForcingTurnsAConditionEitherWay) {
         {"WorkerCardSurplus", R"("minimumSurplus": 5)"},
         {"Complex", R"("operatorType": "and", "prereqs": [{"$type": "FlagPrerequisite", "key": "a", "value": true},
                                                          {"$type": "FlagPrerequisite", "key": "b", "value": true}])"},
-        {"Complex", R"("operatorType": "or", "prereqs": [{"$type": "FlagPrerequisite", "key": "c"}, {"$type": "FlagPrerequisite", "key": "d"}])"},
+        {"Complex",
+         R"("operatorType": "or", "prereqs": [{"$type": "FlagPrerequisite", "key": "c"}, {"$type": "FlagPrerequisite", "key": "d"}])"},
     };
     for (const char* comparison : {"eq", "ne", "gt", "ge", "lt", "le"})
         cases.push_back({"Counter", fmt::format(R"("key": "five", "value": 10, "comparisonType": "{}")", comparison)});
@@ -242,9 +281,11 @@ TEST_F(PrerequisitesTest, AListStopsAtItsFirstFailureAndCanBeSearchedByClass) {
     EXPECT_THAT(log.TakeWarnings(), IsEmpty());
 
     EXPECT_EQ(GetPrerequisite<EndPrerequisite>(list), past);
-    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Multiple instances of EndPrerequisite detected; the first instance was considered."));
+    EXPECT_THAT(log.TakeWarnings(),
+                ElementsAre("Multiple instances of EndPrerequisite detected; the first instance was considered."));
 
-    const Prerequisites forced{Make("Disabled"), Make("Flag", R"("key": "on")"), Make("Counter", R"("key": "five", "value": 6)")};
+    const Prerequisites forced{Make("Disabled"), Make("Flag", R"("key": "on")"),
+                               Make("Counter", R"("key": "five", "value": 6)")};
     EXPECT_TRUE(TryValidateOnePrerequisite(forced));
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("Cannot validate DisabledPrerequisite"));
     EXPECT_TRUE(forced[1]->Check());
