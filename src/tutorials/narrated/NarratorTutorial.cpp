@@ -19,9 +19,9 @@ Routine NarratorTutorial::Initialize() {
 }
 
 void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements replacements) {
-    const int first = m_narratorStepsCompleted + 1;
-    if (first > m_config->narratorSteps)
+    if (m_narratorStepsCompleted >= m_config->narratorSteps)
         return;
+    const int first = m_narratorStepsCompleted + 1;
     const auto& speakers = m_config->narratorOptions;
     if (speakers.empty())
         return Log::Warning("Cannot display narrator dialog; narrator options are null or empty.");
