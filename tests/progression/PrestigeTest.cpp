@@ -1,6 +1,9 @@
+#include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/ProgressionTest.h"
+#include "progression/prestige/views/PrestigeConfirmDialog.h"
+#include "progression/prestige/views/SoftWallInfoDialog.h"
 #include "services/session/SessionManager.h"
 #include "state/models/PrestigeModel.h"
 #include "ui/core/ViewManager.h"
@@ -118,6 +121,19 @@ TEST_F(PrestigeTest, ASessionThatRestartsWithAnotherLevelsSaveGetsThatLevelsBuil
     AwaitRestart();
     EXPECT_THAT(investments().enabledInvestmentNames(), ElementsAre("Market", "Storehouse", "Quarry", "Empty"));
     EXPECT_GT(investments().GetInvestmentProductionTime("Quarry"), 0);
+}
+
+TEST_F(PrestigeTest, TheDialogsSetTheBonusInForceBesideTheNextOne) {
+    SetLevels({"", R"("productionBonus": 2.5)"});
+    Start(R"("prestigeModel": {"productionBonus": 1.5, "productionBonusPending": 0.25})");
+    const auto* confirm = DialogHelper::DisplayPrestigeConfirmDialog(std::make_shared<ConfirmDialog::Options>());
+    EXPECT_EQ(confirm->currentPrestigeLevelEffectBonusText->plainText(), "");
+    EXPECT_THAT(confirm->nextPrestigeLeveEffectBonusText->plainText(), HasSubstr("2.5"));
+    EXPECT_THAT(confirm->nextPrestigeLevelText->plainText(), HasSubstr("2"));
+
+    const auto* softWall = DialogHelper::DisplaySoftWallInfoDialog();
+    EXPECT_EQ(softWall->currentAmountText->plainText(), "1.5x");
+    EXPECT_EQ(softWall->nextAmountText->plainText(), "1.75x");
 }
 
 TEST_F(PrestigeTest, ACycleStartsAtItsFirstPollAndEndsAfterItsPeriod) {

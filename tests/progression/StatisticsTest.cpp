@@ -100,6 +100,7 @@ TEST_F(StatisticsTest, ObjectivesMeasureAndOneThatIsLeftOpenNeverPasses) {
         {R"({"$type": "PrestigeLevelObjective", "prestigeLevel": 2})", 1, 2, false, false},
         {laps(""), 10, 0, false, true},
         {made("ComplexObjective", R"("operatorType": "xor")"), 0, 0, false, true},
+        {made("CumulativeObjective", R"("localizationKey": "Sum")"), 20, 0, false, true},
         {R"({"$type": "TrophiesAchievedObjective", "trophyType": "Trophy"})", 0, 0, false, true},
         {R"({"$type": "TrophiesAllAchievedObjective"})", 0, 0, false, true},
         {R"({"$type": "PrestigeLevelObjective"})", 1, 0, false, true},

@@ -1,11 +1,16 @@
+#include "content/assets/SpriteManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "framework/config/JsonUtil.h"
 #include "framework/game/GameManager.h"
 #include "progression/ProgressionTest.h"
+#include "progression/objectives/StatisticObjective.h"
 #include "progression/quests/QuestHelper.h"
 #include "progression/quests/QuestTrophyConfig.h"
+#include "progression/trophies/views/QuestCompleteDialog.h"
+#include "progression/trophies/views/TrophiesButtonNotificationDot.h"
 #include "progression/trophies/views/TrophiesDialog.h"
+#include "progression/trophies/views/TrophyTierCell.h"
 #include "ui/dialogs/DialogHelper.h"
 
 using namespace testing;
@@ -90,6 +95,47 @@ TEST_F(TrophiesTest, ACellShowsTheTierToClaimWithThatTiersRewards) {
     }
     EXPECT_EQ(Amount("Workers"), 50);
     EXPECT_FALSE(cell->node().activeSelf());
+}
+
+TEST_F(TrophiesTest, ASecretIsRevealedOnceEveryTierIsAchieved) {
+    SetTrophies({Trophy("Runner", R"("secret": true,)")});
+    Start();
+    const ::Ref<TrophyCell> cell =
+        DialogHelper::Display<TrophiesDialog>(false, TROPHY)->trophiesPanel->trophyCellLayout->GetCell("Runner");
+    for (const auto& [laps, revealed] : {std::pair(2, false), {1, true}}) {
+        statistics().ModifyStatistic("Laps", laps);
+        game().Wait(6.1);
+        EXPECT_EQ(cell->trophyTier->node().activeSelf(), revealed);
+        EXPECT_EQ(cell->collectButton->node().activeSelf(), revealed);
+    }
+}
+
+TEST_F(TrophiesTest, TheDotGoesOutAsSoonAsTheDialogIsClosedOnTheLastClaim) {
+    SetTrophies({Trophy("Runner")});
+    Start(R"("trophies": {"Trophy": {"Runner": {"achievedTier": 1}}})");
+    auto& dot = trophies().node().GetOrAddComponent<TrophiesButtonNotificationDot>();
+    dot.overrideDisplay = true;
+    ASSERT_TRUE(game().WaitUntil([&] { return dot.displayRedDot(); }, 6));
+
+    DialogHelper::Display<TrophiesDialog>(false, TROPHY);
+    Claim("Runner");
+    game().Wait(0.5);
+    EXPECT_FALSE(dot.displayRedDot());
+}
+
+TEST_F(TrophiesTest, TierCellsTellTheAchievedFromTheCurrentAndTheLater) {
+    SetTrophies({Trophy("Runner")});
+    Start(R"("trophies": {"Trophy": {"Runner": {"achievedTier": 1}}})");
+    for (const int tier : {1, 2, 3}) {
+        const auto data = std::make_shared<TrophyTierCellData>();
+        data->trophyConfig = trophies().GetTrophyConfig("Runner");
+        data->tier = tier;
+        auto* cell = Template::Find("TrophyTierCell").Instantiate<TrophyTierCell>(&trophies().node());
+        cell->Populate(data);
+        EXPECT_EQ(cell->cellNumberBackgroundGold->activeSelf(), tier == 1);
+        EXPECT_EQ(cell->cellNumberBackgroundBlue->activeSelf(), tier == 2);
+        EXPECT_EQ(cell->statusText->plainText(), tier == 2 ? "0/2" : "");
+    }
 }
 
 TEST_F(QuestsTest, FixedOnesComeInOrderCountFromTheirOfferAndOpenThePrestige) {
@@ -181,6 +227,80 @@ TEST_F(QuestsTest, ARandomSubjectComesFromTheBoardOrElseIsAnyone) {
 
     statistics().ModifyStatistic("WorkerUpgrade_All", 1);
     EXPECT_TRUE(Claim("Train"));
+}
+
+TEST_F(QuestsTest, AnOrphanPassesItsCountToAQuestOfThisLevelOnly) {
+    SetTrophies({Quest("Earn_1", R"("sortOrder": 1)"), Quest("Gone_1", R"("sortOrder": 2)")});
+    Start();
+    Give("Workers", 4);
+
+    SetTrophies({Quest("Earn_2", R"("sortOrder": 1)"), Quest("Gone_2", R"("sortOrder": 1, "prestigeLevel": 2)"),
+                 Quest("Fresh", R"("sortOrder": 2)")});
+    Relaunch();
+    ASSERT_THAT(ShownQuests(), ElementsAre("Earn_2", "Fresh"));
+    EXPECT_EQ(trophies().GetTrophyObjective("Earn_2", 1)->GetCurrentAmount(), 4);
+}
+
+TEST_F(QuestsTest, ARestartRebuildsTargetsFromTheClaimedCountAndMeasuresThem) {
+    const auto setQuests = [this](int value) {
+        SetTrophies({Quest("First", R"("sortOrder": 1)"),
+                     Quest("Second", fmt::format(R"("sortOrder": 2, "value": {}, "growthRate": 10)", value))});
+    };
+    setQuests(20);
+    Start();
+    Give("Workers", 15);
+    ASSERT_TRUE(Claim("First"));
+
+    // The day is reset early in the start, before the quests are counted.
+    statistics().SetDailyResetTimer(0);
+    listener.Listen(StatisticManager::dailyStatisticsResetEvent,
+                    [] { statistics().ModifyStatistic("Resource_Workers_Earned", 5); });
+    Relaunch();
+    EXPECT_EQ(trophies().GetTrophyObjective("Second", 1)->GetRequiredAmount(), 30);
+    EXPECT_FALSE(Claim("Second"));
+
+    setQuests(10);
+    Relaunch();
+    EXPECT_TRUE(Claim("Second"));
+}
+
+TEST_F(QuestsTest, ItsCellOpensADialogThatPaysOnce) {
+    SetLevels({R"("questDifficultyProgression": [1, 1])"});
+    SetTrophies({Quest("Again", R"("difficulty": 1, "recurring": true, "value": 0)")});
+    Start();
+    game().Tap("CollectButton");
+    game().Wait(0.5);
+    auto& dialog = dynamic_cast<QuestCompleteDialog&>(*ViewManager::instance().activeDialog());
+    EXPECT_EQ(Amount("Premium"), 0);
+
+    // The next offer is achieved at once, so only the dialog stands between a second tap and a second claim.
+    dialog.OnCollectClick();
+    dialog.OnCollectClick();
+    EXPECT_EQ(Amount("Premium"), 1);
+}
+
+TEST_F(QuestsTest, EachActionWatchesItsStatisticAndHasItsIcon) {
+    Start();
+    const std::array<std::string, 5> cases[] = {
+        {"Investment", "Buy", R"("investment": "Any")", "InvestmentPurchase_All", "Prestige"},
+        {"Investment", "Rank", R"("investment": "Sawmill")", "InvestmentRank_Sawmill", "Prestige"},
+        {"Investment", "Rank", R"("investment": "Sawmill", "recurring": true)", "InvestmentRank_Sawmill", "Context"},
+        {"Investment", "Automate", R"("investment": "Market")", "InvestmentAutomate_Market", "Prestige"},
+        {"Investment", "Collect", R"("investment": "Sawmill")", "InvestmentCollect_Sawmill", "Context"},
+        {"Resource", "Buy", R"("resource": "Points")", "Resource_Points_Bought", "Context"},
+        {"Resource", "Spend", R"("resource": "Points")", "Resource_Points_Spent", "Context"},
+        {"Worker", "Upgrade", R"("worker": "Any")", "WorkerUpgrade_All", "Context"},
+    };
+    for (const auto& [kind, action, members, statistic, scope] : cases) {
+        SCOPED_TRACE(members);
+        const auto quest = JsonUtil::DeserializeObject<BaseQuestTrophyConfig>(
+            fmt::format(R"({{"$type": "{0}QuestTrophyConfig", "action": {{"$type": "{0}Quest{1}Action"}}, {2}}})", kind,
+                        action, members));
+        const auto objective = std::static_pointer_cast<StatisticObjective>(quest->GetObjective(1, nullptr));
+        EXPECT_EQ(objective->name, statistic);
+        EXPECT_EQ(objective->type, scope);
+        EXPECT_TRUE(quest->GetIconSprite(1, nullptr) != SpriteManager::instance().LoadSprite("SecretIcon"));
+    }
 }
 
 TEST(QuestName, IsMadeOfItsFieldsAndSplitForAnalytics) {

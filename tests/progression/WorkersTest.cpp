@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -104,6 +105,28 @@ TEST_F(WorkersTest, ThePresentationPassesOverWhoCannotBeShownAndReturnsToTheScre
     game().Wait(1);
     ASSERT_NE(ViewManager::instance().activeScreen(), nullptr);
     EXPECT_TRUE(ViewManager::instance().activeScreen()->Is<WorkerScreen>());
+}
+
+TEST_F(WorkersTest, APrestigeDoesNotWaitForAWorkerWhoseBuildingItHasTornDown) {
+    PatchConfig("LootsConfig", R"({"onPrestigeRewards": {"1": [
+        {"$type": "ResourceReward", "resourceName": "Workers", "amount": 1}]}})");
+    Start(
+        R"("resources": {"Workers": 10}, "workers": {"Bram": {"cards": 2}}, "investments": {"Sawmill": {"level": 1}})");
+    workers().LevelUpWorker(workers().GetWorkerConfig("Bram"));
+    prestige().Prestige();
+    game().Wait(1);
+    ASSERT_TRUE(workers().hasUnseenWorkerUnlocksOrUpgrades());
+    ViewManager::instance().activeDialog()->Close();
+    AwaitRestart();
+    EXPECT_FALSE(prestige().resetting());
+}
+
+TEST_F(WorkersTest, AStarStopsPulsingWhenItsWorkerCanAutomate) {
+    Start(R"("resources": {"Workers": 10}, "workers": {"Bram": {"cards": 2}})");
+    const Node& pulse = OpenScreen().cellLayout->GetCell("Bram")->workerPanel->levelStarPulse->node();
+    EXPECT_TRUE(pulse.activeSelf());
+    workers().LevelUpWorker(workers().GetWorkerConfig("Bram"));
+    EXPECT_FALSE(pulse.activeSelf());
 }
 
 TEST_F(WorkersTest, TheDialogTellsWhatIsMissing) {

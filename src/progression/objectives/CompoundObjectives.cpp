@@ -37,10 +37,12 @@ DESCRIBE(ComplexObjective, BaseObjective, operatorType, objectives);
 class CumulativeObjective : public BaseObjective {
 public:
     std::vector<std::shared_ptr<IObjective>> objectives;
-    double requiredAmount = 0;
+    double requiredAmount = UNDEFINED_DOUBLE;
 
 private:
-    Amount Required() const override { return requiredAmount; }
+    Amount Required() const override {
+        return requiredAmount == UNDEFINED_DOUBLE ? Unset("requiredAmount") : requiredAmount;
+    }
 
     Amount Current() const override {
         if (objectives.empty())

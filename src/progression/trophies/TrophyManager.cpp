@@ -52,6 +52,10 @@ Routine TrophyManager::Initialize() {
                 GetTrophy(trophy->GetName(), type, true);
         Recount(type);
     }
+    // For what was counted during the start, and for a target that new content has lowered.
+    for (const std::string& name : GetInProgressTrophies(TrophyType::QUEST))
+        if (const auto quest = GetQuestConfig(name))
+            TryAchieveQuest(*quest);
     UpdateCurrentlyDisplayedQuests();
     m_intervalTimer = UPDATE_INTERVAL;
     m_initialized = true;

@@ -155,11 +155,13 @@ void TrophyManager::CleanupInvalidTrophies() {
 std::shared_ptr<ITrophyConfig> TrophyManager::FindHeir(const std::string& orphanName,
                                                        const std::string& trophyType) const {
     const std::string stem = orphanName.substr(0, orphanName.rfind('_'));
-    for (const auto& trophy : GetTrophyConfigsByType(trophyType)) {
+    const bool isQuest = trophyType == TrophyType::QUEST;
+    // A quest of another level would take up a slot and could never be achieved.
+    for (const auto& trophy : isQuest ? GetAvailableTrophies(trophyType) : GetTrophyConfigsByType(trophyType)) {
         if (!trophy->GetName().starts_with(stem))
             continue;
         const auto own = GetTrophy(trophy->GetName(), trophyType);
-        const bool hasProgress = own && (trophyType == TrophyType::QUEST || own->achievedTier || own->claimedTier);
+        const bool hasProgress = own && (isQuest || own->achievedTier || own->claimedTier);
         return hasProgress ? nullptr : trophy;
     }
     return nullptr;

@@ -13,7 +13,8 @@
 using TrophyType::QUEST;
 
 void TrophyManager::OnStatisticModified(const std::string& statisticName) {
-    if (statisticName == StatisticName::GAME_TIME)
+    // Until the claimed quests are counted, an objective would be built, and kept, with too low a target.
+    if (!m_initialized || statisticName == StatisticName::GAME_TIME)
         return;
     bool watched = false;
     for (const std::string& name : GetInProgressTrophies(QUEST)) {

@@ -2,10 +2,12 @@
 #include "content/text/LocalizationManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/objectives/StatisticObjective.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/prestige/views/PrestigeConfirmDialog.h"
 #include "progression/prestige/views/PrestigeTransitionDialog.h"
 #include "progression/prestige/views/SoftWallInfoDialog.h"
+#include "progression/statistics/StatisticManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/QuestCompleteDialog.h"
 #include "progression/trophies/views/TrophiesDialog.h"
@@ -37,6 +39,20 @@ std::shared_ptr<ITrophyConfig> FirstOfType(const std::string& trophyType) {
     return TrophyManager::instance().GetTrophyConfigsByType(trophyType).at(0);
 }
 
+std::shared_ptr<ITrophyConfig> SetFirstQuestDone(bool done) {
+    TrophyManager& trophies = TrophyManager::instance();
+    const auto quest = FirstOfType(TrophyType::QUEST);
+    trophies.SetAchievedTier(quest->GetName(), TrophyType::QUEST, done ? 1 : 0);
+    const auto goal = std::static_pointer_cast<StatisticObjective>(trophies.GetTrophyObjective(quest->GetName(), 1));
+    StatisticManager::instance().SetStatisticValue(goal->type, goal->name, goal->context, done ? goal->value : 0);
+    TrophyManager::trophiesUpdatedEvent(TrophyType::QUEST);
+    return quest;
+}
+
+void ReopenFirstQuest(Playtest&) {
+    SetFirstQuestDone(false);
+}
+
 const GalleryEntry WORKER_SCREEN(
     "WorkerScreen",
     [](Playtest&) {
@@ -44,6 +60,7 @@ const GalleryEntry WORKER_SCREEN(
         Hire("Mei", 1, 1);
         Hire("Corin", 1, 5);
         Hire("Eglantine", 1, 1);
+        WorkerManager::instance().ClearUnseenWorkers();
         WorkerManager::instance().AddUnseenWorker("Eglantine");
         ViewManager::instance().LoadScreen<WorkerScreen>();
     },
@@ -99,10 +116,10 @@ const GalleryEntry MILESTONES("TrophiesDialog_Tiers", [](Playtest&) {
     }
 });
 
-const GalleryEntry QUEST_COMPLETE("QuestCompleteDialog", [](Playtest&) {
-    const auto quest = FirstOfType(TrophyType::QUEST);
-    TrophyManager::instance().GetTrophy(quest->GetName(), TrophyType::QUEST, true);
-    DialogHelper::Display<QuestCompleteDialog>(false, quest, 1);
-});
+const GalleryEntry QUEST_CELLS("QuestCells", [](Playtest&) { SetFirstQuestDone(true); }, ReopenFirstQuest);
+
+const GalleryEntry QUEST_COMPLETE(
+    "QuestCompleteDialog",
+    [](Playtest&) { DialogHelper::Display<QuestCompleteDialog>(false, SetFirstQuestDone(true), 1); }, ReopenFirstQuest);
 
 } // namespace

@@ -79,16 +79,18 @@ void TrophyCell::Refresh() {
     const TrophyManager& trophies = TrophyManager::instance();
     const std::string name = data->GetName();
     const std::string type = data->GetTrophyType();
+    const bool wasSecret = isIncompleteSecret();
     m_isCompleted = trophies.IsCompleted(name, type);
     m_hasUnclaimedRewards = trophies.HasUnclaimedRewards(name, type);
     m_areAllRewardsClaimed = trophies.AreAllRewardsClaimed(name, type);
 
     const int tier = std::min(trophies.GetClaimedTier(name, type) + 1, data->GetMaxTier());
-    if (tier != m_activeTier)
+    const auto objective = TrophyManager::instance().GetTrophyObjective(name, tier);
+    // A secret is revealed, and a recurring quest drawn anew, without a change of the tier.
+    if (tier != m_activeTier || objective != m_activeObjective || wasSecret != isIncompleteSecret()) {
+        m_activeObjective = objective;
         ShowTier(tier);
-    // Each time: a secret is revealed, and a recurring quest drawn anew, without a change of the tier.
-    m_activeObjective = TrophyManager::instance().GetTrophyObjective(name, tier);
-    RefreshInfoContainer();
+    }
     SetActive(!m_areAllRewardsClaimed);
     RefreshProgressBar();
     RefreshCollectContainer();
@@ -100,6 +102,7 @@ void TrophyCell::ShowTier(int tier) {
                           : data->GetRewards(tier);
     if (rewardCellLayout)
         rewardCellLayout->PopulateCells(m_rewards);
+    RefreshInfoContainer();
 }
 
 void TrophyCell::RefreshInfoContainer() {

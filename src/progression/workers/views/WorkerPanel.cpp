@@ -25,6 +25,11 @@ void ShowLockedTint(Image* overlay, bool visible) {
     BaseBehaviour::SetActive(overlay, visible, true);
 }
 
+bool CanAutomateItsInvestment(const WorkerConfig& worker) {
+    return InvestmentManager::instance().AreWorkerAutomationRequirementMet(
+        WorkerManager::instance().GetAssignedInvestmentName(worker.name));
+}
+
 std::string FormatBonus(WorkerRarity rarity, int level) {
     return StringUtil::Abbreviate(WorkerManager::instance().GetInvestmentProductionMultiplier(rarity, level)) + "x";
 }
@@ -35,6 +40,9 @@ void WorkerPanel::OnCreate() {
     Listen(WorkerManager::workerLevelUpEvent, [this](const std::string& workerName, int) {
         if (Shows(workerName))
             Refresh();
+        // A colleague's level may be the one that was missing.
+        if (m_workerConfig && CanAutomateItsInvestment(*m_workerConfig))
+            SetLevelStarPulseVisible(false);
     });
     Listen(WorkerManager::workerCardModifiedEvent, [this](const std::string& workerName, int) {
         if (Shows(workerName))
@@ -78,7 +86,7 @@ void WorkerPanel::ShowInvestment() {
     if (const auto investment = ValueOr(investments.investmentConfigsByName(), investmentName))
         for (Image* icon : resourceIcons)
             SetSprite(icon, sprites.GetResourceIcon(investment->GetResource()), true);
-    SetLevelStarPulseVisible(!investments.AreWorkerAutomationRequirementMet(investmentName));
+    SetLevelStarPulseVisible(!CanAutomateItsInvestment(*m_workerConfig));
 }
 
 void WorkerPanel::Refresh() {
