@@ -6,6 +6,13 @@
 
 namespace {
 
+int surfaceCount = 0;
+
+void Release(cairo_surface_t* surface) {
+    cairo_surface_destroy(surface);
+    --surfaceCount;
+}
+
 cairo_status_t ReadBytes(void* closure, unsigned char* into, unsigned length) {
     auto& rest = *static_cast<std::string_view*>(closure);
     if (rest.size() < length)
@@ -25,7 +32,8 @@ bool HasTranslucentPixel(const Bitmap& bitmap) {
 
 } // namespace
 
-Bitmap::Bitmap(cairo_surface_t* adopted) : m_surface(adopted, cairo_surface_destroy) {
+Bitmap::Bitmap(cairo_surface_t* adopted) : m_surface(adopted, Release) {
+    ++surfaceCount;
     if (cairo_surface_status(adopted) != CAIRO_STATUS_SUCCESS)
         m_surface.reset();
 }
@@ -49,6 +57,10 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
 Bitmap Bitmap::Over(void* pixels, int width, int height, int pitch) {
     return Bitmap(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width,
                                                       height, pitch));
+}
+
+int Bitmap::liveCount() {
+    return surfaceCount;
 }
 
 int Bitmap::width() const {

@@ -28,6 +28,9 @@ public:
     /// An opaque bitmap over pixels that the caller keeps alive.
     static Bitmap Over(void* pixels, int width, int height, int pitch);
 
+    /// The number of pixel buffers in memory.
+    static int liveCount();
+
     explicit operator bool() const { return m_surface != nullptr; }
     int width() const;
     int height() const;

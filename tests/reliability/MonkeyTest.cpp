@@ -1,0 +1,62 @@
+// Random input does no harm, and leaves a game that can still be played.
+#include "production/investments/InvestmentManager.h"
+#include "reliability/PlayTest.h"
+#include "state/models/UserModel.h"
+#include "state/user/UserManager.h"
+
+namespace {
+
+constexpr int ACTIONS_A_ROUND = 100;
+
+/// The parameter says whether it starts from the late save, and which share of the long run this is.
+class MonkeyTest : public PlayTest, public testing::WithParamInterface<std::tuple<bool, int>> {
+public:
+    static constexpr int SHARES = 4;
+
+protected:
+    static void ExpectSoundAmounts() {
+        const auto expectSound = [](const std::string& name, double amount) {
+            EXPECT_TRUE(amount >= 0 && std::isfinite(amount)) << name << " is " << amount;
+        };
+        const auto user = UserManager::instance().GetUser();
+        for (const auto& [name, amount] : user->resources)
+            expectSound(name, amount);
+        for (const auto& [name, count] : user->items)
+            expectSound(name, count);
+        for (const auto& [name, worker] : user->workers)
+            expectSound(name, worker->cards);
+        for (const auto& [name, investment] : user->investments) {
+            expectSound(name, investment->storage);
+            expectSound(name, investment->progress);
+        }
+    }
+
+    void ExpectAutoplayToBuySomething() {
+        bool bought = false;
+        Autoplayer player(game());
+        player.Listen(InvestmentManager::investmentPurchasedEvent, [&] { bought = true; });
+        for (int turn = 0; turn < 2000 && !bought; ++turn)
+            player.TakeTurn();
+        EXPECT_TRUE(bought);
+    }
+};
+
+TEST_P(MonkeyTest, DoesNoHarm) {
+    const auto [late, share] = GetParam();
+    options.seed = share + 1;
+    late ? LaunchLateSave() : Launch();
+
+    const int actions = IsLongRun() ? 100'000 / (2 * SHARES) : 300;
+    for (int done = 0; done < actions && log.errors.empty() && !HasFailure(); done += ACTIONS_A_ROUND) {
+        SCOPED_TRACE(done);
+        game().Run(fmt::format("monkey {}", ACTIONS_A_ROUND));
+        game().WaitUntilReady();
+        ExpectSoundAmounts();
+    }
+    ExpectAutoplayToBuySomething();
+}
+
+INSTANTIATE_TEST_SUITE_P(NewAndLate, MonkeyTest,
+                         testing::Combine(testing::Bool(), testing::Range(0, MonkeyTest::SHARES)));
+
+} // namespace
