@@ -34,7 +34,8 @@ constexpr const char* SHEET = R"({ "name": "WidgetSheet", "style": "ScreenBackgr
       { "name": "Sparks", "position": [320, 70],
         "ParticleSystem": { "sprite": "Particle_Star", "loop": true, "rate": 16, "speed": [60, 120], "spin": [-90, 90] } },
       { "name": "List", "template": "IconizedList", "position": [0, -200] },
-      { "name": "Shiny", "template": "ButtonGreen", "position": [0, -410], "ButtonShimmer": {} } ] } ] })";
+      { "name": "Shiny", "template": "ButtonGreen", "position": [0, -410], "ButtonShimmer": {},
+        "overrides": { "Label": { "LocalizeText": { "localizationKey": "Accept" } } } } ] } ] })";
 
 Ref<Node> sheet;
 
