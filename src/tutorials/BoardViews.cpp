@@ -3,7 +3,6 @@
 #include "framework/game/GameManager.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/GameboardPanel.h"
-#include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/displays/InvestmentUI.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
@@ -18,8 +17,8 @@ GameboardPanel* GetPanel() {
 }
 
 void SetAutomationButtonActive(const BaseInvestmentLocator* locator, bool active) {
-    if (locator && locator->investmentScenery && locator->investmentScenery->automationFeatureButtonContainer)
-        locator->investmentScenery->automationFeatureButtonContainer->node().SetActive(active);
+    if (locator && locator->investmentScenery)
+        locator->investmentScenery->SetAutomationButtonActive(active);
 }
 
 void SetHidden(TopHUDPanel& hud, BoardViews::Part part, bool hidden) {

@@ -3,8 +3,14 @@
 
 #include <set>
 
+#include "framework/game/GameManager.h"
+#include "gameboard/automation/InvestmentAutomationButtonContainer.h"
+#include "gameboard/locators/BaseInvestmentLocator.h"
+#include "gameboard/scenery/InvestmentScenery.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "progression/workers/WorkerManager.h"
+#include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
@@ -27,6 +33,22 @@ protected:
             moment += step->name() + " ";
         const BaseDialog* dialog = ViewManager::instance().activeDialog();
         return moment + (dialog ? dialog->className() : "on the board");
+    }
+
+    /// Plays the tutorials to their end, and interrupts them once at each moment. Answers the moments.
+    std::set<std::string> PlayInterrupted(const Action& interrupt) {
+        Launch();
+        std::set<std::string> moments{""};
+        while (!IsFinished()) {
+            {
+                Autoplayer player(game());
+                while (!IsFinished() && !moments.insert(GetMoment()).second)
+                    player.TakeTurn();
+            }
+            interrupt();
+        }
+        ExpectTheWholeGameHandedOver();
+        return moments;
     }
 
     void ExpectTheWholeGameHandedOver() {
@@ -53,20 +75,56 @@ TEST_F(FirstTimeTutorialsTest, TakeANewPlayerToTheThirdTownAndReportEachStep) {
 
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {
     options.seed = 7;
-    Launch();
-    std::set<std::string> interrupted{""};
-    while (!IsFinished()) {
-        {
-            Autoplayer player(game());
-            while (!IsFinished() && !interrupted.insert(GetMoment()).second)
-                player.TakeTurn();
-        }
-        Launch();
-    }
-    ExpectTheWholeGameHandedOver();
+    const auto interrupted = PlayInterrupted([this] { Launch(); });
     // Among the moments is the one at which the level has moved and the prestige has not been announced.
     EXPECT_TRUE(interrupted.contains("FTUEPrestigeLevelOne RewardsConfirmDialog"));
     EXPECT_TRUE(interrupted.contains("FTUEPrestigeLevelTwo RewardsConfirmDialog"));
+}
+
+TEST_F(FirstTimeTutorialsTest, SurviveACrashAtEveryStepAndDialog) {
+    PlayInterrupted([this] {
+        Kill();
+        Launch();
+    });
+}
+
+TEST_F(FirstTimeTutorialsTest, SurviveAPlayerWhoDoesEverythingElse) {
+    PlayInterrupted([this] {
+        if (ViewManager::instance().activeDialog())
+            game().PressBack();
+        if (IsFinished())
+            return;
+        game().Wait(1);
+        if (GameManager::IsReady() && !ViewManager::instance().activeDialog() &&
+            !PrestigeManager::instance().resetting()) {
+            game().Tap("SettingsButton");
+            game().Wait(1);
+            game().PressBack();
+            game().Wait(1);
+            game().DragFrom({540, 1200}, {0, -700});
+        }
+        // What the last lesson needs must not be spendable on anybody else.
+        WorkerManager& workers = WorkerManager::instance();
+        for (const auto& worker : workers.workerConfigs())
+            if (worker->name != "Bram" && workers.GetWorkerLevel(worker->name) > 0 && workers.CanLevelUpWorker(worker))
+                workers.LevelUpWorker(worker);
+        game().Away(3600);
+    });
+}
+
+TEST_F(FirstTimeTutorialsTest, KeepTheAutomationButtonOfAStorehouseThatBuildsItselfForItsOwnLesson) {
+    Launch();
+    Autoplayer player(game());
+    while (!GetMoment().starts_with(TutorialName::FTUEAutomateGeneratorPrestigeTwo))
+        player.TakeTurn();
+    game().Wait(3);
+    const auto showsButton = [](const char* building) {
+        return BoardViews::GetLocator(building)
+            ->investmentScenery->automationFeatureButtonContainer->node()
+            .activeSelf();
+    };
+    EXPECT_TRUE(showsButton("Sawmill"));
+    EXPECT_FALSE(showsButton("Storehouse"));
 }
 
 TEST_F(FirstTimeTutorialsTest, LeadIntoAGameThatCanBePlayedOn) {

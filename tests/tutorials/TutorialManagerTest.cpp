@@ -8,6 +8,8 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/ConfirmDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 
@@ -62,6 +64,19 @@ TEST_F(TutorialManagerTest, ANarratorTutorialRunsOnceAndIsRememberedThroughACras
     EXPECT_NE(tutorials().TryTriggerTutorial("Chat"), nullptr);
 }
 
+TEST_F(TutorialManagerTest, ASpeechThatIsClosedWithADialogAboveItGoesOnWhereItWas) {
+    LaunchWith(LESSONS);
+    tutorials().TryTriggerTutorial("Chat");
+    game().Wait(1.5);
+    game().TapAt({540, 960});
+    DialogHelper::DisplayConfirmDialog(std::make_shared<ConfirmDialog::Options>());
+    game().Wait(1);
+    ASSERT_EQ(narrator(), nullptr);
+    game().PressBack();
+    EXPECT_THAT(Listen(), ElementsAre("marta", "marta"));
+    EXPECT_TRUE(tutorials().IsTutorialFinished("Chat"));
+}
+
 TEST_F(TutorialManagerTest, WhatCannotRunLeavesNothingBehind) {
     LaunchWith(LESSONS);
     for (const char* name : {"InEvent", "Herald", "NoTutorial", "Unknown"}) {
@@ -96,6 +111,36 @@ TEST_F(TutorialManagerTest, AChainOfStepsStartsWithTheBoardAndIsRememberedUnderI
     EXPECT_TRUE(tutorials().IsTutorialFinished("Head"));
     EXPECT_FALSE(tutorials().IsTutorialFinished("Tail"));
     EXPECT_FALSE(tutorials().IsAnyTutorialInitialized());
+}
+
+class ButtonLesson : public PointerGuidedNarratorTutorial {
+public:
+    Ref<Node> button;
+
+private:
+    bool CheckCanInitialize() const override { return true; }
+    Node* GetNavPointerTarget() const override { return button; }
+    Node* GetButtonPointerTarget() const override { return button; }
+};
+
+TEST_F(TutorialManagerTest, AButtonPointerFollowsItsTargetEvenWithoutAHand) {
+    LaunchWith(R"({"tutorials": [{"name": "Press", "navPointerDisabled": true}]})");
+    Node& first = BoardViews::GetTopBar()->node();
+    Node& second = BoardViews::GetScrollView()->node();
+    const size_t firstCount = first.children().size();
+    const size_t secondCount = second.children().size();
+    auto owned = std::make_unique<ButtonLesson>();
+    ButtonLesson& lesson = *owned;
+    lesson.Populate(tutorials().GetTutorialConfig("Press"));
+    tutorials().node().AddComponent(std::move(owned));
+    lesson.StartRoutine(lesson.Initialize());
+
+    for (Node* target : {&first, &second, static_cast<Node*>(nullptr)}) {
+        lesson.button = target;
+        game().Wait(0.5);
+        EXPECT_EQ(first.children().size(), firstCount + (target == &first));
+        EXPECT_EQ(second.children().size(), secondCount + (target == &second));
+    }
 }
 
 TEST_F(TutorialManagerTest, TheEndOfContentExplainsTheCyclesOnlyWhenAsked) {
@@ -144,6 +189,13 @@ TEST_F(TutorialManagerTest, AHandThatIsScrolledOutOfSightGivesWayToOneAtTheEdgeW
     game().Wait(0.5);
     EXPECT_TRUE(step.navPointer()->IsVisible());
     EXPECT_TRUE(board.enabled());
+
+    board.SetEnabled(false);
+    board.content->SetPosition({0, 3000});
+    game().Wait(0.5);
+    EXPECT_FALSE(step.navPointer()->IsVisible());
+    EXPECT_TRUE(step.scrollNavPointer->IsVisible());
+    EXPECT_TRUE(step.scrollNavPointer->pointingUp());
 }
 
 } // namespace

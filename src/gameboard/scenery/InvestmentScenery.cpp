@@ -260,6 +260,11 @@ Routine InvestmentScenery::PlayImprovement() {
     RestoreDisplays();
 }
 
+void InvestmentScenery::SetAutomationButtonActive(bool active) {
+    m_automationButtonHidden = false;
+    SetActive(automationFeatureButtonContainer, active, true);
+}
+
 void InvestmentScenery::HideAutomationButton() {
     if (!automationFeatureButtonContainer || !automationFeatureButtonContainer->node().activeSelf())
         return;

@@ -24,6 +24,8 @@ public:
     static constexpr const char* EMPTY_PLOT_INVESTMENT_ICON = "ProductionFillerIcon";
 
     void Populate(BaseInvestmentLocator& locator, bool flipScenery);
+    /// An effect that has hidden the button for a moment does not undo this when it ends.
+    void SetAutomationButtonActive(bool active);
     void RefreshInfo();
     DroneLocator* GetDroneLocator(int slotIndex) const;
     WorkerLocator* GetWorkerLocator(int slotIndex) const;

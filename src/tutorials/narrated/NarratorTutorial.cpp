@@ -3,6 +3,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventTemplateConfig.h"
+#include "framework/game/GameManager.h"
 #include "ui/core/ViewManager.h"
 
 DESCRIBE(NarratorTutorial, BaseTutorial);
@@ -38,13 +39,27 @@ void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements repla
     options->message = messageOf(first);
     options->narratorOptions = speakerOf(first);
     options->tutorial = this;
-    options->onCloseCallback = Guard(&NarratorTutorial::OnNarratorDialogClose);
+    options->onCloseCallback = Guard([this] {
+        m_speechOwed = false;
+        OnNarratorDialogClose();
+    });
     m_narratorDialog = DialogHelper::DisplayNarratorDialog(options, !m_config->stackDialog);
     // An absurd count in the configuration would otherwise fill the memory.
     constexpr int MAX_STEPS = 100;
     for (int step = first + 1; m_narratorDialog && step <= std::min(m_config->narratorSteps, MAX_STEPS); ++step)
         if (CanShowNarratorStep(step))
             m_narratorDialog->Queue(messageOf(step), speakerOf(step));
+
+    if (m_narratorDialog && !std::exchange(m_speechOwed, true))
+        StartRoutine(ResumeWhenCutShort(std::move(key), std::move(replacements)));
+}
+
+// The back key on a dialog above the narrator closes both, and some steps wait for their messages to be dismissed.
+Routine NarratorTutorial::ResumeWhenCutShort(std::string key, Replacements replacements) {
+    while (m_speechOwed && (m_narratorDialog || ViewManager::instance().activeDialog() || !GameManager::IsReady()))
+        co_await NextFrame();
+    if (std::exchange(m_speechOwed, false))
+        DisplayNarratorDialog(std::move(key), std::move(replacements));
 }
 
 Routine UserEventTutorial::Initialize() {

@@ -25,7 +25,11 @@ protected:
     int m_narratorStepsCompleted = 0;
 
 private:
+    Routine ResumeWhenCutShort(std::string key, Replacements replacements);
+
     Ref<NarratorDialog> m_narratorDialog;
+    /// A speech has begun, and its last message has not been dismissed.
+    bool m_speechOwed = false;
 };
 
 /// Speaks with the narrator of the activated live event, and with message keys that end in its template's name.
