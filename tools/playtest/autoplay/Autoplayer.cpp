@@ -127,6 +127,9 @@ void Autoplayer::FollowTutorial() {
     if (BaseDialog* dialog = ViewManager::instance().activeDialog()) {
         if (!followed)
             Dismiss(*dialog);
+    } else if (ViewManager::instance().activeScreen()) {
+        if (!followed)
+            m_game.PressBack();
     } else if (!PrestigeManager::instance().resetting()) {
         SendDrones();
     }
