@@ -1,5 +1,6 @@
 // Workers, prestige, trophies and quests.
 #include "content/text/LocalizationManager.h"
+#include "gameboard/hud/TopHUDPanel.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/objectives/StatisticObjective.h"
@@ -41,10 +42,13 @@ std::shared_ptr<ITrophyConfig> FirstOfType(const std::string& trophyType) {
 
 std::shared_ptr<ITrophyConfig> SetFirstQuestDone(bool done) {
     TrophyManager& trophies = TrophyManager::instance();
-    const auto quest = FirstOfType(TrophyType::QUEST);
+    // One that the board shows already: a quest of another town would be a cell too many.
+    const auto* shown = ViewManager::instance().GetTopHud()->node().GetComponentInChildren<TrophyCellLayout>();
+    const auto quest = trophies.GetTrophyConfig(shown->GetCell(0)->GetId());
     trophies.SetAchievedTier(quest->GetName(), TrophyType::QUEST, done ? 1 : 0);
-    const auto goal = std::static_pointer_cast<StatisticObjective>(trophies.GetTrophyObjective(quest->GetName(), 1));
-    StatisticManager::instance().SetStatisticValue(goal->type, goal->name, goal->context, done ? goal->value : 0);
+    if (const auto goal =
+            std::dynamic_pointer_cast<StatisticObjective>(trophies.GetTrophyObjective(quest->GetName(), 1)))
+        StatisticManager::instance().SetStatisticValue(goal->type, goal->name, goal->context, done ? goal->value : 0);
     TrophyManager::trophiesUpdatedEvent(TrophyType::QUEST);
     return quest;
 }
