@@ -39,6 +39,7 @@ protected:
     }
 
     void ExpectRelaunchToChangeNothing() {
+        game().Wait(7); // trophies are looked at every six seconds, and a launch would bring that forward
         Leaves before = QuitAndReadSave();
         const double quitTime = options.now;
         LaunchInNoTime();
