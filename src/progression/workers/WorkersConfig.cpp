@@ -16,10 +16,10 @@ T AtLevel(const std::vector<T>* table, int level, T outside) {
 }
 
 template <class T>
-T SumToLevel(const std::vector<T>* table, int level) {
+double SumToLevel(const std::vector<T>* table, int level) {
     if (!table)
         return 0;
-    return std::accumulate(table->begin(), table->begin() + std::clamp<ptrdiff_t>(level, 0, std::ssize(*table)), T{});
+    return std::accumulate(table->begin(), table->begin() + std::clamp<ptrdiff_t>(level, 0, std::ssize(*table)), 0.0);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ int WorkerLevelsConfig::GetCardCost(int level) const {
 }
 
 int WorkerLevelsConfig::GetCumulativeCardsForLevel(int level) const {
-    return SumToLevel(&cardCosts, level);
+    return static_cast<int>(std::clamp<double>(SumToLevel(&cardCosts, level), 0, std::numeric_limits<int>::max()));
 }
 
 double WorkerLevelsConfig::GetResourceCost(WorkerRarity rarity, int level) const {

@@ -28,8 +28,12 @@ const Tier TIERS[] = {
 struct QualityTest : PlatformTest, testing::WithParamInterface<Tier> {};
 
 TEST_P(QualityTest, TheTierAndTheLowPowerSettingChooseTheFrameRate) {
-    AddFiles({{"data/quality/quality_settings.json", GetParam().settings}});
+    const bool hasSettings = !std::string_view(GetParam().settings).empty();
+    if (hasSettings)
+        AddFiles({{"data/quality/quality_settings.json", GetParam().settings}});
     EXPECT_EQ(QualitySettingsHelper::DetectQualitySettings(), GetParam().quality);
+    if (!hasSettings)
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("Failed to load config quality_settings"));
     PerformanceManager::UpdateFPS();
     EXPECT_EQ(scene.targetFrameRate, GetParam().frameRate);
     PlayerPrefsManager::instance().SetLowPowerMode(true);
