@@ -3,11 +3,11 @@
 #include "events/UserEventTemplateConfig.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "state/ConfigIndex.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
-#include "progression/prestige/PrestigeManager.h"
 
 DESCRIBE(UserEventsConfig, void, prunePeriod, navigationButtonHighlightCooldownPeriod, unlockLevel, prereqs, templates,
          schedules);

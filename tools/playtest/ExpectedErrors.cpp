@@ -11,5 +11,6 @@ const std::vector<std::string_view> EXPECTED_ERRORS = {};
 } // namespace
 
 bool IsExpectedError(std::string_view message) {
-    return std::ranges::any_of(EXPECTED_ERRORS, [&](std::string_view part) { return message.find(part) != message.npos; });
+    return std::ranges::any_of(EXPECTED_ERRORS,
+                               [&](std::string_view part) { return message.find(part) != message.npos; });
 }

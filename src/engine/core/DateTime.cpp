@@ -132,7 +132,8 @@ DateTime DateTime::FromCivil(const CivilTime& civil) {
 
 CivilTime DateTime::ToCivil() const {
     using namespace std::chrono;
-    const sys_seconds moment{seconds(static_cast<int64_t>(std::floor(std::clamp(unixSeconds, FIRST_SECOND, LAST_SECOND))))};
+    const sys_seconds moment{
+        seconds(static_cast<int64_t>(std::floor(std::clamp(unixSeconds, FIRST_SECOND, LAST_SECOND))))};
     const sys_days midnight = floor<days>(moment);
     const year_month_day date(midnight);
     const auto second = static_cast<int>((moment - midnight).count());

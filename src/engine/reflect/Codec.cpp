@@ -28,7 +28,8 @@ struct Numbers {
 constexpr Numbers<Vec2, 2> VEC2{{{{"x", &Vec2::x}, {"y", &Vec2::y}}}};
 constexpr Numbers<Vec3, 3> VEC3{{{{"x", &Vec3::x}, {"y", &Vec3::y}, {"z", &Vec3::z}}}};
 constexpr Numbers<Vec4, 4> VEC4{{{{"x", &Vec4::x}, {"y", &Vec4::y}, {"z", &Vec4::z}, {"w", &Vec4::w}}}};
-constexpr Numbers<Rect, 4> RECT{{{{"x", &Rect::x}, {"y", &Rect::y}, {"width", &Rect::width}, {"height", &Rect::height}}}};
+constexpr Numbers<Rect, 4> RECT{
+    {{{"x", &Rect::x}, {"y", &Rect::y}, {"width", &Rect::width}, {"height", &Rect::height}}}};
 constexpr Numbers<Color, 4> COLOR{{{{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}}}};
 constexpr Numbers<Insets, 4> INSETS{
     {{{"left", &Insets::left}, {"top", &Insets::top}, {"right", &Insets::right}, {"bottom", &Insets::bottom}}}};

@@ -76,7 +76,9 @@ struct Codec<E> : PlainCodec<E> {
 /// An empty text and an absent one are the same; `std::optional<std::string>` tells them apart.
 template <>
 struct Codec<std::string> : PlainCodec<std::string> {
-    static void Read(const Json& json, std::string& value, JsonReader&) { value = json.isNull() ? "" : json.AsString(); }
+    static void Read(const Json& json, std::string& value, JsonReader&) {
+        value = json.isNull() ? "" : json.AsString();
+    }
     static Json Write(const std::string& value, JsonWriter&) { return value; }
     static bool IsBlank(const std::string& value) { return value.empty(); }
 };

@@ -55,13 +55,14 @@ public:
     template <auto Member>
     TypeBuilder& Add(std::string_view name) {
         if constexpr (std::is_member_function_pointer_v<decltype(Member)>) {
-            m_info.methods.push_back(
-                {name, [](Object& object, const Json& argument) { Call(static_cast<Class&>(object), Member, argument); }});
+            m_info.methods.push_back({name, [](Object& object, const Json& argument) {
+                                          Call(static_cast<Class&>(object), Member, argument);
+                                      }});
         } else {
             using Value = std::remove_cvref_t<decltype(std::declval<Class&>().*Member)>;
             name.remove_suffix(name.ends_with('_') ? 1 : 0);
-            m_info.fields.push_back(
-                {name, &VALUE_OPS<Value>, [](void* object) -> void* { return &(static_cast<Class*>(object)->*Member); }});
+            m_info.fields.push_back({name, &VALUE_OPS<Value>,
+                                     [](void* object) -> void* { return &(static_cast<Class*>(object)->*Member); }});
         }
         return *this;
     }

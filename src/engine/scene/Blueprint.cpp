@@ -17,18 +17,20 @@ struct AnchorPreset {
 };
 
 constexpr AnchorPreset ANCHOR_PRESETS[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},      {"bottom", {0.5f, 0}, {0.5f, 0}},
-    {"left", {0, 0.5f}, {0, 0.5f}},         {"right", {1, 0.5f}, {1, 0.5f}},    {"top-left", {0, 1}, {0, 1}},
-    {"top-right", {1, 1}, {1, 1}},          {"bottom-left", {0, 0}, {0, 0}},    {"bottom-right", {1, 0}, {1, 0}},
-    {"stretch", {0, 0}, {1, 1}},            {"stretch-top", {0, 1}, {1, 1}},    {"stretch-bottom", {0, 0}, {1, 0}},
-    {"stretch-left", {0, 0}, {0, 1}},       {"stretch-right", {1, 0}, {1, 1}},  {"stretch-x", {0, 0.5f}, {1, 0.5f}},
-    {"stretch-y", {0.5f, 0}, {0.5f, 1}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}},       {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},        {"top-left", {0, 1}, {0, 1}},
+    {"top-right", {1, 1}, {1, 1}},          {"bottom-left", {0, 0}, {0, 0}},
+    {"bottom-right", {1, 0}, {1, 0}},       {"stretch", {0, 0}, {1, 1}},
+    {"stretch-top", {0, 1}, {1, 1}},        {"stretch-bottom", {0, 0}, {1, 0}},
+    {"stretch-left", {0, 0}, {0, 1}},       {"stretch-right", {1, 0}, {1, 1}},
+    {"stretch-x", {0, 0.5f}, {1, 0.5f}},    {"stretch-y", {0.5f, 0}, {0.5f, 1}},
 };
 
 // In the order in which they are applied, whatever their order in the file.
-constexpr std::string_view NODE_KEYS[] = {"template", "style",    "name",   "active", "anchor",   "anchorMin",
-                                          "anchorMax", "pivot",   "position", "size", "width",    "height",
-                                          "margin",   "scale",    "rotation", "children", "overrides"};
+constexpr std::string_view NODE_KEYS[] = {"template",  "style", "name",     "active",   "anchor",   "anchorMin",
+                                          "anchorMax", "pivot", "position", "size",     "width",    "height",
+                                          "margin",    "scale", "rotation", "children", "overrides"};
 
 bool Stretches(const Node::Placement& placement, int axis) {
     return placement.anchorMin[axis] != placement.anchorMax[axis];

@@ -52,7 +52,8 @@ private:
 template <class... Args>
 struct Codec<ViewEvent<Args...>> : PlainCodec<ViewEvent<Args...>> {
     static void Read(const Json& json, ViewEvent<Args...>& event, JsonReader& reader) {
-        for (const auto& reference : FromJson<std::vector<std::string>>(json.isString() ? Json::MakeArray({json}) : json))
+        for (const auto& reference :
+             FromJson<std::vector<std::string>>(json.isString() ? Json::MakeArray({json}) : json))
             event.Bind(ViewBinder::Of(reader).FindHandler(reference));
     }
     static Json Write(const ViewEvent<Args...>&, JsonWriter&) { return {}; }

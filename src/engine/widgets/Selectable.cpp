@@ -3,7 +3,8 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/CanvasGroup.h"
 
-DESCRIBE(Selectable, Component, interactable, transition, image, pressedSprite, disabledSprite, pressedDepth, clickSound);
+DESCRIBE(Selectable, Component, interactable, transition, image, pressedSprite, disabledSprite, pressedDepth,
+         clickSound);
 
 namespace {
 

@@ -21,7 +21,8 @@ bool BaseCost::TryDeduct(int deductionCount, bool skipCheck) {
 }
 
 std::string BaseCost::Localize(int deductionCount) const {
-    return LocalizationManager::instance().GetPrefixedText("CostDescription_", GetLocalizationKey(), GetLocalizationReplacements(deductionCount));
+    return LocalizationManager::instance().GetPrefixedText("CostDescription_", GetLocalizationKey(),
+                                                           GetLocalizationReplacements(deductionCount));
 }
 
 std::shared_ptr<ICost> BaseCost::Clone() const {

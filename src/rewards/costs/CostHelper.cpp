@@ -27,7 +27,8 @@ namespace CostHelper {
 
 bool CheckCosts(const Costs& costs, int count) {
     const auto sums = SumCharges(costs, count);
-    return sums && std::all_of(sums->begin(), sums->end(), [](const auto& sum) { return sum.second.held >= sum.second.total; });
+    return sums &&
+           std::all_of(sums->begin(), sums->end(), [](const auto& sum) { return sum.second.held >= sum.second.total; });
 }
 
 bool DeductCosts(const Costs& costs, int count) {

@@ -11,7 +11,8 @@
 DESCRIBE(ResourceCost, BaseCost, resourceName, amount);
 
 bool ResourceCost::IsValid(bool suppressDebugLog) const {
-    return Require("resourceName", !resourceName.empty(), suppressDebugLog) && Require("amount", amount > UNDEFINED_DOUBLE, suppressDebugLog);
+    return Require("resourceName", !resourceName.empty(), suppressDebugLog) &&
+           Require("amount", amount > UNDEFINED_DOUBLE, suppressDebugLog);
 }
 
 void ResourceCost::ScaleAmount(float scale) {
@@ -32,7 +33,8 @@ void ResourceCost::SetScale(float scale, double scaledAmount) {
 std::optional<ICost::Charge> ResourceCost::GetCharge(int deductionCount) const {
     if (!IsValid())
         return std::nullopt;
-    return Charge{"Resource_" + resourceName, GetTotalAmount(deductionCount), ResourceManager::instance().GetResourceAmount(resourceName)};
+    return Charge{"Resource_" + resourceName, GetTotalAmount(deductionCount),
+                  ResourceManager::instance().GetResourceAmount(resourceName)};
 }
 
 void ResourceCost::DeductInternal(int deductionCount) {
@@ -43,7 +45,8 @@ void ResourceCost::DeductInternal(int deductionCount) {
 int ResourceCost::GetPurchasableCount() const {
     if (!IsValid(true) || GetAmount() <= 0)
         return 0;
-    return ConvertUtil::ToInt32(NumberPrecisionUtil::Floor(ResourceManager::instance().GetResourceAmount(resourceName) / GetAmount()));
+    return ConvertUtil::ToInt32(
+        NumberPrecisionUtil::Floor(ResourceManager::instance().GetResourceAmount(resourceName) / GetAmount()));
 }
 
 std::string ResourceCost::GetId() const {
@@ -61,7 +64,8 @@ std::string ResourceCost::LocalizeName() const {
 std::string ResourceCost::LocalizeAmount(int deductionCount) const {
     if (!IsValid(true))
         return {};
-    return amount > 0 ? StringUtil::Abbreviate(GetTotalAmount(deductionCount)) : LocalizationManager::instance().GetText("Free");
+    return amount > 0 ? StringUtil::Abbreviate(GetTotalAmount(deductionCount))
+                      : LocalizationManager::instance().GetText("Free");
 }
 
 std::string ResourceCost::LocalizeIcon() const {

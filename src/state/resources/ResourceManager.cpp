@@ -9,11 +9,11 @@
 #include "framework/util/NumberPrecisionUtil.h"
 #include "production/boosts/TraitManager.h"
 #include "production/boosts/TraitUtil.h"
+#include "progression/statistics/StatisticManager.h"
 #include "services/diagnostics/LogManager.h"
 #include "services/session/SessionManager.h"
 #include "state/ConfigIndex.h"
 #include "state/user/UserManager.h"
-#include "progression/statistics/StatisticManager.h"
 
 DESCRIBE_MANAGER(ResourceManager);
 
@@ -154,7 +154,8 @@ void ResourceManager::CountChange(const std::string& resourceName, double delta,
         return;
     const bool bought = isBought && HasResourceTag(resourceName, ResourceTag::TRACK_BOUGHT);
     const std::string_view kind = delta < 0 ? SPENT : bought ? BOUGHT : EARNED;
-    StatisticManager::instance().ModifyStatistic(StatisticOf(resourceName, kind), std::abs(delta), ModeOf(resourceName));
+    StatisticManager::instance().ModifyStatistic(StatisticOf(resourceName, kind), std::abs(delta),
+                                                 ModeOf(resourceName));
 }
 
 void ResourceManager::ApplyResourceEffects(const ResourceConfig& config) {

@@ -11,7 +11,8 @@
 #include "ui/notices/NotificationDotUtil.h"
 
 DESCRIBE(BaseInventoryCell, BaseBehaviour);
-DESCRIBE(ItemInventoryCell, BaseInventoryCell, iconImage, nameText, descriptionText, countText, infoButton, OnInfoClick);
+DESCRIBE(ItemInventoryCell, BaseInventoryCell, iconImage, nameText, descriptionText, countText, infoButton,
+         OnInfoClick);
 DESCRIBE(InventoryCellLayout, AnyCellLayout, itemInventoryCellPrefab);
 
 namespace {
@@ -45,7 +46,8 @@ void ItemInventoryCell::Populate(std::shared_ptr<ICellData> cellData) {
 void ItemInventoryCell::OnInfoClick() {
     LocalizationManager& texts = LocalizationManager::instance();
     if (itemConfig)
-        DialogHelper::DisplayAlertDialog(texts.GetItemName(itemConfig->name), texts.GetPrefixedText(INFO_PREFIX, itemConfig->name), nullptr);
+        DialogHelper::DisplayAlertDialog(texts.GetItemName(itemConfig->name),
+                                         texts.GetPrefixedText(INFO_PREFIX, itemConfig->name), nullptr);
 }
 
 Template InventoryCellLayout::GetCellPrefab(const ICellData& cellData) const {

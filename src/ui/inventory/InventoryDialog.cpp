@@ -42,6 +42,7 @@ void InventoryButtonNotificationDot::OnDisable() {
 Routine InventoryButtonNotificationDot::ShouldShowRedDot() {
     // TODO(shop): or SubscriptionManager::IsAnySubscriptionMarkedNew.
     const ItemManager& items = ItemManager::instance();
-    shouldShowRedDotResult = shouldShowRedDotResult || (items.initialized() && items.IsAnyItemMarkedNew(TYPES_TO_DISPLAY));
+    shouldShowRedDotResult =
+        shouldShowRedDotResult || (items.initialized() && items.IsAnyItemMarkedNew(TYPES_TO_DISPLAY));
     co_await NextFrame();
 }

@@ -45,7 +45,8 @@ Node* ResourceCell::GetDooberTarget() const {
     return iconAndAmount && iconAndAmount->icon ? &iconAndAmount->icon->node() : nullptr;
 }
 
-void ResourceCellLayout::PopulateCells(const std::vector<std::string>& resourceNames, const ResourceCellDelegate& clickListener) {
+void ResourceCellLayout::PopulateCells(const std::vector<std::string>& resourceNames,
+                                       const ResourceCellDelegate& clickListener) {
     DataList cellDatas;
     for (const std::string& name : resourceNames)
         cellDatas.push_back(std::make_shared<ResourceCellData>(name, clickListener));

@@ -9,7 +9,9 @@ namespace {
 class TweenTest : public SceneTest {
 protected:
     void Count() { ++completions; }
-    Action counted() { return [this] { Count(); }; }
+    Action counted() {
+        return [this] { Count(); };
+    }
 
     Node& node = Node::Create("Node");
     int completions = 0;
@@ -102,7 +104,8 @@ TEST(EaseTest, NoEaseJumps) {
 }
 
 TEST(CurveTest, EasesBetweenItsKeysAndHoldsBeyondThem) {
-    const auto curve = FromJson<Curve>(ToJson(FromJson<Curve>(Json::Parse(R"([[1, 10], [2, 20, "InQuad"], [2, 0], [4, 8]])"))));
+    const auto curve =
+        FromJson<Curve>(ToJson(FromJson<Curve>(Json::Parse(R"([[1, 10], [2, 20, "InQuad"], [2, 0], [4, 8]])"))));
     for (const auto [time, value] : {Vec2{0, 10}, {1.5f, 12.5f}, {2, 0}, {3, 4}, {9, 8}})
         EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
     EXPECT_THROW(FromJson<Curve>(Json::Parse("[[2, 0], [1, 0]]")), JsonError);

@@ -11,13 +11,14 @@ namespace {
 class ItemManagerTest : public GameTest, public Tracked {
 protected:
     ItemManagerTest() {
-        SetConfig("ItemsConfig", fmt::format(R"({{"items": [
+        SetConfig("ItemsConfig",
+                  fmt::format(R"({{"items": [
             {{"name": "Ring", "type": "Simple", "limit": 5, {0}}},
             {{"name": "Bell", "type": "Crafted", "limit": 5, "applicationLimit": 3, {0}}},
             {{"name": "Nail", {0}}},
             {{"name": "Wand", "forceApplyOnly": true, {0}}},
             {{"name": "Relic", "type": "Simple", "prereqs": [{{"$type": "DisabledPrerequisite"}}]}}]}})",
-            R"("effects": [{"$type": "MultiplyTraitEffect", "trait": "Luck", "multiple": 2}])"));
+                              R"("effects": [{"$type": "MultiplyTraitEffect", "trait": "Luck", "multiple": 2}])"));
         Launch();
     }
 

@@ -52,7 +52,8 @@ TEST_F(UserModelTest, TheGameStartsOnACompleteSaveAndKeepsIt) {
 TEST_F(UserModelTest, ANewSaveLeavesOutWhatIsAbsent) {
     const auto names = MemberNames(UserModel().Serialize());
     EXPECT_THAT(names, SizeIs(23));
-    EXPECT_THAT(names, Each(Not(AnyOf("realMoneyCacheData", "deferredIAPProductId", "smartShopItemModels", "pendingPurchaseProductId"))));
+    EXPECT_THAT(names, Each(Not(AnyOf("realMoneyCacheData", "deferredIAPProductId", "smartShopItemModels",
+                                      "pendingPurchaseProductId"))));
 }
 
 TEST_F(UserModelTest, AnUnreadableTextIsNoSave) {
@@ -115,7 +116,8 @@ TEST_F(UserModelTest, TheComparisonNamesWhatDiffersApartFromTheSaveTime) {
     EXPECT_TRUE(user->GetDiffValues(*previous).empty());
 
     user->investments.at("Sawmill")->level = 26;
-    EXPECT_THAT(user->GetDiffValues(*previous), ElementsAre(Pair("investments : Sawmill > level", "26 != 25"), Pair("Serialize", "error")));
+    EXPECT_THAT(user->GetDiffValues(*previous),
+                ElementsAre(Pair("investments : Sawmill > level", "26 != 25"), Pair("Serialize", "error")));
 }
 
 } // namespace

@@ -21,7 +21,8 @@ protected:
              "effects": [{"$type": "MultiplyTraitEffect", "trait": "ResourceGeneratorBonus_Workers", "multiple": 2}]}]})");
         PatchConfig("SessionConfig", R"({"defaultUser": {"resources": {"Points": 10.7, "Premium": 0}}})");
         Launch();
-        Listen(ResourceManager::resourceAmountModifiedEvent, [this](const std::string&, double delta) { deltas.push_back(delta); });
+        Listen(ResourceManager::resourceAmountModifiedEvent,
+               [this](const std::string&, double delta) { deltas.push_back(delta); });
         log.TakeWarnings();
     }
 
@@ -92,7 +93,8 @@ TEST_F(ResourceManagerTest, AResetGivesWhatANewPlayerHasAndTellsNobody) {
 }
 
 TEST_F(ResourceManagerTest, Texts) {
-    EXPECT_EQ(resources().LocalizeResources({{"Points", 1.5e6}, {"Premium", 3}}), "<sprite name=\"ResourceIcon_Points\">1.5M, 3 Gems");
+    EXPECT_EQ(resources().LocalizeResources({{"Points", 1.5e6}, {"Premium", 3}}),
+              "<sprite name=\"ResourceIcon_Points\">1.5M, 3 Gems");
     EXPECT_THAT(resources().LocalizeResourceGeneration("Workers"), HasSubstr("1,500 Bread every 1h 1m"));
     EXPECT_EQ(resources().LocalizeResourceGeneration("Points"), "");
 }

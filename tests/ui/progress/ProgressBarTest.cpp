@@ -16,7 +16,8 @@ protected:
     }
 
     ProgressBarBehaviour& bar = *Show(R"({"template": "ProgressBar", "ProgressBarBehaviour": {"marker": "#Marker"},
-                                          "children": [{"name": "Marker", "Image": {}}]})").GetComponent<ProgressBarBehaviour>();
+                                          "children": [{"name": "Marker", "Image": {}}]})")
+                                     .GetComponent<ProgressBarBehaviour>();
 };
 
 TEST_F(ProgressBarTest, ShowsItsValueAsTextAndFill) {
