@@ -20,6 +20,7 @@ Routine NarratorTutorial::Initialize() {
 }
 
 void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements replacements) {
+    m_narratorStepsCompleted = std::max(m_narratorStepsCompleted, 0); // steps set it from their configuration
     if (m_narratorStepsCompleted >= m_config->narratorSteps)
         return;
     const int first = m_narratorStepsCompleted + 1;
