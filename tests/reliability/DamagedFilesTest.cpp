@@ -1,5 +1,7 @@
 #include "reliability/Damage.h"
 
+#include <regex>
+
 #include "framework/game/GameManager.h"
 #include "services/session/SessionManager.h"
 #include "state/models/UserModel.h"
@@ -7,7 +9,10 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::Not;
 
 /// The shipped game, and a save that has every member and a town at work.
@@ -25,6 +30,7 @@ protected:
     /// sound again afterwards.
     std::string Play(const std::string& stored) {
         errors.clear();
+        alert.clear();
         try {
             Launch([&] { StoredSave::Write(stored); });
         } catch (const std::runtime_error& refusal) {
@@ -34,6 +40,7 @@ protected:
             return stored;
         }
         started = GameManager::IsReady();
+        alert = SessionManager::instance().alertKey();
         game().Away(SessionManager::ONE_DAY);
         game().Wait(1);
         game().Quit();
@@ -47,8 +54,21 @@ protected:
 
     std::string save;
     bool started = false;
+    std::string alert;
     std::vector<std::string> errors;
 };
+
+/// The place that a damage of one member changed, as the reader names it, when it put a number there that no town
+/// can hold; else empty.
+std::string OutOfRangePlace(const Damage& damage) {
+    static const std::regex OUT_OF_RANGE(
+        R"(\.((investments\.\w+|automationPerk\.\w+\.investmentInfo)\.(level|storage|)"
+        R"(progress)|(workers|automationPerk\.\w+\.workers)\.\w+\.(level|cards)|)"
+        R"(trophies\.\w+\.\w+\.(achievedTier|claimedTier)|(resources|items)\.\w+|)"
+        R"(prestigeModel\.(prestigeLevel|cycle|questsCompleted)) is (-\d.*|2147483647))");
+    std::smatch match;
+    return std::regex_match(damage.how, match, OUT_OF_RANGE) ? match[1].str() : "";
+}
 
 TEST_F(DamagedFilesTest, TheSoundFilesPlayWithoutAnError) {
     EXPECT_NE(Play(save), save);
@@ -67,20 +87,30 @@ TEST_F(DamagedFilesTest, AnUnreadableSaveStaysAsItIs) {
     }
 }
 
-TEST_F(DamagedFilesTest, AnAbsurdSaveIsRefusedAndKeptOrPlayedAndStillLoads) {
+TEST_F(DamagedFilesTest, AnAbsurdSaveIsRefusedAndKeptOrRepairedAndPlayed) {
     for (const Damage& damage : MakeAbsurd(save)) {
         damage.Announce();
+        const bool readable = UserModel::Deserialize(damage.text) != nullptr;
+        const std::vector<std::string> refusal = log.TakeErrors();
         const std::string afterwards = Play(damage.text);
-        if (started)
-            EXPECT_NE(UserModel::Deserialize(afterwards), nullptr);
-        else
-            EXPECT_TRUE(afterwards == damage.text && !errors.empty());
-    }
-}
 
-TEST_F(DamagedFilesTest, ATrophyFarBelowItsFirstTierStartsFromNone) {
-    const auto user = UserModel::Deserialize(R"({"trophies": {"Trophy": {"A": {"claimedTier": -2147483648}}}})");
-    EXPECT_EQ(user->trophies["Trophy"]["A"]->claimedTier, 0);
+        if (damage.how.starts_with("every number is") && damage.how != "every number is 0")
+            EXPECT_THAT(refusal, ElementsAre(HasSubstr(" is out of range: ")));
+        if (damage.how.starts_with("every list of records"))
+            EXPECT_TRUE(readable) << "a null among records is dropped, which loses nothing";
+        if (const std::string place = OutOfRangePlace(damage); !place.empty())
+            EXPECT_THAT(refusal, ElementsAre(HasSubstr("at " + place + ": "))) << "the error names the member";
+
+        if (readable) {
+            EXPECT_TRUE(started);
+            EXPECT_NE(UserModel::Deserialize(afterwards), nullptr);
+        } else {
+            EXPECT_FALSE(started);
+            EXPECT_EQ(alert, "SaveUnreadable");
+            EXPECT_TRUE(afterwards == damage.text) << "the stored save is kept byte for byte";
+            EXPECT_THAT(errors, IsSupersetOf(refusal));
+        }
+    }
 }
 
 TEST_F(DamagedFilesTest, AnUnreadableRuleFileIsNamedInAnAlert) {

@@ -16,6 +16,14 @@
         TypeBuilder<Class, Base>(#Class) FOR_EACH(DESCRIBE_MEMBER, Class, __VA_ARGS__).Register()
 #define DESCRIBE_MEMBER(Class, member) .Add<&Class::member>(#member)
 
+/// The numbers that a field of a described class may hold. Reading a file with one outside fails, and the error names
+/// the member and the number. It stands after the class's `DESCRIBE`, in the same file:
+///
+///     DESCRIBE_RANGE(WorkerModel, level, 0, 1'000'000);
+#define DESCRIBE_RANGE(Class, member, lowest, highest)                                                                 \
+    [[maybe_unused]] static const bool JOIN_TOKENS(ranged, __COUNTER__) =                                              \
+        TypeInfo::Limit(typeid(Class), #member, Range{lowest, highest})
+
 class Component;
 
 template <class T>

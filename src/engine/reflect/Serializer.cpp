@@ -16,6 +16,23 @@ constexpr std::string_view PLACE_MARK = "at ";
     throw JsonError(fmt::format("{}{}{}{}", PLACE_MARK, step, message.starts_with('[') ? "" : ".", message));
 }
 
+void CheckWithin(const Json& json, const Range& range) {
+    if (json.isNumber()) {
+        const double number = json.AsDouble();
+        if (number < range.lowest)
+            throw JsonError(fmt::format("{} is out of range: below {}", json.Dump(), range.lowest));
+        if (number > range.highest)
+            throw JsonError(fmt::format("{} is out of range: above {}", json.Dump(), range.highest));
+    } else if (json.isArray()) {
+        size_t index = 0;
+        for (const Json& item : json.items())
+            JsonReader::At(index++, [&] { CheckWithin(item, range); });
+    } else if (json.isObject()) {
+        for (const auto& [key, member] : json.members())
+            JsonReader::At(key, [&] { CheckWithin(member, range); });
+    }
+}
+
 } // namespace
 
 void JsonReader::RethrowAt(std::string_view key, const JsonError& error) {
@@ -38,6 +55,8 @@ void JsonReader::ReadRecord(const Json& json, const TypeInfo& type, void* object
 
 void JsonReader::ReadField(const Json& json, const Field& field, void* value) {
     const ValueOps& ops = *field.ops;
+    if (field.range)
+        CheckWithin(json, *field.range);
     if (assignBlanks)
         return ops.read(json, value, *this);
     if (json.isNull())

@@ -34,6 +34,15 @@ bool TypeInfo::Register(TypeInfo info) {
     return true;
 }
 
+bool TypeInfo::Limit(const std::type_info& type, std::string_view fieldName, Range range) {
+    TypeInfo& info = Types().byName.at(Of(type).name);
+    const auto field = std::ranges::find(info.fields, fieldName, &Field::name);
+    if (field == info.fields.end())
+        throw std::logic_error(fmt::format("{} declares no field \"{}\"", info.name, fieldName));
+    field->range = range;
+    return true;
+}
+
 const TypeInfo* TypeInfo::Find(std::string_view name) {
     const auto entry = Types().byName.find(name);
     return entry == Types().byName.end() ? nullptr : &entry->second;

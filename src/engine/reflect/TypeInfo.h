@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -24,11 +25,19 @@ struct ValueOps {
     bool (*blankCounts)(const void* initial);
 };
 
+/// The numbers that a member may hold, both ends included.
+struct Range {
+    double lowest;
+    double highest;
+};
+
 struct Field {
     std::string_view name;
     const ValueOps* ops;
     /// From the address of the class that declares the field.
     void* (*locate)(void* object);
+    /// Bounds every number in the member's value, those inside its lists and maps too.
+    std::optional<Range> range;
 };
 
 /// A method that templates and animations call by name. It takes nothing, or one value.
@@ -48,6 +57,8 @@ public:
     /// In the order of their names.
     static std::vector<const TypeInfo*> All();
     static bool Register(TypeInfo info);
+    /// Gives a field of a described class its range; `DESCRIBE_RANGE` calls it.
+    static bool Limit(const std::type_info& type, std::string_view fieldName, Range range);
 
     /// The table of the base class, or null for a root.
     const TypeInfo* base() const;

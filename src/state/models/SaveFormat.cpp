@@ -1,25 +1,48 @@
 // The member tables of every saved record. They are the format of the saves that players hold: a member may be added,
 // but never renamed or given another type.
+//
+// The ranges say what no town can hold. A save with such a number is refused like one that cannot be read, and kept as
+// it is: playing on with the number changed would have the next save put the change in place of what the player had.
+// A range never shrinks below what the game itself writes, so that a save it wrote always loads again.
+
+#include <cfloat>
 
 #include "engine/reflect/Describe.h"
 #include "rewards/IReward.h"
 #include "state/models/UserModel.h"
 
+namespace {
+
+/// Far beyond any level, tier or count of a real town, and small enough to count on from and to add up.
+constexpr double LARGEST_COUNT = 1'000'000;
+
+} // namespace
+
 DESCRIBE(UserModel, BaseModel, abilities, investments, gachaBoxes, trophies, workers, eventPass, automationPerk,
          playerProfile, resources, resourceGenerators, statistics, gameLogs, subscriptions, inboxItems, experiments,
          items, counters, flags, timers, tags, realMoneyCacheData, deferredIAPProductId, prestigeModel, expeditionModel,
          homebaseModel, smartShopItemModels, pendingPurchaseProductId);
+DESCRIBE_RANGE(UserModel, resources, 0, DBL_MAX);
+DESCRIBE_RANGE(UserModel, items, 0, INT_MAX);
 
 DESCRIBE(AbilityModel, BaseModel, startTime, endTime, effectsStackCount);
 DESCRIBE(InvestmentModel, BaseModel, level, storage, progress, automated);
+DESCRIBE_RANGE(InvestmentModel, level, 0, LARGEST_COUNT);
+DESCRIBE_RANGE(InvestmentModel, storage, 0, DBL_MAX);
+DESCRIBE_RANGE(InvestmentModel, progress, 0, DBL_MAX);
 DESCRIBE(GachaBoxModel, BaseModel, completed, consecutiveCommonPulls, lastFreePullAdViewedTimestamp, pulledItems);
 
 DESCRIBE(BaseTrophyModel, BaseModel, achievedTier, claimedTier);
+// Tiers are reached and claimed one by one, which from far below 0 or up to the largest integer would never end.
+DESCRIBE_RANGE(BaseTrophyModel, achievedTier, 0, LARGEST_COUNT);
+DESCRIBE_RANGE(BaseTrophyModel, claimedTier, 0, LARGEST_COUNT);
 DESCRIBE(InvestmentQuestTrophyModel, BaseTrophyModel, investmentName);
 DESCRIBE(ResourceQuestTrophyModel, BaseTrophyModel, resourceName);
 DESCRIBE(WorkerQuestTrophyModel, BaseTrophyModel, workerName);
 
 DESCRIBE(WorkerModel, BaseModel, level, cards);
+DESCRIBE_RANGE(WorkerModel, level, 0, LARGEST_COUNT);
+DESCRIBE_RANGE(WorkerModel, cards, 0, INT_MAX);
 DESCRIBE(PerkModel, BaseModel, perkId, timeStamp, stacks);
 DESCRIBE(AutomationPerkModel, BaseModel, investmentInfo, workers, timeStamp, remainingTime);
 DESCRIBE(PlayerProfileModel, void);
@@ -33,6 +56,10 @@ DESCRIBE(InboxItemModel, BaseModel, reward, tags, customName, customDescription,
 DESCRIBE(RealMoneyCacheModel, BaseModel, timestamp, realMoneyCost, iapName, shopItemName, rewards);
 DESCRIBE(PrestigeModel, BaseModel, readyToLevelUp, questsCompleted, prestigeLevel, cycle, productionBonus,
          productionBonusPending, softWallActive);
+// A level or cycle of 0 is not written, and reads as the first.
+DESCRIBE_RANGE(PrestigeModel, prestigeLevel, 0, LARGEST_COUNT);
+DESCRIBE_RANGE(PrestigeModel, cycle, 0, LARGEST_COUNT);
+DESCRIBE_RANGE(PrestigeModel, questsCompleted, 0, LARGEST_COUNT);
 
 DESCRIBE(ExpeditionModel, BaseModel, currentCourse, courseStreakCount, lastLogin, boostElapsedCourses, boostDuration,
          courses);

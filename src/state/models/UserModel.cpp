@@ -6,8 +6,6 @@
 namespace {
 
 constexpr std::string_view IGNORED_IN_COMPARISON = "savedAt";
-/// Far beyond any level or tier of a real save, and small enough to count on from and to add up.
-constexpr int LARGEST_COUNT = 1'000'000;
 
 template <class Model>
 void DropNulls(ModelList<Model>& list) {
@@ -50,22 +48,6 @@ void Repair(UserModel& user) {
     FillNulls(user.expeditionModel->courses);
     for (const auto& course : user.expeditionModel->courses)
         FillNulls(course->days);
-
-    for (const auto& [name, investment] : user.investments)
-        investment->progress = std::max(investment->progress, 0.0);
-
-    PrestigeModel& prestige = *user.prestigeModel;
-    for (int* count : {&prestige.prestigeLevel, &prestige.cycle, &prestige.questsCompleted})
-        *count = std::clamp(*count, -LARGEST_COUNT, LARGEST_COUNT);
-    for (const auto& [name, worker] : user.workers)
-        worker->level = std::min(worker->level, LARGEST_COUNT);
-
-    // Tiers are reached and claimed one by one, which from far below 0 would never end.
-    for (const auto& [type, trophies] : user.trophies)
-        for (const auto& [name, trophy] : trophies) {
-            trophy->achievedTier = std::clamp(trophy->achievedTier, 0, LARGEST_COUNT);
-            trophy->claimedTier = std::clamp(trophy->claimedTier, 0, LARGEST_COUNT);
-        }
 }
 
 void CollectDifferences(const Json& current, const Json& previous, const std::string& path,

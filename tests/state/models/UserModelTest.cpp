@@ -66,20 +66,55 @@ TEST_F(UserModelTest, AnUnreadableTextIsNoSave) {
     }
 }
 
-TEST_F(UserModelTest, NullEntriesAndNegativeProgressAreRepaired) {
+TEST_F(UserModelTest, NullEntriesAreRepaired) {
     const auto user = UserModel::Deserialize(R"({
         "abilities": {"a": null}, "gachaBoxes": {"a": null}, "workers": {"a": null}, "eventPass": {"a": null},
         "automationPerk": {"a": null}, "resourceGenerators": {"a": null}, "statistics": {"a": null},
         "subscriptions": {"a": null}, "inboxItems": [null], "realMoneyCacheData": [null], "gameLogs": {"a": [null], "b": null},
         "trophies": {"a": {"b": null}}, "smartShopItemModels": {"a": {"b": null}}, "prestigeModel": null, "counters": null,
         "homebaseModel": {"items": [null], "slots": [null]}, "expeditionModel": {"courses": [null, {"days": [null]}]},
-        "investments": {"a": null, "b": null, "c": {"progress": -3.5}, "d": null}})");
+        "investments": {"a": null, "b": null, "c": {"progress": 3.5}, "d": null}})");
     ASSERT_TRUE(user);
     EXPECT_THAT(user->Serialize(), Not(HasSubstr("null")));
     EXPECT_EQ(user->prestigeModel->prestigeLevel, 1);
     EXPECT_EQ(user->investments.size(), 1u);
-    EXPECT_EQ(user->investments.at("c")->progress, 0);
+    EXPECT_EQ(user->investments.at("c")->progress, 3.5);
     EXPECT_EQ(user->expeditionModel->courses.at(1)->days.size(), 1u) << "courses and days keep their places";
+}
+
+TEST_F(UserModelTest, ANumberThatNoTownCanHoldIsRefusedByItsPlace) {
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"investments": {"Sawmill": {"level": -1}}})", "at investments.Sawmill.level: -1 is out of range: below 0"},
+        {R"({"investments": {"Sawmill": {"level": 2147483647}}})", "level: 2147483647 is out of range: above 1000000"},
+        {R"({"investments": {"Sawmill": {"storage": -0.5}}})", "at investments.Sawmill.storage: -0.5"},
+        {R"({"investments": {"Sawmill": {"progress": -3.5}}})", "at investments.Sawmill.progress: -3.5"},
+        {R"({"automationPerk": {"A": {"investmentInfo": {"level": -4}}}})", "at automationPerk.A.investmentInfo.level"},
+        {R"({"workers": {"Bram": {"level": 1000001}}})", "at workers.Bram.level: 1000001"},
+        {R"({"workers": {"Bram": {"cards": -1}}})", "at workers.Bram.cards: -1"},
+        {R"({"trophies": {"Trophy": {"A": {"claimedTier": -2147483648}}}})", "at trophies.Trophy.A.claimedTier"},
+        {R"({"trophies": {"Quest": {"B": {"achievedTier": 2000000}}}})", "at trophies.Quest.B.achievedTier"},
+        {R"({"resources": {"Points": 5, "Premium": -1e308}})", "at resources.Premium: -1e+308"},
+        {R"({"items": {"Charter": -2}})", "at items.Charter: -2"},
+        {R"({"prestigeModel": {"prestigeLevel": -5}})", "at prestigeModel.prestigeLevel: -5"},
+        {R"({"prestigeModel": {"cycle": 1000001}})", "at prestigeModel.cycle"},
+        {R"({"prestigeModel": {"questsCompleted": -1}})", "at prestigeModel.questsCompleted"},
+    };
+    for (const auto& [text, error] : refused) {
+        EXPECT_FALSE(UserModel::Deserialize(text)) << text;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(error))) << text;
+    }
+
+    // The edges of each range, and the marks that the game itself writes.
+    const auto user = UserModel::Deserialize(R"({
+        "investments": {"Sawmill": {"level": 1000000, "storage": 1.7976931348623157e308, "progress": 0}},
+        "workers": {"Bram": {"level": 0, "cards": 2147483647}}, "resources": {"Points": 0},
+        "trophies": {"Trophy": {"A": {"achievedTier": 1000000, "claimedTier": 0}}},
+        "prestigeModel": {"prestigeLevel": 0, "cycle": 0}, "counters": {"a": -2147483648}, "timers": {"b": -1},
+        "abilities": {"Feast": {"startTime": -1, "endTime": 2147483647}}})");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->prestigeModel->prestigeLevel, 1) << "0 is not written, and reads as the first";
+    const std::string written = user->Serialize();
+    EXPECT_EQ(UserModel::Deserialize(written)->Serialize(), written);
 }
 
 TEST_F(UserModelTest, TheOlderLayoutHoldsTheSameSave) {
@@ -102,6 +137,11 @@ TEST_F(UserModelTest, TheOlderLayoutReportsWhatItCannotRead) {
     EXPECT_TRUE(user->flags.empty());
     EXPECT_TRUE(damaged);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to deserialize UserModel.flags"));
+
+    damaged = false;
+    UserModel::UnPack({{"workers", {R"({"Bram": {"level": -1}})"}}}, &damaged);
+    EXPECT_TRUE(damaged) << "a number out of range";
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to deserialize UserModel.workers"));
 
     const auto readOnly = UserReadOnlyModel::UnPack({{"isCheater", {"true"}}, {"chatBanEndTimeStamp", {"?"}}});
     EXPECT_TRUE(readOnly->isCheater);
