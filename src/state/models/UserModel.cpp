@@ -38,6 +38,8 @@ void FillNulls(ModelList<Model>& list) {
             model = std::make_shared<Model>();
 }
 
+/// Fills or drops what is missing, which loses nothing that the player had. Numbers out of range are refused by the
+/// member tables.
 void Repair(UserModel& user) {
     [](auto&... collections) {
         (DropNulls(collections), ...);
