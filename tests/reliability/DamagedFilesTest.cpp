@@ -135,6 +135,56 @@ TEST_F(DamagedFilesTest, TheTownOutlastsBrokenTablesAndTheme) {
     }
 }
 
+/// A shipped file of rules without the entry of that name, in its list `list`, or in the file itself for none.
+std::string WithoutEntry(const std::string& path, const std::string& list, const std::string& name) {
+    Json rules = Json::Parse(ReadShipped(path));
+    Json& entries = list.empty() ? rules : *rules.Find(list);
+    const auto before = entries.items().size();
+    std::erase_if(entries.items(), [&](const Json& entry) { return entry["name"] == Json(name); });
+    EXPECT_EQ(entries.items().size(), before - 1) << path << " has no " << name;
+    return rules.Dump();
+}
+
+TEST_F(DamagedFilesTest, RulesThatLackAnEntryLeaveItsSaveAsItWas) {
+    struct Case {
+        const char* path;
+        const char* list;
+        const char* name;
+        std::vector<const char*> place;
+    };
+    const Case cases[] = {
+        {"data/config/ResourcesConfig.json", "resources", "Workers", {"resources", "Workers"}},
+        {"data/config/workers/Townsfolk.json", "", "Bram", {"workers", "Bram"}},
+        {"data/config/InvestmentsConfig.json", "investments", "Market", {"investments", "Market"}},
+        {"data/config/trophies/Trophies.json", "", "Builder", {"trophies", "Trophy", "Builder"}},
+        {"data/config/ItemsConfig.json", "items", "GuildCharter", {"items", "GuildCharter"}},
+    };
+    const auto at = [](const std::string& text, const std::vector<const char*>& place) {
+        Json value = Json::Parse(text);
+        for (const char* step : place)
+            value = Json(value[step]);
+        return value;
+    };
+    const Json played = Json::Parse(Play(save));
+    // The save holds entries that the shipped rules never had, such as the ability "Feast".
+    for (const auto& [member, entries] : Json::Parse(save).members())
+        if (entries.isObject())
+            for (const auto& [name, entry] : entries.members())
+                EXPECT_NE(played[member].Find(name), nullptr) << member << " > " << name;
+
+    for (const Case& rule : cases) {
+        std::cout << rule.path << " without " << rule.name << std::endl;
+        files[rule.path] = WithoutEntry(rule.path, rule.list, rule.name);
+        const std::string afterwards = Play(save);
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(at(afterwards, rule.place) == at(save, rule.place)) << at(afterwards, rule.place).Dump();
+
+        const std::string again = Play(afterwards);
+        EXPECT_EQ(at(again, rule.place).Dump(), at(played.Dump(), rule.place).Dump())
+            << "with the entry back it plays as before";
+    }
+}
+
 class DamagedConfigTest : public DamagedFilesTest, public testing::WithParamInterface<std::string> {};
 INSTANTIATE_TEST_SUITE_P(, DamagedConfigTest, testing::ValuesIn(ShippedFiles("data")), NameAfterFile);
 

@@ -143,8 +143,9 @@ void TrophyManager::CleanupInvalidTrophies() {
                 heir->OnTrophyModelRename(*model, name);
                 Log::Warning("Renaming trophy: {} => {}", name, heir->GetName());
             } else {
-                ResetTrophy(name, type, true);
-                Log::Warning("Removing invalid trophy: {}", name);
+                // Rules that lack it for now must not cost the player what was reached; it plays again once they
+                // have it back.
+                Log::Warning("Keeping a trophy that the rules do not know: {}", name);
             }
         }
     }
