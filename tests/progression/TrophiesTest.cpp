@@ -76,7 +76,10 @@ TEST_F(TrophiesTest, AnOrphanIsInheritedOnlyByATrophyWithoutProgress) {
     SetTrophies({Trophy("Fresh_2"), Trophy("Proud_2")});
     Start(R"("trophies": {"Trophy": {"Fresh_2": {}, "Fresh_1": {"achievedTier": 1, "claimedTier": 1},
         "Proud_2": {"achievedTier": 3, "claimedTier": 3}, "Proud_1": {"achievedTier": 1}, "Legacy": {}}})");
-    EXPECT_THAT(trophies().GetTrophyNamesByType(TROPHY), UnorderedElementsAre("Fresh_2", "Proud_2"));
+    EXPECT_THAT(trophies().GetTrophyNamesByType(TROPHY),
+                UnorderedElementsAre("Fresh_2", "Proud_2", "Proud_1", "Legacy"))
+        << "the others stay in the save, as they were";
+    EXPECT_EQ(trophies().GetAchievedTier("Proud_1", TROPHY), 1);
     EXPECT_EQ(trophies().GetClaimedTier("Fresh_2", TROPHY), 1);
     EXPECT_EQ(trophies().GetClaimedTier("Proud_2", TROPHY), 3);
     EXPECT_EQ(trophies().GetClaimedTrophyCount(TROPHY), 4);

@@ -1,5 +1,7 @@
 // The running numbers of the production chain: stock, progress, and what each producer is doing.
 
+#include <cfloat>
+
 #include "framework/util/NumberPrecisionUtil.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/statistics/StatisticName.h"
@@ -38,7 +40,8 @@ double InvestmentManager::ModifyInvestmentStorage(const std::string& name, doubl
     if (InvestmentUsesGlobalStorage(name)) {
         ResourceManager::instance().ModifyResourceAmount(investment->GetResource(), delta);
     } else if (InvestmentModel* model = GetInvestment(name)) {
-        stock = model->storage += delta;
+        // As a resource, a stock never falls below 0: a save holding less would not load.
+        stock = model->storage = std::clamp(model->storage + delta, 0.0, DBL_MAX);
         if (investment)
             CountStatistics(StatisticName::INVESTMENT_COLLECT_PREFIX, *investment, -delta);
     } else {

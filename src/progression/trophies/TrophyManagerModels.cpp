@@ -142,6 +142,10 @@ void TrophyManager::CleanupInvalidTrophies() {
                 RenameTrophy(name, type, heir->GetName());
                 heir->OnTrophyModelRename(*model, name);
                 Log::Warning("Renaming trophy: {} => {}", name, heir->GetName());
+            } else if (type == TrophyType::QUEST) {
+                // It would hold a place on the board that no quest can take.
+                ResetTrophy(name, type, true);
+                Log::Warning("Removing invalid trophy: {}", name);
             } else {
                 // Rules that lack it for now must not cost the player what was reached; it plays again once they
                 // have it back.
