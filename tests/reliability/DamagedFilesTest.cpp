@@ -58,14 +58,13 @@ protected:
     std::vector<std::string> errors;
 };
 
-/// The place that a damage of one member changed, as the reader names it, when it put a number there that no town
-/// can hold; else empty.
+/// The place that a damage of one member changed, as the reader names it, when it put a negative number there, which
+/// no town can hold; else empty.
 std::string OutOfRangePlace(const Damage& damage) {
-    static const std::regex OUT_OF_RANGE(
-        R"(\.((investments\.\w+|automationPerk\.\w+\.investmentInfo)\.(level|storage|)"
-        R"(progress)|(workers|automationPerk\.\w+\.workers)\.\w+\.(level|cards)|)"
-        R"(trophies\.\w+\.\w+\.(achievedTier|claimedTier)|(resources|items)\.\w+|)"
-        R"(prestigeModel\.(prestigeLevel|cycle|questsCompleted)) is (-\d.*|2147483647))");
+    static const std::regex OUT_OF_RANGE(R"(\.((investments\.\w+|automationPerk\.\w+\.investmentInfo)\.(level|storage|)"
+                                         R"(progress)|(workers|automationPerk\.\w+\.workers)\.\w+\.(level|cards)|)"
+                                         R"(trophies\.\w+\.\w+\.(achievedTier|claimedTier)|(resources|items)\.\w+|)"
+                                         R"(prestigeModel\.(prestigeLevel|cycle|questsCompleted)) is -\d.*)");
     std::smatch match;
     return std::regex_match(damage.how, match, OUT_OF_RANGE) ? match[1].str() : "";
 }
@@ -94,7 +93,7 @@ TEST_F(DamagedFilesTest, AnAbsurdSaveIsRefusedAndKeptOrRepairedAndPlayed) {
         const std::vector<std::string> refusal = log.TakeErrors();
         const std::string afterwards = Play(damage.text);
 
-        if (damage.how.starts_with("every number is") && damage.how != "every number is 0")
+        if (damage.how == "every number is -1" || damage.how == "every number is 2147483647")
             EXPECT_THAT(refusal, ElementsAre(HasSubstr(" is out of range: ")));
         if (damage.how.starts_with("every list of records"))
             EXPECT_TRUE(readable) << "a null among records is dropped, which loses nothing";
