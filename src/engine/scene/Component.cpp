@@ -70,7 +70,6 @@ void Component::RefreshLive() {
     if (live == m_live)
         return;
     m_live = live;
-    Scene::Current().TouchStructure();
     if (live)
         Scene::Current().Schedule(*this);
     RunLogged([&] { live ? OnEnable() : OnDisable(); });

@@ -52,7 +52,6 @@ void Node::SetActive(bool active) {
 void Node::RefreshActive() {
     std::vector<Component*> affected;
     SpreadActive(affected);
-    Scene::Current().TouchStructure();
     for (Component* component : affected) {
         if (!component->node().m_activeInHierarchy)
             component->StopAllRoutines();
@@ -187,7 +186,6 @@ void Node::SetSiblingIndex(int index) {
         return;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
-    Scene::Current().TouchStructure();
     m_parent->Notify(&Component::OnChildrenChanged);
 }
 

@@ -187,7 +187,6 @@ void Scene::DestroyTopNodes(bool spareKept) {
 
 void Scene::Bury(std::unique_ptr<Tracked> destroyed) {
     m_graveyard.push_back(std::move(destroyed));
-    TouchStructure();
 }
 
 void Scene::FreeDestroyed() {

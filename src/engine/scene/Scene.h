@@ -84,8 +84,6 @@ public:
     /// While set, frames follow one another without a pause, and only those that are due are drawn.
     bool runBackToBack = false;
 
-    /// Changes whenever a node or component is added, removed, moved in the tree or switched on or off.
-    uint64_t structureVersion() const { return m_structureVersion; }
     int routineCount() const;
 
     struct Times {
@@ -104,7 +102,6 @@ private:
     friend class Component;
     friend class Node;
 
-    void TouchStructure() { ++m_structureVersion; }
     void Schedule(Component& component);
     RoutineHandle Run(Routine routine, std::vector<RoutineHandle>& ownersRoutines);
     void Bury(std::unique_ptr<Tracked> destroyed);
@@ -138,7 +135,6 @@ private:
     Times m_times;
     double m_startTime;
     double m_fixedTime = 0;
-    uint64_t m_structureVersion = 0;
     bool m_reloadWanted = false;
     bool m_paused = false;
     bool m_quitRequested = false;
