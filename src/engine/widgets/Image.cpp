@@ -48,11 +48,6 @@ void Image::Draw(Painter& painter) {
     painter.DrawSprite(shown, rect, look);
 }
 
-void Image::SetNativeSize() {
-    if (sprite)
-        node().SetSize(sprite->size);
-}
-
 Rect Image::FittedRect(const SpriteAsset& shown) const {
     const Vec2 size = shown.size * std::min(node().size().x / shown.size.x, node().size().y / shown.size.y);
     const Vec2 corner = -size * node().pivot();

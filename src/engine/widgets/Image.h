@@ -16,8 +16,6 @@ DESCRIBE_ENUM(FillMethod, Right, Left, Up, Down, Clockwise, CounterClockwise);
 class Image : public Graphic {
 public:
     void Draw(Painter& painter) override;
-    /// Gives the node the sprite's own size.
-    void SetNativeSize();
 
     Sprite sprite;
     /// Fills the rectangle with `color` while there is no sprite.

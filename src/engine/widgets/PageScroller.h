@@ -7,10 +7,8 @@
 /// Shows the active children of `content` side by side, each as large as the viewport, and rests on one at a time.
 class PageScroller : public Component, public IDragHandler {
 public:
-    int currentPage() const { return m_page; }
     int pageCount() const;
 
-    void AddPage(Node& page) { page.SetParent(content); }
     /// Slides to the page, between the two events.
     void GoToPage(int page);
     /// Shows the page at once, without an event.

@@ -63,11 +63,6 @@ Vec2 ScrollView::normalizedPosition() const {
     return normalized;
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    SetNormalized(0, position.x);
-    SetNormalized(1, position.y);
-}
-
 void ScrollView::SetNormalized(int axis, float position) {
     if (!content)
         return;

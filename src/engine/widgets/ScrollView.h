@@ -8,7 +8,6 @@ class ScrollView : public Component, public IDragHandler {
 public:
     /// 0 shows the content's bottom or left end, 1 its top or right one; beyond while it is pulled over an end.
     Vec2 normalizedPosition() const;
-    void SetNormalizedPosition(Vec2 position);
     void SetHorizontalNormalizedPosition(float position) { SetNormalized(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalized(1, position); }
     void StopMovement() { m_velocity = {}; }

@@ -51,10 +51,6 @@ Toggle* ToggleGroup::activeToggle() const {
     return found == m_toggles.end() ? nullptr : found->get();
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    SwitchOffAllBut(nullptr, true);
-}
-
 void ToggleGroup::SwitchOffAllBut(const Toggle* kept, bool notify) {
     for (Toggle* toggle : std::vector(m_toggles))
         if (toggle && toggle != kept)

@@ -36,7 +36,6 @@ private:
 class ToggleGroup : public Component {
 public:
     Toggle* activeToggle() const;
-    void SetAllTogglesOff();
 
     /// Whether a click on the toggle that is on switches it off.
     bool allowSwitchOff = false;
