@@ -27,15 +27,13 @@ public:
 
     double UnixTime() const override { return m_epoch + m_elapsed; }
     double Monotonic() const override { return m_elapsed; }
-    int UtcOffset() const override { return m_utcOffset; }
+    int UtcOffset() const override { return 0; }
 
     void Advance(double seconds) { m_elapsed += seconds; }
     /// Sets the wall clock alone, as a player would.
     void SetUnixTime(double unixTime) { m_epoch = unixTime - m_elapsed; }
-    void SetUtcOffset(int seconds) { m_utcOffset = seconds; }
 
 private:
     double m_epoch;
     double m_elapsed = 0;
-    int m_utcOffset = 0;
 };

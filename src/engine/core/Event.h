@@ -28,14 +28,6 @@ public:
     }
     void operator()(Args... args) const { Raise(args...); }
 
-    bool HasListeners() const {
-        if (m_listeners)
-            for (const auto& listener : *m_listeners)
-                if (listener->connected())
-                    return true;
-        return false;
-    }
-
     /// Drops every listener.
     void Clear() {
         if (m_listeners)

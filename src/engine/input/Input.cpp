@@ -44,10 +44,9 @@ void Input::Apply(const PointerAction& action) {
     case Kind::Move:
         return m_router.Move(m_position);
     case Kind::Press:
-        m_held = m_pressedThisFrame = true;
+        m_pressedThisFrame = true;
         return m_router.Press(m_position);
     case Kind::Release:
-        m_held = false;
         m_releasedThisFrame = true;
         return m_router.Release(m_position);
     case Kind::Wheel:

@@ -26,7 +26,6 @@ public:
     bool WasPressed(Key key) const;
     bool pointerPressedThisFrame() const { return m_pressedThisFrame; }
     bool pointerReleasedThisFrame() const { return m_releasedThisFrame; }
-    bool pointerHeld() const { return m_held; }
     Vec2 pointerPosition() const { return m_position; }
 
 private:
@@ -45,5 +44,5 @@ private:
     std::vector<PointerAction> m_fedActions;
     std::vector<Key> m_fedKeys, m_keys;
     Vec2 m_fedPosition, m_position;
-    bool m_held = false, m_pressedThisFrame = false, m_releasedThisFrame = false;
+    bool m_pressedThisFrame = false, m_releasedThisFrame = false;
 };

@@ -36,7 +36,6 @@ public:
 
     /// Stays set until a transition uses it.
     void SetTrigger(std::string_view name) { SetParameter(name, 1); }
-    void ResetTrigger(std::string_view name) { SetParameter(name, 0); }
     void SetBool(std::string_view name, bool value) { SetParameter(name, value); }
     void SetInteger(std::string_view name, int value) { SetParameter(name, value); }
     bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }

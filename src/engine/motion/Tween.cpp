@@ -186,7 +186,3 @@ void Tween::Cancel() const {
 void Tween::SetPaused(bool paused) const {
     With([&](TweenRun& run) { run.paused = paused; });
 }
-
-Wait Tween::Finished() const {
-    return Until([tween = *this] { return !tween.running(); });
-}

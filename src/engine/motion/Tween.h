@@ -83,8 +83,6 @@ public:
     /// Leaves the value where it is.
     void Cancel() const;
     void SetPaused(bool paused) const;
-    /// `co_await tween.Finished()` goes on once it has completed or was cancelled.
-    Wait Finished() const;
 
 private:
     static Tween Start(TweenOwner owner, float seconds, std::function<void(float)> step);

@@ -135,9 +135,8 @@ public:
     Vec2 size() const { return m_size; }
     /// In the node's own space.
     Rect rect() const { return {-pivot().x * m_size.x, -pivot().y * m_size.y, m_size.x, m_size.y}; }
-    /// From the lower anchor to the bottom left corner, and from the upper anchor to the top right one.
+    /// From the lower anchor to the bottom left corner.
     Vec2 offsetMin() const { return position() - sizeDelta() * pivot(); }
-    Vec2 offsetMax() const { return offsetMin() + sizeDelta(); }
 
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 pivot);
