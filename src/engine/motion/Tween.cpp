@@ -14,8 +14,6 @@ struct TweenRun {
     bool pingPong = false;
     bool unscaled = false;
     Action onComplete;
-    Tween previous;
-    Tween next;
 
     double elapsed = 0;
     bool paused = false;
@@ -24,7 +22,7 @@ struct TweenRun {
     bool running() const { return !ended && owner.life.alive(); }
 
     void Advance(const Scene::Times& times) {
-        if (paused || previous.running())
+        if (paused)
             return;
         // The time of the frame in which a tween starts passed before it.
         const bool justStarted = times.frame == startFrame;
@@ -82,12 +80,6 @@ private:
     }
 };
 
-void CancelSequence(TweenRun& run) {
-    run.ended = true;
-    run.previous.Cancel();
-    run.next.Cancel();
-}
-
 } // namespace
 
 Tween Tween::Start(TweenOwner owner, float seconds, std::function<void(float)> step) {
@@ -131,7 +123,7 @@ Tween Tween::Rotate(Node& node, float toDegrees, float seconds) {
 void Tween::CancelAll(const Node& node) {
     for (const auto& run : TweenSystem::Current().runs)
         if (run->running() && run->owner.node == &node)
-            CancelSequence(*run);
+            run->ended = true;
 }
 
 int Tween::runningCount() {
@@ -169,18 +161,13 @@ Tween Tween::OnComplete(Action action) const {
     return With([&](TweenRun& run) { run.onComplete = std::move(action); });
 }
 
-Tween Tween::Then(Tween next) const {
-    With([&](TweenRun& run) { run.next = next; });
-    return next.With([&](TweenRun& run) { run.previous = *this; });
-}
-
 bool Tween::running() const {
     const auto run = m_run.lock();
     return run && run->running();
 }
 
 void Tween::Cancel() const {
-    With(CancelSequence);
+    With([](TweenRun& run) { run.ended = true; });
 }
 
 void Tween::SetPaused(bool paused) const {

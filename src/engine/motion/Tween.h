@@ -75,8 +75,6 @@ public:
     Tween PingPong(int times = FOREVER) const;
     /// Called once, after the last step. A cancelled tween does not call it.
     Tween OnComplete(Action action) const;
-    /// Holds `next` until this one has completed, and answers it. Cancelling either cancels both.
-    Tween Then(Tween next) const;
 
     /// True while it waits or is paused too.
     bool running() const;

@@ -62,19 +62,18 @@ TEST_F(TweenTest, OnlyUnscaledTweensRunWhileTimeStandsAndPausedOnesWait) {
     EXPECT_EQ(node.position(), Vec2(0, 100));
 }
 
-TEST_F(TweenTest, ASequenceRunsInTurnAndIsCancelledWhole) {
-    const auto there = [&] { return Tween::MoveX(node, 100, 1); };
-    there().Then(Tween::MoveX(node, 0, 1));
-    RunFor(1.5);
-    EXPECT_NEAR(node.position().x, 50, 4);
+TEST_F(TweenTest, ACancelledTweenStaysWhereItIsAndDoesNotComplete) {
+    Tween::MoveX(node, 100, 1).OnComplete(counted());
+    const Tween rising = Tween::MoveY(node, 100, 1).OnComplete(counted());
+    RunFor(0.5);
     Tween::CancelAll(node);
-
-    const Tween first = there();
-    first.Then(Tween::Delay(node, 0, counted()));
-    first.Cancel();
-    there().OnComplete(counted()).Then(there()).Cancel();
-    RunFor(3);
+    const Tween again = Tween::MoveY(node, 0, 1).OnComplete(counted());
+    RunFor(0.25);
+    again.Cancel();
+    RunFor(2);
     EXPECT_NEAR(node.position().x, 50, 4);
+    EXPECT_NEAR(node.position().y, 37.5, 4);
+    EXPECT_FALSE(rising.running() || again.running());
     EXPECT_EQ(completions, 0);
 }
 
