@@ -30,7 +30,6 @@ struct Vec3 {
     float z = 0;
 
     bool operator==(const Vec3&) const = default;
-    Vec2 xy() const { return {x, y}; }
 };
 
 struct Vec4 {

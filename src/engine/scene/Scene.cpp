@@ -48,10 +48,6 @@ Scene& Scene::Current() {
     return *current;
 }
 
-bool Scene::Exists() {
-    return current != nullptr;
-}
-
 void Scene::Load(Action build) {
     m_build = std::move(build);
     RunLogged(m_build);

@@ -35,7 +35,6 @@ public:
     ~Scene();
 
     static Scene& Current();
-    static bool Exists();
 
     Services& services() { return m_services; }
     /// Stands for the screen: the parent of the top nodes, with its pivot at the bottom left. Resize it with the
