@@ -2,7 +2,7 @@
 #include "progression/prestige/PrestigeManager.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
-#include "tutorials/first_time/FTUETutorial.h"
+#include "tutorials/first_time/FTUEBoardTutorial.h"
 #include "tutorials/first_time/steps/FTUETutorialAutomateInvestmentStep.h"
 #include "tutorials/first_time/steps/FTUETutorialCompleteQuestStep.h"
 #include "tutorials/first_time/steps/FTUETutorialPrestigeStep.h"
@@ -32,7 +32,7 @@ void RevealBuildingsOf(std::initializer_list<const char*> stepNames) {
 } // namespace
 
 /// The second town: automating the production chain, and the second prestige.
-class FTUETutorialAutomation : public FTUETutorial {
+class FTUETutorialAutomation : public FTUEBoardTutorial {
 public:
     Routine Initialize() override {
         BoardViews::SetShown({TrackedResource, SecondaryResource, PremiumResource, PrestigeArea},
@@ -86,15 +86,5 @@ private:
         if (tutorial.name() == FTUEPrestigeLevelTwo)
             FinishTutorial();
     }
-
-    void FinishTutorial() override {
-        FTUETutorial::FinishTutorial();
-        BoardViews::SetAllAutomationButtonsActive(true);
-    }
-
-    void OnDestroy() override {
-        BoardViews::Show({QuestArea, BottomBar});
-        FTUETutorial::OnDestroy();
-    }
 };
-DESCRIBE(FTUETutorialAutomation, FTUETutorial);
+DESCRIBE(FTUETutorialAutomation, FTUEBoardTutorial);

@@ -2,7 +2,7 @@
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
-#include "tutorials/first_time/FTUETutorial.h"
+#include "tutorials/first_time/FTUEBoardTutorial.h"
 #include "tutorials/first_time/steps/FTUETutorialAutomateInvestmentStep.h"
 #include "tutorials/first_time/steps/FTUETutorialCompleteQuestStep.h"
 #include "ui/core/ViewManager.h"
@@ -13,7 +13,7 @@ using enum BoardViews::Part;
 
 /// The first town: the production chain, the first quests and the first prestige. It reveals the top bar piece by
 /// piece.
-class FTUETutorialIntroduction : public FTUETutorial {
+class FTUETutorialIntroduction : public FTUEBoardTutorial {
 public:
     Routine Initialize() override {
         const TutorialManager& tutorials = TutorialManager::instance();
@@ -55,16 +55,6 @@ private:
         }
     }
 
-    void FinishTutorial() override {
-        FTUETutorial::FinishTutorial();
-        BoardViews::SetAllAutomationButtonsActive(true);
-    }
-
-    void OnDestroy() override {
-        BoardViews::Show({QuestArea, BottomBar});
-        FTUETutorial::OnDestroy();
-    }
-
     /// While the narrator sets a quest, the counter of what it will cost stays in the light.
     static void RefreshPurseLayer(const FTUETutorialStep& step) {
         if (const auto* quest = step.As<FTUETutorialCompleteQuestStep>())
@@ -79,4 +69,4 @@ private:
                                                                            : ViewManager::GAMEBOARD_CANVAS_SORTING);
     }
 };
-DESCRIBE(FTUETutorialIntroduction, FTUETutorial);
+DESCRIBE(FTUETutorialIntroduction, FTUEBoardTutorial);
