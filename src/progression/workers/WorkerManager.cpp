@@ -107,11 +107,6 @@ WorkerConfigs WorkerManager::GetWorkerConfigsByGender(WorkerGender gender) const
     return Filtered(m_workerConfigs, [&](const WorkerConfig& worker) { return worker.gender == gender; });
 }
 
-WorkerConfigs WorkerManager::GetWorkerConfigsByTag(const std::string& tag) const {
-    return Filtered(m_workerConfigs,
-                    [&](const WorkerConfig& worker) { return !tag.empty() && Contains(worker.tags, tag); });
-}
-
 WorkerRarity WorkerManager::GetWorkerRarity(const std::string& workerName, bool suppressLog) const {
     const auto worker = GetWorkerConfig(workerName, suppressLog);
     return worker ? worker->rarity : WorkerRarity::None;

@@ -47,7 +47,6 @@ public:
     std::shared_ptr<WorkerConfig> GetWorkerConfig(const std::string& workerName, bool suppressDebugLog = false) const;
     WorkerConfigs GetWorkerConfigsByRarity(WorkerRarity rarity) const;
     WorkerConfigs GetWorkerConfigsByGender(WorkerGender gender) const;
-    WorkerConfigs GetWorkerConfigsByTag(const std::string& tag) const;
     WorkerRarity GetWorkerRarity(const std::string& workerName, bool suppressLog = false) const;
     WorkerGender GetWorkerGender(const std::string& workerName) const;
     bool DoesWorkerHaveTag(const std::string& workerName, const std::string& tag) const;
