@@ -21,6 +21,7 @@
 #include "progression/trophies/TrophyManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerCell.h"
+#include "rewards/costs/CostHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/resources/ResourceManager.h"
@@ -250,8 +251,7 @@ void InvestmentInfoDialog::RefreshAutomateButton() {
     const double cost = investments.GetAutomationUnlockCost(m_investmentName);
     const bool affordable = ResourceManager::instance().HasResourceAmount(ResourceName::POINTS, cost);
     SetInteractable(automateButton, investments.CanUnlockAutomation(m_investmentName));
-    SetText(automateButtonText,
-            cost > 0 ? StringUtil::Abbreviate(cost) : LocalizationManager::instance().GetText("Free"));
+    SetText(automateButtonText, CostHelper::LocalizeAmountOrFree(cost, !(cost > 0)));
     SetColor(automateButtonText,
              affordable ? automateButtonTextColorCanAutomate : automateButtonTextColorCannotAutomate);
     SetActive(automateButtonIcon, cost > 0);

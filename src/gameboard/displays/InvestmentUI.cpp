@@ -13,6 +13,7 @@
 #include "production/investments/InvestmentManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/costs/CostHelper.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/resources/ResourceManager.h"
 #include "tutorials/TutorialManager.h"
@@ -173,7 +174,7 @@ void InvestmentUI::RefreshPurchase(double cost) {
 void InvestmentUI::SetPurchaseCostUI(double cost) {
     const bool free = cost <= 0;
     const bool unlocked = InvestmentManager::instance().IsInvestmentUnlocked(investmentConfig->name);
-    const std::string text = free ? LocalizationManager::instance().GetText("Free") : StringUtil::Abbreviate(cost);
+    const std::string text = CostHelper::LocalizeAmountOrFree(cost, free);
     SetActive(purchaseCoin, !free && unlocked, true);
     SetActive(unlockCoin, !free && !unlocked, true);
     ShowLabel(unlockCostLabel, !free && !unlocked, text);

@@ -5,9 +5,9 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/util/ConvertUtil.h"
-#include "framework/util/StringUtil.h"
 #include "progression/cards/WorkerCardReward.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/costs/CostHelper.h"
 
 DESCRIBE(WorkerCardCost, BaseCost, workerName, amount);
 
@@ -61,6 +61,5 @@ std::string WorkerCardCost::LocalizeName() const {
 std::string WorkerCardCost::LocalizeAmount(int deductionCount) const {
     if (!IsValid(true))
         return {};
-    return amount > 0 ? StringUtil::Abbreviate(GetTotalAmount(deductionCount))
-                      : LocalizationManager::instance().GetText("Free");
+    return CostHelper::LocalizeAmountOrFree(GetTotalAmount(deductionCount), !(amount > 0));
 }

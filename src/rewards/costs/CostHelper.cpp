@@ -1,5 +1,6 @@
 #include "rewards/costs/CostHelper.h"
 
+#include "content/text/LocalizationManager.h"
 #include "framework/util/StringUtil.h"
 #include "rewards/costs/ResourceCost.h"
 
@@ -24,6 +25,10 @@ std::optional<StringMap<ICost::Charge>> SumCharges(const Costs& costs, int count
 } // namespace
 
 namespace CostHelper {
+
+std::string LocalizeAmountOrFree(double amount, bool free) {
+    return free ? LocalizationManager::instance().GetText("Free") : StringUtil::Abbreviate(amount);
+}
 
 bool CheckCosts(const Costs& costs, int count) {
     const auto sums = SumCharges(costs, count);

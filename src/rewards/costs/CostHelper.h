@@ -7,6 +7,9 @@ class ResourceCost;
 
 namespace CostHelper {
 
+/// The word "Free" for a free cost, else the amount abbreviated.
+std::string LocalizeAmountOrFree(double amount, bool free);
+
 /// Whether all can be paid together: costs that draw on the same stock add up.
 bool CheckCosts(const Costs& costs, int count = 1);
 /// Pays all or none, and answers which. The caller saves.

@@ -6,6 +6,7 @@
 #include "framework/util/ConvertUtil.h"
 #include "framework/util/NumberPrecisionUtil.h"
 #include "framework/util/StringUtil.h"
+#include "rewards/costs/CostHelper.h"
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(ResourceCost, BaseCost, resourceName, amount);
@@ -64,8 +65,7 @@ std::string ResourceCost::LocalizeName() const {
 std::string ResourceCost::LocalizeAmount(int deductionCount) const {
     if (!IsValid(true))
         return {};
-    return amount > 0 ? StringUtil::Abbreviate(GetTotalAmount(deductionCount))
-                      : LocalizationManager::instance().GetText("Free");
+    return CostHelper::LocalizeAmountOrFree(GetTotalAmount(deductionCount), !(amount > 0));
 }
 
 std::string ResourceCost::LocalizeIcon() const {
