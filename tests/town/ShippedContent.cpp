@@ -5,9 +5,9 @@
 
 namespace {
 
-std::vector<CsvReader::Record> ReadTable(const std::string& text) {
+std::vector<CsvReader::Record> ReadTable(const std::string& text, std::string_view name) {
     std::vector<CsvReader::Record> records;
-    CsvReader reader(text);
+    CsvReader reader(text, name);
     while (auto record = reader.ReadRecord())
         records.push_back(std::move(*record));
     return records;
@@ -36,11 +36,11 @@ ShippedContent Load() {
         else if (path.starts_with("sounds/"))
             content.sounds.insert(stem);
     }
-    for (const auto& record : ReadTable(source.Read("Sprites.csv").value()))
+    for (const auto& record : ReadTable(source.Read("Sprites.csv").value(), "Sprites.csv"))
         content.spriteKeys[record.at(0)] = record.at(1);
-    for (const auto& record : ReadTable(source.Read("Prefabs.csv").value()))
+    for (const auto& record : ReadTable(source.Read("Prefabs.csv").value(), "Prefabs.csv"))
         content.templateKeys[record.at(0)] = record.at(1);
-    for (const auto& record : ReadTable(source.Read("Localization.csv").value()))
+    for (const auto& record : ReadTable(source.Read("Localization.csv").value(), "Localization.csv"))
         (content.languages.empty() ? content.languages : content.texts[record[0]])
             .assign(record.begin() + 1, record.end());
     return content;

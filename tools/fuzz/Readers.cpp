@@ -60,11 +60,11 @@ void Fuzz::ReadTemplate(std::string_view bytes) {
 
 void Fuzz::ReadCsv(std::string_view bytes) {
     LocalizationTable texts;
-    texts.LoadCSV(bytes);
-    KeyTable keys("fuzzed", "fuzzed");
+    texts.LoadCSV(bytes, "Fuzzed.csv");
+    KeyTable keys("Fuzzed.csv", "fuzzed", "fuzzed");
     keys.LoadCSV(bytes);
 
-    CsvReader reader(bytes);
+    CsvReader reader(bytes, "Fuzzed.csv");
     for (std::size_t count = 1; const auto record = reader.ReadRecord(); ++count) {
         Require(count <= bytes.size(), "a table does not end");
         Require(!record->empty(), "a record is empty");

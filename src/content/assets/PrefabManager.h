@@ -34,7 +34,7 @@ public:
 private:
     Template FindPrefab(const std::string& prefabName);
 
-    KeyTable m_keys{"prefab", "prefab"};
+    KeyTable m_keys{"Prefabs.csv", "prefab", "prefab"};
     /// What has been looked up since the last content update, found or not.
     std::unordered_map<std::string, Template> m_prefabsByName;
 };

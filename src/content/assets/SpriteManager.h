@@ -47,7 +47,7 @@ public:
 private:
     Sprite FindSprite(const std::string& spriteName);
 
-    KeyTable m_keys{"sprites", "sprite"};
+    KeyTable m_keys{"Sprites.csv", "sprites", "sprite"};
     /// What has been looked up since the last content update, found or not.
     std::unordered_map<std::string, Sprite> m_spritesByName;
 };

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-std::optional<CsvReader::Record> CsvReader::ReadRecord() {
+#include "engine/core/Log.h"
+
+std::optional<CsvReader::Record> CsvReader::ReadRecord(std::size_t cells) {
     while (!m_rest.empty() && static_cast<unsigned char>(m_rest.front()) < ' ')
         m_rest.remove_prefix(1);
     if (m_rest.empty())
         return std::nullopt;
 
+    m_recordStart = m_text.size() - m_rest.size();
     Record record;
     std::string line = ReadLine();
     for (std::size_t position = 0; position < line.size();) {
@@ -23,11 +26,15 @@ std::optional<CsvReader::Record> CsvReader::ReadRecord() {
             return std::nullopt;
         record.push_back(std::move(*cell));
     }
+    if (m_endedByText && record.size() < cells)
+        return Fail(m_recordStart, fmt::format("the last row is cut short, with {} of {} cells", record.size(), cells));
     return record;
 }
 
 std::string CsvReader::ReadLine() {
+    m_lineStart = m_text.size() - m_rest.size();
     const std::size_t length = std::min(m_rest.find_first_of("\r\n"), m_rest.size());
+    m_endedByText = length == m_rest.size();
     std::string line(m_rest.substr(0, length));
     m_rest.remove_prefix(std::min(length + 1, m_rest.size()));
     for (std::size_t at = 0; (at = line.find("\\n", at)) != std::string::npos;)
@@ -37,13 +44,14 @@ std::string CsvReader::ReadLine() {
 
 /// Starts behind the opening quote and stops at the next cell, which may be on a later line.
 std::optional<std::string> CsvReader::ReadQuotedCell(std::string& line, std::size_t& position) {
+    const std::size_t opened = m_lineStart;
     std::string cell;
     for (;;) {
         const std::size_t quote = line.find('"', position);
         cell.append(line, position, quote - position);
         if (quote == std::string::npos) {
             if (m_rest.empty())
-                return std::nullopt;
+                return Fail(opened, "the quoted cell is not closed");
             cell += '\n';
             line = ReadLine();
             position = 0;
@@ -55,4 +63,14 @@ std::optional<std::string> CsvReader::ReadQuotedCell(std::string& line, std::siz
             return cell;
         }
     }
+}
+
+std::size_t CsvReader::LineAt(std::size_t offset) const {
+    return 1 + std::count(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+}
+
+std::nullopt_t CsvReader::Fail(std::size_t offset, std::string_view problem) {
+    Log::Error("{}, line {}: {}", m_table, LineAt(offset), problem);
+    m_rest = {};
+    return std::nullopt;
 }

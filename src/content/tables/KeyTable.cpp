@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 
 void KeyTable::LoadCSV(std::string_view csv) {
-    CsvReader reader(csv);
-    auto record = reader.ReadRecord();
+    CsvReader reader(csv, m_table);
+    auto record = reader.ReadRecord(2);
     if (!record || record->size() != 2)
         return;
 
     m_namesByKey.clear();
-    for (; record; record = reader.ReadRecord()) {
+    for (; record; record = reader.ReadRecord(2)) {
         if (record->size() != 2)
             Log::Warning("reading {} config, incorrect row size: {}", m_rowWord, record->size());
         else if (!m_namesByKey.try_emplace(record->front(), record->back()).second)

@@ -35,11 +35,11 @@ Routine LocalizationManager::Initialize() {
     if (AlreadyInitialized())
         co_return;
     if (const auto csv = Service<Assets>().Read(TABLE_NAME)) {
-        m_table.LoadCSV(*csv);
+        m_table.LoadCSV(*csv, TABLE_FILE);
     } else {
         Log::Error("Localization CSV is not set.");
         if (const auto defaults = AssetManager::instance().LoadAsset<TextAsset>("DefaultStrings"))
-            m_table.LoadCSV(*defaults);
+            m_table.LoadCSV(*defaults, "DefaultStrings");
     }
     m_table.SetLanguage(ChooseLanguage());
     SetFallbackFont(language());
@@ -75,7 +75,7 @@ void LocalizationManager::SetFallbackFont(const std::string& language) {
 }
 
 void LocalizationManager::LoadCSV(std::string_view csv) {
-    m_table.LoadCSV(csv);
+    m_table.LoadCSV(csv, TABLE_FILE);
     OnLocalizationUpdated();
 }
 

@@ -15,6 +15,7 @@ using Replacements = StringMap<std::string>;
 class LocalizationManager : public BaseManager<LocalizationManager> {
 public:
     static constexpr const char* TABLE_NAME = "Localization";
+    static constexpr const char* TABLE_FILE = "Localization.csv";
     /// The device preference that holds the player's choice.
     static constexpr const char* LANGUAGE_KEY = "Language";
 

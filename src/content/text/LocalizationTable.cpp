@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-void LocalizationTable::LoadCSV(std::string_view csv) {
-    CsvReader reader(csv);
+void LocalizationTable::LoadCSV(std::string_view csv, std::string_view table) {
+    CsvReader reader(csv, table);
     const auto header = reader.ReadRecord();
     if (!header || header->size() < 2)
         return;
@@ -14,7 +14,7 @@ void LocalizationTable::LoadCSV(std::string_view csv) {
     m_languages.assign(header->begin() + 1, header->end());
     m_column.reset();
     m_texts.clear();
-    while (auto record = reader.ReadRecord()) {
+    while (auto record = reader.ReadRecord(header->size())) {
         if (record->size() < 2 || record->front().empty())
             continue;
         const std::string key = std::move(record->front());

@@ -9,8 +9,8 @@
 /// The texts of every language, and the choice of one.
 class LocalizationTable {
 public:
-    /// Replaces the table, unless the header names no language.
-    void LoadCSV(std::string_view csv);
+    /// Replaces the table, unless the header names no language. `table` names the file in errors.
+    void LoadCSV(std::string_view csv, std::string_view table);
 
     /// In column order. The first stands in wherever another has no text.
     const std::vector<std::string>& knownLanguages() const { return m_languages; }

@@ -48,10 +48,10 @@ TEST_F(KeyTablesTest, AMissingKeyGivesNothingAndAMissingSpriteThePlaceholder) {
 TEST_F(KeyTablesTest, ATableReplacesTheLastUnlessItsFirstRecordIsWrong) {
     prefabs.LoadCSV("Key,Name,Note\nBuilding_Farm,Shed");
     EXPECT_EQ(prefabs.GetPrefixedPrefabName("Building_", "Farm"), "Barn");
-    prefabs.LoadCSV("A,Barn\nA,Shed\nB,");
+    prefabs.LoadCSV("A,Barn\nB,\nA,Shed");
     EXPECT_EQ(prefabs.GetPrefabName("A") + prefabs.GetPrefabName("Building_Farm", true), "Barn");
-    EXPECT_THAT(log.warnings, ElementsAre("Duplicate key in prefab file: A - ignoring",
-                                          "reading prefab config, incorrect row size: 1"));
+    EXPECT_THAT(log.warnings, ElementsAre("reading prefab config, incorrect row size: 1",
+                                          "Duplicate key in prefab file: A - ignoring"));
 }
 
 TEST_F(KeyTablesTest, NamesAreLookedUpAgainOnlyAfterAContentUpdate) {

@@ -111,7 +111,7 @@ TEST_F(LocalizationManagerTest, LocalizeTextFillsItsLabel) {
 
 TEST_F(LocalizationManagerTest, EveryShippedTextHasTheSamePlaceholdersInEveryLanguage) {
     const std::string table = assets->Read("Localization").value();
-    CsvReader reader(table);
+    CsvReader reader(table, "Localization.csv");
     const size_t width = reader.ReadRecord().value().size();
     while (const auto record = reader.ReadRecord()) {
         ASSERT_EQ(record->size(), width) << record->front();
