@@ -5,6 +5,9 @@
 #include "state/prerequisites/IPrerequisite.h"
 #include "ui/narrator/NarratorPanel.h"
 
+/// The most messages that one tutorial step may queue.
+inline constexpr int MAX_NARRATOR_STEPS = 100;
+
 class TutorialConfig : public Object {
 public:
     /// Keys its flag and its messages.
@@ -23,6 +26,7 @@ public:
     /// The narrator leaves the dialog beneath in sight.
     bool stackDialog = false;
     float delay = 0;
+    /// At most `MAX_NARRATOR_STEPS`.
     int narratorSteps = 0;
     /// By message; the last entry also serves all later ones.
     std::vector<std::shared_ptr<NarratorPanel::Options>> narratorOptions;

@@ -121,6 +121,24 @@ TEST_F(DamagedFilesTest, AnUnreadableRuleFileIsNamedInAnAlert) {
     EXPECT_THAT(log.TakeErrors(), testing::Contains("The config config/WorkersConfig is empty."));
 }
 
+TEST_F(DamagedFilesTest, ARuleBeyondWhatTheGameCanUseIsNamedAndCostsNothingOfTheSave) {
+    const std::string path = "data/config/investment_templates/Generator1.json";
+    Json rules = Json::Parse(ReadShipped(path));
+    rules.Find("ranks")->items().back().Set("requiredLevel", INT_MAX);
+    files[path] = rules.Dump();
+    Launch([&] { StoredSave::Write(save); });
+    game().Run("texts");
+    EXPECT_EQ(SessionManager::instance().alertKey(), "ConfigUnreadable");
+    EXPECT_THAT(output.str(), testing::HasSubstr("investment_templates/Generator1"));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::Contains(
+                    testing::AllOf(testing::HasSubstr("config/investment_templates/Generator1, at ranks["),
+                                   testing::HasSubstr("].requiredLevel: 2147483647 is out of range: above 1000000"))));
+    game().Away(SessionManager::ONE_DAY);
+    game().Quit();
+    EXPECT_TRUE(StoredSave::Read() == save);
+}
+
 TEST_F(DamagedFilesTest, TheTownOutlastsBrokenTablesAndTheme) {
     for (const char* path : {"Localization.csv", "Prefabs.csv", "Sprites.csv", "theme.json", "sprites/index.json"}) {
         std::vector<Damage> damages = CutShort(ReadShipped(path));

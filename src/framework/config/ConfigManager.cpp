@@ -11,17 +11,18 @@ DESCRIBE_MANAGER(ConfigManager);
 
 std::shared_ptr<void> ConfigManager::Get(std::string_view directory, std::string_view key, const std::type_info& type,
                                          Reader read, bool suppressError) {
-    std::shared_ptr<void>& record = m_cache[{fmt::format("{}/{}", directory, key), type}];
+    const std::string file = fmt::format("{}/{}", directory, key);
+    std::shared_ptr<void>& record = m_cache[{file, type}];
     if (record)
         return record;
     if (const auto text = LoadText(directory, std::string(key))) {
-        record = read(*text);
+        record = read(*text, file);
         if (!record) {
             if (text->empty() || *text == "null")
                 Log::Error("The config {}/{} is empty.", directory, key);
             else
                 Log::Warning("The config {}/{} was not read.", directory, key);
-            unreadableConfigEvent(fmt::format("{}/{}", directory, key));
+            unreadableConfigEvent(file);
         }
     } else if (!suppressError) {
         Log::Error("Failed to load config {}", key);

@@ -20,8 +20,8 @@ public:
     template <class T>
     std::shared_ptr<T> GetConfig(std::string_view directory = DEFAULT_DIRECTORY, std::string_view key = {},
                                  bool suppressError = false) {
-        const auto read = [](std::string_view text) -> std::shared_ptr<void> {
-            return JsonUtil::DeserializeObject<T>(text);
+        const auto read = [](std::string_view text, std::string_view file) -> std::shared_ptr<void> {
+            return JsonUtil::DeserializeObject<T>(text, file);
         };
         return std::static_pointer_cast<T>(
             Get(directory, key.empty() ? ClassNameOf<T>() : key, typeid(T), read, suppressError));
@@ -39,7 +39,7 @@ public:
     std::optional<std::string> GetPatchConfig(const std::string& key) const;
 
 private:
-    using Reader = std::shared_ptr<void> (*)(std::string_view text);
+    using Reader = std::shared_ptr<void> (*)(std::string_view text, std::string_view file);
 
     std::shared_ptr<void> Get(std::string_view directory, std::string_view key, const std::type_info& type, Reader read,
                               bool suppressError);

@@ -13,10 +13,10 @@ namespace JsonUtil {
 /// Follows the class name in every "$type" that is written. Reading takes names with and without it.
 inline constexpr std::string_view ASSEMBLY_SUFFIX = ", Thornkeep";
 
-/// Null for an empty text and, after an error in the log, for one that cannot be read. T may be a record, the base
-/// of a family, a list or a map.
+/// Null for an empty text and, after an error in the log, for one that cannot be read; the error names `file` when
+/// it is given. T may be a record, the base of a family, a list or a map.
 template <class T>
-std::shared_ptr<T> DeserializeObject(std::string_view text) {
+std::shared_ptr<T> DeserializeObject(std::string_view text, std::string_view file = {}) {
     if (text.empty())
         return nullptr;
     try {
@@ -26,7 +26,7 @@ std::shared_ptr<T> DeserializeObject(std::string_view text) {
         else
             return json.isNull() ? nullptr : std::make_shared<T>(FromJson<T>(json));
     } catch (const JsonError& error) {
-        Log::Error("Failed to deserialize {}! {}", ClassNameOf<T>(), error.what());
+        Log::Error("Failed to deserialize {}! {}{}{}", ClassNameOf<T>(), file, file.empty() ? "" : ", ", error.what());
         return nullptr;
     }
 }

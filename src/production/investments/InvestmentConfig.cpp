@@ -8,6 +8,13 @@ DESCRIBE(InvestmentRankConfig, void, requiredLevel, costCoefficientOverride, spe
          capacityMultiplier, capacityAdditive, droneMoveTimeMultiplier, droneCountAdditive);
 DESCRIBE(InvestmentTemplateConfig, void, cost, costCoefficient, speed, speedCoefficient, capacity, capacityCoefficient,
          droneCount, resource, firstLevelFree, ranks);
+// Levels are walked one by one, and each drone is a node of the board. A negative amount would drain the stock.
+DESCRIBE_RANGE(InvestmentRankConfig, requiredLevel, 0, MAX_INVESTMENT_LEVEL);
+DESCRIBE_RANGE(InvestmentRankConfig, droneCountAdditive, 0, MAX_INVESTMENT_DRONES);
+DESCRIBE_RANGE(InvestmentTemplateConfig, droneCount, 0, MAX_INVESTMENT_DRONES);
+DESCRIBE_RANGE(InvestmentTemplateConfig, cost, 0, DBL_MAX);
+DESCRIBE_RANGE(InvestmentTemplateConfig, speed, 0, DBL_MAX);
+DESCRIBE_RANGE(InvestmentTemplateConfig, capacity, 0, DBL_MAX);
 DESCRIBE(InvestmentTypeConfig, void, droneMoveTime, droneMoveModifer, droneMoveModifierOverride, minDroneMoveTime,
          purchaseLevelMilestones, templateFileNames);
 DESCRIBE(InvestmentConfig, void, name, type, droneName, workers, purchasePrereqs, permanent, templateConfig);

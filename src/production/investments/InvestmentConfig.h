@@ -11,6 +11,10 @@
 #include "production/investments/InvestmentType.h"
 #include "state/prerequisites/IPrerequisite.h"
 
+/// The most that the rules may give; far beyond any town.
+inline constexpr int MAX_INVESTMENT_LEVEL = 1'000'000;
+inline constexpr int MAX_INVESTMENT_DRONES = 200;
+
 /// What an investment gains at a level threshold. The speed and capacity multipliers of all reached ranks multiply;
 /// everything else counts only while the rank is the current one.
 struct InvestmentRankConfig {

@@ -20,7 +20,6 @@ Routine NarratorTutorial::Initialize() {
 }
 
 void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements replacements) {
-    m_narratorStepsCompleted = std::max(m_narratorStepsCompleted, 0); // steps set it from their configuration
     if (m_narratorStepsCompleted >= m_config->narratorSteps)
         return;
     const int first = m_narratorStepsCompleted + 1;
@@ -45,9 +44,7 @@ void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements repla
         OnNarratorDialogClose();
     });
     m_narratorDialog = DialogHelper::DisplayNarratorDialog(options, !m_config->stackDialog);
-    // An absurd count in the configuration would otherwise fill the memory.
-    constexpr int MAX_STEPS = 100;
-    for (int step = first + 1; m_narratorDialog && step <= std::min(m_config->narratorSteps, MAX_STEPS); ++step)
+    for (int step = first + 1; m_narratorDialog && step <= m_config->narratorSteps; ++step)
         if (CanShowNarratorStep(step))
             m_narratorDialog->Queue(messageOf(step), speakerOf(step));
 

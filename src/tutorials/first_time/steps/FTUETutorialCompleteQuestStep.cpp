@@ -15,6 +15,7 @@
 
 DESCRIBE(FTUETutorialCompleteQuestStepConfig, FTUETutorialStepConfig, questName, narratorStepsPreClaim,
          onAcheiveTrackingStep, onOpenQuestCompleteDialogTrackingStep);
+DESCRIBE_RANGE(FTUETutorialCompleteQuestStepConfig, narratorStepsPreClaim, 0, MAX_NARRATOR_STEPS);
 DESCRIBE(FTUETutorialCompleteQuestStep, FTUETutorialStep);
 
 using TrophyType::QUEST;

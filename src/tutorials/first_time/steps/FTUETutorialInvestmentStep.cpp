@@ -11,6 +11,7 @@
 
 DESCRIBE(FTUETutorialInvestmentStepConfig, FTUETutorialStepConfig, investmentType, investmentName,
          productionRequirement, narratorStepsPrePurchase, narratorPrePurchaseTrackingStep, onPurchaseTrackingStep);
+DESCRIBE_RANGE(FTUETutorialInvestmentStepConfig, narratorStepsPrePurchase, 0, MAX_NARRATOR_STEPS);
 DESCRIBE(FTUETutorialInvestmentStep, FTUETutorialStep);
 DESCRIBE(FTUETutorialSellerStep, FTUETutorialInvestmentStep);
 

@@ -9,6 +9,7 @@
 
 DESCRIBE(FTUETutorialPrestigeStepConfig, FTUETutorialStepConfig, narratorStepsPrePrestigeConfirm,
          onOpenConfirmDialogTrackingStep, prestigeLevel);
+DESCRIBE_RANGE(FTUETutorialPrestigeStepConfig, narratorStepsPrePrestigeConfirm, 0, MAX_NARRATOR_STEPS);
 DESCRIBE(FTUETutorialPrestigeStep, FTUETutorialStep);
 
 bool FTUETutorialPrestigeStepConfig::HasHappened() const {
