@@ -93,7 +93,7 @@ void AssetBundleManager::LoadBundlesFromCache(bool dataOnly) {
 
     m_content.manifest = BundleManifest::FromBundle(cache.Read(manifestKey).value_or(""));
     if (!m_content.manifest) {
-        Log::Warning("Manifest is not loaded.");
+        Log::Warning("Manifest is not loaded: the cached {} is damaged; dropping it.", manifestKey.name);
         cache.Drop(manifestKey);
         return;
     }

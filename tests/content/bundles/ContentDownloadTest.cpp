@@ -57,7 +57,7 @@ protected:
     }
 
     void Publish(const std::string& version) {
-        Write(source / "text_data/Localization.csv", BuiltIn("Localization.csv") + "Season," + version);
+        Write(source / "text_data/Localization.csv", BuiltIn("Localization.csv") + "Season," + version + "\n");
         const fs::path tool = ProgramFolder() / "../../tools/content/pack.py";
         ASSERT_EQ(std::system(fmt::format("'{}' '{}' '{}' --version {} >/dev/null", tool.string(), source.string(),
                                           served.string(), version)
@@ -201,13 +201,14 @@ TEST_F(ContentDownloadTest, ABundleWithTheWrongHashIsNeverCached) {
 
 TEST_F(ContentDownloadTest, ADamagedCacheIsFetchedAgain) {
     Install();
-    for (const char* name : {"art.", "Android.zip."}) {
+    for (const std::string name : {"art", "Android.zip"}) {
         for (const fs::path& file : CachedFiles())
-            if (file.filename().string().starts_with(name))
+            if (file.filename().string().starts_with(name + "."))
                 Write(file, "PK rubbish");
         Start();
         EXPECT_EQ(Season(), SPRING);
         EXPECT_TRUE(bundles().AreAllBundlesLoaded()) << name;
+        EXPECT_THAT(log.TakeWarnings(), Contains(testing::AllOf(HasSubstr(" " + name + " "), HasSubstr("damaged"))));
     }
 }
 
