@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -9,6 +11,7 @@ struct LogState {
     std::vector<LogSink*> sinks;
     bool echo = true;
     LogLevel lowest = LogLevel::Info;
+    std::set<std::string, std::less<>> warningsGiven;
 };
 
 LogState& State() {
@@ -34,6 +37,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
     for (size_t i = 0; i < state.sinks.size(); ++i)
         state.sinks[i]->OnLog(level, message);
+}
+
+void Log::WarningOnce(std::string_view message) {
+    if (State().warningsGiven.emplace(message).second)
+        Warning(message);
+}
+
+void Log::ForgetWarningsGiven() {
+    State().warningsGiven.clear();
 }
 
 void Log::SetConsole(bool echo, LogLevel lowest) {

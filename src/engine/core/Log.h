@@ -37,6 +37,12 @@ inline void Error(std::string_view message) {
     Write(LogLevel::Error, message);
 }
 
+/// A warning about a state that the game meets again and again, such as a button that the layout lacks: it is logged
+/// the first time that its text comes in a start, and dropped after that.
+void WarningOnce(std::string_view message);
+/// Begins a start, in which each text of `WarningOnce` is logged once more.
+void ForgetWarningsGiven();
+
 template <class First, class... Rest>
 void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
     Info(fmt::vformat(format, fmt::make_format_args(first, rest...)));
@@ -48,6 +54,11 @@ void Warning(fmt::format_string<const First&, const Rest&...> format, const Firs
 template <class First, class... Rest>
 void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
     Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
+}
+
+template <class First, class... Rest>
+void WarningOnce(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    WarningOnce(fmt::vformat(format, fmt::make_format_args(first, rest...)));
 }
 
 /// Logs an error that begins "Exception: ".

@@ -43,6 +43,7 @@ bool GameManager::quitting() {
 
 void GameManager::OnCreate() {
     instance(); // from here on it exists
+    Log::ForgetWarningsGiven();
     Listen(SingletonBehaviours::instanceAddedEvent, &GameManager::OnSingletonBehaviourAdded);
     TimeManager::instance().Initialize();
     EnvironmentManager::instance().Initialize();

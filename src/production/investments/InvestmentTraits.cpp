@@ -74,7 +74,8 @@ void BaseInvestmentOutputTrait::UpdateRankModifiers(std::string_view what, float
                                                     RankField additive) {
     const InvestmentRankConfig* current = currentRank();
     if (!current)
-        return Log::Warning("Null InvestmentRankConfig, could not update investment {} trait rank multiplier.", what);
+        return Log::WarningOnce("Null InvestmentRankConfig, could not update investment {} trait rank multiplier.",
+                                what);
 
     double product = 1;
     for (const InvestmentRankConfig* rank = investmentConfig().GetRankConfig(1); rank <= current; ++rank)

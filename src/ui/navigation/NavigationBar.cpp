@@ -51,7 +51,7 @@ void NavigationBar::GatherButtons() {
     m_navigationButtons.assign(buttons.begin(), buttons.end());
     for (const auto& [name, role] : EnumEntries(NavigationRole()))
         if (role != NavigationRole::None && !GetNavigationButton(role))
-            Log::Warning("Unable to find {}NavigationButton in the navigation bar.", name);
+            Log::WarningOnce("Unable to find {}NavigationButton in the navigation bar.", name);
 }
 
 void NavigationBar::ListenToFeatures() {

@@ -41,6 +41,19 @@ TEST_F(GameManagerTest, ASoftRestartKeepsTheSceneAndAHardOneReplacesIt) {
     EXPECT_EQ(local().backend.GetRequestCount("LoginWithCustomID"), 2);
 }
 
+TEST_F(GameManagerTest, AWarningOfAStateThatTheGameMeetsAgainComesOncePerStart) {
+    Launch();
+    for (int restart = 0; restart < 2; ++restart) {
+        GameManager::instance().StartRoutine(GameManager::instance().SoftRestart());
+        ASSERT_TRUE(game().WaitUntil(GameManager::IsReady));
+    }
+    GameManager::instance().StartRoutine(GameManager::instance().HardRestart());
+    ASSERT_TRUE(game().WaitUntil(GameManager::IsReady));
+    for (const char* warning : {"Unable to find ShopNavigationButton in the navigation bar.",
+                                "Null InvestmentRankConfig, could not update investment speed trait rank multiplier."})
+        EXPECT_EQ(std::ranges::count(log.warnings, warning), 2) << warning;
+}
+
 TEST_F(GameManagerTest, RepeatedRestartsLeaveNothingBehind) {
     Launch();
     const auto restartBothWays = [&] {
