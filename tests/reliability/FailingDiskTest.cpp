@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "framework/preferences/PlayerPrefsHelper.h"
 #include "support/FaultyDisk.h"
 #include "support/LongRun.h"
 
@@ -22,18 +23,27 @@ protected:
 
     /// Repeats `attempt`, in which `Arm` makes one operation later fail each time, until that one is never reached.
     /// Answers how far it came.
-    int ForEachOperation(const Action& attempt) {
+    int ForEachOperation(std::initializer_list<Fault> faults, const Action& attempt) {
         bool reached = true;
-        for (m_operation = 0; reached && !HasFailure(); m_operation += IsLongRun() || m_operation < 12 ? 1 : 5)
-            for (const Fault fault : {Fault::DiskFull, Fault::IoError}) {
-                if (!IsLongRun() && (fault == Fault::DiskFull) == (m_operation % 2 == 0))
+        for (m_operation = 0; reached && !HasFailure(); m_operation += IsLongRun() || m_operation < 12 ? 1 : 5) {
+            reached = false;
+            for (const Fault fault : faults) {
+                // A short run takes the two kinds of failed write by turns.
+                if (!IsLongRun() && fault != Fault::Unreadable && (fault == Fault::DiskFull) == (m_operation % 2 == 0))
                     continue;
                 SCOPED_TRACE(fmt::format("operation {}, fault {}", m_operation, static_cast<int>(fault)));
                 m_fault = fault;
                 attempt();
-                reached = hasFailed();
+                reached = reached || hasFailed();
             }
+        }
         return m_operation - 1;
+    }
+
+    /// Each write and flush in turn, then each open and read.
+    void ForEachWriteAndRead(const Action& attempt) {
+        EXPECT_GT(ForEachOperation({Fault::DiskFull, Fault::IoError}, attempt), 2) << "writes";
+        EXPECT_GT(ForEachOperation({Fault::Unreadable}, attempt), 2) << "reads";
     }
 
     void Arm() {
@@ -81,10 +91,12 @@ INSTANTIATE_TEST_SUITE_P(, FailingDiskTest,
 
 TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
     StartWithBallast();
-    const int operations = ForEachOperation([&] {
+    ForEachWriteAndRead([&] {
         const int before = progress();
         bool acknowledged = false;
         Advance();
+        // A setting that changed since the last save leaves the save's pages to be read again.
+        PlayerPrefsHelper::SetInt("lastProgress", before);
         Arm();
         session().SaveUserImmediately([&] { acknowledged = true; }, true);
         const bool failed = hasFailed();
@@ -97,13 +109,12 @@ TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
         EXPECT_THAT(progress(), AnyOf(before + 1, acknowledged ? before + 1 : before));
         EXPECT_TRUE(IsWhole());
     });
-    EXPECT_GT(operations, 2);
 }
 
 // Closing the database folds its journal in, which overwrites the old save in place.
 TEST_P(FailingDiskTest, QuittingLeavesTheOldSaveOrTheNew) {
     StartWithBallast();
-    const int operations = ForEachOperation([&] {
+    ForEachWriteAndRead([&] {
         const int before = progress();
         Advance();
         Arm();
@@ -112,26 +123,96 @@ TEST_P(FailingDiskTest, QuittingLeavesTheOldSaveOrTheNew) {
         EXPECT_THAT(progress(), hasFailed() ? AnyOf(before, before + 1) : AnyOf(before + 1, before + 1));
         EXPECT_TRUE(IsWhole());
     });
-    EXPECT_GT(operations, 2);
 }
 
 TEST_P(FailingDiskTest, AStartNeverMistakesAReturningPlayerForANewOne) {
     StartWithBallast();
-    const int operations = ForEachOperation([&] {
+    const auto attempt = [&] {
         Quit();
         Arm();
         try {
             Launch();
             EXPECT_TRUE(GameManager::IsReady() || session().alertKey() == "ConnectionError");
+            EXPECT_NE(session().loadContext(), SessionManager::LoadContext::NewUser);
         } catch (const StorageError& refusal) {
             EXPECT_THAT(refusal.what(), testing::HasSubstr(LocalServices::SAVE_FILE));
         }
         Recover();
         EXPECT_EQ(progress(), 2);
         EXPECT_TRUE(IsWhole());
-    });
+    };
+    const int writes = ForEachOperation({Fault::DiskFull, Fault::IoError}, attempt);
     if (options.game.platform != Platform::Editor) // where a start writes nothing
-        EXPECT_GT(operations, 2);
+        EXPECT_GT(writes, 2);
+    EXPECT_GT(ForEachOperation({Fault::Unreadable}, attempt), 2);
+}
+
+TEST_P(FailingDiskTest, ARestartKeepsTheSaveOrThePlayerIsTold) {
+    StartWithBallast();
+    ForEachWriteAndRead([&] {
+        const int before = progress();
+        Advance();
+        Arm();
+        session().RestartSession(false, false);
+        EXPECT_TRUE(RunThroughRestart() || session().alertKey() == "ConnectionError") << session().alertKey();
+        const bool restarted = GameManager::IsReady() && session().alertKey().empty();
+        if (restarted)
+            EXPECT_EQ(progress(), before + 1);
+        Recover();
+        EXPECT_THAT(progress(), AnyOf(before + 1, restarted ? before + 1 : before));
+        EXPECT_TRUE(IsWhole());
+    });
+}
+
+// A new player's identity reaches the disk before anything is saved under it, so a town that was acknowledged is
+// found again, and one that was not has told the player.
+TEST_P(FailingDiskTest, ANewPlayersFirstStartKeepsTheTownOrTellsThePlayer) {
+    const std::filesystem::path folders = options.game.dataFolder;
+    int start = 0;
+    const int operations = ForEachOperation({Fault::DiskFull, Fault::IoError}, [&] {
+        options.game.dataFolder = folders / fmt::format("new{}", ++start);
+        Arm();
+        bool refused = false;
+        try {
+            Launch();
+        } catch (const StorageError& refusal) {
+            refused = true;
+            EXPECT_THAT(refusal.what(), testing::HasSubstr(LocalServices::SAVE_FILE));
+        }
+        // The alert's button starts again, on a disk that may have mended.
+        const bool alerted = !refused && !session().alertKey().empty();
+        if (alerted) {
+            EXPECT_EQ(session().alertKey(), "ConnectionError");
+            AcceptAlert();
+            EXPECT_TRUE(game().WaitUntil([] { return GameManager::IsReady() || !session().alertKey().empty(); }, 20));
+        }
+        bool acknowledged = false;
+        if (!refused && session().alertKey().empty()) {
+            EXPECT_TRUE(GameManager::IsReady());
+            if (!alerted)
+                EXPECT_EQ(session().loadContext(), SessionManager::LoadContext::NewUser);
+            Advance();
+            session().SaveUserImmediately([&] { acknowledged = true; }, true);
+            game().WaitUntil([&] { return acknowledged || !session().alertKey().empty(); }, 5);
+            EXPECT_NE(acknowledged, session().alertKey() == "ConnectionError");
+        }
+
+        Recover();
+        if (acknowledged) {
+            EXPECT_NE(session().loadContext(), SessionManager::LoadContext::NewUser);
+            EXPECT_EQ(progress(), 2);
+            EXPECT_TRUE(IsWhole());
+        }
+        // However the first start went, the town that the second one saves is the one that the third finds.
+        Advance();
+        const int saved = progress();
+        Quit();
+        Launch();
+        EXPECT_NE(session().loadContext(), SessionManager::LoadContext::NewUser);
+        EXPECT_EQ(progress(), saved);
+        EXPECT_TRUE(IsWhole());
+    });
+    EXPECT_GT(operations, 2);
 }
 
 TEST_F(SessionTest, ADatabaseThatIsCutShortOrOverwrittenIsRefusedAndLeftAlone) {

@@ -1,10 +1,11 @@
 #pragma once
 
-/// While one exists, the writes and flushes of every database opened meanwhile pass through it and can be made to
-/// fail. It must outlive those databases.
+/// While one exists, every database opened meanwhile passes through it, and its operations can be made to fail. It
+/// must outlive those databases.
 class FaultyDisk {
 public:
-    enum class Fault { DiskFull, IoError };
+    /// A full disk and an I/O error fail writes and flushes; an unreadable disk fails opens and reads.
+    enum class Fault { DiskFull, IoError, Unreadable };
     enum class Lasting { Once, ForGood };
 
     FaultyDisk();
@@ -12,7 +13,7 @@ public:
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
 
-    /// Lets so many operations pass, and fails the next.
+    /// Lets so many of the operations that `fault` concerns pass, and fails the next.
     void FailAfter(int operations, Fault fault, Lasting lasting);
     void Mend();
 
@@ -22,8 +23,10 @@ public:
 private:
     friend struct FaultyFile;
 
-    /// The status with which the next operation fails, or 0.
-    int NextFailure();
+    enum class Operation { Open, Read, Write, Flush };
+
+    /// The status with which an operation of that kind fails now, or 0.
+    int NextFailure(Operation operation);
 
     int m_operationsLeft = -1;
     Fault m_fault = Fault::IoError;
