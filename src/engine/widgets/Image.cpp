@@ -1,5 +1,6 @@
 #include "engine/widgets/Image.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/render/Painter.h"
@@ -21,6 +22,14 @@ std::vector<Vec2> Sector(const Rect& rect, float part) {
     return corners;
 }
 
+float Fraction(float offset) {
+    return std::isfinite(offset) ? std::fmod(offset, 1.f) : 0;
+}
+
+bool IsMeasurable(Vec2 size) {
+    return size.x > 0 && size.y > 0 && std::isfinite(size.x) && std::isfinite(size.y);
+}
+
 } // namespace
 
 void Image::Draw(Painter& painter) {
@@ -36,8 +45,10 @@ void Image::Draw(Painter& painter) {
     SpriteLook look{.color = color};
     if (type == ImageType::Tiled) {
         const Vec2 size = shown->size * spriteScale;
-        const Vec2 corner = rect.min() - Vec2{std::fmod(tileOffset.x, 1.f), std::fmod(tileOffset.y, 1.f)} * size;
-        look.tile = Rect::FromCorners(corner, corner + size);
+        const Vec2 corner = rect.min() - Vec2{Fraction(tileOffset.x), Fraction(tileOffset.y)} * size;
+        // A tile that cannot be measured leaves the sprite stretched over the whole.
+        if (IsMeasurable(size) && std::isfinite(corner.x) && std::isfinite(corner.y))
+            look.tile = Rect::FromCorners(corner, corner + size);
     } else if (shown->slice != Insets{} && !preserveAspect) {
         look.sliceScale = spriteScale;
     }

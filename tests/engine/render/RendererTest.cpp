@@ -96,6 +96,23 @@ TEST_F(RendererTest, WhatCannotBeDrawnLeavesTheRestOfTheFrameAlone) {
     }
 
     odd.node().SetScale(1);
+    odd.node().SetSize({160, 160});
+    odd.type = ImageType::Tiled;
+    // An offset that cannot be measured is none, and a tile that cannot be measured is no tiling.
+    for (const auto& [scale, offset, shown] : {std::tuple(1.f, INFINITY, WHITE),
+                                               {1.f, NAN, WHITE},
+                                               {INFINITY, 0.f, RED},
+                                               {NAN, 0.f, RED},
+                                               {0.f, 0.f, RED},
+                                               {-1.f, 0.f, RED}}) {
+        odd.spriteScale = scale;
+        odd.tileOffset = {offset, 0};
+        EXPECT_EQ(ColorAt(CENTRE + Vec2{-20, 320}), shown) << scale << " " << offset;
+        EXPECT_EQ(ColorAt(CENTRE + Vec2{-20, 20}), RED) << scale << " " << offset;
+    }
+
+    odd.type = ImageType::Simple;
+    odd.node().SetSize({80, 80});
     odd.sprite = std::make_shared<SpriteAsset>("Broken", Vec2{8, 8}, Insets{}, odd.sprite->source, "none.png");
     EXPECT_EQ(Corners()[0], RED);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
