@@ -4,6 +4,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 
+#include <algorithm>
+
 DESCRIBE(ParticleSystem, Graphic, sprite, colors, playOnEnable, loop, duration, burst, rate, maxParticles, area,
          lifetime, direction, speed, size, spin, gravity, sizeOverLife, alphaOverLife, Play, Stop);
 
@@ -39,7 +41,9 @@ void ParticleSystem::OnUpdate() {
     std::erase_if(m_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 
     if (m_emitting) {
-        m_owed += rate * seconds;
+        // Nothing is owed at a rate below zero, nor more than there is room for.
+        const float room = static_cast<float>(std::max(mostParticles() - particleCount(), 0));
+        m_owed = std::clamp(m_owed + rate * seconds, 0.f, room + 1);
         const int due = static_cast<int>(m_owed);
         m_owed -= due;
         Emit(due);
@@ -54,7 +58,7 @@ void ParticleSystem::OnUpdate() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (; count > 0 && particleCount() < maxParticles; --count) {
+    for (; count > 0 && particleCount() < mostParticles(); --count) {
         const Vec2 start = area * Vec2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})};
         const Vec2 heading = Affine::From({}, Pick(direction), {1, 1}).xAxis;
         const Color tint = colors.empty() ? Color() : colors[m_random.Range(0, static_cast<int>(colors.size()))];

@@ -62,6 +62,8 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
     void Emit(int count);
+    /// Beyond this many an effect shows no more, and would only cost memory and time.
+    int mostParticles() const { return std::clamp(maxParticles, 0, 10'000); }
     float Pick(Vec2 range) { return m_random.Range(range.x, range.y); }
 
     std::vector<Particle> m_particles;

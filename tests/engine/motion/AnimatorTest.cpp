@@ -148,4 +148,24 @@ TEST_F(AnimatorTest, ParticlesAreEmittedDrawnAndGone) {
     EXPECT_FALSE(puff.isPlaying());
 }
 
+TEST_F(AnimatorTest, AbsurdParticleCountsAreBounded) {
+    Show(R"({"name": "Puff", "ParticleSystem": {"sprite": "White_Square", "duration": 10, "burst": 20000,
+             "maxParticles": 2147483647, "lifetime": [5, 5]}})");
+    ParticleSystem& puff = Find<ParticleSystem>("Puff");
+    EXPECT_EQ(puff.particleCount(), 10'000);
+
+    puff.Clear();
+    puff.rate = 1e38f;
+    RunFor(0.1);
+    EXPECT_EQ(puff.particleCount(), 10'000);
+
+    // A rate below zero leaves nothing that a sound one would have to make up for.
+    puff.Clear();
+    puff.rate = -1e38f;
+    RunFor(0.5);
+    puff.rate = 10;
+    RunFor(0.25);
+    EXPECT_NEAR(puff.particleCount(), 2, 1);
+}
+
 } // namespace
