@@ -15,6 +15,8 @@ constexpr float ICON_SIDE = 1.15f;
 constexpr float ICON_ASCENT = 0.92f;
 
 constexpr float LARGEST_MEASURE = 100000;
+/// The font renderer fails on sizes not far beyond, and a text so large would not fit on the canvas.
+constexpr float LARGEST_FONT_SIZE = 1000;
 
 int ToPango(float units) {
     return int(std::fmin(std::fmax(units, 0.f), LARGEST_MEASURE) * PANGO_SCALE);
@@ -29,8 +31,12 @@ guint16 ToChannel(float value) {
     return guint16(value * 65535);
 }
 
+float FontSize(float units) {
+    return std::fmin(std::fmax(units, 0.f), LARGEST_FONT_SIZE);
+}
+
 float SizeOf(const RichText::Span& span, float base) {
-    return span.kind == RichText::Kind::Size ? span.size : span.size * base;
+    return FontSize(span.kind == RichText::Kind::Size ? span.size : span.size * base);
 }
 
 float SizeAt(const RichText& text, size_t offset, float base) {
@@ -104,15 +110,17 @@ Bitmap Outlined(const Bitmap& glyphs, const TextPaint& paint) {
 } // namespace
 
 TextLayout::TextLayout(RichText text, const TextFormat& format)
-    : m_text(std::move(text)), m_fontSize(format.size),
+    : m_text(std::move(text)), m_fontSize(FontSize(format.size)),
       m_layout(pango_layout_new(Fonts::ContextFor(m_text.text)), g_object_unref) {
     PangoLayout* layout = m_layout.get();
     PangoFontDescription* font = pango_font_description_from_string(Fonts::Description(format.font));
-    pango_font_description_set_absolute_size(font, std::max(PANGO_SCALE, ToPango(format.size)));
+    pango_font_description_set_absolute_size(font, std::max(PANGO_SCALE, ToPango(m_fontSize)));
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
 
-    PangoAttrList* attributes = NewAttributes(m_text, format);
+    TextFormat bounded = format;
+    bounded.size = m_fontSize;
+    PangoAttrList* attributes = NewAttributes(m_text, bounded);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 
@@ -128,6 +136,8 @@ TextLayout::TextLayout(RichText text, const TextFormat& format)
 }
 
 TextLayout TextLayout::Fitted(const RichText& text, TextFormat format, float minSize, Vec2 box) {
+    format.size = FontSize(format.size);
+    minSize = FontSize(minSize);
     TextLayout best(text, format);
     if (minSize >= format.size || best.Fits(box))
         return best;

@@ -32,6 +32,16 @@ TEST(TextLayoutTest, LinesAreEquallyHighInEveryFontAndScript) {
             EXPECT_NEAR(TextLayout(RichText::Parse(text), {.font = font, .size = 40}).size().y, 96, 5) << text;
 }
 
+TEST(TextLayoutTest, AnAbsurdFontSizeIsTheLargestThatCanBeRendered) {
+    const Vec2 largest = TextLayout(RichText::Parse("a"), {.size = 1000}).size();
+    EXPECT_GT(largest.x, 100);
+    for (const float size : {1e5f, 3e9f, 3e38f, INFINITY}) {
+        EXPECT_EQ(TextLayout(RichText::Parse("a"), {.size = size}).size(), largest) << size;
+        EXPECT_EQ(TextLayout(RichText::Parse("<size=1000%>a"), {.size = size}).size(), largest) << size;
+        EXPECT_EQ(TextLayout::Fitted(RichText::Parse("a"), {.size = size}, size / 4, {1e9f, 1e9f}).size(), largest);
+    }
+}
+
 TEST_F(LabelTest, ShrinksToFitAndReportsWhatStillOverflows) {
     auto& label = *Show(R"({"size": [200, 50], "Label": {"text": "Automate", "fontSize": 60, "minFontSize": 30}})")
                        .GetComponent<Label>();
