@@ -24,6 +24,10 @@ bool Near(float a, float b) {
     return std::abs(a - b) < 1e-3f * std::max(1.f, std::abs(b));
 }
 
+bool IsFinite(const Rect& rect) {
+    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height);
+}
+
 bool IsUpright(const Affine& m) {
     return std::abs(m.xAxis.y) < 1e-4f && std::abs(m.yAxis.x) < 1e-4f;
 }
@@ -85,6 +89,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     const float scale = RasterScale(toPixels);
     const bool exact = IsPixelExact(toPixels) && !look.tile;
     const Rect& shape = look.tile ? *look.tile : rect;
+    if (!IsFinite(toPixels.Bounds(shape)))
+        return;
     const Bitmap bitmap = m_sprites.Get(sprite, {.width = PixelCount(shape.width * scale),
                                                  .height = PixelCount(shape.height * scale),
                                                  .sliceScale = look.sliceScale * scale,
@@ -126,7 +132,8 @@ bool Painter::IsPixelExact(const Affine& toPixels) const {
 // This also turns away what is flat or not finite: such a matrix would leave Cairo unusable for the rest of the frame.
 bool Painter::IsInView(const Rect& rect, const Affine& toPixels) const {
     const float area = std::abs(toPixels.determinant()) * rect.width * rect.height;
-    return rect.width > 0 && area > 0.05f && area < 1e10f && toPixels.Bounds(rect).Overlaps(m_clip);
+    const Rect bounds = toPixels.Bounds(rect);
+    return rect.width > 0 && area > 0.05f && area < 1e10f && IsFinite(bounds) && bounds.Overlaps(m_clip);
 }
 
 void Painter::EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact) {

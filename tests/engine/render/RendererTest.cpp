@@ -94,6 +94,12 @@ TEST_F(RendererTest, WhatCannotBeDrawnLeavesTheRestOfTheFrameAlone) {
         odd.node().SetScale({scale, 1});
         EXPECT_EQ(ColorAt(CENTRE + Vec2{-20, 20}), RED) << scale;
     }
+    odd.node().SetScale(1);
+    for (const float place : {NAN, INFINITY, -INFINITY, 3e38f}) {
+        odd.node().SetPosition({place, 300});
+        EXPECT_EQ(ColorAt(CENTRE + Vec2{-20, 20}), RED) << place;
+    }
+    odd.node().SetPosition({0, 300});
 
     odd.node().SetScale(1);
     odd.node().SetSize({160, 160});
