@@ -183,9 +183,11 @@ TEST_F(DamagedFilesTest, RulesThatLackAnEntryLeaveItsSaveAsItWas) {
         return value;
     };
     const Json played = Json::Parse(Play(save));
-    // The save holds entries that the shipped rules never had, such as the ability "Feast".
-    for (const auto& [member, entries] : Json::Parse(save).members())
-        if (entries.isObject())
+    // The save holds entries that the shipped rules never had, such as the ability "Feast". Only an experiment that is
+    // no longer run is meant to leave the save, so that the player is put into the ones that are.
+    const Json stored = Json::Parse(save);
+    for (const auto& [member, entries] : stored.members())
+        if (entries.isObject() && member != "experiments")
             for (const auto& [name, entry] : entries.members())
                 EXPECT_NE(played[member].Find(name), nullptr) << member << " > " << name;
 
