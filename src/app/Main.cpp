@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
         Play(options);
         return 0;
     } catch (const std::exception& error) {
+        // Started from a desktop menu, the player would see no terminal.
         std::cerr << error.what() << '\n';
+        Window::ShowError("Thornkeep", error.what());
         return 1;
     }
 }

@@ -50,6 +50,10 @@ Window::~Window() {
     SDL_Quit();
 }
 
+void Window::ShowError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 void Window::SetIcon(const Bitmap& icon) {
     if (!icon)
         return;

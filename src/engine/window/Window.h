@@ -18,6 +18,9 @@ public:
     Window& operator=(const Window&) = delete;
 
     void SetIcon(const Bitmap& icon);
+    /// Tells the player why the game cannot go on, in a box of the desktop's own, before any window is open or after
+    /// it is gone. Without a display it does nothing.
+    static void ShowError(const std::string& title, const std::string& message);
 
     /// Hands the player's input over, first waiting up to `timeout` seconds for anything to happen.
     void Poll(Input& input, double timeout = 0);
