@@ -125,6 +125,22 @@ TEST_P(FailingDiskTest, QuittingLeavesTheOldSaveOrTheNew) {
     });
 }
 
+// Minimising saves; a save that fails then must not leave the player to play on unsaved once the game is back.
+TEST_P(FailingDiskTest, ASaveThatFailsWhileMinimisedIsToldOnReturn) {
+    StartWithBallast();
+    ForEachWriteAndRead([&] {
+        const int before = progress();
+        Advance();
+        Arm();
+        game().Away(60);
+        game().Wait(2);
+        const bool told = session().alertKey() == "ConnectionError";
+        Recover();
+        EXPECT_TRUE(progress() == before + 1 || told) << "lost without a word";
+        EXPECT_TRUE(IsWhole());
+    });
+}
+
 TEST_P(FailingDiskTest, AStartNeverMistakesAReturningPlayerForANewOne) {
     StartWithBallast();
     const auto attempt = [&] {
