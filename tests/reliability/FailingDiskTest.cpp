@@ -52,6 +52,16 @@ protected:
     }
     bool hasFailed() const { return m_disk.failureCount() > m_failuresBefore; }
 
+    /// The disk's alert is decided and also on the screen, in the player's words.
+    bool ShowsTheDiskAlert() {
+        if (session().alertKey() != "ConnectionError")
+            return false;
+        game().Wait(1);
+        output.str("");
+        game().Run("texts");
+        return output.str().find("Your town could not be loaded or saved just now.") != std::string::npos;
+    }
+
     /// Ends the game on the failing disk, and starts it on a sound one.
     void Recover() {
         Kill();
@@ -105,6 +115,8 @@ TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
         const bool retried = GetParam() == std::tuple(Platform::Android, Lasting::Once);
         EXPECT_EQ(acknowledged, !failed || retried);
         EXPECT_EQ(session().alertKey(), acknowledged ? "" : "ConnectionError");
+        if (!acknowledged)
+            EXPECT_TRUE(ShowsTheDiskAlert());
         Recover();
         EXPECT_THAT(progress(), AnyOf(before + 1, acknowledged ? before + 1 : before));
         EXPECT_TRUE(IsWhole());
@@ -134,7 +146,7 @@ TEST_P(FailingDiskTest, ASaveThatFailsWhileMinimisedIsToldOnReturn) {
         Arm();
         game().Away(60);
         game().Wait(2);
-        const bool told = session().alertKey() == "ConnectionError";
+        const bool told = ShowsTheDiskAlert();
         Recover();
         EXPECT_TRUE(progress() == before + 1 || told) << "lost without a word";
         EXPECT_TRUE(IsWhole());
