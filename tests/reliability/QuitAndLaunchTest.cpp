@@ -1,6 +1,14 @@
 // Quitting and launching again is nothing that a player could notice in the save.
 #include "reliability/PlayTest.h"
 
+#include "production/investments/InvestmentManager.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/workers/WorkerManager.h"
+#include "state/user/UserManager.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/first_time/FTUETutorial.h"
+#include "tutorials/first_time/steps/FTUETutorialCompleteQuestStep.h"
+
 namespace {
 
 /// Each number, text and switch of a save, by its path.
@@ -14,8 +22,39 @@ void Flatten(const Json& json, const std::string& path, Leaves& leaves) {
         leaves[path] = json;
 }
 
-bool IsTimeStamp(std::string_view path) {
-    return path.starts_with("/timers/");
+Leaves Flatten(const std::string& save) {
+    Leaves leaves;
+    Flatten(Json::Parse(save), "", leaves);
+    return leaves;
+}
+
+/// All that a quit and a launch may change: the time stamps that they write, and the count of launches that opened the
+/// content gate. What the drones carry is never saved, so it has no place here; every other timer, durations among
+/// them, is compared.
+bool MayChange(const std::string& path) {
+    static const std::set<std::string> PATHS{"/timers/savedAt", "/timers/lastIdle", "/counters/DLC_Gate"};
+    return PATHS.contains(path);
+}
+
+/// The flags of the first-time steps that the next launch finishes. A step that has the player claim a quest ends once
+/// the dialogs of the reward are closed, and a quit closes them: the launch records what the player had done already.
+std::set<std::string> FinishedByTheQuit() {
+    std::set<std::string> flags;
+    if (const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE())
+        for (const FTUETutorialStep* step : tutorial->activeSteps())
+            if (const auto* quest = dynamic_cast<const FTUETutorialCompleteQuestStep*>(step);
+                quest &&
+                TrophyManager::instance().GetClaimedTier(quest->questStepConfig().questName, TrophyType::QUEST) > 0)
+                flags.insert("/flags/" + std::string(TutorialManager::FLAG_PREFIX) + step->name());
+    return flags;
+}
+
+/// What the play has just done that is worth quitting after.
+enum class Moment { None, Purchase, Prestige, LevelUp };
+
+std::string_view NameOf(Moment moment) {
+    constexpr std::array NAMES{"a while", "a purchase", "a prestige", "a worker's level-up"};
+    return NAMES.at(static_cast<size_t>(moment));
 }
 
 class QuitAndLaunchTest : public PlayTest {
@@ -25,9 +64,7 @@ protected:
         game().SetFrameSeconds(1e-7);
         game().Step(10);
         game().Quit();
-        Leaves leaves;
-        Flatten(Json::Parse(StoredSave::Read()), "", leaves);
-        std::erase_if(leaves, [](const auto& leaf) { return IsTimeStamp(leaf.first); });
+        Leaves leaves = Flatten(StoredSave::Read());
         Kill();
         return leaves;
     }
@@ -38,32 +75,82 @@ protected:
         Launch();
     }
 
+    /// Compares the save in memory, as the player left it, with the one that the next launch leaves.
     void ExpectRelaunchToChangeNothing() {
-        game().Wait(7); // trophies are looked at every six seconds, and a launch would bring that forward
-        Leaves before = QuitAndReadSave();
+        game().SetFrameSeconds(1e-7);
+        game().Step(10);
+        Leaves before = Flatten(UserManager::instance().GetUser(GameMode::Default)->Serialize());
+        const std::set<std::string> finished = FinishedByTheQuit();
+        QuitAndReadSave();
         const double quitTime = options.now;
         LaunchInNoTime();
         Leaves after = QuitAndReadSave();
         for (const auto& [path, value] : before)
             after.try_emplace(path);
         for (const auto& [path, value] : after)
-            if (value.isNumber() || before[path].isNumber())
+            if (MayChange(path))
+                continue;
+            else if (finished.contains(path))
+                EXPECT_EQ(value.Dump(), "true") << path;
+            else if (value.isNumber() || before[path].isNumber())
                 EXPECT_NEAR(value.DoubleOr(0), before[path].DoubleOr(0), 1e-3) << path;
             else
                 EXPECT_EQ(value.Dump(), before[path].Dump()) << path;
         options.now = quitTime;
         Launch();
     }
+
+    /// Plays until something happens that has not yet been quit after on this level, or for so many turns. Then plays
+    /// on until the game has settled.
+    Moment PlayToAMoment(int turns) {
+        struct Watch : Tracked {
+            Moment seen = Moment::None;
+        } watch;
+        const auto see = [&](Moment moment) {
+            return [&watch, moment, this] {
+                if (watch.seen == Moment::None && !m_quitAfter.contains({level(), moment}))
+                    watch.seen = moment;
+            };
+        };
+        watch.Listen(InvestmentManager::investmentPurchasedEvent, see(Moment::Purchase));
+        watch.Listen(WorkerManager::workerLevelUpEvent, see(Moment::LevelUp));
+        watch.Listen(PrestigeManager::onPrestigeEvent, see(Moment::Prestige));
+        {
+            Autoplayer player(game());
+            while ((turns-- > 0 && watch.seen == Moment::None) || !settled())
+                player.TakeTurn();
+        }
+        // A prestige counts on the level that it reaches.
+        m_quitAfter.insert({level(), watch.seen});
+        return watch.seen;
+    }
+
+    bool HasQuitAfter(int onLevel, Moment moment) const { return m_quitAfter.contains({onLevel, moment}); }
+    bool HasQuitAfterOnAnyLevel(Moment moment) const {
+        return std::ranges::any_of(m_quitAfter, [moment](const auto& done) { return done.second == moment; });
+    }
+
+private:
+    std::set<std::pair<int, Moment>> m_quitAfter;
 };
 
 TEST_F(QuitAndLaunchTest, AllThroughAPlayItChangesNothingButTimeStamps) {
+    // The long run goes to the last town, and plays in it for a while.
+    const int lastLevel = IsLongRun() ? 12 : 4;
+    const int lastLevelPoints = IsLongRun() ? 6 : 2;
     Launch();
-    for (int point = 0; level() < (IsLongRun() ? 8 : 4) && !HasFailure(); ++point) {
-        SCOPED_TRACE(fmt::format("point {} on level {}", point, level()));
-        Play(IsLongRun() ? 53 : 131);
+    int pointsOnLastLevel = 0;
+    const auto done = [&] { return HasQuitAfter(lastLevel, Moment::Purchase) && pointsOnLastLevel >= lastLevelPoints; };
+    for (int point = 0; !done() && !HasFailure(); ++point) {
+        const int from = level();
+        const Moment moment = PlayToAMoment(IsLongRun() ? 400 : 131);
+        SCOPED_TRACE(fmt::format("point {}, after {} on level {}", point, NameOf(moment), level()));
         ExpectRelaunchToChangeNothing();
-        ASSERT_LT(point, 1000) << "the play gets nowhere";
+        pointsOnLastLevel += level() == lastLevel;
+        ASSERT_LT(point, 1000) << "the play gets nowhere from level " << from;
     }
+    EXPECT_TRUE(HasQuitAfter(lastLevel, Moment::Prestige));
+    EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::LevelUp));
 }
 
 TEST_F(QuitAndLaunchTest, NorDoesItInAFullTown) {
