@@ -110,3 +110,40 @@ TEST_F(ShippedSoundsTest, EveryConfiguredEffectHasASound) {
     for (const AudioClipConfig& effect : ConfigManager::instance().GetConfig<AudioConfig>()->clips)
         EXPECT_NE(AudioClip::Find(*assets, effect.clip), nullptr) << effect.name;
 }
+
+namespace {
+
+/// The mean power of the loudest 400 ms, in decibels of full scale: about what a listener takes in at once.
+double LoudestDecibels(const AudioClip& clip) {
+    const std::vector<std::int16_t> samples = clip.Decode();
+    const auto window = static_cast<std::ptrdiff_t>(clip.sampleRate() * clip.channels() * 2 / 5);
+    double loudest = 0;
+    for (std::ptrdiff_t start = 0; start == 0 || start + window <= std::ssize(samples); start += window / 4) {
+        double power = 0;
+        for (std::ptrdiff_t i = start; i < std::min(start + window, std::ssize(samples)); ++i)
+            power += std::pow(samples[i] / 32768.0, 2);
+        loudest = std::max(loudest, power / static_cast<double>(window));
+    }
+    return 10 * std::log10(loudest);
+}
+
+} // namespace
+
+TEST_F(ShippedSoundsTest, TheMusicStaysBelowTheEffects) {
+    AddBuiltInAssets();
+    std::vector<double> effects;
+    for (const AudioClipConfig& effect : ConfigManager::instance().GetConfig<AudioConfig>()->clips)
+        if (const Sound clip = AudioClip::Find(*assets, effect.clip))
+            effects.push_back(LoudestDecibels(*clip));
+    ASSERT_FALSE(effects.empty());
+    std::ranges::nth_element(effects, effects.begin() + std::ssize(effects) / 2);
+    const double typicalEffect = effects[effects.size() / 2];
+
+    int tracks = 0;
+    for (const auto& music : EnumEntries(MusicName{}))
+        if (const Sound track = AudioClip::Find(*assets, std::string(music.name))) {
+            EXPECT_LT(LoudestDecibels(*track), typicalEffect - 3) << music.name;
+            ++tracks;
+        }
+    EXPECT_GE(tracks, 5);
+}
