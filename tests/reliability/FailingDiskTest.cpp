@@ -191,8 +191,8 @@ TEST_P(FailingDiskTest, AStartNeverMistakesAReturningPlayerForANewOne) {
     };
     for (const Kind& kind : Kinds()) {
         const int operations = ForEachOperation(kind, attempt);
-        if (std::string_view(kind.name) != "writes" ||
-            options.game.platform != Platform::Editor) // a start writes nothing
+        // Without the backend, a start writes nothing.
+        if (std::string_view(kind.name) != "writes" || options.game.platform != Platform::Editor)
             EXPECT_GT(operations, 2) << kind.name;
     }
 }
