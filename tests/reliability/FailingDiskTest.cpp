@@ -21,15 +21,30 @@ protected:
         EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the preferences")));
     }
 
+    /// The faults, in kinds that concern the same operations.
+    struct Kind {
+        const char* name;
+        std::vector<Fault> faults;
+    };
+    static const std::vector<Kind>& Kinds() {
+        static const std::vector<Kind> kinds{
+            {"writes", {Fault::DiskFull, Fault::IoError}},
+            {"reads", {Fault::Unreadable}},
+            {"locks", {Fault::LockHeld, Fault::LockError}},
+            {"shared memory", {Fault::SharedMemory}},
+        };
+        return kinds;
+    }
+
     /// Repeats `attempt`, in which `Arm` makes one operation later fail each time, until that one is never reached.
     /// Answers how far it came.
-    int ForEachOperation(std::initializer_list<Fault> faults, const Action& attempt) {
+    int ForEachOperation(const Kind& kind, const Action& attempt) {
         bool reached = true;
         for (m_operation = 0; reached && !HasFailure(); m_operation += IsLongRun() || m_operation < 12 ? 1 : 5) {
             reached = false;
-            for (const Fault fault : faults) {
-                // A short run takes the two kinds of failed write by turns.
-                if (!IsLongRun() && fault != Fault::Unreadable && (fault == Fault::DiskFull) == (m_operation % 2 == 0))
+            for (const Fault fault : kind.faults) {
+                // A short run takes the faults of a kind by turns.
+                if (!IsLongRun() && fault != kind.faults[m_operation % kind.faults.size()])
                     continue;
                 SCOPED_TRACE(fmt::format("operation {}, fault {}", m_operation, static_cast<int>(fault)));
                 m_fault = fault;
@@ -40,10 +55,10 @@ protected:
         return m_operation - 1;
     }
 
-    /// Each write and flush in turn, then each open and read.
-    void ForEachWriteAndRead(const Action& attempt) {
-        EXPECT_GT(ForEachOperation({Fault::DiskFull, Fault::IoError}, attempt), 2) << "writes";
-        EXPECT_GT(ForEachOperation({Fault::Unreadable}, attempt), 2) << "reads";
+    /// Each operation of each kind in turn: writes, reads, locks and the journal's shared memory.
+    void ForEachFailure(const Action& attempt) {
+        for (const Kind& kind : Kinds())
+            EXPECT_GT(ForEachOperation(kind, attempt), 2) << kind.name;
     }
 
     void Arm() {
@@ -51,6 +66,8 @@ protected:
         m_disk.FailAfter(m_operation, m_fault, std::get<Lasting>(GetParam()));
     }
     bool hasFailed() const { return m_disk.failureCount() > m_failuresBefore; }
+    /// SQLite itself tries again for some locks that are held a moment elsewhere.
+    bool mayBeWaitedOut() const { return m_fault == Fault::LockHeld && std::get<Lasting>(GetParam()) == Lasting::Once; }
 
     /// The disk's alert is decided and also on the screen, in the player's words.
     bool ShowsTheDiskAlert() {
@@ -101,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(, FailingDiskTest,
 
 TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
     StartWithBallast();
-    ForEachWriteAndRead([&] {
+    ForEachFailure([&] {
         const int before = progress();
         bool acknowledged = false;
         Advance();
@@ -113,7 +130,10 @@ TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
         game().WaitUntil([&] { return acknowledged || !session().alertKey().empty(); }, 5);
 
         const bool retried = GetParam() == std::tuple(Platform::Android, Lasting::Once);
-        EXPECT_EQ(acknowledged, !failed || retried);
+        if (!failed || retried)
+            EXPECT_TRUE(acknowledged);
+        else if (!mayBeWaitedOut())
+            EXPECT_FALSE(acknowledged);
         EXPECT_EQ(session().alertKey(), acknowledged ? "" : "ConnectionError");
         if (!acknowledged)
             EXPECT_TRUE(ShowsTheDiskAlert());
@@ -126,7 +146,7 @@ TEST_P(FailingDiskTest, ASaveIsAcknowledgedAndKeptOrThePlayerIsTold) {
 // Closing the database folds its journal in, which overwrites the old save in place.
 TEST_P(FailingDiskTest, QuittingLeavesTheOldSaveOrTheNew) {
     StartWithBallast();
-    ForEachWriteAndRead([&] {
+    ForEachFailure([&] {
         const int before = progress();
         Advance();
         Arm();
@@ -140,7 +160,7 @@ TEST_P(FailingDiskTest, QuittingLeavesTheOldSaveOrTheNew) {
 // Minimising saves; a save that fails then must not leave the player to play on unsaved once the game is back.
 TEST_P(FailingDiskTest, ASaveThatFailsWhileMinimisedIsToldOnReturn) {
     StartWithBallast();
-    ForEachWriteAndRead([&] {
+    ForEachFailure([&] {
         const int before = progress();
         Advance();
         Arm();
@@ -169,15 +189,17 @@ TEST_P(FailingDiskTest, AStartNeverMistakesAReturningPlayerForANewOne) {
         EXPECT_EQ(progress(), 2);
         EXPECT_TRUE(IsWhole());
     };
-    const int writes = ForEachOperation({Fault::DiskFull, Fault::IoError}, attempt);
-    if (options.game.platform != Platform::Editor) // where a start writes nothing
-        EXPECT_GT(writes, 2);
-    EXPECT_GT(ForEachOperation({Fault::Unreadable}, attempt), 2);
+    for (const Kind& kind : Kinds()) {
+        const int operations = ForEachOperation(kind, attempt);
+        // Without the backend, a start writes nothing.
+        if (std::string_view(kind.name) != "writes" || options.game.platform != Platform::Editor)
+            EXPECT_GT(operations, 2) << kind.name;
+    }
 }
 
 TEST_P(FailingDiskTest, ARestartKeepsTheSaveOrThePlayerIsTold) {
     StartWithBallast();
-    ForEachWriteAndRead([&] {
+    ForEachFailure([&] {
         const int before = progress();
         Advance();
         Arm();
@@ -197,7 +219,7 @@ TEST_P(FailingDiskTest, ARestartKeepsTheSaveOrThePlayerIsTold) {
 TEST_P(FailingDiskTest, ANewPlayersFirstStartKeepsTheTownOrTellsThePlayer) {
     const std::filesystem::path folders = options.game.dataFolder;
     int start = 0;
-    const int operations = ForEachOperation({Fault::DiskFull, Fault::IoError}, [&] {
+    ForEachFailure([&] {
         options.game.dataFolder = folders / fmt::format("new{}", ++start);
         Arm();
         bool refused = false;
@@ -240,7 +262,6 @@ TEST_P(FailingDiskTest, ANewPlayersFirstStartKeepsTheTownOrTellsThePlayer) {
         EXPECT_EQ(progress(), saved);
         EXPECT_TRUE(IsWhole());
     });
-    EXPECT_GT(operations, 2);
 }
 
 TEST_F(SessionTest, ADatabaseThatIsCutShortOrOverwrittenIsRefusedAndLeftAlone) {

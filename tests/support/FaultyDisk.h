@@ -4,8 +4,10 @@
 /// must outlive those databases.
 class FaultyDisk {
 public:
-    /// A full disk and an I/O error fail writes and flushes; an unreadable disk fails opens and reads.
-    enum class Fault { DiskFull, IoError, Unreadable };
+    /// A full disk and an I/O error fail writes, flushes and truncations; an unreadable disk fails opens, reads and
+    /// the asking of a file's size. A lock held elsewhere cannot be taken (on the file or in the journal's shared
+    /// memory), a broken lock fails with an error, and broken shared memory fails its mapping and its locks.
+    enum class Fault { DiskFull, IoError, Unreadable, LockHeld, LockError, SharedMemory };
     enum class Lasting { Once, ForGood };
 
     FaultyDisk();
@@ -23,7 +25,18 @@ public:
 private:
     friend struct FaultyFile;
 
-    enum class Operation { Open, Read, Write, Flush };
+    enum class Operation {
+        Open,
+        Read,
+        FileSize,
+        Write,
+        Flush,
+        Truncate,
+        Lock,
+        CheckReservedLock,
+        MapShared,
+        LockShared
+    };
 
     /// The status with which an operation of that kind fails now, or 0.
     int NextFailure(Operation operation);

@@ -5,6 +5,7 @@
 #include "content/text/LocalizationTable.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "state/models/UserModel.h"
@@ -48,14 +49,28 @@ void Fuzz::ReadSave(std::string_view bytes) {
 void Fuzz::ReadTemplate(std::string_view bytes) {
     const auto assets = std::make_shared<Assets>(BuiltInAssets());
     assets->AddSource(std::make_shared<MemorySource>(MemorySource::Files{{"views/Fuzzed.json", std::string(bytes)}}));
+    const auto clock = std::make_shared<VirtualClock>();
     Services services;
-    services.Provide<Clock>(std::make_shared<VirtualClock>());
+    services.Provide<Clock>(clock);
     services.Provide<Random>(std::make_shared<Random>(1));
     services.Provide<Assets>(assets);
-    const Scene scene(std::move(services));
+    Scene scene(std::move(services));
 
-    const std::string error = Template::Find("Fuzzed").Check();
+    const Template fuzzed = Template::Find("Fuzzed");
+    const std::string error = fuzzed.Check();
     Require(error.empty() || error.find(".json") != std::string::npos, "a template's error names no file");
+    if (!error.empty())
+        return;
+
+    // A sound template comes to life, is laid out and drawn for a few frames, on a canvas small enough that one input
+    // costs little more than the work that it asks for.
+    fuzzed.Instantiate();
+    const Bitmap canvas(54, 96, true);
+    for (int frame = 0; frame < 3; ++frame) {
+        clock->Advance(1.0 / 60);
+        scene.Step();
+        Renderer::Current().Draw(canvas);
+    }
 }
 
 void Fuzz::ReadCsv(std::string_view bytes) {

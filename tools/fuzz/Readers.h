@@ -8,7 +8,7 @@ namespace Fuzz {
 
 /// A save is refused with an error, or else is written as a text that loads again and stays the same.
 void ReadSave(std::string_view bytes);
-/// A template is refused with an error that names a file, or else can be built.
+/// A template is refused with an error that names a file, or else can be built, laid out and drawn.
 void ReadTemplate(std::string_view bytes);
 /// A table ends, has no empty record, and serves as texts and as keys.
 void ReadCsv(std::string_view bytes);
