@@ -31,21 +31,22 @@ TEST_F(IdleTest, OnlyAGeneratingBuildingAdvancesAndByRealTime) {
 TEST_F(IdleTest, AnAbsenceRunsTheWholeChainAndCountsWhatIsCollectedOnce) {
     Start(AutomatedSave(R"("Mine": {"level": 1, "storage": 100})"));
     Away(60);
-    // Two stops let the cart carry 600, all of which the farm, being first, supplies.
-    EXPECT_EQ(Stock("Farm"), 0);
+    // One load a trip: the cart brings 20 from the farm, which is first, every 6 seconds, and leaves the mine alone.
+    EXPECT_EQ(Stock("Farm"), 400);
     EXPECT_EQ(Stock("Mine"), 100);
-    EXPECT_EQ(Stock("Cart"), 420);
+    EXPECT_EQ(Stock("Cart"), 20);
     EXPECT_EQ(Amount(), 180);
     EXPECT_EQ(Statistic("GameTime"), 60);
 
     investments().GetInvestment("Farm")->automated = false;
+    investments().GetInvestment("Farm")->storage = 0;
     investments().GetInvestment("Shop")->automated = false;
-    Away(15);
-    // The empty farm is passed by: one stop, two plots away, is 20 in 6 seconds.
-    EXPECT_EQ(Stock("Mine"), 50);
-    EXPECT_EQ(Stock("Cart"), 470);
-    EXPECT_EQ(Statistic("InvestmentCollect_Mine"), 50);
-    EXPECT_EQ(Statistic("InvestmentCollect_All"), 650);
+    Away(16);
+    // The empty farm is passed by: a trip to the mine, two plots away, takes 8 seconds.
+    EXPECT_EQ(Stock("Mine"), 60);
+    EXPECT_EQ(Stock("Cart"), 60);
+    EXPECT_EQ(Statistic("InvestmentCollect_Mine"), 40);
+    EXPECT_EQ(Statistic("InvestmentCollect_All"), 240);
     EXPECT_EQ(Amount(), 180);
 }
 
@@ -109,14 +110,15 @@ TEST_F(IdleTest, TheOfflineMultiplierSlowsTheBuildingsButNotAGeneratedResource) 
 TEST_F(IdleTest, AnAbilitysEndCutsTheAbsenceIntoChunks) {
     SetConfig("AbilitiesConfig", R"({"abilities": [{"name": "Rush"}]})");
     Start(AutomatedSave(R"("Mine": {"level": 1})"));
-    ASSERT_TRUE(AbilityManager::instance().ActivateAbility("Rush", 20));
+    ASSERT_TRUE(AbilityManager::instance().ActivateAbility("Rush", 24));
     std::vector<double> changes;
     listener.Listen(InvestmentManager::investmentStorageModifiedEvent, [&](const std::string& name, double delta) {
         if (name == "Cart")
             changes.push_back(delta);
     });
     Away(60);
-    EXPECT_THAT(changes, testing::ElementsAre(2 * 20, 2 * 40));
+    // The cart brings a third of a unit a second more than the shop sells.
+    EXPECT_THAT(changes, testing::ElementsAre(24 / 3, 36 / 3));
     EXPECT_EQ(Amount(), 180);
 }
 

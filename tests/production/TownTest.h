@@ -6,8 +6,9 @@
 
 /// The managers of production on a small town with round numbers, and no board: nothing moves unless a test moves it.
 ///
-/// At level 1 the generators Farm and Mine each make 10 a second, the collector Cart carries 5 a second for a stop one
-/// plot away, and the seller Shop sells 3 a second. Well makes 1 Water a second, which is not collected.
+/// At level 1 the generators Farm and Mine each make 10 a second, the collector Cart carries 20 a trip, which takes 6
+/// seconds to a stop one plot away and 2 more for each plot further, and the seller Shop sells 3 a second. Well makes 1
+/// Water a second, which is not collected.
 class TownTest : public PlatformTest {
 protected:
     static constexpr int START_TIME = 1'800'000'000;

@@ -1,5 +1,7 @@
 #include "production/idle/ProductionForecast.h"
 
+#include <cmath>
+
 #include "events/pass/EventPassManager.h"
 #include "production/investments/InvestmentManager.h"
 
@@ -13,24 +15,61 @@ double AutomatedSeconds(const std::string& name, float seconds) {
     return lent ? std::clamp<double>(*lent, 0, seconds) : seconds;
 }
 
-double AmountMoved(const InvestmentConfig& investment, float seconds, int segments = 1) {
+double AmountMoved(const InvestmentConfig& investment, float seconds) {
     const double working = AutomatedSeconds(investment.name, seconds);
     if (working <= 0)
         return 0;
-    return working *
-           std::max(0.0, CalculateProductionRate(investment.name, segments * GetLegsPerSegment(investment.type)));
+    return working * std::max(0.0, CalculateProductionRate(investment.name, GetLegsPerSegment(investment.type)));
 }
 
-/// The sum over the collector's stops, each as far from the one before as there are plots between. It passes by
-/// generators that are worked by hand and hold nothing.
-double CollectionCapacity(const InvestmentConfig& collector, float seconds) {
+/// A collector's drone loads and unloads in ticks of a second, and moves its speed in each.
+constexpr double TICK_SECONDS = 1;
+
+/// The ticks that a full load takes to load at one stop, and again to unload at home; its last part takes a whole tick.
+/// A load of a whole number of ticks, but for rounding, takes that number.
+double TicksPerLoad(const std::string& collector) {
+    const double cycle = InvestmentManager::instance().GetInvestmentProductionTime(collector);
+    return cycle > 0 ? std::ceil(cycle * (1 - 1e-9)) : 0;
+}
+
+/// What the collector brings home in a second when each trip is full, goes out so many plots and back, and loads at so
+/// many stops. Each stop after the first can cost one more tick, for the part of the load that it gives.
+double TripRate(const std::string& collector, int segments, int stopsLoaded) {
     const InvestmentManager& investments = InvestmentManager::instance();
+    const int drones = investments.GetInvestmentDroneCount(collector);
+    if (!investments.IsInvestmentUnlocked(collector) || drones <= 0)
+        return 0;
+    const double walk = investments.GetDroneMoveTime(collector) *
+                        static_cast<float>(segments * GetLegsPerSegment(InvestmentType::Collector));
+    const double ticks = 2 * TicksPerLoad(collector) + std::max(0, stopsLoaded - 1);
+    const double trip = ticks * TICK_SECONDS + walk;
+    return trip > 0 ? investments.GetInvestmentCurrentCapacity(collector) * drones / trip : 0;
+}
+
+/// The most that the collector brings home in the span. A trip brings one load at most, taken from the stops in board
+/// order, and walks out as far as the last stop that it needs and back: the farther the stock, the fewer the trips. A
+/// stop is as many plots out as there are generators up to it; the collector passes by generators that are worked by
+/// hand and hold nothing.
+double CollectionCapacity(const InvestmentConfig& collector, const ProductionForecast& forecast, float seconds) {
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const double working = AutomatedSeconds(collector.name, seconds);
     double capacity = 0;
+    double withinReach = 0;
     int segments = 0;
+    int stopsLoaded = 0;
     for (const auto& generator : investments.GetActiveGeneratorConfigsByBoardPosition()) {
         ++segments;
-        if (investments.IsAutomationUnlocked(generator->name) || investments.GetInvestmentStorage(generator->name) > 0)
-            capacity += AmountMoved(collector, seconds, std::exchange(segments, 0));
+        if (!investments.IsAutomationUnlocked(generator->name) &&
+            investments.GetInvestmentStorage(generator->name) <= 0)
+            continue;
+        const auto stock =
+            std::ranges::find(forecast.generators, generator.get(), &ProductionForecast::Generator::config);
+        if (stock != forecast.generators.end() && stock->stock > 0) {
+            withinReach += stock->stock;
+            ++stopsLoaded;
+        }
+        const double carried = working * std::max(0.0, TripRate(collector.name, segments, stopsLoaded));
+        capacity = std::max(capacity, std::min(withinReach, carried));
     }
     return capacity;
 }
@@ -68,8 +107,8 @@ ProductionForecast ProductionForecast::For(float seconds) {
     const auto collector = investments.GetActiveCollectorConfig();
     if (!collector)
         return forecast;
-    const double forSale =
-        Collect(forecast, CollectionCapacity(*collector, seconds)) + investments.GetInvestmentStorage(collector->name);
+    const double forSale = Collect(forecast, CollectionCapacity(*collector, forecast, seconds)) +
+                           investments.GetInvestmentStorage(collector->name);
     if (const auto seller = investments.GetActiveSellerConfig())
         forecast.sold = std::min(forSale, AmountMoved(*seller, seconds));
     forecast.collectorStock = forSale - forecast.sold;
