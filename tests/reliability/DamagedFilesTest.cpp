@@ -150,6 +150,9 @@ TEST_F(DamagedFilesTest, ARuleBeyondWhatTheGameCanUseIsNamedAndCostsNothingOfThe
         // A level walked one by one, and one that overflowed the sum of levels.
         {"investment_templates/Generator1", "ranks[16].requiredLevel", INT_MAX, "above 1000000"},
         {"investment_templates/Generator1", "ranks[16].requiredLevel", INT_MIN, "below 0"},
+        // A price that turns negative at every other level, and a drone that never arrives.
+        {"investment_templates/Generator1", "costCoefficient", -1.16, "below 0"},
+        {"investment_types/Generator", "droneMoveTime", -2, "below 0"},
         // Draws made one by one.
         {"LootsConfig", "packRewards.Wooden.packSize", 1e18, "above 10000"},
         {"LootsConfig", "prestigeMilestones.3.maxRolls", INT_MAX, "above 10000"},
