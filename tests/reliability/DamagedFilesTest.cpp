@@ -173,8 +173,8 @@ TEST_F(DamagedFilesTest, ARuleBeyondWhatTheGameCanUseIsNamedAndCostsNothingOfThe
         {"ItemsConfig", "items[0].effects[0].multiple", -1, "below 0"},
         {"AbilitiesConfig", "abilities[0].effects[0].multiple", 1e308, "above 3.4028234663852886e+38"},
         {"IdleConfig", "offlineTimeCap", -1, "below 0"},
-        // A season of no time, and retries without end.
-        {"prestige/Levels", "[11].prestigeCycleConfigs[0].cyclePeriod", 0, "below 1"},
+        // A season that ends before it begins, and retries without end.
+        {"prestige/Levels", "[11].prestigeCycleConfigs[0].cyclePeriod", -172800, "below 1"},
         {"PlayFabConfig", "maxAttempts", INT_MAX, "above 100", "ConnectionError"},
     };
     for (const Case& rule : cases) {
