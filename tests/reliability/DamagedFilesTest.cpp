@@ -1,5 +1,6 @@
 #include "reliability/Damage.h"
 
+#include <ranges>
 #include <regex>
 
 #include "framework/game/GameManager.h"
@@ -121,22 +122,83 @@ TEST_F(DamagedFilesTest, AnUnreadableRuleFileIsNamedInAnAlert) {
     EXPECT_THAT(log.TakeErrors(), testing::Contains("The config config/WorkersConfig is empty."));
 }
 
+/// Puts `number` at `place` in `rules`, a place written as the reader names it: "ranks[16].requiredLevel". The last
+/// member may be one that the file leaves out.
+void PutAt(Json& rules, const std::string& place, const Json& number) {
+    static const std::regex STEP(R"(\[(\d+)\]|\.?([^.\[]+))");
+    std::vector<std::smatch> steps(std::sregex_iterator(place.begin(), place.end(), STEP), std::sregex_iterator());
+    Json* value = &rules;
+    for (const std::smatch& step : steps | std::views::take(steps.size() - 1))
+        value = step[1].matched ? &value->items().at(std::stoul(step[1])) : value->Find(step[2].str());
+    const std::smatch& last = steps.back();
+    if (last[1].matched)
+        value->items().at(std::stoul(last[1])) = number;
+    else
+        value->Set(last[2].str(), number);
+}
+
 TEST_F(DamagedFilesTest, ARuleBeyondWhatTheGameCanUseIsNamedAndCostsNothingOfTheSave) {
-    const std::string path = "data/config/investment_templates/Generator1.json";
-    Json rules = Json::Parse(ReadShipped(path));
-    rules.Find("ranks")->items().back().Set("requiredLevel", INT_MAX);
-    files[path] = rules.Dump();
-    Launch([&] { StoredSave::Write(save); });
-    game().Run("texts");
-    EXPECT_EQ(SessionManager::instance().alertKey(), "ConfigUnreadable");
-    EXPECT_THAT(output.str(), testing::HasSubstr("investment_templates/Generator1"));
-    EXPECT_THAT(log.TakeErrors(),
-                testing::Contains(
-                    testing::AllOf(testing::HasSubstr("config/investment_templates/Generator1, at ranks["),
-                                   testing::HasSubstr("].requiredLevel: 2147483647 is out of range: above 1000000"))));
-    game().Away(SessionManager::ONE_DAY);
-    game().Quit();
-    EXPECT_TRUE(StoredSave::Read() == save);
+    struct Case {
+        const char* file;
+        const char* place;
+        Json number;
+        const char* range;
+        /// The backend's rules are read before the town, and without them the town cannot be loaded.
+        std::string alert = "ConfigUnreadable";
+    };
+    const Case cases[] = {
+        // A level walked one by one, and one that overflowed the sum of levels.
+        {"investment_templates/Generator1", "ranks[16].requiredLevel", INT_MAX, "above 1000000"},
+        {"investment_templates/Generator1", "ranks[16].requiredLevel", INT_MIN, "below 0"},
+        // A price that turns negative at every other level, and a drone that never arrives.
+        {"investment_templates/Generator1", "costCoefficient", -1.16, "below 0"},
+        {"investment_types/Generator", "droneMoveTime", -2, "below 0"},
+        // Draws made one by one.
+        {"LootsConfig", "packRewards.Wooden.packSize", 1e18, "above 10000"},
+        {"LootsConfig", "prestigeMilestones.3.maxRolls", INT_MAX, "above 10000"},
+        {"LootsConfig", "packRewards.Wooden.guaranteedRewardRolls[0].rolls", INT_MAX, "above 10000"},
+        // A weight that takes the sum of a table to infinity.
+        {"LootsConfig", "lootTables[1].lootOdds[0].odds", 1e308, "above 1000000000"},
+        // Levels counted from the player's, which overflowed.
+        {"LootsConfig", "prestigeMilestones.3.ruleConfigs[0].prestigeLevelPadding", INT_MIN, "below 0"},
+        // Negative amounts, prices and targets.
+        {"LootsConfig", "onPrestigeRewards.1[0].amount", -1, "below 0"},
+        {"LootsConfig", "investmentPurchaseReward.Generator.amount", -1e308, "below 0"},
+        {"LootsConfig", "softWallMilestones.rewards[1].count", -1, "below 0"},
+        {"trophies/Quests03", "[0].value", -1, "below 0"},
+        {"WorkersConfig", "levels.cardCosts[0]", -1, "below 0"},
+        {"prestige/Levels", "[11].investments[0].automation.unlockCost", -1, "below 0"},
+        // Multipliers of production, and of time away, below 0 or beyond what the member holds.
+        {"prestige/Levels", "[11].productionBonus", -1, "below 0"},
+        {"ItemsConfig", "items[0].effects[0].multiple", -1, "below 0"},
+        {"AbilitiesConfig", "abilities[0].effects[0].multiple", 1e308, "above 3.4028234663852886e+38"},
+        {"IdleConfig", "offlineTimeCap", -1, "below 0"},
+        // A season that ends before it begins, and retries without end.
+        {"prestige/Levels", "[11].prestigeCycleConfigs[0].cyclePeriod", -172800, "below 1"},
+        {"PlayFabConfig", "maxAttempts", INT_MAX, "above 100", "ConnectionError"},
+    };
+    for (const Case& rule : cases) {
+        const std::string error = fmt::format("config/{}, at {}: {} is out of range: {}", rule.file, rule.place,
+                                              rule.number.Dump(), rule.range);
+        std::cout << error << std::endl;
+        const std::string path = fmt::format("data/config/{}.json", rule.file);
+        Json rules = Json::Parse(ReadShipped(path));
+        PutAt(rules, rule.place, rule.number);
+        files[path] = rules.Dump();
+        output.str("");
+        Launch([&] { StoredSave::Write(save); });
+        game().Run("texts");
+        EXPECT_EQ(SessionManager::instance().alertKey(), rule.alert);
+        if (rule.alert == "ConfigUnreadable")
+            EXPECT_THAT(output.str(), HasSubstr(rule.file));
+        EXPECT_THAT(log.TakeErrors(), testing::Contains(HasSubstr(error)));
+        game().Away(SessionManager::ONE_DAY);
+        game().Quit();
+        EXPECT_TRUE(StoredSave::Read() == save);
+        Kill();
+        files.clear();
+        log.TakeErrors();
+    }
 }
 
 TEST_F(DamagedFilesTest, TheTownOutlastsBrokenTablesAndTheme) {

@@ -1,3 +1,4 @@
+#include "rewards/RewardAmounts.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/loot/BaseLootTableRule.h"
 #include "rewards/packs/LootPackRuleReward.h"
@@ -169,7 +170,8 @@ TEST_F(LootTest, PreviewsListTheResourcesAndTheCardsOfAPack) {
 TEST_F(LootTest, AHugePackStopsWhenItsTableCannotFillIt) {
     for (const std::string table : {"Missing", "Weightless", "Gem"})
         Load("PackRewards",
-             R"("packSize": 1e18, "resourceTracked": "WorkerCard", "extraRewardsLootTableName": ")" + table + '"')
+             fmt::format(R"("packSize": {}, "resourceTracked": "WorkerCard", "extraRewardsLootTableName": "{}")",
+                         RewardAmounts::MOST_DRAWS, table))
             ->Apply();
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to roll for loot from table Weightless with a roll of 0"));
     EXPECT_EQ(Amount("Premium"), PackRewards::MAX_BARREN_ROLLS);

@@ -96,7 +96,6 @@ TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
         {"PackReward", "", "reward"},
         {"WorkerCardRangeReward", R"("min": 1, "max": 2)", "workerName"},
         {"WorkerRarityCardReward", R"("rarity": "Epic")", "count"},
-        {"LootTableReward", R"("name": "Gem", "count": -1)", "count"},
     };
     for (const auto& [type, fields, unset] : cases) {
         Load(type, fields)->Apply(1, true);
@@ -104,7 +103,9 @@ TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
                     ElementsAre(fmt::format("Cannot apply {}; \"{}\" field is not set.", type, unset)));
     }
     EXPECT_FALSE(Load("DragonReward"));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("DragonReward")));
+    EXPECT_FALSE(Load("LootTableReward", R"("name": "Gem", "count": -1)")) << "it is refused as it is read";
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("DragonReward"),
+                                              testing::HasSubstr("at count: -1 is out of range: below 0")));
     EXPECT_EQ(Save(), before);
     EXPECT_FALSE(dialog());
 }

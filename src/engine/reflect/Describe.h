@@ -17,7 +17,8 @@
 #define DESCRIBE_MEMBER(Class, member) .Add<&Class::member>(#member)
 
 /// The numbers that a field of a described class may hold. Reading a file with one outside fails, and the error names
-/// the member and the number. It stands after the class's `DESCRIBE`, in the same file:
+/// the member and the number. The number that the member starts with is read as well, since it marks one that was never
+/// set, and the game writes it as it is. It stands after the class's `DESCRIBE`, in the same file:
 ///
 ///     DESCRIBE_RANGE(WorkerModel, level, 0, 1'000'000);
 #define DESCRIBE_RANGE(Class, member, lowest, highest)                                                                 \

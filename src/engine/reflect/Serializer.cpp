@@ -33,6 +33,16 @@ void CheckWithin(const Json& json, const Range& range) {
     }
 }
 
+/// Whether `json` is the number that the member at `value` holds before it is read: the mark of one that was never
+/// set, such as the lowest double, which the game writes as it is.
+bool IsUnsetMark(const Json& json, const ValueOps& ops, const void* value) {
+    if (!json.isNumber())
+        return false;
+    JsonWriter writer;
+    const Json initial = ops.write(value, writer);
+    return initial.isNumber() && initial.AsDouble() == json.AsDouble();
+}
+
 } // namespace
 
 void JsonReader::RethrowAt(std::string_view key, const JsonError& error) {
@@ -55,7 +65,7 @@ void JsonReader::ReadRecord(const Json& json, const TypeInfo& type, void* object
 
 void JsonReader::ReadField(const Json& json, const Field& field, void* value) {
     const ValueOps& ops = *field.ops;
-    if (field.range)
+    if (field.range && !IsUnsetMark(json, ops, value))
         CheckWithin(json, *field.range);
     if (assignBlanks)
         return ops.read(json, value, *this);

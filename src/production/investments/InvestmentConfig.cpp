@@ -8,15 +8,25 @@ DESCRIBE(InvestmentRankConfig, void, requiredLevel, costCoefficientOverride, spe
          capacityMultiplier, capacityAdditive, droneMoveTimeMultiplier, droneCountAdditive);
 DESCRIBE(InvestmentTemplateConfig, void, cost, costCoefficient, speed, speedCoefficient, capacity, capacityCoefficient,
          droneCount, resource, firstLevelFree, ranks);
-// Levels are walked one by one, and each drone is a node of the board. A negative amount would drain the stock.
+// Levels are walked one by one, and each drone is a node of the board. A negative amount would drain the stock. A
+// coefficient grows its amount by its power of the level, which below 0 turns negative at every other level. A
+// negative time or multiplier of a drone's way would have it never arrive.
 DESCRIBE_RANGE(InvestmentRankConfig, requiredLevel, 0, MAX_INVESTMENT_LEVEL);
 DESCRIBE_RANGE(InvestmentRankConfig, droneCountAdditive, 0, MAX_INVESTMENT_DRONES);
+DESCRIBE_RANGE(InvestmentRankConfig, speedMultiplier, 0, DBL_MAX);
+DESCRIBE_RANGE(InvestmentRankConfig, capacityMultiplier, 0, DBL_MAX);
+DESCRIBE_RANGE(InvestmentRankConfig, droneMoveTimeMultiplier, 0, DBL_MAX);
 DESCRIBE_RANGE(InvestmentTemplateConfig, droneCount, 0, MAX_INVESTMENT_DRONES);
 DESCRIBE_RANGE(InvestmentTemplateConfig, cost, 0, DBL_MAX);
 DESCRIBE_RANGE(InvestmentTemplateConfig, speed, 0, DBL_MAX);
 DESCRIBE_RANGE(InvestmentTemplateConfig, capacity, 0, DBL_MAX);
+DESCRIBE_RANGE(InvestmentTemplateConfig, costCoefficient, 0, FLT_MAX);
+DESCRIBE_RANGE(InvestmentTemplateConfig, speedCoefficient, 0, FLT_MAX);
+DESCRIBE_RANGE(InvestmentTemplateConfig, capacityCoefficient, 0, FLT_MAX);
 DESCRIBE(InvestmentTypeConfig, void, droneMoveTime, droneMoveModifer, droneMoveModifierOverride, minDroneMoveTime,
          purchaseLevelMilestones, templateFileNames);
+DESCRIBE_RANGE(InvestmentTypeConfig, droneMoveTime, 0, FLT_MAX);
+DESCRIBE_RANGE(InvestmentTypeConfig, minDroneMoveTime, 0, FLT_MAX);
 DESCRIBE(InvestmentConfig, void, name, type, droneName, workers, purchasePrereqs, permanent, templateConfig);
 DESCRIBE(InvestmentsConfig, void, investmentTypes, investments, infoDialogPrereqs);
 

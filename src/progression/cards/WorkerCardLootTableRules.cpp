@@ -10,6 +10,9 @@
 
 DESCRIBE(WorkerCardsRuleConfig, BaseRewardRuleConfig, prestigeLevelPadding, prestigeLevelPaddingOddsMultiplier,
          allowUpcomingPresigeLevels);
+// The levels around the player's are walked one by one, and are counted from the player's level.
+constexpr int MOST_LEVEL_PADDING = 1'000'000;
+DESCRIBE_RANGE(WorkerCardsRuleConfig, prestigeLevelPadding, 0, MOST_LEVEL_PADDING);
 DESCRIBE(WorkerCardsPrestigeMilestoneRewardRuleConfig, WorkerCardsRuleConfig, minDivider, maxDivider);
 DESCRIBE(WorkerOnPrestigeRewardRuleConfig, BaseRewardRuleConfig);
 

@@ -2,11 +2,15 @@
 
 #include "engine/reflect/Describe.h"
 #include "progression/statistics/StatisticManager.h"
+#include "rewards/RewardAmounts.h"
 #include "rewards/loot/LootManager.h"
 #include "shop/smart/SmartShopSystemHelper.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 
 DESCRIBE(BaseRewardRuleConfig, Object, fallbackOdds, prereqs, minRewardAmount, maxRewardAmount);
+DESCRIBE_RANGE(BaseRewardRuleConfig, fallbackOdds, -FLT_MAX, RewardAmounts::MOST_ODDS);
+DESCRIBE_RANGE(BaseRewardRuleConfig, minRewardAmount, 0, DBL_MAX);
+DESCRIBE_RANGE(BaseRewardRuleConfig, maxRewardAmount, 0, DBL_MAX);
 
 BaseLootTableRule::BaseLootTableRule(const BaseRewardRuleConfig& config)
     : fallbackOdds(config.fallbackOdds), prereqs(config.prereqs), minRewardAmount(config.minRewardAmount),

@@ -1,9 +1,13 @@
 #include "rewards/loot/LootTableConfig.h"
 
 #include "engine/reflect/Describe.h"
+#include "rewards/RewardAmounts.h"
 
 DESCRIBE(LootOddsConfig, void, odds, modifier, loot);
 DESCRIBE(LootTableConfig, void, name, lootOdds);
+// A table's weights are summed, and a draw is made against the sum, which they must not carry to infinity. A weight
+// at or below 0 never wins.
+DESCRIBE_RANGE(LootOddsConfig, odds, -FLT_MAX, RewardAmounts::MOST_ODDS);
 
 namespace {
 

@@ -10,6 +10,8 @@
 
 DESCRIBE(LootTableReward, BaseIndeterminateReward, name, count, combine, sort);
 DESCRIBE(LootTablesReward, BaseIndeterminateReward, rolls, combine, sort);
+DESCRIBE_RANGE(LootTableReward, count, 0, RewardAmounts::MOST_DRAWS);
+DESCRIBE_RANGE(LootTablesReward, rolls, 0, RewardAmounts::MOST_DRAWS);
 
 bool BaseLootTableReward::RequireTable(const std::shared_ptr<LootTableConfig>& table) const {
     if (!table)

@@ -2,11 +2,13 @@
 
 #include "engine/reflect/Describe.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "rewards/RewardAmounts.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 
 DESCRIBE(LootTableRuleReward, BaseIndeterminateReward, ruleConfigs, maxRolls);
 DESCRIBE(CombineLootTableRuleReward, LootTableRuleReward);
+DESCRIBE_RANGE(LootTableRuleReward, maxRolls, 0, RewardAmounts::MOST_DRAWS);
 
 const LootTableRules& LootTableRuleReward::GetRewardRules() {
     if (!m_ruleRewards) {

@@ -6,11 +6,13 @@
 #include "progression/cards/WorkerResourceLootTableRule.h"
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardAmounts.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(LootPackRuleReward, LootTableRuleReward, packSize, extraRuleConfigs);
+DESCRIBE_RANGE(LootPackRuleReward, packSize, 0, RewardAmounts::MOST_DRAWS);
 
 bool LootPackRuleReward::Grant(const Application&) {
     return Report(RollForDerivedRewards(GetPrestigeLevel(), true));

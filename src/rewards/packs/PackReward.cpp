@@ -6,6 +6,7 @@
 #include "rewards/views/RewardsNarratorDialog.h"
 
 DESCRIBE(PackReward, BaseReward, reward, count);
+DESCRIBE_RANGE(PackReward, count, 0, RewardAmounts::MOST_DRAWS);
 
 bool PackReward::Grant(const Application& application) {
     if (!Require("reward", reward != nullptr) || !Require("count", count > 0))

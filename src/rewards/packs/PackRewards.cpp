@@ -7,6 +7,7 @@
 #include "progression/cards/WorkerCardReward.h"
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardAmounts.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 #include "state/resources/ResourceManager.h"
@@ -14,6 +15,8 @@
 DESCRIBE(PackRollRewardConfig, void, rolls, reward, isFeatured, localizationKey);
 DESCRIBE(PackRewards, BaseIndeterminateReward, packSize, resourceTracked, combine, sort, guaranteedRewardRolls,
          extraReward, extraRewardsLootTableName, localizationReplacements, rarity, gameMode);
+DESCRIBE_RANGE(PackRollRewardConfig, rolls, 0, RewardAmounts::MOST_DRAWS);
+DESCRIBE_RANGE(PackRewards, packSize, 0, RewardAmounts::MOST_DRAWS);
 
 bool PackRewards::Grant(const Application& application) {
     Rewards granted;

@@ -4,6 +4,11 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(PlayFabConfig, void, maxAttempts, retryAttemptWaitPeriods, retryableErrorCodes);
+// A failing request, such as a save, is reported only once its attempts are over: they must end, and soon.
+constexpr int MOST_ATTEMPTS = 100;
+constexpr float LONGEST_RETRY_WAIT = 3600;
+DESCRIBE_RANGE(PlayFabConfig, maxAttempts, 0, MOST_ATTEMPTS);
+DESCRIBE_RANGE(PlayFabConfig, retryAttemptWaitPeriods, 0, LONGEST_RETRY_WAIT);
 
 float PlayFabConfig::GetRetryAttemptWaitPeriod(int attempt) const {
     const int count = static_cast<int>(retryAttemptWaitPeriods.size());

@@ -98,6 +98,8 @@ TEST_F(UserModelTest, ANumberThatNoTownCanHoldIsRefusedByItsPlace) {
         {R"({"prestigeModel": {"prestigeLevel": -5}})", "at prestigeModel.prestigeLevel: -5"},
         {R"({"prestigeModel": {"cycle": 1000001}})", "at prestigeModel.cycle"},
         {R"({"prestigeModel": {"questsCompleted": -1}})", "at prestigeModel.questsCompleted"},
+        {R"({"inboxItems": [{"reward": {"$type": "ResourceReward", "amount": -1}}]})",
+         "at inboxItems[0].reward.amount"},
     };
     for (const auto& [text, error] : refused) {
         EXPECT_FALSE(UserModel::Deserialize(text)) << text;
@@ -110,7 +112,8 @@ TEST_F(UserModelTest, ANumberThatNoTownCanHoldIsRefusedByItsPlace) {
         "workers": {"Bram": {"level": 0, "cards": 2147483647}}, "resources": {"Points": 0},
         "trophies": {"Trophy": {"A": {"achievedTier": 1000000, "claimedTier": 0}}},
         "prestigeModel": {"prestigeLevel": 0, "cycle": 0}, "counters": {"a": -2147483648}, "timers": {"b": -1},
-        "abilities": {"Feast": {"startTime": -1, "endTime": 2147483647}}})");
+        "abilities": {"Feast": {"startTime": -1, "endTime": 2147483647}},
+        "inboxItems": [{"reward": {"$type": "ResourceReward", "amount": -1.7976931348623157e308}}]})");
     ASSERT_TRUE(user);
     EXPECT_EQ(user->prestigeModel->prestigeLevel, 1) << "0 is not written, and reads as the first";
     const std::string written = user->Serialize();
