@@ -107,6 +107,17 @@ TEST_F(IdleTest, TheOfflineMultiplierSlowsTheBuildingsButNotAGeneratedResource) 
     EXPECT_EQ(Amount("Water"), 15) << "59.5 seconds were left over";
 }
 
+TEST_F(IdleTest, WhatASecondAwaySellsIsCountedInWholeUnits) {
+    SetConfig("IdleConfig", R"({"offlineTimeMultiplier": 0.3})");
+    Start(AutomatedSave());
+    investments().GetInvestment("Cart")->storage = 100;
+    // The shop sells 3 a second; slowed to 0.9 while away, a second sells nothing that can be counted.
+    const ResourceAmounts perSecond = idle().CalculateProductionPerSecond();
+    EXPECT_EQ(perSecond.contains("Points") ? perSecond.at("Points") : 0, 0);
+    Away(10);
+    EXPECT_EQ(Amount(), 9);
+}
+
 TEST_F(IdleTest, AnAbilitysEndCutsTheAbsenceIntoChunks) {
     SetConfig("AbilitiesConfig", R"({"abilities": [{"name": "Rush"}]})");
     Start(AutomatedSave(R"("Mine": {"level": 1})"));

@@ -2,6 +2,7 @@
 
 #include "content/pools/AssetPoolManager.h"
 #include "framework/BaseBehaviour.h"
+#include "production/investments/InvestmentStates.h"
 
 class AmountVisualizationBehaviour;
 class Animator;
@@ -45,9 +46,6 @@ public:
     bool triggered = false;
 
 protected:
-    /// Loading and unloading move the investment's speed once in so many seconds.
-    static constexpr float TICK_SECONDS = 1;
-
     virtual void Step(float seconds) = 0;
     virtual void ChangeState() = 0;
 

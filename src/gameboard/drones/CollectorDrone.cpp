@@ -100,7 +100,7 @@ bool CollectorDrone::Load(float seconds) {
         return true;
     if ((m_loadTimer -= seconds) > 0)
         return false;
-    m_loadTimer += TICK_SECONDS;
+    m_loadTimer += LOAD_TICK_SECONDS;
 
     const double speed = investmentLocator->GetCurrentProductionSpeed();
     const double room = investmentLocator->GetCurrentCapacity() - stashAmount;
@@ -117,7 +117,7 @@ bool CollectorDrone::Unload(float seconds) {
         return true;
     if ((m_loadTimer -= seconds) > 0)
         return false;
-    m_loadTimer += TICK_SECONDS;
+    m_loadTimer += LOAD_TICK_SECONDS;
 
     const double given = std::min(stashAmount, investmentLocator->GetCurrentProductionSpeed());
     ModifyStash(-given);
@@ -153,7 +153,7 @@ void CollectorDrone::InitializeMoveSpeed() {
 }
 
 void CollectorDrone::ChangeState() {
-    m_loadTimer = TICK_SECONDS;
+    m_loadTimer = LOAD_TICK_SECONDS;
     switch (state) {
     case Idle:
         state = Waiting;

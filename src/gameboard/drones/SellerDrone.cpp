@@ -96,7 +96,7 @@ void SellerDrone::Step(float seconds) {
 bool SellerDrone::Load(float seconds) {
     if ((m_loadTimer -= seconds) > 0)
         return false;
-    m_loadTimer += TICK_SECONDS;
+    m_loadTimer += LOAD_TICK_SECONDS;
 
     Gameboard& board = *investmentLocator->gameboard;
     const double room = investmentLocator->GetCurrentCapacity() - stashAmount;
@@ -155,7 +155,7 @@ void SellerDrone::ChangeState() {
         m_shineDelay = CallAfter(SHINE_DELAY, [this] { HandleBoatShiny(true); });
         break;
     }
-    m_loadTimer = TICK_SECONDS;
+    m_loadTimer = LOAD_TICK_SECONDS;
     InvestmentManager::instance().SetInvestmentSellerState(investmentConfig->name, state);
     ToggleStorageProgressBar();
     onSellerDroneStateChangeEvent(*this);

@@ -22,9 +22,6 @@ double AmountMoved(const InvestmentConfig& investment, float seconds) {
     return working * std::max(0.0, CalculateProductionRate(investment.name, GetLegsPerSegment(investment.type)));
 }
 
-/// A collector's drone loads and unloads in ticks of a second, and moves its speed in each.
-constexpr double TICK_SECONDS = 1;
-
 /// The ticks that a full load takes to load at one stop, and again to unload at home; its last part takes a whole tick.
 /// A load of a whole number of ticks, but for rounding, takes that number.
 double TicksPerLoad(const std::string& collector) {
@@ -42,7 +39,7 @@ double TripRate(const std::string& collector, int segments, int stopsLoaded) {
     const double walk = investments.GetDroneMoveTime(collector) *
                         static_cast<float>(segments * GetLegsPerSegment(InvestmentType::Collector));
     const double ticks = 2 * TicksPerLoad(collector) + std::max(0, stopsLoaded - 1);
-    const double trip = ticks * TICK_SECONDS + walk;
+    const double trip = ticks * LOAD_TICK_SECONDS + walk;
     return trip > 0 ? investments.GetInvestmentCurrentCapacity(collector) * drones / trip : 0;
 }
 

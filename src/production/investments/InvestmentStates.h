@@ -12,3 +12,7 @@ DESCRIBE_ENUM(InvestmentCollectorState, Idle, Waiting, CollectFromGenerators, Lo
 
 enum class InvestmentSellerState { Idle, Entering, Waiting, Loading, Exiting };
 DESCRIBE_ENUM(InvestmentSellerState, Idle, Entering, Waiting, Loading, Exiting);
+
+/// The collector and the seller load and unload their speed once in so many seconds, on the board and in the closed
+/// form of an absence alike.
+constexpr float LOAD_TICK_SECONDS = 1;
