@@ -77,6 +77,7 @@ protected:
 
     /// Compares the save in memory, as the player left it, with the one that the next launch leaves.
     void ExpectRelaunchToChangeNothing() {
+        game().Wait(7); // trophies are looked at every six seconds, and a launch would bring that forward
         game().SetFrameSeconds(1e-7);
         game().Step(10);
         Leaves before = Flatten(UserManager::instance().GetUser(GameMode::Default)->Serialize());
