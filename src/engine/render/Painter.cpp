@@ -88,8 +88,9 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
 
     const float scale = RasterScale(toPixels);
     const bool exact = IsPixelExact(toPixels) && !look.tile;
+    // The rectangle passed `IsInView`; a tile of its own must be finite too.
     const Rect& shape = look.tile ? *look.tile : rect;
-    if (!IsFinite(toPixels.Bounds(shape)))
+    if (look.tile && !IsFinite(toPixels.Bounds(shape)))
         return;
     const Bitmap bitmap = m_sprites.Get(sprite, {.width = PixelCount(shape.width * scale),
                                                  .height = PixelCount(shape.height * scale),

@@ -29,18 +29,23 @@ double TicksPerLoad(const std::string& collector) {
     return cycle > 0 ? std::ceil(cycle * (1 - 1e-9)) : 0;
 }
 
+/// What an investment's drones carry in a second, each a full load a round of `roundSeconds` besides the walk of so
+/// many legs.
+double LoadsPerSecond(const std::string& name, int legs, double roundSeconds) {
+    const InvestmentManager& investments = InvestmentManager::instance();
+    const int drones = investments.GetInvestmentDroneCount(name);
+    if (!investments.IsInvestmentUnlocked(name) || drones <= 0)
+        return 0;
+    const double round = roundSeconds + investments.GetDroneMoveTime(name) * static_cast<float>(legs);
+    return round > 0 ? investments.GetInvestmentCurrentCapacity(name) * drones / round : 0;
+}
+
 /// What the collector brings home in a second when each trip is full, goes out so many plots and back, and loads at so
 /// many stops. Each stop after the first can cost one more tick, for the part of the load that it gives.
 double TripRate(const std::string& collector, int segments, int stopsLoaded) {
-    const InvestmentManager& investments = InvestmentManager::instance();
-    const int drones = investments.GetInvestmentDroneCount(collector);
-    if (!investments.IsInvestmentUnlocked(collector) || drones <= 0)
-        return 0;
-    const double walk = investments.GetDroneMoveTime(collector) *
-                        static_cast<float>(segments * GetLegsPerSegment(InvestmentType::Collector));
     const double ticks = 2 * TicksPerLoad(collector) + std::max(0, stopsLoaded - 1);
-    const double trip = ticks * LOAD_TICK_SECONDS + walk;
-    return trip > 0 ? investments.GetInvestmentCurrentCapacity(collector) * drones / trip : 0;
+    return LoadsPerSecond(collector, segments * GetLegsPerSegment(InvestmentType::Collector),
+                          ticks * LOAD_TICK_SECONDS);
 }
 
 /// The most that the collector brings home in the span. A trip brings one load at most, taken from the stops in board
@@ -113,13 +118,8 @@ ProductionForecast ProductionForecast::For(float seconds) {
 }
 
 double CalculateProductionRate(const std::string& investmentName, int legs) {
-    const InvestmentManager& investments = InvestmentManager::instance();
-    const int drones = investments.GetInvestmentDroneCount(investmentName);
-    if (!investments.IsInvestmentUnlocked(investmentName) || drones <= 0)
-        return 0;
-    const float trip = investments.GetDroneMoveTime(investmentName) * static_cast<float>(legs);
-    const double round = investments.GetInvestmentProductionTime(investmentName) + trip;
-    return round > 0 ? investments.GetInvestmentCurrentCapacity(investmentName) * drones / round : 0;
+    return LoadsPerSecond(investmentName, legs,
+                          InvestmentManager::instance().GetInvestmentProductionTime(investmentName));
 }
 
 int GetLegsPerSegment(InvestmentType type) {
