@@ -166,6 +166,20 @@ TEST_F(QuestsTest, FixedOnesComeInOrderCountFromTheirOfferAndOpenThePrestige) {
     EXPECT_EQ(Amount("Premium"), statistics().GetStatisticCareerValue("TotalQuestsCompleted"));
 }
 
+TEST_F(QuestsTest, TheTopBarHasACellForEachOnDisplayAndOneBeforeThereAreAny) {
+    Start();
+    ASSERT_EQ(trophies().GetTrophiesInType(QUEST), nullptr);
+    EXPECT_EQ(trophies().GetQuestCellLimit(), 1);
+
+    SetTrophies({Quest("First", R"("sortOrder": 1)"), Quest("Second", R"("sortOrder": 2)")});
+    Start();
+    EXPECT_EQ(trophies().GetQuestCellLimit(), 2);
+    Give("Workers", 10);
+    Claim("First");
+    Claim("Second");
+    EXPECT_EQ(trophies().GetQuestCellLimit(), 0) << "the level has no more";
+}
+
 TEST_F(QuestsTest, ACategoryIsOfferedOnceForEachDifficultyAndNeverTwiceAtATime) {
     SetLevels({R"("questDifficultyProgression": [1, 2, 2])"});
     SetTrophies({Quest("Easy", R"("difficulty": 1)"), Quest("Hard", R"("difficulty": 2)"),
