@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -79,6 +80,25 @@ TEST_F(RewardViewsTest, TheChestGoesOnAfterBeingHidden) {
     hideAWhile();
     EXPECT_TRUE(chest->acceptButton->node().activeInHierarchy());
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(RewardViewsTest, AChestWhoseAnimatorsAreGoneShowsNoMoreButLetsThePlayerOut) {
+    OpenChest();
+    RunFor(3);
+    ASSERT_EQ(Shown(), "+150 2");
+    chest->chestContainer->GetComponentInChildren<Animator>()->Destroy();
+    Next();
+    EXPECT_EQ(Shown(), "x3 1") << "the cards come without the chest";
+
+    chest->animator->Destroy();
+    chest->OnAcceptAllButtonClick();
+    for (int tap = 0; tap < 2; ++tap) {
+        Next();
+        EXPECT_EQ(Shown(), "x3 1") << tap;
+    }
+    Next();
+    EXPECT_FALSE(chest);
+    EXPECT_EQ(accepted, 1);
 }
 
 TEST_F(RewardViewsTest, CostCellsShowWhatIsFreeAndWhatIsTooDear) {
