@@ -101,6 +101,30 @@ TEST_F(RewardViewsTest, AChestWhoseAnimatorsAreGoneShowsNoMoreButLetsThePlayerOu
     EXPECT_EQ(accepted, 1);
 }
 
+TEST_F(RewardViewsTest, AChestFilledAgainStartsFromItsFirstCardAndAnEmptyOneWaitsForItsButtons) {
+    OpenChest();
+    RunFor(3);
+    Next();
+    Next();
+    ASSERT_EQ(Shown(), "1 0");
+    const auto refill = [&](Rewards rewards) {
+        auto options = std::make_shared<RewardsConfirmDialog::Options>();
+        options->rewards = std::move(rewards);
+        options->acceptButtonCallback = [this] { ++accepted; };
+        chest->Populate(options);
+        RunFor(3);
+    };
+    refill({std::make_shared<ResourceReward>("Premium", 5)});
+    EXPECT_EQ(Shown(), "+5 0");
+
+    refill({});
+    chest->OnNextButtonClick();
+    chest->OnAcceptAllButtonClick();
+    RunFor(3);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(accepted, 0);
+}
+
 TEST_F(RewardViewsTest, CostCellsShowWhatIsFreeAndWhatIsTooDear) {
     auto* price = Template::Find("ResourceCostCell").Instantiate<ResourceCostCell>();
     price->Populate(std::make_shared<ResourceCost>("Points", 0));

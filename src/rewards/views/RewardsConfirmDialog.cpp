@@ -110,6 +110,8 @@ Routine RewardsConfirmDialog::OpenChest() {
     if (!animator || !m_chestAnimator)
         co_return;
     m_stage = Stage::Chest;
+    m_nextButtonEnabled = false;
+    m_currentRewardIndex = 0;
     SetRemainingRewardsCount(rewardCount());
     co_await Seconds(OPENING_DELAY);
 
