@@ -53,6 +53,20 @@ TEST(WorkerLevels, OutsideTheTablesNothingCostsAndNothingMultiplies) {
     EXPECT_EQ(levels.GetInvestmentProductionMultiplier(Common, 3), 1);
 }
 
+TEST_F(WorkersTest, AWorkersTagsAreThoseOfItsConfigurationAndNoneWithoutOne) {
+    SetConfig("workers/Test", R"([{"name": "Bram", "rarity": "Common", "tags": ["Miller", "Night"]},
+                                  {"name": "Tilly", "rarity": "Common"}, {"name": "Corin", "rarity": "Rare"}])");
+    Start();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Bram", {"Miller", "Night"}}, {"Tilly", {}}, {"Nobody", {}}};
+    for (const auto& [name, tags] : cases) {
+        EXPECT_EQ(workers().GetWorkerTags(name), tags) << name;
+        EXPECT_EQ(workers().DoesWorkerHaveTag(name, "Night"), name == "Bram") << name;
+    }
+    EXPECT_FALSE(workers().DoesWorkerHaveTag("Bram", "night"));
+    EXPECT_THAT(log.TakeWarnings(), Contains("Cannot find worker config for Nobody."));
+}
+
 TEST_F(WorkersTest, TheFirstCardUnlocksWithoutBeingSpent) {
     Start();
     std::vector<std::string> heard;
