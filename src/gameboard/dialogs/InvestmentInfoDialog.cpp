@@ -177,7 +177,7 @@ void InvestmentInfoDialog::RefreshInvestmentInfo() {
     const int level = investments.GetInvestmentLevel(m_investmentName);
     const int nextRank = investments.GetInvestmentCurrentRank(m_investmentName) + 1;
     const int nextBoost =
-        nextRank <= m_investmentConfig->GetMaxRank() ? m_investmentConfig->GetRankConfig(nextRank)->requiredLevel : 0;
+        nextRank <= m_investmentConfig->GetMaxRank() ? m_investmentConfig->GetRequiredLevelsForRank(nextRank) : 0;
     SetText(investmentLevelText, Text("InvestmentLevelText", {{"level", std::to_string(level)}}));
     SetText(investmentNextBoostText, level < investments.GetMaxInvestmentLevel(m_investmentName)
                                          ? Text("NextBoostText", {{"amount", std::to_string(nextBoost)}})
