@@ -10,6 +10,7 @@
 #include "services/session/SessionManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 

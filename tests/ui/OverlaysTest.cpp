@@ -1,4 +1,3 @@
-#include "ads/InteractableDoober.h"
 #include "content/assets/PrefabManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
@@ -11,6 +10,7 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/doobers/DooberPanel.h"
 #include "ui/doobers/IDooberTarget.h"
+#include "ui/doobers/InteractableDoober.h"
 #include "ui/effects/ButtonShimmer.h"
 #include "ui/hud/BaseFeatureButton.h"
 #include "ui/iconized/IconizedListHelper.h"
