@@ -1,4 +1,4 @@
-#include "ui/iconized/IconizedListHelper.h"
+#include "rewards/views/IconizedListHelper.h"
 
 #include "production/rewards/TimeWarpReward.h"
 #include "rewards/ResourceReward.h"
