@@ -80,6 +80,16 @@ def problems(source):
         for number, line in enumerate(path.read_text().splitlines(), 1):
             if problem := problem_in(line, relative, layer):
                 yield f"{path}:{number}: {problem}"
+    yield from stale_exceptions(source)
+
+
+def stale_exceptions(source):
+    """An exception whose include has gone is struck from the list."""
+    for name, target in EXCEPTIONS:
+        path = source / name
+        lines = path.read_text().splitlines() if path.is_file() else []
+        if not any((include := INCLUDE.match(line)) and include.group(2) == target for line in lines):
+            yield f'{path}: the exception for "{target}" is no longer used'
 
 
 if __name__ == "__main__":
