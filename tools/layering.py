@@ -23,8 +23,6 @@ EXCEPTIONS = {
         "the view manager owns the board's panel beneath every screen: it builds it, covers it and hands out its bars",
     ("ui/navigation/NavigationBar.cpp", "gameboard/hud/GameboardTopPanel.h"):
         "the bar closes its menu on the event that the board's top bar raises for its settings button",
-    ("rewards/views/IconizedListHelper.cpp", "production/rewards/TimeWarpReward.h"):
-        "a time warp is listed as the resources that it would produce now",
     ("rewards/views/RewardCell.cpp", "progression/workers/views/WorkerCell.h"):
         "a card of worker cards is the worker's own cell",
     ("rewards/views/RewardCell.cpp", "progression/workers/views/WorkerPanel.h"):
