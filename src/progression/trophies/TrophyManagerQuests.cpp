@@ -31,7 +31,7 @@ void TrophyManager::OnStatisticModified(const std::string& statisticName) {
 
 void TrophyManager::TryAchieveQuest(const BaseQuestTrophyConfig& quest) {
     if (TryUpdateAchievedTier(quest))
-        ++m_counts[QUEST].achieved;
+        IncrementAchievedTrophyCount(QUEST, 1);
 }
 
 bool TrophyManager::UpdateCurrentlyDisplayedQuests() {
