@@ -149,17 +149,20 @@ TEST_F(WorkersTest, TheDialogTellsWhatIsMissing) {
         int bread;
         bool hasButton;
         bool hasGuidance;
-    } cases[] = {{R"("Bram": {"cards": 2})", 10, true, true},
-                 {R"("Bram": {"cards": 2})", 9, true, false},
-                 {R"("Bram": {"cards": 1})", 10, true, true},
-                 {R"("Bram": {"level": 2, "cards": 9})", 99, false, false},
-                 {"", 99, false, true}};
+        bool canPress; // Without a shop, what is missing cannot be bought.
+    } cases[] = {{R"("Bram": {"cards": 2})", 10, true, true, true},
+                 {R"("Bram": {"cards": 2})", 9, true, false, false},
+                 {R"("Bram": {"cards": 1})", 10, true, true, false},
+                 {R"("Bram": {"level": 2, "cards": 9})", 99, false, false, false},
+                 {"", 99, false, true, false}};
     std::set<std::string> texts;
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.bram);
         Start(fmt::format(R"("resources": {{"Workers": {}}}, "workers": {{{}}})", expected.bread, expected.bram));
         const WorkerInfoDialog& dialog = OpenDialog("Bram");
         EXPECT_EQ(dialog.levelUpButton->node().activeSelf(), expected.hasButton);
+        if (expected.hasButton)
+            EXPECT_EQ(dialog.levelUpButton->interactable, expected.canPress);
         EXPECT_EQ(!dialog.infoText->plainText().empty(), expected.hasGuidance);
         EXPECT_EQ(dialog.resourceCostText->color == Color::White(), expected.bread >= 10);
         texts.insert(dialog.infoText->plainText());

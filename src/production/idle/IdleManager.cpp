@@ -19,8 +19,6 @@
 
 DESCRIBE(IdleConfig, void, offlineDialogCooldown, offlineTimeMultiplier, offlineTimeCap, tripleProductionResourceCost);
 // Time away is scaled and then cut to the cap; below 0 either would credit time backwards.
-DESCRIBE_RANGE(IdleConfig, offlineTimeMultiplier, 0, FLT_MAX);
-DESCRIBE_RANGE(IdleConfig, offlineTimeCap, 0, INT_MAX);
 DESCRIBE_MANAGER(IdleManager);
 
 namespace {

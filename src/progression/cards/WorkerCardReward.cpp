@@ -10,7 +10,6 @@
 #include "rewards/RewardHelper.h"
 
 DESCRIBE(WorkerCardReward, BaseReward, workerName, count, displayAmountForSingleCard, gameMode);
-DESCRIBE_RANGE(WorkerCardReward, count, 0, INT_MAX);
 
 bool WorkerCardReward::Grant(const Application& application) {
     if (!Require("workerName", !workerName.empty()) || !Require("count", count > 0))

@@ -12,7 +12,7 @@
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(LootPackRuleReward, LootTableRuleReward, packSize, extraRuleConfigs);
-DESCRIBE_RANGE(LootPackRuleReward, packSize, 0, RewardAmounts::MOST_DRAWS);
+DESCRIBE_RANGE(LootPackRuleReward, packSize, -DBL_MAX, RewardAmounts::MOST_DRAWS);
 
 bool LootPackRuleReward::Grant(const Application&) {
     return Report(RollForDerivedRewards(GetPrestigeLevel(), true));

@@ -81,6 +81,16 @@ const GalleryEntry WORKER_UNLOCK(
     "WorkerUnlockDialog", [](Playtest&) { DialogHelper::DisplayWorkerUnlockDialog(Hire("Hazel", 1, 1)); },
     DismissWorkers);
 
+// As a new player meets a worker in the first towns, whose cap leaves no room for a second level.
+const GalleryEntry WORKER_AT_CAP(
+    "WorkerUnlockDialog_AtTheCap",
+    [](Playtest&) {
+        PrestigeManager::instance().activeLevelConfig()->maxWorkerLevel = 1;
+        WorkerManager::instance().SetWorkerLevel("Bram", 1);
+        DialogHelper::DisplayWorkerUnlockDialog(WorkerManager::instance().GetWorkerConfig("Bram"));
+    },
+    DismissWorkers);
+
 const GalleryEntry WORKER_UPGRADE(
     "WorkerUpgradeDialog",
     [](Playtest& game) {
