@@ -2,8 +2,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "gameboard/dialogs/WorkerInfoDialog.h"
 #include "progression/ProgressionTest.h"
-#include "progression/workers/views/WorkerInfoDialog.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "ui/dialogs/DialogHelper.h"
 

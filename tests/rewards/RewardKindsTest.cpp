@@ -7,6 +7,7 @@
 #include "rewards/costs/CostHelper.h"
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/ILoot.h"
+#include "rewards/views/IconizedListHelper.h"
 #include "support/Kinds.h"
 #include "ui/doobers/DooberConfig.h"
 
@@ -235,6 +236,15 @@ TEST_F(RewardsTest, AtMostTenIconsFlyForAResource) {
         rewards.push_back(Load("ResourceReward", std::string(R"("resourceName": "Points", "amount": )") + amount));
     EXPECT_THAT(RewardHelper::GetDooberConfigs(rewards),
                 ElementsAre(testing::Field(&DooberConfig::amount, 10), testing::Field(&DooberConfig::amount, 2)));
+}
+
+TEST_F(RewardsTest, AnIconizedListShowsATimeWarpAsTheResourcesThatItWouldGiveNow) {
+    const auto warp = Load("TimeWarpReward", R"("period": 100)");
+    const auto potential = dynamic_cast<const IPotentialResourcesReward&>(*warp).GetPotentialResources();
+    ASSERT_FALSE(potential.empty());
+    const auto lines = IconizedListHelper::GetCellDatas(warp.get());
+    ASSERT_EQ(lines.size(), potential.size());
+    EXPECT_EQ(lines[0]->name, IconizedListHelper::GetCellDatas(potential)[0]->name);
 }
 
 TEST_F(RewardsTest, EachCostLoadsByItsNameAndCountsItsPayments) {

@@ -10,7 +10,6 @@
 #include "production/idle/ResourceGeneratorTraits.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/statistics/StatisticManager.h"
-#include "progression/statistics/StatisticName.h"
 #include "rewards/costs/ResourceCost.h"
 #include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"

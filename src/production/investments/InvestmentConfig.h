@@ -8,7 +8,7 @@
 #include "engine/core/Collections.h"
 #include "framework/util/Interpolation.h"
 #include "framework/util/SegmentFunctionCalculator.h"
-#include "production/investments/InvestmentType.h"
+#include "state/models/InvestmentType.h"
 #include "state/prerequisites/IPrerequisite.h"
 
 /// The most that the rules may give, either way; far beyond any town.

@@ -4,9 +4,9 @@
 #include "framework/util/ConvertUtil.h"
 #include "progression/cards/AutomationNeeds.h"
 #include "progression/cards/WorkerCardLoots.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/WorkerCardReward.h"
 
 DESCRIBE(WorkerCardsRuleConfig, BaseRewardRuleConfig, prestigeLevelPadding, prestigeLevelPaddingOddsMultiplier,
          allowUpcomingPresigeLevels);

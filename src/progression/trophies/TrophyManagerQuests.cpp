@@ -8,7 +8,6 @@
 #include "progression/statistics/StatisticName.h"
 #include "services/session/SessionManager.h"
 #include "tutorials/TutorialManager.h"
-#include "tutorials/first_time/FTUETutorial.h"
 
 using TrophyType::QUEST;
 
@@ -97,7 +96,7 @@ bool TrophyManager::IsValidQuest(const BaseQuestTrophyConfig& quest, int questDi
 }
 
 int TrophyManager::GetQuestCellLimit() const {
-    if (const auto tutorial = TutorialManager::instance().GetActiveFTUE())
-        return tutorial->GetQuestCellLimit();
+    if (const auto limit = TutorialManager::instance().GetActiveFTUEQuestCellLimit())
+        return *limit;
     return static_cast<int>(GetInProgressTrophies(QUEST).size());
 }

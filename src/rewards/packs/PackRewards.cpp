@@ -4,11 +4,11 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/util/StringUtil.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardAmounts.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/WorkerCardReward.h"
 #include "rewards/loot/LootManager.h"
 #include "state/resources/ResourceManager.h"
 

@@ -1,5 +1,7 @@
 // Workers, prestige, trophies and quests.
 #include "content/text/LocalizationManager.h"
+#include "gameboard/dialogs/WorkerInfoDialog.h"
+#include "gameboard/dialogs/WorkerUpgradeDialog.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/investments/InvestmentManager.h"
@@ -14,10 +16,8 @@
 #include "progression/trophies/views/TrophiesDialog.h"
 #include "progression/trophies/views/TrophyTierCell.h"
 #include "progression/workers/WorkerManager.h"
-#include "progression/workers/views/WorkerInfoDialog.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "progression/workers/views/WorkerUnlockDialog.h"
-#include "progression/workers/views/WorkerUpgradeDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {

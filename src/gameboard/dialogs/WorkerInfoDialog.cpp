@@ -1,4 +1,4 @@
-#include "progression/workers/views/WorkerInfoDialog.h"
+#include "gameboard/dialogs/WorkerInfoDialog.h"
 
 #include "content/assets/SpriteManager.h"
 #include "content/audio/AudioManager.h"

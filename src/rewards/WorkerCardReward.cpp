@@ -1,4 +1,4 @@
-#include "progression/cards/WorkerCardReward.h"
+#include "rewards/WorkerCardReward.h"
 
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
