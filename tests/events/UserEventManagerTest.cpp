@@ -261,4 +261,16 @@ TEST_F(UserEventManagerTest, TheDialogsOfAnEventAreRememberedPerSchedule) {
     EXPECT_EQ(NameOf(events().activatedSchedule()), FAIR);
 }
 
+TEST_F(UserEventManagerTest, AnEventsBannerAndPromotionAreLookedUpUnderItsTemplatesName) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    log.TakeWarnings();
+    const auto fair = events().GetTemplateConfig("Fair");
+    ASSERT_TRUE(fair);
+    EXPECT_FALSE(fair->GetPromoPrefab());
+    fair->GetBanner();
+    EXPECT_THAT(log.TakeWarnings(),
+                IsSupersetOf({HasSubstr("UserEventPromo_Fair"), HasSubstr("UserEventBanner_Fair")}));
+}
+
 } // namespace
