@@ -124,10 +124,12 @@ Routine GameManager::ExecuteManagerAction(ManagerAction action) {
     LogOnDevice("{}", step);
     ViewManager::instance().UpdateLoadingProgress(step, m_currentStep, m_totalSteps);
 
-    // The lists name the managers of features that a build may leave out.
+    // Still counted as a step. The tests hold that only the features still to come are missing.
     const auto* manager = ManagerRegistry::Find(action.managerType);
-    if (!manager)
+    if (!manager) {
+        Log::Warning("{} does not have an instance property.", action.managerType);
         co_return;
+    }
     const auto* routine = Lookup(manager->routines, action.methodName);
     if (!routine) {
         Log::Warning("{} does not have a {} method.", action.managerType, method);
