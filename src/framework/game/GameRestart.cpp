@@ -97,9 +97,8 @@ Routine GameManager::SwitchModeToDefault() {
 Routine GameManager::PreSwitchMode(bool useDefaultBackground) {
     co_await ShowLoadingPanel(useDefaultBackground);
     ViewManager::instance().UpdateLoadingProgress("SaveData_Default", 0, 0);
-    const auto saved = std::make_shared<bool>(false);
-    SessionManager::instance().SaveUserImmediately([saved] { *saved = true; }, true);
-    co_await Until([&] { return *saved; });
+    const SaveResult save = SessionManager::instance().SaveUserImmediately({}, true);
+    co_await Until([save] { return save.saved(); });
 }
 
 Routine GameManager::PostSwitchMode() {
