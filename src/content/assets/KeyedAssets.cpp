@@ -1,14 +1,14 @@
 #include "content/assets/KeyedAssets.h"
 
 #include "engine/core/Log.h"
-#include "events/UserEventManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "state/resources/ResourceManager.h"
 
 std::string FindAssetName(const KeyTable& table, std::string_view kind, const std::string& key, bool suppressDebugLog,
                           GameMode gameMode) {
     const std::string* name = nullptr;
     if (gameMode == GameMode::UserEvent)
-        name = table.Find(UserEventManager::instance().TryAppendEligibleEventTemplateName(key));
+        name = table.Find(GameModeRecord::current().TryAppendEligibleEventTemplateName(key));
     if (!name)
         name = table.Find(key);
 

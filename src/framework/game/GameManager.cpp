@@ -5,6 +5,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/core/Text.h"
 #include "framework/config/EnvironmentManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/game/ManagerAction.h"
 #include "framework/input/KeyboardShortcuts.h"
 #include "framework/performance/FPSCounter.h"
@@ -34,7 +35,11 @@ bool GameManager::IsReady() {
 }
 
 GameMode GameManager::CurrentMode() {
-    return exists() ? instance().m_gameMode : GameMode::Default;
+    return GameModeRecord::current().gameMode;
+}
+
+void GameManager::SetGameMode(GameMode mode) {
+    GameModeRecord::current().gameMode = mode;
 }
 
 bool GameManager::quitting() {
@@ -43,6 +48,7 @@ bool GameManager::quitting() {
 
 void GameManager::OnCreate() {
     instance(); // from here on it exists
+    SetGameMode(GameMode::Default);
     Log::ForgetWarningsGiven();
     Listen(SingletonBehaviours::instanceAddedEvent, &GameManager::OnSingletonBehaviourAdded);
     TimeManager::instance().Initialize();
@@ -62,6 +68,10 @@ void GameManager::OnStart() {
     if (PlayerPrefsHelper::GetBool(FPSCounter::PREFERENCE_KEY))
         node().AddComponent<FPSCounter>();
     StartRoutine(Initialize());
+}
+
+void GameManager::OnDestroy() {
+    SetGameMode(GameMode::Default);
 }
 
 void GameManager::OnSingletonBehaviourAdded(Component& singleton) {
@@ -85,7 +95,7 @@ Routine GameManager::Initialize() {
         co_return;
     }
     m_initializing = true;
-    m_gameMode = GameMode::Default;
+    SetGameMode(GameMode::Default);
 
     co_await ExecuteManagerActions(ManagerActions::BeforeLoadingPanel());
     ViewManager& views = ViewManager::instance();

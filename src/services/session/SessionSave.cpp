@@ -1,6 +1,6 @@
 // Writing the saves, to the backend or to the preferences.
-#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
@@ -17,15 +17,15 @@ std::string SerializeMainSave() {
 
 /// The running event's schedule name and save.
 std::optional<std::pair<std::string, std::string>> SerializeEventSave() {
-    UserEventManager& events = UserEventManager::instance();
-    const auto user = events.HasActivatedEvent() ? events.GetActivatedEventUserModel() : nullptr;
+    const GameModeRecord& record = GameModeRecord::current();
+    const auto user = record.hasActivatedEvent ? record.GetActivatedEventUserModel() : nullptr;
     if (!user)
         return std::nullopt;
-    return {{events.GetActivatedScheduleName(), UserModel::Serialize(*user)}};
+    return {{record.activatedScheduleName, UserModel::Serialize(*user)}};
 }
 
 std::vector<std::string> TakeEndedEventNames() {
-    return std::exchange(UserEventManager::instance().eventNamesToPrune, {});
+    return std::exchange(GameModeRecord::current().eventNamesToPrune, {});
 }
 
 void ReportRemovedKeys(const std::string& eventName, const std::vector<std::string>& keys) {
