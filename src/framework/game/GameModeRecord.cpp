@@ -13,6 +13,16 @@ std::string WithSuffix(const std::string& key, const std::string& templateName) 
 
 } // namespace
 
+KeyVariant KeyVariantFor(GameMode gameMode) {
+    const GameMode mode = gameMode == GameMode::None ? GameModeRecord::current().gameMode : gameMode;
+    return mode == GameMode::UserEvent ? KeyVariant::EventFirst : KeyVariant::KeyOnly;
+}
+
+ResourceKeys ResourceKeysFor(GameMode gameMode) {
+    const GameMode mode = gameMode == GameMode::None ? GameModeRecord::current().gameMode : gameMode;
+    return mode == GameMode::UserEvent ? ResourceKeys::Event : ResourceKeys::Main;
+}
+
 GameModeRecord& GameModeRecord::current() {
     static GameModeRecord record;
     return record;

@@ -10,6 +10,11 @@
 
 class UserModel;
 
+/// `EventFirst` in `UserEvent` mode, `KeyOnly` in `Default` mode; `None` stands for the current mode.
+KeyVariant KeyVariantFor(GameMode gameMode);
+/// `Event` in `UserEvent` mode, `Main` in `Default` mode; `None` stands for the current mode.
+ResourceKeys ResourceKeysFor(GameMode gameMode);
+
 /// Which game is played, and with what: the mode, and inside a live event which event, with which template and which
 /// save. The game manager sets the mode and the live-event manager fills the rest from its own operations, which stay
 /// the ones to call for all else about the events. The layers below the live events read it here.
