@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Collections.h"
+#include "engine/scene/Throttle.h"
 #include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
 #include "progression/trophies/TrophiesConfig.h"
@@ -60,6 +61,8 @@ public:
     Sprite GetTrophyIconSprite(const std::string& trophyName, int tier, GameMode gameMode = GameMode::None);
     std::string LocalizeTrophyName(const std::string& trophyName, int tier, GameMode gameMode = GameMode::None);
     std::string LocalizeTrophyDescription(const std::string& trophyName, int tier, GameMode gameMode = GameMode::None);
+    /// Those of any game mode; none for a null configuration.
+    static Rewards GetTrophyTierRewards(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier);
 
     /// Null when nothing of the type is saved.
     Models* GetTrophiesInType(const std::string& trophyType, GameMode gameMode = GameMode::None) const;
@@ -160,5 +163,5 @@ private:
     StringMap<Counts> m_counts;
     OrderedSet<std::string> m_newTrophies;
     StringMap<int> m_derivedSortOrders;
-    float m_intervalTimer = 0;
+    Throttle m_update;
 };
