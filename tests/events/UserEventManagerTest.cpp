@@ -294,8 +294,11 @@ TEST_F(UserEventManagerTest, TheDialogsOfAnEventAreRememberedPerSchedule) {
     EXPECT_TRUE(events().HasNotSeenEndOfEventDialog("other"));
 
     EXPECT_FALSE(events().activatedSchedule());
+    EXPECT_FALSE(events().activatedTemplate());
     Enter(FAIR);
     EXPECT_EQ(NameOf(events().activatedSchedule()), FAIR);
+    ASSERT_TRUE(events().activatedTemplate());
+    EXPECT_EQ(events().activatedTemplate()->name, "Fair");
 }
 
 TEST_F(UserEventManagerTest, AnEventsBannerAndPromotionAreLookedUpUnderItsTemplatesName) {
