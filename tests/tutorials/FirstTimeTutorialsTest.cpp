@@ -8,12 +8,15 @@
 #include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "playtest/autoplay/Autoplayer.h"
+#include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
+#include "tutorials/first_time/steps/FTUETutorialInvestmentStep.h"
 #include "ui/core/ViewManager.h"
+#include "ui/narrator/NarratorDialog.h"
 
 namespace {
 
@@ -71,6 +74,22 @@ TEST_F(FirstTimeTutorialsTest, TakeANewPlayerToTheThirdTownAndReportEachStep) {
     for (const Json& report : reports)
         EXPECT_THAT(report.Dump(), testing::Not(testing::HasSubstr(":-1"))) << "a step that is not listed";
     EXPECT_THAT(reports.back().Dump(), testing::HasSubstr(TutorialManager::instance().config()->finalTrackingStep));
+}
+
+TEST_F(FirstTimeTutorialsTest, OneTapOnWhatTheHandShowsDoesItWhileTheNarratorSpeaks) {
+    Launch();
+    game().Wait(1);
+    const auto* step =
+        TutorialManager::instance().GetActiveFTUE()->activeSteps().front()->As<FTUETutorialInvestmentStep>();
+    ASSERT_NE(step, nullptr);
+    ASSERT_NE(ViewManager::instance().activeDialog()->As<NarratorDialog>(), nullptr);
+    ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible());
+
+    game().TapAt(step->navPointer()->GetPointerCenter());
+    EXPECT_TRUE(InvestmentManager::instance().IsInvestmentActive(step->investmentName()));
+    // What was said before the purchase is taken as heard, and what follows it comes next.
+    EXPECT_EQ(step->narratorStepsCompleted(),
+              dynamic_cast<const FTUETutorialInvestmentStepConfig&>(*step->config()).narratorStepsPrePurchase);
 }
 
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {

@@ -1,3 +1,5 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "support/InterfaceTest.h"
 #include "ui/narrator/CommonNarrator.h"
@@ -11,6 +13,7 @@ namespace {
 class NarratorTest : public InterfaceTest, public Tracked, public INarratorTutorial {
 protected:
     void CompleteCurrentStep() override { ++steps; }
+    std::vector<Ref<Node>> GetPointedTargets() const override { return pointed; }
 
     Ref<NarratorDialog> Narrate(NarratorDialog::Options said) {
         said.tutorial = this;
@@ -25,6 +28,7 @@ protected:
 
     int steps = 0;
     int closings = 0;
+    std::vector<Ref<Node>> pointed;
 };
 
 TEST_F(NarratorTest, SaysItsQueueOneTapAtATimeWhileTheGameIsPaused) {
@@ -54,6 +58,39 @@ TEST_F(NarratorTest, SaysItsQueueOneTapAtATimeWhileTheGameIsPaused) {
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(dialog);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(NarratorTest, ATapOnWhatTheHandShowsGoesPastTheNarratorWhoseWordsAreThenAllHeard) {
+    Start();
+    Node& spot = Node::Create("Spot", &views().canvasPanel()->node());
+    spot.SetSize({200, 200});
+    auto& layer = spot.AddComponent<Canvas>();
+    layer.sortingLayer = "UI - Gameboard";
+    layer.sortingOrder = 1;
+    int clicks = 0;
+    auto& button = spot.AddComponent<Button>();
+    button.Listen(button.onClick, [&] { ++clicks; });
+
+    // Over the dim, which lets the tap through, and under the bubble, which is read and takes it.
+    const Vec2 dim{540, 1300};
+    const Vec2 bubble{540, 700};
+    for (const auto& [at, isPointed, through] :
+         {std::tuple{dim, true, true}, {dim, false, false}, {bubble, true, false}}) {
+        steps = closings = clicks = 0;
+        spot.SetWorldPosition(at);
+        pointed = isPointed ? std::vector<Ref<Node>>{&spot} : std::vector<Ref<Node>>{};
+        const auto dialog = Narrate({.message = "one", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
+        dialog->Queue("two", CommonNarrator::DEFAULT_SAD);
+        // The bubble has grown, and "Tap to continue", which is for the bubble alone, is not shown yet.
+        game().Wait(0.5);
+        game().TapAt(at);
+        const std::string where = fmt::format("at {}, {}pointed", at.y, isPointed ? "" : "not ");
+        EXPECT_EQ(clicks, through ? 1 : 0) << where;
+        EXPECT_EQ(steps, through ? 2 : 0) << where;
+        EXPECT_EQ(closings, through ? 1 : 0) << where;
+        EXPECT_EQ(dialog == nullptr, through) << where;
+        views().CloseAllDialogs();
+    }
 }
 
 TEST_F(NarratorTest, AnotherSpeakerTakesTheOtherSideAndTheWordsStayReadable) {

@@ -150,6 +150,17 @@ void DialogPanel::RefreshCovers() {
     }
 }
 
+bool DialogPanel::LetsThrough(const Node& target, Vec2 point) const {
+    const BaseDialog* top = activeDialog();
+    const bool shielded = inputShield && inputShield->activeSelf();
+    return top && !top->closing() && !shielded && top->LetsPointerThrough(target, point);
+}
+
+void DialogPanel::OnPressedThrough() {
+    if (BaseDialog* top = activeDialog(); top && !top->closing())
+        top->OnPressedThrough();
+}
+
 void DialogPanel::OnBackgroundClick() {
     if (BaseDialog* dialog = activeDialog())
         dialog->OnBackgroundPanelClick();

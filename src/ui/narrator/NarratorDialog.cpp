@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioManager.h"
 #include "content/text/LocalizationManager.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "framework/time/TimeScaleManager.h"
@@ -21,6 +22,20 @@ void Flip(Node* node) {
 
 void Flip(Component* component) {
     Flip(component ? &component->node() : nullptr);
+}
+
+bool Covers(const Node& node, Vec2 point) {
+    return node.activeInHierarchy() && node.worldTransform().determinant() != 0 &&
+           node.rect().Contains(node.WorldToLocal(point));
+}
+
+/// What a tap on a hand's target reaches: the target, or the nearest node above it that takes taps.
+const Node* ControlOf(const Node& target) {
+    for (const Node* node = &target; node; node = node->parent())
+        for (const Component* component : node->components())
+            if (component->activeAndEnabled() && (component->Is<IClickHandler>() || component->Is<IPointerHandler>()))
+                return node;
+    return nullptr;
 }
 
 } // namespace
@@ -72,6 +87,34 @@ void NarratorDialog::OnClick() {
         ShowNextMessage();
     }
     AudioManager::instance().PlayEffect("UI_Next");
+}
+
+bool NarratorDialog::LetsPointerThrough(const Node& target, Vec2 point) const {
+    // The bubble and the narrator are what the player reads, and a tap on them is one on the dialog.
+    const Node* read[] = {messageBackground, narratorPanel ? narratorPanel->narratorContainer.get() : nullptr,
+                          narratorPanel ? narratorPanel->narratorNameContainer.get() : nullptr};
+    if (std::ranges::any_of(read, [&](const Node* part) { return part && Covers(*part, point); }))
+        return false;
+    if (!m_options || !m_options->tutorial)
+        return false;
+    for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
+        if (const Node* control = pointed ? ControlOf(*pointed) : nullptr)
+            if (!target.IsWithin(*control) && Covers(*control, point))
+                return true;
+    return false;
+}
+
+void NarratorDialog::OnPressedThrough() {
+    if (closing() || !m_options)
+        return;
+    const std::shared_ptr<Options> options = m_options;
+    for (size_t unheard = m_queue.size() + 1; unheard > 0 && options->tutorial; --unheard)
+        options->tutorial->CompleteCurrentStep();
+    m_queue.clear();
+    if (const Action callback = options->onCloseCallback)
+        RunLogged(callback);
+    if (!closing())
+        Close();
 }
 
 void NarratorDialog::ShowNextMessage() {

@@ -10,6 +10,9 @@ class INarratorTutorial {
 public:
     virtual ~INarratorTutorial() = default;
     virtual void CompleteCurrentStep() = 0;
+    /// What its hands point at now. A tap on one of them goes past the narrator, whose messages are then all taken as
+    /// heard: the player is doing what they ask.
+    virtual std::vector<Ref<Node>> GetPointedTargets() const { return {}; }
 };
 
 /// A narrator with a speech bubble, who says a queue of messages one tap at a time.
@@ -42,6 +45,9 @@ public:
 
     void OnClick();
     bool IgnoresBackKey() const override { return true; }
+    /// The dim around the bubble lets a tap through to what the tutorial's hands point at.
+    bool LetsPointerThrough(const Node& target, Vec2 point) const override;
+    void OnPressedThrough() override;
 
     float DISMISS_DELAY = 1;
     Ref<NarratorPanel> narratorPanel;
