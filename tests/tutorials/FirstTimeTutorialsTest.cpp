@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/render/DrawList.h"
 #include "framework/game/GameManager.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
@@ -52,6 +53,20 @@ protected:
         }
         ExpectTheWholeGameHandedOver();
         return moments;
+    }
+
+    /// Whether a tutorial's hand is drawn over the screen or the dialog in front, where nothing that it points at is.
+    static bool ShowsAHandInFront() {
+        const ViewManager& views = ViewManager::instance();
+        const BaseViewBehaviour* front = views.activeDialog();
+        if (!front)
+            front = views.activeScreen();
+        const std::vector<DrawItem> drawn = DrawList::Graphics();
+        const auto first = std::ranges::find_if(
+            drawn, [&](const DrawItem& item) { return front && item.component->node().IsWithin(front->root()); });
+        return std::any_of(first, drawn.end(), [](const DrawItem& item) {
+            return item.component->node().GetComponentInParents<TutorialUIPointer>() != nullptr;
+        });
     }
 
     void ExpectTheWholeGameHandedOver() {
@@ -117,6 +132,15 @@ TEST_F(FirstTimeTutorialsTest, SurviveAPlayerWhoDoesEverythingElse) {
         if (GameManager::IsReady() && !ViewManager::instance().activeDialog() &&
             !PrestigeManager::instance().resetting()) {
             game().Tap("SettingsButton");
+            game().Wait(1);
+            EXPECT_FALSE(ShowsAHandInFront()) << "over the settings at " << GetMoment();
+            game().Tap("LanguageButton");
+            game().Wait(1);
+            EXPECT_FALSE(ShowsAHandInFront()) << "over the languages at " << GetMoment();
+            game().Tap("German");
+            game().Wait(1);
+            EXPECT_FALSE(ShowsAHandInFront()) << "over the change of language at " << GetMoment();
+            game().PressBack();
             game().Wait(1);
             game().PressBack();
             game().Wait(1);
