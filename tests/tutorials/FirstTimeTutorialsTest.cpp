@@ -105,6 +105,20 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnWhatTheHandShowsDoesItWhileTheNarratorSpe
     // What was said before the purchase is taken as heard, and what follows it comes next.
     EXPECT_EQ(step->narratorStepsCompleted(),
               dynamic_cast<const FTUETutorialInvestmentStepConfig&>(*step->config()).narratorStepsPrePurchase);
+
+    // Once it is built and waits for the player, the hand is seen on it, though its townsfolk wait inside.
+    const Ref<const FTUETutorialInvestmentStep> kept = step;
+    game().Wait(1);
+    EXPECT_TRUE(game().Run("tap ContinueButton"));
+    game().Wait(1.5);
+    EXPECT_TRUE(game().Run("tap NarratorDialog"));
+    ASSERT_TRUE(game().WaitUntil([&] {
+        return InvestmentManager::instance().GetInvestmentGeneratorState(kept->investmentName()) ==
+               InvestmentGeneratorState::Ready;
+    }));
+    game().Wait(2);
+    ASSERT_TRUE(kept && kept->navPointer());
+    EXPECT_TRUE(kept->navPointer()->node().activeInHierarchy() && kept->navPointer()->IsVisible());
 }
 
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {
