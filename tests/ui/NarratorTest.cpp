@@ -71,11 +71,16 @@ TEST_F(NarratorTest, ATapOnWhatTheHandShowsGoesPastTheNarratorWhoseWordsAreThenA
     auto& button = spot.AddComponent<Button>();
     button.Listen(button.onClick, [&] { ++clicks; });
 
-    // Over the dim, which lets the tap through, and under the bubble, which is read and takes it.
+    // Over the dim, which lets the tap through; under the bubble, which is read and takes it; and under the narrator,
+    // who steps aside from what a hand points at.
     const Vec2 dim{540, 1300};
     const Vec2 bubble{540, 700};
-    for (const auto& [at, isPointed, through] :
-         {std::tuple{dim, true, true}, {dim, false, false}, {bubble, true, false}}) {
+    const Vec2 figure{270, 260};
+    for (const auto& [at, isPointed, through] : {std::tuple{dim, true, true},
+                                                 {dim, false, false},
+                                                 {bubble, true, false},
+                                                 {figure, true, true},
+                                                 {figure, false, false}}) {
         steps = closings = clicks = 0;
         spot.SetWorldPosition(at);
         pointed = isPointed ? std::vector<Ref<Node>>{&spot} : std::vector<Ref<Node>>{};
@@ -83,8 +88,10 @@ TEST_F(NarratorTest, ATapOnWhatTheHandShowsGoesPastTheNarratorWhoseWordsAreThenA
         dialog->Queue("two", CommonNarrator::DEFAULT_SAD);
         // The bubble has grown, and "Tap to continue", which is for the bubble alone, is not shown yet.
         game().Wait(0.5);
-        game().TapAt(at);
         const std::string where = fmt::format("at {}, {}pointed", at.y, isPointed ? "" : "not ");
+        EXPECT_EQ(Mirrored(*dialog->narratorPanel->narrator()), at == figure && isPointed) << where;
+        EXPECT_FALSE(Mirrored(*dialog->messageText)) << where;
+        game().TapAt(at);
         EXPECT_EQ(clicks, through ? 1 : 0) << where;
         EXPECT_EQ(steps, through ? 2 : 0) << where;
         EXPECT_EQ(closings, through ? 1 : 0) << where;

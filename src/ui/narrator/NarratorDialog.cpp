@@ -104,6 +104,21 @@ bool NarratorDialog::LetsPointerThrough(const Node& target, Vec2 point) const {
     return false;
 }
 
+void NarratorDialog::OnUpdate() {
+    if (m_steppedAside || !m_options || !m_options->tutorial || !narratorPanel || !narratorPanel->narratorContainer)
+        return;
+    const Rect figure = narratorPanel->narratorContainer->worldBounds();
+    for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
+        if (const Node* control = pointed ? ControlOf(*pointed) : nullptr;
+            control && control->activeInHierarchy() && control->worldBounds().Overlaps(figure)) {
+            m_steppedAside = true;
+            Mirror();
+            if (messageBackground)
+                messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
+            return;
+        }
+}
+
 void NarratorDialog::OnPressedThrough() {
     if (closing() || !m_options)
         return;

@@ -60,6 +60,8 @@ public:
 protected:
     void OnUnstacked() override;
     void OnDestroy() override;
+    /// Steps aside, once, when the narrator stands over what a hand points at.
+    void OnUpdate() override;
 
 private:
     struct Line {
@@ -79,6 +81,7 @@ private:
     bool m_allowClick = false;
     bool m_alignRight = false;
     bool m_hasAppeared = false;
+    bool m_steppedAside = false;
 };
 
 namespace DialogHelper {
