@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -91,7 +92,10 @@ TEST_F(NarratorTest, ATapOnWhatTheHandShowsGoesPastTheNarratorWhoseWordsAreThenA
         const std::string where = fmt::format("at {}, {}pointed", at.y, isPointed ? "" : "not ");
         EXPECT_EQ(Mirrored(*dialog->narratorPanel->narrator()), at == figure && isPointed) << where;
         EXPECT_FALSE(Mirrored(*dialog->messageText)) << where;
-        game().TapAt(at);
+        // A quick finger lifts within the frame in which it came down.
+        Input::Current().PressPointer(at);
+        Input::Current().ReleasePointer(at);
+        game().Step();
         EXPECT_EQ(clicks, through ? 1 : 0) << where;
         EXPECT_EQ(steps, through ? 2 : 0) << where;
         EXPECT_EQ(closings, through ? 1 : 0) << where;

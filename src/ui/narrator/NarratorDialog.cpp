@@ -90,10 +90,9 @@ void NarratorDialog::OnClick() {
 }
 
 bool NarratorDialog::LetsPointerThrough(const Node& target, Vec2 point) const {
-    // The bubble and the narrator are what the player reads, and a tap on them is one on the dialog.
-    const Node* read[] = {messageBackground, narratorPanel ? narratorPanel->narratorContainer.get() : nullptr,
-                          narratorPanel ? narratorPanel->narratorNameContainer.get() : nullptr};
-    if (std::ranges::any_of(read, [&](const Node* part) { return part && Covers(*part, point); }))
+    // The bubble is what the player reads, and a tap on it is one on the dialog. The narrator and the name stand aside
+    // from what a hand points at, or let the tap through where they still cover it.
+    if (messageBackground && Covers(*messageBackground, point))
         return false;
     if (!m_options || !m_options->tutorial)
         return false;
