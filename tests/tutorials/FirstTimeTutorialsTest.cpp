@@ -121,6 +121,25 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnWhatTheHandShowsDoesItWhileTheNarratorSpe
     EXPECT_TRUE(kept->navPointer()->node().activeInHierarchy() && kept->navPointer()->IsVisible());
 }
 
+TEST_F(FirstTimeTutorialsTest, OneTapOnTheNewTownsButtonMovesOnWhileTheNarratorSpeaksOverIt) {
+    Launch();
+    {
+        Autoplayer player(game());
+        ASSERT_TRUE(game().WaitUntil(
+            [&] {
+                player.TakeTurn();
+                return ViewManager::instance().IsActiveDialog<NarratorDialog>() &&
+                       BoardViews::GetDialogInFront()->className() == "PrestigeConfirmDialog";
+            },
+            24 * 3600));
+    }
+    game().Wait(1);
+    const FTUETutorialStep* step = TutorialManager::instance().GetActiveFTUE()->activeSteps().front();
+    ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible());
+    game().TapAt(step->navPointer()->GetPointerCenter());
+    EXPECT_TRUE(PrestigeManager::instance().resetting());
+}
+
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {
     options.seed = 7;
     const auto interrupted = PlayInterrupted([this] { Launch(); });

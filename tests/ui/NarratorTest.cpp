@@ -72,14 +72,15 @@ TEST_F(NarratorTest, ATapOnWhatTheHandShowsGoesPastTheNarratorWhoseWordsAreThenA
     auto& button = spot.AddComponent<Button>();
     button.Listen(button.onClick, [&] { ++clicks; });
 
-    // Over the dim, which lets the tap through; under the bubble, which is read and takes it; and under the narrator,
-    // who steps aside from what a hand points at.
+    // Over the dim, which lets the tap through, and under the bubble and the narrator, which take it unless they make
+    // way for what a hand points at: the bubble rises above it, and the narrator steps to the other side.
     const Vec2 dim{540, 1300};
     const Vec2 bubble{540, 700};
     const Vec2 figure{270, 260};
     for (const auto& [at, isPointed, through] : {std::tuple{dim, true, true},
                                                  {dim, false, false},
-                                                 {bubble, true, false},
+                                                 {bubble, true, true},
+                                                 {bubble, false, false},
                                                  {figure, true, true},
                                                  {figure, false, false}}) {
         steps = closings = clicks = 0;
@@ -92,6 +93,8 @@ TEST_F(NarratorTest, ATapOnWhatTheHandShowsGoesPastTheNarratorWhoseWordsAreThenA
         const std::string where = fmt::format("at {}, {}pointed", at.y, isPointed ? "" : "not ");
         EXPECT_EQ(Mirrored(*dialog->narratorPanel->narrator()), at == figure && isPointed) << where;
         EXPECT_FALSE(Mirrored(*dialog->messageText)) << where;
+        EXPECT_EQ(dialog->messageBackground->worldBounds().Overlaps(spot.worldBounds()), at == bubble && !isPointed)
+            << where;
         // A quick finger lifts within the frame in which it came down.
         Input::Current().PressPointer(at);
         Input::Current().ReleasePointer(at);

@@ -35,6 +35,14 @@ BaseDialog* DialogPanel::activeDialog() const {
     return top == m_displayList.rend() ? nullptr : top->get();
 }
 
+BaseDialog* DialogPanel::dialogBeneathActive() const {
+    std::vector<BaseDialog*> live;
+    for (BaseDialog* dialog : m_displayList)
+        if (dialog)
+            live.push_back(dialog);
+    return live.size() < 2 ? nullptr : live[live.size() - 2];
+}
+
 BaseDialog* DialogPanel::StackDialog(const std::string& dialogClass, bool hideCurrentDialog) {
     const Ref<BaseDialog> dialog = Instantiate(dialogClass);
     if (!dialog)

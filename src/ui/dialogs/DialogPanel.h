@@ -11,6 +11,8 @@ class DialogPanel : public Component, public IPointerFilter {
 public:
     /// The top of the stack, or null.
     BaseDialog* activeDialog() const;
+    /// The one beneath the top, or null.
+    BaseDialog* dialogBeneathActive() const;
 
     /// Makes and shows a dialog of that class. Null after a warning, with the stack as it was.
     BaseDialog* StackDialog(const std::string& dialogClass, bool hideCurrentDialog);

@@ -104,18 +104,32 @@ bool NarratorDialog::LetsPointerThrough(const Node& target, Vec2 point) const {
 }
 
 void NarratorDialog::OnUpdate() {
-    if (m_steppedAside || !m_options || !m_options->tutorial || !narratorPanel || !narratorPanel->narratorContainer)
+    if (!m_options || !m_options->tutorial)
         return;
-    const Rect figure = narratorPanel->narratorContainer->worldBounds();
     for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
-        if (const Node* control = pointed ? ControlOf(*pointed) : nullptr;
-            control && control->activeInHierarchy() && control->worldBounds().Overlaps(figure)) {
-            m_steppedAside = true;
-            Mirror();
-            if (messageBackground)
-                messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
-            return;
-        }
+        if (const Node* control = pointed ? ControlOf(*pointed) : nullptr; control && control->activeInHierarchy())
+            MakeWayFor(control->worldBounds());
+}
+
+void NarratorDialog::MakeWayFor(const Rect& control) {
+    if (!m_steppedAside && narratorPanel && narratorPanel->narratorContainer &&
+        control.Overlaps(narratorPanel->narratorContainer->worldBounds())) {
+        m_steppedAside = true;
+        Mirror();
+        if (messageBackground)
+            messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
+    }
+    // Measured once the bubble has grown. It rises above the control, as far as the screen lets it.
+    if (m_raisedBubble || !messageBackground || std::abs(messageBackground->scale().y - 1) > 0.01f)
+        return;
+    const Rect bubble = messageBackground->worldBounds();
+    if (!control.Overlaps(bubble))
+        return;
+    m_raisedBubble = true;
+    const float top = Scene::Current().root().worldBounds().max().y - BUBBLE_MARGIN;
+    const float rise = std::min(control.max().y + BUBBLE_MARGIN - bubble.min().y, top - bubble.max().y);
+    if (rise > 0)
+        messageBackground->SetWorldPosition(messageBackground->worldPosition() + Vec2{0, rise});
 }
 
 void NarratorDialog::OnPressedThrough() {

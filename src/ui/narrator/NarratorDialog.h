@@ -20,6 +20,8 @@ class NarratorDialog : public BaseDialog {
 public:
     /// The real seconds in which the bubble grows.
     static constexpr float DISPLAY_MESSAGE_DELAY = 0.3f;
+    /// Between a raised bubble and what it makes way for, or the top of the screen.
+    static constexpr float BUBBLE_MARGIN = 40;
 
     struct Options {
         std::string message;
@@ -60,7 +62,7 @@ public:
 protected:
     void OnUnstacked() override;
     void OnDestroy() override;
-    /// Steps aside, once, when the narrator stands over what a hand points at.
+    /// Makes way for what a hand points at: the narrator steps to the other side, and the bubble rises above it.
     void OnUpdate() override;
 
 private:
@@ -69,6 +71,7 @@ private:
         std::shared_ptr<NarratorPanel::Options> narratorOptions;
     };
 
+    void MakeWayFor(const Rect& control);
     void Mirror();
     void ScaleBubble(float scale);
     void WaitForTap();
@@ -82,6 +85,7 @@ private:
     bool m_alignRight = false;
     bool m_hasAppeared = false;
     bool m_steppedAside = false;
+    bool m_raisedBubble = false;
 };
 
 namespace DialogHelper {
