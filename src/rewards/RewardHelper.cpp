@@ -5,11 +5,11 @@
 #include "framework/game/GameManager.h"
 #include "framework/util/ColorUtil.h"
 #include "framework/util/StringUtil.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/BaseIndeterminateReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardsConfig.h"
+#include "rewards/WorkerCardReward.h"
 #include "rewards/loot/LootTableConfig.h"
 
 DESCRIBE(RewardsConfig, void, rarityColors, rewardSets);

@@ -3,6 +3,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "support/InterfaceTest.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 #include "ui/narrator/NarratorDialog.h"

@@ -192,6 +192,10 @@ std::string TrophyManager::LocalizeTrophyDescription(const std::string& trophyNa
     return DescribeTier(&ITrophyConfig::LocalizeDescription, trophyName, tier, gameMode);
 }
 
+Rewards TrophyManager::GetTrophyTierRewards(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier) {
+    return trophyConfig ? trophyConfig->GetRewards(tier) : Rewards();
+}
+
 void TrophyManager::Recount(const std::string& trophyType) {
     Counts counts;
     for (const auto& trophy : GetAvailableTrophies(trophyType)) {
@@ -218,12 +222,13 @@ bool TrophyManager::HasNewTrophies(const std::string& trophyType) const {
 }
 
 bool TrophyManager::IsDailyEnabled() const {
-    return m_config && PrerequisiteHelper::CheckPrerequisites(m_config->dailyEnabledPrereqs) &&
-           GetMaxTrophyCount(TrophyType::DAILY) > 0;
+    const Prerequisites* enabled = GetDailyEnabledPrerequisites();
+    return enabled && PrerequisiteHelper::CheckPrerequisites(*enabled) && GetMaxTrophyCount(TrophyType::DAILY) > 0;
 }
 
 bool TrophyManager::IsDailyUnlocked() const {
-    return !m_config || PrerequisiteHelper::CheckPrerequisites(m_config->dailyUnlockPrereqs);
+    const Prerequisites* unlock = GetDailyUnlockPrerequisites();
+    return !unlock || PrerequisiteHelper::CheckPrerequisites(*unlock);
 }
 
 int TrophyManager::GetDailyTrophyResetTimer() const {
