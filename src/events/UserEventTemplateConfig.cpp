@@ -16,6 +16,14 @@ const std::string& UserEventTemplateConfig::GetConfigFileName(std::string_view d
     return *static_cast<const std::string*>(place.value);
 }
 
+StringMap<std::string> UserEventTemplateConfig::GetConfigFileNames() const {
+    StringMap<std::string> files;
+    auto* self = const_cast<UserEventTemplateConfig*>(this);
+    for (const Field& field : TypeOf<UserEventTemplateConfig>().fields)
+        files[std::string(field.name)] = *static_cast<const std::string*>(field.locate(self));
+    return files;
+}
+
 Sprite UserEventTemplateConfig::GetIcon() const {
     return SpriteManager::instance().LoadPrefixedSprite("UserEventIcon_", name);
 }

@@ -2,6 +2,7 @@
 
 #include "events/EventPrerequisites.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
@@ -104,6 +105,42 @@ TEST_P(EventSaveTest, SwitchingToAnEventAndBackKeepsTheTwoSavesApart) {
     EXPECT_EQ(Json::Parse(StoredSave::Read(FAIR))["resources"], Json::Parse(R"({"Points": 780})"));
     Enter(FAIR);
     EXPECT_TRUE(UserManager::instance().GetFlag("Visited"));
+}
+
+TEST_F(UserEventManagerTest, TheModeRecordFollowsTheSwitchesAndOutlivesNoManager) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    const GameModeRecord& record = GameModeRecord::current();
+    EXPECT_EQ(record.gameMode, GameMode::Default);
+    EXPECT_EQ(record.GetEligibleScheduleName(), FAIR);
+    EXPECT_EQ(record.TryAppendEligibleEventTemplateName("Cart"), "Cart_Fair");
+    EXPECT_EQ(record.TryAppendActiveEventTemplateName("Cart"), "Cart");
+
+    Enter(FAIR);
+    EXPECT_EQ(record.gameMode, GameMode::UserEvent);
+    EXPECT_TRUE(record.hasActivatedEvent);
+    EXPECT_EQ(record.activatedScheduleName, FAIR);
+    EXPECT_EQ(record.activatedTemplateName, "Fair");
+    EXPECT_EQ(ValueOr(record.activatedConfigFileNames, "traits"), "FairTraitsConfig");
+    EXPECT_EQ(record.GetActivatedEventUserModel(), UserManager::instance().GetUser());
+    EXPECT_EQ(record.TryAppendActiveEventTemplateName("Cart"), "Cart_Fair");
+
+    // A hard restart while in the event starts the main game again, with a record as new.
+    GameManager::instance().StartRoutine(GameManager::instance().HardRestart());
+    ASSERT_TRUE(game().WaitUntil([] { return !GameManager::instance().initializing() && GameManager::IsReady(); }));
+    EXPECT_EQ(record.gameMode, GameMode::Default);
+    EXPECT_FALSE(record.hasActivatedEvent);
+    EXPECT_EQ(record.activatedScheduleName, "");
+
+    Enter(FAIR);
+    Leave();
+    EXPECT_EQ(record.gameMode, GameMode::Default);
+    EXPECT_FALSE(record.hasActivatedEvent);
+    EXPECT_TRUE(record.activatedConfigFileNames.empty());
+
+    Kill();
+    EXPECT_EQ(record.GetEligibleScheduleName(), "");
+    EXPECT_EQ(record.GetInactiveEventUserModel(), nullptr);
 }
 
 TEST_F(UserEventManagerTest, AnEventThatEndsDuringTheSwitchLeadsToTheMainGame) {
