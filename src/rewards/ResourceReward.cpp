@@ -10,7 +10,7 @@
 DESCRIBE(ResourceReward, BaseReward, resourceName, amount, gameMode);
 DESCRIBE_RANGE(ResourceReward, amount, 0, DBL_MAX);
 
-bool ResourceReward::Grant(const Application& application) {
+bool ResourceReward::Grant(const Application& application, Outcome&) const {
     if (!Require("resourceName", !resourceName.empty()) || !Require("amount", amount != UNDEFINED_DOUBLE))
         return false;
     ResourceManager::instance().ModifyResourceAmount(resourceName, amount * application.count, isInAppPurchase,
@@ -66,10 +66,12 @@ std::string ResourceReward::GetCombinableKey() const {
 }
 
 std::shared_ptr<IReward> ResourceReward::TryCombine(const IReward& other) const {
-    const auto* resource = other.As<ResourceReward>();
-    if (!resource || resource->gameMode != gameMode || resource->resourceName != resourceName)
-        return nullptr;
-    return std::make_shared<ResourceReward>(resourceName, amount + resource->amount, gameMode);
+    return Combine<ResourceReward>(
+        other,
+        [&](const ResourceReward& second) {
+            return second.gameMode == gameMode && second.resourceName == resourceName;
+        },
+        [](ResourceReward& sum, const ResourceReward& second) { sum.amount += second.amount; });
 }
 
 std::string ResourceReward::GetIdentifier() const {

@@ -38,5 +38,5 @@ public:
     GameMode gameMode = GameMode::None;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };

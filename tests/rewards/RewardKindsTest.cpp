@@ -72,9 +72,9 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         const auto reward = Load(kind.type, kind.fields);
         ASSERT_TRUE(reward);
         const double before = kind.stock();
-        reward->Apply(2);
+        const RewardGrant grant = reward->Apply(2);
         EXPECT_THAT(kind.stock() - before, testing::AllOf(testing::Ge(kind.least), testing::Le(kind.most)));
-        EXPECT_EQ(Granted(reward).empty(), kind.most == 0);
+        EXPECT_EQ(Granted(grant).empty(), kind.most == 0);
         untried.erase(reward->className());
     }
     EXPECT_THAT(untried, testing::IsEmpty());
@@ -138,9 +138,10 @@ TEST_F(RewardsTest, ARefusalShowsNoMessageThroughAnyWrapper) {
     for (const auto& [type, fields] : cases) {
         SCOPED_TRACE(type + fields);
         const auto reward = Load(type, fields);
-        reward->Apply(1, true);
+        const RewardGrant grant = reward->Apply(1, true);
         ASSERT_FALSE(dialog());
-        EXPECT_EQ(Granted(reward), "");
+        EXPECT_EQ(Granted(grant), "");
+        EXPECT_TRUE(grant.refused);
     }
     log.TakeErrors();
     EXPECT_EQ(Save(), before);
@@ -153,9 +154,9 @@ TEST_F(RewardsTest, APackReportsOnlyThePartThatWasGranted) {
     const auto pack = Load(
         "PackRewards",
         R"("guaranteedRewardRolls": [{"rolls": 2, "reward": {"$type": "ItemReward", "name": "Key", "count": 2}}])");
-    pack->Apply();
+    const RewardGrant grant = pack->Apply();
     EXPECT_THAT(log.TakeErrors(), ElementsAre("New count exceeds item limit."));
-    EXPECT_EQ(Granted(pack), "+2 Key");
+    EXPECT_EQ(Granted(grant), "+2 Key");
 }
 
 TEST_F(RewardsTest, DescriptionsFillTheirPlaceholdersForTwoApplications) {
@@ -184,8 +185,7 @@ TEST_F(RewardsTest, ARangeReachesBothOfItsRoundedBounds) {
     const auto range = Load("ResourceRangeReward", R"("resourceName": "Points", "min": 2.5, "max": 3.5)");
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
-        range->Apply();
-        seen.insert(range->Summarize());
+        seen.insert(range->Apply().Summarize());
     }
     EXPECT_THAT(seen, ElementsAre("+2 Points", "+3 Points", "+4 Points"));
 }
@@ -204,8 +204,8 @@ TEST_F(RewardsTest, CombiningLosesNothing) {
 
     const auto rolls = Load("LootTableReward", R"("name": "Range", "count": 5, "combine": true)");
     const double before = Amount();
-    rolls->Apply();
-    EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(RewardHelper::GetAppliedRewards(rolls))["Points"],
+    const RewardGrant grant = rolls->Apply();
+    EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(RewardHelper::GetAppliedRewards(grant))["Points"],
               Amount() - before);
 }
 

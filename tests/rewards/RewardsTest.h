@@ -57,8 +57,8 @@ protected:
             fmt::format(R"({{"$type": "{}"{}{}}})", type, fields.empty() ? "" : ",", fields));
     }
 
-    static std::string Granted(const std::shared_ptr<IReward>& reward) {
-        return RewardHelper::SummarizeRewards(RewardHelper::GetAppliedRewards(reward));
+    static std::string Granted(const RewardGrant& grant) {
+        return RewardHelper::SummarizeRewards(RewardHelper::GetAppliedRewards(grant));
     }
     static double Cards(const std::string& worker) { return WorkerManager::instance().GetWorkerCards(worker); }
     static LootManager& loot() { return LootManager::instance(); }
