@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "production/boosts/AbilityManager.h"
 #include "production/boosts/TraitUtil.h"
 #include "progression/cards/WorkerCardCost.h"
@@ -6,6 +8,7 @@
 #include "rewards/RewardsTest.h"
 #include "rewards/costs/CostHelper.h"
 #include "rewards/costs/ResourceCost.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "support/Kinds.h"
 #include "ui/doobers/DooberConfig.h"
 
@@ -207,6 +210,97 @@ TEST_F(RewardsTest, CombiningLosesNothing) {
     const RewardGrant grant = rolls->Apply();
     EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(RewardHelper::GetAppliedRewards(grant))["Points"],
               Amount() - before);
+}
+
+TEST_F(RewardsTest, ACombinedRewardKeepsEveryFieldOfTheFirstAndAddsTheAmounts) {
+    const std::string marks =
+        R"("icon": "Star", "localizationKey": "Gift", "messageKey": "OK", "isInAppPurchase": true)";
+    const struct {
+        const char* type;
+        const char* subject;
+        const char* first;
+        const char* second;
+        const char* sum;
+    } cases[] = {
+        {"ResourceReward", R"("resourceName": "Points", "gameMode": "UserEvent")", R"("amount": 5)", R"("amount": 7)",
+         R"("amount": 12)"},
+        {"ResourceRangeReward", R"("resourceName": "Points")",
+         R"("min": 1, "max": 3, "locAmountKey": "RewardMaxAmount", "infoKey": "Tip")", R"("min": 2, "max": 4)",
+         R"("min": 3, "max": 7, "locAmountKey": "RewardMaxAmount", "infoKey": "Tip")"},
+        {"ItemReward", R"("name": "Nail")", R"("count": 2)", R"("count": 3)", R"("count": 5)"},
+        {"TimeWarpReward", R"("infoKey": "Tip")", R"("period": 60, "advanceTime": false)", R"("period": 30)",
+         R"("period": 90, "advanceTime": false)"},
+        {"ProductionBonusReward", "", R"("amount": 0.5)", R"("amount": 0.25)", R"("amount": 0.75)"},
+        {"WorkerCardReward", R"("workerName": "Ann")", R"("count": 2, "gameMode": "UserEvent")", R"("count": 3)",
+         R"("count": 5, "gameMode": "UserEvent")"},
+        {"WorkerCardRangeReward", R"("workerName": "Ann")", R"("min": 1, "max": 2, "gameMode": "UserEvent")",
+         R"("min": 1, "max": 3)", R"("min": 2, "max": 5, "gameMode": "UserEvent")"},
+        {"WorkerRarityCardReward", R"("rarity": "Epic")", R"("count": 1, "iconKeyOverride": "Crown")", R"("count": 2)",
+         R"("count": 3, "iconKeyOverride": "Crown")"},
+        {"WorkerRarityRangeCardReward", R"("rarity": "Epic")", R"("min": 1, "max": 2)", R"("min": 1, "max": 2)",
+         R"("min": 2, "max": 4)"},
+    };
+    const auto fields = [](std::vector<std::string> parts) {
+        std::erase(parts, "");
+        return fmt::format("{}", fmt::join(parts, ", "));
+    };
+    std::set<std::string> untried;
+    for (const std::string& kind : KindsOf<IReward>())
+        if (Load(kind)->Is<ICombinableReward>())
+            untried.insert(kind);
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.type);
+        const auto first = Load(kind.type, fields({kind.subject, kind.first, marks}));
+        const auto second = Load(kind.type, fields({kind.subject, kind.second}));
+        const auto combined = RewardHelper::CombineRewards({first, second});
+        ASSERT_EQ(combined.size(), 1u);
+        EXPECT_EQ(JsonUtil::SerializeObject(combined.front()),
+                  JsonUtil::SerializeObject(Load(kind.type, fields({kind.subject, kind.sum, marks}))));
+        EXPECT_EQ(JsonUtil::SerializeObject(first),
+                  JsonUtil::SerializeObject(Load(kind.type, fields({kind.subject, kind.first, marks}))))
+            << "the first is left as it was";
+        untried.erase(kind.type);
+    }
+    EXPECT_THAT(untried, testing::IsEmpty());
+}
+
+TEST_F(RewardsTest, EachGrantOfOneConfiguredLootRewardKeepsItsOwnRoll) {
+    const auto configured = Load("LootTableReward", R"("name": "Wide")");
+    const std::string configuration = JsonUtil::SerializeObject(configured);
+    const double before = Amount();
+    RewardGrants grants;
+    for (int i = 0; i < 10; ++i)
+        grants.push_back(configured->Apply());
+
+    std::set<std::string> rolls;
+    double granted = 0;
+    for (const RewardGrant& grant : grants) {
+        rolls.insert(grant.Summarize());
+        granted += RewardHelper::GetResourceRewardAmounts(grant.GetAppliedRewards())["Points"];
+    }
+    EXPECT_EQ(rolls.size(), 10u);
+    EXPECT_EQ(granted, Amount() - before);
+    EXPECT_EQ(JsonUtil::SerializeObject(configured), configuration);
+    EXPECT_EQ(configured->Summarize(), "") << "the reward itself has kept nothing";
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Cannot summarize; reward has not been applied yet."));
+}
+
+TEST_F(RewardsTest, AGrantShowsItsMessageOnceWhenItsCallerIsReady) {
+    const auto range = Load("ResourceRangeReward", R"("resourceName": "Points", "min": 1, "max": 9)");
+    RewardGrant grant = range->Apply();
+    EXPECT_FALSE(dialog());
+    grant.DisplayMessage();
+    ASSERT_TRUE(dialog());
+    EXPECT_TRUE(dialog()->Is<RewardsConfirmDialog>());
+    dialog()->Close();
+    Step();
+    grant.DisplayMessage();
+    EXPECT_FALSE(dialog()) << "it has been shown";
+
+    RewardGrant refused = Load("ResourceRangeReward")->Apply(1, false);
+    refused.DisplayMessage();
+    EXPECT_FALSE(dialog());
+    log.TakeWarnings();
 }
 
 TEST_F(RewardsTest, AtMostTenIconsFlyForAResource) {

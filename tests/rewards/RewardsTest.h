@@ -35,6 +35,7 @@ protected:
             {"name": "Gem", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceLoot", "resourceName": "Premium", "amount": 1}}]},
             {"name": "Ann", "lootOdds": [{"odds": 1, "loot": {"$type": "WorkerCardLoot", "workerName": "Ann", "count": 3}}]},
             {"name": "Range", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceRangeLoot", "resourceName": "Points", "min": 1, "max": 9}}]},
+            {"name": "Wide", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceRangeLoot", "resourceName": "Points", "min": 1, "max": 1000000}}]},
             {"name": "Nobody", "lootOdds": [{"odds": 1, "loot": {"$type": "WorkerRarityCardLoot", "rarity": "Rare", "count": 1}}]},
             {"name": "Weightless", "lootOdds": [{"loot": {"$type": "ResourceLoot", "resourceName": "Points", "amount": 1}}]}],
             "investmentPurchaseReward": {"Generator": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 2}},
