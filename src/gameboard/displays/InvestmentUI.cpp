@@ -107,9 +107,8 @@ void InvestmentUI::OnPurchaseClick() {
 }
 
 void InvestmentUI::OnUpdate() {
-    if (!GameManager::IsReady() || (m_refreshIntervalTimer += Time::deltaTime()) < REFRESH_INTERVAL)
+    if (!GameManager::IsReady() || !m_refresh.Every(REFRESH_INTERVAL))
         return;
-    m_refreshIntervalTimer = 0;
     if (investmentConfig)
         Refresh();
 }

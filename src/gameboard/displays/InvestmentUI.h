@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/pools/AssetPoolManager.h"
+#include "engine/scene/Throttle.h"
 #include "rewards/IReward.h"
 #include "ui/core/BaseViewBehaviour.h"
 
@@ -16,7 +17,7 @@ public:
     static constexpr float REFRESH_INTERVAL = 0.25f;
 
     void Populate(std::shared_ptr<InvestmentConfig> config, bool flip = false);
-    void ForceRefreshOnNextUpdate() { m_refreshIntervalTimer = REFRESH_INTERVAL; }
+    void ForceRefreshOnNextUpdate() { m_refresh.Expire(); }
     /// The number of levels that the button buys.
     int CalculatePurchaseAmount() const;
     /// Whether the investment's conditions allow a purchase.
@@ -58,6 +59,6 @@ private:
     void FlyUpWorkerRewards(const Rewards& rewards);
 
     PurchaseState m_purchaseState = PurchaseState::None;
-    float m_refreshIntervalTimer = 0;
+    Throttle m_refresh;
     bool m_flip = false;
 };

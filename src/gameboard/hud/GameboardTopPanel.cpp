@@ -117,10 +117,8 @@ void GameboardTopPanel::OnCreate() {
 }
 
 void GameboardTopPanel::OnUpdate() {
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
+    if (!m_refresh.Every(UPDATE_INTERVAL))
         return;
-    m_intervalTimer = 0;
     RefreshCycleTimer();
     RefreshCraftButton();
 }

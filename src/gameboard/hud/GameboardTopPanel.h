@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/automation/GolemStock.h"
 #include "ui/doobers/IDooberTarget.h"
@@ -118,7 +119,7 @@ private:
 
     GameboardPanel::Options m_options;
     std::string m_resourceTrackedName;
-    float m_intervalTimer = 0;
+    Throttle m_refresh;
     bool m_flagAnimationShowed = false;
     GolemStock m_golems;
 };

@@ -63,10 +63,8 @@ Routine AbilityManager::Reset(bool initialize) {
 void AbilityManager::OnUpdate() {
     if (!m_initialized || !GameManager::IsReady())
         return;
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
+    if (!m_expiry.Every(UPDATE_INTERVAL))
         return;
-    m_intervalTimer = 0;
     RemoveExpiredAbilities();
 }
 

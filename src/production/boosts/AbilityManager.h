@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Collections.h"
+#include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/IEffectApplicator.h"
@@ -70,5 +71,5 @@ private:
     StringMap<std::shared_ptr<AbilityConfig>> m_abilityConfigsByName;
     StringMap<AbilityConfigs> m_abilityConfigsByCategory;
     StringMap<EffectApplicatorList> m_appliedAbilities;
-    float m_intervalTimer = 0;
+    Throttle m_expiry;
 };

@@ -82,11 +82,8 @@ Routine PrestigeManager::Reset(bool initialize) {
 void PrestigeManager::OnUpdate() {
     if (!m_initialized || !GameManager::IsReady())
         return;
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer >= UPDATE_INTERVAL) {
-        m_intervalTimer = 0;
+    if (m_cycleRefresh.Every(UPDATE_INTERVAL))
         RefreshCycle();
-    }
 }
 
 bool PrestigeManager::IsEnabled() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 #include "progression/prestige/PrestigeConfig.h"
 #include "rewards/IReward.h"
@@ -161,5 +162,5 @@ private:
     RoutineHandle m_reset;
     bool m_resetting = false;
     bool m_skipQuestRewardsDisplay = false;
-    float m_intervalTimer = 0;
+    Throttle m_cycleRefresh;
 };

@@ -57,11 +57,8 @@ Routine StatisticManager::Reset(bool initialize) {
 void StatisticManager::OnUpdate() {
     if (!m_initialized || !GameManager::IsReady())
         return;
-    m_updateInterval += Time::deltaTime();
-    if (m_updateInterval >= UPDATE_INTERVAL) {
-        m_updateInterval = 0;
+    if (m_dailyReset.Every(UPDATE_INTERVAL))
         TryResetDailyStatistics();
-    }
 }
 
 std::shared_ptr<StatisticsConfig> StatisticManager::GetConfig() const {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Collections.h"
 #include "engine/core/DateTime.h"
+#include "engine/scene/Throttle.h"
 #include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
 #include "progression/statistics/StatisticName.h"
@@ -93,5 +94,5 @@ private:
     void UpdateBestPosition(const std::string& statName, int position);
 
     std::shared_ptr<StatisticsConfig> m_config;
-    float m_updateInterval = UPDATE_INTERVAL;
+    Throttle m_dailyReset = Throttle::Due();
 };

@@ -33,7 +33,7 @@ Routine TrophyManager::PreInitialize() {
     m_counts.clear();
     m_newTrophies.clear();
     m_derivedSortOrders.clear();
-    m_intervalTimer = 0;
+    m_update.Restart();
     m_config = LoadConfigForMode<TrophiesConfig>("trophies");
     if (!m_config)
         co_return Abort("Unable to load trophies config.");
@@ -57,7 +57,7 @@ Routine TrophyManager::Initialize() {
         if (const auto quest = GetQuestConfig(name))
             TryAchieveQuest(*quest);
     UpdateCurrentlyDisplayedQuests();
-    m_intervalTimer = UPDATE_INTERVAL;
+    m_update.Expire();
     m_initialized = true;
     co_await NextFrame();
     trophyConfigObtainedEvent();
@@ -70,10 +70,8 @@ Routine TrophyManager::Reset(bool initialize) {
 void TrophyManager::OnUpdate() {
     if (!m_initialized || !GameManager::IsReady())
         return;
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
+    if (!m_update.Every(UPDATE_INTERVAL))
         return;
-    m_intervalTimer = 0;
     for (const std::string& type : GetTrophyTypes())
         if (type != TrophyType::QUEST)
             UpdateAchievedTiers(type);

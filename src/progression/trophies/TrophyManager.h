@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Collections.h"
+#include "engine/scene/Throttle.h"
 #include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
 #include "progression/trophies/TrophiesConfig.h"
@@ -160,5 +161,5 @@ private:
     StringMap<Counts> m_counts;
     OrderedSet<std::string> m_newTrophies;
     StringMap<int> m_derivedSortOrders;
-    float m_intervalTimer = 0;
+    Throttle m_update;
 };

@@ -7,10 +7,11 @@
 #include "state/prerequisites/ValidatableUtil.h"
 #include "state/user/UserManager.h"
 
-DESCRIBE(StartPrerequisite, BasePrerequisite, date);
-DESCRIBE(EndPrerequisite, BasePrerequisite, date);
+DESCRIBE(SingleDatePrerequisite, BasePrerequisite, date);
+DESCRIBE(StartPrerequisite, SingleDatePrerequisite);
+DESCRIBE(EndPrerequisite, SingleDatePrerequisite);
 DESCRIBE(StartEndPrerequisite, BasePrerequisite, start, end);
-DESCRIBE(TimerDatePrerequisite, BasePrerequisite, gameMode, key, date, comparisonType);
+DESCRIBE(TimerDatePrerequisite, SingleDatePrerequisite, gameMode, key, comparisonType);
 DESCRIBE(DaysOfWeekPrerequisite, BasePrerequisite, daysOfWeek);
 
 namespace {

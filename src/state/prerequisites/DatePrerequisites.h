@@ -14,31 +14,32 @@ protected:
     int ReadDate(std::string_view field, const std::string& text, int& kept) const;
 };
 
-class StartPrerequisite : public BaseDatePrerequisite {
+/// Base of the conditions on one date, in the member "date".
+class SingleDatePrerequisite : public BaseDatePrerequisite {
 public:
-    bool Check() const override;
     int GetTimestamp() const { return ReadDate("date", date, m_timestamp); }
 
     std::string date;
 
 private:
-    bool Force(bool pass) override;
-
     mutable int m_timestamp = 0;
 };
 
-/// Passes up to and including the second of its date.
-class EndPrerequisite : public BaseDatePrerequisite {
+class StartPrerequisite : public SingleDatePrerequisite {
 public:
     bool Check() const override;
-    int GetTimestamp() const { return ReadDate("date", date, m_timestamp); }
-
-    std::string date;
 
 private:
     bool Force(bool pass) override;
+};
 
-    mutable int m_timestamp = 0;
+/// Passes up to and including the second of its date.
+class EndPrerequisite : public SingleDatePrerequisite {
+public:
+    bool Check() const override;
+
+private:
+    bool Force(bool pass) override;
 };
 
 class StartEndPrerequisite : public BaseDatePrerequisite {
@@ -59,20 +60,16 @@ private:
 };
 
 /// Compares a timer of the save with a date.
-class TimerDatePrerequisite : public BaseDatePrerequisite {
+class TimerDatePrerequisite : public SingleDatePrerequisite {
 public:
     bool Check() const override;
-    int GetTimestamp() const { return ReadDate("date", date, m_timestamp); }
 
     GameMode gameMode = GameMode::None;
     std::string key;
-    std::string date;
     std::string comparisonType = ComparisonType::GE;
 
 private:
     bool Force(bool pass) override;
-
-    mutable int m_timestamp = 0;
 };
 
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };

@@ -18,12 +18,12 @@ void FeatureButtonsBar::OnStart() {
 }
 
 void FeatureButtonsBar::OnUpdate() {
-    if ((m_sinceRefresh += Time::deltaTime()) >= refreshInterval)
+    if (m_refresh.Every(refreshInterval))
         Refresh();
 }
 
 void FeatureButtonsBar::Refresh() {
-    m_sinceRefresh = 0;
+    m_refresh.Restart();
     for (BaseFeatureButton* button : featureButtons)
         if (button)
             GameManager::IsReady() ? button->Refresh() : button->Disable();

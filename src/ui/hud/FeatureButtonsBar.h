@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Throttle.h"
 
 class BaseFeatureButton;
 class BaseNotificationDot;
@@ -22,5 +23,5 @@ private:
     void OnUpdate() override;
 
     std::vector<Ref<BaseNotificationDot>> m_notifDots;
-    float m_sinceRefresh = 0;
+    Throttle m_refresh;
 };

@@ -40,11 +40,8 @@ void MoreButtonCell::SetLableText(const std::string& text) {
 }
 
 void MoreButtonCell::OnUpdate() {
-    m_updateTimer += Time::deltaTime();
-    if (m_updateTimer >= UPDATE_INTERVAL) {
-        m_updateTimer = 0;
+    if (m_refresh.Every(UPDATE_INTERVAL))
         Refresh();
-    }
 }
 
 void MoreButtonsCell::Populate(std::shared_ptr<CellData> cellData) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "ui/cells/BaseCellLayout.h"
 
 class MoreButtonCell;
@@ -39,7 +40,7 @@ public:
 private:
     void OnUpdate() override;
 
-    float m_updateTimer = 0;
+    Throttle m_refresh;
 };
 
 class MoreButtonCellLayout : public BaseCellLayout<MoreButtonCell> {};

@@ -92,9 +92,8 @@ void NavigationBar::Populate(bool highlightHighPriorityNavigationButton) {
 }
 
 void NavigationBar::OnUpdate() {
-    if (!GameManager::IsReady() || (m_intervalTimer += Time::deltaTime()) < UPDATE_INTERVAL)
+    if (!GameManager::IsReady() || !m_refresh.Every(UPDATE_INTERVAL))
         return;
-    m_intervalTimer = 0;
     if (BaseNavigationButton* button = eventButton())
         button->Populate(*this);
     if (IsAnimating())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "ui/doobers/IDooberTarget.h"
 #include "ui/navigation/NavigationMenu.h"
 
@@ -66,5 +67,5 @@ private:
     HighlightState m_highlightState = HighlightState::None;
     bool m_isMenuOpen = false;
     bool m_highlightHighPriorityNavigationButton = false;
-    float m_intervalTimer = 0;
+    Throttle m_refresh;
 };

@@ -38,10 +38,8 @@ void ToasterPanel::OnUpdate() {
     if (!m_toasterWindow->CanActiveScreenDisplayToaster())
         return;
     Log::Warning("Remaining toasts {}", m_toasterQueue.size());
-    if ((m_updateIntervalTimer += Time::deltaTime()) > RETRY_SECONDS) {
-        m_updateIntervalTimer = 0;
+    if (m_retry.Every(RETRY_SECONDS))
         m_toasterWindow->OnCooldownComplete();
-    }
 }
 
 void ToasterPanel::TryCreateToasterWindow() {

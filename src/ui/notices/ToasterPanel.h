@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/scene/Template.h"
+#include "engine/scene/Throttle.h"
 #include "ui/notices/ToasterWindow.h"
 
 /// The layer of the toasts, which wait in a queue and appear one at a time.
@@ -21,5 +22,5 @@ private:
 
     std::deque<ToasterWindow::Options> m_toasterQueue;
     Ref<ToasterWindow> m_toasterWindow;
-    float m_updateIntervalTimer = 0;
+    Throttle m_retry;
 };
