@@ -68,10 +68,10 @@ RewardGrants ApplyRewards(const Rewards& rewards, int applicationCount, bool dis
     return grants;
 }
 
-Rewards GetAppliedRewards(const RewardGrants& grants) {
-    std::vector<const RewardGrant*> waiting;
-    for (const RewardGrant& grant : grants)
-        waiting.push_back(&grant);
+namespace {
+
+/// Nested outcomes are expanded after the grants already waiting, breadth first.
+Rewards ExpandGrants(std::vector<const RewardGrant*> waiting) {
     Rewards applied;
     for (size_t i = 0; i < waiting.size(); ++i) {
         const RewardGrant& grant = *waiting[i];
@@ -89,8 +89,17 @@ Rewards GetAppliedRewards(const RewardGrants& grants) {
     return applied;
 }
 
+} // namespace
+
+Rewards GetAppliedRewards(const RewardGrants& grants) {
+    std::vector<const RewardGrant*> waiting;
+    for (const RewardGrant& grant : grants)
+        waiting.push_back(&grant);
+    return ExpandGrants(std::move(waiting));
+}
+
 Rewards GetAppliedRewards(const RewardGrant& grant) {
-    return GetAppliedRewards(RewardGrants{grant});
+    return ExpandGrants({&grant});
 }
 
 namespace {
