@@ -14,6 +14,7 @@
 #include "progression/trophies/views/TrophyTierCell.h"
 #include "rewards/BundleReward.h"
 #include "rewards/ResourceRangeReward.h"
+#include "rewards/ResourceReward.h"
 #include "ui/dialogs/DialogHelper.h"
 
 using namespace testing;
@@ -127,6 +128,20 @@ TEST_F(TrophiesTest, TheDotGoesOutAsSoonAsTheDialogIsClosedOnTheLastClaim) {
     Claim("Runner");
     game().Wait(0.5);
     EXPECT_FALSE(dot.displayRedDot());
+}
+
+TEST_F(TrophiesTest, ATiersRewardsAreThoseOfItsConfigurationAndNoneWithoutOne) {
+    SetTrophies({Trophy("Runner")});
+    Start();
+    const auto runner = trophies().GetTrophyConfig("Runner");
+    const std::vector<std::tuple<std::shared_ptr<ITrophyConfig>, int, std::vector<double>>> cases = {
+        {runner, 1, {10}}, {runner, 3, {30}}, {runner, 4, {30}}, {nullptr, 1, {}}};
+    for (const auto& [config, tier, amounts] : cases) {
+        std::vector<double> given;
+        for (const auto& reward : TrophyManager::GetTrophyTierRewards(config, tier))
+            given.push_back(reward->As<ResourceReward>()->amount);
+        EXPECT_EQ(given, amounts) << tier;
+    }
 }
 
 TEST_F(TrophiesTest, TierCellsTellTheAchievedFromTheCurrentAndTheLater) {

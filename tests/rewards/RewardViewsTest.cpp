@@ -1,3 +1,4 @@
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -90,6 +91,49 @@ TEST_F(RewardViewsTest, ACardCellShowsItsGameModeWithoutChangingTheWorker) {
     ASSERT_TRUE(cell->workerCell());
     EXPECT_EQ(cell->workerCell()->data->gameMode, GameMode::UserEvent);
     EXPECT_EQ(WorkerManager::instance().GetWorkerConfig("Ann")->gameMode, GameMode::None);
+}
+
+TEST_F(RewardViewsTest, AChestWhoseAnimatorsAreGoneShowsNoMoreButLetsThePlayerOut) {
+    OpenChest();
+    RunFor(3);
+    ASSERT_EQ(Shown(), "+150 2");
+    chest->chestContainer->GetComponentInChildren<Animator>()->Destroy();
+    Next();
+    EXPECT_EQ(Shown(), "x3 1") << "the cards come without the chest";
+
+    chest->animator->Destroy();
+    chest->OnAcceptAllButtonClick();
+    for (int tap = 0; tap < 2; ++tap) {
+        Next();
+        EXPECT_EQ(Shown(), "x3 1") << tap;
+    }
+    Next();
+    EXPECT_FALSE(chest);
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST_F(RewardViewsTest, AChestFilledAgainStartsFromItsFirstCardAndAnEmptyOneWaitsForItsButtons) {
+    OpenChest();
+    RunFor(3);
+    Next();
+    Next();
+    ASSERT_EQ(Shown(), "1 0");
+    const auto refill = [&](Rewards rewards) {
+        auto options = std::make_shared<RewardsConfirmDialog::Options>();
+        options->rewards = std::move(rewards);
+        options->acceptButtonCallback = [this] { ++accepted; };
+        chest->Populate(options);
+        RunFor(3);
+    };
+    refill({std::make_shared<ResourceReward>("Premium", 5)});
+    EXPECT_EQ(Shown(), "+5 0");
+
+    refill({});
+    chest->OnNextButtonClick();
+    chest->OnAcceptAllButtonClick();
+    RunFor(3);
+    ASSERT_TRUE(chest);
+    EXPECT_EQ(accepted, 0);
 }
 
 TEST_F(RewardViewsTest, CostCellsShowWhatIsFreeAndWhatIsTooDear) {

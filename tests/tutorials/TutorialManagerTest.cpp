@@ -1,7 +1,9 @@
 #include "support/GameTest.h"
 
 #include "engine/widgets/ScrollView.h"
+#include "framework/config/JsonUtil.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "progression/trophies/TrophyManager.h"
 #include "state/user/UserManager.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialFinishedPrerequisite.h"
@@ -163,6 +165,23 @@ TEST_F(TutorialManagerTest, TheEndOfContentExplainsTheCyclesOnlyWhenAsked) {
     GameboardTopPanel::onCycleClicked();
     EXPECT_THAT(Listen(), ElementsAre("orla"));
     EXPECT_TRUE(tutorials().IsTutorialFinished("FTUETutorialEOC"));
+}
+
+TEST_F(TutorialManagerTest, AQuestStepWaitsSilentlyForAQuestThatIsNotKnownYet) {
+    LaunchWith(R"({"tutorials": [
+        {"$type": "FTUETutorialConfig", "name": "FTUETutorialIntroduction", "typeName": "FTUETutorial",
+         "stepTutorialNames": ["Claim"]},
+        {"$type": "FTUETutorialCompleteQuestStepConfig", "name": "Claim", "typeName": "FTUETutorialCompleteQuestStep",
+         "questName": "Later", "narratorStepsPreClaim": 1, "narratorSteps": 1,
+         "narratorOptions": [{"narratorName": "pip"}]}]})");
+    EXPECT_THAT(Listen(), ElementsAre());
+    EXPECT_TRUE(tutorials().IsTutorialActive("Claim"));
+
+    TrophyManager::instance().AddTrophyConfig(JsonUtil::DeserializeObject<ITrophyConfig>(
+        R"({"$type": "ResourceQuestTrophyConfig", "name": "Later", "prestigeLevel": 1, "resource": "Workers",
+            "value": 5, "action": {"$type": "ResourceQuestEarnAction"}})"));
+    EXPECT_THAT(Listen(), ElementsAre("pip"));
+    EXPECT_TRUE(tutorials().IsTutorialActive("Claim"));
 }
 
 TEST_F(TutorialManagerTest, AHandThatIsScrolledOutOfSightGivesWayToOneAtTheEdgeWhichScrollsBack) {

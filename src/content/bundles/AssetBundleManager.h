@@ -24,6 +24,11 @@ public:
     bool AreAllBundlesLoaded() const;
     /// By the backend's title data alone.
     bool IsNewDLCVersionAvailable() const;
+    // The server's addresses of the version in use.
+    std::string GetManifestUrl() const { return ContentRecord::GetManifestUrl(m_content.record.rootUrl); }
+    std::string GetBundleUrl(const std::string& bundleName) const {
+        return ContentRecord::GetBundleUrl(m_content.record.rootUrl, bundleName);
+    }
 
     /// The version that title data names for this version of the application, else its default, else "".
     static std::string GetPlayFabTitleDataDLCVersion();

@@ -1,5 +1,6 @@
 #include "content/bundles/BundleDownloadQueue.h"
 
+#include "content/bundles/ContentRecord.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void BundleDownloadQueue::SendRequest(const BundleKey& key) {
         m_successful.push_back(std::move(*cached));
         return;
     }
-    const std::string url = m_rootUrl + "/" + key.name;
+    const std::string url = ContentRecord::GetBundleUrl(m_rootUrl, key.name);
     m_sent.push_back({key, url, WebRequest::Get(url)});
     if (onRequestSent)
         onRequestSent();

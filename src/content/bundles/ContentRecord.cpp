@@ -26,7 +26,7 @@ ContentRecord ContentRecord::Load() {
 ContentRecord ContentRecord::Locate(const std::string& baseUrl, const std::string& dlcVersion, int manifestVersion) {
     const BuildPlatform platform = Vazorodo::PlatformUtil::GetBuildPlatform();
     const std::string rootUrl = fmt::format("{}/{}/{}", baseUrl, dlcVersion, platform);
-    return {.manifestUrl = fmt::format("{}/{}.zip", rootUrl, platform),
+    return {.manifestUrl = GetManifestUrl(rootUrl),
             .rootUrl = rootUrl,
             .dlcVersion = dlcVersion,
             .manifestVersion = manifestVersion,
@@ -50,4 +50,12 @@ bool ContentRecord::CanLoadBundlesFromCache() const {
 BundleKey ContentRecord::manifestKey() const {
     return {manifestUrl.substr(manifestUrl.rfind('/') + 1),
             ContentHash(fmt::format("{} {}", manifestUrl, manifestVersion))};
+}
+
+std::string ContentRecord::GetManifestUrl(const std::string& rootUrl) {
+    return fmt::format("{}/{}.zip", rootUrl, Vazorodo::PlatformUtil::GetBuildPlatform());
+}
+
+std::string ContentRecord::GetBundleUrl(const std::string& rootUrl, const std::string& bundleName) {
+    return rootUrl + "/" + bundleName;
 }

@@ -17,6 +17,10 @@ struct ContentRecord {
     /// What the manifest bundle is cached under.
     BundleKey manifestKey() const;
 
+    /// Where the manifest bundle of the version at `rootUrl` lies on the server.
+    static std::string GetManifestUrl(const std::string& rootUrl);
+    static std::string GetBundleUrl(const std::string& rootUrl, const std::string& bundleName);
+
     std::string manifestUrl;
     std::string rootUrl;
     std::string dlcVersion;

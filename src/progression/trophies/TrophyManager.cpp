@@ -192,6 +192,10 @@ std::string TrophyManager::LocalizeTrophyDescription(const std::string& trophyNa
     return DescribeTier(&ITrophyConfig::LocalizeDescription, trophyName, tier, gameMode);
 }
 
+Rewards TrophyManager::GetTrophyTierRewards(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier) {
+    return trophyConfig ? trophyConfig->GetRewards(tier) : Rewards();
+}
+
 void TrophyManager::Recount(const std::string& trophyType) {
     Counts counts;
     for (const auto& trophy : GetAvailableTrophies(trophyType)) {

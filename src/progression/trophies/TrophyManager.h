@@ -61,6 +61,8 @@ public:
     Sprite GetTrophyIconSprite(const std::string& trophyName, int tier, GameMode gameMode = GameMode::None);
     std::string LocalizeTrophyName(const std::string& trophyName, int tier, GameMode gameMode = GameMode::None);
     std::string LocalizeTrophyDescription(const std::string& trophyName, int tier, GameMode gameMode = GameMode::None);
+    /// Those of any game mode; none for a null configuration.
+    static Rewards GetTrophyTierRewards(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier);
 
     /// Null when nothing of the type is saved.
     Models* GetTrophiesInType(const std::string& trophyType, GameMode gameMode = GameMode::None) const;

@@ -29,6 +29,18 @@ constexpr double DROP_SECONDS = 1;
 constexpr double REMOVE_SECONDS = 0.25;
 constexpr double REVEAL_SECONDS = 1;
 
+// An animator goes with its node, which a view may take away at any time; what it would have played is skipped.
+
+void Play(const Ref<Animator>& animator, const char* state) {
+    if (animator)
+        animator->Play(state);
+}
+
+void SetTrigger(const Ref<Animator>& animator, const char* trigger) {
+    if (animator)
+        animator->SetTrigger(trigger);
+}
+
 Rewards ResourcesFirst(Rewards rewards) {
     std::erase(rewards, nullptr);
     InsertionSort(rewards, [](const std::shared_ptr<IReward>& a, const std::shared_ptr<IReward>& b) {
@@ -44,6 +56,7 @@ void RewardsConfirmDialog::Populate(std::shared_ptr<Options> options) {
     if (!options)
         return SetActive(claimAllButton, false, true);
     m_shopItemConfig = options->shopItemConfig;
+    m_nextButtonEnabled = false;
     m_rewards = ResourcesFirst(RewardHelper::CombineRewards(options->rewards));
 
     if (options->titleText.value_or("").empty())
@@ -84,24 +97,26 @@ void RewardsConfirmDialog::OnOpened() {
     } else if (m_stage == Stage::Card) {
         StartRoutine(RevealReward(true));
     } else {
-        animator->Play("ShowSummary");
+        Play(animator, "ShowSummary");
         m_nextButtonEnabled = true;
     }
 }
 
 AnimationEventHandler* RewardsConfirmDialog::GetChestEvents() const {
-    return m_chestAnimator->node().GetComponent<AnimationEventHandler>();
+    return m_chestAnimator ? m_chestAnimator->node().GetComponent<AnimationEventHandler>() : nullptr;
 }
 
 Routine RewardsConfirmDialog::OpenChest() {
     if (!animator || !m_chestAnimator)
         co_return;
     m_stage = Stage::Chest;
+    m_nextButtonEnabled = false;
+    m_currentRewardIndex = 0;
     SetRemainingRewardsCount(rewardCount());
     co_await Seconds(OPENING_DELAY);
 
-    animator->Play("OpenChest");
-    m_chestAnimator->SetTrigger("Drop");
+    Play(animator, "OpenChest");
+    SetTrigger(m_chestAnimator, "Drop");
     if (AnimationEventHandler* events = GetChestEvents()) {
         events->SetCallback(Guard([this] { StartRoutine(RevealReward(true)); }));
     } else {
@@ -111,18 +126,20 @@ Routine RewardsConfirmDialog::OpenChest() {
 }
 
 Routine RewardsConfirmDialog::RevealReward(bool isFirstReward) {
+    if (!animator)
+        co_return;
     m_stage = Stage::Card;
     m_nextButtonEnabled = false;
     if (!isFirstReward) {
-        animator->Play("RemoveReward");
+        Play(animator, "RemoveReward");
         co_await Seconds(REMOVE_SECONDS);
     }
     SetRemainingRewardsCount(rewardCount() - m_currentRewardIndex - 1);
-    m_chestAnimator->Play("Open");
-    m_chestAnimator->SetTrigger("Click");
+    Play(m_chestAnimator, "Open");
+    SetTrigger(m_chestAnimator, "Click");
     SetRewardToReveal(m_currentRewardIndex);
 
-    const Action showCard = Guard([this] { animator->Play("RevealFirstReward"); });
+    const Action showCard = Guard([this] { Play(animator, "RevealFirstReward"); });
     if (AnimationEventHandler* events = GetChestEvents())
         events->SetCallback(showCard);
     else
@@ -136,17 +153,21 @@ Routine RewardsConfirmDialog::RevealReward(bool isFirstReward) {
 }
 
 Routine RewardsConfirmDialog::ShowRewardSummary() {
+    if (!animator)
+        co_return;
     m_stage = Stage::Summary;
     m_nextButtonEnabled = false;
-    animator->Play("RemoveReward");
+    Play(animator, "RemoveReward");
     co_await Seconds(REMOVE_SECONDS);
-    animator->Play("ShowSummary");
+    Play(animator, "ShowSummary");
     co_await Seconds(REVEAL_SECONDS);
     m_nextButtonEnabled = true;
 }
 
 void RewardsConfirmDialog::SetRewardToReveal(int index) {
-    const std::shared_ptr<IReward>& reward = m_rewards.at(index);
+    if (index < 0 || index >= rewardCount())
+        return;
+    const std::shared_ptr<IReward>& reward = m_rewards[index];
     if (rewardCell)
         rewardCell->Populate(reward);
     const auto* cards = reward->As<WorkerCardReward>();
@@ -166,7 +187,7 @@ void RewardsConfirmDialog::SetRemainingRewardsCount(int count) {
 }
 
 void RewardsConfirmDialog::OnNextButtonClick() {
-    if (!m_nextButtonEnabled)
+    if (!m_nextButtonEnabled || m_rewards.empty())
         return;
     ++m_currentRewardIndex;
     SetActive(claimAllButton, m_currentRewardIndex < rewardCount() - 1, true);
@@ -179,7 +200,7 @@ void RewardsConfirmDialog::OnNextButtonClick() {
 }
 
 void RewardsConfirmDialog::OnAcceptAllButtonClick() {
-    if (m_nextButtonEnabled)
+    if (m_nextButtonEnabled && !m_rewards.empty())
         StartRoutine(ShowRewardSummary());
 }
 

@@ -167,6 +167,9 @@ TEST_F(ContentDownloadTest, TitleDataNamesTheVersionAndThePlayerIsToldItsSize) {
     server.Stop();
     Start();
     EXPECT_EQ(Season(), SUMMER);
+    const std::string root = fmt::format("{}/{}/Android/", server.url(), SUMMER);
+    EXPECT_EQ(bundles().GetManifestUrl(), root + MANIFEST);
+    EXPECT_EQ(bundles().GetBundleUrl("art"), root + "art");
 }
 
 TEST_F(ContentDownloadTest, ACutConnectionIsTriedThreeTimesAndThenTheOldContentStays) {

@@ -105,7 +105,7 @@ void TrophyCell::Refresh() {
 void TrophyCell::ShowTier(int tier) {
     m_activeTier = tier;
     m_rewards = isQuest() ? PreviewQuestReward(PrestigeManager::instance().GetPrestigeMilestoneReward(data->GetName()))
-                          : data->GetRewards(tier);
+                          : TrophyManager::GetTrophyTierRewards(data, tier);
     if (rewardCellLayout)
         rewardCellLayout->PopulateCells(m_rewards);
     RefreshInfoContainer();

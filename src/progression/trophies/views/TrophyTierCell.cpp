@@ -34,11 +34,10 @@ void TrophyTierCell::ShowAllComplete() {
 }
 
 void TrophyTierCell::ShowRewards() {
-    const Rewards rewards = data->trophyConfig->GetRewards(data->tier);
+    const Rewards rewards = TrophyManager::GetTrophyTierRewards(data->trophyConfig, data->tier);
     if (rewards.empty())
         return;
-    const Rewards passRewards =
-        data->trophyEventPassConfig ? data->trophyEventPassConfig->GetRewards(data->tier) : Rewards();
+    const Rewards passRewards = TrophyManager::GetTrophyTierRewards(data->trophyEventPassConfig, data->tier);
     if (rewardCellLayout)
         rewardCellLayout->PopulateCells(rewards);
     if (rewardEventPassCellLayout)

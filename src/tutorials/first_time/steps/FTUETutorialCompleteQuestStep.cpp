@@ -13,6 +13,8 @@
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
 
+#include <utility>
+
 DESCRIBE(FTUETutorialCompleteQuestStepConfig, FTUETutorialStepConfig, questName, narratorStepsPreClaim,
          onAcheiveTrackingStep, onOpenQuestCompleteDialogTrackingStep);
 DESCRIBE_RANGE(FTUETutorialCompleteQuestStepConfig, narratorStepsPreClaim, 0, MAX_NARRATOR_STEPS);
@@ -35,12 +37,21 @@ void FTUETutorialCompleteQuestStep::OnCreate() {
 }
 
 Routine FTUETutorialCompleteQuestStep::Initialize() {
+    while (!CheckCanInitialize())
+        co_await Seconds(POLL_INTERVAL);
     m_investmentName = questStepConfig().GetInvestmentName();
     if (IsClaimable())
         m_narratorStepsCompleted = questStepConfig().narratorStepsPreClaim;
     else if (!IsClaimed())
         BoardViews::Hide({BoardViews::Part::QuestArea});
+    const bool activate = std::exchange(m_activationPending, false) && !stepConfig().activateStepOnInitialization;
     co_await FTUETutorialStep::Initialize();
+    if (activate)
+        OnStepActivate();
+}
+
+bool FTUETutorialCompleteQuestStep::CheckCanInitialize() const {
+    return TrophyManager::instance().GetQuestConfig(questName()) != nullptr;
 }
 
 bool FTUETutorialCompleteQuestStep::IsClaimable() const {
@@ -61,6 +72,10 @@ void FTUETutorialCompleteQuestStep::OnUpdate() {
 }
 
 void FTUETutorialCompleteQuestStep::OnStepActivate() {
+    if (!m_initialized) {
+        m_activationPending = true;
+        return;
+    }
     FTUETutorialStep::OnStepActivate();
     if (parentTutorial())
         parentTutorial()->RefreshQuests();

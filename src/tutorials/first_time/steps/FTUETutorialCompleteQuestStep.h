@@ -16,7 +16,8 @@ public:
     std::string onOpenQuestCompleteDialogTrackingStep;
 };
 
-/// Has the player finish a quest and claim it, and ends once the dialogs of its reward are closed.
+/// Has the player finish a quest and claim it, and ends once the dialogs of its reward are closed. It waits, silent,
+/// until the trophies know its quest.
 class FTUETutorialCompleteQuestStep : public FTUETutorialStep {
 public:
     Routine Initialize() override;
@@ -31,6 +32,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    bool CheckCanInitialize() const override;
     bool CheckIsFinished() const override;
     bool CanShowNarratorStep(int step) const override;
     Node* GetNavPointerTarget() const override;
@@ -44,6 +46,8 @@ private:
     void OnTrophyCellCollectClick(TrophyCell& cell);
 
     std::string m_investmentName;
+    /// It was its turn while it waited for its quest.
+    bool m_activationPending = false;
     /// A recurring quest leaves no claimed tier behind under its own name.
     bool m_trophyClaimed = false;
 };
