@@ -1,9 +1,10 @@
 #pragma once
 
+#include "events/UserEventPromoGameboardLocator.h"
+#include "events/UserEventTemplateConfig.h"
 #include "events/UserEventsConfig.h"
 #include "framework/managers/BaseManager.h"
 
-class UserEventPromoGameboardLocator;
 class UserModel;
 
 /// The live events: which one is on, which is being played, and the save of each.

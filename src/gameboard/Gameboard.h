@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gameboard/locators/InvestmentLocators.h"
-#include "production/investments/InvestmentType.h"
+#include "state/models/InvestmentType.h"
 #include "ui/core/BaseViewBehaviour.h"
 
 class AdHocAdGameboardLocator;

@@ -4,6 +4,7 @@
 #include "engine/reflect/Describe.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/views/RewardsNarratorDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 
 DESCRIBE(BaseIndeterminateReward, BaseReward, infoKey);

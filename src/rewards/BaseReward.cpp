@@ -7,6 +7,7 @@
 #include "framework/util/ColorUtil.h"
 #include "rewards/BaseIndeterminateReward.h"
 #include "rewards/RewardHelper.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 

@@ -6,10 +6,10 @@
 #include "framework/time/TimeManager.h"
 #include "rewards/RewardHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/analytics/EconomyAnalyticsEvent.h"
 #include "services/session/SessionManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 

@@ -8,7 +8,6 @@
 #include "state/items/ItemManager.h"
 
 DESCRIBE(ItemReward, BaseReward, name, count);
-DESCRIBE_RANGE(ItemReward, count, 0, INT_MAX);
 
 bool ItemReward::Grant(const Application& application, Outcome&) const {
     return Require("name", !name.empty()) && Require("count", count > 0) &&

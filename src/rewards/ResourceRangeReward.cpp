@@ -13,8 +13,6 @@
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(ResourceRangeReward, BaseIndeterminateReward, resourceName, min, max, locAmountKey, gameMode);
-DESCRIBE_RANGE(ResourceRangeReward, min, 0, DBL_MAX);
-DESCRIBE_RANGE(ResourceRangeReward, max, 0, DBL_MAX);
 
 bool ResourceRangeReward::Grant(const Application& application, Outcome& outcome) const {
     if (!Require("resourceName", !resourceName.empty()) || !Require("min", min > 0) || !Require("max", max > min))

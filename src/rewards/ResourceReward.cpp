@@ -8,7 +8,6 @@
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(ResourceReward, BaseReward, resourceName, amount, gameMode);
-DESCRIBE_RANGE(ResourceReward, amount, 0, DBL_MAX);
 
 bool ResourceReward::Grant(const Application& application, Outcome&) const {
     if (!Require("resourceName", !resourceName.empty()) || !Require("amount", amount != UNDEFINED_DOUBLE))

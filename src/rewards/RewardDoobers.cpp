@@ -3,9 +3,9 @@
 #include "content/assets/SpriteManager.h"
 #include "engine/scene/Node.h"
 #include "framework/util/ConvertUtil.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/WorkerCardReward.h"
 #include "ui/doobers/DooberConfig.h"
 
 namespace {

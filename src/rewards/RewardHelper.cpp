@@ -5,12 +5,12 @@
 #include "framework/game/GameManager.h"
 #include "framework/util/ColorUtil.h"
 #include "framework/util/StringUtil.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/BaseIndeterminateReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardInterfaces.h"
 #include "rewards/RewardsConfig.h"
+#include "rewards/WorkerCardReward.h"
 #include "rewards/loot/LootTableConfig.h"
 
 DESCRIBE(RewardsConfig, void, rarityColors, rewardSets);

@@ -41,6 +41,15 @@ public:
     virtual double MaxAmount() const = 0;
 };
 
+/// A reward that stands for resources whose amounts depend on the moment, and is listed as those.
+class IPotentialResourcesReward {
+public:
+    virtual ~IPotentialResourcesReward() = default;
+
+    /// What one application would give now.
+    virtual StringMap<double> GetPotentialResources() const = 0;
+};
+
 /// A reward or cost that the crafting screens can show.
 class ICraftItem {
 public:

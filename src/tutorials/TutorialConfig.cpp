@@ -5,5 +5,6 @@
 DESCRIBE(TutorialConfig, Object, name, typeName, gameMode, saveGameMode, prereqs, displayedDialogName, stackDialog,
          delay, narratorSteps, narratorOptions, navPointerDisabled, buttonPointerPrefabName, buttonPointerOffset,
          buttonPointerScale);
-DESCRIBE_RANGE(TutorialConfig, narratorSteps, 0, MAX_NARRATOR_STEPS);
+// Each step queues its message; 0 or below queues none.
+DESCRIBE_RANGE(TutorialConfig, narratorSteps, INT_MIN, MAX_NARRATOR_STEPS);
 DESCRIBE(TutorialsConfig, void, tutorials, prereqs, ftueTrackingSteps, finalTrackingStep);

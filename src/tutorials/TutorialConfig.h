@@ -5,7 +5,7 @@
 #include "state/prerequisites/IPrerequisite.h"
 #include "ui/narrator/NarratorPanel.h"
 
-/// The most messages that one tutorial step may queue.
+/// The most messages that one tutorial step may queue, far beyond any tutorial.
 inline constexpr int MAX_NARRATOR_STEPS = 100;
 
 class TutorialConfig : public Object {

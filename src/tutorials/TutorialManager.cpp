@@ -134,6 +134,11 @@ FTUETutorial* TutorialManager::GetActiveFTUE() const {
     return nullptr;
 }
 
+std::optional<int> TutorialManager::GetActiveFTUEQuestCellLimit() const {
+    const FTUETutorial* tutorial = GetActiveFTUE();
+    return tutorial ? std::optional(tutorial->GetQuestCellLimit()) : std::nullopt;
+}
+
 int TutorialManager::GetInitializedTutorialCount() const {
     return static_cast<int>(std::ranges::count_if(GetActiveTutorials(), &BaseTutorial::initialized));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Collections.h"
 #include "framework/managers/BaseManager.h"
 #include "tutorials/TutorialName.h"
@@ -53,6 +55,8 @@ public:
     }
     bool IsTutorialActive(const std::string& tutorialName) const { return GetActiveTutorial(tutorialName) != nullptr; }
     FTUETutorial* GetActiveFTUE() const;
+    /// How many quests the board shows while a first-time tutorial runs; nothing while none does.
+    std::optional<int> GetActiveFTUEQuestCellLimit() const;
     int GetInitializedTutorialCount() const;
     bool IsAnyTutorialInitialized() const { return GetInitializedTutorialCount() > 0; }
     int GetInescapableTutorialCount() const;

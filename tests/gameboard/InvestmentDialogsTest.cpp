@@ -95,6 +95,24 @@ TEST_F(InvestmentDialogsTest, TheSecondPageBuysLevelsAndExplainsItsFigures) {
     EXPECT_FALSE(speed.tipContainerRect->activeSelf());
 }
 
+TEST_F(InvestmentDialogsTest, SmallFiguresKeepTheirFractionsSoThatTheTimeIsTheCapacityOverTheSpeed) {
+    PatchConfig("investment_templates/Generator1", R"({"capacity": 3, "speed": 2, "ranks": [{"requiredLevel": 1}]})");
+    StartWithSawmill();
+    const InvestmentInfoDialog& dialog = *Open("Sawmill");
+    Tap("StatsButton");
+    const auto figure = [&](int index) { return dialog.infoCellLayout->GetCell(index)->infoText->text; };
+    EXPECT_EQ(figure(1), "3");
+    EXPECT_EQ(figure(2), "2");
+    EXPECT_EQ(figure(4), "1.5s");
+
+    PatchConfig("investment_templates/Generator1", R"({"capacity": 1, "speed": 2.5})");
+    StartWithSawmill();
+    const InvestmentInfoDialog& quick = *Open("Sawmill");
+    Tap("StatsButton");
+    EXPECT_EQ(quick.infoCellLayout->GetCell(2)->infoText->text, "2.5");
+    EXPECT_EQ(quick.infoCellLayout->GetCell(4)->infoText->text, "0.4s");
+}
+
 TEST_F(InvestmentDialogsTest, OneInfoDialogShowsAtATimeAndOnlyWhenItMay) {
     StartWithSawmill();
     const Ref sawmill = Open("Sawmill");

@@ -38,6 +38,16 @@ TEST_F(InvestmentTest, PricesGrowByASinglePrecisionCoefficient) {
     EXPECT_EQ(investments().GetInvestmentPurchaseCost("Farm", 1), 0);
 }
 
+TEST_F(InvestmentTest, ANullRankCountsAsReachedAndChangesNothing) {
+    SetConfig("investment_templates/Second", R"({"speed": 20, "speedCoefficient": 1, "capacity": 20, "ranks": [
+        {"requiredLevel": 1}, null, {"requiredLevel": 25, "speedMultiplier": 2}, {"requiredLevel": 50}, null]})");
+    Start(R"({"investments": {"Mine": {"level": 30}}})");
+
+    EXPECT_EQ(investments().GetMaxInvestmentLevel("Mine"), 50) << "the last rank that is not null";
+    EXPECT_EQ(investments().GetInvestmentCurrentRank("Mine"), 3);
+    EXPECT_EQ(investments().GetInvestmentCurrentProductionSpeed("Mine"), 20 * 30 * 2);
+}
+
 TEST_F(InvestmentTest, TheAffordableCountFollowsThePointsAndStopsAtTheNextRank) {
     Start(R"({"investments": {"Mine": {"level": 1}}})");
     for (const auto& [points, count] : {std::pair{11.0, 0}, {12, 1}, {104, 5}, {105, 6}, {26, 2}, {1e30, 24}}) {

@@ -15,6 +15,7 @@
 #include "rewards/BundleReward.h"
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
+#include "state/models/TrophyModels.h"
 #include "ui/dialogs/DialogHelper.h"
 
 using namespace testing;
@@ -142,6 +143,74 @@ TEST_F(TrophiesTest, ATiersRewardsAreThoseOfItsConfigurationAndNoneWithoutOne) {
             given.push_back(reward->As<ResourceReward>()->amount);
         EXPECT_EQ(given, amounts) << tier;
     }
+}
+
+TEST_F(TrophiesTest, EachCountOfATypeIsSetAndRaisedAloneAndIsWhatItsReadersSee) {
+    SetTrophies({Trophy("Runner")});
+    Start(R"("trophies": {"Trophy": {"Runner": {"achievedTier": 2, "claimedTier": 1}}})");
+    using Change = void (TrophyManager::*)(const std::string&, int);
+    using Read = int (TrophyManager::*)(const std::string&) const;
+    struct Count {
+        const char* name;
+        Change set;
+        Change increment;
+        Read get;
+        int counted;
+        int stored;
+    };
+    const std::vector<Count> counts = {
+        {"achieved", &TrophyManager::SetAchievedTrophyCount, &TrophyManager::IncrementAchievedTrophyCount,
+         &TrophyManager::GetAchievedTrophyCount, 2, 5},
+        {"claimed", &TrophyManager::SetClaimedTrophyCount, &TrophyManager::IncrementClaimedTrophyCount,
+         &TrophyManager::GetClaimedTrophyCount, 1, 6},
+        {"available", &TrophyManager::SetMaxTrophyCount, &TrophyManager::IncrementMaxTrophyCount,
+         &TrophyManager::GetMaxTrophyCount, 3, 7}};
+    TrophyManager& manager = trophies();
+    for (const Count& count : counts) {
+        EXPECT_EQ((manager.*count.get)(TROPHY), count.counted) << count.name;
+        (manager.*count.increment)(TROPHY, 2);
+        EXPECT_EQ((manager.*count.get)(TROPHY), count.counted + 2) << count.name;
+        (manager.*count.set)(TROPHY, count.stored + 3);
+        (manager.*count.increment)(TROPHY, -3);
+        (manager.*count.increment)(TrophyType::DAILY, 1);
+        EXPECT_EQ((manager.*count.get)(TrophyType::DAILY), 1) << count.name << ": a type without trophies from 0";
+    }
+    for (const Count& count : counts)
+        EXPECT_EQ((manager.*count.get)(TROPHY), count.stored) << count.name;
+    EXPECT_TRUE(manager.IsDailyEnabled()) << "daily trophies are offered once some are available";
+    manager.SetMaxTrophyCount(TrophyType::DAILY, 0);
+    EXPECT_FALSE(manager.IsDailyEnabled());
+}
+
+TEST_F(TrophiesTest, TheSavedModelsAreReachedByTypeAndNameInTheModesSaveOnly) {
+    SetTrophies({Trophy("Runner")});
+    Start(R"("trophies": {"Trophy": {"Runner": {"achievedTier": 2}}, "Quest": {"Old__A0": {"claimedTier": 1}}})");
+    auto* saved = trophies().GetTrophies();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_THAT(*saved, ElementsAre(Key(TROPHY), Key(QUEST)));
+    EXPECT_EQ(&saved->at(TROPHY), trophies().GetTrophiesInType(TROPHY));
+    EXPECT_EQ(saved->at(TROPHY).at("Runner")->achievedTier, 2);
+    EXPECT_EQ(trophies().GetTrophies(GameMode::Default), saved);
+    EXPECT_EQ(trophies().GetTrophies(GameMode::UserEvent), nullptr) << "no live event has a save";
+    log.TakeWarnings();
+}
+
+TEST_F(TrophiesTest, TheDailyConditionsAreThoseOfTheConfigurationAndNoneWithoutOne) {
+    PatchConfig("TrophiesConfig", R"({"dailyEnabledPrereqs": [{"$type": "FlagPrerequisite", "key": "Daily"}]})");
+    Start();
+    const Prerequisites* enabled = trophies().GetDailyEnabledPrerequisites();
+    const Prerequisites* unlock = trophies().GetDailyUnlockPrerequisites();
+    ASSERT_TRUE(enabled && unlock);
+    ASSERT_THAT(*enabled, SizeIs(1));
+    EXPECT_EQ((*enabled)[0]->className(), "FlagPrerequisite");
+    EXPECT_THAT(*unlock, IsEmpty()) << "the configuration sets none";
+
+    SetConfig("TrophiesConfig", "[]");
+    Start();
+    EXPECT_THAT(log.TakeErrors(), Contains("Unable to load trophies config."));
+    EXPECT_EQ(trophies().GetDailyEnabledPrerequisites(), nullptr);
+    EXPECT_EQ(trophies().GetDailyUnlockPrerequisites(), nullptr);
+    EXPECT_TRUE(trophies().IsDailyUnlocked()) << "an absent list passes";
 }
 
 TEST_F(TrophiesTest, TierCellsTellTheAchievedFromTheCurrentAndTheLater) {

@@ -2,8 +2,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "gameboard/dialogs/WorkerInfoDialog.h"
 #include "progression/ProgressionTest.h"
-#include "progression/workers/views/WorkerInfoDialog.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -51,6 +51,20 @@ TEST(WorkerLevels, OutsideTheTablesNothingCostsAndNothingMultiplies) {
     EXPECT_EQ(levels.GetResourceCost(Rare, 1), 0);
     EXPECT_EQ(levels.GetInvestmentProductionMultiplier(Common, 2), 4);
     EXPECT_EQ(levels.GetInvestmentProductionMultiplier(Common, 3), 1);
+}
+
+TEST_F(WorkersTest, AWorkersTagsAreThoseOfItsConfigurationAndNoneWithoutOne) {
+    SetConfig("workers/Test", R"([{"name": "Bram", "rarity": "Common", "tags": ["Miller", "Night"]},
+                                  {"name": "Tilly", "rarity": "Common"}, {"name": "Corin", "rarity": "Rare"}])");
+    Start();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"Bram", {"Miller", "Night"}}, {"Tilly", {}}, {"Nobody", {}}};
+    for (const auto& [name, tags] : cases) {
+        EXPECT_EQ(workers().GetWorkerTags(name), tags) << name;
+        EXPECT_EQ(workers().DoesWorkerHaveTag(name, "Night"), name == "Bram") << name;
+    }
+    EXPECT_FALSE(workers().DoesWorkerHaveTag("Bram", "night"));
+    EXPECT_THAT(log.TakeWarnings(), Contains("Cannot find worker config for Nobody."));
 }
 
 TEST_F(WorkersTest, TheFirstCardUnlocksWithoutBeingSpent) {
@@ -135,17 +149,20 @@ TEST_F(WorkersTest, TheDialogTellsWhatIsMissing) {
         int bread;
         bool hasButton;
         bool hasGuidance;
-    } cases[] = {{R"("Bram": {"cards": 2})", 10, true, true},
-                 {R"("Bram": {"cards": 2})", 9, true, false},
-                 {R"("Bram": {"cards": 1})", 10, true, true},
-                 {R"("Bram": {"level": 2, "cards": 9})", 99, false, false},
-                 {"", 99, false, true}};
+        bool canPress; // Without a shop, what is missing cannot be bought.
+    } cases[] = {{R"("Bram": {"cards": 2})", 10, true, true, true},
+                 {R"("Bram": {"cards": 2})", 9, true, false, false},
+                 {R"("Bram": {"cards": 1})", 10, true, true, false},
+                 {R"("Bram": {"level": 2, "cards": 9})", 99, false, false, false},
+                 {"", 99, false, true, false}};
     std::set<std::string> texts;
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.bram);
         Start(fmt::format(R"("resources": {{"Workers": {}}}, "workers": {{{}}})", expected.bread, expected.bram));
         const WorkerInfoDialog& dialog = OpenDialog("Bram");
         EXPECT_EQ(dialog.levelUpButton->node().activeSelf(), expected.hasButton);
+        if (expected.hasButton)
+            EXPECT_EQ(dialog.levelUpButton->interactable, expected.canPress);
         EXPECT_EQ(!dialog.infoText->plainText().empty(), expected.hasGuidance);
         EXPECT_EQ(dialog.resourceCostText->color == Color::White(), expected.bread >= 10);
         texts.insert(dialog.infoText->plainText());

@@ -59,13 +59,14 @@ protected:
     std::vector<std::string> errors;
 };
 
-/// The place that a damage of one member changed, as the reader names it, when it put a negative number there, which
-/// no town can hold; else empty.
+/// The place that a damage of one member changed, as the reader names it, when it put a number there that the game
+/// would count on from for ever or overflow with; else empty.
 std::string OutOfRangePlace(const Damage& damage) {
-    static const std::regex OUT_OF_RANGE(R"(\.((investments\.\w+|automationPerk\.\w+\.investmentInfo)\.(level|storage|)"
-                                         R"(progress)|(workers|automationPerk\.\w+\.workers)\.\w+\.(level|cards)|)"
-                                         R"(trophies\.\w+\.\w+\.(achievedTier|claimedTier)|(resources|items)\.\w+|)"
-                                         R"(prestigeModel\.(prestigeLevel|cycle|questsCompleted)) is -\d.*)");
+    static const std::regex OUT_OF_RANGE(
+        R"(\.((investments\.\w+|automationPerk\.\w+\.investmentInfo)\.level|)"
+        R"((workers|automationPerk\.\w+\.workers)\.\w+\.level|)"
+        R"(trophies\.\w+\.\w+\.(achievedTier|claimedTier)|)"
+        R"(prestigeModel\.(prestigeLevel|cycle|questsCompleted)) is -?(2147483647|2147483648|1e\+308))");
     std::smatch match;
     return std::regex_match(damage.how, match, OUT_OF_RANGE) ? match[1].str() : "";
 }
@@ -94,8 +95,10 @@ TEST_F(DamagedFilesTest, AnAbsurdSaveIsRefusedAndKeptOrRepairedAndPlayed) {
         const std::vector<std::string> refusal = log.TakeErrors();
         const std::string afterwards = Play(damage.text);
 
-        if (damage.how == "every number is -1" || damage.how == "every number is 2147483647")
+        if (damage.how == "every number is 2147483647")
             EXPECT_THAT(refusal, ElementsAre(HasSubstr(" is out of range: ")));
+        if (damage.how == "every number is -1")
+            EXPECT_TRUE(readable) << "the game knows what each number below 0 does";
         if (damage.how.starts_with("every list of records"))
             EXPECT_TRUE(readable) << "a null among records is dropped, which loses nothing";
         if (const std::string place = OutOfRangePlace(damage); !place.empty())
@@ -149,10 +152,9 @@ TEST_F(DamagedFilesTest, ARuleBeyondWhatTheGameCanUseIsNamedAndCostsNothingOfThe
     const Case cases[] = {
         // A level walked one by one, and one that overflowed the sum of levels.
         {"investment_templates/Generator1", "ranks[16].requiredLevel", INT_MAX, "above 1000000"},
-        {"investment_templates/Generator1", "ranks[16].requiredLevel", INT_MIN, "below 0"},
-        // A price that turns negative at every other level, and a drone that never arrives.
-        {"investment_templates/Generator1", "costCoefficient", -1.16, "below 0"},
-        {"investment_types/Generator", "droneMoveTime", -2, "below 0"},
+        {"investment_templates/Generator1", "ranks[16].requiredLevel", INT_MIN, "below -1000000"},
+        // Drones, each a node of the board.
+        {"investment_templates/Generator1", "droneCount", 10'001, "above 10000"},
         // Draws made one by one.
         {"LootsConfig", "packRewards.Wooden.packSize", 1e18, "above 10000"},
         {"LootsConfig", "prestigeMilestones.3.maxRolls", INT_MAX, "above 10000"},
@@ -160,21 +162,8 @@ TEST_F(DamagedFilesTest, ARuleBeyondWhatTheGameCanUseIsNamedAndCostsNothingOfThe
         // A weight that takes the sum of a table to infinity.
         {"LootsConfig", "lootTables[1].lootOdds[0].odds", 1e308, "above 1000000000"},
         // Levels counted from the player's, which overflowed.
-        {"LootsConfig", "prestigeMilestones.3.ruleConfigs[0].prestigeLevelPadding", INT_MIN, "below 0"},
-        // Negative amounts, prices and targets.
-        {"LootsConfig", "onPrestigeRewards.1[0].amount", -1, "below 0"},
-        {"LootsConfig", "investmentPurchaseReward.Generator.amount", -1e308, "below 0"},
-        {"LootsConfig", "softWallMilestones.rewards[1].count", -1, "below 0"},
-        {"trophies/Quests03", "[0].value", -1, "below 0"},
-        {"WorkersConfig", "levels.cardCosts[0]", -1, "below 0"},
-        {"prestige/Levels", "[11].investments[0].automation.unlockCost", -1, "below 0"},
-        // Multipliers of production, and of time away, below 0 or beyond what the member holds.
-        {"prestige/Levels", "[11].productionBonus", -1, "below 0"},
-        {"ItemsConfig", "items[0].effects[0].multiple", -1, "below 0"},
-        {"AbilitiesConfig", "abilities[0].effects[0].multiple", 1e308, "above 3.4028234663852886e+38"},
-        {"IdleConfig", "offlineTimeCap", -1, "below 0"},
-        // A season that ends before it begins, and retries without end.
-        {"prestige/Levels", "[11].prestigeCycleConfigs[0].cyclePeriod", -172800, "below 1"},
+        {"LootsConfig", "prestigeMilestones.3.ruleConfigs[0].prestigeLevelPadding", INT_MIN, "below -1000000"},
+        // Retries without end.
         {"PlayFabConfig", "maxAttempts", INT_MAX, "above 100", "ConnectionError"},
     };
     for (const Case& rule : cases) {
@@ -198,6 +187,57 @@ TEST_F(DamagedFilesTest, ARuleBeyondWhatTheGameCanUseIsNamedAndCostsNothingOfThe
         Kill();
         files.clear();
         log.TakeErrors();
+    }
+}
+
+TEST_F(DamagedFilesTest, ARuleBelow0OrBeyondAnyTownIsUsedAsTheGameKnowsHow) {
+    struct Case {
+        const char* file;
+        const char* place;
+        Json number;
+    };
+    const Case cases[] = {
+        // Applied as they stand; a resource stops at 0.
+        {"LootsConfig", "onPrestigeRewards.1[0].amount", -1},
+        {"LootsConfig", "investmentPurchaseReward.Generator.amount", -1e308},
+        {"LootsConfig", "softWallMilestones.rewards[1].count", -1},
+        {"LootsConfig", "lootTables[1].lootOdds[0].loot.amount", -5},
+        {"LootsConfig", "packRewards.Wooden.packSize", -3},
+        {"LootsConfig", "packRewards.Wooden.guaranteedRewardRolls[0].rolls", -1},
+        {"LootsConfig", "prestigeMilestones.3.maxRolls", -2},
+        {"trophies/Quests03", "[0].value", -1},
+        {"trophies/Quests03", "[0].growthRate", -25},
+        {"WorkersConfig", "levels.cardCosts[0]", -1},
+        {"prestige/Levels", "[11].investments[0].automation.unlockCost", -1},
+        {"IdleConfig", "offlineTimeCap", -1},
+        {"prestige/Levels", "[11].prestigeCycleConfigs[0].cyclePeriod", -172800},
+        // Off at 0 and below.
+        {"prestige/Levels", "[11].productionBonus", -1},
+        {"prestige/Levels", "[11].districtProductionMultiplier", -2},
+        // Multipliers and coefficients of production, and a drone's way that takes no time, which it does not walk.
+        {"ItemsConfig", "items[0].effects[0].multiple", -1},
+        {"investment_templates/Generator1", "costCoefficient", -1.16},
+        {"investment_templates/Generator1", "speed", -2},
+        {"investment_templates/Generator1", "capacity", -3},
+        {"investment_templates/Generator1", "ranks[1].speedMultiplier", -2},
+        {"investment_templates/Generator1", "ranks[1].capacityMultiplier", -2},
+        {"investment_templates/Generator1", "ranks[1].droneMoveTimeMultiplier", -1},
+        {"investment_types/Generator", "droneMoveTime", -2},
+        // A null rank counts as reached; no rule bounds the drones at 200.
+        {"investment_templates/Generator1", "ranks[1]", Json()},
+        {"investment_templates/Generator1", "droneCount", 201},
+    };
+    for (const Case& rule : cases) {
+        std::cout << rule.file << ", at " << rule.place << ": " << rule.number.Dump() << std::endl;
+        const std::string path = fmt::format("data/config/{}.json", rule.file);
+        Json rules = Json::Parse(ReadShipped(path));
+        PutAt(rules, rule.place, rule.number);
+        files[path] = rules.Dump();
+        const std::string afterwards = Play(save);
+        EXPECT_TRUE(started);
+        EXPECT_EQ(alert, "");
+        EXPECT_THAT(errors, Not(testing::Contains(HasSubstr("out of range"))));
+        EXPECT_NE(UserModel::Deserialize(afterwards), nullptr);
     }
 }
 

@@ -166,14 +166,22 @@ TEST_F(LootTest, PreviewsListTheResourcesAndTheCardsOfAPack) {
     EXPECT_EQ(Save(), before);
 }
 
-TEST_F(LootTest, AHugePackStopsWhenItsTableCannotFillIt) {
-    for (const std::string table : {"Missing", "Weightless", "Gem"})
-        Load("PackRewards",
-             fmt::format(R"("packSize": {}, "resourceTracked": "WorkerCard", "extraRewardsLootTableName": "{}")",
-                         RewardAmounts::MOST_DRAWS, table))
+TEST_F(LootTest, AHugePackIsFilledByATableThatGivesAndStopsWhenItCannotBe) {
+    const auto fill = [](const char* tracked, const char* table) {
+        Load("PackRewards", fmt::format(R"("packSize": {}, "resourceTracked": "{}", "extraRewardsLootTableName": "{}")",
+                                        RewardAmounts::MOST_DRAWS, tracked, table))
             ->Apply();
+    };
+    fill("WorkerCard", "Gem");
+    EXPECT_EQ(Amount("Premium"), RewardAmounts::MOST_DRAWS) << "each roll that tracks nothing counts 1";
+
+    fill("Points", "Dust");
+    EXPECT_NEAR(Amount("Premium"), RewardAmounts::MOST_DRAWS, 1e-6) << "an amount lost in rounding fills nothing";
+
+    for (const char* table : {"Missing", "Weightless"})
+        fill("WorkerCard", table);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to roll for loot from table Weightless with a roll of 0"));
-    EXPECT_EQ(Amount("Premium"), PackRewards::MAX_BARREN_ROLLS);
+    EXPECT_NEAR(Amount("Premium"), RewardAmounts::MOST_DRAWS, 1e-6);
 }
 
 } // namespace

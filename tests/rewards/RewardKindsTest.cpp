@@ -8,6 +8,8 @@
 #include "rewards/RewardsTest.h"
 #include "rewards/costs/CostHelper.h"
 #include "rewards/costs/ResourceCost.h"
+#include "rewards/loot/ILoot.h"
+#include "rewards/views/IconizedListHelper.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "support/Kinds.h"
 #include "ui/doobers/DooberConfig.h"
@@ -99,6 +101,11 @@ TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
         {"PackReward", "", "reward"},
         {"WorkerCardRangeReward", R"("min": 1, "max": 2)", "workerName"},
         {"WorkerRarityCardReward", R"("rarity": "Epic")", "count"},
+        // Counts below 1 are read as they stand, and grant nothing.
+        {"LootTableReward", R"("name": "Gem", "count": -1)", "count"},
+        {"ItemReward", R"("name": "Key", "count": -2)", "count"},
+        {"PackReward", R"("reward": {"$type": "ItemReward", "name": "Key", "count": 1}, "count": -3)", "count"},
+        {"WorkerCardReward", R"("workerName": "Ann", "count": -4)", "count"},
     };
     for (const auto& [type, fields, unset] : cases) {
         Load(type, fields)->Apply(1, true);
@@ -106,11 +113,25 @@ TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
                     ElementsAre(fmt::format("Cannot apply {}; \"{}\" field is not set.", type, unset)));
     }
     EXPECT_FALSE(Load("DragonReward"));
-    EXPECT_FALSE(Load("LootTableReward", R"("name": "Gem", "count": -1)")) << "it is refused as it is read";
+    EXPECT_FALSE(Load("LootTableReward", R"("name": "Gem", "count": 10001)")) << "draws made one by one";
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("DragonReward"),
-                                              testing::HasSubstr("at count: -1 is out of range: below 0")));
+                                              testing::HasSubstr("at count: 10001 is out of range: above 10000")));
     EXPECT_EQ(Save(), before);
     EXPECT_FALSE(dialog());
+}
+
+TEST_F(RewardsTest, AmountsBelow0AreGrantedAndAResourceStopsAt0) {
+    Give(100 - Amount());
+    Load("ResourceReward", R"("resourceName": "Points", "amount": -30)")->Apply(2);
+    EXPECT_EQ(Amount(), 40);
+    const auto loot = Load<ILoot>("ResourceLoot", R"("resourceName": "Points", "amount": -50)")->GetReward();
+    ASSERT_TRUE(loot);
+    loot->Apply();
+    EXPECT_EQ(Amount(), 0) << "the resource manager stops it at 0";
+
+    const double bonus = PrestigeManager::instance().GetNextProductionBonus();
+    Load("ProductionBonusReward", R"("amount": -0.25)")->Apply(2);
+    EXPECT_EQ(PrestigeManager::instance().GetNextProductionBonus(), bonus - 0.5);
 }
 
 TEST_F(RewardsTest, OnlyAGrantThatSucceedsShowsItsMessage) {
@@ -309,6 +330,15 @@ TEST_F(RewardsTest, AtMostTenIconsFlyForAResource) {
         rewards.push_back(Load("ResourceReward", std::string(R"("resourceName": "Points", "amount": )") + amount));
     EXPECT_THAT(RewardHelper::GetDooberConfigs(rewards),
                 ElementsAre(testing::Field(&DooberConfig::amount, 10), testing::Field(&DooberConfig::amount, 2)));
+}
+
+TEST_F(RewardsTest, AnIconizedListShowsATimeWarpAsTheResourcesThatItWouldGiveNow) {
+    const auto warp = Load("TimeWarpReward", R"("period": 100)");
+    const auto potential = dynamic_cast<const IPotentialResourcesReward&>(*warp).GetPotentialResources();
+    ASSERT_FALSE(potential.empty());
+    const auto lines = IconizedListHelper::GetCellDatas(warp.get());
+    ASSERT_EQ(lines.size(), potential.size());
+    EXPECT_EQ(lines[0]->name, IconizedListHelper::GetCellDatas(potential)[0]->name);
 }
 
 TEST_F(RewardsTest, EachCostLoadsByItsNameAndCountsItsPayments) {

@@ -6,6 +6,7 @@
 #include "support/GameTest.h"
 #include "town/ShippedContent.h"
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ContainsRegex;
 using testing::Not;
@@ -116,8 +117,11 @@ using ShippedTrophiesTest = GameTest;
 TEST_F(ShippedTrophiesTest, EveryQuestAndTrophyHasItsWordsAndAnIcon) {
     // A missing key reads "<key>", and a placeholder that nothing fills stays as it is.
     const auto whole = Not(ContainsRegex("^$|<[A-Z][A-Za-z0-9_]*>|[{][{]"));
+    // A count of one before a plural, such as "buy 1 levels".
+    const auto grammatical = Not(ContainsRegex("(^|[^0-9.,])1 [A-Za-z]+s\\b"));
     Launch();
     std::set<std::string> names;
+    std::set<std::pair<int, std::string>> fixedQuestTitles;
     for (const auto& trophy : ConfigManager::instance().GetConfig<TrophiesConfig>()->GetTrophyConfigs()) {
         SCOPED_TRACE(trophy->GetName());
         EXPECT_TRUE(names.insert(trophy->GetName()).second);
@@ -125,11 +129,16 @@ TEST_F(ShippedTrophiesTest, EveryQuestAndTrophyHasItsWordsAndAnIcon) {
         const auto model = trophy->BuildTrophyModel();
         for (int tier = 1; tier <= trophy->GetMaxTier(); ++tier) {
             EXPECT_THAT(trophy->LocalizeName(tier, model.get()), whole);
-            EXPECT_THAT(trophy->LocalizeDescription(tier, model.get()), whole);
+            EXPECT_THAT(trophy->LocalizeDescription(tier, model.get()), AllOf(whole, grammatical));
             EXPECT_TRUE(trophy->GetIconSprite(tier, model.get()));
         }
-        if (const auto* quest = trophy->As<BaseQuestTrophyConfig>())
+        if (const auto* quest = trophy->As<BaseQuestTrophyConfig>()) {
             EXPECT_THAT(quest->LocalizeInstructions(model.get()), whole);
+            // The quests that a level always offers stand side by side on the board.
+            if (quest->difficulty == 0)
+                EXPECT_TRUE(fixedQuestTitles.emplace(quest->prestigeLevel, quest->LocalizeName(1, model.get())).second)
+                    << "a second quest of the level with this title";
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/Image.h"
 #include "support/InterfaceTest.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 #include "ui/narrator/NarratorDialog.h"

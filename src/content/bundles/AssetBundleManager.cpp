@@ -151,6 +151,18 @@ bool AssetBundleManager::AreAllBundlesLoaded() const {
            (m_content.manifest && m_content.bundles.size() == m_content.manifest->bundles.size());
 }
 
+std::optional<std::vector<std::string>> AssetBundleManager::GetManifestBundleNames() const {
+    if (!m_content.manifest) {
+        Log::Warning("Manifest is not loaded.");
+        return std::nullopt;
+    }
+    return m_content.manifest->GetAllBundleNames();
+}
+
+bool AssetBundleManager::DoesManifestContainBundle(const std::string& bundleName) const {
+    return m_content.manifest && m_content.manifest->Find(bundleName);
+}
+
 bool AssetBundleManager::IsNewDLCVersionAvailable() const {
     const std::string version = GetPlayFabTitleDataDLCVersion();
     return !version.empty() && version != cachedDLCVersion();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     std::string GetBundleUrl(const std::string& bundleName) const {
         return ContentRecord::GetBundleUrl(m_content.record.rootUrl, bundleName);
     }
+    bool IsManifestLoaded() const { return m_content.manifest.has_value(); }
+    /// Every bundle of the version, in the manifest's order; nothing, with a warning, before a manifest is loaded.
+    std::optional<std::vector<std::string>> GetManifestBundleNames() const;
+    /// By the exact name, whether or not that bundle is loaded.
+    bool DoesManifestContainBundle(const std::string& bundleName) const;
 
     /// The version that title data names for this version of the application, else its default, else "".
     static std::string GetPlayFabTitleDataDLCVersion();

@@ -5,7 +5,6 @@
 #include "framework/platform/PlatformBindings.h"
 #include "services/session/SessionManager.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "ui/narrator/NarratorConfirmDialog.h"
 
 namespace ContentDialogs {
 namespace {

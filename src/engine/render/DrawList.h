@@ -15,6 +15,7 @@ struct DrawState {
     int sortingLayer = 0;
     int sortingOrder = 0;
     std::string_view captureLayer{};
+    bool overDisabledCamera = false;
 };
 
 /// A component that has a say in drawing.

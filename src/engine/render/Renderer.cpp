@@ -34,11 +34,11 @@ void Renderer::Draw(const Bitmap& target, const Rect& area, const std::vector<st
     Painter painter(target, m_sprites, scale);
     painter.Begin({}, 1, pixels, false);
     painter.FillRect(pixels, camera ? camera->backgroundColor : Color::Black());
-    if (camera && !camera->enabled())
-        return;
+    const bool cameraOff = camera && !camera->enabled();
 
     for (const auto& [component, state, treeOrder] : DrawList::Graphics()) {
-        if (state.clip.empty() || (!captureLayers.empty() && !Contains(captureLayers, state.captureLayer)))
+        if (state.clip.empty() || (!captureLayers.empty() && !Contains(captureLayers, state.captureLayer)) ||
+            (cameraOff && !state.overDisabledCamera))
             continue;
         painter.Begin(toPixels * state.nudge * component->node().worldTransform(), state.alpha,
                       toPixels.Bounds(state.clip), state.grayscale);

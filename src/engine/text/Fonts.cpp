@@ -92,6 +92,16 @@ private:
     std::string m_loadedFallback;
 };
 
+/// Whether the text has characters of the scripts that only the fallback font writes.
+bool NeedsFallback(std::string_view text) {
+    constexpr gunichar FIRST_IDEOGRAPHIC = 0x2E80;
+    for (const char* at = text.begin(); at < text.end(); at = g_utf8_next_char(at))
+        if (const gunichar character = g_utf8_get_char(at);
+            character >= FIRST_IDEOGRAPHIC && character != ICON_PLACEHOLDER)
+            return true;
+    return false;
+}
+
 } // namespace
 
 PangoContext* Fonts::ContextFor(std::string_view text) {
@@ -103,14 +113,14 @@ void Fonts::SetFallback(std::string_view file) {
     fallbackFile = file;
 }
 
-const char* Fonts::Description(Font font) {
+const char* Fonts::Description(Font font, std::string_view text) {
     switch (font) {
     case Font::Body:
         return "Quicksand Medium,Quicksand, Medium";
     case Font::Bold:
         return "Quicksand Bold";
     case Font::Title:
-        return "Lemonada,Quicksand Bold";
+        return NeedsFallback(text) ? "Quicksand Bold" : "Lemonada,Quicksand Bold";
     }
     return "";
 }

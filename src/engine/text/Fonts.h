@@ -23,7 +23,8 @@ _PangoContext* ContextFor(std::string_view text);
 /// none.
 void SetFallback(std::string_view file);
 
-/// The font in Pango's notation, without a size.
-const char* Description(Font font);
+/// The font in Pango's notation, without a size, for `text`. The title font's digits and letters stand above the line
+/// of the fallback's characters, so a text that needs the fallback takes the bold font in its place.
+const char* Description(Font font, std::string_view text = {});
 
 } // namespace Fonts

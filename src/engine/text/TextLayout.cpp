@@ -113,7 +113,7 @@ TextLayout::TextLayout(RichText text, const TextFormat& format)
     : m_text(std::move(text)), m_fontSize(FontSize(format.size)),
       m_layout(pango_layout_new(Fonts::ContextFor(m_text.text)), g_object_unref) {
     PangoLayout* layout = m_layout.get();
-    PangoFontDescription* font = pango_font_description_from_string(Fonts::Description(format.font));
+    PangoFontDescription* font = pango_font_description_from_string(Fonts::Description(format.font, m_text.text));
     pango_font_description_set_absolute_size(font, std::max(PANGO_SCALE, ToPango(m_fontSize)));
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);

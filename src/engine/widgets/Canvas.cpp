@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ViewBinding.h"
 
-DESCRIBE(Canvas, Component, overrideSorting, sortingLayer, sortingOrder, captureLayer);
+DESCRIBE(Canvas, Component, overrideSorting, sortingLayer, sortingOrder, captureLayer, overDisabledCamera);
 
 void Canvas::OnCreate() {
     if (!sortingLayer.empty() && !Contains(SORTING_LAYERS, sortingLayer))
@@ -13,6 +13,7 @@ void Canvas::OnCreate() {
 void Canvas::Affect(DrawState& state) {
     if (!captureLayer.empty())
         state.captureLayer = captureLayer;
+    state.overDisabledCamera = state.overDisabledCamera || overDisabledCamera;
     if (!overrideSorting)
         return;
     if (const auto* layer = std::ranges::find(SORTING_LAYERS, sortingLayer); layer != std::end(SORTING_LAYERS))

@@ -21,6 +21,8 @@ public:
     int sortingOrder = 0;
     /// A name by which `Renderer::Capture` can choose this branch.
     std::string captureLayer;
+    /// Drawn also while the camera is disabled, as the screen of an outside service that the game gives way to.
+    bool overDisabledCamera = false;
 
 protected:
     void OnCreate() override;

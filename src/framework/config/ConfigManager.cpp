@@ -2,7 +2,6 @@
 
 #include "content/assets/AssetManager.h"
 #include "events/UserEventManager.h"
-#include "events/UserEventTemplateConfig.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "services/backend/PlayFabManager.h"

@@ -3,6 +3,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Camera.h"
 #include "framework/game/GameManager.h"
 #include "framework/performance/FPSCounter.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
@@ -24,6 +25,9 @@ void KeyboardShortcuts::OnEscapeKeyUp() {
     if (!GameManager::IsReady())
         return;
     ViewManager& views = ViewManager::instance();
+    // The screen of an outside service is up, and takes the key itself.
+    if (views.mainCamera && !views.mainCamera->enabled())
+        return;
     BaseDialog* dialog = views.activeDialog();
     if (!dialog && views.activeScreen())
         views.UnloadActiveScreen();

@@ -1,7 +1,7 @@
 #include "gameboard/automation/GolemStock.h"
 
-#include "events/pass/AutomationPerk.h"
 #include "events/pass/EventPassManager.h"
+#include "gameboard/automation/AutomationPerk.h"
 #include "state/models/PerkModels.h"
 
 void GolemStock::Follow(Action onChanged) {

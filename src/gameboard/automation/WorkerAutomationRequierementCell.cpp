@@ -5,10 +5,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "gameboard/dialogs/WorkerInfoDialog.h"
 #include "gameboard/workers/WorkerLocator.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/workers/WorkerManager.h"
-#include "progression/workers/views/WorkerInfoDialog.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
 DESCRIBE(AutomationWorkerPanel, BaseBehaviour, workerName, workerLocator, requirementInfoText, requirementInfoButton,

@@ -42,17 +42,25 @@ namespace {
 constexpr int WORKERS_PAGE = 0;
 constexpr int FIGURES_PAGE = 1;
 
+/// Below this the abbreviation shows whole numbers only.
+constexpr double FRACTIONS_BELOW = 100;
+
+/// A rate or a time as the abbreviation shows it, but with up to two decimals where that would round them away: a
+/// load of 1.5 s read as 2 s beside figures that make 1.5, and a building that makes 0.4 a second as making none.
+std::string FormatFigure(double value) {
+    return value < FRACTIONS_BELOW ? StringUtil::FormatFixed(value, 0, 2, true) : StringUtil::Abbreviate(value);
+}
+
 /// The formatted values by name, in the order of their cells.
 StringMap<std::string> MeasureFigures(const std::string& name) {
-    using StringUtil::Abbreviate;
     const InvestmentManager& investments = InvestmentManager::instance();
     const double speed = TraitManager::instance().GetTraitValue("InvestmentSpeed_" + name);
     const int level = investments.GetInvestmentLevel(name);
-    return {{"Total", Abbreviate(IdleManager::instance().CalculateInvestmentStoragePerSecond(name))},
-            {"Capacity", Abbreviate(investments.GetInvestmentCurrentCapacity(name))},
-            {"WorkSpeed", Abbreviate(speed)},
-            {"Multipliers", Abbreviate(level > 0 ? speed / level : 0)},
-            {"ProductionSpeed", Abbreviate(investments.GetInvestmentProductionTime(name)) + "s"},
+    return {{"Total", FormatFigure(IdleManager::instance().CalculateInvestmentStoragePerSecond(name))},
+            {"Capacity", StringUtil::Abbreviate(investments.GetInvestmentCurrentCapacity(name))},
+            {"WorkSpeed", FormatFigure(speed)},
+            {"Multipliers", FormatFigure(level > 0 ? speed / level : 0)},
+            {"ProductionSpeed", FormatFigure(investments.GetInvestmentProductionTime(name)) + "s"},
             {"DroneCount", std::to_string(investments.GetInvestmentDroneCount(name))}};
 }
 
@@ -169,7 +177,7 @@ void InvestmentInfoDialog::RefreshInvestmentInfo() {
     const int level = investments.GetInvestmentLevel(m_investmentName);
     const int nextRank = investments.GetInvestmentCurrentRank(m_investmentName) + 1;
     const int nextBoost =
-        nextRank <= m_investmentConfig->GetMaxRank() ? m_investmentConfig->GetRankConfig(nextRank)->requiredLevel : 0;
+        nextRank <= m_investmentConfig->GetMaxRank() ? m_investmentConfig->GetRequiredLevelsForRank(nextRank) : 0;
     SetText(investmentLevelText, Text("InvestmentLevelText", {{"level", std::to_string(level)}}));
     SetText(investmentNextBoostText, level < investments.GetMaxInvestmentLevel(m_investmentName)
                                          ? Text("NextBoostText", {{"amount", std::to_string(nextBoost)}})

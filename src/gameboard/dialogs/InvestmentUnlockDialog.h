@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 struct InvestmentConfig;
 
@@ -13,10 +14,3 @@ public:
     Ref<Image> investmentIcon;
     std::shared_ptr<InvestmentConfig> investmentConfig;
 };
-
-namespace DialogHelper {
-
-InvestmentUnlockDialog* DisplayInvestmentUnlockDialog(std::shared_ptr<InvestmentConfig> investmentConfig,
-                                                      bool hideCurrentDialog = false);
-
-} // namespace DialogHelper

@@ -1,7 +1,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
-#include "events/pass/AutomationPerk.h"
 #include "events/pass/EventPassManager.h"
+#include "gameboard/automation/AutomationPerk.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "gameboard/displays/InvestmentProductionUI.h"

@@ -2,8 +2,8 @@
 
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
-#include "events/pass/AutomationPerk.h"
 #include "framework/time/TimeUtil.h"
+#include "gameboard/automation/AutomationPerk.h"
 
 DESCRIBE(GolemTimer, Component, timeLeft);
 

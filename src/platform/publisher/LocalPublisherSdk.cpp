@@ -3,11 +3,14 @@
 #include "platform/publisher/AndroidAnalytics.h"
 #include "platform/publisher/InitializeTargetPlatform.h"
 
+#include "engine/scene/Template.h"
+
 namespace {
 
 constexpr const char* USER_ID_KEY = "Pellavance.UserId";
 constexpr const char* USERNAME_KEY = "Pellavance.Username";
 constexpr const char* LOCAL_USERNAME = "Founder";
+constexpr const char* PANEL_TEMPLATE = "LocalPublisherPanel";
 
 } // namespace
 
@@ -56,9 +59,33 @@ DezoruzazuZED::Account LocalPublisherSdk::GetAccount() const {
 }
 
 void LocalPublisherSdk::OpenPellavanceWindow() {
+    if (m_panel)
+        return;
     Raise(EVENT_PANEL_OPENING);
-    if (GetAccount().isGuest)
+    const Template view = Template::Find(PANEL_TEMPLATE);
+    m_panel = view ? view.Instantiate<LocalPublisherPanel>() : nullptr;
+    if (!m_panel) {
+        if (GetAccount().isGuest)
+            SignIn(LOCAL_USER_ID, LOCAL_USERNAME);
+        return Raise(EVENT_PANEL_CLOSED);
+    }
+    const auto show = [this] {
+        const Account account = GetAccount();
+        m_panel->Show(account.isGuest, account.username);
+    };
+    m_panel->onSignIn = [this, show] {
         SignIn(LOCAL_USER_ID, LOCAL_USERNAME);
+        show();
+    };
+    m_panel->onClose = [this] { ClosePanel(); };
+    show();
+}
+
+void LocalPublisherSdk::ClosePanel() {
+    if (!m_panel)
+        return;
+    m_panel->node().Destroy();
+    m_panel = nullptr;
     Raise(EVENT_PANEL_CLOSED);
 }
 

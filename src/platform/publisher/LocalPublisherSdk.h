@@ -5,9 +5,11 @@
 #include "platform/device/IDevice.h"
 #include "platform/publisher/DezoruzazuZED.h"
 #include "platform/publisher/LocalPublisherLibrary.h"
+#include "platform/publisher/LocalPublisherPanel.h"
 
 /// The publisher's SDK without a publisher: ready at once, and a guest until its panel signs the player in to the
-/// one local account. Analytics go to `analytics.jsonl`.
+/// one local account. The panel is the view "LocalPublisherPanel", drawn while the game's camera is off; without it
+/// the panel signs in and closes at once. Analytics go to `analytics.jsonl`.
 class LocalPublisherSdk : public DezoruzazuZED {
 public:
     static constexpr std::int64_t LOCAL_USER_ID = 1;
@@ -32,6 +34,9 @@ public:
     std::optional<std::string> CheckTicket(const std::string& userId, const std::string& ticket) const;
     /// Sends an event to the listener on a later frame.
     void Raise(const std::string& eventName);
+    /// Null while the panel is closed.
+    LocalPublisherPanel* panel() const { return m_panel.get(); }
+    void ClosePanel();
 
     LocalPublisherLibrary& library() { return m_library; }
     const Journal& journal() const { return m_journal; }
@@ -53,4 +58,5 @@ private:
     std::string m_token;
     std::unique_ptr<Pellavance::Analytics> m_analytics;
     std::function<void(const std::string&)> m_listener;
+    Ref<LocalPublisherPanel> m_panel;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/reflect/Enum.h"
 #include "framework/ICellData.h"
-#include "production/boosts/IEffect.h"
+#include "state/IEffect.h"
 #include "state/prerequisites/IPrerequisite.h"
 
 /// What a further activation does: start the time again (`None`), add to it (`Duration`), or start it again and

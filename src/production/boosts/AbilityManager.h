@@ -4,7 +4,7 @@
 #include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 #include "production/boosts/AbilityConfig.h"
-#include "production/boosts/IEffectApplicator.h"
+#include "state/IEffectApplicator.h"
 #include "state/models/AbilityModel.h"
 
 /// Keeps the times of abilities in the save, and their effects live while they run. All times are server seconds.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/boosts/IEffect.h"
+#include "state/IEffect.h"
 
 class BaseEffect : public IEffect {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "production/boosts/IEffectApplicator.h"
 #include "production/boosts/Trait.h"
+#include "state/IEffectApplicator.h"
 
 class BaseEffectApplicator : public IEffectApplicator {
 public:

@@ -2,7 +2,7 @@
 
 #include "engine/core/Collections.h"
 #include "framework/managers/BaseManager.h"
-#include "production/boosts/IEffectApplicator.h"
+#include "state/IEffectApplicator.h"
 
 /// Makes effects live. A restart does not clear it: each owner keeps its applicators and removes them itself.
 class EffectManager : public BaseManager<EffectManager> {

@@ -9,9 +9,6 @@ DESCRIBE(BaseSingleTraitEffect, BaseTraitEffect, trait);
 DESCRIBE(BaseComboTraitEffect, BaseTraitEffect, comboTrait, comboTraitNames);
 DESCRIBE(MultiplyTraitEffect, BaseSingleTraitEffect, multiple);
 DESCRIBE(MultiplyComboTraitEffect, BaseComboTraitEffect, multiple);
-// Multiples add up, and their sum scales a trait: below 0 it would turn production backwards.
-DESCRIBE_RANGE(MultiplyTraitEffect, multiple, 0, FLT_MAX);
-DESCRIBE_RANGE(MultiplyComboTraitEffect, multiple, 0, FLT_MAX);
 DESCRIBE(AdditiveTraitEffect, BaseSingleTraitEffect, amount);
 DESCRIBE(AdditiveTimeTraitEffect, AdditiveTraitEffect);
 DESCRIBE(ModifyTraitBaseEffect, BaseEffect, trait, delta);

@@ -3,6 +3,7 @@
 #include "engine/core/Collections.h"
 #include "framework/managers/BaseManager.h"
 #include "production/boosts/Trait.h"
+#include "production/boosts/TraitUtil.h"
 
 /// Only the presence of this file matters.
 struct TraitsConfig {};

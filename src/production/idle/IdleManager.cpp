@@ -10,7 +10,6 @@
 #include "production/idle/ResourceGeneratorTraits.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/statistics/StatisticManager.h"
-#include "progression/statistics/StatisticName.h"
 #include "rewards/costs/ResourceCost.h"
 #include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
@@ -19,8 +18,6 @@
 
 DESCRIBE(IdleConfig, void, offlineDialogCooldown, offlineTimeMultiplier, offlineTimeCap, tripleProductionResourceCost);
 // Time away is scaled and then cut to the cap; below 0 either would credit time backwards.
-DESCRIBE_RANGE(IdleConfig, offlineTimeMultiplier, 0, FLT_MAX);
-DESCRIBE_RANGE(IdleConfig, offlineTimeCap, 0, INT_MAX);
 DESCRIBE_MANAGER(IdleManager);
 
 namespace {

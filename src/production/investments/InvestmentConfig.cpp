@@ -1,5 +1,7 @@
 #include "production/investments/InvestmentConfig.h"
 
+#include <ranges>
+
 #include "engine/reflect/Describe.h"
 #include "framework/config/ConfigManager.h"
 #include "production/investments/InvestmentManager.h"
@@ -8,25 +10,13 @@ DESCRIBE(InvestmentRankConfig, void, requiredLevel, costCoefficientOverride, spe
          capacityMultiplier, capacityAdditive, droneMoveTimeMultiplier, droneCountAdditive);
 DESCRIBE(InvestmentTemplateConfig, void, cost, costCoefficient, speed, speedCoefficient, capacity, capacityCoefficient,
          droneCount, resource, firstLevelFree, ranks);
-// Levels are walked one by one, and each drone is a node of the board. A negative amount would drain the stock. A
-// coefficient grows its amount by its power of the level, which below 0 turns negative at every other level. A
-// negative time or multiplier of a drone's way would have it never arrive.
-DESCRIBE_RANGE(InvestmentRankConfig, requiredLevel, 0, MAX_INVESTMENT_LEVEL);
-DESCRIBE_RANGE(InvestmentRankConfig, droneCountAdditive, 0, MAX_INVESTMENT_DRONES);
-DESCRIBE_RANGE(InvestmentRankConfig, speedMultiplier, 0, DBL_MAX);
-DESCRIBE_RANGE(InvestmentRankConfig, capacityMultiplier, 0, DBL_MAX);
-DESCRIBE_RANGE(InvestmentRankConfig, droneMoveTimeMultiplier, 0, DBL_MAX);
-DESCRIBE_RANGE(InvestmentTemplateConfig, droneCount, 0, MAX_INVESTMENT_DRONES);
-DESCRIBE_RANGE(InvestmentTemplateConfig, cost, 0, DBL_MAX);
-DESCRIBE_RANGE(InvestmentTemplateConfig, speed, 0, DBL_MAX);
-DESCRIBE_RANGE(InvestmentTemplateConfig, capacity, 0, DBL_MAX);
-DESCRIBE_RANGE(InvestmentTemplateConfig, costCoefficient, 0, FLT_MAX);
-DESCRIBE_RANGE(InvestmentTemplateConfig, speedCoefficient, 0, FLT_MAX);
-DESCRIBE_RANGE(InvestmentTemplateConfig, capacityCoefficient, 0, FLT_MAX);
+// Levels are walked one by one and counted on from, and each drone is a node of the board. Every other number is used
+// as it stands, below 0 too: a drone whose way takes no time or less does not walk.
+DESCRIBE_RANGE(InvestmentRankConfig, requiredLevel, -MAX_INVESTMENT_LEVEL, MAX_INVESTMENT_LEVEL);
+DESCRIBE_RANGE(InvestmentRankConfig, droneCountAdditive, -MAX_INVESTMENT_DRONES, MAX_INVESTMENT_DRONES);
+DESCRIBE_RANGE(InvestmentTemplateConfig, droneCount, -MAX_INVESTMENT_DRONES, MAX_INVESTMENT_DRONES);
 DESCRIBE(InvestmentTypeConfig, void, droneMoveTime, droneMoveModifer, droneMoveModifierOverride, minDroneMoveTime,
          purchaseLevelMilestones, templateFileNames);
-DESCRIBE_RANGE(InvestmentTypeConfig, droneMoveTime, 0, FLT_MAX);
-DESCRIBE_RANGE(InvestmentTypeConfig, minDroneMoveTime, 0, FLT_MAX);
 DESCRIBE(InvestmentConfig, void, name, type, droneName, workers, purchasePrereqs, permanent, templateConfig);
 DESCRIBE(InvestmentsConfig, void, investmentTypes, investments, infoDialogPrereqs);
 
@@ -50,15 +40,25 @@ const InvestmentTemplateConfig& InvestmentConfig::economy() const {
     return templateConfig ? *templateConfig : NONE;
 }
 
+int InvestmentTemplateConfig::GetMaxLevel() const {
+    const auto last =
+        std::ranges::find_if(ranks | std::views::reverse, [](const auto& rank) { return rank.has_value(); });
+    return last == ranks.rend() ? 0 : (*last)->requiredLevel;
+}
+
 int InvestmentConfig::GetRankForLevel(int level) const {
     const auto& ranks = GetRankConfigs();
-    const auto ahead = std::ranges::find_if(ranks, [&](const auto& rank) { return rank.requiredLevel > level; });
+    const auto ahead =
+        std::ranges::find_if(ranks, [&](const auto& rank) { return rank && rank->requiredLevel > level; });
     return static_cast<int>(ahead - ranks.begin());
 }
 
 const InvestmentRankConfig* InvestmentConfig::GetRankConfig(int rank) const {
     rank = std::min(rank, GetMaxRank());
-    return rank > 0 ? &GetRankConfigs()[rank - 1] : nullptr;
+    if (rank <= 0)
+        return nullptr;
+    const auto& config = GetRankConfigs()[rank - 1];
+    return config ? &*config : nullptr;
 }
 
 int InvestmentConfig::GetRequiredLevelsForRank(int rank) const {

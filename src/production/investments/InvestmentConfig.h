@@ -8,12 +8,12 @@
 #include "engine/core/Collections.h"
 #include "framework/util/Interpolation.h"
 #include "framework/util/SegmentFunctionCalculator.h"
-#include "production/investments/InvestmentType.h"
+#include "state/models/InvestmentType.h"
 #include "state/prerequisites/IPrerequisite.h"
 
-/// The most that the rules may give; far beyond any town.
+/// The most that the rules may give, either way; far beyond any town.
 inline constexpr int MAX_INVESTMENT_LEVEL = 1'000'000;
-inline constexpr int MAX_INVESTMENT_DRONES = 200;
+inline constexpr int MAX_INVESTMENT_DRONES = 10'000;
 
 /// What an investment gains at a level threshold. The speed and capacity multipliers of all reached ranks multiply;
 /// everything else counts only while the rank is the current one.
@@ -31,8 +31,8 @@ struct InvestmentRankConfig {
 
 /// The economy of one plot. The coefficients are single precision on purpose: prices depend on their rounding.
 struct InvestmentTemplateConfig {
-    /// The threshold of the last rank.
-    int GetMaxLevel() const { return ranks.empty() ? 0 : ranks.back().requiredLevel; }
+    /// The threshold of the last rank that is not null.
+    int GetMaxLevel() const;
 
     /// The price of level 1, in Points.
     double cost = 0;
@@ -46,8 +46,8 @@ struct InvestmentTemplateConfig {
     int droneCount = 1;
     std::string resource = "Points";
     bool firstLevelFree = false;
-    /// By ascending `requiredLevel`.
-    std::vector<InvestmentRankConfig> ranks;
+    /// By ascending `requiredLevel`. A null entry counts as reached, and gives a rank that changes nothing.
+    std::vector<std::optional<InvestmentRankConfig>> ranks;
 };
 
 /// What all investments of one type share.
@@ -75,9 +75,9 @@ struct InvestmentTypeConfig {
 struct InvestmentConfig {
     /// Ranks count from 1; 0 is below the first threshold.
     int GetRankForLevel(int level) const;
-    /// Null for rank 0; the last one for any rank beyond it.
+    /// Null for rank 0 and for a null entry; the last one for any rank beyond it.
     const InvestmentRankConfig* GetRankConfig(int rank) const;
-    const std::vector<InvestmentRankConfig>& GetRankConfigs() const { return economy().ranks; }
+    const std::vector<std::optional<InvestmentRankConfig>>& GetRankConfigs() const { return economy().ranks; }
     int GetMaxRank() const { return static_cast<int>(economy().ranks.size()); }
     int GetMaxLevel() const { return economy().GetMaxLevel(); }
     int GetRequiredLevelsForRank(int rank) const;

@@ -2,9 +2,8 @@
 
 #include "events/pass/EventPassManager.h"
 #include "production/investments/InvestmentManager.h"
-#include "progression/prestige/PrestigeLevelConfig.h"
 #include "progression/prestige/PrestigeManager.h"
-#include "progression/statistics/StatisticName.h"
+#include "progression/statistics/StatisticManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"

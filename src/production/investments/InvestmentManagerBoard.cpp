@@ -2,7 +2,6 @@
 
 #include "framework/config/ConfigManager.h"
 #include "production/investments/InvestmentManager.h"
-#include "progression/prestige/PrestigeLevelConfig.h"
 #include "progression/prestige/PrestigeManager.h"
 
 namespace {

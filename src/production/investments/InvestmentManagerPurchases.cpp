@@ -3,11 +3,10 @@
 #include <array>
 
 #include "content/audio/AudioManager.h"
-#include "gameboard/dialogs/InvestmentUnlockDialog.h"
 #include "production/boosts/TraitUtil.h"
 #include "production/investments/InvestmentCostTrait.h"
 #include "production/investments/InvestmentManager.h"
-#include "progression/statistics/StatisticName.h"
+#include "progression/statistics/StatisticManager.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -15,6 +14,7 @@
 #include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "framework/util/NumberPrecisionUtil.h"
 #include "production/investments/InvestmentManager.h"
-#include "progression/statistics/StatisticName.h"
+#include "progression/statistics/StatisticManager.h"
 #include "state/resources/ResourceManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/investments/InvestmentType.h"
+#include "state/models/InvestmentType.h"
 #include "state/prerequisites/BasePrerequisite.h"
 
 class InvestmentLevelPrerequisite : public ForciblePrerequisite {

@@ -78,8 +78,9 @@ void BaseInvestmentOutputTrait::UpdateRankModifiers(std::string_view what, float
                                 what);
 
     double product = 1;
-    for (const InvestmentRankConfig* rank = investmentConfig().GetRankConfig(1); rank <= current; ++rank)
-        product *= rank->*multiplier;
+    for (int rank = 1; rank <= investmentConfig().GetRankForLevel(level()); ++rank)
+        if (const InvestmentRankConfig* reached = investmentConfig().GetRankConfig(rank))
+            product *= reached->*multiplier;
     SetMultiplier(RANK_ID, level() * product * coefficient);
     SetAdditive(RANK_ADDITIVE_ID, current->*additive);
 }

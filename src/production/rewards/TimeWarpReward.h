@@ -6,14 +6,13 @@
 #include "rewards/loot/ILoot.h"
 
 /// The production of `period` seconds, at once.
-class TimeWarpReward : public BaseIndeterminateReward, public ICombinableReward {
+class TimeWarpReward : public BaseIndeterminateReward, public ICombinableReward, public IPotentialResourcesReward {
 public:
     TimeWarpReward() = default;
     explicit TimeWarpReward(int period, bool advanceTime = true) : period(period), advanceTime(advanceTime) {}
 
     int CompareTo(const IReward& other) const override;
-    /// What one application would give now.
-    StringMap<double> GetPotentialResources() const;
+    StringMap<double> GetPotentialResources() const override;
 
     Sprite GetIcon() const override;
     std::string LocalizeAmount(int applicationCount = 1) const override;

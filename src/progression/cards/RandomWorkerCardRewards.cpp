@@ -14,11 +14,6 @@
 DESCRIBE(WorkerCardRangeReward, BaseIndeterminateReward, workerName, min, max, locAmountKey, gameMode);
 DESCRIBE(WorkerRarityCardReward, BaseIndeterminateReward, rarity, count, amountDisplayPrefix, iconKeyOverride);
 DESCRIBE(WorkerRarityRangeCardReward, BaseIndeterminateReward, rarity, min, max, locAmountKey);
-DESCRIBE_RANGE(WorkerCardRangeReward, min, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerCardRangeReward, max, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerRarityCardReward, count, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerRarityRangeCardReward, min, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerRarityRangeCardReward, max, 0, INT_MAX);
 
 using RewardAmounts::Product;
 using RewardAmounts::Sum;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "progression/cards/WorkerCardReward.h"
+#include "progression/workers/WorkerRarity.h"
 #include "rewards/BaseIndeterminateReward.h"
+#include "rewards/WorkerCardReward.h"
 
 /// Cards whose worker, number or both are drawn when they are granted. Both bounds of a range are included.
 class BaseRandomWorkerCardReward : public BaseIndeterminateReward, public ICombinableReward, public IWorkerCardReward {

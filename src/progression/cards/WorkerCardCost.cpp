@@ -5,8 +5,8 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/util/ConvertUtil.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/WorkerCardReward.h"
 #include "rewards/costs/CostHelper.h"
 
 DESCRIBE(WorkerCardCost, BaseCost, workerName, amount);

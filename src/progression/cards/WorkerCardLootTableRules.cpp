@@ -4,15 +4,16 @@
 #include "framework/util/ConvertUtil.h"
 #include "progression/cards/AutomationNeeds.h"
 #include "progression/cards/WorkerCardLoots.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/WorkerCardReward.h"
 
 DESCRIBE(WorkerCardsRuleConfig, BaseRewardRuleConfig, prestigeLevelPadding, prestigeLevelPaddingOddsMultiplier,
          allowUpcomingPresigeLevels);
-// The levels around the player's are walked one by one, and are counted from the player's level.
+// The levels around the player's are walked one by one, and are counted from the player's level, which overflows
+// far beyond any board. Below 0 the padding holds no level.
 constexpr int MOST_LEVEL_PADDING = 1'000'000;
-DESCRIBE_RANGE(WorkerCardsRuleConfig, prestigeLevelPadding, 0, MOST_LEVEL_PADDING);
+DESCRIBE_RANGE(WorkerCardsRuleConfig, prestigeLevelPadding, -MOST_LEVEL_PADDING, MOST_LEVEL_PADDING);
 DESCRIBE(WorkerCardsPrestigeMilestoneRewardRuleConfig, WorkerCardsRuleConfig, minDivider, maxDivider);
 DESCRIBE(WorkerOnPrestigeRewardRuleConfig, BaseRewardRuleConfig);
 

@@ -8,12 +8,6 @@ DESCRIBE(WorkerCardLoot, BaseLoot, workerName, count);
 DESCRIBE(WorkerCardRangeLoot, BaseLoot, workerName, min, max);
 DESCRIBE(WorkerRarityCardLoot, BaseLoot, rarity, count);
 DESCRIBE(WorkerRarityCardRangeLoot, BaseLoot, rarity, min, max);
-DESCRIBE_RANGE(WorkerCardLoot, count, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerCardRangeLoot, min, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerCardRangeLoot, max, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerRarityCardLoot, count, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerRarityCardRangeLoot, min, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerRarityCardRangeLoot, max, 0, INT_MAX);
 
 bool BaseWorkerCardLoot::HasReachedLimit() const {
     const WorkerManager& workers = WorkerManager::instance();

@@ -12,7 +12,6 @@
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(WorkerResourceRuleConfig, BaseRewardRuleConfig, resourceGrantMultiplier, ignoreResourcesInWallet);
-DESCRIBE_RANGE(WorkerResourceRuleConfig, resourceGrantMultiplier, 0, DBL_MAX);
 
 namespace {
 

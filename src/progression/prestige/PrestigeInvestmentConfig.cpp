@@ -5,7 +5,6 @@
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(PrestigeInvestmentAutomationConfig, void, unlockCost, workerLevels);
-DESCRIBE_RANGE(PrestigeInvestmentAutomationConfig, unlockCost, 0, DBL_MAX);
 DESCRIBE(PrestigeInvestmentConfig, Object, name, automation);
 DESCRIBE(PrestigePreviewInvestmentConfig, PrestigeInvestmentConfig, previewInvestmentName, previewTimeWarpShopItemName);
 

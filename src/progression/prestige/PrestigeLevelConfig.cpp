@@ -10,11 +10,6 @@ DESCRIBE(PrestigeLevelConfig, void, name, prestige, targetPointsOverride, maxWor
          boardPrefabName, productionBonus, districtProductionMultiplier, investments, world, targetQuestCompletions,
          questDifficultyProgression, autoUnlockSeller, musicName, plaque, prestigeCycleConfigs, isSoftWall,
          leaderboardName);
-// A season that ends before it begins would rebuild the town at every check. The bonus and multiplier scale all
-// production.
-DESCRIBE_RANGE(PrestigeCycleConfig, cyclePeriod, 1, INT_MAX);
-DESCRIBE_RANGE(PrestigeLevelConfig, productionBonus, 0, FLT_MAX);
-DESCRIBE_RANGE(PrestigeLevelConfig, districtProductionMultiplier, 0, FLT_MAX);
 
 Sprite PrestigeCycleConfig::GetIcon() const {
     return icon.empty() ? nullptr : SpriteManager::instance().LoadSprite(icon);

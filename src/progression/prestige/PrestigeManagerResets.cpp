@@ -9,7 +9,6 @@
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
-#include "gameboard/GameboardPanel.h"
 #include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/statistics/StatisticManager.h"
@@ -208,8 +207,7 @@ Routine PrestigeManager::NextCycleInternal() {
 Routine PrestigeManager::DeactivateSoftWallInternal() {
     while (!m_initialized || !GameManager::IsReady())
         co_await Seconds(1);
-    if (GameboardPanel* board = ViewManager::instance().GetGameboardPanel())
-        board->HideHUD();
+    ViewManager::instance().HideGameboardHUD();
     co_await WaitForDialogs();
 
     std::optional<Rewards> tierRewards;

@@ -9,8 +9,6 @@
 #include "state/models/PrestigeModel.h"
 
 DESCRIBE(ProductionBonusReward, BaseReward, amount);
-// The bonus multiplies all production; taken below 0, it would turn production backwards.
-DESCRIBE_RANGE(ProductionBonusReward, amount, 0, FLT_MAX);
 
 bool ProductionBonusReward::Grant(const Application& application, Outcome&) const {
     const auto prestige = Require("amount", amount != UNSET) ? PrestigeManager::instance().GetPrestigeModel() : nullptr;

@@ -20,9 +20,6 @@ DESCRIBE(BaseQuestTrophyConfig, BaseTrophyConfig, prestigeLevel, difficulty, use
 DESCRIBE(InvestmentQuestTrophyConfig, BaseQuestTrophyConfig, investment);
 DESCRIBE(WorkerQuestTrophyConfig, BaseQuestTrophyConfig, worker);
 DESCRIBE(ResourceQuestTrophyConfig, BaseQuestTrophyConfig, resource);
-// A target below 0 would be met before the quest is begun.
-DESCRIBE_RANGE(BaseQuestTrophyConfig, value, 0, DBL_MAX);
-DESCRIBE_RANGE(BaseQuestTrophyConfig, growthRate, 0, DBL_MAX);
 
 namespace {
 

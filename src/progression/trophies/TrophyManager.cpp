@@ -222,12 +222,13 @@ bool TrophyManager::HasNewTrophies(const std::string& trophyType) const {
 }
 
 bool TrophyManager::IsDailyEnabled() const {
-    return m_config && PrerequisiteHelper::CheckPrerequisites(m_config->dailyEnabledPrereqs) &&
-           GetMaxTrophyCount(TrophyType::DAILY) > 0;
+    const Prerequisites* enabled = GetDailyEnabledPrerequisites();
+    return enabled && PrerequisiteHelper::CheckPrerequisites(*enabled) && GetMaxTrophyCount(TrophyType::DAILY) > 0;
 }
 
 bool TrophyManager::IsDailyUnlocked() const {
-    return !m_config || PrerequisiteHelper::CheckPrerequisites(m_config->dailyUnlockPrereqs);
+    const Prerequisites* unlock = GetDailyUnlockPrerequisites();
+    return !unlock || PrerequisiteHelper::CheckPrerequisites(*unlock);
 }
 
 int TrophyManager::GetDailyTrophyResetTimer() const {

@@ -64,6 +64,8 @@ public:
     /// Those of any game mode; none for a null configuration.
     static Rewards GetTrophyTierRewards(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier);
 
+    /// Every saved model by type and name; null when the mode has no save.
+    StringMap<Models>* GetTrophies(GameMode gameMode = GameMode::None) const;
     /// Null when nothing of the type is saved.
     Models* GetTrophiesInType(const std::string& trophyType, GameMode gameMode = GameMode::None) const;
     /// The saved names in their order, archived ones included.
@@ -99,12 +101,31 @@ public:
     int GetAchievedTrophyCount(const std::string& trophyType) const { return ValueOr(m_counts, trophyType).achieved; }
     int GetClaimedTrophyCount(const std::string& trophyType) const { return ValueOr(m_counts, trophyType).claimed; }
     int GetMaxTrophyCount(const std::string& trophyType) const { return ValueOr(m_counts, trophyType).available; }
+    void SetAchievedTrophyCount(const std::string& trophyType, int count) { m_counts[trophyType].achieved = count; }
+    void SetClaimedTrophyCount(const std::string& trophyType, int count) { m_counts[trophyType].claimed = count; }
+    void SetMaxTrophyCount(const std::string& trophyType, int count) { m_counts[trophyType].available = count; }
+    void IncrementAchievedTrophyCount(const std::string& trophyType, int increment) {
+        m_counts[trophyType].achieved += increment;
+    }
+    void IncrementClaimedTrophyCount(const std::string& trophyType, int increment) {
+        m_counts[trophyType].claimed += increment;
+    }
+    void IncrementMaxTrophyCount(const std::string& trophyType, int increment) {
+        m_counts[trophyType].available += increment;
+    }
 
     /// A tier was claimed automatically and has not been shown since.
     bool IsNewTrophy(const std::string& trophyName) const { return m_newTrophies.contains(trophyName); }
     void SetNewTrophy(const std::string& trophyName, bool value);
     bool HasNewTrophies(const std::string& trophyType) const;
 
+    // Null without a configuration.
+    const Prerequisites* GetDailyEnabledPrerequisites() const {
+        return m_config ? &m_config->dailyEnabledPrereqs : nullptr;
+    }
+    const Prerequisites* GetDailyUnlockPrerequisites() const {
+        return m_config ? &m_config->dailyUnlockPrereqs : nullptr;
+    }
     bool IsDailyEnabled() const;
     bool IsDailyUnlocked() const;
     int GetDailyTrophyResetTimer() const;

@@ -104,7 +104,7 @@ void TrophyManager::SetClaimedTier(const std::string& trophyName, const std::str
     const auto model = GetTrophy(trophyName, trophyType, true);
     if (!model)
         return;
-    m_counts[trophyType].claimed += tier - std::exchange(model->claimedTier, tier);
+    IncrementClaimedTrophyCount(trophyType, tier - std::exchange(model->claimedTier, tier));
     if (trophyType == TrophyType::QUEST) {
         if (const auto quest = GetQuestConfig(trophyName); quest && quest->recurring)
             ResetTrophy(trophyName, trophyType, true, true);

@@ -5,9 +5,14 @@
 #include "state/models/UserModel.h"
 #include "state/user/UserManager.h"
 
-TrophyManager::Models* TrophyManager::GetTrophiesInType(const std::string& trophyType, GameMode gameMode) const {
+StringMap<TrophyManager::Models>* TrophyManager::GetTrophies(GameMode gameMode) const {
     const auto user = UserManager::instance().GetUser(gameMode);
-    return user ? Lookup(user->trophies, trophyType) : nullptr;
+    return user ? &user->trophies : nullptr;
+}
+
+TrophyManager::Models* TrophyManager::GetTrophiesInType(const std::string& trophyType, GameMode gameMode) const {
+    StringMap<Models>* trophies = GetTrophies(gameMode);
+    return trophies ? Lookup(*trophies, trophyType) : nullptr;
 }
 
 std::vector<std::string> TrophyManager::GetTrophyNamesByType(const std::string& trophyType, GameMode gameMode) const {
@@ -24,11 +29,11 @@ std::shared_ptr<BaseTrophyModel> TrophyManager::GetTrophy(const std::string& tro
     const auto saved = models ? ValueOr(*models, trophyName) : nullptr;
     if (saved || !createIfEmpty)
         return saved;
-    const auto user = UserManager::instance().GetUser(gameMode);
+    StringMap<Models>* trophies = GetTrophies(gameMode);
     const auto trophy = GetTrophyConfig(trophyName);
-    if (!user || !trophy || trophyType.empty())
+    if (!trophies || !trophy || trophyType.empty())
         return nullptr;
-    return user->trophies[trophyType][trophyName] = trophy->BuildTrophyModel();
+    return (*trophies)[trophyType][trophyName] = trophy->BuildTrophyModel();
 }
 
 int TrophyManager::GetAchievedTier(const std::string& trophyName, const std::string& trophyType,

@@ -8,7 +8,6 @@
 #include "progression/statistics/StatisticName.h"
 #include "services/session/SessionManager.h"
 #include "tutorials/TutorialManager.h"
-#include "tutorials/first_time/FTUETutorial.h"
 
 using TrophyType::QUEST;
 
@@ -32,7 +31,7 @@ void TrophyManager::OnStatisticModified(const std::string& statisticName) {
 
 void TrophyManager::TryAchieveQuest(const BaseQuestTrophyConfig& quest) {
     if (TryUpdateAchievedTier(quest))
-        ++m_counts[QUEST].achieved;
+        IncrementAchievedTrophyCount(QUEST, 1);
 }
 
 bool TrophyManager::UpdateCurrentlyDisplayedQuests() {
@@ -97,7 +96,7 @@ bool TrophyManager::IsValidQuest(const BaseQuestTrophyConfig& quest, int questDi
 }
 
 int TrophyManager::GetQuestCellLimit() const {
-    if (const auto tutorial = TutorialManager::instance().GetActiveFTUE())
-        return tutorial->GetQuestCellLimit();
+    if (const auto limit = TutorialManager::instance().GetActiveFTUEQuestCellLimit())
+        return *limit;
     return static_cast<int>(GetInProgressTrophies(QUEST).size());
 }

@@ -117,9 +117,13 @@ WorkerGender WorkerManager::GetWorkerGender(const std::string& workerName) const
     return worker ? worker->gender : WorkerGender::None;
 }
 
-bool WorkerManager::DoesWorkerHaveTag(const std::string& workerName, const std::string& tag) const {
+std::vector<std::string> WorkerManager::GetWorkerTags(const std::string& workerName) const {
     const auto worker = GetWorkerConfig(workerName);
-    return worker && Contains(worker->tags, tag);
+    return worker ? worker->tags : std::vector<std::string>();
+}
+
+bool WorkerManager::DoesWorkerHaveTag(const std::string& workerName, const std::string& tag) const {
+    return Contains(GetWorkerTags(workerName), tag);
 }
 
 std::string WorkerManager::GetWorkerId(const std::string& workerName) const {

@@ -49,6 +49,8 @@ public:
     WorkerConfigs GetWorkerConfigsByGender(WorkerGender gender) const;
     WorkerRarity GetWorkerRarity(const std::string& workerName, bool suppressLog = false) const;
     WorkerGender GetWorkerGender(const std::string& workerName) const;
+    /// None for a name without configuration.
+    std::vector<std::string> GetWorkerTags(const std::string& workerName) const;
     bool DoesWorkerHaveTag(const std::string& workerName, const std::string& tag) const;
     std::string GetWorkerId(const std::string& workerName) const;
     /// Empty when the worker serves none.

@@ -6,11 +6,11 @@
 #include "production/investments/InvestmentManager.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "progression/workers/views/WorkerUnlockDialog.h"
-#include "progression/workers/views/WorkerUpgradeDialog.h"
 #include "state/user/UserManager.h"
 #include "ui/core/BaseScreen.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 

@@ -6,10 +6,6 @@
 #include "engine/reflect/Describe.h"
 
 DESCRIBE(WorkerLevelsConfig, void, cardCosts, resourceCosts, investmentProductionMultipliers, maxCumulativeCards);
-// A price below 0 would pay the player for an upgrade, and a multiplier below 0 turn production backwards.
-DESCRIBE_RANGE(WorkerLevelsConfig, cardCosts, 0, INT_MAX);
-DESCRIBE_RANGE(WorkerLevelsConfig, resourceCosts, 0, DBL_MAX);
-DESCRIBE_RANGE(WorkerLevelsConfig, investmentProductionMultipliers, 0, DBL_MAX);
 DESCRIBE(WorkersConfig, void, workerFileNames, rarityColors, levels, lockedWorkerTintAlpha);
 
 namespace {

@@ -9,8 +9,6 @@
 
 DESCRIBE(BaseRewardRuleConfig, Object, fallbackOdds, prereqs, minRewardAmount, maxRewardAmount);
 DESCRIBE_RANGE(BaseRewardRuleConfig, fallbackOdds, -FLT_MAX, RewardAmounts::MOST_ODDS);
-DESCRIBE_RANGE(BaseRewardRuleConfig, minRewardAmount, 0, DBL_MAX);
-DESCRIBE_RANGE(BaseRewardRuleConfig, maxRewardAmount, 0, DBL_MAX);
 
 BaseLootTableRule::BaseLootTableRule(const BaseRewardRuleConfig& config)
     : fallbackOdds(config.fallbackOdds), prereqs(config.prereqs), minRewardAmount(config.minRewardAmount),

@@ -10,8 +10,9 @@
 
 DESCRIBE(LootTableReward, BaseIndeterminateReward, name, count, combine, sort);
 DESCRIBE(LootTablesReward, BaseIndeterminateReward, rolls, combine, sort);
-DESCRIBE_RANGE(LootTableReward, count, 0, RewardAmounts::MOST_DRAWS);
-DESCRIBE_RANGE(LootTablesReward, rolls, 0, RewardAmounts::MOST_DRAWS);
+// Each draw is made and granted one by one. A count below 1 draws nothing.
+DESCRIBE_RANGE(LootTableReward, count, INT_MIN, RewardAmounts::MOST_DRAWS);
+DESCRIBE_RANGE(LootTablesReward, rolls, INT_MIN, RewardAmounts::MOST_DRAWS);
 
 bool BaseLootTableReward::RequireTable(const std::shared_ptr<LootTableConfig>& table) const {
     if (!table)

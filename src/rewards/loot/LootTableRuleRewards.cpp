@@ -8,7 +8,8 @@
 
 DESCRIBE(LootTableRuleReward, BaseIndeterminateReward, ruleConfigs, maxRolls);
 DESCRIBE(CombineLootTableRuleReward, LootTableRuleReward);
-DESCRIBE_RANGE(LootTableRuleReward, maxRolls, 0, RewardAmounts::MOST_DRAWS);
+// Passes are rolled one by one; 0 or below rolls one rule.
+DESCRIBE_RANGE(LootTableRuleReward, maxRolls, INT_MIN, RewardAmounts::MOST_DRAWS);
 
 const LootTableRules& LootTableRuleReward::GetRewardRules() const {
     if (!m_ruleRewards) {

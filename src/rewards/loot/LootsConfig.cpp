@@ -1,9 +1,9 @@
 #include "rewards/loot/LootsConfig.h"
 
 #include "engine/reflect/Describe.h"
-#include "production/investments/InvestmentType.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "rewards/packs/PackRewards.h"
+#include "state/models/InvestmentType.h"
 
 DESCRIBE(LootsConfig, void, lootTableNameFallback, lootTables, investmentPurchaseReward, prestigeMilestones,
          softWallMilestones, prestigeChestName, onPrestigeRewards, packRewards);

@@ -6,9 +6,6 @@
 
 DESCRIBE(ResourceLoot, BaseLoot, resourceName, amount);
 DESCRIBE(ResourceRangeLoot, BaseLoot, resourceName, min, max);
-DESCRIBE_RANGE(ResourceLoot, amount, 0, DBL_MAX);
-DESCRIBE_RANGE(ResourceRangeLoot, min, 0, DBL_MAX);
-DESCRIBE_RANGE(ResourceRangeLoot, max, 0, DBL_MAX);
 
 std::shared_ptr<IReward> ResourceLoot::GetReward() const {
     if (!Require("resourceName", !resourceName.empty()) || !Require("amount", amount > UNDEFINED_DOUBLE))

@@ -2,17 +2,16 @@
 
 #include "content/assets/SpriteManager.h"
 #include "engine/reflect/Describe.h"
-#include "progression/cards/WorkerCardReward.h"
-#include "progression/cards/WorkerResourceLootTableRule.h"
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardAmounts.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/WorkerCardReward.h"
 #include "rewards/loot/LootManager.h"
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(LootPackRuleReward, LootTableRuleReward, packSize, extraRuleConfigs);
-DESCRIBE_RANGE(LootPackRuleReward, packSize, 0, RewardAmounts::MOST_DRAWS);
+DESCRIBE_RANGE(LootPackRuleReward, packSize, -DBL_MAX, RewardAmounts::MOST_DRAWS);
 
 bool LootPackRuleReward::Grant(const Application&, Outcome& outcome) const {
     return Report(outcome, RollForDerivedRewards(GetPrestigeLevel(), true));
@@ -57,6 +56,16 @@ Rewards LootPackRuleReward::RollForExtraRewards(int prestigeLevel, bool apply) c
     return rewards;
 }
 
+namespace {
+
+// By name, since the rule of the workers' resource belongs to the workers, which come later.
+bool IsWorkerResourceRule(const BaseRewardRuleConfig& config) {
+    const TypeInfo* rule = TypeInfo::Find("WorkerResourceRuleConfig");
+    return rule && config.typeInfo().DerivesFrom(*rule);
+}
+
+} // namespace
+
 const LootTableRules& LootPackRuleReward::GetExtraRewardRules() const {
     if (!m_extraRewardRules)
         m_extraRewardRules = BuildRules(extraRuleConfigs);
@@ -67,7 +76,9 @@ Rewards LootPackRuleReward::GetPackDisplayRewards() const {
     double least = 0;
     double most = 0;
     for (const RewardRuleConfigs* configs : {&ruleConfigs, &extraRuleConfigs}) {
-        for (const auto& config : AllOfType<WorkerResourceRuleConfig>(*configs)) {
+        for (const auto& config : *configs) {
+            if (!config || !IsWorkerResourceRule(*config))
+                continue;
             least += config->minRewardAmount >= 1 ? config->minRewardAmount : 0;
             most += config->maxRewardAmount < DBL_MAX ? config->maxRewardAmount : 0;
         }

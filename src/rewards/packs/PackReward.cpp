@@ -6,7 +6,8 @@
 #include "rewards/views/RewardsNarratorDialog.h"
 
 DESCRIBE(PackReward, BaseReward, reward, count);
-DESCRIBE_RANGE(PackReward, count, 0, RewardAmounts::MOST_DRAWS);
+// The wrapped reward is granted so many times; below 1, not at all.
+DESCRIBE_RANGE(PackReward, count, INT_MIN, RewardAmounts::MOST_DRAWS);
 
 bool PackReward::Grant(const Application& application, Outcome& outcome) const {
     if (!Require("reward", reward != nullptr) || !Require("count", count > 0))

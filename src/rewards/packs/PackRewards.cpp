@@ -4,19 +4,20 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/util/StringUtil.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardAmounts.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/WorkerCardReward.h"
 #include "rewards/loot/LootManager.h"
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(PackRollRewardConfig, void, rolls, reward, isFeatured, localizationKey);
 DESCRIBE(PackRewards, BaseIndeterminateReward, packSize, resourceTracked, combine, sort, guaranteedRewardRolls,
          extraReward, extraRewardsLootTableName, localizationReplacements, rarity, gameMode);
-DESCRIBE_RANGE(PackRollRewardConfig, rolls, 0, RewardAmounts::MOST_DRAWS);
-DESCRIBE_RANGE(PackRewards, packSize, 0, RewardAmounts::MOST_DRAWS);
+// Rolls and the size are drawn one by one; a roll below 1 and a size of 0 or below draw nothing.
+DESCRIBE_RANGE(PackRollRewardConfig, rolls, INT_MIN, RewardAmounts::MOST_DRAWS);
+DESCRIBE_RANGE(PackRewards, packSize, -DBL_MAX, RewardAmounts::MOST_DRAWS);
 
 bool PackRewards::Grant(const Application& application, Outcome& outcome) const {
     Rewards granted;
@@ -49,9 +50,11 @@ Rewards PackRewards::Fill(double remaining) const {
         const Rewards outcome = rolled ? rolled->GetAppliedRewards() : Rewards();
         RewardHelper::Append(granted, outcome);
         const double tracked = GetAmountToUpdatePackSizeBy(outcome);
-        // Beside a huge size a small amount is lost in rounding, and is no progress either.
-        barrenRolls = remaining - tracked < remaining ? 0 : barrenRolls + 1;
-        remaining -= tracked > 0 ? tracked : 1;
+        // A roll that tracks nothing still counts 1; only an amount that is lost in rounding beside the size brings
+        // the pack no nearer.
+        const double filled = remaining - (tracked > 0 ? tracked : 1);
+        barrenRolls = filled < remaining ? 0 : barrenRolls + 1;
+        remaining = filled;
     }
     return granted;
 }

@@ -5,11 +5,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerCell.h"
-#include "progression/workers/views/WorkerInfoDialog.h"
 #include "progression/workers/views/WorkerPanel.h"
+#include "rewards/WorkerCardReward.h"
+#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(RewardCell, BaseBehaviour, iconImage, frameImage, newRewardIndicator, descriptionText, infoText, rarityText,
          nameText, showAmount, currentBonusText, nextBonusText, workerCellPrefab, workerCellContainer,

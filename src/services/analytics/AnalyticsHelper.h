@@ -2,8 +2,10 @@
 
 #include "engine/core/Collections.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/analytics/EconomyAnalyticsEvent.h"
 
-/// Where every feature reports analytics. An empty text is sent as null.
+/// Where every feature reports analytics. An empty text is sent as null. The economy's report comes with it: a caller
+/// makes one before the change that it reports, and tracks it after.
 namespace Vazorodo::AnalyticsHelper {
 
 inline constexpr const char* NAV_ACTION_IMPRESSION = "impression";

@@ -7,8 +7,9 @@ DESCRIBE(PlayFabConfig, void, maxAttempts, retryAttemptWaitPeriods, retryableErr
 // A failing request, such as a save, is reported only once its attempts are over: they must end, and soon.
 constexpr int MOST_ATTEMPTS = 100;
 constexpr float LONGEST_RETRY_WAIT = 3600;
-DESCRIBE_RANGE(PlayFabConfig, maxAttempts, 0, MOST_ATTEMPTS);
-DESCRIBE_RANGE(PlayFabConfig, retryAttemptWaitPeriods, 0, LONGEST_RETRY_WAIT);
+// Fewer than 2 attempts make one, and a wait of 0 or less goes out at once.
+DESCRIBE_RANGE(PlayFabConfig, maxAttempts, INT_MIN, MOST_ATTEMPTS);
+DESCRIBE_RANGE(PlayFabConfig, retryAttemptWaitPeriods, -FLT_MAX, LONGEST_RETRY_WAIT);
 
 float PlayFabConfig::GetRetryAttemptWaitPeriod(int attempt) const {
     const int count = static_cast<int>(retryAttemptWaitPeriods.size());

@@ -8,6 +8,7 @@
 #include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 

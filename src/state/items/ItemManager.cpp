@@ -3,9 +3,9 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
-#include "production/boosts/IEffect.h"
 #include "services/publisher/PellavanceManager.h"
 #include "state/ConfigIndex.h"
+#include "state/IEffect.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 

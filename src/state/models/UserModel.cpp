@@ -1,5 +1,7 @@
 #include "state/models/UserModel.h"
 
+#include <algorithm>
+
 #include "engine/core/Text.h"
 #include "framework/config/JsonUtil.h"
 
@@ -38,8 +40,8 @@ void FillNulls(ModelList<Model>& list) {
             model = std::make_shared<Model>();
 }
 
-/// Fills or drops what is missing, which loses nothing that the player had. Numbers out of range are refused by the
-/// member tables.
+/// Fills or drops what is missing, which loses nothing that the player had, and starts a building's cycle whose
+/// progress is below 0 from its beginning. Numbers out of range are refused by the member tables.
 void Repair(UserModel& user) {
     [](auto&... collections) {
         (DropNulls(collections), ...);
@@ -50,6 +52,9 @@ void Repair(UserModel& user) {
     FillNulls(user.expeditionModel->courses);
     for (const auto& course : user.expeditionModel->courses)
         FillNulls(course->days);
+
+    for (const auto& [name, investment] : user.investments)
+        investment->progress = std::max(investment->progress, 0.0);
 }
 
 void CollectDifferences(const Json& current, const Json& previous, const std::string& path,

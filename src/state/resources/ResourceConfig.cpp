@@ -1,7 +1,7 @@
 #include "state/resources/ResourceConfig.h"
 
 #include "engine/reflect/Describe.h"
-#include "production/boosts/IEffect.h"
+#include "state/IEffect.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 
 DESCRIBE(ResourceGeneratorConfig, void, bonus, interval);

@@ -8,7 +8,6 @@
 #include "framework/util/ConvertUtil.h"
 #include "framework/util/NumberPrecisionUtil.h"
 #include "production/boosts/TraitManager.h"
-#include "production/boosts/TraitUtil.h"
 #include "progression/statistics/StatisticManager.h"
 #include "services/diagnostics/LogManager.h"
 #include "services/session/SessionManager.h"

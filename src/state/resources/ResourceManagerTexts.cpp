@@ -1,7 +1,7 @@
 #include "content/text/LocalizationManager.h"
 #include "events/UserEventManager.h"
 #include "framework/util/StringUtil.h"
-#include "production/boosts/IEffectApplicator.h"
+#include "state/IEffectApplicator.h"
 #include "state/resources/ResourceManager.h"
 
 std::string ResourceManager::TryAppendEligibleEventTemplateName(const std::string& resourceName,

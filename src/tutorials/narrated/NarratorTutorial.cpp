@@ -2,9 +2,9 @@
 
 #include "engine/scene/ViewBinding.h"
 #include "events/UserEventManager.h"
-#include "events/UserEventTemplateConfig.h"
 #include "framework/game/GameManager.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(NarratorTutorial, BaseTutorial);
 DESCRIBE(UserEventTutorial, NarratorTutorial);

@@ -3,7 +3,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
-#include "services/diagnostics/BuildManifest.h"
+#include "framework/platform/BuildManifest.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
 DESCRIBE(LoadingPanel, BaseBehaviour, buildVersionText, loadingText, loadingProgressBar, downloadProgressBar);

@@ -5,7 +5,6 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/platform/SystemInfoHelper.h"
-#include "gameboard/GameboardPanel.h"
 #include "ui/core/LoadingPanel.h"
 #include "ui/dialogs/DialogPanel.h"
 
@@ -38,8 +37,7 @@ void ViewManager::CreateCanvasPanel() {
 Routine ViewManager::Initialize() {
     if (AlreadyInitialized())
         co_return;
-    if (GameboardPanel* gameboard = GetGameboardPanel())
-        co_await gameboard->Populate();
+    co_await PopulateGameboard();
     co_await CacheScreens();
     HideLoadingPanel();
     m_initialized = true;

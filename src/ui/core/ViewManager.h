@@ -11,6 +11,7 @@
 
 class Camera;
 class Gameboard;
+class NavigationBar;
 class TopHUDPanel;
 struct AdHocOfferConfig;
 enum class TooltipAlignment;
@@ -50,6 +51,10 @@ public:
     GameboardPanel* GetGameboardPanel() const { return Panel(&CanvasPanel::gameboardPanel); }
     Gameboard* GetGameboard() const;
     TopHUDPanel* GetTopHud() const;
+    /// The bar at the foot of the board, shown or not.
+    NavigationBar* GetNavigationBar() const;
+    void HideGameboardHUD();
+    void SetGameboardBottomHUDActive(bool active);
 
     bool IsMainCameraActive() const;
     void SetMainCameraEnabled(bool value);
@@ -134,6 +139,7 @@ private:
     Routine LoadScreenRoutine(std::string screenClass, ScreenCallback onLoaded);
     Routine UnloadScreenRoutine(Action onUnloaded, bool deactivateScreenPanel);
     Routine CacheScreens();
+    Routine PopulateGameboard();
     void SetGameboardCovered(bool covered);
 
     Ref<CanvasPanel> m_canvasPanel;

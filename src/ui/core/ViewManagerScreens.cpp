@@ -1,5 +1,4 @@
 // Loading, caching and unloading the full screens.
-#include "gameboard/GameboardPanel.h"
 #include "ui/core/ScreenPanel.h"
 #include "ui/core/ViewManager.h"
 
@@ -134,19 +133,4 @@ Routine ViewManager::UnloadScreenRoutine(Action onUnloaded, bool deactivateScree
         activeScreenUnloadedEvent();
     if (onUnloaded)
         onUnloaded();
-}
-
-Gameboard* ViewManager::GetGameboard() const {
-    const GameboardPanel* panel = GetGameboardPanel();
-    return panel ? panel->gameboardInstance.get() : nullptr;
-}
-
-TopHUDPanel* ViewManager::GetTopHud() const {
-    const GameboardPanel* panel = GetGameboardPanel();
-    return panel ? panel->topHUDPanel.get() : nullptr;
-}
-
-void ViewManager::SetGameboardCovered(bool covered) {
-    if (GameboardPanel* gameboard = GetGameboardPanel())
-        gameboard->SetCovered(covered);
 }

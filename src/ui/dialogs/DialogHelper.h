@@ -2,14 +2,22 @@
 
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/ConfirmDialog.h"
+#include "ui/narrator/NarratorConfirmDialog.h"
 
+class InvestmentUnlockDialog;
 class LoadingDialog;
+class WorkerConfig;
+class WorkerInfoDialog;
+class WorkerUpgradeDialog;
+struct InvestmentConfig;
 
 /// The door through which dialogs are opened. Each operation stacks one, populates it and answers it; or null, with
 /// the options untouched, when an argument is missing or nothing could be stacked. With `hideCurrentDialog` the dialog
 /// on top is hidden until the new one closes.
 ///
-/// A feature adds its own `Display...` operations to this namespace, in the header of its dialog.
+/// A feature adds its own `Display...` operations to this namespace, in the header of its dialog. Those of the dialogs
+/// that an earlier folder opens stand here instead, so that this header is all that it includes; their dialogs define
+/// them.
 namespace DialogHelper {
 
 /// Stacks a T and hands the arguments to its `Populate`.
@@ -57,5 +65,26 @@ ConfirmDialog* DisplayAlertDialog(const std::string& key, const StringMap<std::s
                                   Action onAccept = nullptr);
 
 LoadingDialog* DisplayLoadingDialog(bool hideCurrentDialog = false);
+
+/// With a cancel and a close button.
+NarratorConfirmDialog* DisplayNarratorConfirmDialog(std::shared_ptr<NarratorConfirmDialog::Options> options,
+                                                    bool hideCurrentDialog = false);
+/// With a close button and no cancel button.
+NarratorConfirmDialog* DisplayNarratorAcceptDialog(std::shared_ptr<NarratorConfirmDialog::Options> options,
+                                                   bool hideCurrentDialog = false);
+/// With neither.
+NarratorConfirmDialog* DisplayNarratorAlertDialog(std::shared_ptr<NarratorConfirmDialog::Options> options,
+                                                  bool hideCurrentDialog = false);
+/// Null `narratorOptions` stand for the default narrator.
+NarratorConfirmDialog* DisplayNarratorAlertDialog(std::string message,
+                                                  std::shared_ptr<NarratorPanel::Options> narratorOptions = nullptr,
+                                                  Action onAccept = nullptr, bool hideCurrentDialog = false);
+
+InvestmentUnlockDialog* DisplayInvestmentUnlockDialog(std::shared_ptr<InvestmentConfig> investmentConfig,
+                                                      bool hideCurrentDialog = false);
+WorkerInfoDialog* DisplayWorkerInfoDialog(std::shared_ptr<WorkerConfig> workerConfig, bool hideCurrentDialog = false);
+/// Null also when the dialog has closed at once, for want of the investment on the board.
+WorkerUpgradeDialog* DisplayWorkerUpgradeDialog(std::shared_ptr<WorkerConfig> workerConfig,
+                                                bool hideCurrentDialog = false);
 
 } // namespace DialogHelper

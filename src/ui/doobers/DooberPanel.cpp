@@ -1,6 +1,5 @@
 #include "ui/doobers/DooberPanel.h"
 
-#include "ads/InteractableDoober.h"
 #include "content/assets/PrefabManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ViewBinding.h"
@@ -8,6 +7,7 @@
 #include "framework/performance/QualitySettingsHelper.h"
 #include "ui/core/ViewManager.h"
 #include "ui/doobers/IDooberTarget.h"
+#include "ui/doobers/InteractableDoober.h"
 #include "ui/widgets/UIUtil.h"
 
 DESCRIBE(DooberPanel::FlyoverPath, void, start, end);

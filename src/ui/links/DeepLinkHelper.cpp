@@ -1,7 +1,6 @@
 #include "ui/links/DeepLinkHelper.h"
 
 #include "content/audio/AudioManager.h"
-#include "gameboard/GameboardPanel.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
@@ -32,8 +31,7 @@ void Open(const char* screenName, NavigationRole role, ViewManager::ScreenCallba
     views.LoadScreenByName(screenName, std::move(onLoaded));
     AudioManager::instance().PlayEffect("UI_Woosh");
 
-    const GameboardPanel* gameboard = views.GetGameboardPanel();
-    if (auto* bar = gameboard ? gameboard->node().GetComponentInChildren<NavigationBar>(Include::Inactive) : nullptr) {
+    if (NavigationBar* bar = views.GetNavigationBar()) {
         bar->SelectNavigationButton(bar->GetNavigationButton(role));
         bar->CloseIfOpen();
     }

@@ -8,7 +8,6 @@
 #include "framework/config/EnvironmentManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/time/TimeUtil.h"
-#include "gameboard/GameboardPanel.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
@@ -27,9 +26,8 @@ namespace {
 
 /// The first tutorials hide the bottom bar, which this screen needs.
 void ShowBottomBarDuringTutorials(bool show) {
-    GameboardPanel* gameboard = ViewManager::instance().GetGameboardPanel();
-    if (gameboard && !TutorialManager::instance().IsFTUEFinished())
-        gameboard->SetBottomHUDActive(show);
+    if (!TutorialManager::instance().IsFTUEFinished())
+        ViewManager::instance().SetGameboardBottomHUDActive(show);
 }
 
 } // namespace

@@ -24,21 +24,3 @@ protected:
 private:
     std::shared_ptr<Options> m_narratorConfirmOptions;
 };
-
-namespace DialogHelper {
-
-/// With a cancel and a close button.
-NarratorConfirmDialog* DisplayNarratorConfirmDialog(std::shared_ptr<NarratorConfirmDialog::Options> options,
-                                                    bool hideCurrentDialog = false);
-/// With a close button and no cancel button.
-NarratorConfirmDialog* DisplayNarratorAcceptDialog(std::shared_ptr<NarratorConfirmDialog::Options> options,
-                                                   bool hideCurrentDialog = false);
-/// With neither.
-NarratorConfirmDialog* DisplayNarratorAlertDialog(std::shared_ptr<NarratorConfirmDialog::Options> options,
-                                                  bool hideCurrentDialog = false);
-/// Null `narratorOptions` stand for the default narrator.
-NarratorConfirmDialog* DisplayNarratorAlertDialog(std::string message,
-                                                  std::shared_ptr<NarratorPanel::Options> narratorOptions = nullptr,
-                                                  Action onAccept = nullptr, bool hideCurrentDialog = false);
-
-} // namespace DialogHelper

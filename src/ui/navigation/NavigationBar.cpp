@@ -7,7 +7,6 @@
 #include "framework/game/GameManager.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "production/investments/InvestmentManager.h"
-#include "progression/cards/WorkerCardReward.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/core/ViewManager.h"
 #include "ui/doobers/DooberPanel.h"
@@ -16,9 +15,12 @@ DESCRIBE(NavigationBar, BaseBehaviour, shape);
 
 namespace {
 
+// By name, since the rewards come later.
 bool HoldsWorkerCards(const Rewards& rewards) {
-    return std::ranges::any_of(
-        rewards, [](const std::shared_ptr<IReward>& reward) { return reward && reward->Is<WorkerCardReward>(); });
+    const TypeInfo* cards = TypeInfo::Find("WorkerCardReward");
+    return cards && std::ranges::any_of(rewards, [&](const std::shared_ptr<IReward>& reward) {
+               return reward && reward->typeInfo().DerivesFrom(*cards);
+           });
 }
 
 bool IsOffered(const BaseNavigationButton* button) {

@@ -1,7 +1,6 @@
 #include "ui/notices/ToasterConfig.h"
 
 #include "engine/reflect/Describe.h"
-#include "state/prerequisites/IPrerequisite.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 
 DESCRIBE(ToasterConfig, void, prereqs, displayTime, cooldownTime, screenBlackList);

@@ -252,6 +252,29 @@ TEST_F(ContentDownloadTest, ANewApplicationVersionDoesNotStartFromTheOldOnesCont
     EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("client version: 9.0.0")));
 }
 
+TEST_F(ContentDownloadTest, TheManifestNamesEveryBundleOfItsVersionOnlyOnceItIsLoaded) {
+    const std::vector<std::pair<std::string, bool>> named = {
+        {"art", true}, {"text_data", true}, {"Art", false}, {"music", false}};
+    Start();
+    ASSERT_EQ(Season(), SPRING);
+    EXPECT_FALSE(bundles().AreAllBundlesLoaded()) << "a new account has the data bundles alone";
+    EXPECT_TRUE(bundles().IsManifestLoaded());
+    EXPECT_EQ(bundles().GetManifestBundleNames(), std::vector<std::string>({"art", "sounds", "text_data"}));
+    for (const auto& [name, listed] : named)
+        EXPECT_EQ(bundles().DoesManifestContainBundle(name), listed) << name;
+
+    server.Stop();
+    Launch([this] { local().activity.versionName = "9.0.0"; });
+    Answer(&ConfirmDialog::OnCancelButtonClick);
+    EXPECT_EQ(Season(), "<Season>");
+    log.TakeErrors();
+    EXPECT_FALSE(bundles().IsManifestLoaded());
+    EXPECT_EQ(bundles().GetManifestBundleNames(), std::nullopt);
+    EXPECT_THAT(log.TakeWarnings(), Contains("Manifest is not loaded."));
+    for (const auto& [name, listed] : named)
+        EXPECT_FALSE(bundles().DoesManifestContainBundle(name)) << name;
+}
+
 TEST_F(ContentDownloadTest, ANearlyFullDeviceIsMentionedOnceAndTheDownloadGoesOn) {
     server.CutConnection("text_data", 3);
     Launch([this] { local().activity.bytesAvailable = 100'000'000; });

@@ -85,6 +85,9 @@ TEST_F(RendererTest, SortingLayersOverrideTheTreeAndCanBeCapturedAlone) {
     EXPECT_EQ(ColorAt(CENTRE), GREEN);
     scene.FindComponent<Camera>()->SetEnabled(false);
     EXPECT_EQ(ColorAt(CENTRE), BLACK);
+    // What an outside service shows while the game gives way to it.
+    Find<Canvas>("Low").overDisabledCamera = true;
+    EXPECT_EQ(ColorAt(CENTRE), RED);
 }
 
 TEST_F(RendererTest, WhatCannotBeDrawnLeavesTheRestOfTheFrameAlone) {

@@ -32,6 +32,23 @@ TEST(TextLayoutTest, LinesAreEquallyHighInEveryFontAndScript) {
             EXPECT_NEAR(TextLayout(RichText::Parse(text), {.font = font, .size = 40}).size().y, 96, 5) << text;
 }
 
+// The lowest row with ink between two fractions of the width.
+int LowestInk(const Bitmap& picture, float from, float to) {
+    for (int y = picture.height() - 1; y >= 0; --y)
+        for (int x = int(from * picture.width()); x < int(to * picture.width()); ++x)
+            if (picture.At(x, y).a > 0.5f)
+                return y;
+    return -1;
+}
+
+TEST(TextLayoutTest, DigitsStandOnTheLineOfTheCharactersAroundThem) {
+    for (const Font font : {Font::Body, Font::Bold, Font::Title}) {
+        const TextLayout layout(RichText::Parse("第2座"), {.font = font, .size = 100});
+        const Bitmap picture = layout.Rasterize({.color = Color::White()}).bitmap;
+        EXPECT_NEAR(LowestInk(picture, 0.44f, 0.56f), LowestInk(picture, 0, 0.3f), 12) << int(font);
+    }
+}
+
 TEST(TextLayoutTest, AnAbsurdFontSizeIsTheLargestThatCanBeRendered) {
     const Vec2 largest = TextLayout(RichText::Parse("a"), {.size = 1000}).size();
     EXPECT_GT(largest.x, 100);

@@ -1,7 +1,7 @@
 #include "services/diagnostics/LogManager.h"
 
+#include "framework/platform/BuildManifest.h"
 #include "platform/Digest.h"
-#include "services/diagnostics/BuildManifest.h"
 #include "services/session/SessionManager.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"

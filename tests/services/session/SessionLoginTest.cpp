@@ -74,6 +74,9 @@ TEST_F(SessionLoginTest, AGuestWhoSignsInKeepsTheTownAndGetsTheBonusOnce) {
     LaunchWith(5);
     DialogHelper::DisplayPellSignInviteNarratorDialog();
     AcceptAlert();
+    game().Wait(0.5);
+    game().Tap("SignIn");
+    game().Tap("LocalPublisherPanel/Close");
     game().Wait(1);
     EXPECT_EQ(PlayFabManager::instance().authContext(), AuthContext::Pellavance);
     EXPECT_EQ(guid(), "");

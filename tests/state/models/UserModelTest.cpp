@@ -82,24 +82,45 @@ TEST_F(UserModelTest, NullEntriesAreRepaired) {
     EXPECT_EQ(user->expeditionModel->courses.at(1)->days.size(), 1u) << "courses and days keep their places";
 }
 
-TEST_F(UserModelTest, ANumberThatNoTownCanHoldIsRefusedByItsPlace) {
+TEST_F(UserModelTest, AProgressBelow0IsRepairedAndOtherNumbersBelow0AreKept) {
+    const auto user = UserModel::Deserialize(R"({
+        "investments": {"Sawmill": {"level": -1, "storage": -0.5, "progress": -3.5}, "Mill": {"progress": 0.25}},
+        "automationPerk": {"A": {"investmentInfo": {"level": -4, "progress": -2}}},
+        "workers": {"Bram": {"level": -1, "cards": -1}}, "resources": {"Points": 5, "Premium": -1e308},
+        "items": {"Charter": -2}, "trophies": {"Trophy": {"A": {"claimedTier": -3}}},
+        "prestigeModel": {"prestigeLevel": -5, "questsCompleted": -1},
+        "inboxItems": [{"reward": {"$type": "ResourceReward", "amount": -1}}]})");
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->investments.at("Sawmill")->progress, 0);
+    EXPECT_EQ(user->investments.at("Mill")->progress, 0.25);
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << "the repair is silent";
+
+    // Everything else comes back as it was read.
+    const Json written = Json::Parse(user->Serialize());
+    EXPECT_EQ(written["investments"]["Sawmill"], Json::Parse(R"({"level": -1, "storage": -0.5})"));
+    EXPECT_EQ(written["automationPerk"]["A"]["investmentInfo"], Json::Parse(R"({"level": -4, "progress": -2})"));
+    EXPECT_EQ(written["workers"]["Bram"], Json::Parse(R"({"level": -1, "cards": -1})"));
+    EXPECT_EQ(written["resources"]["Premium"], Json(-1e308));
+    EXPECT_EQ(written["items"]["Charter"], Json(-2));
+    EXPECT_EQ(written["trophies"]["Trophy"]["A"]["claimedTier"], Json(-3));
+    EXPECT_EQ(written["prestigeModel"]["prestigeLevel"], Json(-5));
+    EXPECT_EQ(written["prestigeModel"]["questsCompleted"], Json(-1));
+    EXPECT_EQ(written["inboxItems"].items().at(0)["reward"]["amount"], Json(-1));
+}
+
+TEST_F(UserModelTest, ANumberThatWouldBeCountedOnForeverIsRefusedByItsPlace) {
     const std::pair<const char*, const char*> refused[] = {
-        {R"({"investments": {"Sawmill": {"level": -1}}})", "at investments.Sawmill.level: -1 is out of range: below 0"},
+        {R"({"investments": {"Sawmill": {"level": -1000001}}})",
+         "at investments.Sawmill.level: -1000001 is out of range: below -1000000"},
         {R"({"investments": {"Sawmill": {"level": 2147483647}}})", "level: 2147483647 is out of range: above 1000000"},
-        {R"({"investments": {"Sawmill": {"storage": -0.5}}})", "at investments.Sawmill.storage: -0.5"},
-        {R"({"investments": {"Sawmill": {"progress": -3.5}}})", "at investments.Sawmill.progress: -3.5"},
-        {R"({"automationPerk": {"A": {"investmentInfo": {"level": -4}}}})", "at automationPerk.A.investmentInfo.level"},
+        {R"({"automationPerk": {"A": {"investmentInfo": {"level": -2147483648}}}})",
+         "at automationPerk.A.investmentInfo.level"},
         {R"({"workers": {"Bram": {"level": 1000001}}})", "at workers.Bram.level: 1000001"},
-        {R"({"workers": {"Bram": {"cards": -1}}})", "at workers.Bram.cards: -1"},
         {R"({"trophies": {"Trophy": {"A": {"claimedTier": -2147483648}}}})", "at trophies.Trophy.A.claimedTier"},
         {R"({"trophies": {"Quest": {"B": {"achievedTier": 2000000}}}})", "at trophies.Quest.B.achievedTier"},
-        {R"({"resources": {"Points": 5, "Premium": -1e308}})", "at resources.Premium: -1e+308"},
-        {R"({"items": {"Charter": -2}})", "at items.Charter: -2"},
-        {R"({"prestigeModel": {"prestigeLevel": -5}})", "at prestigeModel.prestigeLevel: -5"},
+        {R"({"prestigeModel": {"prestigeLevel": -2147483647}})", "at prestigeModel.prestigeLevel: -2147483647"},
         {R"({"prestigeModel": {"cycle": 1000001}})", "at prestigeModel.cycle"},
-        {R"({"prestigeModel": {"questsCompleted": -1}})", "at prestigeModel.questsCompleted"},
-        {R"({"inboxItems": [{"reward": {"$type": "ResourceReward", "amount": -1}}]})",
-         "at inboxItems[0].reward.amount"},
+        {R"({"prestigeModel": {"questsCompleted": 2147483647}})", "at prestigeModel.questsCompleted"},
     };
     for (const auto& [text, error] : refused) {
         EXPECT_FALSE(UserModel::Deserialize(text)) << text;
@@ -109,8 +130,8 @@ TEST_F(UserModelTest, ANumberThatNoTownCanHoldIsRefusedByItsPlace) {
     // The edges of each range, and the marks that the game itself writes.
     const auto user = UserModel::Deserialize(R"({
         "investments": {"Sawmill": {"level": 1000000, "storage": 1.7976931348623157e308, "progress": 0}},
-        "workers": {"Bram": {"level": 0, "cards": 2147483647}}, "resources": {"Points": 0},
-        "trophies": {"Trophy": {"A": {"achievedTier": 1000000, "claimedTier": 0}}},
+        "workers": {"Bram": {"level": -1000000, "cards": 2147483647}}, "resources": {"Points": 0},
+        "trophies": {"Trophy": {"A": {"achievedTier": 1000000, "claimedTier": -1000000}}},
         "prestigeModel": {"prestigeLevel": 0, "cycle": 0}, "counters": {"a": -2147483648}, "timers": {"b": -1},
         "abilities": {"Feast": {"startTime": -1, "endTime": 2147483647}},
         "inboxItems": [{"reward": {"$type": "ResourceReward", "amount": -1.7976931348623157e308}}]})");
@@ -142,7 +163,7 @@ TEST_F(UserModelTest, TheOlderLayoutReportsWhatItCannotRead) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to deserialize UserModel.flags"));
 
     damaged = false;
-    UserModel::UnPack({{"workers", {R"({"Bram": {"level": -1}})"}}}, &damaged);
+    UserModel::UnPack({{"workers", {R"({"Bram": {"level": 2147483647}})"}}}, &damaged);
     EXPECT_TRUE(damaged) << "a number out of range";
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to deserialize UserModel.workers"));
 

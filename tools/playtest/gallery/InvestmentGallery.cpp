@@ -30,8 +30,13 @@ void TakeAutomationBack(Playtest&) {
     WorkerManager::instance().RemoveWorker(Sawmill()->workers.front());
 }
 
-/// Past the helper, whose conditions a new player may not meet.
-InvestmentInfoDialog* ShowInfo(int workerLevel) {
+/// Past the helper, whose conditions a new player may not meet. The dialog opens only for a building that stands.
+InvestmentInfoDialog* ShowInfo(Playtest& game, int workerLevel) {
+    if (!InvestmentManager::instance().IsInvestmentUnlocked(SAWMILL)) {
+        InvestmentManager::instance().PurchaseInvestment(SAWMILL, 1);
+        game.Wait(3);
+        ViewManager::instance().CloseAllDialogs();
+    }
     LendAutomation(workerLevel);
     return DialogHelper::Display<InvestmentInfoDialog>(false, Sawmill());
 }
@@ -42,9 +47,10 @@ void ShowAutomation(int workerLevel) {
 }
 
 const GalleryEntry BARS("Hud", [](Playtest&) {});
-const GalleryEntry INFO("InvestmentInfoDialog", [](Playtest&) { ShowInfo(1); }, TakeAutomationBack);
-const GalleryEntry
-    FIGURES("InvestmentInfoDialog_Figures", [](Playtest&) { ShowInfo(2)->OnStatsButtonClick(); }, TakeAutomationBack);
+const GalleryEntry INFO("InvestmentInfoDialog", [](Playtest& game) { ShowInfo(game, 1); }, TakeAutomationBack);
+const GalleryEntry FIGURES(
+    "InvestmentInfoDialog_Figures", [](Playtest& game) { ShowInfo(game, 2)->OnStatsButtonClick(); },
+    TakeAutomationBack);
 const GalleryEntry AUTOMATION("AutomationDialog", [](Playtest&) { ShowAutomation(1); }, TakeAutomationBack);
 const GalleryEntry AUTOMATION_MET("AutomationDialog_Met", [](Playtest&) { ShowAutomation(2); }, TakeAutomationBack);
 const GalleryEntry UNLOCK("InvestmentUnlockDialog",

@@ -1,5 +1,7 @@
 // Workers, prestige, trophies and quests.
 #include "content/text/LocalizationManager.h"
+#include "gameboard/dialogs/WorkerInfoDialog.h"
+#include "gameboard/dialogs/WorkerUpgradeDialog.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/investments/InvestmentManager.h"
@@ -14,10 +16,8 @@
 #include "progression/trophies/views/TrophiesDialog.h"
 #include "progression/trophies/views/TrophyTierCell.h"
 #include "progression/workers/WorkerManager.h"
-#include "progression/workers/views/WorkerInfoDialog.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "progression/workers/views/WorkerUnlockDialog.h"
-#include "progression/workers/views/WorkerUpgradeDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -79,6 +79,16 @@ const GalleryEntry WORKER_UNOWNED("WorkerInfoDialog_Unowned", [](Playtest&) {
 
 const GalleryEntry WORKER_UNLOCK(
     "WorkerUnlockDialog", [](Playtest&) { DialogHelper::DisplayWorkerUnlockDialog(Hire("Hazel", 1, 1)); },
+    DismissWorkers);
+
+// As a new player meets a worker in the first towns, whose cap leaves no room for a second level.
+const GalleryEntry WORKER_AT_CAP(
+    "WorkerUnlockDialog_AtTheCap",
+    [](Playtest&) {
+        PrestigeManager::instance().activeLevelConfig()->maxWorkerLevel = 1;
+        WorkerManager::instance().SetWorkerLevel("Bram", 1);
+        DialogHelper::DisplayWorkerUnlockDialog(WorkerManager::instance().GetWorkerConfig("Bram"));
+    },
     DismissWorkers);
 
 const GalleryEntry WORKER_UPGRADE(

@@ -1,5 +1,6 @@
 // The session's alerts and invitations.
 #include "playtest/gallery/Gallery.h"
+#include "services/publisher/PellavanceManager.h"
 #include "services/publisher/SignInInvite.h"
 #include "services/session/SessionManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -24,5 +25,17 @@ const GalleryEntry SIGN_IN("SignIn_Invite", [](Playtest&) { DialogHelper::Displa
 const GalleryEntry DISPLAY_NAME("SignIn_DisplayName", [](Playtest&) {
     SessionManager::instance().DisplayUpdateDisplayNameConfirmationDialog();
 });
+
+// Not a dialog: the stand-in for a screen of the publisher's, over a game whose camera is off.
+const GalleryEntry PUBLISHER_PANEL(
+    "PublisherPanel",
+    [](Playtest& game) {
+        PellavanceManager::instance().ShowRegistrationBox();
+        game.Wait(0.5);
+    },
+    [](Playtest& game) {
+        game.PressBack();
+        game.Wait(0.5);
+    });
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/workers/WorkerManager.h"
-#include "progression/workers/views/WorkerInfoDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(WorkerCell, BaseBehaviour, workerPanel, OnClick);
 DESCRIBE(WorkerCellLayout, AnyCellLayout);

@@ -4,11 +4,11 @@
 #include "gameboard/automation/AutomationFeatureButton.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
+#include "gameboard/dialogs/WorkerInfoDialog.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/workers/WorkerManager.h"
-#include "progression/workers/views/WorkerInfoDialog.h"
 #include "tutorials/BoardViews.h"
 #include "ui/core/ViewManager.h"
 

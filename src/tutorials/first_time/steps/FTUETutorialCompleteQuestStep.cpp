@@ -17,7 +17,8 @@
 
 DESCRIBE(FTUETutorialCompleteQuestStepConfig, FTUETutorialStepConfig, questName, narratorStepsPreClaim,
          onAcheiveTrackingStep, onOpenQuestCompleteDialogTrackingStep);
-DESCRIBE_RANGE(FTUETutorialCompleteQuestStepConfig, narratorStepsPreClaim, 0, MAX_NARRATOR_STEPS);
+// The steps after it are counted on from it.
+DESCRIBE_RANGE(FTUETutorialCompleteQuestStepConfig, narratorStepsPreClaim, -MAX_NARRATOR_STEPS, MAX_NARRATOR_STEPS);
 DESCRIBE(FTUETutorialCompleteQuestStep, FTUETutorialStep);
 
 using TrophyType::QUEST;

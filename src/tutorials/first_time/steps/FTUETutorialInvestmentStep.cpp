@@ -11,7 +11,8 @@
 
 DESCRIBE(FTUETutorialInvestmentStepConfig, FTUETutorialStepConfig, investmentType, investmentName,
          productionRequirement, narratorStepsPrePurchase, narratorPrePurchaseTrackingStep, onPurchaseTrackingStep);
-DESCRIBE_RANGE(FTUETutorialInvestmentStepConfig, narratorStepsPrePurchase, 0, MAX_NARRATOR_STEPS);
+// The steps after it are counted on from it.
+DESCRIBE_RANGE(FTUETutorialInvestmentStepConfig, narratorStepsPrePurchase, -MAX_NARRATOR_STEPS, MAX_NARRATOR_STEPS);
 DESCRIBE(FTUETutorialInvestmentStep, FTUETutorialStep);
 DESCRIBE(FTUETutorialSellerStep, FTUETutorialInvestmentStep);
 

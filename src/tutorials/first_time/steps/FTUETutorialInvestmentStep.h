@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/investments/InvestmentType.h"
+#include "state/models/InvestmentType.h"
 #include "tutorials/first_time/FTUETutorialStep.h"
 
 class FTUETutorialInvestmentStepConfig : public FTUETutorialStepConfig {

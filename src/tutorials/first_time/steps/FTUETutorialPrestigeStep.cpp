@@ -9,7 +9,9 @@
 
 DESCRIBE(FTUETutorialPrestigeStepConfig, FTUETutorialStepConfig, narratorStepsPrePrestigeConfirm,
          onOpenConfirmDialogTrackingStep, prestigeLevel);
-DESCRIBE_RANGE(FTUETutorialPrestigeStepConfig, narratorStepsPrePrestigeConfirm, 0, MAX_NARRATOR_STEPS);
+// The steps after it are counted on from it.
+DESCRIBE_RANGE(FTUETutorialPrestigeStepConfig, narratorStepsPrePrestigeConfirm, -MAX_NARRATOR_STEPS,
+               MAX_NARRATOR_STEPS);
 DESCRIBE(FTUETutorialPrestigeStep, FTUETutorialStep);
 
 bool FTUETutorialPrestigeStepConfig::HasHappened() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "production/boosts/IEffect.h"
+#include "state/IEffect.h"
 
 /// Something that is put on and taken off. Doing either twice does nothing more.
 class IApplicator {

@@ -1,4 +1,4 @@
-#include "services/diagnostics/BuildManifest.h"
+#include "framework/platform/BuildManifest.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/Describe.h"

@@ -1,4 +1,4 @@
-#include "progression/workers/views/WorkerUpgradeDialog.h"
+#include "gameboard/dialogs/WorkerUpgradeDialog.h"
 
 #include "content/audio/AudioManager.h"
 #include "engine/scene/ViewBinding.h"

@@ -2,6 +2,7 @@
 
 #include "progression/workers/WorkerConfig.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 class BaseInvestmentLocator;
 
@@ -25,11 +26,3 @@ private:
     Ref<BaseInvestmentLocator> m_locator;
     RoutineHandle m_sequence;
 };
-
-namespace DialogHelper {
-
-/// Null also when the dialog has closed at once, for want of the investment on the board.
-WorkerUpgradeDialog* DisplayWorkerUpgradeDialog(std::shared_ptr<WorkerConfig> workerConfig,
-                                                bool hideCurrentDialog = false);
-
-} // namespace DialogHelper

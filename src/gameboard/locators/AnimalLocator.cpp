@@ -1,4 +1,4 @@
-#include "ads/animals/AnimalLocator.h"
+#include "gameboard/locators/AnimalLocator.h"
 
 #include "engine/scene/ViewBinding.h"
 

@@ -2,6 +2,7 @@
 
 #include "progression/workers/views/WorkerPanel.h"
 #include "ui/dialogs/BaseDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 class WorkerLocator;
 
@@ -44,9 +45,3 @@ private:
 
     std::shared_ptr<WorkerConfig> m_workerConfig;
 };
-
-namespace DialogHelper {
-
-WorkerInfoDialog* DisplayWorkerInfoDialog(std::shared_ptr<WorkerConfig> workerConfig, bool hideCurrentDialog = false);
-
-} // namespace DialogHelper

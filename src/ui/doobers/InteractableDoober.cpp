@@ -1,4 +1,4 @@
-#include "ads/InteractableDoober.h"
+#include "ui/doobers/InteractableDoober.h"
 
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "framework/GameMode.h"
-#include "progression/workers/WorkerRarity.h"
 #include "rewards/BaseReward.h"
 #include "rewards/RewardInterfaces.h"
+
+enum class WorkerRarity;
 
 /// The resource name that stands for cards of any worker, in texts and previews.
 inline constexpr const char* WORKER_CARD_RESOURCE = "WorkerCard";

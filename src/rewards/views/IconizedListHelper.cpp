@@ -1,7 +1,7 @@
-#include "ui/iconized/IconizedListHelper.h"
+#include "rewards/views/IconizedListHelper.h"
 
-#include "production/rewards/TimeWarpReward.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardInterfaces.h"
 #include "state/resources/ResourceManager.h"
 
 namespace IconizedListHelper {
@@ -33,8 +33,8 @@ Lines GetCellDatas(const IReward* reward) {
         Log::Warning("Cannot get cell data; reward is null.");
         return {};
     }
-    if (const auto* timeWarp = reward->As<TimeWarpReward>())
-        return GetCellDatas(timeWarp->GetPotentialResources());
+    if (const auto* potential = dynamic_cast<const IPotentialResourcesReward*>(reward))
+        return GetCellDatas(potential->GetPotentialResources());
     const std::string name = ShowsAmountOnly(*reward) ? reward->LocalizeAmount() : reward->Localize();
     return {std::make_shared<IconizedListCellData>(reward->GetIcon(), name)};
 }

@@ -1,4 +1,4 @@
-#include "progression/cards/WorkerCardReward.h"
+#include "rewards/WorkerCardReward.h"
 
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
@@ -10,7 +10,6 @@
 #include "rewards/RewardHelper.h"
 
 DESCRIBE(WorkerCardReward, BaseReward, workerName, count, displayAmountForSingleCard, gameMode);
-DESCRIBE_RANGE(WorkerCardReward, count, 0, INT_MAX);
 
 bool WorkerCardReward::Grant(const Application& application, Outcome&) const {
     if (!Require("workerName", !workerName.empty()) || !Require("count", count > 0))
