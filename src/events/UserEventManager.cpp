@@ -26,11 +26,44 @@ std::string TemplateNameOf(const UserEventManager::Schedule& schedule) {
     return schedule ? schedule->templateName : "";
 }
 
-std::string WithSuffix(const std::string& key, const std::string& templateName) {
-    return templateName.empty() ? key : key + "_" + templateName;
+} // namespace
+
+void UserEventManager::OnCreate() {
+    s_recordFiller = this;
+    GameModeRecord& record = GameModeRecord::current();
+    record.ClearEvents();
+    const Ref<UserEventManager> self = this;
+    const auto answer = [self](auto question) {
+        return [self, question] { return self ? question(*self) : decltype(question(*self))(); };
+    };
+    record.activatedEventUserModel =
+        answer([](UserEventManager& events) { return events.GetActivatedEventUserModel(); });
+    record.inactiveEventUserModel = answer([](UserEventManager& events) {
+        return events.HasEligibleEvent() ? events.GetEligibleEventUserModel() : events.GetLastExpiredEventUserModel();
+    });
+    record.eligibleScheduleName = answer([](UserEventManager& events) { return events.GetEligibleScheduleName(); });
+    record.eligibleTemplateName = answer([](UserEventManager& events) { return events.GetEligibleTemplateName(); });
+    record.keyTemplateName = answer([](UserEventManager& events) { return TemplateNameOf(events.GetKeySchedule()); });
 }
 
-} // namespace
+void UserEventManager::OnDestroy() {
+    if (s_recordFiller != this)
+        return;
+    s_recordFiller = nullptr;
+    GameModeRecord::current().ClearEvents();
+}
+
+void UserEventManager::FillRecord(const Schedule& schedule, const EventTemplate& eventTemplate) {
+    GameModeRecord& record = GameModeRecord::current();
+    record.ClearActivatedEvent();
+    if (!schedule || !eventTemplate)
+        return;
+    record.hasActivatedEvent = true;
+    record.activatedScheduleName = schedule->name;
+    record.activatedTemplateName = schedule->templateName;
+    record.activatedNarratorName = eventTemplate->narratorName;
+    record.activatedConfigFileNames = eventTemplate->GetConfigFileNames();
+}
 
 Routine UserEventManager::PreInitialize() {
     ReloadEventUserModelsOnNextInit();
@@ -181,6 +214,7 @@ bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {
     }
     m_activatedSchedule = schedule;
     m_activatedTemplate = GetTemplateOf(schedule);
+    FillRecord(m_activatedSchedule, m_activatedTemplate);
     // TODO(events): SetHasNotSeenEndOfEventDialog(scheduleName, true) when the template has a LeaderboardConfig and a
     // ProgressionLeaderboardConfig with hasTierRewards.
     return true;
@@ -189,6 +223,7 @@ bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {
 void UserEventManager::DeactivateEvent() {
     m_activatedSchedule = nullptr;
     m_activatedTemplate = nullptr;
+    FillRecord(nullptr, nullptr);
 }
 
 std::string UserEventManager::GetActivatedScheduleName() const {
@@ -216,14 +251,18 @@ void UserEventManager::SetHasNotSeenEndOfEventDialog(const std::string& schedule
 }
 
 std::string UserEventManager::TryAppendActiveEventTemplateName(const std::string& key) const {
-    return GameManager::CurrentMode() == GameMode::UserEvent ? WithSuffix(key, GetActivatedTemplateName()) : key;
+    return GameModeRecord::current().TryAppendActiveEventTemplateName(key);
 }
 
-std::string UserEventManager::TryAppendEligibleEventTemplateName(const std::string& key) const {
+UserEventManager::Schedule UserEventManager::GetKeySchedule() const {
     Schedule schedule = HasActivatedEvent() ? m_activatedSchedule : GetEligibleScheduleConfig();
     if (!schedule)
         schedule = GetNextEventScheduledToStart();
     if (!schedule)
         schedule = GetLastExpiredScheduleConfig();
-    return WithSuffix(key, TemplateNameOf(schedule));
+    return schedule;
+}
+
+std::string UserEventManager::TryAppendEligibleEventTemplateName(const std::string& key) const {
+    return GameModeRecord::current().TryAppendEligibleEventTemplateName(key);
 }

@@ -3,11 +3,13 @@
 #include "events/UserEventPromoGameboardLocator.h"
 #include "events/UserEventTemplateConfig.h"
 #include "events/UserEventsConfig.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/BaseManager.h"
 
 class UserModel;
 
-/// The live events: which one is on, which is being played, and the save of each.
+/// The live events: which one is on, which is being played, and the save of each. What it answers about the mode,
+/// the activated event and the saves, it also keeps in the `GameModeRecord` for the layers below.
 // TODO(events): the tick with its dialogs and its end-of-event flow, the badge, the promotion on the board, the event
 // trophies and rewards, and DisplayFeatureLockedDialog.
 class UserEventManager : public BaseManager<UserEventManager> {
@@ -95,9 +97,15 @@ public:
     void OverrideCurrentEventUserModel(std::shared_ptr<UserModel> user);
 
     /// The stored saves that are old enough to go. Each load fills it, and the next save takes it.
-    std::vector<std::string> eventNamesToPrune;
+    std::vector<std::string>& eventNamesToPrune = GameModeRecord::current().eventNamesToPrune;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void FillRecord(const Schedule& schedule, const EventTemplate& eventTemplate);
+    /// The schedule whose template restyles keys.
+    Schedule GetKeySchedule() const;
+
     EventTemplate GetTemplateOf(const Schedule& schedule) const;
     /// The schedule with the least time that is 1 or more.
     Schedule SelectNearest(const std::function<int(const UserEventScheduleConfig&)>& time) const;
@@ -117,4 +125,7 @@ private:
     EventTemplate m_activatedTemplate;
     StringMap<std::shared_ptr<UserModel>> m_eventUserModels;
     bool m_loadEventUserModelsOnNextInit = false;
+
+    /// The one whose answers the record holds; a new one takes it over.
+    static inline UserEventManager* s_recordFiller = nullptr;
 };

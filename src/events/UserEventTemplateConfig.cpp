@@ -9,11 +9,12 @@ DESCRIBE(UserEventTemplateConfig, void, name, narratorName, crafting, gachaBoxes
          resources, shop, trophies, workers, abilities, loot, rewardVideos, adHocReward, idle, subscriptions, traits,
          tutorials, leaderboard, progressionLeaderboard, session, rewards, eventPass);
 
-const std::string& UserEventTemplateConfig::GetConfigFileName(std::string_view domain) const {
-    const auto place = TypeOf<UserEventTemplateConfig>().FindField(const_cast<UserEventTemplateConfig*>(this), domain);
-    if (!place.field)
-        throw std::logic_error(fmt::format("An event template has no domain \"{}\".", domain));
-    return *static_cast<const std::string*>(place.value);
+StringMap<std::string> UserEventTemplateConfig::GetConfigFileNames() const {
+    StringMap<std::string> files;
+    auto* self = const_cast<UserEventTemplateConfig*>(this);
+    for (const Field& field : TypeOf<UserEventTemplateConfig>().fields)
+        files[std::string(field.name)] = *static_cast<const std::string*>(field.locate(self));
+    return files;
 }
 
 Sprite UserEventTemplateConfig::GetIcon() const {

@@ -22,8 +22,8 @@ struct UserEventTemplateConfig {
             Log::Warning("{}: unable to load file {} from path {}", name, configFileName, directory);
         return config;
     }
-    /// The file of the domain whose member has this name.
-    const std::string& GetConfigFileName(std::string_view domain) const;
+    /// The file of every domain, by the name of its member.
+    StringMap<std::string> GetConfigFileNames() const;
 
     Sprite GetIcon() const;
     Sprite GetBanner() const;

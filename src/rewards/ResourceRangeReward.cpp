@@ -45,7 +45,7 @@ int ResourceRangeReward::CompareTo(const IReward& other) const {
 }
 
 Sprite ResourceRangeReward::GetIcon() const {
-    return SpriteManager::instance().GetResourceIcon(resourceName, gameMode);
+    return SpriteManager::instance().GetResourceIcon(resourceName, ResourceRewardKeys(gameMode));
 }
 
 std::string ResourceRangeReward::LocalizeAmount(int applicationCount) const {
@@ -55,7 +55,7 @@ std::string ResourceRangeReward::LocalizeAmount(int applicationCount) const {
 }
 
 std::string ResourceRangeReward::LocalizeName() const {
-    return LocalizationManager::instance().GetResourceName(resourceName, gameMode);
+    return LocalizationManager::instance().GetResourceName(resourceName, ResourceRewardKeys(gameMode));
 }
 
 StringMap<std::string> ResourceRangeReward::GetLocalizationReplacements(int applicationCount) const {

@@ -3,11 +3,16 @@
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/util/StringUtil.h"
 #include "rewards/RewardAmounts.h"
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(ResourceReward, BaseReward, resourceName, amount, gameMode);
+
+ResourceKeys ResourceRewardKeys(GameMode gameMode) {
+    return gameMode == GameMode::None ? ResourceKeys::ByResourceTag : ResourceKeysFor(gameMode);
+}
 
 bool ResourceReward::Grant(const Application& application, Outcome&) const {
     if (!Require("resourceName", !resourceName.empty()) || !Require("amount", amount != UNDEFINED_DOUBLE))
@@ -23,7 +28,7 @@ int ResourceReward::CompareTo(const IReward& other) const {
 }
 
 Sprite ResourceReward::GetIcon() const {
-    return SpriteManager::instance().GetResourceIcon(resourceName, gameMode);
+    return SpriteManager::instance().GetResourceIcon(resourceName, ResourceRewardKeys(gameMode));
 }
 
 std::string ResourceReward::LocalizeAmount(int applicationCount) const {
@@ -31,7 +36,7 @@ std::string ResourceReward::LocalizeAmount(int applicationCount) const {
 }
 
 std::string ResourceReward::LocalizeName() const {
-    return LocalizationManager::instance().GetResourceName(resourceName, gameMode);
+    return LocalizationManager::instance().GetResourceName(resourceName, ResourceRewardKeys(gameMode));
 }
 
 std::string ResourceReward::LocalizeType() const {

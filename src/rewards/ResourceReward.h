@@ -40,3 +40,7 @@ public:
 private:
     bool Grant(const Application& application, Outcome& outcome) const override;
 };
+
+/// The keys of a resource reward's texts and icon: those of the mode that it names, else those that the resource's
+/// tag chooses. Its amount goes to the current mode's save instead.
+ResourceKeys ResourceRewardKeys(GameMode gameMode);

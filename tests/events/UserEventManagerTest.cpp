@@ -1,7 +1,9 @@
 #include "events/UserEventManager.h"
 
 #include "events/EventPrerequisites.h"
+#include "events/UserEventTemplateConfig.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
@@ -104,6 +106,42 @@ TEST_P(EventSaveTest, SwitchingToAnEventAndBackKeepsTheTwoSavesApart) {
     EXPECT_EQ(Json::Parse(StoredSave::Read(FAIR))["resources"], Json::Parse(R"({"Points": 780})"));
     Enter(FAIR);
     EXPECT_TRUE(UserManager::instance().GetFlag("Visited"));
+}
+
+TEST_F(UserEventManagerTest, TheModeRecordFollowsTheSwitchesAndOutlivesNoManager) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    const GameModeRecord& record = GameModeRecord::current();
+    EXPECT_EQ(record.gameMode, GameMode::Default);
+    EXPECT_EQ(record.GetEligibleScheduleName(), FAIR);
+    EXPECT_EQ(record.TryAppendEligibleEventTemplateName("Cart"), "Cart_Fair");
+    EXPECT_EQ(record.TryAppendActiveEventTemplateName("Cart"), "Cart");
+
+    Enter(FAIR);
+    EXPECT_EQ(record.gameMode, GameMode::UserEvent);
+    EXPECT_TRUE(record.hasActivatedEvent);
+    EXPECT_EQ(record.activatedScheduleName, FAIR);
+    EXPECT_EQ(record.activatedTemplateName, "Fair");
+    EXPECT_EQ(ValueOr(record.activatedConfigFileNames, "traits"), "FairTraitsConfig");
+    EXPECT_EQ(record.GetActivatedEventUserModel(), UserManager::instance().GetUser());
+    EXPECT_EQ(record.TryAppendActiveEventTemplateName("Cart"), "Cart_Fair");
+
+    // A hard restart while in the event starts the main game again, with a record as new.
+    GameManager::instance().StartRoutine(GameManager::instance().HardRestart());
+    ASSERT_TRUE(game().WaitUntil([] { return !GameManager::instance().initializing() && GameManager::IsReady(); }));
+    EXPECT_EQ(record.gameMode, GameMode::Default);
+    EXPECT_FALSE(record.hasActivatedEvent);
+    EXPECT_EQ(record.activatedScheduleName, "");
+
+    Enter(FAIR);
+    Leave();
+    EXPECT_EQ(record.gameMode, GameMode::Default);
+    EXPECT_FALSE(record.hasActivatedEvent);
+    EXPECT_TRUE(record.activatedConfigFileNames.empty());
+
+    Kill();
+    EXPECT_EQ(record.GetEligibleScheduleName(), "");
+    EXPECT_EQ(record.GetInactiveEventUserModel(), nullptr);
 }
 
 TEST_F(UserEventManagerTest, AnEventThatEndsDuringTheSwitchLeadsToTheMainGame) {
@@ -214,6 +252,65 @@ TEST_F(UserEventManagerTest, AnEventOpensAtItsUnlockLevel) {
 
     UserManager::instance().GetUser()->prestigeModel->prestigeLevel = 2;
     EXPECT_TRUE(events().CanActivateEvent(FAIR));
+}
+
+TEST_F(UserEventManagerTest, TheEventsAroundTheClockGiveTheirTemplatesAndThoseOverAreListed) {
+    SetSchedules({Schedule("a", -2000, -1000), Schedule("b", -DAY, DAY), Schedule("c", 600, DAY),
+                  Schedule("orphan", 1200, DAY, R"("templateName": "Unheard")")});
+    Launch();
+    SetClock(0);
+    const auto nameOf = [](const UserEventManager::EventTemplate& config) { return config ? config->name : "none"; };
+    EXPECT_EQ(nameOf(events().GetEligibleTemplateConfig()), "Fair");
+    EXPECT_EQ(events().GetUpcomingEventTemplateName(), "Fair");
+    EXPECT_EQ(nameOf(events().GetUpcomingEventTemplateConfig()), "Fair");
+    const auto expired = [] {
+        std::vector<std::string> names;
+        for (const auto& schedule : events().GetExpiredScheduleConfigs())
+            names.push_back(schedule->name);
+        return names;
+    };
+    EXPECT_THAT(expired(), ElementsAre("a"));
+
+    SetClock(900);
+    EXPECT_EQ(events().GetUpcomingEventTemplateName(), "Unheard");
+    EXPECT_EQ(nameOf(events().GetUpcomingEventTemplateConfig()), "none") << "no template of that name";
+
+    SetClock(DAY + 1);
+    EXPECT_EQ(nameOf(events().GetEligibleTemplateConfig()), "none");
+    EXPECT_EQ(events().GetUpcomingEventTemplateName(), "");
+    EXPECT_THAT(expired(), ElementsAre("a", "b", "c", "orphan")) << "in the order of the configuration";
+}
+
+TEST_F(UserEventManagerTest, TheDialogsOfAnEventAreRememberedPerSchedule) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    EXPECT_FALSE(events().HasSeenNewEventDialog(FAIR));
+    EXPECT_FALSE(events().HasNotSeenEndOfEventDialog(FAIR));
+    events().SetHasSeenNewEventDialog(FAIR, true);
+    events().SetHasNotSeenEndOfEventDialog("other", true);
+    EXPECT_TRUE(UserManager::instance().GetFlag("HasSeenEventInterstitial_" + FAIR));
+    EXPECT_TRUE(UserManager::instance().GetFlag("HasUnclaimedUserEventRewards_other"));
+    EXPECT_FALSE(events().HasNotSeenEndOfEventDialog(FAIR));
+    EXPECT_TRUE(events().HasNotSeenEndOfEventDialog("other"));
+
+    EXPECT_FALSE(events().activatedSchedule());
+    EXPECT_FALSE(events().activatedTemplate());
+    Enter(FAIR);
+    EXPECT_EQ(NameOf(events().activatedSchedule()), FAIR);
+    ASSERT_TRUE(events().activatedTemplate());
+    EXPECT_EQ(events().activatedTemplate()->name, "Fair");
+}
+
+TEST_F(UserEventManagerTest, AnEventsBannerAndPromotionAreLookedUpUnderItsTemplatesName) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    log.TakeWarnings();
+    const auto fair = events().GetTemplateConfig("Fair");
+    ASSERT_TRUE(fair);
+    EXPECT_FALSE(fair->GetPromoPrefab());
+    fair->GetBanner();
+    EXPECT_THAT(log.TakeWarnings(),
+                IsSupersetOf({HasSubstr("UserEventPromo_Fair"), HasSubstr("UserEventBanner_Fair")}));
 }
 
 } // namespace

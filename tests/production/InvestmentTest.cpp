@@ -160,6 +160,8 @@ TEST_F(InvestmentTest, APrestigeLeavesOnlyTheLevelsOfPermanentInvestments) {
               "Cart": {"level": 7, "storage": 4, "progress": 1, "automated": true}}})");
     EXPECT_EQ(investments().buyAmount(), InvestmentManager::BUY_MAX);
     investments().SetInvestmentGeneratorState("Farm", InvestmentGeneratorState::Ready);
+    EXPECT_EQ(investments().investmentGeneratorStates().at("Farm"), InvestmentGeneratorState::Ready);
+    EXPECT_FALSE(investments().investmentGeneratorStates().contains("Cart")) << "its state was never set";
 
     investments().ResetInvestments();
     EXPECT_THAT(Save(), testing::HasSubstr(R"("investments":{"Cart":{"level":7}})"));

@@ -5,6 +5,7 @@
 #include "progression/prestige/views/PrestigeConfirmDialog.h"
 #include "progression/prestige/views/SoftWallInfoDialog.h"
 #include "services/session/SessionManager.h"
+#include "state/models/PerkModels.h"
 #include "state/models/PrestigeModel.h"
 #include "ui/core/ViewManager.h"
 
@@ -219,4 +220,28 @@ TEST_F(PrestigeTest, AutomatingForFreeLeavesThePointsAsTheyWere) {
         EXPECT_EQ(workers().GetWorkerLevel("Bram"), 2);
         EXPECT_EQ(Amount("Points"), 30);
     }
+}
+
+TEST_F(PrestigeTest, AutomationNamesItsWorkersAndTheirLevelsAndCanKeepWhatWasBefore) {
+    Start(R"("resources": {"Points": 30}, "investments": {"Sawmill": {"level": 3}})");
+    EXPECT_THAT(prestige().GetAutomationWorkersInPrestigeLevel(1), ElementsAre("Bram"));
+    EXPECT_THAT(prestige().GetAutomationWorkersInPrestigeLevel(9), IsEmpty());
+    for (const auto& [level, investment, worker, wanted] : {std::tuple(1, "Sawmill", "Bram", 2),
+                                                            {1, "Sawmill", "Ann", 0},
+                                                            {1, "Market", "Bram", 0},
+                                                            {9, "Sawmill", "Bram", 0}})
+        EXPECT_EQ(prestige().GetWorkerAutomationLevelRequirement(level, investment, worker), wanted)
+            << level << investment << worker;
+
+    EXPECT_EQ(prestige().AutomateInvestmentSavingInfo(nullptr, 1, true), nullptr);
+    const int bramBefore = workers().GetWorkerLevel("Bram");
+    const auto before =
+        prestige().AutomateInvestmentSavingInfo(prestige().GetActiveInvestmentConfig("Sawmill"), 1, true);
+    ASSERT_NE(before, nullptr);
+    EXPECT_TRUE(investments().IsAutomationUnlocked("Sawmill"));
+    EXPECT_EQ(workers().GetWorkerLevel("Bram"), 2);
+    EXPECT_EQ(before->investmentInfo->level, 3);
+    EXPECT_FALSE(before->investmentInfo->automated);
+    ASSERT_TRUE(before->workers.contains("Bram"));
+    EXPECT_EQ(before->workers.at("Bram") ? before->workers.at("Bram")->level : 0, bramBefore);
 }

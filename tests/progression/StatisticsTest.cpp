@@ -3,6 +3,7 @@
 #include "progression/ProgressionTest.h"
 #include "progression/objectives/BaseObjective.h"
 #include "state/models/StatisticModel.h"
+#include "state/user/UserManager.h"
 
 using namespace testing;
 using StatisticsTest = ProgressionTest;
@@ -75,6 +76,20 @@ TEST_F(StatisticsTest, TheBestLeaderboardPositionIsTheLowest) {
         EXPECT_EQ(statistics().GetStatisticCareerValue("BestEventLeaderboardPosition_All"), best);
     }
     EXPECT_EQ(statistics().GetStatistic("BestSoftWallLeaderboardPosition_All"), nullptr);
+}
+
+TEST_F(StatisticsTest, ATierCountsEveryTierBelowItAndPullsCountOnlyInsideAnEvent) {
+    Start();
+    for (const int tier : {-1, 0, 2})
+        statistics().UpdatePlayerTierStatistics(tier);
+    for (const auto& [tier, times] : {std::pair(0, 2), {1, 1}, {2, 1}, {3, 0}})
+        EXPECT_EQ(statistics().GetStatisticCareerValue("TimesAchievedLeaderboardTier_" + std::to_string(tier)), times)
+            << tier;
+    EXPECT_EQ(statistics().GetStatistic("TimesAchievedLeaderboardTier_-1"), nullptr);
+
+    statistics().UpdateGachaBoxStatistics(5);
+    for (const auto& [name, statistic] : UserManager::instance().GetUser()->statistics)
+        EXPECT_THAT(name, Not(StartsWith("TemplateMaxTotalGachaBoxPulls_"))) << "no event is running";
 }
 
 TEST_F(StatisticsTest, ObjectivesMeasureAndOneThatIsLeftOpenNeverPasses) {

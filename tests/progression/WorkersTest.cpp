@@ -2,6 +2,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/GameModeRecord.h"
 #include "gameboard/dialogs/WorkerInfoDialog.h"
 #include "progression/ProgressionTest.h"
 #include "progression/workers/views/WorkerScreen.h"
@@ -191,4 +192,16 @@ TEST_F(WorkersTest, TheScreenSortsOwnedWorkersFirstAndMarksNewOnesForOneVisit) {
     ViewManager::instance().UnloadActiveScreen();
     game().Wait(1);
     EXPECT_FALSE(isNew(OpenScreen(), "Corin"));
+}
+
+TEST_F(WorkersTest, InsideAnEventAWorkerOfNoModeWearsTheEventsRarityFrame) {
+    PatchConfig("UserEventsConfig", R"({"templates": [{"name": "Harvest"}],
+        "schedules": [{"name": "Harvest1", "templateName": "Harvest"}], "prereqs": []})");
+    files["Sprites.csv"] = ReadWholeFile(ProgramFolder() / "assets/Sprites.csv").value() +
+                           "WorkerRarityIcon_Common_Harvest,WorkerRarityIcon_Epic\n";
+    Start();
+    // The mode alone, as a switch leaves it, without reloading the workers for the event.
+    GameModeRecord::current().gameMode = GameMode::UserEvent;
+    EXPECT_EQ(OpenDialog("Bram").workerPanel->rarityBackgroundImage->sprite->name, "WorkerRarityIcon_Epic");
+    GameModeRecord::current().gameMode = GameMode::Default;
 }

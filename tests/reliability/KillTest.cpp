@@ -55,7 +55,10 @@ protected:
             report.savedLevel = level;
             report.savedSerial = serial;
         };
-        atOnce ? session.SaveUserImmediately(acknowledge) : session.SaveUser(acknowledge);
+        if (atOnce)
+            session.SaveUserImmediately(acknowledge);
+        else
+            session.SaveUser(acknowledge);
     }
 
     /// False when the victim ended in any other way.

@@ -1,10 +1,12 @@
 #include <fmt/ranges.h>
 
+#include "framework/config/ConfigManager.h"
 #include "production/boosts/AbilityManager.h"
 #include "production/boosts/TraitUtil.h"
 #include "progression/cards/WorkerCardCost.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "rewards/RewardInterfaces.h"
+#include "rewards/RewardsConfig.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/costs/CostHelper.h"
 #include "rewards/costs/ResourceCost.h"
@@ -386,6 +388,37 @@ TEST_F(RewardsTest, CostsArePaidWholeOrNotAtAll) {
     EXPECT_TRUE(CostHelper::DeductCosts({points, nullptr, cards}));
     EXPECT_EQ(Amount(), 50);
     EXPECT_EQ(WorkerManager::instance().GetWorkerCards("Ann"), 4);
+}
+
+TEST_F(RewardsTest, ASetIsTheConfiguredListAndALimitIsTheLeastOfItsRewards) {
+    EXPECT_THAT(RewardHelper::GetRewardsFromRewardSet(""), testing::IsEmpty());
+    EXPECT_THAT(RewardHelper::GetRewardsFromRewardSet("Daily"), testing::IsEmpty());
+    const auto points = Load("ResourceReward", R"("resourceName": "Points", "amount": 5)");
+    ConfigManager::instance().GetConfig<RewardsConfig>()->rewardSets["Daily"] = {points};
+    EXPECT_THAT(RewardHelper::GetRewardsFromRewardSet("Daily"), ElementsAre(points));
+    EXPECT_THAT(RewardHelper::GetRewardsFromRewardSet("Weekly"), testing::IsEmpty());
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Failed to get reward set with name Daily; rewardSets is not set",
+                                                "Failed to get reward set with name Weekly; missing data"));
+
+    const auto item = [](const char* name) { return Load("ItemReward", fmt::format(R"("name": "{}")", name)); };
+    EXPECT_EQ(RewardHelper::GetRewardLimits({points}), INT_MAX);
+    EXPECT_EQ(RewardHelper::GetRewardLimits({points, item("Nail"), item("Key")}), 3) << "a Nail has no limit";
+    EXPECT_EQ(RewardHelper::GetRewardLimits({item("Key"), item("Unheard")}), 0);
+}
+
+TEST_F(RewardsTest, ResourceCostsAreSummedInTheOrderTheyFirstCome) {
+    const auto points = Load<ICost>("ResourceCost", R"("resourceName": "Points", "amount": 100)");
+    const auto cards = Load<ICost>("WorkerCardCost", R"("workerName": "Ann", "amount": 6)");
+    const Costs costs{Load<ICost>("ResourceCost", R"("resourceName": "Premium", "amount": 5)"), points, nullptr, cards,
+                      Load<ICost>("ResourceCost", R"("resourceName": "Points", "amount": 50)")};
+    const Costs combined = CostHelper::CombineResourceCosts(costs);
+    ASSERT_EQ(combined.size(), 3);
+    EXPECT_EQ(combined[0]->LocalizeAmount(1), "5");
+    EXPECT_EQ(CostHelper::GetCosts<ResourceCost>(combined)[1]->resourceName, "Points");
+    EXPECT_EQ(combined[1]->LocalizeAmount(1), "150");
+    EXPECT_EQ(combined[2], cards);
+    EXPECT_EQ(points->LocalizeAmount(1), "100") << "the costs that were combined stay as they were";
+    EXPECT_THAT(CostHelper::GetCosts<WorkerCardCost>(costs), ElementsAre(cards));
 }
 
 TEST_F(RewardsTest, ScalingACostStartsFromItsConfiguredAmount) {

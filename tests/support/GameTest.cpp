@@ -1,8 +1,17 @@
 #include "support/GameTest.h"
 
 #include "engine/assets/Assets.h"
+#include "framework/game/ManagerAction.h"
 
 namespace {
+
+/// The manager that a warning says the build lacks, if it says so.
+std::optional<std::string> MissingManager(std::string_view warning) {
+    constexpr std::string_view SUFFIX = " does not have an instance property.";
+    if (!warning.ends_with(SUFFIX))
+        return std::nullopt;
+    return std::string(warning.substr(0, warning.size() - SUFFIX.size()));
+}
 
 void Merge(Json& target, const Json& patch) {
     for (const auto& [key, value] : patch.members()) {
@@ -27,6 +36,10 @@ GameTest::GameTest() {
 GameTest::~GameTest() {
     Kill();
     EXPECT_THAT(log.errors, testing::IsEmpty());
+    // A name in the manager lists that nothing answers is misspelt, unless its feature is still to come.
+    for (const std::string& warning : log.warnings)
+        if (const auto manager = MissingManager(warning))
+            EXPECT_TRUE(ManagerActions::IsFeatureToCome(*manager)) << warning;
 }
 
 void GameTest::PatchConfig(const std::string& name, const std::string& json) {

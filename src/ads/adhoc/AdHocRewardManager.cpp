@@ -1,5 +1,5 @@
 #include "ads/adhoc/AdHocRewardManager.h"
 
-#include "engine/reflect/Describe.h"
+#include "framework/managers/ManagerRegistry.h"
 
-DESCRIBE(AdHocRewardManager, Component);
+DESCRIBE_MANAGER(AdHocRewardManager);

@@ -1,14 +1,14 @@
 #include "content/assets/KeyedAssets.h"
 
 #include "engine/core/Log.h"
-#include "events/UserEventManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "state/resources/ResourceManager.h"
 
 std::string FindAssetName(const KeyTable& table, std::string_view kind, const std::string& key, bool suppressDebugLog,
-                          GameMode gameMode) {
+                          KeyVariant variant) {
     const std::string* name = nullptr;
-    if (gameMode == GameMode::UserEvent)
-        name = table.Find(UserEventManager::instance().TryAppendEligibleEventTemplateName(key));
+    if (variant == KeyVariant::EventFirst)
+        name = table.Find(GameModeRecord::current().TryAppendEligibleEventTemplateName(key));
     if (!name)
         name = table.Find(key);
 
@@ -19,8 +19,10 @@ std::string FindAssetName(const KeyTable& table, std::string_view kind, const st
     return name ? *name : "";
 }
 
-std::string GetResourceKeyName(const std::string& resourceName, GameMode gameMode) {
-    if (gameMode == GameMode::Default)
+std::string GetResourceKeyName(const std::string& resourceName, ResourceKeys keys) {
+    if (keys == ResourceKeys::Main)
         return resourceName;
-    return ResourceManager::instance().TryAppendEligibleEventTemplateName(resourceName, gameMode);
+    // The resource manager appends for the event's mode, and asks the tag for any other.
+    return ResourceManager::instance().TryAppendEligibleEventTemplateName(
+        resourceName, keys == ResourceKeys::Event ? GameMode::UserEvent : GameMode::None);
 }

@@ -3,6 +3,7 @@
 #include "content/assets/AssetManager.h"
 #include "content/assets/KeyedAssets.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/scene/GameObjectUtil.h"
 
@@ -24,22 +25,22 @@ Routine PrefabManager::Initialize() {
     co_await NextFrame();
 }
 
-std::string PrefabManager::GetPrefabName(const std::string& key, bool suppressDebugLog, GameMode gameMode) const {
-    return FindAssetName(m_keys, "Prefab", key, suppressDebugLog, gameMode);
+std::string PrefabManager::GetPrefabName(const std::string& key, bool suppressDebugLog, KeyVariant variant) const {
+    return FindAssetName(m_keys, "Prefab", key, suppressDebugLog, variant);
 }
 
 std::string PrefabManager::GetPrefabNameForCurrentGameMode(const std::string& key, bool suppressDebugLog) const {
-    return GetPrefabName(key, suppressDebugLog, GameManager::CurrentMode());
+    return GetPrefabName(key, suppressDebugLog, KeyVariantFor(GameManager::CurrentMode()));
 }
 
 std::string PrefabManager::GetPrefixedPrefabName(std::string_view prefix, std::string_view key, bool suppressDebugLog,
-                                                 GameMode gameMode) const {
-    return GetPrefabName(std::string(prefix).append(key), suppressDebugLog, gameMode);
+                                                 KeyVariant variant) const {
+    return GetPrefabName(std::string(prefix).append(key), suppressDebugLog, variant);
 }
 
 std::string PrefabManager::GetPrefixedPrefabNameForCurrentGameMode(std::string_view prefix, std::string_view key,
                                                                    bool suppressDebugLog) const {
-    return GetPrefixedPrefabName(prefix, key, suppressDebugLog, GameManager::CurrentMode());
+    return GetPrefixedPrefabName(prefix, key, suppressDebugLog, KeyVariantFor(GameManager::CurrentMode()));
 }
 
 Template PrefabManager::FindPrefab(const std::string& prefabName) {

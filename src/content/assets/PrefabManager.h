@@ -16,10 +16,10 @@ public:
     void LoadCSV(std::string_view csv) { m_keys.LoadCSV(csv); }
 
     std::string GetPrefabName(const std::string& key, bool suppressDebugLog = false,
-                              GameMode gameMode = GameMode::None) const;
+                              KeyVariant variant = KeyVariant::KeyOnly) const;
     std::string GetPrefabNameForCurrentGameMode(const std::string& key, bool suppressDebugLog = false) const;
     std::string GetPrefixedPrefabName(std::string_view prefix, std::string_view key, bool suppressDebugLog = false,
-                                      GameMode gameMode = GameMode::None) const;
+                                      KeyVariant variant = KeyVariant::KeyOnly) const;
     std::string GetPrefixedPrefabNameForCurrentGameMode(std::string_view prefix, std::string_view key,
                                                         bool suppressDebugLog = false) const;
 

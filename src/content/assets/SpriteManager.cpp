@@ -40,8 +40,8 @@ Routine SpriteManager::Initialize() {
     co_await NextFrame();
 }
 
-std::string SpriteManager::GetSpriteName(const std::string& key, bool suppressDebugLog, GameMode gameMode) const {
-    std::string name = FindAssetName(m_keys, "Sprite", key, suppressDebugLog, gameMode);
+std::string SpriteManager::GetSpriteName(const std::string& key, bool suppressDebugLog, KeyVariant variant) const {
+    std::string name = FindAssetName(m_keys, "Sprite", key, suppressDebugLog, variant);
     std::vector<std::string> followed;
     while (std::optional<std::string> next = ReferencedKey(name)) {
         if (Contains(followed, *next)) {
@@ -51,14 +51,14 @@ std::string SpriteManager::GetSpriteName(const std::string& key, bool suppressDe
         followed.push_back(*next);
         if (next->starts_with(RESOURCE_ICON_PREFIX))
             next = GetResourceIconKey(next->substr(RESOURCE_ICON_PREFIX.size()));
-        name = FindAssetName(m_keys, "Sprite", *next, false, GameMode::None);
+        name = FindAssetName(m_keys, "Sprite", *next, false, KeyVariant::KeyOnly);
     }
     return name;
 }
 
 std::string SpriteManager::GetPrefixedSpriteName(std::string_view prefix, std::string_view key, bool suppressDebugLog,
-                                                 GameMode gameMode) const {
-    return GetSpriteName(std::string(prefix).append(key), suppressDebugLog, gameMode);
+                                                 KeyVariant variant) const {
+    return GetSpriteName(std::string(prefix).append(key), suppressDebugLog, variant);
 }
 
 Sprite SpriteManager::FindSprite(const std::string& spriteName) {
@@ -79,29 +79,28 @@ Sprite SpriteManager::LoadSprite(const std::string& spriteName, bool suppressDeb
 }
 
 Sprite SpriteManager::LoadPrefixedSprite(std::string_view prefix, std::string_view key, bool suppressDebugLog,
-                                         GameMode gameMode) {
-    const std::string name = GetPrefixedSpriteName(prefix, key, suppressDebugLog, gameMode);
+                                         KeyVariant variant) {
+    const std::string name = GetPrefixedSpriteName(prefix, key, suppressDebugLog, variant);
     return name.empty() ? nullptr : LoadSprite(name, suppressDebugLog);
 }
 
 Sprite SpriteManager::LoadPrefixedSpriteForCurrentGameMode(std::string_view prefix, std::string_view key,
                                                            bool suppressDebugLog) {
-    return LoadPrefixedSprite(prefix, key, suppressDebugLog, GameManager::CurrentMode());
+    return LoadPrefixedSprite(prefix, key, suppressDebugLog, KeyVariantFor(GameManager::CurrentMode()));
 }
 
-std::string SpriteManager::GetResourceIconKey(const std::string& resourceName, GameMode gameMode) const {
-    return RESOURCE_ICON_PREFIX + GetResourceKeyName(resourceName, gameMode);
+std::string SpriteManager::GetResourceIconKey(const std::string& resourceName, ResourceKeys keys) const {
+    return RESOURCE_ICON_PREFIX + GetResourceKeyName(resourceName, keys);
 }
 
-std::string SpriteManager::GetResourceIconName(const std::string& resourceName, GameMode gameMode) const {
-    return GetSpriteName(GetResourceIconKey(resourceName, gameMode));
+std::string SpriteManager::GetResourceIconName(const std::string& resourceName, ResourceKeys keys) const {
+    return GetSpriteName(GetResourceIconKey(resourceName, keys));
 }
 
-Sprite SpriteManager::GetResourceIcon(const std::string& resourceName, GameMode gameMode) {
-    return LoadSprite(GetResourceIconName(resourceName, gameMode));
+Sprite SpriteManager::GetResourceIcon(const std::string& resourceName, ResourceKeys keys) {
+    return LoadSprite(GetResourceIconName(resourceName, keys));
 }
 
 Sprite SpriteManager::LoadWorkerIcon(std::string_view workerName, GameMode gameMode) {
-    return LoadPrefixedSprite("WorkerIcon_", workerName, false,
-                              gameMode == GameMode::None ? GameManager::CurrentMode() : gameMode);
+    return LoadPrefixedSprite("WorkerIcon_", workerName, false, KeyVariantFor(gameMode));
 }

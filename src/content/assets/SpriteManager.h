@@ -5,7 +5,7 @@
 #include "content/tables/KeyTable.h"
 #include "engine/assets/Sprite.h"
 #include "engine/reflect/Enum.h"
-#include "framework/GameMode.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/BaseManager.h"
 
 /// Sprites by key and by name. The key table maps a key to a sprite's name, or with "[[Key]]" to another key.
@@ -18,28 +18,32 @@ public:
     void LoadCSV(std::string_view csv) { m_keys.LoadCSV(csv); }
 
     std::string GetSpriteName(const std::string& key, bool suppressDebugLog = false,
-                              GameMode gameMode = GameMode::None) const;
+                              KeyVariant variant = KeyVariant::KeyOnly) const;
     std::string GetPrefixedSpriteName(std::string_view prefix, std::string_view key, bool suppressDebugLog = false,
-                                      GameMode gameMode = GameMode::None) const;
+                                      KeyVariant variant = KeyVariant::KeyOnly) const;
 
     /// By its name, or else by a key. The placeholder when there is no such sprite.
     Sprite LoadSprite(const std::string& spriteName, bool suppressDebugLog = false);
     /// Null when the table lacks the key.
     Sprite LoadPrefixedSprite(std::string_view prefix, std::string_view key, bool suppressDebugLog = false,
-                              GameMode gameMode = GameMode::None);
+                              KeyVariant variant = KeyVariant::KeyOnly);
     Sprite LoadPrefixedSpriteForCurrentGameMode(std::string_view prefix, std::string_view key,
                                                 bool suppressDebugLog = false);
 
-    std::string GetResourceIconKey(const std::string& resourceName, GameMode gameMode = GameMode::None) const;
-    std::string GetResourceIconName(const std::string& resourceName, GameMode gameMode = GameMode::None) const;
-    Sprite GetResourceIcon(const std::string& resourceName, GameMode gameMode = GameMode::None);
+    std::string GetResourceIconKey(const std::string& resourceName,
+                                   ResourceKeys keys = ResourceKeys::ByResourceTag) const;
+    std::string GetResourceIconName(const std::string& resourceName,
+                                    ResourceKeys keys = ResourceKeys::ByResourceTag) const;
+    Sprite GetResourceIcon(const std::string& resourceName, ResourceKeys keys = ResourceKeys::ByResourceTag);
 
     Sprite LoadWorkerIcon(std::string_view workerName, GameMode gameMode = GameMode::None);
-    /// For a `WorkerRarity`. Here it is `Default` that stands for the current mode.
+    /// For a `WorkerRarity`. Here it is `Default` that stands for the current mode, and `None` asks for the key alone.
     Sprite LoadWorkerBackgroundImage(DescribedEnum auto rarity, GameMode gameMode = GameMode::Default) {
         constexpr std::string_view PREFIX = "WorkerRewardRarityIcon_";
-        return gameMode == GameMode::Default ? LoadPrefixedSpriteForCurrentGameMode(PREFIX, EnumName(rarity))
-                                             : LoadPrefixedSprite(PREFIX, EnumName(rarity), false, gameMode);
+        if (gameMode == GameMode::Default)
+            return LoadPrefixedSpriteForCurrentGameMode(PREFIX, EnumName(rarity));
+        const KeyVariant variant = gameMode == GameMode::None ? KeyVariant::KeyOnly : KeyVariantFor(gameMode);
+        return LoadPrefixedSprite(PREFIX, EnumName(rarity), false, variant);
     }
 
     Sprite missingSprite;

@@ -5,7 +5,7 @@
 #include "content/assets/AssetManager.h"
 #include "content/assets/PrefabManager.h"
 #include "engine/scene/ViewBinding.h"
-#include "events/UserEventManager.h"
+#include "framework/game/GameModeRecord.h"
 
 DESCRIBE(MusicPlayer, Component);
 
@@ -62,7 +62,7 @@ void MusicPlayer::Start(MusicName musicName, double time, float volume) {
 }
 
 AudioSource* MusicPlayer::CreateEventSource() {
-    const std::string templateName = UserEventManager::instance().GetActivatedTemplateName();
+    const std::string& templateName = GameModeRecord::current().activatedTemplateName;
     if (const Template prefab = PrefabManager::instance().GetPrefab("GameboardDynamicMusic_" + templateName))
         if (AudioSource* source = prefab.Instantiate<AudioSource>(&node()))
             return source;

@@ -145,16 +145,16 @@ std::string LocalizationManager::GetItemName(std::string_view itemName) {
     return GetPrefixedText("ItemName_", itemName);
 }
 
-std::string LocalizationManager::GetResourceName(const std::string& resourceName, GameMode gameMode) {
-    return GetPrefixedText(RESOURCE_NAME_PREFIX, GetResourceKeyName(resourceName, gameMode));
+std::string LocalizationManager::GetResourceName(const std::string& resourceName, ResourceKeys keys) {
+    return GetPrefixedText(RESOURCE_NAME_PREFIX, GetResourceKeyName(resourceName, keys));
 }
 
-std::string LocalizationManager::GetResourceIcon(const std::string& resourceName, GameMode gameMode) {
-    return GetPrefixedText("ResourceIcon_", GetResourceKeyName(resourceName, gameMode));
+std::string LocalizationManager::GetResourceIcon(const std::string& resourceName, ResourceKeys keys) {
+    return GetPrefixedText("ResourceIcon_", GetResourceKeyName(resourceName, keys));
 }
 
-std::string LocalizationManager::GetResourceDescription(const std::string& resourceName, GameMode gameMode) {
-    const std::string name = GetResourceKeyName(resourceName, gameMode);
+std::string LocalizationManager::GetResourceDescription(const std::string& resourceName, ResourceKeys keys) {
+    const std::string name = GetResourceKeyName(resourceName, keys);
     return HasPrefixedText(RESOURCE_DESCRIPTION_PREFIX, name) ? GetPrefixedText(RESOURCE_DESCRIPTION_PREFIX, name) : "";
 }
 

@@ -36,11 +36,12 @@ public:
     bool HasPrefixedText(std::string_view prefix, std::string_view key) const;
 
     std::string GetItemName(std::string_view itemName);
-    std::string GetResourceName(const std::string& resourceName, GameMode gameMode = GameMode::None);
+    std::string GetResourceName(const std::string& resourceName, ResourceKeys keys = ResourceKeys::ByResourceTag);
     /// Rich text that shows the icon.
-    std::string GetResourceIcon(const std::string& resourceName, GameMode gameMode = GameMode::None);
+    std::string GetResourceIcon(const std::string& resourceName, ResourceKeys keys = ResourceKeys::ByResourceTag);
     /// "" when there is none.
-    std::string GetResourceDescription(const std::string& resourceName, GameMode gameMode = GameMode::None);
+    std::string GetResourceDescription(const std::string& resourceName,
+                                       ResourceKeys keys = ResourceKeys::ByResourceTag);
 
     /// "1h 2m" or "1 Hour 2 Minutes": the greatest units that are not 0, and all of them for a count of 0 or less.
     std::string FormatTime(int seconds, int numSignificantUnits = 0, bool showDays = true, bool abbreviateUnits = true);

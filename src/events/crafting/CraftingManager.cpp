@@ -1,5 +1,5 @@
 #include "events/crafting/CraftingManager.h"
 
-#include "engine/reflect/Describe.h"
+#include "framework/managers/ManagerRegistry.h"
 
-DESCRIBE(CraftingManager, Component);
+DESCRIBE_MANAGER(CraftingManager);

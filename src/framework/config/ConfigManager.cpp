@@ -1,8 +1,7 @@
 #include "framework/config/ConfigManager.h"
 
 #include "content/assets/AssetManager.h"
-#include "events/UserEventManager.h"
-#include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "services/backend/PlayFabManager.h"
 
@@ -47,15 +46,21 @@ std::optional<std::string> ConfigManager::GetPatchConfig(const std::string& key)
 }
 
 std::string ConfigManager::GetEventConfigKey(std::string_view domain) {
-    const auto& eventTemplate = UserEventManager::instance().activatedTemplate();
-    return eventTemplate ? eventTemplate->GetConfigFileName(domain) : "";
+    const GameModeRecord& record = GameModeRecord::current();
+    if (!record.hasActivatedEvent)
+        return "";
+    const std::string* file = Lookup(record.activatedConfigFileNames, std::string(domain));
+    if (!file)
+        throw std::logic_error(fmt::format("An event template has no domain \"{}\".", domain));
+    return *file;
 }
 
 std::optional<bool> UsesEventConfig() {
-    const GameMode mode = GameManager::CurrentMode();
+    const GameModeRecord& record = GameModeRecord::current();
+    const GameMode mode = record.gameMode;
     if (mode == GameMode::Default)
         return false;
-    if (mode == GameMode::UserEvent && UserEventManager::instance().HasActivatedEvent())
+    if (mode == GameMode::UserEvent && record.hasActivatedEvent)
         return true;
     Log::Warning("Unable to load config, unsupported game mode: {}", mode);
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/core/Text.h"
 #include "framework/config/EnvironmentManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/game/ManagerAction.h"
 #include "framework/input/KeyboardShortcuts.h"
 #include "framework/performance/FPSCounter.h"
@@ -34,7 +35,11 @@ bool GameManager::IsReady() {
 }
 
 GameMode GameManager::CurrentMode() {
-    return exists() ? instance().m_gameMode : GameMode::Default;
+    return GameModeRecord::current().gameMode;
+}
+
+void GameManager::SetGameMode(GameMode mode) {
+    GameModeRecord::current().gameMode = mode;
 }
 
 bool GameManager::quitting() {
@@ -43,6 +48,7 @@ bool GameManager::quitting() {
 
 void GameManager::OnCreate() {
     instance(); // from here on it exists
+    SetGameMode(GameMode::Default);
     Log::ForgetWarningsGiven();
     Listen(SingletonBehaviours::instanceAddedEvent, &GameManager::OnSingletonBehaviourAdded);
     TimeManager::instance().Initialize();
@@ -62,6 +68,10 @@ void GameManager::OnStart() {
     if (PlayerPrefsHelper::GetBool(FPSCounter::PREFERENCE_KEY))
         node().AddComponent<FPSCounter>();
     StartRoutine(Initialize());
+}
+
+void GameManager::OnDestroy() {
+    SetGameMode(GameMode::Default);
 }
 
 void GameManager::OnSingletonBehaviourAdded(Component& singleton) {
@@ -85,7 +95,7 @@ Routine GameManager::Initialize() {
         co_return;
     }
     m_initializing = true;
-    m_gameMode = GameMode::Default;
+    SetGameMode(GameMode::Default);
 
     co_await ExecuteManagerActions(ManagerActions::BeforeLoadingPanel());
     ViewManager& views = ViewManager::instance();
@@ -124,10 +134,12 @@ Routine GameManager::ExecuteManagerAction(ManagerAction action) {
     LogOnDevice("{}", step);
     ViewManager::instance().UpdateLoadingProgress(step, m_currentStep, m_totalSteps);
 
-    // The lists name the managers of features that a build may leave out.
+    // Still counted as a step. The tests hold that only the features still to come are missing.
     const auto* manager = ManagerRegistry::Find(action.managerType);
-    if (!manager)
+    if (!manager) {
+        Log::Warning("{} does not have an instance property.", action.managerType);
         co_return;
+    }
     const auto* routine = Lookup(manager->routines, action.methodName);
     if (!routine) {
         Log::Warning("{} does not have a {} method.", action.managerType, method);

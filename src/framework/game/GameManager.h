@@ -17,11 +17,11 @@ class GameManager : public BaseManager<GameManager> {
 public:
     /// Started and not restarting. Never creates the manager.
     static bool IsReady();
-    /// The game mode; `Default` in a scene without a game manager.
+    /// The game mode; `Default` in a scene without a game manager. The same as `GameModeRecord::current().gameMode`.
     static GameMode CurrentMode();
     static bool quitting();
 
-    GameMode gameMode() const { return m_gameMode; }
+    GameMode gameMode() const { return CurrentMode(); }
     bool initializing() const { return m_initializing; }
     bool restarting() const { return m_restarting; }
     int currentStep() const { return m_currentStep; }
@@ -48,6 +48,9 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
+    /// Kept in the `GameModeRecord`, where the layers below read it.
+    void SetGameMode(GameMode mode);
     void OnSingletonBehaviourAdded(Component& singleton);
 
     Routine ExecuteManagerAction(ManagerAction action);
@@ -60,7 +63,6 @@ private:
     Routine PostSwitchMode();
     void CountFirstEventEntry();
 
-    GameMode m_gameMode = GameMode::Default;
     bool m_initializing = false;
     bool m_restarting = false;
     int m_currentStep = 0;

@@ -2,6 +2,7 @@
 #include "content/bundles/AssetBundleManager.h"
 #include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/game/ManagerAction.h"
 #include "framework/time/TimeManager.h"
 #include "progression/statistics/StatisticManager.h"
@@ -69,8 +70,8 @@ Routine GameManager::SwitchModeToUserEvent(std::string eventName) {
     co_await PreSwitchMode(false);
     // The event may have ended during the save, and then the switch leads back to the main game.
     UserEventManager& events = UserEventManager::instance();
-    m_gameMode = events.TryActivateEvent(eventName) ? GameMode::UserEvent : GameMode::Default;
-    if (m_gameMode == GameMode::Default)
+    SetGameMode(events.TryActivateEvent(eventName) ? GameMode::UserEvent : GameMode::Default);
+    if (CurrentMode() == GameMode::Default)
         events.DeactivateEvent();
     LogManager::instance().AddBreadcrumb(className() + ":SwitchModeToUserEvent:" + eventName);
     co_await PostSwitchMode();
@@ -86,7 +87,7 @@ Routine GameManager::SwitchModeToDefault() {
         co_await HardRestart(true);
     } else {
         UserEventManager::instance().DeactivateEvent();
-        m_gameMode = GameMode::Default;
+        SetGameMode(GameMode::Default);
         LogManager::instance().AddBreadcrumb(className() + ":SwitchModeToDefault");
         co_await PostSwitchMode();
     }
@@ -97,14 +98,13 @@ Routine GameManager::SwitchModeToDefault() {
 Routine GameManager::PreSwitchMode(bool useDefaultBackground) {
     co_await ShowLoadingPanel(useDefaultBackground);
     ViewManager::instance().UpdateLoadingProgress("SaveData_Default", 0, 0);
-    const auto saved = std::make_shared<bool>(false);
-    SessionManager::instance().SaveUserImmediately([saved] { *saved = true; }, true);
-    co_await Until([&] { return *saved; });
+    const SaveResult save = SessionManager::instance().SaveUserImmediately({}, true);
+    co_await Until([save] { return save.saved(); });
 }
 
 Routine GameManager::PostSwitchMode() {
     co_await ExecuteManagerActions(ManagerActions::AfterModeSwitch());
-    if (m_gameMode == GameMode::UserEvent)
+    if (CurrentMode() == GameMode::UserEvent)
         CountFirstEventEntry();
     m_restarting = false;
     co_await NextFrame();
@@ -112,7 +112,7 @@ Routine GameManager::PostSwitchMode() {
 }
 
 void GameManager::CountFirstEventEntry() {
-    const std::string scheduleName = UserEventManager::instance().GetActivatedScheduleName();
+    const std::string scheduleName = GameModeRecord::current().activatedScheduleName;
     const std::string enteredFlag = "HasEnteredEvent_" + scheduleName;
     if (scheduleName.empty() || UserManager::instance().GetFlag(enteredFlag, GameMode::Default))
         return;
@@ -125,8 +125,9 @@ void GameManager::CountFirstEventEntry() {
 }
 
 std::string GameManager::GetGameModeCommonProp() const {
-    if (m_gameMode != GameMode::UserEvent)
-        return m_gameMode == GameMode::Default ? "regular" : "";
-    const std::string scheduleName = UserEventManager::instance().GetActivatedScheduleName();
+    const GameModeRecord& record = GameModeRecord::current();
+    if (record.gameMode != GameMode::UserEvent)
+        return record.gameMode == GameMode::Default ? "regular" : "";
+    const std::string& scheduleName = record.activatedScheduleName;
     return scheduleName.empty() ? "no_event_active" : scheduleName;
 }

@@ -1,5 +1,7 @@
 #include "framework/game/ManagerAction.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum ManagerMethodName;
@@ -79,3 +81,16 @@ ManagerActions::List ManagerActions::AfterModeSwitch() {
 }
 
 // clang-format on
+
+bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
+    static constexpr std::string_view FEATURES_TO_COME[] = {
+        // the shop
+        "IAPManager", "SubscriptionManager", "GameboardPopupManager",
+        // the ads
+        "AdPlatformManager", "RewardVideoManager", "OfferWallManager", "GachaBoxManager", "TownHappeningsManager",
+        // the inbox, the news and the other services of the publisher
+        "InboxManager", "GameNewsManager", "RatingsManager", "AdTrackingManager",
+        // the live events and their leaderboards
+        "LeaderboardManager"};
+    return std::ranges::find(FEATURES_TO_COME, managerType) != std::end(FEATURES_TO_COME);
+}

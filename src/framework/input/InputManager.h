@@ -4,11 +4,6 @@
 
 /// Remembers where the pointer, which is the mouse or the finger, last went down and came up.
 class InputManager : public BaseManager<InputManager> {
-public:
-    bool mouseDown() const { return m_mouseDown; }
-    Vec2 mouseDownPosition() const { return m_mouseDownPosition; }
-    Vec2 mouseUpPosition() const { return m_mouseUpPosition; }
-
 private:
     void OnUpdate() override;
 

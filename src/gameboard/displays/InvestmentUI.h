@@ -22,7 +22,6 @@ public:
     int CalculatePurchaseAmount() const;
     /// Whether the investment's conditions allow a purchase.
     bool CanPurchase() const;
-    PurchaseState purchaseState() const { return m_purchaseState; }
     void OnPurchaseClick();
     void AssetPoolRelease() override;
 

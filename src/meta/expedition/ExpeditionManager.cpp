@@ -1,5 +1,5 @@
 #include "meta/expedition/ExpeditionManager.h"
 
-#include "engine/reflect/Describe.h"
+#include "framework/managers/ManagerRegistry.h"
 
-DESCRIBE(ExpeditionManager, Component);
+DESCRIBE_MANAGER(ExpeditionManager);

@@ -1,5 +1,5 @@
 #include "meta/homebase/HomebaseManager.h"
 
-#include "engine/reflect/Describe.h"
+#include "framework/managers/ManagerRegistry.h"
 
-DESCRIBE(HomebaseManager, Component);
+DESCRIBE_MANAGER(HomebaseManager);

@@ -1,5 +1,5 @@
 #include "meta/news/NewsManager.h"
 
-#include "engine/reflect/Describe.h"
+#include "framework/managers/ManagerRegistry.h"
 
-DESCRIBE(NewsManager, Component);
+DESCRIBE_MANAGER(NewsManager);

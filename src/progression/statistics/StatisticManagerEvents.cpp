@@ -2,6 +2,7 @@
 #include "progression/statistics/StatisticManager.h"
 
 #include "events/UserEventManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/util/NumberPrecisionUtil.h"
 #include "state/models/StatisticModel.h"
 
@@ -61,7 +62,7 @@ void StatisticManager::UpdateBestPosition(const std::string& statName, int posit
 }
 
 void StatisticManager::UpdateGachaBoxStatistics(int totalPullAmount) {
-    const std::string templateName = UserEventManager::instance().GetActivatedTemplateName();
+    const std::string templateName = GameModeRecord::current().activatedTemplateName;
     if (templateName.empty())
         return;
     const std::string statName = TEMPLATE_MAX_TOTAL_GACHA_BOX_PULLS_PREFIX + templateName;

@@ -1,9 +1,9 @@
 // Achieving tiers and claiming them.
 #include "progression/trophies/TrophyManager.h"
 
-#include "events/UserEventManager.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/config/JsonUtil.h"
+#include "framework/game/GameModeRecord.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/quests/QuestTrophyConfig.h"
 #include "progression/statistics/StatisticManager.h"
@@ -41,7 +41,7 @@ Vazorodo::EconomyAnalyticsEvent BuildEconomyEvent(const ITrophyConfig& trophy, i
         event.context = type == TrophyType::DAILY ? "DailyTrophyDialog" : "TrophyDialog";
     } else {
         event.type = type == TrophyType::USER_EVENT_ACHIEVEMENT ? "EventAchievement" : "EventPassAchievement";
-        event.context = UserEventManager::instance().GetActivatedScheduleName();
+        event.context = GameModeRecord::current().activatedScheduleName;
     }
     return event;
 }

@@ -3,7 +3,7 @@
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
-#include "events/UserEventManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/util/ColorUtil.h"
 #include "progression/workers/WorkerManager.h"
 
@@ -36,5 +36,5 @@ Sprite WorkerConfig::LoadBackgroundImage(GameMode mode) const {
 
 std::string WorkerConfig::GetPrefabName(bool forActiveEvent) const {
     const std::string key = "Worker_" + name;
-    return forActiveEvent ? UserEventManager::instance().TryAppendActiveEventTemplateName(key) : key;
+    return forActiveEvent ? GameModeRecord::current().TryAppendActiveEventTemplateName(key) : key;
 }

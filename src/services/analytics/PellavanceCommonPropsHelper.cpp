@@ -1,7 +1,7 @@
 #include "services/analytics/PellavanceCommonPropsHelper.h"
 
-#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/performance/QualitySettingsHelper.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
@@ -50,7 +50,7 @@ Json ComputeCommonProps() {
     props.Set("course_type", "Normal");
     props.Set("course_name", "Course 0");
     props.Set("course_day", {});
-    const std::string event = UserEventManager::instance().GetActivatedScheduleName();
+    const std::string& event = GameModeRecord::current().activatedScheduleName;
     props.Set("game_mode", event.empty() ? EnumName(GameManager::CurrentMode()) : event);
     props.Set("leaderboard_tier", {}); // TODO(events): ProgressionLeaderboardHelper::GetLeaderboardTier
     // TODO(shop): the active subscription of the group "SkipAds", or "None", and its cancellation date.

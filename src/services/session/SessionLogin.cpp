@@ -83,7 +83,7 @@ Routine SessionManager::Initialize() {
 
     // A login that still holds an error went on by linking, which leaves nothing to merge.
     if (!anonCustomID.empty() && !backend.loginError())
-        co_await SaveUserImmediatelyInternal([=, this] { FinishMerge(anonCustomID); }, true);
+        co_await SaveUserImmediatelyInternal(SaveRequest([=, this] { FinishMerge(anonCustomID); }), true);
     RememberLogin();
     co_await NextFrame();
 }

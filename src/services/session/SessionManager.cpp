@@ -115,6 +115,8 @@ void SessionManager::ShowLoadingText(const std::string& key) {
 void SessionManager::Stop() {
     m_initializing = m_initialized = false;
     StopAllRoutines();
+    // What they asked to be saved is lost with a restart from storage, so their saves have failed.
+    m_queuedSaveRequests.clear();
     // A start-up or restart that ran on would end in a game that looks ready and never saves.
     GameManager::instance().StopAllRoutines();
 }
@@ -208,7 +210,7 @@ Routine SessionManager::ReplaceSavesWithDefaults() {
         game.StartRoutine(game.HardRestart(false));
         m_resettingUser = false;
     };
-    co_await SaveUserImmediatelyInternal(restart, true);
+    co_await SaveUserImmediatelyInternal(SaveRequest(restart), true);
 }
 
 void SessionManager::SetSessionCounter(const std::string& counterName, int counterValue) {

@@ -5,6 +5,7 @@
 #include "framework/managers/BaseManager.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendTypes.h"
+#include "services/session/SaveRequest.h"
 #include "services/session/SaveSchedule.h"
 
 class IPrerequisite;
@@ -65,7 +66,8 @@ public:
     /// Queues a save. A burst of requests becomes one save.
     void SaveUser(Action successCallback = {});
     /// Needs a ready game unless forced. While another save is under way a forced one waits, and any other is queued.
-    void SaveUserImmediately(Action successCallback = {}, bool forceSave = false);
+    /// The result tells a caller that waits whether the save failed, as well as when it succeeded.
+    SaveResult SaveUserImmediately(Action successCallback = {}, bool forceSave = false);
     bool savingUser() const;
     Routine WaitForSaveComplete();
 
@@ -147,7 +149,8 @@ private:
     void OnLinkPellavanceSuccess();
     void OnLinkPellavanceError(const BackendError& error);
 
-    Routine SaveUserImmediatelyInternal(Action successCallback, bool forceSave);
+    Routine SaveUserImmediatelyInternal(SaveRequest request, bool forceSave);
+    void Queue(SaveRequest request);
     bool CanSave(bool forceSave) const;
     void SetLastSaveTime();
     bool WriteToPreferences();
@@ -174,8 +177,11 @@ private:
     double m_lastTitleDataPollTime = 0;
 
     SaveSchedule m_schedule;
-    std::vector<Action> m_saveSuccessCallbacks;
+    /// Their actions wait for the next queued save.
+    std::vector<SaveRequest> m_queuedSaveRequests;
     RoutineHandle m_backendWrite;
+    /// How the last write to the backend failed, if it did; an error of its own, or none.
+    std::optional<std::optional<BackendError>> m_backendWriteFailure;
     int m_savedAt = 0;
     bool m_removeLegacyKeys = false;
 };

@@ -1,6 +1,5 @@
 // Leaving the game and coming back to it.
 #include "content/audio/AudioManager.h"
-#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsManager.h"

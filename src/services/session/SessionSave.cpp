@@ -1,6 +1,6 @@
 // Writing the saves, to the backend or to the preferences.
-#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
@@ -17,15 +17,15 @@ std::string SerializeMainSave() {
 
 /// The running event's schedule name and save.
 std::optional<std::pair<std::string, std::string>> SerializeEventSave() {
-    UserEventManager& events = UserEventManager::instance();
-    const auto user = events.HasActivatedEvent() ? events.GetActivatedEventUserModel() : nullptr;
+    const GameModeRecord& record = GameModeRecord::current();
+    const auto user = record.hasActivatedEvent ? record.GetActivatedEventUserModel() : nullptr;
     if (!user)
         return std::nullopt;
-    return {{events.GetActivatedScheduleName(), UserModel::Serialize(*user)}};
+    return {{record.activatedScheduleName, UserModel::Serialize(*user)}};
 }
 
 std::vector<std::string> TakeEndedEventNames() {
-    return std::exchange(UserEventManager::instance().eventNamesToPrune, {});
+    return std::exchange(GameModeRecord::current().eventNamesToPrune, {});
 }
 
 void ReportRemovedKeys(const std::string& eventName, const std::vector<std::string>& keys) {
@@ -36,22 +36,31 @@ void ReportRemovedKeys(const std::string& eventName, const std::vector<std::stri
 } // namespace
 
 void SessionManager::SaveUser(Action successCallback) {
-    if (successCallback)
-        m_saveSuccessCallbacks.push_back(std::move(successCallback));
+    Queue(SaveRequest(std::move(successCallback)));
+}
+
+void SessionManager::Queue(SaveRequest request) {
+    m_queuedSaveRequests.push_back(std::move(request));
     m_schedule.Queue(Time::realtime());
 }
 
 void SessionManager::ServeDueSave() {
     if (!m_schedule.TakeDueSave(Time::realtime(), GetQueueSavePeriod(), GetAutoSavePeriod()))
         return;
-    SaveUserImmediately([callbacks = std::exchange(m_saveSuccessCallbacks, {})] {
-        for (const Action& callback : callbacks)
-            RunLogged(callback);
-    });
+    // Each request keeps its own result, which the one saved together with the others settles.
+    auto queued = std::make_shared<std::vector<SaveRequest>>(std::exchange(m_queuedSaveRequests, {}));
+    StartRoutine(SaveUserImmediatelyInternal(SaveRequest([queued] {
+                                                 for (SaveRequest& request : *queued)
+                                                     request.Succeed();
+                                             }),
+                                             false));
 }
 
-void SessionManager::SaveUserImmediately(Action successCallback, bool forceSave) {
-    StartRoutine(SaveUserImmediatelyInternal(std::move(successCallback), forceSave));
+SaveResult SessionManager::SaveUserImmediately(Action successCallback, bool forceSave) {
+    SaveRequest request(std::move(successCallback));
+    SaveResult result = request.result();
+    StartRoutine(SaveUserImmediatelyInternal(std::move(request), forceSave));
+    return result;
 }
 
 bool SessionManager::savingUser() const {
@@ -76,27 +85,33 @@ bool SessionManager::CanSave(bool forceSave) const {
     return m_unreadableConfig.empty();
 }
 
-Routine SessionManager::SaveUserImmediatelyInternal(Action successCallback, bool forceSave) {
+Routine SessionManager::SaveUserImmediatelyInternal(SaveRequest request, bool forceSave) {
     // The queue is served only while the game is ready, which a forced save cannot count on.
     if (forceSave)
         co_await WaitForSaveComplete();
     if (!CanSave(forceSave))
-        co_return;
+        co_return request.Fail();
     if (savingUser())
-        co_return SaveUser(std::move(successCallback));
+        co_return Queue(std::move(request));
 
     SetLastSaveTime();
     const bool toBackend = PlayFabManager::instance().IsEnabled();
     if (toBackend) {
+        m_backendWriteFailure.reset();
         m_backendWrite = StartRoutine(WriteToBackend());
         if (!co_await RoutineHandle(m_backendWrite))
-            co_return;
+            co_return request.Fail();
+        // The caller learns of the failure before the session stops, and every routine of the session with it.
+        if (const auto failure = std::exchange(m_backendWriteFailure, {})) {
+            request.Fail();
+            co_return HandlePlayFabError(*failure);
+        }
     } else if (!WriteToPreferences()) {
+        request.Fail();
         co_return DisplayRestartAlert("ConnectionError");
     }
 
-    if (successCallback)
-        successCallback();
+    request.Succeed();
     // TODO(inbox): after a save to the backend, ScheduleLocalNotifications.
     // TODO(shop): after a save to the backend, IAPManager::UpdateIAPPromotedVisibility.
 }
@@ -131,8 +146,10 @@ Routine SessionManager::WriteToBackend() {
 
     PlayFabManager& backend = PlayFabManager::instance();
     const BackendRequest& request = backend.requests().updateUserData;
-    if (!co_await backend.UpdateUserData(std::move(records), keysToRemove) || request.error())
-        co_return HandlePlayFabError(request.error());
+    if (!co_await backend.UpdateUserData(std::move(records), keysToRemove) || request.error()) {
+        m_backendWriteFailure = request.error();
+        co_return;
+    }
 
     if (!keysToRemove.empty())
         ReportRemovedKeys("player_removed_keys", keysToRemove);

@@ -1,5 +1,5 @@
 #include "content/text/LocalizationManager.h"
-#include "events/UserEventManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/util/StringUtil.h"
 #include "state/IEffectApplicator.h"
 #include "state/resources/ResourceManager.h"
@@ -7,7 +7,7 @@
 std::string ResourceManager::TryAppendEligibleEventTemplateName(const std::string& resourceName,
                                                                 GameMode gameMode) const {
     if (gameMode == GameMode::UserEvent || HasResourceTag(resourceName, ResourceTag::EVENT))
-        return UserEventManager::instance().TryAppendEligibleEventTemplateName(resourceName);
+        return GameModeRecord::current().TryAppendEligibleEventTemplateName(resourceName);
     return resourceName;
 }
 

@@ -1,8 +1,8 @@
 #include "state/user/UserManager.h"
 
-#include "events/UserEventManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
 #include "services/publisher/PellavanceManager.h"
@@ -79,10 +79,10 @@ std::shared_ptr<UserModel> UserManager::GetUser(GameMode gameMode) const {
         Log::Warning("Unsupported game mode {}", mode);
         return nullptr;
     }
-    UserEventManager& events = UserEventManager::instance();
-    if (gameMode == GameMode::None || events.HasActivatedEvent())
-        return events.GetActivatedEventUserModel();
-    return events.HasEligibleEvent() ? events.GetEligibleEventUserModel() : events.GetLastExpiredEventUserModel();
+    const GameModeRecord& record = GameModeRecord::current();
+    if (gameMode == GameMode::None || record.hasActivatedEvent)
+        return record.GetActivatedEventUserModel();
+    return record.GetInactiveEventUserModel();
 }
 
 void UserManager::SetUserReadOnly(std::shared_ptr<UserReadOnlyModel> value) {

@@ -3,6 +3,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -62,13 +63,13 @@ Routine NarratorTutorial::ResumeWhenCutShort(std::string key, Replacements repla
 
 Routine UserEventTutorial::Initialize() {
     m_initialized = true;
-    const auto& event = UserEventManager::instance().activatedTemplate();
-    if (!event)
+    const GameModeRecord& event = GameModeRecord::current();
+    if (!event.hasActivatedEvent)
         co_return OnFinished(false);
 
-    if (!event->narratorName.empty())
+    if (!event.activatedNarratorName.empty())
         for (const auto& speaker : m_config->narratorOptions)
             if (speaker)
-                speaker->narratorName = event->narratorName;
-    DisplayNarratorDialog(name() + "_" + event->name);
+                speaker->narratorName = event.activatedNarratorName;
+    DisplayNarratorDialog(name() + "_" + event.activatedTemplateName);
 }

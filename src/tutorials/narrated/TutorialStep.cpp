@@ -4,7 +4,7 @@
 
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
-#include "events/UserEventManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
@@ -55,8 +55,8 @@ Routine TutorialStep::Initialize() {
         co_return Log::Warning("Could not Initiate TutorialStep, config is null");
 
     if (stepConfig().preMarkEventDialogInterstitialSeen)
-        if (const auto schedule = UserEventManager::instance().GetEligibleScheduleConfig())
-            UserManager::instance().SetFlag("HasSeenEventInterstitial_" + schedule->name, true);
+        if (const std::string schedule = GameModeRecord::current().GetEligibleScheduleName(); !schedule.empty())
+            UserManager::instance().SetFlag("HasSeenEventInterstitial_" + schedule, true);
 
     Listen(ViewManager::screenLoadedEvent, &TutorialStep::RefreshNavPointer);
     Listen(BaseDialog::OnDialogClosed, &TutorialStep::RefreshNavPointer);
@@ -128,6 +128,6 @@ void TutorialStep::DisplayNarratorDialog(std::string key, Replacements replaceme
             if (const InvestmentConfig* generator = GetGeneratorConfig(stepConfig().plotIndex))
                 replacements[placeholder] = LocalizationManager::instance().GetResourceName(generator->GetResource());
     if (stepConfig().appendEventTagForLocalization)
-        key = name() + "_" + UserEventManager::instance().GetActivatedTemplateName();
+        key = name() + "_" + GameModeRecord::current().activatedTemplateName;
     NarratorTutorial::DisplayNarratorDialog(std::move(key), std::move(replacements));
 }

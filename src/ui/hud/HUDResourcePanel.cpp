@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/links/DeepLinkHelper.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
@@ -17,7 +18,8 @@ void HUDResourcePanel::Populate(std::string resource, std::string shopCategory) 
     m_shopCategory = std::move(shopCategory);
     SpriteManager& sprites = SpriteManager::instance();
     if (resourceLabel)
-        resourceLabel->SetIconSprite(sprites.GetResourceIcon(resourceName, GameManager::CurrentMode()));
+        resourceLabel->SetIconSprite(
+            sprites.GetResourceIcon(resourceName, ResourceKeysFor(GameManager::CurrentMode())));
     SetSprite(frame, sprites.LoadPrefixedSpriteForCurrentGameMode("HUDElement_", "ResourceFrame"));
     SetAddResourceButtonActive(DeepLinkHelper::CanLinkToShop());
 }

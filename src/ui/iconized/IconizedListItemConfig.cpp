@@ -3,13 +3,13 @@
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
-#include "events/UserEventManager.h"
+#include "framework/game/GameModeRecord.h"
 
 DESCRIBE(IconizedListItemConfig, void, appendEventTemplateName, iconKey, iconName, nameKey, descriptionKey,
          replacementKeys);
 
 std::string IconizedListItemConfig::GetEventSuffix() const {
-    const std::string name = appendEventTemplateName ? UserEventManager::instance().GetEligibleTemplateName() : "";
+    const std::string name = appendEventTemplateName ? GameModeRecord::current().GetEligibleTemplateName() : "";
     return name.empty() ? "" : "_" + name;
 }
 

@@ -31,7 +31,7 @@ TEST_F(AssetVariantTest, ALiveEventRestylesTheKeysThatItHasRowsFor) {
     Launch();
     PrefabManager& prefabs = PrefabManager::instance();
     prefabs.LoadCSV("Cart,Plain\nCart_Harvest,Festive\nBarn,Plain");
-    EXPECT_EQ(prefabs.GetPrefabName("Cart", false, GameMode::UserEvent), "Festive");
-    EXPECT_EQ(prefabs.GetPrefabName("Barn", false, GameMode::UserEvent), "Plain");
+    EXPECT_EQ(prefabs.GetPrefabName("Cart", false, KeyVariant::EventFirst), "Festive");
+    EXPECT_EQ(prefabs.GetPrefabName("Barn", false, KeyVariant::EventFirst), "Plain");
     EXPECT_EQ(prefabs.GetPrefabNameForCurrentGameMode("Cart"), "Plain");
 }

@@ -58,4 +58,20 @@ TEST_F(AnalyticsTest, WithoutThePushSdkThereIsNoTokenAndNoCrashReport) {
                 testing::Contains(Json::MakeObject({{"sessionId", SessionManager::sessionId()}})));
 }
 
+TEST_F(AnalyticsTest, APurchaseIsReportedAtItsStartAndWithTheCurrenciesItBroughtOrWhyItFailed) {
+    Launch();
+    const Journal& journal = local().publisher.journal();
+    TrackStartPurchase("com.thornkeep.pouch", "Bundle", "Shop", 1);
+    EXPECT_THAT(
+        journal.Read("StartPurchase"),
+        ElementsAre(Json::Parse(R"(["com.thornkeep.pouch", 1, {"type": "Bundle", "context_of_offer": "Shop"}])")));
+
+    TrackSuccessfulPurchase("Bundle", "", {{"Premium", 250}, {"Points", 9}, {"Workers", 0}, {"Event", 1.5}});
+    TrackFailedPurchase("UserCancelled");
+    EXPECT_THAT(journal.Read("FinishPurchase"),
+                ElementsAre(Json::Parse(R"(["SUCCESS", "", {"type": "Bundle", "context_of_offer": null,
+                                            "hard_currency_change": "250", "event_currency_change": "1.5"}, ""])"),
+                            Json::Parse(R"(["FAIL", "", {"fail_reason": "UserCancelled"}, ""])")));
+}
+
 } // namespace

@@ -197,4 +197,17 @@ TEST_F(SessionLoginTest, TitleDataReplacesAConfigurationForNewAccountsAlone) {
     EXPECT_EQ(UserManager::instance().GetUser()->experiments.size(), 0);
 }
 
+TEST_F(SessionLoginTest, ASessionCounterCountsUpFromNothingAndLastsTheRun) {
+    Launch();
+    session().IncrementSessionCounter("ads");
+    session().IncrementSessionCounter("ads");
+    session().IncrementSessionCounter("offers");
+    session().IncrementSessionCounter("");
+    EXPECT_EQ(session().GetSessionCounter(""), 0);
+    EXPECT_EQ(session().GetSessionCounter("ads"), 2);
+    EXPECT_EQ(session().GetSessionCounter("offers"), 1);
+    Launch();
+    EXPECT_EQ(session().GetSessionCounter("ads"), 0) << "it lasts the run";
+}
+
 } // namespace

@@ -186,6 +186,45 @@ TEST_F(SessionTest, AFailedSaveIsRetriedOrStopsTheGameWithTheLastSaveIntact) {
     EXPECT_EQ(progress(), 6);
 }
 
+TEST_F(SessionTest, ACallerThatWaitsForASaveLearnsOfItsFailureAsWellAsOfItsSuccess) {
+    LaunchWith(5);
+    int actionsRun = 0;
+    const Action counted = [&] { ++actionsRun; };
+    const auto finish = [&](const SaveResult& save) { return game().WaitUntil([&] { return save.finished(); }); };
+
+    SetProgress(6);
+    const SaveResult atOnce = session().SaveUserImmediately(counted);
+    EXPECT_FALSE(atOnce.finished());
+    ASSERT_TRUE(finish(atOnce));
+    EXPECT_TRUE(atOnce.saved());
+    EXPECT_EQ(StoredProgress(), 6);
+
+    backend().latencyFrames = 10;
+    session().SaveUserImmediately();
+    const SaveResult queued = session().SaveUserImmediately(counted);
+    ASSERT_TRUE(finish(queued));
+    EXPECT_TRUE(queued.saved());
+    EXPECT_EQ(actionsRun, 2);
+
+    // Refused by a session that goes on.
+    GameManager& manager = GameManager::instance();
+    manager.StartRoutine(manager.PreRestart());
+    EXPECT_TRUE(session().SaveUserImmediately(counted).failed());
+    EXPECT_TRUE(session().initialized());
+    manager.StartRoutine(manager.SoftRestart());
+    ASSERT_TRUE(game().WaitUntil(GameManager::IsReady));
+
+    // One that fails for good, and one queued behind it, which the stopped session will never save.
+    backend().Fail("UpdateUserData", ServiceUnavailable, 3);
+    const SaveResult failing = session().SaveUserImmediately(counted);
+    const SaveResult behind = session().SaveUserImmediately(counted);
+    ASSERT_TRUE(finish(failing));
+    EXPECT_TRUE(failing.failed());
+    EXPECT_TRUE(behind.failed());
+    EXPECT_EQ(session().alertKey(), "ConnectionError");
+    EXPECT_EQ(actionsRun, 2);
+}
+
 TEST_F(SessionTest, AnEndedBackendSessionLogsInAgainInPlace) {
     LaunchWith(5);
     const Ref<GameManager> gameManager = &GameManager::instance();

@@ -5,6 +5,8 @@
 #include "state/prerequisites/BuildPrerequisites.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/prerequisites/StatePrerequisites.h"
+#include "state/prerequisites/TimerPrerequisites.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 #include "support/Kinds.h"
@@ -290,6 +292,35 @@ TEST_F(PrerequisitesTest, AListStopsAtItsFirstFailureAndCanBeSearchedByClass) {
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("Cannot validate DisabledPrerequisite"));
     EXPECT_TRUE(forced[1]->Check());
     EXPECT_FALSE(forced[2]->Check());
+}
+
+TEST_F(PrerequisitesTest, AListCanBeAskedWhatItHoldsAndCountersCompareByTheirFields) {
+    const auto past = Make("End", R"("date": "2020-01-01")");
+    const auto counter = Make("Counter", R"("key": "five", "value": 6)");
+    const auto expired = Make("Timer", R"("key": "recent", "evaluationType": "Expired")");
+    EXPECT_FALSE(HasAllPrerequisitesOfType<EndPrerequisite>({}));
+    EXPECT_FALSE(HasAllPrerequisitesOfType<EndPrerequisite>({nullptr}));
+    EXPECT_FALSE(HasAllPrerequisitesOfType<EndPrerequisite>({past, nullptr}));
+    EXPECT_FALSE(HasAllPrerequisitesOfType<EndPrerequisite>({past, counter}));
+    EXPECT_TRUE(HasAllPrerequisitesOfType<BaseDatePrerequisite>({past, Make("Start", R"("date": "2020-01-01")")}));
+
+    EXPECT_FALSE(HasValidatablePrerequisites({}));
+    EXPECT_FALSE(HasValidatablePrerequisites({nullptr}));
+    EXPECT_TRUE(HasValidatablePrerequisites({past, counter}));
+
+    const Prerequisites timers{counter, Make("Timer", R"("key": "recent")"), expired};
+    EXPECT_EQ(GetTimerPrerequisite(timers, TimerEvaluationType::Expired), expired);
+    EXPECT_EQ(GetTimerPrerequisite(timers, TimerEvaluationType::NotExpired), timers[1]);
+    EXPECT_EQ(GetTimerPrerequisite(timers, TimerEvaluationType::StartedAndExpired), nullptr);
+
+    const auto& limit = dynamic_cast<const CounterPrerequisite&>(*counter);
+    EXPECT_TRUE(limit.IsEquivalent(Make("Counter", R"("key": "five", "value": 6)").get()));
+    for (const auto& other : {Make("Counter", R"("key": "five", "value": 7)"),
+                              Make("Counter", R"("key": "five", "value": 6, "comparisonType": "eq")"),
+                              Make("Counter", R"("key": "six", "value": 6)"),
+                              Make("Counter", R"("key": "five", "value": 6, "gameMode": "UserEvent")"),
+                              Make("Flag", R"("key": "five")"), std::shared_ptr<IPrerequisite>()})
+        EXPECT_FALSE(limit.IsEquivalent(other.get())) << (other ? ToJson(other).Dump() : "null");
 }
 
 TEST_F(PrerequisitesTest, SentencesNameWhatIsNeeded) {

@@ -97,6 +97,12 @@ TEST_F(ResourceManagerTest, Texts) {
               "<sprite name=\"ResourceIcon_Points\">1.5M, 3 Gems");
     EXPECT_THAT(resources().LocalizeResourceGeneration("Workers"), HasSubstr("1,500 Bread every 1h 1m"));
     EXPECT_EQ(resources().LocalizeResourceGeneration("Points"), "");
+
+    EXPECT_EQ(resources().LocalizeAppliedResourceEffects("Relics"), "") << "the boost is not in force";
+    resources().ModifyResourceAmount("Relics", 3);
+    EXPECT_EQ(resources().LocalizeAppliedResourceEffects("Relics"),
+              "<EffectDescription_multiply_trait_ResourceGeneratorBonus_Workers>");
+    EXPECT_EQ(resources().LocalizeAppliedResourceEffects("Points"), "");
 }
 
 } // namespace

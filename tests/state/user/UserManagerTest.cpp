@@ -90,6 +90,31 @@ TEST_F(UserManagerTest, AShopItemIsStoredAndSavedOnlyInACategoryThatExists) {
     EXPECT_FALSE(users().GetSmartShopItemModel("Daily", "Sale"));
 }
 
+TEST_F(UserManagerTest, ACategoryIsEmptiedWithASaveAndAPendingPurchaseIsKeptWithout) {
+    Launch();
+    game().Wait(2);
+    users().ResetSmartShopCategory("Daily");
+    EXPECT_FALSE(SessionManager::instance().isSaveQueued()) << "there is no such category";
+
+    for (const char* name : {"Sale", "Bargain"}) {
+        const auto item = std::make_shared<TimedShopItemModel>();
+        item->name = name;
+        users().TryUpdateSmartShopItemModels("Daily", item, true);
+    }
+    game().Wait(2);
+    ASSERT_FALSE(SessionManager::instance().isSaveQueued());
+    users().ResetSmartShopCategory("Daily");
+    EXPECT_THAT(*users().GetSmartShopItemModelsByName("Daily"), IsEmpty());
+    EXPECT_TRUE(SessionManager::instance().isSaveQueued());
+
+    game().Wait(2);
+    EXPECT_EQ(users().GetPendingPurchaseProductId(), "");
+    users().SetPendingPurchaseProductId("com.thornkeep.pouch");
+    EXPECT_EQ(users().GetPendingPurchaseProductId(), "com.thornkeep.pouch");
+    EXPECT_FALSE(SessionManager::instance().isSaveQueued());
+    EXPECT_EQ(users().GetUser(GameMode::Default)->pendingPurchaseProductId, "com.thornkeep.pouch");
+}
+
 TEST_F(UserManagerTest, ADevelopersCopyReplacesTheSaveInDevelopmentModeOnly) {
     Launch();
     users().SetCachedUserData();

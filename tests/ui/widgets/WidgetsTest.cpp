@@ -6,6 +6,7 @@
 #include "ui/cells/TabCell.h"
 #include "ui/effects/BounceTextColor.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
+#include "ui/widgets/PrefabAndLabelBehaviour.h"
 
 namespace {
 
@@ -117,6 +118,33 @@ TEST_F(WidgetsTest, AnimatorStatesChooseTheClip) {
     node.GetComponent<Animator>()->Play("Go");
     node.GetComponent<Animator>()->Play("Other");
     EXPECT_EQ(node.GetComponent<FrameAnimation>()->clip, "Walk");
+}
+
+TEST_F(WidgetsTest, AShownTemplateReplacesWhatWasUnderTheAnchorAndNoTemplateChangesNothing) {
+    AddFiles({{"views/Chest.json", R"({"name": "Chest"})"}, {"views/Pouch.json", R"({"name": "Pouch"})"}});
+    Show(R"({"name": "Offer", "PrefabAndLabelBehaviour": {"prefabAnchor": "#Anchor", "label": "#Caption"},
+             "children": [{"name": "Anchor", "children": [{"name": "Placeholder"}]},
+                          {"name": "Caption", "Label": {}}]})");
+    auto& offer = Find<PrefabAndLabelBehaviour>("Offer");
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Node* child : Find("Anchor").children())
+            names.push_back(child->name());
+        return names;
+    };
+    EXPECT_EQ(offer.shopItemPrefab(), nullptr);
+    offer.SetShopItemPrefab(Template::Find("Chest"));
+    offer.SetShopItemPrefab(Template::Find("Pouch"));
+    offer.SetShopItemPrefab(Template());
+    Step();
+    EXPECT_THAT(shown(), ElementsAre("Pouch"));
+    EXPECT_EQ(offer.shopItemPrefab()->name(), "Pouch");
+
+    offer.SetLabelText("Pouch of gems");
+    EXPECT_EQ(offer.labelText(), "Pouch of gems");
+    offer.prefabAnchor = nullptr;
+    offer.SetShopItemPrefab(Template::Find("Chest"));
+    EXPECT_EQ(offer.shopItemPrefab()->name(), "Pouch");
 }
 
 } // namespace

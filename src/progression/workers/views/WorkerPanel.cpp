@@ -6,6 +6,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/util/StringUtil.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/workers/WorkerManager.h"
@@ -69,7 +70,7 @@ void WorkerPanel::ShowIdentity() {
     const WorkerConfig& worker = *m_workerConfig;
     SetSprite(rarityBackgroundImage,
               SpriteManager::instance().LoadPrefixedSprite("WorkerRarityIcon_", EnumName(worker.rarity), false,
-                                                           worker.gameMode),
+                                                           KeyVariantFor(worker.gameMode)),
               true);
     SetColor(rarityColorImage, worker.GetRarityColor(), true);
     SetText(rarityText, worker.LocalizeRarity(true), true);

@@ -1,0 +1,67 @@
+#include "framework/game/GameModeRecord.h"
+
+namespace {
+
+template <class Result>
+Result AnswerOf(const std::function<Result()>& answer) {
+    return answer ? answer() : Result();
+}
+
+std::string WithSuffix(const std::string& key, const std::string& templateName) {
+    return templateName.empty() ? key : key + "_" + templateName;
+}
+
+} // namespace
+
+KeyVariant KeyVariantFor(GameMode gameMode) {
+    const GameMode mode = gameMode == GameMode::None ? GameModeRecord::current().gameMode : gameMode;
+    return mode == GameMode::UserEvent ? KeyVariant::EventFirst : KeyVariant::KeyOnly;
+}
+
+ResourceKeys ResourceKeysFor(GameMode gameMode) {
+    const GameMode mode = gameMode == GameMode::None ? GameModeRecord::current().gameMode : gameMode;
+    return mode == GameMode::UserEvent ? ResourceKeys::Event : ResourceKeys::Main;
+}
+
+GameModeRecord& GameModeRecord::current() {
+    static GameModeRecord record;
+    return record;
+}
+
+std::shared_ptr<UserModel> GameModeRecord::GetActivatedEventUserModel() const {
+    return AnswerOf(activatedEventUserModel);
+}
+
+std::shared_ptr<UserModel> GameModeRecord::GetInactiveEventUserModel() const {
+    return AnswerOf(inactiveEventUserModel);
+}
+
+std::string GameModeRecord::GetEligibleScheduleName() const {
+    return AnswerOf(eligibleScheduleName);
+}
+
+std::string GameModeRecord::GetEligibleTemplateName() const {
+    return AnswerOf(eligibleTemplateName);
+}
+
+std::string GameModeRecord::TryAppendActiveEventTemplateName(const std::string& key) const {
+    return gameMode == GameMode::UserEvent ? WithSuffix(key, activatedTemplateName) : key;
+}
+
+std::string GameModeRecord::TryAppendEligibleEventTemplateName(const std::string& key) const {
+    return WithSuffix(key, AnswerOf(keyTemplateName));
+}
+
+void GameModeRecord::ClearActivatedEvent() {
+    hasActivatedEvent = false;
+    activatedScheduleName.clear();
+    activatedTemplateName.clear();
+    activatedNarratorName.clear();
+    activatedConfigFileNames.clear();
+}
+
+void GameModeRecord::ClearEvents() {
+    const GameMode mode = gameMode;
+    *this = GameModeRecord();
+    gameMode = mode;
+}

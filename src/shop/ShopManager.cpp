@@ -1,0 +1,5 @@
+#include "shop/ShopManager.h"
+
+#include "framework/managers/ManagerRegistry.h"
+
+DESCRIBE_MANAGER(ShopManager);

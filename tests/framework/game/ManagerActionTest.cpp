@@ -1,0 +1,45 @@
+#include "framework/game/ManagerAction.h"
+
+#include "framework/game/GameManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::Contains;
+using ManagerActionTest = GameTest;
+
+std::vector<ManagerActions::List> EveryList() {
+    return {ManagerActions::BeforeLoadingPanel(), ManagerActions::BeforeSession(), ManagerActions::MainStartUp(),
+            ManagerActions::SoftRestart(true), ManagerActions::AfterModeSwitch()};
+}
+
+TEST(ManagerActions, EveryNameIsAManagerOfTheBuildOrAFeatureStillToCome) {
+    for (const ManagerActions::List& list : EveryList())
+        for (const ManagerAction& action : list) {
+            const bool found = ManagerRegistry::Find(action.managerType) != nullptr;
+            EXPECT_NE(found, ManagerActions::IsFeatureToCome(action.managerType)) << action.managerType;
+        }
+}
+
+TEST(ManagerActions, TheFeaturesToComeAreNamedInTheListsAndNotYetBuilt) {
+    for (const char* name : {"InboxManager", "LeaderboardManager", "IAPManager"}) {
+        EXPECT_TRUE(ManagerActions::IsFeatureToCome(name)) << name;
+        EXPECT_EQ(ManagerRegistry::Find(name), nullptr) << name;
+    }
+    for (const char* name : {"ShopManager", "AdHocRewardManager", "CraftingManager", "ProgressionLeaderboardManager",
+                             "NewsManager", "ExpeditionManager", "HomebaseManager", "Inbox", "inboxmanager"})
+        EXPECT_FALSE(ManagerActions::IsFeatureToCome(name)) << name;
+}
+
+TEST_F(ManagerActionTest, AMisspeltManagerIsWarnedOfAndStillCountsAsAStep) {
+    Launch();
+    GameManager& game = GameManager::instance();
+    const int steps = game.currentStep();
+    game.StartRoutine(game.ExecuteManagerActions(
+        {{"InvestmentManger", ManagerMethodName::Reset, true}, {"ShopManager", ManagerMethodName::Initialize}}));
+    EXPECT_EQ(game.currentStep(), steps + 2);
+    EXPECT_THAT(log.TakeWarnings(), testing::AllOf(Contains("InvestmentManger does not have an instance property."),
+                                                   Contains("ShopManager does not have a Initialize method.")));
+}
+
+} // namespace
