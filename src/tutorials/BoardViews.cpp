@@ -6,7 +6,10 @@
 #include "gameboard/displays/InvestmentUI.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
+#include "ui/core/CanvasPanel.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogPanel.h"
+#include "ui/narrator/NarratorDialog.h"
 #include "ui/navigation/NavigationBar.h"
 
 namespace {
@@ -95,4 +98,14 @@ void BoardViews::SetAllAutomationButtonsActive(bool active) {
 
 void BoardViews::ShowAutomationButton(const std::string& investmentName) {
     SetAutomationButtonActive(GetLocator(investmentName), true);
+}
+
+BaseDialog* BoardViews::GetDialogInFront() {
+    const ViewManager& views = ViewManager::instance();
+    BaseDialog* top = views.activeDialog();
+    const DialogPanel* panel = views.canvasPanel() ? views.canvasPanel()->dialogPanel.get() : nullptr;
+    if (!top || !top->Is<NarratorDialog>() || !panel)
+        return top;
+    BaseDialog* beneath = panel->dialogBeneathActive();
+    return beneath && beneath->root().activeInHierarchy() ? beneath : top;
 }

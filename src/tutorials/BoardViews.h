@@ -2,6 +2,7 @@
 
 #include <string>
 
+class BaseDialog;
 class BaseInvestmentLocator;
 class Gameboard;
 class GameboardTopPanel;
@@ -21,6 +22,8 @@ NavigationBar* GetNavigationBar();
 BaseInvestmentLocator* GetLocator(const std::string& investmentName);
 /// Where the hand points at an investment's purchase button.
 Node* GetPurchaseTarget(const std::string& investmentName);
+/// The dialog that the player deals with: the top one, or the one that the narrator speaks over.
+BaseDialog* GetDialogInFront();
 
 enum class Part { TrackedResource, SecondaryResource, PremiumResource, PrestigeArea, QuestArea, BottomBar };
 

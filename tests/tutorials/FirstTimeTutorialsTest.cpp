@@ -3,17 +3,21 @@
 
 #include <set>
 
+#include "engine/render/DrawList.h"
 #include "framework/game/GameManager.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "playtest/autoplay/Autoplayer.h"
+#include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
+#include "tutorials/first_time/steps/FTUETutorialInvestmentStep.h"
 #include "ui/core/ViewManager.h"
+#include "ui/narrator/NarratorDialog.h"
 
 namespace {
 
@@ -51,6 +55,20 @@ protected:
         return moments;
     }
 
+    /// Whether a tutorial's hand is drawn over the screen or the dialog in front, where nothing that it points at is.
+    static bool ShowsAHandInFront() {
+        const ViewManager& views = ViewManager::instance();
+        const BaseViewBehaviour* front = views.activeDialog();
+        if (!front)
+            front = views.activeScreen();
+        const std::vector<DrawItem> drawn = DrawList::Graphics();
+        const auto first = std::ranges::find_if(
+            drawn, [&](const DrawItem& item) { return front && item.component->node().IsWithin(front->root()); });
+        return std::any_of(first, drawn.end(), [](const DrawItem& item) {
+            return item.component->node().GetComponentInParents<TutorialUIPointer>() != nullptr;
+        });
+    }
+
     void ExpectTheWholeGameHandedOver() {
         EXPECT_TRUE(IsFinished());
         EXPECT_EQ(PrestigeManager::instance().GetTotalPrestigeLevel(), 3);
@@ -71,6 +89,55 @@ TEST_F(FirstTimeTutorialsTest, TakeANewPlayerToTheThirdTownAndReportEachStep) {
     for (const Json& report : reports)
         EXPECT_THAT(report.Dump(), testing::Not(testing::HasSubstr(":-1"))) << "a step that is not listed";
     EXPECT_THAT(reports.back().Dump(), testing::HasSubstr(TutorialManager::instance().config()->finalTrackingStep));
+}
+
+TEST_F(FirstTimeTutorialsTest, OneTapOnWhatTheHandShowsDoesItWhileTheNarratorSpeaks) {
+    Launch();
+    game().Wait(1);
+    const auto* step =
+        TutorialManager::instance().GetActiveFTUE()->activeSteps().front()->As<FTUETutorialInvestmentStep>();
+    ASSERT_NE(step, nullptr);
+    ASSERT_NE(ViewManager::instance().activeDialog()->As<NarratorDialog>(), nullptr);
+    ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible());
+
+    game().TapAt(step->navPointer()->GetPointerCenter());
+    EXPECT_TRUE(InvestmentManager::instance().IsInvestmentActive(step->investmentName()));
+    // What was said before the purchase is taken as heard, and what follows it comes next.
+    EXPECT_EQ(step->narratorStepsCompleted(),
+              dynamic_cast<const FTUETutorialInvestmentStepConfig&>(*step->config()).narratorStepsPrePurchase);
+
+    // Once it is built and waits for the player, the hand is seen on it, though its townsfolk wait inside.
+    const Ref<const FTUETutorialInvestmentStep> kept = step;
+    game().Wait(1);
+    EXPECT_TRUE(game().Run("tap ContinueButton"));
+    game().Wait(1.5);
+    EXPECT_TRUE(game().Run("tap NarratorDialog"));
+    ASSERT_TRUE(game().WaitUntil([&] {
+        return InvestmentManager::instance().GetInvestmentGeneratorState(kept->investmentName()) ==
+               InvestmentGeneratorState::Ready;
+    }));
+    game().Wait(2);
+    ASSERT_TRUE(kept && kept->navPointer());
+    EXPECT_TRUE(kept->navPointer()->node().activeInHierarchy() && kept->navPointer()->IsVisible());
+}
+
+TEST_F(FirstTimeTutorialsTest, OneTapOnTheNewTownsButtonMovesOnWhileTheNarratorSpeaksOverIt) {
+    Launch();
+    {
+        Autoplayer player(game());
+        ASSERT_TRUE(game().WaitUntil(
+            [&] {
+                player.TakeTurn();
+                return ViewManager::instance().IsActiveDialog<NarratorDialog>() &&
+                       BoardViews::GetDialogInFront()->className() == "PrestigeConfirmDialog";
+            },
+            24 * 3600));
+    }
+    game().Wait(1);
+    const FTUETutorialStep* step = TutorialManager::instance().GetActiveFTUE()->activeSteps().front();
+    ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible());
+    game().TapAt(step->navPointer()->GetPointerCenter());
+    EXPECT_TRUE(PrestigeManager::instance().resetting());
 }
 
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {
@@ -98,6 +165,15 @@ TEST_F(FirstTimeTutorialsTest, SurviveAPlayerWhoDoesEverythingElse) {
         if (GameManager::IsReady() && !ViewManager::instance().activeDialog() &&
             !PrestigeManager::instance().resetting()) {
             game().Tap("SettingsButton");
+            game().Wait(1);
+            EXPECT_FALSE(ShowsAHandInFront()) << "over the settings at " << GetMoment();
+            game().Tap("LanguageButton");
+            game().Wait(1);
+            EXPECT_FALSE(ShowsAHandInFront()) << "over the languages at " << GetMoment();
+            game().Tap("German");
+            game().Wait(1);
+            EXPECT_FALSE(ShowsAHandInFront()) << "over the change of language at " << GetMoment();
+            game().PressBack();
             game().Wait(1);
             game().PressBack();
             game().Wait(1);

@@ -1,3 +1,6 @@
+#include "engine/input/Input.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "support/InterfaceTest.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -12,6 +15,7 @@ namespace {
 class NarratorTest : public InterfaceTest, public Tracked, public INarratorTutorial {
 protected:
     void CompleteCurrentStep() override { ++steps; }
+    std::vector<Ref<Node>> GetPointedTargets() const override { return pointed; }
 
     Ref<NarratorDialog> Narrate(NarratorDialog::Options said) {
         said.tutorial = this;
@@ -26,6 +30,7 @@ protected:
 
     int steps = 0;
     int closings = 0;
+    std::vector<Ref<Node>> pointed;
 };
 
 TEST_F(NarratorTest, SaysItsQueueOneTapAtATimeWhileTheGameIsPaused) {
@@ -55,6 +60,52 @@ TEST_F(NarratorTest, SaysItsQueueOneTapAtATimeWhileTheGameIsPaused) {
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(dialog);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(NarratorTest, ATapOnWhatTheHandShowsGoesPastTheNarratorWhoseWordsAreThenAllHeard) {
+    Start();
+    Node& spot = Node::Create("Spot", &views().canvasPanel()->node());
+    spot.SetSize({200, 200});
+    auto& layer = spot.AddComponent<Canvas>();
+    layer.sortingLayer = "UI - Gameboard";
+    layer.sortingOrder = 1;
+    int clicks = 0;
+    auto& button = spot.AddComponent<Button>();
+    button.Listen(button.onClick, [&] { ++clicks; });
+
+    // Over the dim, which lets the tap through, and under the bubble and the narrator, which take it unless they make
+    // way for what a hand points at: the bubble rises above it, and the narrator steps to the other side.
+    const Vec2 dim{540, 1300};
+    const Vec2 bubble{540, 700};
+    const Vec2 figure{270, 260};
+    for (const auto& [at, isPointed, through] : {std::tuple{dim, true, true},
+                                                 {dim, false, false},
+                                                 {bubble, true, true},
+                                                 {bubble, false, false},
+                                                 {figure, true, true},
+                                                 {figure, false, false}}) {
+        steps = closings = clicks = 0;
+        spot.SetWorldPosition(at);
+        pointed = isPointed ? std::vector<Ref<Node>>{&spot} : std::vector<Ref<Node>>{};
+        const auto dialog = Narrate({.message = "one", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
+        dialog->Queue("two", CommonNarrator::DEFAULT_SAD);
+        // The bubble has grown, and "Tap to continue", which is for the bubble alone, is not shown yet.
+        game().Wait(0.5);
+        const std::string where = fmt::format("at {}, {}pointed", at.y, isPointed ? "" : "not ");
+        EXPECT_EQ(Mirrored(*dialog->narratorPanel->narrator()), at == figure && isPointed) << where;
+        EXPECT_FALSE(Mirrored(*dialog->messageText)) << where;
+        EXPECT_EQ(dialog->messageBackground->worldBounds().Overlaps(spot.worldBounds()), at == bubble && !isPointed)
+            << where;
+        // A quick finger lifts within the frame in which it came down.
+        Input::Current().PressPointer(at);
+        Input::Current().ReleasePointer(at);
+        game().Step();
+        EXPECT_EQ(clicks, through ? 1 : 0) << where;
+        EXPECT_EQ(steps, through ? 2 : 0) << where;
+        EXPECT_EQ(closings, through ? 1 : 0) << where;
+        EXPECT_EQ(dialog == nullptr, through) << where;
+        views().CloseAllDialogs();
+    }
 }
 
 TEST_F(NarratorTest, AnotherSpeakerTakesTheOtherSideAndTheWordsStayReadable) {

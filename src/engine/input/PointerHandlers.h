@@ -2,6 +2,8 @@
 
 #include "engine/core/Geometry.h"
 
+class Node;
+
 /// Positions are in canvas units, from the bottom left corner.
 struct PointerEvent {
     Vec2 position;
@@ -46,4 +48,15 @@ public:
     virtual void OnTouch() {}
     /// In notches; y is positive away from the player.
     virtual void OnWheel(Vec2 /*notches*/) {}
+};
+
+/// Lets the pointer pass over its node and the nodes inside it, at some points, to reach what lies beneath.
+class IPointerFilter {
+public:
+    virtual ~IPointerFilter() = default;
+
+    /// Whether `target`, at or inside the node, is passed over by the pointer at `point`.
+    virtual bool LetsThrough(const Node& target, Vec2 point) const = 0;
+    /// A press has been let through, and is about to reach what lies beneath.
+    virtual void OnPressedThrough() {}
 };

@@ -41,7 +41,11 @@ void PointerRouter::Press(Vec2 position) {
     }
     m_event = {.position = position, .pressPosition = position, .delta = {}};
     m_held = m_inside = true;
-    m_hit = HitTest().At(position);
+    std::vector<Ref<IPointerFilter>> filters;
+    m_hit = HitTest().At(position, &filters);
+    for (const Ref<IPointerFilter>& filter : filters)
+        if (filter)
+            RunLogged([&] { filter->OnPressedThrough(); });
     m_pressed = NearestWith<IPointerHandler>(m_hit);
     m_clicked = NearestWith<IClickHandler>(m_hit);
     for (Node* node = m_hit; node; node = node->parent())

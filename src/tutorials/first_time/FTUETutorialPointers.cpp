@@ -5,6 +5,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/widgets/ScrollView.h"
+#include "gameboard/GameboardPanel.h"
 #include "tutorials/BoardViews.h"
 #include "ui/core/ViewManager.h"
 
@@ -21,6 +22,13 @@ float ScreenHeight() {
     return Scene::Current().root().size().y;
 }
 
+/// A full screen stands between the player and the board, where the hand's target lies.
+bool IsBehindScreen(const TutorialUIPointer& hand) {
+    const ViewManager& views = ViewManager::instance();
+    const GameboardPanel* board = views.GetGameboardPanel();
+    return views.activeScreen() && board && hand.node().IsWithin(board->node());
+}
+
 } // namespace
 
 void FTUETutorial::JoinViewEvents() {
@@ -32,6 +40,7 @@ void FTUETutorial::JoinViewEvents() {
 }
 
 void FTUETutorial::OnScreenLoaded(BaseScreen& screen) {
+    ForceRefreshPointer();
     if (screen.className() != SHOP_SCREEN)
         return;
     if (auto* shop = screen.node().GetComponentInChildren<ScrollView>(Include::Inactive)) {
@@ -48,7 +57,9 @@ void FTUETutorial::RefreshNavPointer() {
     for (FTUETutorialStep* step : activeSteps()) {
         step->RefreshNavPointer();
         if (TutorialUIPointer* hand = step->navPointer()) {
-            hand->SetCanvasSorting(step->GetCanvasSortingString());
+            // Over settings or any other screen, a hand on the board would point at nothing.
+            hand->SetCanvasSorting(IsBehindScreen(*hand) ? ViewManager::GAMEBOARD_CANVAS_SORTING
+                                                         : step->GetCanvasSortingString());
             RefreshEdgePointer(*step);
         } else if (step->scrollNavPointer) {
             step->scrollNavPointer->node().Destroy();

@@ -25,6 +25,15 @@ std::string FTUETutorialStep::GetCanvasSortingString() const {
     return ViewManager::GAMEBOARD_CANVAS_SORTING;
 }
 
+std::vector<Ref<Node>> FTUETutorialStep::GetPointedTargets() const {
+    if (!m_parentTutorial)
+        return PointerGuidedNarratorTutorial::GetPointedTargets();
+    std::vector<Ref<Node>> targets;
+    for (const FTUETutorialStep* step : m_parentTutorial->activeSteps())
+        std::ranges::move(step->PointerGuidedNarratorTutorial::GetPointedTargets(), std::back_inserter(targets));
+    return targets;
+}
+
 void FTUETutorialStep::SetParentTutorial(FTUETutorial& parent) {
     m_parentTutorial = &parent;
 }

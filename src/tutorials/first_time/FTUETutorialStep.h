@@ -25,6 +25,8 @@ public:
     virtual void OnStepActivate() { DisplayNarratorDialog(); }
     /// The layer in which the hand is drawn.
     virtual std::string GetCanvasSortingString() const;
+    /// Those of the hands of all the parent's active steps, since steps that run side by side speak in turn.
+    std::vector<Ref<Node>> GetPointedTargets() const override;
     /// The analytics step that is due once so many messages are dismissed and more are to come; mostly none.
     virtual const std::string* GetPhaseTrackingStep(int /*narratorStep*/) const { return nullptr; }
 

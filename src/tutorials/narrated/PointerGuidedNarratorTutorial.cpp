@@ -39,6 +39,12 @@ void PointerGuidedNarratorTutorial::RefreshNavPointer() {
         m_navPointer->SetActive(target != nullptr);
 }
 
+std::vector<Ref<Node>> PointerGuidedNarratorTutorial::GetPointedTargets() const {
+    if (!m_navPointer || !m_navPointer->node().activeInHierarchy() || !m_navPointer->IsVisible())
+        return {};
+    return {m_navPointer->node().parent()};
+}
+
 void PointerGuidedNarratorTutorial::RefreshButtonPointer() {
     Node* target = GetButtonPointerTarget();
     if (!target) {

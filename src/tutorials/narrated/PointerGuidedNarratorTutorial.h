@@ -13,6 +13,8 @@ public:
     /// Puts the hand on the target, or hides it while there is none.
     virtual void RefreshNavPointer();
     TutorialUIPointer* navPointer() const { return m_navPointer; }
+    /// The target of its hand while the hand is seen.
+    std::vector<Ref<Node>> GetPointedTargets() const override;
 
 protected:
     virtual bool CheckCanInitialize() const { return false; }

@@ -41,6 +41,11 @@ public:
     void OnBackgroundPanelPress();
     /// Whether the back key does nothing while this dialog is on top.
     virtual bool IgnoresBackKey() const { return false; }
+    /// Whether a tap at `point`, while this dialog is on top, passes over `target` in the stack of dialogs to reach
+    /// what lies beneath.
+    virtual bool LetsPointerThrough(const Node& /*target*/, Vec2 /*point*/) const { return false; }
+    /// A press that this dialog let through is about to reach what lies beneath.
+    virtual void OnPressedThrough() {}
 
     virtual void TrackNavEvent(const std::string& action, const std::string& subNavElementName = {},
                                const std::string& content = {});

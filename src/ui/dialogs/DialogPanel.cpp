@@ -35,6 +35,14 @@ BaseDialog* DialogPanel::activeDialog() const {
     return top == m_displayList.rend() ? nullptr : top->get();
 }
 
+BaseDialog* DialogPanel::dialogBeneathActive() const {
+    std::vector<BaseDialog*> live;
+    for (BaseDialog* dialog : m_displayList)
+        if (dialog)
+            live.push_back(dialog);
+    return live.size() < 2 ? nullptr : live[live.size() - 2];
+}
+
 BaseDialog* DialogPanel::StackDialog(const std::string& dialogClass, bool hideCurrentDialog) {
     const Ref<BaseDialog> dialog = Instantiate(dialogClass);
     if (!dialog)
@@ -148,6 +156,17 @@ void DialogPanel::RefreshCovers() {
         stackShade->SetAsLastSibling();
         top->root().SetAsLastSibling();
     }
+}
+
+bool DialogPanel::LetsThrough(const Node& target, Vec2 point) const {
+    const BaseDialog* top = activeDialog();
+    const bool shielded = inputShield && inputShield->activeSelf();
+    return top && !top->closing() && !shielded && top->LetsPointerThrough(target, point);
+}
+
+void DialogPanel::OnPressedThrough() {
+    if (BaseDialog* top = activeDialog(); top && !top->closing())
+        top->OnPressedThrough();
 }
 
 void DialogPanel::OnBackgroundClick() {

@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "engine/input/PointerHandlers.h"
 #include "ui/dialogs/BaseDialog.h"
 
-/// The stack of dialogs and the dimmed background behind them. Active exactly while it holds a dialog.
-class DialogPanel : public Component {
+/// The stack of dialogs and the dimmed background behind them. Active exactly while it holds a dialog. The top dialog
+/// may let a tap through to something beneath.
+class DialogPanel : public Component, public IPointerFilter {
 public:
     /// The top of the stack, or null.
     BaseDialog* activeDialog() const;
+    /// The one beneath the top, or null.
+    BaseDialog* dialogBeneathActive() const;
 
     /// Makes and shows a dialog of that class. Null after a warning, with the stack as it was.
     BaseDialog* StackDialog(const std::string& dialogClass, bool hideCurrentDialog);
@@ -22,6 +26,9 @@ public:
 
     void OnBackgroundClick();
     void OnBackgroundPress();
+
+    bool LetsThrough(const Node& target, Vec2 point) const override;
+    void OnPressedThrough() override;
 
     float BACKGROUND_FADE_TIME = 0.33f;
     Ref<Node> dialogContainer;

@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioManager.h"
 #include "content/text/LocalizationManager.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "framework/time/TimeScaleManager.h"
@@ -21,6 +22,20 @@ void Flip(Node* node) {
 
 void Flip(Component* component) {
     Flip(component ? &component->node() : nullptr);
+}
+
+bool Covers(const Node& node, Vec2 point) {
+    return node.activeInHierarchy() && node.worldTransform().determinant() != 0 &&
+           node.rect().Contains(node.WorldToLocal(point));
+}
+
+/// What a tap on a hand's target reaches: the target, or the nearest node above it that takes taps.
+const Node* ControlOf(const Node& target) {
+    for (const Node* node = &target; node; node = node->parent())
+        for (const Component* component : node->components())
+            if (component->activeAndEnabled() && (component->Is<IClickHandler>() || component->Is<IPointerHandler>()))
+                return node;
+    return nullptr;
 }
 
 } // namespace
@@ -72,6 +87,62 @@ void NarratorDialog::OnClick() {
         ShowNextMessage();
     }
     AudioManager::instance().PlayEffect("UI_Next");
+}
+
+bool NarratorDialog::LetsPointerThrough(const Node& target, Vec2 point) const {
+    // The bubble is what the player reads, and a tap on it is one on the dialog. The narrator and the name stand aside
+    // from what a hand points at, or let the tap through where they still cover it.
+    if (messageBackground && Covers(*messageBackground, point))
+        return false;
+    if (!m_options || !m_options->tutorial)
+        return false;
+    for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
+        if (const Node* control = pointed ? ControlOf(*pointed) : nullptr)
+            if (!target.IsWithin(*control) && Covers(*control, point))
+                return true;
+    return false;
+}
+
+void NarratorDialog::OnUpdate() {
+    if (!m_options || !m_options->tutorial)
+        return;
+    for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
+        if (const Node* control = pointed ? ControlOf(*pointed) : nullptr; control && control->activeInHierarchy())
+            MakeWayFor(control->worldBounds());
+}
+
+void NarratorDialog::MakeWayFor(const Rect& control) {
+    if (!m_steppedAside && narratorPanel && narratorPanel->narratorContainer &&
+        control.Overlaps(narratorPanel->narratorContainer->worldBounds())) {
+        m_steppedAside = true;
+        Mirror();
+        if (messageBackground)
+            messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
+    }
+    // Measured once the bubble has grown. It rises above the control, as far as the screen lets it.
+    if (m_raisedBubble || !messageBackground || std::abs(messageBackground->scale().y - 1) > 0.01f)
+        return;
+    const Rect bubble = messageBackground->worldBounds();
+    if (!control.Overlaps(bubble))
+        return;
+    m_raisedBubble = true;
+    const float top = Scene::Current().root().worldBounds().max().y - BUBBLE_MARGIN;
+    const float rise = std::min(control.max().y + BUBBLE_MARGIN - bubble.min().y, top - bubble.max().y);
+    if (rise > 0)
+        messageBackground->SetWorldPosition(messageBackground->worldPosition() + Vec2{0, rise});
+}
+
+void NarratorDialog::OnPressedThrough() {
+    if (closing() || !m_options)
+        return;
+    const std::shared_ptr<Options> options = m_options;
+    for (size_t unheard = m_queue.size() + 1; unheard > 0 && options->tutorial; --unheard)
+        options->tutorial->CompleteCurrentStep();
+    m_queue.clear();
+    if (const Action callback = options->onCloseCallback)
+        RunLogged(callback);
+    if (!closing())
+        Close();
 }
 
 void NarratorDialog::ShowNextMessage() {

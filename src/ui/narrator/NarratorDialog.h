@@ -10,6 +10,9 @@ class INarratorTutorial {
 public:
     virtual ~INarratorTutorial() = default;
     virtual void CompleteCurrentStep() = 0;
+    /// What its hands point at now. A tap on one of them goes past the narrator, whose messages are then all taken as
+    /// heard: the player is doing what they ask.
+    virtual std::vector<Ref<Node>> GetPointedTargets() const { return {}; }
 };
 
 /// A narrator with a speech bubble, who says a queue of messages one tap at a time.
@@ -17,6 +20,8 @@ class NarratorDialog : public BaseDialog {
 public:
     /// The real seconds in which the bubble grows.
     static constexpr float DISPLAY_MESSAGE_DELAY = 0.3f;
+    /// Between a raised bubble and what it makes way for, or the top of the screen.
+    static constexpr float BUBBLE_MARGIN = 40;
 
     struct Options {
         std::string message;
@@ -42,6 +47,9 @@ public:
 
     void OnClick();
     bool IgnoresBackKey() const override { return true; }
+    /// The dim around the bubble lets a tap through to what the tutorial's hands point at.
+    bool LetsPointerThrough(const Node& target, Vec2 point) const override;
+    void OnPressedThrough() override;
 
     float DISMISS_DELAY = 1;
     Ref<NarratorPanel> narratorPanel;
@@ -54,6 +62,8 @@ public:
 protected:
     void OnUnstacked() override;
     void OnDestroy() override;
+    /// Makes way for what a hand points at: the narrator steps to the other side, and the bubble rises above it.
+    void OnUpdate() override;
 
 private:
     struct Line {
@@ -61,6 +71,7 @@ private:
         std::shared_ptr<NarratorPanel::Options> narratorOptions;
     };
 
+    void MakeWayFor(const Rect& control);
     void Mirror();
     void ScaleBubble(float scale);
     void WaitForTap();
@@ -73,6 +84,8 @@ private:
     bool m_allowClick = false;
     bool m_alignRight = false;
     bool m_hasAppeared = false;
+    bool m_steppedAside = false;
+    bool m_raisedBubble = false;
 };
 
 namespace DialogHelper {

@@ -18,6 +18,16 @@ struct Recorder : Component, IPointerHandler, IClickHandler {
     std::string events;
 };
 
+/// Lets the pointer through everything inside its node but the node called "Kept", on the right half of the screen.
+struct RightHalfFilter : Component, IPointerFilter {
+    bool LetsThrough(const Node& target, Vec2 point) const override {
+        return point.x > CENTRE.x && target.name() != "Kept";
+    }
+    void OnPressedThrough() override { ++presses; }
+
+    int presses = 0;
+};
+
 using PointerTest = ViewTest;
 
 TEST_F(PointerTest, HitsFollowWhatIsDrawn) {
@@ -92,6 +102,28 @@ TEST_F(PointerTest, AButtonAnswersOnlyWhileItCanAndMayDieAtAnyMoment) {
     second.Destroy();
     MoveTo(CENTRE + Vec2{50, 0});
     Release(CENTRE);
+}
+
+TEST_F(PointerTest, AFilterLetsPressesThroughItsNodeWhereItSaysAndHearsOfEach) {
+    Node& view = Show(R"({"children": [
+        {"name": "Beneath", "size": [1000, 300], "Button": {}},
+        {"name": "Cover", "size": [1000, 300], "Button": {}, "children": [
+            {"name": "Inner", "size": [100, 100], "position": [-200, 0], "Button": {}},
+            {"name": "Kept", "size": [100, 100], "position": [400, 0], "Button": {}}]}]})");
+    auto& filter = Find("Cover").AddComponent<RightHalfFilter>();
+    auto& beneath = Find("Beneath").AddComponent<Recorder>();
+    const std::pair<Vec2, const char*> cases[] = {
+        {CENTRE + Vec2{-200, 0}, "Inner"}, {CENTRE + Vec2{200, 0}, "Beneath"}, {CENTRE + Vec2{400, 0}, "Kept"}};
+    for (const auto& [point, hit] : cases)
+        EXPECT_EQ(Ref(HitTest().At(point))->name(), hit) << point.x;
+
+    Tap(CENTRE + Vec2{200, 0});
+    EXPECT_EQ(beneath.events, "down up click ");
+    EXPECT_EQ(filter.presses, 1);
+    Tap(CENTRE + Vec2{-200, 0});
+    Tap(CENTRE + Vec2{400, 0});
+    EXPECT_EQ(filter.presses, 1);
+    view.Destroy();
 }
 
 TEST_F(PointerTest, AKeyIsDownForOneFrame) {

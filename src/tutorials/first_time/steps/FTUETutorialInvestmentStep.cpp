@@ -84,7 +84,9 @@ Node* FTUETutorialInvestmentStep::GetNavPointerTarget() const {
     const BaseInvestmentLocator* locator = BoardViews::GetLocator(investmentName());
     if (!locator || !m_isDroneIdle)
         return nullptr;
-    if (const BaseInvestmentDrone* drone = locator->GetDrone(0); drone && drone->tutorialPointerTarget)
+    // A drone that waits out of sight, as a generator's does inside its building, has a hand that nobody sees.
+    if (const BaseInvestmentDrone* drone = locator->GetDrone(0);
+        drone && drone->tutorialPointerTarget && drone->tutorialPointerTarget->activeInHierarchy())
         return drone->tutorialPointerTarget;
     const InvestmentProductionUI* ring =
         locator->investmentScenery ? locator->investmentScenery->productionUI() : nullptr;

@@ -45,8 +45,8 @@ Node* FTUETutorialPrestigeStep::GetNavPointerTarget() const {
     if (PrestigeManager::instance().resetting())
         return nullptr;
     if (m_confirmDialog)
-        return ViewManager::instance().IsActiveDialog(m_confirmDialog) ? m_confirmDialog->tutorialPointerTarget.get()
-                                                                       : nullptr;
+        return BoardViews::GetDialogInFront() == m_confirmDialog ? m_confirmDialog->tutorialPointerTarget.get()
+                                                                 : nullptr;
     const GameboardTopPanel* bar = BoardViews::GetTopBar();
     return bar ? bar->prestigeTutorialPointerTarget.get() : nullptr;
 }
