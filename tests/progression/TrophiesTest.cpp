@@ -10,7 +10,10 @@
 #include "progression/trophies/views/QuestCompleteDialog.h"
 #include "progression/trophies/views/TrophiesButtonNotificationDot.h"
 #include "progression/trophies/views/TrophiesDialog.h"
+#include "progression/trophies/views/TrophyCell.h"
 #include "progression/trophies/views/TrophyTierCell.h"
+#include "rewards/BundleReward.h"
+#include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
 #include "state/models/TrophyModels.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -378,6 +381,21 @@ TEST_F(QuestsTest, ItsCellOpensADialogThatPaysOnce) {
     dialog.OnCollectClick();
     dialog.OnCollectClick();
     EXPECT_EQ(Amount("Premium"), 1);
+}
+
+TEST_F(QuestsTest, ItsCellWordsTheWorkersOfItsChestByTheirMostOnACopy) {
+    SetLevels({R"("questDifficultyProgression": [1, 1])"});
+    SetTrophies({Quest("Chest", R"("difficulty": 1, "prestigeMilestoneRewardOverride": {"$type": "BundleReward",
+        "rewards": [{"$type": "ResourceRangeReward", "resourceName": "Workers", "min": 2, "max": 5}]})")});
+    Start();
+    auto* cell = game().scene().FindComponent<TrophyCell>();
+    ASSERT_TRUE(cell);
+    const auto* shown = cell->rewards().at(0)->As<ResourceRangeReward>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->locAmountKey, "RewardMaxAmount");
+    const auto& bundle =
+        dynamic_cast<const BundleReward&>(*trophies().GetQuestConfig("Chest")->prestigeMilestoneRewardOverride);
+    EXPECT_EQ(bundle.rewards.at(0)->As<ResourceRangeReward>()->locAmountKey, "RewardMinAmount");
 }
 
 TEST_F(QuestsTest, EachActionWatchesItsStatisticAndHasItsIcon) {
