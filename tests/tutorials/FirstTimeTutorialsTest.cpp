@@ -72,6 +72,12 @@ protected:
     void ExpectTheWholeGameHandedOver() {
         EXPECT_TRUE(IsFinished());
         EXPECT_EQ(PrestigeManager::instance().GetTotalPrestigeLevel(), 3);
+        // The player is left with a town that earns, not with a plot to find first.
+        const InvestmentManager& investments = InvestmentManager::instance();
+        for (const auto& building : {investments.GetActiveCollectorConfig(), investments.GetActiveSellerConfig()}) {
+            ASSERT_NE(building, nullptr);
+            EXPECT_TRUE(investments.IsInvestmentActive(building->name)) << building->name << " is not built";
+        }
         game().Wait(1);
         EXPECT_EQ(game().scene().FindComponent<TutorialUIPointer>(), nullptr);
         EXPECT_TRUE(game().Run("tap MenuButton"));
