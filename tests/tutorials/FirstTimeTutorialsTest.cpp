@@ -140,6 +140,12 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnTheNewTownsButtonMovesOnWhileTheNarratorS
             24 * 3600));
     }
     game().Wait(1);
+    // What is left behind is read before the player moves on.
+    const BaseDialog* confirm = BoardViews::GetDialogInFront();
+    ASSERT_TRUE(confirm->notice && confirm->notice->activeInHierarchy());
+    const Node& bubble = *ViewManager::instance().activeDialog()->As<NarratorDialog>()->messageBackground;
+    EXPECT_FALSE(bubble.worldBounds().Overlaps(confirm->notice->worldBounds()));
+
     const FTUETutorialStep* step = TutorialManager::instance().GetActiveFTUE()->activeSteps().front();
     ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible());
     game().TapAt(step->navPointer()->GetPointerCenter());
