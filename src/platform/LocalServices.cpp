@@ -5,6 +5,7 @@
 namespace {
 
 constexpr const char* TITLE_DATA_PATH = "data/backend/title_data";
+constexpr const char* STORE_CATALOG_PATH = "data/store/catalog";
 
 /// Title data are texts; the file may give any other value as JSON, and it is served as its text.
 StringMap<std::string> ReadTitleData(const Assets& assets) {
@@ -19,13 +20,25 @@ StringMap<std::string> ReadTitleData(const Assets& assets) {
     return titleData;
 }
 
+/// Without a readable file the store sells nothing, and every product is listed as unavailable.
+StoreCatalog ReadStoreCatalog(const Assets& assets) {
+    try {
+        if (const auto file = assets.ReadJson(STORE_CATALOG_PATH))
+            return StoreCatalog::FromJson(*file);
+    } catch (const JsonError& error) {
+        Log::Error("Cannot read the store's catalog; {}", error.what());
+    }
+    return {};
+}
+
 } // namespace
 
 LocalServices::LocalServices(const Options& options, const Clock& clock, const Assets& assets)
     : folder(options.dataFolder), preferences(folder.path() / SAVE_FILE), device(options.device, options.openUrl),
       activity(folder.path(), clock), publisher(folder.path(), clock, replies, preferences, device, activity),
       backend(folder.path() / SAVE_FILE, clock, replies, std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
-      push(replies, device.NewGuid()), crashReporter(folder.path(), clock) {
+      push(replies, device.NewGuid()), crashReporter(folder.path(), clock),
+      store(folder.path(), clock, replies, ReadStoreCatalog(assets)) {
     backend.titleData = ReadTitleData(assets);
 }
 
@@ -39,5 +52,6 @@ LocalServices& LocalServices::AddTo(Services& services, const Options& options) 
     services.Provide<IBackend>({local, &local->backend});
     services.Provide<IPushMessaging>({local, &local->push});
     services.Provide<ICrashReporter>({local, &local->crashReporter});
+    services.Provide<IStore>({local, &local->store});
     return services.Provide<LocalServices>(local);
 }
