@@ -5,7 +5,6 @@
 namespace {
 
 constexpr const char* TITLE_DATA_PATH = "data/backend/title_data";
-constexpr const char* STORE_CATALOG_PATH = "data/store/catalog";
 
 /// Title data are texts; the file may give any other value as JSON, and it is served as its text.
 StringMap<std::string> ReadTitleData(const Assets& assets) {
@@ -20,17 +19,6 @@ StringMap<std::string> ReadTitleData(const Assets& assets) {
     return titleData;
 }
 
-/// Without a readable file the store sells nothing, and every product is listed as unavailable.
-StoreCatalog ReadStoreCatalog(const Assets& assets) {
-    try {
-        if (const auto file = assets.ReadJson(STORE_CATALOG_PATH))
-            return StoreCatalog::FromJson(*file);
-    } catch (const JsonError& error) {
-        Log::Error("Cannot read the store's catalog; {}", error.what());
-    }
-    return {};
-}
-
 } // namespace
 
 LocalServices::LocalServices(const Options& options, const Clock& clock, const Assets& assets)
@@ -38,7 +26,7 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
       activity(folder.path(), clock), publisher(folder.path(), clock, replies, preferences, device, activity),
       backend(folder.path() / SAVE_FILE, clock, replies, std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
       push(replies, device.NewGuid()), crashReporter(folder.path(), clock),
-      store(folder.path(), clock, replies, ReadStoreCatalog(assets)) {
+      store(folder.path(), clock, replies, assets) {
     backend.titleData = ReadTitleData(assets);
 }
 

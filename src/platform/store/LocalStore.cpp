@@ -1,5 +1,6 @@
 #include "platform/store/LocalStore.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
 
@@ -64,10 +65,16 @@ StoreCatalog StoreCatalog::FromJson(const Json& json) {
 }
 
 LocalStore::LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies,
-                       StoreCatalog catalog)
-    : catalog(std::move(catalog)), m_clock(clock), m_replies(replies), m_ledger(folder / LEDGER_FILE) {}
+                       const Assets& assets)
+    : m_clock(clock), m_replies(replies), m_assets(assets), m_ledger(folder / LEDGER_FILE) {}
 
 void LocalStore::Initialize(std::vector<StoreProductDefinition> products, IStoreListener& listener) {
+    try {
+        if (const auto file = m_assets.ReadJson(CATALOG_PATH))
+            catalog = StoreCatalog::FromJson(*file);
+    } catch (const JsonError& error) {
+        Log::Error("Cannot read the store's catalog; {}", error.what());
+    }
     m_definitions = std::move(products);
     m_listener = &listener;
     const auto* tracked = dynamic_cast<const Tracked*>(&listener);

@@ -9,6 +9,8 @@
 #include "platform/store/StoreLedger.h"
 
 #include <limits>
+
+class Assets;
 #include <set>
 
 /// What the store sells, by the products' Android ids, as a store's console would list it.
@@ -28,16 +30,18 @@ struct StoreCatalog {
     StringMap<Entry> products;
 };
 
-/// The in-app store, on this machine, as Android's would be: it knows the products by their Android ids, keeps its
-/// ledger in `store.db`, asks the player through a sheet marked as simulated (the view "LocalStoreSheet"; without it,
-/// every purchase is bought), and answers on later frames. Real money never moves.
+/// The in-app store, on this machine, as Android's would be: it knows the products by their Android ids, sells what
+/// its catalog lists, keeps its ledger in `store.db`, asks the player through a sheet marked as simulated (the view
+/// "LocalStoreSheet"; without it, every purchase is bought), and answers on later frames. Real money never moves.
 class LocalStore : public IStore, IStoreController, IStoreExtensionProvider, IGooglePlayStoreExtensions {
 public:
     static constexpr const char* LEDGER_FILE = "store.db";
+    /// Read again at each start, when the assets have it.
+    static constexpr const char* CATALOG_PATH = "data/store/catalog";
     static constexpr int ALWAYS = std::numeric_limits<int>::max();
 
     /// Throws `StorageError` when the ledger cannot be read.
-    LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies, StoreCatalog catalog);
+    LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies, const Assets& assets);
 
     void Initialize(std::vector<StoreProductDefinition> products, IStoreListener& listener) override;
 
@@ -104,6 +108,7 @@ private:
 
     const Clock& m_clock;
     ReplyQueue& m_replies;
+    const Assets& m_assets;
     StoreLedger m_ledger;
     std::vector<StoreProductDefinition> m_definitions;
     std::vector<StoreProduct> m_products;

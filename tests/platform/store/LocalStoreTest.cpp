@@ -1,5 +1,6 @@
 #include "support/FaultyDisk.h"
 #include "support/PlatformTest.h"
+#include "support/StoreRecorder.h"
 
 namespace {
 
@@ -12,34 +13,6 @@ constexpr const char* GEMS = "com.thornkeep.gems";
 constexpr const char* CASTLE = "com.thornkeep.castle";
 constexpr const char* SILVER = "com.thornkeep.silver";
 constexpr const char* GOLD = "com.thornkeep.gold";
-
-/// Writes down what the store tells, one line an answer, and leaves every delivery pending unless told otherwise.
-struct Recorder : IStoreListener {
-    void OnInitialized(IStoreController& up, IStoreExtensionProvider& extensionProvider) override {
-        controller = &up;
-        extensions = &extensionProvider;
-        told.push_back("up");
-    }
-    void OnInitializeFailed(StoreStartFailure reason) override {
-        told.push_back(fmt::format("start failed: {}", GetStoreStartFailureName(reason)));
-    }
-    PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) override {
-        deliveries.push_back(purchase);
-        told.push_back(fmt::format("delivered {} {}", purchase.product.definition.id, purchase.transactionId));
-        return result;
-    }
-    void OnPurchaseFailed(const StoreProduct& product, StorePurchaseFailure reason) override {
-        told.push_back(fmt::format("failed {}: {}", product.definition.id, GetStorePurchaseFailureName(reason)));
-    }
-
-    std::vector<std::string> Take() { return std::exchange(told, {}); }
-
-    IStoreController* controller = nullptr;
-    IStoreExtensionProvider* extensions = nullptr;
-    std::vector<std::string> told;
-    std::vector<StorePurchase> deliveries;
-    PurchaseProcessingResult result = PurchaseProcessingResult::Pending;
-};
 
 StoreCatalog MakeCatalog() {
     StoreCatalog catalog;
@@ -64,7 +37,8 @@ protected:
         // What the last launch had still to answer goes with it.
         local.replies = {};
         store.reset();
-        store.emplace(ledgerFolder, *clock, local.replies, MakeCatalog());
+        store.emplace(ledgerFolder, *clock, local.replies, *assets);
+        store->catalog = MakeCatalog();
         store->answer = SheetAnswer::Buy;
         return *store;
     }
@@ -95,7 +69,7 @@ protected:
     void Advance(std::int64_t seconds) { clock->Advance(double(seconds)); }
 
     fs::path ledgerFolder = local.folder.path();
-    Recorder listener;
+    StoreRecorder listener;
     std::optional<LocalStore> store;
 };
 
@@ -209,7 +183,7 @@ TEST_F(LocalStoreTest, AListenerThatLeavesItCompleteIsConfirmedAtOnceAndOneThatI
     EXPECT_THAT(States(), ElementsAre("android.com.thornkeep.gems consumed"));
 
     // What it would have been told stays at the store: the purchase comes at the next start.
-    struct TrackedRecorder : Recorder, Tracked {};
+    struct TrackedRecorder : StoreRecorder, Tracked {};
     auto tracked = std::make_unique<TrackedRecorder>();
     store->Initialize(Products(), *tracked);
     Step(2);
