@@ -10,13 +10,18 @@
 DESCRIBE(BaseIndeterminateReward, BaseReward, infoKey);
 
 std::string BaseIndeterminateReward::Summarize() const {
-    if (m_rewards)
-        return RewardHelper::SummarizeRewards(*m_rewards);
     Log::Warning("Cannot summarize; reward has not been applied yet.");
     return {};
 }
 
-void BaseIndeterminateReward::DisplayInfo() {
+std::string BaseIndeterminateReward::SummarizeGrant(const RewardGrant& grant) const {
+    if (grant.outcome)
+        return RewardHelper::SummarizeRewards(*grant.outcome);
+    Log::Warning("Cannot summarize; reward has not been applied yet.");
+    return {};
+}
+
+void BaseIndeterminateReward::DisplayInfo() const {
     if (infoKey.empty())
         return;
     auto options = std::make_shared<NarratorConfirmDialog::Options>();
@@ -29,22 +34,22 @@ void BaseIndeterminateReward::DisplayInfo() {
     DialogHelper::DisplayNarratorAlertDialog(options);
 }
 
-void BaseIndeterminateReward::DisplayMessage() {
-    if (m_rewards)
-        DialogHelper::DisplayPurchaseCompleteDialog(*m_rewards);
+void BaseIndeterminateReward::DisplayMessage(const RewardGrant& grant) const {
+    if (grant.outcome)
+        DialogHelper::DisplayPurchaseCompleteDialog(grant.OutcomeRewards());
     else
         Log::Warning("Cannot display message; reward has not been applied yet.");
 }
 
-bool BaseIndeterminateReward::Report(Rewards granted) {
-    m_rewards = std::move(granted);
-    return !m_rewards->empty();
+bool BaseIndeterminateReward::Report(Outcome& outcome, RewardGrants granted) {
+    outcome = std::move(granted);
+    return !outcome->empty();
 }
 
-void BaseIndeterminateReward::AdoptOutcomes(const BaseIndeterminateReward& first,
-                                            const BaseIndeterminateReward& second) {
-    if (!first.m_rewards && !second.m_rewards)
-        return;
-    m_rewards = first.m_rewards.value_or(Rewards());
-    RewardHelper::Append(*m_rewards, second.m_rewards.value_or(Rewards()));
+bool BaseIndeterminateReward::Report(Outcome& outcome, const Rewards& given) {
+    RewardGrants granted;
+    for (const auto& reward : given)
+        if (reward)
+            granted.push_back(RewardGrant::Given(reward));
+    return Report(outcome, std::move(granted));
 }

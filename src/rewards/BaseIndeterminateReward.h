@@ -4,24 +4,24 @@
 
 #include "rewards/BaseReward.h"
 
-/// A reward whose outcome is decided when it is applied.
+/// A reward whose outcome is decided when it is applied. Its grant holds that outcome: `RewardGrant::outcome`.
 class BaseIndeterminateReward : public BaseReward {
 public:
-    /// What the last `Apply` granted. Configured rewards are shared, so read it right after applying.
-    const std::optional<Rewards>& GetAppliedRewards() const { return m_rewards; }
+    /// What a grant of it decided on. Empty until it has decided.
+    static Rewards GetAppliedRewards(const RewardGrant& grant) { return grant.OutcomeRewards(); }
+    /// Without a grant there is nothing to summarize: `RewardGrant::Summarize` tells what one gave.
     std::string Summarize() const override;
     /// A narrator explains the reward, if it has an `infoKey`.
-    virtual void DisplayInfo();
+    virtual void DisplayInfo() const;
 
     std::string infoKey;
 
 protected:
     /// A narrator shows what was granted.
-    void DisplayMessage() override;
-    /// For `Grant`: records the outcome, and answers whether there is any.
-    bool Report(Rewards granted);
-    /// For `TryCombine`: this reward reports what the two have granted.
-    void AdoptOutcomes(const BaseIndeterminateReward& first, const BaseIndeterminateReward& second);
-
-    std::optional<Rewards> m_rewards;
+    void DisplayMessage(const RewardGrant& grant) const override;
+    std::string SummarizeGrant(const RewardGrant& grant) const override;
+    // For `Grant`: record the outcome, and answer whether there is any.
+    static bool Report(Outcome& outcome, RewardGrants granted);
+    /// Each of `given` stands for a reward given.
+    static bool Report(Outcome& outcome, const Rewards& given);
 };

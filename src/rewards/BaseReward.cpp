@@ -14,15 +14,26 @@
 DESCRIBE(IReward, Object);
 DESCRIBE(BaseReward, IReward, localizationKey, messageKey, isInAppPurchase, icon, prefab);
 
-void BaseReward::Apply(int applicationCount, bool displayMessage, Node* dooberOriginTransform, int modifierIndex) {
-    m_refused = !Grant({applicationCount, displayMessage, dooberOriginTransform, modifierIndex});
-    if (displayMessage && !m_refused)
-        DisplayMessage();
+RewardGrant BaseReward::Apply(int applicationCount, bool displayMessage, Node* dooberOriginTransform,
+                              int modifierIndex) const {
+    RewardGrant grant;
+    grant.reward = Shared();
+    grant.refused = !Grant({applicationCount, displayMessage, dooberOriginTransform, modifierIndex}, grant.outcome);
+    if (displayMessage)
+        grant.DisplayMessage();
+    return grant;
 }
 
-bool BaseReward::WasRefused(const IReward& reward) {
-    const auto* base = reward.As<BaseReward>();
-    return base && base->m_refused;
+std::shared_ptr<IReward> BaseReward::Shared() const {
+    // The lists of rewards hold them as they are read; a grant hands its reward on in such a list.
+    if (auto shared = weak_from_this().lock())
+        return std::const_pointer_cast<IReward>(std::move(shared));
+    return Clone();
+}
+
+std::shared_ptr<IReward> BaseReward::Clone() const {
+    const std::shared_ptr<IReward> unowned(std::shared_ptr<IReward>(), const_cast<BaseReward*>(this));
+    return DeepCopy(unowned);
 }
 
 bool BaseReward::IsIndeterminatedReward() const {
@@ -54,7 +65,7 @@ std::string BaseReward::Localize(int applicationCount) const {
                                                            GetLocalizationReplacements(applicationCount));
 }
 
-void BaseReward::DisplayMessage() {
+void BaseReward::DisplayMessage(const RewardGrant&) const {
     if (!messageKey.empty())
         DialogHelper::DisplayNarratorAlertDialog(LocalizationManager::instance().GetText(messageKey),
                                                  CommonNarrator::SAFFRON_NEUTRAL);

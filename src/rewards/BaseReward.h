@@ -5,13 +5,13 @@
 class BaseReward : public IReward {
 public:
     /// The message follows only a grant that succeeded.
-    void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-               int modifierIndex = 0) final;
-    /// Whether its last `Apply` gave nothing. Configured rewards are shared, so ask right after applying.
-    static bool WasRefused(const IReward& reward);
+    RewardGrant Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
+                      int modifierIndex = 0) const final;
     int CompareTo(const IReward&) const override { return 0; }
     std::string GetId() const final { return {}; }
     bool IsIndeterminatedReward() const;
+    /// A deep copy, of the same class.
+    std::shared_ptr<IReward> Clone() const;
 
     Sprite GetIcon() const override;
     Template GetPrefab() const override;
@@ -39,6 +39,8 @@ public:
     std::string prefab;
 
 protected:
+    friend class RewardGrant;
+
     /// The arguments of `Apply`.
     struct Application {
         int count;
@@ -46,13 +48,29 @@ protected:
         Node* dooberOriginTransform;
         int modifierIndex;
     };
+    using Outcome = std::optional<RewardGrants>;
 
-    /// Changes the player's state. False when that was refused.
-    virtual bool Grant(const Application&) { return true; }
-    virtual void DisplayMessage();
+    /// Changes the player's state. False when that was refused. A reward decided as it is applied sets `outcome`.
+    virtual bool Grant(const Application&, Outcome& /*outcome*/) const { return true; }
+    virtual void DisplayMessage(const RewardGrant& grant) const;
+    /// What a grant of it gave, for analytics.
+    virtual std::string SummarizeGrant(const RewardGrant&) const { return Summarize(); }
     /// Gives `isSet`, and warns when it is false.
     bool Require(std::string_view field, bool isSet) const;
 
+    /// For `TryCombine`: a deep copy of this reward, which keeps every field, with `add` (copy, other) adding the
+    /// amounts of `other`. Null unless `other` is a `T` and `sameSubject` (other) holds.
+    template <class T, class SameSubject, class Add>
+    std::shared_ptr<IReward> Combine(const IReward& other, SameSubject sameSubject, Add add) const {
+        const T* second = other.As<T>();
+        if (!second || !sameSubject(*second))
+            return nullptr;
+        auto sum = std::static_pointer_cast<T>(Clone());
+        add(*sum, *second);
+        return sum;
+    }
+
 private:
-    bool m_refused = false;
+    /// The shared reward itself, or a copy of one that nothing shares.
+    std::shared_ptr<IReward> Shared() const;
 };

@@ -5,12 +5,12 @@
 
 DESCRIBE(BundleReward, BaseIndeterminateReward, rewards);
 
-bool BundleReward::Grant(const Application& application) {
+bool BundleReward::Grant(const Application& application, Outcome& outcome) const {
     Rewards granted;
-    for (const auto& reward : AllOfType<IReward>(rewards)) {
-        reward->Apply(application.count, application.displayMessage, application.dooberOriginTransform,
-                      application.modifierIndex);
-        RewardHelper::Append(granted, RewardHelper::GetAppliedRewards(reward));
-    }
-    return Report(std::move(granted));
+    for (const auto& reward : AllOfType<IReward>(rewards))
+        RewardHelper::Append(granted, reward
+                                          ->Apply(application.count, application.displayMessage,
+                                                  application.dooberOriginTransform, application.modifierIndex)
+                                          .GetAppliedRewards());
+    return Report(outcome, granted);
 }

@@ -11,6 +11,6 @@ public:
     Rewards rewards;
 
 private:
-    bool Grant(const Application& application) override;
-    void DisplayMessage() override {}
+    bool Grant(const Application& application, Outcome& outcome) const override;
+    void DisplayMessage(const RewardGrant&) const override {}
 };

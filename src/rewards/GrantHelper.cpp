@@ -26,10 +26,10 @@ constexpr const char* ANALYTICS_CONTEXT = "GrantConfirmDialog";
 
 void Give(const GrantConfig& grant) {
     Vazorodo::EconomyAnalyticsEvent report(grant.name, {}, ANALYTICS_CONTEXT);
-    RewardHelper::ApplyRewards(grant.rewards, 1, true);
+    const RewardGrants given = RewardHelper::ApplyRewards(grant.rewards, 1, true);
     UserManager::instance().SetTimer(grant.name, TimeManager::instance().GetServerTime());
     SessionManager::instance().SaveUser();
-    report.summary = RewardHelper::SummarizeRewards(grant.rewards);
+    report.summary = RewardHelper::SummarizeRewards(given);
     Analytics::TrackEvent(report);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Object.h"
 #include "framework/ICellData.h"
+#include "rewards/RewardGrant.h"
 
 class Node;
 class Template;
@@ -12,12 +13,13 @@ class Template;
 enum class RewardRarity { None, Common, Rare, Epic, Legendary };
 DESCRIBE_ENUM(RewardRarity, None, Common, Rare, Epic, Legendary);
 
-/// Something that the player can be granted. A kind is a class under `BaseReward` with a member table.
-class IReward : public Object, public ICellData {
+/// Something that the player can be granted. A kind is a class under `BaseReward` with a member table. A reward is
+/// configuration: granting it changes the player's state and answers what it gave, and writes nothing into the reward.
+class IReward : public Object, public ICellData, public std::enable_shared_from_this<IReward> {
 public:
     /// Grants the reward so many times; the caller saves. `modifierIndex` picks the odds of the loot tables it rolls.
-    virtual void Apply(int applicationCount = 1, bool displayMessage = false, Node* dooberOriginTransform = nullptr,
-                       int modifierIndex = 0) = 0;
+    virtual RewardGrant Apply(int applicationCount = 1, bool displayMessage = false,
+                              Node* dooberOriginTransform = nullptr, int modifierIndex = 0) const = 0;
     /// Below 0 when this one is listed first; 0 for a kind that it does not know, so no strict order.
     virtual int CompareTo(const IReward& other) const = 0;
 
@@ -35,11 +37,8 @@ public:
     virtual StringMap<std::string> GetLocalizationReplacements(int applicationCount) const = 0;
     /// The full description.
     virtual std::string Localize(int applicationCount = 1) const = 0;
-    /// A short plain text for analytics.
+    /// A short plain text for analytics. What a grant gave: `RewardGrant::Summarize`.
     virtual std::string Summarize() const = 0;
 
     virtual void SetIsInAppPurchase(bool value) = 0;
 };
-
-/// Entries may be null.
-using Rewards = std::vector<std::shared_ptr<IReward>>;

@@ -9,7 +9,7 @@
 
 DESCRIBE(ItemReward, BaseReward, name, count);
 
-bool ItemReward::Grant(const Application& application) {
+bool ItemReward::Grant(const Application& application, Outcome&) const {
     return Require("name", !name.empty()) && Require("count", count > 0) &&
            ItemManager::instance().AddItem(name, RewardAmounts::Product(count, application.count));
 }
@@ -44,10 +44,9 @@ std::string ItemReward::GetCombinableKey() const {
 }
 
 std::shared_ptr<IReward> ItemReward::TryCombine(const IReward& other) const {
-    const auto* item = other.As<ItemReward>();
-    if (!item || item->name != name)
-        return nullptr;
-    return std::make_shared<ItemReward>(name, RewardAmounts::Sum(count, item->count));
+    return Combine<ItemReward>(
+        other, [&](const ItemReward& second) { return second.name == name; },
+        [](ItemReward& sum, const ItemReward& second) { sum.count = RewardAmounts::Sum(sum.count, second.count); });
 }
 
 std::string ItemReward::GetIdentifier() const {

@@ -36,6 +36,6 @@ public:
     int count = 1;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
     bool HasLimit() const;
 };

@@ -9,22 +9,30 @@
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardAmounts.h"
 #include "rewards/views/RewardsConfirmDialog.h"
+#include "state/TypedLookup.h"
 #include "state/resources/ResourceManager.h"
 
 DESCRIBE(ResourceRangeReward, BaseIndeterminateReward, resourceName, min, max, locAmountKey, gameMode);
 
-bool ResourceRangeReward::Grant(const Application& application) {
+bool ResourceRangeReward::Grant(const Application& application, Outcome& outcome) const {
     if (!Require("resourceName", !resourceName.empty()) || !Require("min", min > 0) || !Require("max", max > min))
         return false;
-    m_resourceGranted =
+    const double drawn =
         RewardAmounts::Draw(std::nearbyint(min) * application.count, std::nearbyint(max) * application.count);
-    ResourceManager::instance().ModifyResourceAmount(resourceName, m_resourceGranted, isInAppPurchase, gameMode);
-    return Report({std::make_shared<ResourceReward>(resourceName, m_resourceGranted)});
+    ResourceManager::instance().ModifyResourceAmount(resourceName, drawn, isInAppPurchase, gameMode);
+    return Report(outcome, Rewards{std::make_shared<ResourceReward>(resourceName, drawn)});
 }
 
-void ResourceRangeReward::DisplayMessage() {
+double ResourceRangeReward::resourceGranted(const RewardGrant& grant) {
+    double drawn = 0;
+    for (const auto& resource : AllOfType<ResourceReward>(grant.OutcomeRewards()))
+        drawn += resource->amount;
+    return drawn;
+}
+
+void ResourceRangeReward::DisplayMessage(const RewardGrant& grant) const {
     auto options = std::make_shared<RewardsConfirmDialog::Options>();
-    options->rewards = m_rewards.value_or(Rewards());
+    options->rewards = grant.OutcomeRewards();
     DialogHelper::DisplayRewardConfirmDialog(options, true);
 }
 
@@ -55,7 +63,11 @@ StringMap<std::string> ResourceRangeReward::GetLocalizationReplacements(int appl
 }
 
 std::string ResourceRangeReward::Summarize() const {
-    return fmt::format("+{} {}", m_resourceGranted, resourceName);
+    return fmt::format("+{} {}", 0, resourceName);
+}
+
+std::string ResourceRangeReward::SummarizeGrant(const RewardGrant& grant) const {
+    return fmt::format("+{} {}", resourceGranted(grant), resourceName);
 }
 
 std::string ResourceRangeReward::GetCombinableKey() const {
@@ -63,11 +75,13 @@ std::string ResourceRangeReward::GetCombinableKey() const {
 }
 
 std::shared_ptr<IReward> ResourceRangeReward::TryCombine(const IReward& other) const {
-    const auto* range = other.As<ResourceRangeReward>();
-    if (!range || range->gameMode != gameMode || range->resourceName != resourceName)
-        return nullptr;
-    auto sum = std::make_shared<ResourceRangeReward>(resourceName, min + range->min, max + range->max, gameMode);
-    sum->m_resourceGranted = m_resourceGranted + range->m_resourceGranted;
-    sum->AdoptOutcomes(*range, *this);
-    return sum;
+    return Combine<ResourceRangeReward>(
+        other,
+        [&](const ResourceRangeReward& second) {
+            return second.gameMode == gameMode && second.resourceName == resourceName;
+        },
+        [](ResourceRangeReward& sum, const ResourceRangeReward& second) {
+            sum.min += second.min;
+            sum.max += second.max;
+        });
 }

@@ -12,7 +12,8 @@ public:
         : resourceName(std::move(resourceName)), min(min), max(max), gameMode(gameMode) {}
 
     int CompareTo(const IReward& other) const override;
-    double resourceGranted() const { return m_resourceGranted; }
+    /// What a grant of it drew.
+    static double resourceGranted(const RewardGrant& grant);
 
     Sprite GetIcon() const override;
     std::string LocalizeAmount(int applicationCount = 1) const override;
@@ -33,8 +34,7 @@ public:
     GameMode gameMode = GameMode::None;
 
 private:
-    bool Grant(const Application& application) override;
-    void DisplayMessage() override;
-
-    double m_resourceGranted = 0;
+    bool Grant(const Application& application, Outcome& outcome) const override;
+    void DisplayMessage(const RewardGrant& grant) const override;
+    std::string SummarizeGrant(const RewardGrant& grant) const override;
 };

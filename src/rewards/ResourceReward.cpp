@@ -14,7 +14,7 @@ ResourceKeys ResourceRewardKeys(GameMode gameMode) {
     return gameMode == GameMode::None ? ResourceKeys::ByResourceTag : ResourceKeysFor(gameMode);
 }
 
-bool ResourceReward::Grant(const Application& application) {
+bool ResourceReward::Grant(const Application& application, Outcome&) const {
     if (!Require("resourceName", !resourceName.empty()) || !Require("amount", amount != UNDEFINED_DOUBLE))
         return false;
     ResourceManager::instance().ModifyResourceAmount(resourceName, amount * application.count, isInAppPurchase,
@@ -70,10 +70,12 @@ std::string ResourceReward::GetCombinableKey() const {
 }
 
 std::shared_ptr<IReward> ResourceReward::TryCombine(const IReward& other) const {
-    const auto* resource = other.As<ResourceReward>();
-    if (!resource || resource->gameMode != gameMode || resource->resourceName != resourceName)
-        return nullptr;
-    return std::make_shared<ResourceReward>(resourceName, amount + resource->amount, gameMode);
+    return Combine<ResourceReward>(
+        other,
+        [&](const ResourceReward& second) {
+            return second.gameMode == gameMode && second.resourceName == resourceName;
+        },
+        [](ResourceReward& sum, const ResourceReward& second) { sum.amount += second.amount; });
 }
 
 std::string ResourceReward::GetIdentifier() const {

@@ -38,7 +38,7 @@ public:
     GameMode gameMode = GameMode::None;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };
 
 /// The keys of a resource reward's texts and icon: those of the mode that it names, else those that the resource's

@@ -8,6 +8,7 @@
 #include "progression/workers/WorkerManager.h"
 #include "rewards/BaseIndeterminateReward.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardInterfaces.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/WorkerCardReward.h"
 #include "rewards/loot/LootTableConfig.h"
@@ -58,68 +59,142 @@ Rewards GetRewardsFromRewardSet(const std::string& rewardSetName) {
     return rewards ? *rewards : refuse("missing data");
 }
 
-void ApplyRewards(Rewards rewards, int applicationCount, bool displayMessages, Node* dooberOriginTransform,
-                  int modifierIndex) {
+RewardGrants ApplyRewards(const Rewards& rewards, int applicationCount, bool displayMessages,
+                          Node* dooberOriginTransform, int modifierIndex) {
+    RewardGrants grants;
     for (const auto& reward : rewards)
         if (reward)
-            reward->Apply(applicationCount, displayMessages, dooberOriginTransform, modifierIndex);
+            grants.push_back(reward->Apply(applicationCount, displayMessages, dooberOriginTransform, modifierIndex));
+    return grants;
 }
 
-Rewards GetAppliedRewards(Rewards rewards) {
-    // An outcome was sifted when it was recorded; its rewards may have been refused since, in another grant.
-    std::erase_if(rewards, [](const auto& reward) { return !reward || BaseReward::WasRefused(*reward); });
+namespace {
+
+/// Nested outcomes are expanded after the grants already waiting, breadth first.
+Rewards ExpandGrants(std::vector<const RewardGrant*> waiting) {
     Rewards applied;
-    for (size_t i = 0; i < rewards.size(); ++i) {
-        const std::shared_ptr<IReward> reward = rewards[i];
-        const auto* indeterminate = reward->As<BaseIndeterminateReward>();
-        if (!indeterminate)
-            applied.push_back(reward);
-        else if (const auto& outcome = indeterminate->GetAppliedRewards())
-            rewards.insert(rewards.end(), outcome->begin(), outcome->end());
-        else
-            Log::Warning("Failed to get applied rewards; {} failed to set applied rewards", reward->className());
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        const RewardGrant& grant = *waiting[i];
+        if (!grant.reward || grant.refused)
+            continue;
+        if (!grant.reward->Is<BaseIndeterminateReward>()) {
+            applied.push_back(grant.reward);
+        } else if (grant.outcome) {
+            for (const RewardGrant& part : *grant.outcome)
+                waiting.push_back(&part);
+        } else {
+            Log::Warning("Failed to get applied rewards; {} failed to set applied rewards", grant.reward->className());
+        }
     }
     return applied;
 }
 
-Rewards GetAppliedRewards(std::shared_ptr<IReward> reward) {
-    return GetAppliedRewards(Rewards{std::move(reward)});
+} // namespace
+
+Rewards GetAppliedRewards(const RewardGrants& grants) {
+    std::vector<const RewardGrant*> waiting;
+    for (const RewardGrant& grant : grants)
+        waiting.push_back(&grant);
+    return ExpandGrants(std::move(waiting));
 }
 
-Rewards CombineRewards(const Rewards& rewards, bool sort) {
-    Rewards result;
-    Rewards filed;
+Rewards GetAppliedRewards(const RewardGrant& grant) {
+    return ExpandGrants({&grant});
+}
+
+namespace {
+
+const std::shared_ptr<IReward>& RewardOf(const std::shared_ptr<IReward>& reward) {
+    return reward;
+}
+
+const std::shared_ptr<IReward>& RewardOf(const RewardGrant& grant) {
+    return grant.reward;
+}
+
+std::optional<std::shared_ptr<IReward>> Join(const std::shared_ptr<IReward>& first,
+                                             const std::shared_ptr<IReward>& second) {
+    auto combined = first->As<ICombinableReward>()->TryCombine(*second);
+    return combined ? std::optional(std::move(combined)) : std::nullopt;
+}
+
+std::optional<RewardGrant> Join(const RewardGrant& first, const RewardGrant& second) {
+    auto combined = Join(first.reward, second.reward);
+    if (!combined)
+        return std::nullopt;
+    RewardGrant joined;
+    joined.reward = std::move(*combined);
+    joined.refused = first.refused && second.refused;
+    joined.messageShown = first.messageShown && second.messageShown;
+    if (first.outcome || second.outcome) {
+        joined.outcome = first.outcome.value_or(RewardGrants());
+        Append(*joined.outcome, second.outcome.value_or(RewardGrants()));
+    }
+    return joined;
+}
+
+/// The one way in which rewards, or what grants have given, are combined and sorted.
+template <class Entry>
+std::vector<Entry> CombineEntries(const std::vector<Entry>& entries, bool sort) {
+    std::vector<Entry> result;
+    std::vector<Entry> filed;
     StringMap<size_t> placesByKey;
-    for (const auto& reward : rewards) {
+    for (const Entry& entry : entries) {
+        const auto& reward = RewardOf(entry);
         const auto* combinable = dynamic_cast<const ICombinableReward*>(reward.get());
         if (!combinable) {
-            result.push_back(reward);
+            result.push_back(entry);
             continue;
         }
         const auto [place, isNew] = placesByKey.try_emplace(combinable->GetCombinableKey(), filed.size());
         if (isNew) {
-            filed.push_back(reward);
-        } else if (auto combined = combinable->TryCombine(*filed[place->second])) {
-            filed[place->second] = std::move(combined);
+            filed.push_back(entry);
+        } else if (auto combined = Join(filed[place->second], entry)) {
+            filed[place->second] = std::move(*combined);
         } else {
             Log::Warning("Failed to combine rewards even though keys were identical.");
-            filed.push_back(reward);
+            filed.push_back(entry);
         }
     }
-    Append(result, filed);
+    result.insert(result.end(), filed.begin(), filed.end());
     return Arrange(std::move(result), false, sort);
 }
 
-Rewards Arrange(Rewards rewards, bool combine, bool sort) {
+template <class Entry>
+std::vector<Entry> ArrangeEntries(std::vector<Entry> entries, bool combine, bool sort) {
     if (combine)
-        return CombineRewards(rewards, sort);
+        return CombineEntries(entries, sort);
     if (sort)
-        InsertionSort(rewards, [](const auto& a, const auto& b) { return a && b && a->CompareTo(*b) < 0; });
-    return rewards;
+        InsertionSort(entries, [](const Entry& a, const Entry& b) {
+            return RewardOf(a) && RewardOf(b) && RewardOf(a)->CompareTo(*RewardOf(b)) < 0;
+        });
+    return entries;
+}
+
+} // namespace
+
+Rewards CombineRewards(const Rewards& rewards, bool sort) {
+    return CombineEntries(rewards, sort);
+}
+
+RewardGrants CombineRewards(const RewardGrants& grants, bool sort) {
+    return CombineEntries(grants, sort);
+}
+
+Rewards Arrange(Rewards rewards, bool combine, bool sort) {
+    return ArrangeEntries(std::move(rewards), combine, sort);
+}
+
+RewardGrants Arrange(RewardGrants grants, bool combine, bool sort) {
+    return ArrangeEntries(std::move(grants), combine, sort);
 }
 
 void Append(Rewards& rewards, const Rewards& more) {
     rewards.insert(rewards.end(), more.begin(), more.end());
+}
+
+void Append(RewardGrants& grants, const RewardGrants& more) {
+    grants.insert(grants.end(), more.begin(), more.end());
 }
 
 int GetRewardLimits(const Rewards& rewards) {
@@ -140,6 +215,14 @@ std::string LocalizeRewards(const Rewards& rewards) {
 
 std::string SummarizeRewards(const Rewards& rewards) {
     return JoinTexts(rewards, [](const IReward& reward) { return reward.Summarize(); });
+}
+
+std::string SummarizeRewards(const RewardGrants& grants) {
+    std::string text;
+    for (const RewardGrant& grant : grants)
+        if (grant.reward)
+            text = StringUtil::AppendWithCustomSeparator(std::move(text), grant.Summarize(), ", ");
+    return text;
 }
 
 std::shared_ptr<ResourceReward> GetResourceReward(const Rewards& rewards, const std::string& resourceName) {

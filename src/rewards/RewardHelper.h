@@ -10,8 +10,8 @@ struct LootTableConfig;
 struct RewardsConfig;
 enum class WorkerRarity;
 
-/// Operations on lists of rewards. To grant and show: `ApplyRewards`, then `GetAppliedRewards` of the same list,
-/// `CombineRewards` for display, and a save.
+/// Operations on lists of rewards. To grant and show: `ApplyRewards`, then `GetAppliedRewards` of the grants that it
+/// answers, `CombineRewards` for display, and a save.
 namespace RewardHelper {
 
 /// The activated event's, when it has one.
@@ -20,16 +20,22 @@ std::shared_ptr<RewardsConfig> GetConfig();
 Color GetRarityColor(RewardRarity rarity);
 Rewards GetRewardsFromRewardSet(const std::string& rewardSetName);
 
-void ApplyRewards(Rewards rewards, int applicationCount = 1, bool displayMessages = false,
-                  Node* dooberOriginTransform = nullptr, int modifierIndex = 0);
-/// The list with each indeterminate reward replaced, at the end, by what it granted, and without the refused ones.
-Rewards GetAppliedRewards(Rewards rewards);
-Rewards GetAppliedRewards(std::shared_ptr<IReward> reward);
-/// A new list: first those that cannot be combined, then one for each class and subject.
+/// One grant for each reward that is not null, in order.
+RewardGrants ApplyRewards(const Rewards& rewards, int applicationCount = 1, bool displayMessages = false,
+                          Node* dooberOriginTransform = nullptr, int modifierIndex = 0);
+/// The rewards granted, each indeterminate one replaced, at the end, by what it granted, and without the refused ones.
+Rewards GetAppliedRewards(const RewardGrants& grants);
+Rewards GetAppliedRewards(const RewardGrant& grant);
+/// A new list: first those that cannot be combined, then one for each class and subject, which keeps the fields of
+/// the first.
 Rewards CombineRewards(const Rewards& rewards, bool sort = false);
-/// Combined, sorted, both or neither.
+/// The same for grants: one that is combined reports what both have given.
+RewardGrants CombineRewards(const RewardGrants& grants, bool sort = false);
+// Combined, sorted, both or neither.
 Rewards Arrange(Rewards rewards, bool combine, bool sort);
+RewardGrants Arrange(RewardGrants grants, bool combine, bool sort);
 void Append(Rewards& rewards, const Rewards& more);
+void Append(RewardGrants& grants, const RewardGrants& more);
 
 /// The smallest limit; the largest integer when none has one.
 int GetRewardLimits(const Rewards& rewards);
@@ -37,6 +43,8 @@ bool WithinRewardLimits(const Rewards& rewards, int applicationCount = 1);
 
 std::string LocalizeRewards(const Rewards& rewards);
 std::string SummarizeRewards(const Rewards& rewards);
+/// What the grants gave.
+std::string SummarizeRewards(const RewardGrants& grants);
 
 std::shared_ptr<ResourceReward> GetResourceReward(const Rewards& rewards, const std::string& resourceName);
 /// The sums of the fixed, positive amounts.

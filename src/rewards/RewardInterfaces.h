@@ -10,7 +10,8 @@ public:
 
     /// The same for rewards of one class and one subject.
     virtual std::string GetCombinableKey() const = 0;
-    /// A new reward with the summed amounts, or null when the two do not go together.
+    /// A copy of this reward, every field kept, with the amounts of `other` added; null when the two do not go
+    /// together. Neither is changed.
     virtual std::shared_ptr<IReward> TryCombine(const IReward& other) const = 0;
 };
 

@@ -11,7 +11,7 @@
 
 DESCRIBE(WorkerCardReward, BaseReward, workerName, count, displayAmountForSingleCard, gameMode);
 
-bool WorkerCardReward::Grant(const Application& application) {
+bool WorkerCardReward::Grant(const Application& application, Outcome&) const {
     if (!Require("workerName", !workerName.empty()) || !Require("count", count > 0))
         return false;
     WorkerManager::instance().ModifyWorkerCards(workerName, RewardAmounts::Product(application.count, count));
@@ -88,10 +88,11 @@ std::string WorkerCardReward::GetCombinableKey() const {
 }
 
 std::shared_ptr<IReward> WorkerCardReward::TryCombine(const IReward& other) const {
-    const auto* cards = other.As<WorkerCardReward>();
-    if (!cards || cards->workerName != workerName)
-        return nullptr;
-    return std::make_shared<WorkerCardReward>(workerName, RewardAmounts::Sum(count, cards->count));
+    return Combine<WorkerCardReward>(
+        other, [&](const WorkerCardReward& second) { return second.workerName == workerName; },
+        [](WorkerCardReward& sum, const WorkerCardReward& second) {
+            sum.count = RewardAmounts::Sum(sum.count, second.count);
+        });
 }
 
 std::string WorkerCardReward::GetIdentifier() const {

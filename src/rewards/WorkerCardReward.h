@@ -65,6 +65,6 @@ public:
     GameMode gameMode = GameMode::None;
 
 private:
-    bool Grant(const Application& application) override;
-    void DisplayMessage() override {}
+    bool Grant(const Application& application, Outcome& outcome) const override;
+    void DisplayMessage(const RewardGrant&) const override {}
 };

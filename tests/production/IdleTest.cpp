@@ -76,13 +76,17 @@ TEST_F(IdleTest, TenDaysAwayCreditSeven) {
     EXPECT_EQ(idle().GetLastIdleTime(), START_TIME + 10 * DAY);
 }
 
-TEST_F(IdleTest, AClockSetBackCreditsNothingAndBreaksNothing) {
+TEST_F(IdleTest, AClockSetBackCreditsNothingAndNothingTwiceOnceItIsPutRight) {
     Start(AutomatedSave());
     Away(-DAY);
     EXPECT_EQ(Amount(), 0);
     EXPECT_EQ(Statistic("GameTime"), 0);
-    Away(10);
-    EXPECT_EQ(Amount(), 30);
+    EXPECT_EQ(idle().GetLastIdleTime(), START_TIME);
+
+    Away(DAY + 3600);
+    EXPECT_EQ(Amount(), 3 * 3600);
+    EXPECT_EQ(Statistic("GameTime"), 3600);
+    EXPECT_EQ(idle().GetLastIdleTime(), START_TIME + 3600);
 }
 
 TEST_F(IdleTest, AnAbsenceWaitsForTheServersTimeAndExcludesWhatWasPlayedMeanwhile) {

@@ -184,4 +184,8 @@ TEST_F(InvestmentTest, StockIsKeptByTheBuildingUnlessTheCollectorCarriesSomethin
     EXPECT_EQ(Amount("Water"), 5);
     EXPECT_EQ(investments().GetInvestmentStorage("Well"), 5);
     EXPECT_EQ(Statistic("InvestmentCollect_All"), 3);
+
+    // Asked for more than it holds, the farm gives what it has, and only that is collected.
+    EXPECT_EQ(investments().ModifyInvestmentStorage("Farm", -20), 0);
+    EXPECT_EQ(Statistic("InvestmentCollect_Farm"), 3 + 11);
 }

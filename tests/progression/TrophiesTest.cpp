@@ -10,7 +10,10 @@
 #include "progression/trophies/views/QuestCompleteDialog.h"
 #include "progression/trophies/views/TrophiesButtonNotificationDot.h"
 #include "progression/trophies/views/TrophiesDialog.h"
+#include "progression/trophies/views/TrophyCell.h"
 #include "progression/trophies/views/TrophyTierCell.h"
+#include "rewards/BundleReward.h"
+#include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
 #include "state/models/TrophyModels.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -250,6 +253,20 @@ TEST_F(QuestsTest, FixedOnesComeInOrderCountFromTheirOfferAndOpenThePrestige) {
     EXPECT_EQ(Amount("Premium"), statistics().GetStatisticCareerValue("TotalQuestsCompleted"));
 }
 
+TEST_F(QuestsTest, TheTopBarHasACellForEachOnDisplayAndOneBeforeThereAreAny) {
+    Start();
+    ASSERT_EQ(trophies().GetTrophiesInType(QUEST), nullptr);
+    EXPECT_EQ(trophies().GetQuestCellLimit(), 1);
+
+    SetTrophies({Quest("First", R"("sortOrder": 1)"), Quest("Second", R"("sortOrder": 2)")});
+    Start();
+    EXPECT_EQ(trophies().GetQuestCellLimit(), 2);
+    Give("Workers", 10);
+    Claim("First");
+    Claim("Second");
+    EXPECT_EQ(trophies().GetQuestCellLimit(), 0) << "the level has no more";
+}
+
 TEST_F(QuestsTest, ACategoryIsOfferedOnceForEachDifficultyAndNeverTwiceAtATime) {
     SetLevels({R"("questDifficultyProgression": [1, 2, 2])"});
     SetTrophies({Quest("Easy", R"("difficulty": 1)"), Quest("Hard", R"("difficulty": 2)"),
@@ -364,6 +381,21 @@ TEST_F(QuestsTest, ItsCellOpensADialogThatPaysOnce) {
     dialog.OnCollectClick();
     dialog.OnCollectClick();
     EXPECT_EQ(Amount("Premium"), 1);
+}
+
+TEST_F(QuestsTest, ItsCellWordsTheWorkersOfItsChestByTheirMostOnACopy) {
+    SetLevels({R"("questDifficultyProgression": [1, 1])"});
+    SetTrophies({Quest("Chest", R"("difficulty": 1, "prestigeMilestoneRewardOverride": {"$type": "BundleReward",
+        "rewards": [{"$type": "ResourceRangeReward", "resourceName": "Workers", "min": 2, "max": 5}]})")});
+    Start();
+    auto* cell = game().scene().FindComponent<TrophyCell>();
+    ASSERT_TRUE(cell);
+    const auto* shown = cell->rewards().at(0)->As<ResourceRangeReward>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->locAmountKey, "RewardMaxAmount");
+    const auto& bundle =
+        dynamic_cast<const BundleReward&>(*trophies().GetQuestConfig("Chest")->prestigeMilestoneRewardOverride);
+    EXPECT_EQ(bundle.rewards.at(0)->As<ResourceRangeReward>()->locAmountKey, "RewardMinAmount");
 }
 
 TEST_F(QuestsTest, EachActionWatchesItsStatisticAndHasItsIcon) {

@@ -150,7 +150,7 @@ TEST_F(WorkersTest, TheDialogTellsWhatIsMissing) {
         int bread;
         bool hasButton;
         bool hasGuidance;
-        bool canPress; // Without a shop, what is missing cannot be bought.
+        bool levels; // Without the means a tap asks for what is missing instead.
     } cases[] = {{R"("Bram": {"cards": 2})", 10, true, true, true},
                  {R"("Bram": {"cards": 2})", 9, true, false, false},
                  {R"("Bram": {"cards": 1})", 10, true, true, false},
@@ -162,11 +162,18 @@ TEST_F(WorkersTest, TheDialogTellsWhatIsMissing) {
         Start(fmt::format(R"("resources": {{"Workers": {}}}, "workers": {{{}}})", expected.bread, expected.bram));
         const WorkerInfoDialog& dialog = OpenDialog("Bram");
         EXPECT_EQ(dialog.levelUpButton->node().activeSelf(), expected.hasButton);
-        if (expected.hasButton)
-            EXPECT_EQ(dialog.levelUpButton->interactable, expected.canPress);
         EXPECT_EQ(!dialog.infoText->plainText().empty(), expected.hasGuidance);
         EXPECT_EQ(dialog.resourceCostText->color == Color::White(), expected.bread >= 10);
         texts.insert(dialog.infoText->plainText());
+        if (!expected.hasButton)
+            continue;
+        const int level = workers().GetWorkerLevel("Bram");
+        game().Tap("LevelUpButton");
+        EXPECT_EQ(workers().GetWorkerLevel("Bram"), level + (expected.levels ? 1 : 0));
+        const std::vector<Json> clicks = AnalyticsEvents("nav_actions");
+        const bool toldShort = std::ranges::any_of(
+            clicks, [](const Json& click) { return click["sub_nav_element_name"].StringOr() == "NotEnoughResources"; });
+        EXPECT_EQ(toldShort, !expected.levels);
     }
     EXPECT_THAT(texts, SizeIs(4));
 }

@@ -28,11 +28,11 @@ Leaves Flatten(const std::string& save) {
     return leaves;
 }
 
-/// All that a quit and a launch may change: the time stamps that they write, and the count of launches that opened the
+/// All that a quit and a launch may change: the time stamp of the save, and the count of launches that opened the
 /// content gate. What the drones carry is never saved, so it has no place here; every other timer, durations among
-/// them, is compared.
+/// them, is compared. The relaunch comes on a clock set back, which leaves the time accounted for where it was.
 bool MayChange(const std::string& path) {
-    static const std::set<std::string> PATHS{"/timers/savedAt", "/timers/lastIdle", "/counters/DLC_Gate"};
+    static const std::set<std::string> PATHS{"/timers/savedAt", "/counters/DLC_Gate"};
     return PATHS.contains(path);
 }
 

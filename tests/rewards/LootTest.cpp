@@ -90,7 +90,7 @@ TEST_F(LootTest, ATableThatHasRunOutRollsTheFallback) {
 TEST_F(LootTest, MilestonesPayByLevelAndByPurchase) {
     for (const auto& [level, summary] :
          {std::pair{0, ""}, {1, "+1 One"}, {3, "+1 Wall"}, {6, "+1 One"}, {11, "+1 Ten"}})
-        EXPECT_EQ(Granted(loot().GetPrestigeMilestoneReward(level)), summary) << level;
+        EXPECT_EQ(RewardHelper::SummarizeRewards({loot().GetPrestigeMilestoneReward(level)}), summary) << level;
     EXPECT_TRUE(loot().GetOnPrestigeReward(1).empty());
     EXPECT_EQ(RewardHelper::SummarizeRewards(loot().GetOnPrestigeReward(7)), "+1 Two");
 
@@ -149,8 +149,7 @@ TEST_F(LootTest, GuaranteedRollsCountTowardAPackAndTheExtraRewardDoesNot) {
         Load("PackRewards", R"("packSize": 10, "resourceTracked": "WorkerCard", "extraRewardsLootTableName": "Ann",
         "guaranteedRewardRolls": [null, {"rolls": 2, "reward": {"$type": "WorkerRarityCardReward", "rarity": "Epic", "count": 4}}],
         "extraReward": {"$type": "WorkerCardReward", "workerName": "Bob", "count": 5})");
-    pack->Apply();
-    EXPECT_EQ(Granted(pack), "+5 Bob, +3 Ann, +8 Eve");
+    EXPECT_EQ(Granted(pack->Apply()), "+5 Bob, +3 Ann, +8 Eve");
 }
 
 TEST_F(LootTest, PreviewsListTheResourcesAndTheCardsOfAPack) {

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "framework/config/ConfigManager.h"
 #include "production/boosts/AbilityManager.h"
 #include "production/boosts/TraitUtil.h"
@@ -10,6 +12,7 @@
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/ILoot.h"
 #include "rewards/views/IconizedListHelper.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "support/Kinds.h"
 #include "ui/doobers/DooberConfig.h"
 
@@ -76,9 +79,9 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         const auto reward = Load(kind.type, kind.fields);
         ASSERT_TRUE(reward);
         const double before = kind.stock();
-        reward->Apply(2);
+        const RewardGrant grant = reward->Apply(2);
         EXPECT_THAT(kind.stock() - before, testing::AllOf(testing::Ge(kind.least), testing::Le(kind.most)));
-        EXPECT_EQ(Granted(reward).empty(), kind.most == 0);
+        EXPECT_EQ(Granted(grant).empty(), kind.most == 0);
         untried.erase(reward->className());
     }
     EXPECT_THAT(untried, testing::IsEmpty());
@@ -161,9 +164,10 @@ TEST_F(RewardsTest, ARefusalShowsNoMessageThroughAnyWrapper) {
     for (const auto& [type, fields] : cases) {
         SCOPED_TRACE(type + fields);
         const auto reward = Load(type, fields);
-        reward->Apply(1, true);
+        const RewardGrant grant = reward->Apply(1, true);
         ASSERT_FALSE(dialog());
-        EXPECT_EQ(Granted(reward), "");
+        EXPECT_EQ(Granted(grant), "");
+        EXPECT_TRUE(grant.refused);
     }
     log.TakeErrors();
     EXPECT_EQ(Save(), before);
@@ -176,9 +180,9 @@ TEST_F(RewardsTest, APackReportsOnlyThePartThatWasGranted) {
     const auto pack = Load(
         "PackRewards",
         R"("guaranteedRewardRolls": [{"rolls": 2, "reward": {"$type": "ItemReward", "name": "Key", "count": 2}}])");
-    pack->Apply();
+    const RewardGrant grant = pack->Apply();
     EXPECT_THAT(log.TakeErrors(), ElementsAre("New count exceeds item limit."));
-    EXPECT_EQ(Granted(pack), "+2 Key");
+    EXPECT_EQ(Granted(grant), "+2 Key");
 }
 
 TEST_F(RewardsTest, DescriptionsFillTheirPlaceholdersForTwoApplications) {
@@ -207,8 +211,7 @@ TEST_F(RewardsTest, ARangeReachesBothOfItsRoundedBounds) {
     const auto range = Load("ResourceRangeReward", R"("resourceName": "Points", "min": 2.5, "max": 3.5)");
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
-        range->Apply();
-        seen.insert(range->Summarize());
+        seen.insert(range->Apply().Summarize());
     }
     EXPECT_THAT(seen, ElementsAre("+2 Points", "+3 Points", "+4 Points"));
 }
@@ -227,9 +230,100 @@ TEST_F(RewardsTest, CombiningLosesNothing) {
 
     const auto rolls = Load("LootTableReward", R"("name": "Range", "count": 5, "combine": true)");
     const double before = Amount();
-    rolls->Apply();
-    EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(RewardHelper::GetAppliedRewards(rolls))["Points"],
+    const RewardGrant grant = rolls->Apply();
+    EXPECT_EQ(RewardHelper::GetResourceRewardAmounts(RewardHelper::GetAppliedRewards(grant))["Points"],
               Amount() - before);
+}
+
+TEST_F(RewardsTest, ACombinedRewardKeepsEveryFieldOfTheFirstAndAddsTheAmounts) {
+    const std::string marks =
+        R"("icon": "Star", "localizationKey": "Gift", "messageKey": "OK", "isInAppPurchase": true)";
+    const struct {
+        const char* type;
+        const char* subject;
+        const char* first;
+        const char* second;
+        const char* sum;
+    } cases[] = {
+        {"ResourceReward", R"("resourceName": "Points", "gameMode": "UserEvent")", R"("amount": 5)", R"("amount": 7)",
+         R"("amount": 12)"},
+        {"ResourceRangeReward", R"("resourceName": "Points")",
+         R"("min": 1, "max": 3, "locAmountKey": "RewardMaxAmount", "infoKey": "Tip")", R"("min": 2, "max": 4)",
+         R"("min": 3, "max": 7, "locAmountKey": "RewardMaxAmount", "infoKey": "Tip")"},
+        {"ItemReward", R"("name": "Nail")", R"("count": 2)", R"("count": 3)", R"("count": 5)"},
+        {"TimeWarpReward", R"("infoKey": "Tip")", R"("period": 60, "advanceTime": false)", R"("period": 30)",
+         R"("period": 90, "advanceTime": false)"},
+        {"ProductionBonusReward", "", R"("amount": 0.5)", R"("amount": 0.25)", R"("amount": 0.75)"},
+        {"WorkerCardReward", R"("workerName": "Ann")", R"("count": 2, "gameMode": "UserEvent")", R"("count": 3)",
+         R"("count": 5, "gameMode": "UserEvent")"},
+        {"WorkerCardRangeReward", R"("workerName": "Ann")", R"("min": 1, "max": 2, "gameMode": "UserEvent")",
+         R"("min": 1, "max": 3)", R"("min": 2, "max": 5, "gameMode": "UserEvent")"},
+        {"WorkerRarityCardReward", R"("rarity": "Epic")", R"("count": 1, "iconKeyOverride": "Crown")", R"("count": 2)",
+         R"("count": 3, "iconKeyOverride": "Crown")"},
+        {"WorkerRarityRangeCardReward", R"("rarity": "Epic")", R"("min": 1, "max": 2)", R"("min": 1, "max": 2)",
+         R"("min": 2, "max": 4)"},
+    };
+    const auto fields = [](std::vector<std::string> parts) {
+        std::erase(parts, "");
+        return fmt::format("{}", fmt::join(parts, ", "));
+    };
+    std::set<std::string> untried;
+    for (const std::string& kind : KindsOf<IReward>())
+        if (Load(kind)->Is<ICombinableReward>())
+            untried.insert(kind);
+    for (const auto& kind : cases) {
+        SCOPED_TRACE(kind.type);
+        const auto first = Load(kind.type, fields({kind.subject, kind.first, marks}));
+        const auto second = Load(kind.type, fields({kind.subject, kind.second}));
+        const auto combined = RewardHelper::CombineRewards({first, second});
+        ASSERT_EQ(combined.size(), 1u);
+        EXPECT_EQ(JsonUtil::SerializeObject(combined.front()),
+                  JsonUtil::SerializeObject(Load(kind.type, fields({kind.subject, kind.sum, marks}))));
+        EXPECT_EQ(JsonUtil::SerializeObject(first),
+                  JsonUtil::SerializeObject(Load(kind.type, fields({kind.subject, kind.first, marks}))))
+            << "the first is left as it was";
+        untried.erase(kind.type);
+    }
+    EXPECT_THAT(untried, testing::IsEmpty());
+}
+
+TEST_F(RewardsTest, EachGrantOfOneConfiguredLootRewardKeepsItsOwnRoll) {
+    const auto configured = Load("LootTableReward", R"("name": "Wide")");
+    const std::string configuration = JsonUtil::SerializeObject(configured);
+    const double before = Amount();
+    RewardGrants grants;
+    for (int i = 0; i < 10; ++i)
+        grants.push_back(configured->Apply());
+
+    std::set<std::string> rolls;
+    double granted = 0;
+    for (const RewardGrant& grant : grants) {
+        rolls.insert(grant.Summarize());
+        granted += RewardHelper::GetResourceRewardAmounts(grant.GetAppliedRewards())["Points"];
+    }
+    EXPECT_EQ(rolls.size(), 10u);
+    EXPECT_EQ(granted, Amount() - before);
+    EXPECT_EQ(JsonUtil::SerializeObject(configured), configuration);
+    EXPECT_EQ(configured->Summarize(), "") << "the reward itself has kept nothing";
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Cannot summarize; reward has not been applied yet."));
+}
+
+TEST_F(RewardsTest, AGrantShowsItsMessageOnceWhenItsCallerIsReady) {
+    const auto range = Load("ResourceRangeReward", R"("resourceName": "Points", "min": 1, "max": 9)");
+    RewardGrant grant = range->Apply();
+    EXPECT_FALSE(dialog());
+    grant.DisplayMessage();
+    ASSERT_TRUE(dialog());
+    EXPECT_TRUE(dialog()->Is<RewardsConfirmDialog>());
+    dialog()->Close();
+    Step();
+    grant.DisplayMessage();
+    EXPECT_FALSE(dialog()) << "it has been shown";
+
+    RewardGrant refused = Load("ResourceRangeReward")->Apply(1, false);
+    refused.DisplayMessage();
+    EXPECT_FALSE(dialog());
+    log.TakeWarnings();
 }
 
 TEST_F(RewardsTest, AtMostTenIconsFlyForAResource) {

@@ -2,6 +2,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "progression/workers/views/WorkerCell.h"
 #include "rewards/GrantHelper.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardsTest.h"
@@ -80,6 +81,16 @@ TEST_F(RewardViewsTest, TheChestGoesOnAfterBeingHidden) {
     hideAWhile();
     EXPECT_TRUE(chest->acceptButton->node().activeInHierarchy());
     EXPECT_EQ(Shown(), "");
+}
+
+TEST_F(RewardViewsTest, ACardCellShowsItsGameModeWithoutChangingTheWorker) {
+    auto cards = std::make_shared<WorkerCardReward>("Ann", 3);
+    cards->gameMode = GameMode::UserEvent;
+    auto* cell = Template::Find("RewardCell").Instantiate<RewardCell>();
+    cell->Populate(cards);
+    ASSERT_TRUE(cell->workerCell());
+    EXPECT_EQ(cell->workerCell()->data->gameMode, GameMode::UserEvent);
+    EXPECT_EQ(WorkerManager::instance().GetWorkerConfig("Ann")->gameMode, GameMode::None);
 }
 
 TEST_F(RewardViewsTest, AChestWhoseAnimatorsAreGoneShowsNoMoreButLetsThePlayerOut) {

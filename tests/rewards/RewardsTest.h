@@ -35,6 +35,7 @@ protected:
             {"name": "Gem", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceLoot", "resourceName": "Premium", "amount": 1}}]},
             {"name": "Ann", "lootOdds": [{"odds": 1, "loot": {"$type": "WorkerCardLoot", "workerName": "Ann", "count": 3}}]},
             {"name": "Range", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceRangeLoot", "resourceName": "Points", "min": 1, "max": 9}}]},
+            {"name": "Wide", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceRangeLoot", "resourceName": "Points", "min": 1, "max": 1000000}}]},
             {"name": "Nobody", "lootOdds": [{"odds": 1, "loot": {"$type": "WorkerRarityCardLoot", "rarity": "Rare", "count": 1}}]},
             {"name": "Weightless", "lootOdds": [{"loot": {"$type": "ResourceLoot", "resourceName": "Points", "amount": 1}}]},
             {"name": "Dust", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceLoot", "resourceName": "Premium", "amount": 1e-20}}]}],
@@ -58,8 +59,8 @@ protected:
             fmt::format(R"({{"$type": "{}"{}{}}})", type, fields.empty() ? "" : ",", fields));
     }
 
-    static std::string Granted(const std::shared_ptr<IReward>& reward) {
-        return RewardHelper::SummarizeRewards(RewardHelper::GetAppliedRewards(reward));
+    static std::string Granted(const RewardGrant& grant) {
+        return RewardHelper::SummarizeRewards(RewardHelper::GetAppliedRewards(grant));
     }
     static double Cards(const std::string& worker) { return WorkerManager::instance().GetWorkerCards(worker); }
     static LootManager& loot() { return LootManager::instance(); }

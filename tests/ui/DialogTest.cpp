@@ -2,6 +2,8 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "progression/prestige/views/PrestigeConfirmDialog.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "support/InterfaceTest.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogPanel.h"
@@ -194,6 +196,23 @@ TEST_F(DialogTest, TheFacadeSetsTheButtonsAndAFrameShowsItsTitleInCapitals) {
 
     EXPECT_EQ(DialogHelper::DisplayAcceptDialog(nullptr), nullptr);
     EXPECT_THAT(log.TakeWarnings(), testing::Contains("Unable to display accept dialog; options is null."));
+}
+
+TEST_F(DialogTest, TheFacadeWritesNothingWhenNoDialogCouldBeStacked) {
+    Start();
+    views().canvasPanel()->node().Destroy();
+    const auto accept = Telling();
+    const auto prestige = Telling();
+    prestige->titleText = "Mine";
+    const auto rewards = std::make_shared<RewardsConfirmDialog::Options>();
+    EXPECT_EQ(DialogHelper::DisplayAcceptDialog(accept), nullptr);
+    EXPECT_EQ(DialogHelper::DisplayPrestigeConfirmDialog(prestige), nullptr);
+    EXPECT_EQ(DialogHelper::DisplayRewardConfirmDialog(rewards), nullptr);
+    EXPECT_TRUE(accept->cancelButtonVisible);
+    EXPECT_EQ(prestige->titleText, "Mine");
+    EXPECT_EQ(prestige->messageText, "");
+    EXPECT_FALSE(rewards->forceClose);
+    EXPECT_FALSE(rewards->closeButtonVisible);
 }
 
 TEST_F(DialogTest, ThePeriodicUpdateRunsAtOnceAndThenInRealTime) {

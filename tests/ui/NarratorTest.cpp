@@ -108,6 +108,23 @@ TEST_F(NarratorTest, ATapOnWhatTheHandShowsGoesPastTheNarratorWhoseWordsAreThenA
     }
 }
 
+TEST_F(NarratorTest, TheBubbleClearsTheHandThatReachesOutOfWhatItPointsAt) {
+    Start();
+    // Clear of the bubble, with a hand from below that reaches down into it.
+    Node& spot = Node::Create("Spot", &views().canvasPanel()->node());
+    spot.SetSize({200, 120});
+    spot.AddComponent<Button>();
+    spot.SetWorldPosition({540, 920});
+    Node& hand = Node::Create("Hand", &spot);
+    hand.SetSize({120, 160});
+    hand.SetWorldPosition({540, 780});
+    pointed = {&spot};
+    const auto dialog = Narrate({.message = "one", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
+    game().Wait(0.5);
+    EXPECT_FALSE(dialog->messageBackground->worldBounds().Overlaps(hand.worldBounds()));
+    EXPECT_FALSE(dialog->messageBackground->worldBounds().Overlaps(spot.worldBounds()));
+}
+
 TEST_F(NarratorTest, AnotherSpeakerTakesTheOtherSideAndTheWordsStayReadable) {
     Start();
     for (const bool tween : {true, false}) {

@@ -26,7 +26,7 @@ void LocalizationTable::LoadCSV(std::string_view csv, std::string_view table) {
 }
 
 void LocalizationTable::SetLanguage(std::string language) {
-    m_chosenLanguage = std::move(language);
+    m_language = std::move(language);
     m_column.reset();
 }
 
@@ -47,10 +47,11 @@ const std::string* LocalizationTable::Get(std::string_view key) {
     return text.empty() ? &row->second.front() : &text;
 }
 
-std::size_t LocalizationTable::FindColumn() const {
-    const auto found = std::ranges::find(m_languages, m_chosenLanguage);
+std::size_t LocalizationTable::FindColumn() {
+    const auto found = std::ranges::find(m_languages, m_language);
     if (found != m_languages.end())
         return found - m_languages.begin();
-    Log::Warning("Language not found: {}", m_chosenLanguage);
+    Log::Warning("Language not found: {}", m_language);
+    m_language = m_languages.front();
     return 0;
 }

@@ -14,8 +14,9 @@ public:
 
     /// In column order. The first stands in wherever another has no text.
     const std::vector<std::string>& knownLanguages() const { return m_languages; }
-    /// The chosen language, or the first one once a lookup has found that the table lacks it.
-    const std::string& language() const { return m_column ? m_languages[*m_column] : m_chosenLanguage; }
+    /// The chosen language, or the first one once a lookup has found that the table lacks it. That replacement holds
+    /// for good: a later table that has the language first chosen does not bring it back.
+    const std::string& language() const { return m_language; }
     void SetLanguage(std::string language);
 
     /// Null for a key that the table lacks.
@@ -23,10 +24,10 @@ public:
     bool Exists(std::string_view key) const { return m_texts.contains(key); }
 
 private:
-    std::size_t FindColumn() const;
+    std::size_t FindColumn();
 
     std::vector<std::string> m_languages;
-    std::string m_chosenLanguage;
+    std::string m_language;
     std::optional<std::size_t> m_column;
     std::map<std::string, std::vector<std::string>, std::less<>> m_texts;
 };

@@ -98,8 +98,6 @@ void WorkerInfoDialog::Refresh() {
     const bool unowned = workers.GetCumulativeWorkerCards(name) <= 0 && !workers.HaveRequiredCardsToLevelUp(name);
 
     SetActive(levelUpButton, !maxed && !unowned, true);
-    // Without the means a tap buys what is missing, which takes the shop: where there is none, the button is grey.
-    SetInteractable(levelUpButton, workers.CanLevelUpWorker(m_workerConfig) || CanLinkToShop(), true);
     SetActive(shopButton, !maxed && unowned && CanLinkToShop(), true);
     for (Node* element : levelUpDisplayElements)
         SetActive(element, !maxed && workers.GetWorkerLevel(name) > 0, true);

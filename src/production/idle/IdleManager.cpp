@@ -110,8 +110,9 @@ void IdleManager::AccountForServerTime(int now) {
 
 void IdleManager::CreditAbsence(int end) {
     const int start = GetLastIdleTime(end);
-    // Before anything is granted, so that no save can hold the earnings and the old timer together.
-    SetLastIdleTime(end);
+    // Before anything is granted, so that no save can hold the earnings and the old timer together. A clock that went
+    // back leaves the timer where it was: when the clock is put right, the seconds in between were paid already.
+    SetLastIdleTime(std::max(start, end));
     if (!TutorialManager::instance().IsIntroductionFTUEFinished())
         return;
 

@@ -104,11 +104,8 @@ Rewards InvestmentManager::GrantInvestmentMilestoneRewards(const InvestmentConfi
 
     Vazorodo::EconomyAnalyticsEvent report("MilestoneReward", std::to_string(lastMilestone), investment.name);
     Rewards granted;
-    for (const auto& reward : candidates) {
-        reward->Apply(1, false);
-        // Read at once: a randomized reward remembers only its last roll.
-        std::ranges::copy(RewardHelper::GetAppliedRewards(reward), std::back_inserter(granted));
-    }
+    for (const auto& reward : candidates)
+        std::ranges::copy(reward->Apply(1, false).GetAppliedRewards(), std::back_inserter(granted));
     if (!granted.empty())
         Vazorodo::AnalyticsHelper::TrackEvent(report);
     return granted;

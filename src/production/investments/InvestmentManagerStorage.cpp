@@ -40,10 +40,12 @@ double InvestmentManager::ModifyInvestmentStorage(const std::string& name, doubl
     if (InvestmentUsesGlobalStorage(name)) {
         ResourceManager::instance().ModifyResourceAmount(investment->GetResource(), delta);
     } else if (InvestmentModel* model = GetInvestment(name)) {
-        // As a resource, a stock never falls below 0: a save holding less would not load.
-        stock = model->storage = std::clamp(model->storage + delta, 0.0, DBL_MAX);
+        // As a resource, a stock never falls below 0: a save holding less would not load. What is collected is what
+        // the stock lost, not what was asked for.
+        const double before = model->storage;
+        stock = model->storage = std::clamp(before + delta, 0.0, DBL_MAX);
         if (investment)
-            CountStatistics(StatisticName::INVESTMENT_COLLECT_PREFIX, *investment, -delta);
+            CountStatistics(StatisticName::INVESTMENT_COLLECT_PREFIX, *investment, before - stock);
     } else {
         Log::Warning("Cannot update investment storage; investment is not set for {}", name);
         return 0;

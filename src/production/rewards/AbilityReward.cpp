@@ -9,7 +9,7 @@
 
 DESCRIBE(AbilityReward, BaseReward, abilityName, duration, showTotalAbilityEffectAmount);
 
-bool AbilityReward::Grant(const Application& application) {
+bool AbilityReward::Grant(const Application& application, Outcome&) const {
     AbilityManager& abilities = AbilityManager::instance();
     return Require("abilityName", !abilityName.empty()) &&
            Require("duration", duration > 0 || abilities.IsPermanentAbility(abilityName)) &&

@@ -24,5 +24,5 @@ public:
     bool showTotalAbilityEffectAmount = false;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };

@@ -17,7 +17,7 @@ DESCRIBE(InvestmentCapacityTraitReward, InvestmentTraitReward);
 DESCRIBE(InvestmentDroneCountTraitReward, InvestmentTraitReward);
 DESCRIBE(InvestmentDroneMoveTimeTraitReward, InvestmentTraitReward);
 
-bool InvestmentTraitReward::Grant(const Application& application) {
+bool InvestmentTraitReward::Grant(const Application& application, Outcome&) const {
     if (!Require("multiplier", !investmentName.empty() && multiplier > 0))
         return false;
     for (const std::string& name : GetTraitName()) {

@@ -21,7 +21,7 @@ public:
     int multiplier = 0;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
     int GetRaisedMultiplier(const std::string& traitName, int applicationCount) const;
 };
 

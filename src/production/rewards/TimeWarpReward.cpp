@@ -10,15 +10,15 @@
 DESCRIBE(TimeWarpReward, BaseIndeterminateReward, period, advanceTime);
 DESCRIBE(TimeWarpLoot, BaseLoot, period, advanceTime);
 
-bool TimeWarpReward::Grant(const Application& application) {
+bool TimeWarpReward::Grant(const Application& application, Outcome& outcome) const {
     if (!Require("period", application.count > 0 && period > 0))
         return false;
     const int duration = RewardAmounts::Product(application.count, period);
     if (advanceTime) {
-        m_rewards = IdleManager::instance().ProcessTimeWarp(duration, false);
+        Report(outcome, IdleManager::instance().ProcessTimeWarp(duration, false));
     } else {
-        m_rewards = IdleManager::instance().GetTimeWarpRewards(duration);
-        RewardHelper::ApplyRewards(*m_rewards);
+        const Rewards produced = IdleManager::instance().GetTimeWarpRewards(duration);
+        outcome = RewardHelper::ApplyRewards(produced);
     }
     return true;
 }
@@ -49,12 +49,11 @@ StringMap<std::string> TimeWarpReward::GetLocalizationReplacements(int) const {
 }
 
 std::shared_ptr<IReward> TimeWarpReward::TryCombine(const IReward& other) const {
-    const auto* warp = other.As<TimeWarpReward>();
-    if (!warp)
-        return nullptr;
-    auto sum = std::make_shared<TimeWarpReward>(RewardAmounts::Sum(period, warp->period));
-    sum->AdoptOutcomes(*warp, *this);
-    return sum;
+    return Combine<TimeWarpReward>(
+        other, [](const TimeWarpReward&) { return true; },
+        [](TimeWarpReward& sum, const TimeWarpReward& second) {
+            sum.period = RewardAmounts::Sum(sum.period, second.period);
+        });
 }
 
 std::shared_ptr<IReward> TimeWarpLoot::GetReward() const {

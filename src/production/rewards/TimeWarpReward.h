@@ -27,7 +27,7 @@ public:
     bool advanceTime = true;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };
 
 class TimeWarpLoot : public BaseLoot {

@@ -9,6 +9,7 @@
 #include "framework/util/StringUtil.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/RewardAmounts.h"
+#include "state/TypedLookup.h"
 
 DESCRIBE(WorkerCardRangeReward, BaseIndeterminateReward, workerName, min, max, locAmountKey, gameMode);
 DESCRIBE(WorkerRarityCardReward, BaseIndeterminateReward, rarity, count, amountDisplayPrefix, iconKeyOverride);
@@ -28,22 +29,25 @@ std::string BaseRandomWorkerCardReward::LocalizeRange(const std::string& key, in
                                         least + "+");
 }
 
-bool BaseRandomWorkerCardReward::GrantCards(const std::string& workerName, int count) {
-    m_cardsGranted = count;
+bool BaseRandomWorkerCardReward::GrantCards(const std::string& workerName, int count, Outcome& outcome) {
     WorkerManager::instance().ModifyWorkerCards(workerName, count);
-    return Report({std::make_shared<WorkerCardReward>(workerName, count)});
+    return Report(outcome, Rewards{std::make_shared<WorkerCardReward>(workerName, count)});
 }
 
-std::shared_ptr<IReward> BaseRandomWorkerCardReward::Join(std::shared_ptr<BaseRandomWorkerCardReward> sum,
-                                                          const BaseRandomWorkerCardReward& other) const {
-    sum->m_cardsGranted = Sum(m_cardsGranted, other.m_cardsGranted);
-    sum->AdoptOutcomes(other, *this);
-    return sum;
+int BaseRandomWorkerCardReward::cardsGranted(const RewardGrant& grant) {
+    int drawn = 0;
+    for (const auto& cards : AllOfType<WorkerCardReward>(grant.OutcomeRewards()))
+        drawn = Sum(drawn, cards->count);
+    return drawn;
 }
 
-bool WorkerCardRangeReward::Grant(const Application& application) {
+std::string BaseRandomWorkerCardReward::SummarizeCards(int count, const std::string& subject) {
+    return fmt::format("+{} {}", count, subject);
+}
+
+bool WorkerCardRangeReward::Grant(const Application& application, Outcome& outcome) const {
     return Require("workerName", !workerName.empty()) && RequireRange() &&
-           GrantCards(workerName, DrawCount(application.count));
+           GrantCards(workerName, DrawCount(application.count), outcome);
 }
 
 Sprite WorkerCardRangeReward::GetIcon() const {
@@ -59,7 +63,11 @@ StringMap<std::string> WorkerCardRangeReward::GetLocalizationReplacements(int ap
 }
 
 std::string WorkerCardRangeReward::Summarize() const {
-    return fmt::format("+{} {}", cardsGranted(), workerName);
+    return SummarizeCards(0, workerName);
+}
+
+std::string WorkerCardRangeReward::SummarizeGrant(const RewardGrant& grant) const {
+    return SummarizeCards(cardsGranted(grant), workerName);
 }
 
 std::string WorkerCardRangeReward::GetCombinableKey() const {
@@ -67,11 +75,12 @@ std::string WorkerCardRangeReward::GetCombinableKey() const {
 }
 
 std::shared_ptr<IReward> WorkerCardRangeReward::TryCombine(const IReward& other) const {
-    const auto* range = other.As<WorkerCardRangeReward>();
-    if (!range || range->workerName != workerName)
-        return nullptr;
-    return Join(std::make_shared<WorkerCardRangeReward>(workerName, Sum(min, range->min), Sum(max, range->max)),
-                *range);
+    return Combine<WorkerCardRangeReward>(
+        other, [&](const WorkerCardRangeReward& second) { return second.workerName == workerName; },
+        [](WorkerCardRangeReward& sum, const WorkerCardRangeReward& second) {
+            sum.min = Sum(sum.min, second.min);
+            sum.max = Sum(sum.max, second.max);
+        });
 }
 
 WorkerRarity WorkerCardRangeReward::GetWorkerRarity() const {
@@ -108,9 +117,9 @@ std::optional<std::string> BaseWorkerRarityCardReward::DrawWorker() const {
     return std::nullopt;
 }
 
-bool WorkerRarityCardReward::Grant(const Application& application) {
+bool WorkerRarityCardReward::Grant(const Application& application, Outcome& outcome) const {
     const auto worker = Require("count", count > 0) ? DrawWorker() : std::nullopt;
-    return worker && GrantCards(*worker, Product(application.count, count));
+    return worker && GrantCards(*worker, Product(application.count, count), outcome);
 }
 
 Sprite WorkerRarityCardReward::GetIcon() const {
@@ -131,19 +140,20 @@ std::string WorkerRarityCardReward::Summarize() const {
 }
 
 std::shared_ptr<IReward> WorkerRarityCardReward::TryCombine(const IReward& other) const {
-    const auto* cards = other.As<WorkerRarityCardReward>();
-    if (!cards || cards->rarity != rarity)
-        return nullptr;
-    return Join(std::make_shared<WorkerRarityCardReward>(rarity, Sum(count, cards->count)), *cards);
+    return Combine<WorkerRarityCardReward>(
+        other, [&](const WorkerRarityCardReward& second) { return second.rarity == rarity; },
+        [](WorkerRarityCardReward& sum, const WorkerRarityCardReward& second) {
+            sum.count = Sum(sum.count, second.count);
+        });
 }
 
 std::string WorkerRarityCardReward::GetIdentifier() const {
     return fmt::format("{}_{}_{}", className(), rarity, count);
 }
 
-bool WorkerRarityRangeCardReward::Grant(const Application& application) {
+bool WorkerRarityRangeCardReward::Grant(const Application& application, Outcome& outcome) const {
     const auto worker = RequireRange() ? DrawWorker() : std::nullopt;
-    return worker && GrantCards(*worker, DrawCount(application.count));
+    return worker && GrantCards(*worker, DrawCount(application.count), outcome);
 }
 
 StringMap<std::string> WorkerRarityRangeCardReward::GetLocalizationReplacements(int applicationCount) const {
@@ -151,13 +161,18 @@ StringMap<std::string> WorkerRarityRangeCardReward::GetLocalizationReplacements(
 }
 
 std::string WorkerRarityRangeCardReward::Summarize() const {
-    return fmt::format("+{} {}", cardsGranted(), rarity);
+    return SummarizeCards(0, fmt::format("{}", rarity));
+}
+
+std::string WorkerRarityRangeCardReward::SummarizeGrant(const RewardGrant& grant) const {
+    return SummarizeCards(cardsGranted(grant), fmt::format("{}", rarity));
 }
 
 std::shared_ptr<IReward> WorkerRarityRangeCardReward::TryCombine(const IReward& other) const {
-    const auto* range = other.As<WorkerRarityRangeCardReward>();
-    if (!range || range->rarity != rarity)
-        return nullptr;
-    return Join(std::make_shared<WorkerRarityRangeCardReward>(rarity, Sum(min, range->min), Sum(max, range->max)),
-                *range);
+    return Combine<WorkerRarityRangeCardReward>(
+        other, [&](const WorkerRarityRangeCardReward& second) { return second.rarity == rarity; },
+        [](WorkerRarityRangeCardReward& sum, const WorkerRarityRangeCardReward& second) {
+            sum.min = Sum(sum.min, second.min);
+            sum.max = Sum(sum.max, second.max);
+        });
 }

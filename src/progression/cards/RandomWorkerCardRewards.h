@@ -7,20 +7,16 @@
 /// Cards whose worker, number or both are drawn when they are granted. Both bounds of a range are included.
 class BaseRandomWorkerCardReward : public BaseIndeterminateReward, public ICombinableReward, public IWorkerCardReward {
 public:
-    /// By the last `Apply`.
-    int cardsGranted() const { return m_cardsGranted; }
+    /// What a grant of it drew.
+    static int cardsGranted(const RewardGrant& grant);
 
 protected:
     bool RequireRange() const { return Require("min", MinAmount() > 0) && Require("max", MaxAmount() > MinAmount()); }
     int DrawCount(int applicationCount) const;
     std::string LocalizeRange(const std::string& key, int applicationCount) const;
-    bool GrantCards(const std::string& workerName, int count);
-    /// For `TryCombine`: `sum` reports what this reward and the other have granted.
-    std::shared_ptr<IReward> Join(std::shared_ptr<BaseRandomWorkerCardReward> sum,
-                                  const BaseRandomWorkerCardReward& other) const;
-
-private:
-    int m_cardsGranted = 0;
+    static bool GrantCards(const std::string& workerName, int count, Outcome& outcome);
+    /// "+" and the cards drawn, then `subject`.
+    static std::string SummarizeCards(int count, const std::string& subject);
 };
 
 class WorkerCardRangeReward : public BaseRandomWorkerCardReward {
@@ -53,8 +49,9 @@ public:
     GameMode gameMode = GameMode::None;
 
 private:
-    bool Grant(const Application& application) override;
-    void DisplayMessage() override {}
+    bool Grant(const Application& application, Outcome& outcome) const override;
+    void DisplayMessage(const RewardGrant&) const override {}
+    std::string SummarizeGrant(const RewardGrant& grant) const override;
 };
 
 /// Cards of one worker, who is drawn among those of a rarity.
@@ -100,7 +97,7 @@ public:
     std::string iconKeyOverride;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };
 
 class WorkerRarityRangeCardReward : public BaseWorkerRarityCardReward {
@@ -124,5 +121,6 @@ public:
     std::string locAmountKey = "RewardMinAmount";
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
+    std::string SummarizeGrant(const RewardGrant& grant) const override;
 };

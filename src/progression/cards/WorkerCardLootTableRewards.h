@@ -14,7 +14,7 @@ public:
     std::string iconName;
 
 private:
-    void DisplayMessage() override {}
+    void DisplayMessage(const RewardGrant&) const override {}
 };
 
 class WorkerCardLootTablesReward : public LootTablesReward {
@@ -29,5 +29,5 @@ public:
     StringMap<std::string> replacementKeys;
 
 private:
-    void DisplayMessage() override {}
+    void DisplayMessage(const RewardGrant&) const override {}
 };

@@ -66,8 +66,7 @@ Rewards PrestigeManager::GrantQuestCompletedRewards(const std::string& trophyNam
 
     Rewards granted;
     if (const auto reward = GetPrestigeMilestoneReward(trophyName)) {
-        reward->Apply(1, false);
-        granted = RewardHelper::GetAppliedRewards(reward);
+        granted = reward->Apply(1, false).GetAppliedRewards();
         if (!granted.empty() && !std::exchange(m_skipQuestRewardsDisplay, false)) {
             const auto options = std::make_shared<RewardsConfirmDialog::Options>();
             options->rewards = granted;

@@ -37,9 +37,9 @@ Rewards GrantOnPrestigeRewards(int completedLevel) {
         return {};
     Vazorodo::EconomyAnalyticsEvent report("OnPrestigeTriggered", {},
                                            fmt::format("Prestige level {} completed", completedLevel));
-    RewardHelper::ApplyRewards(rewards, 1, false);
+    const RewardGrants grants = RewardHelper::ApplyRewards(rewards, 1, false);
     Vazorodo::AnalyticsHelper::TrackEvent(report);
-    return RewardHelper::GetAppliedRewards(rewards);
+    return RewardHelper::GetAppliedRewards(grants);
 }
 
 void RaiseCareerLevel(double level) {

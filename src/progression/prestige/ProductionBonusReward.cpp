@@ -10,7 +10,7 @@
 
 DESCRIBE(ProductionBonusReward, BaseReward, amount);
 
-bool ProductionBonusReward::Grant(const Application& application) {
+bool ProductionBonusReward::Grant(const Application& application, Outcome&) const {
     const auto prestige = Require("amount", amount != UNSET) ? PrestigeManager::instance().GetPrestigeModel() : nullptr;
     if (prestige)
         prestige->UpdateProductionBonus(amount * static_cast<float>(application.count));
@@ -47,10 +47,7 @@ StringMap<std::string> ProductionBonusReward::GetLocalizationReplacements(int ap
 }
 
 std::shared_ptr<IReward> ProductionBonusReward::TryCombine(const IReward& other) const {
-    const auto* bonus = other.As<ProductionBonusReward>();
-    if (!bonus)
-        return nullptr;
-    auto sum = std::make_shared<ProductionBonusReward>();
-    sum->amount = amount + bonus->amount;
-    return sum;
+    return Combine<ProductionBonusReward>(
+        other, [](const ProductionBonusReward&) { return true; },
+        [](ProductionBonusReward& sum, const ProductionBonusReward& second) { sum.amount += second.amount; });
 }

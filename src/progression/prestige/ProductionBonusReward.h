@@ -25,5 +25,5 @@ public:
     float amount = UNSET;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };

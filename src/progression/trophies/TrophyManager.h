@@ -146,6 +146,8 @@ public:
     bool HasMoreQuests() const { return GetNextQuestDifficulty() >= 0; }
     /// How many quest cells the top bar shows.
     int GetQuestCellLimit() const;
+    /// One cell for each quest on display, and one while the save holds no quests at all.
+    int GetDisplayedQuestCellCount() const;
 
 private:
     struct Counts {

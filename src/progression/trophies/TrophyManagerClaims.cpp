@@ -161,8 +161,7 @@ Rewards TrophyManager::ApplyTrophyTierRewards(const ITrophyConfig& trophyConfig,
     for (const auto& reward : rewards) {
         if (!reward)
             continue;
-        reward->Apply(1, false);
-        std::ranges::move(RewardHelper::GetAppliedRewards(reward), std::back_inserter(granted));
+        std::ranges::move(reward->Apply(1, false).GetAppliedRewards(), std::back_inserter(granted));
     }
     SetClaimedTier(trophyConfig.GetName(), trophyConfig.GetTrophyType(), tier);
     return granted;

@@ -98,5 +98,9 @@ bool TrophyManager::IsValidQuest(const BaseQuestTrophyConfig& quest, int questDi
 int TrophyManager::GetQuestCellLimit() const {
     if (const auto limit = TutorialManager::instance().GetActiveFTUEQuestCellLimit())
         return *limit;
-    return static_cast<int>(GetInProgressTrophies(QUEST).size());
+    return GetDisplayedQuestCellCount();
+}
+
+int TrophyManager::GetDisplayedQuestCellCount() const {
+    return GetTrophiesInType(QUEST) ? static_cast<int>(GetInProgressTrophies(QUEST).size()) : 1;
 }

@@ -40,6 +40,15 @@ public:
     /// A new table of the valid entries; null when there are none.
     static Table GetValidLootTableConfig(const Table& table);
 
+    /// The roll, and with `apply` its grant; nothing when the roll fails or its grant is refused. Without `apply` the
+    /// grant stands for the reward rolled.
+    std::optional<RewardGrant> RollForGrant(const Table& table, bool apply, int modifierIndex = 0) const;
+    std::optional<RewardGrant> RollForGrant(const std::string& lootTableName, bool apply, int modifierIndex = 0) const;
+    RewardGrants RollForGrants(const Table& table, int count, bool apply, bool combine, bool sort,
+                               int modifierIndex = 0) const;
+
+    // The rewards rolled. What those granted, when they are decided as they are applied, is in their grants.
+
     std::shared_ptr<IReward> RollForReward(const Table& table, bool apply, int modifierIndex = 0) const;
     std::shared_ptr<IReward> RollForReward(const std::string& lootTableName, bool apply, int modifierIndex = 0) const;
     /// The first roll that gives something.

@@ -63,10 +63,10 @@ Rewards LootManager::RollForLootTableRuleInternal(const ILootTableRule& rule, in
     Table table = rule.GetLootTableConfig(prestigeLevel, packRewardCap);
     if (!table)
         table = rule.GetFallbackLootTableConfig(prestigeLevel, packRewardCap);
-    const auto rolled = table ? RollForReward(table, apply) : nullptr;
+    const auto rolled = table ? RollForGrant(table, apply) : std::nullopt;
     if (!rolled || !apply)
         return {};
-    const Rewards granted = RewardHelper::GetAppliedRewards(rolled);
+    const Rewards granted = rolled->GetAppliedRewards();
     for (const auto& reward : granted)
         TryUpdateSmartLootData(*reward, rule);
     return granted;
@@ -84,14 +84,14 @@ Rewards LootManager::RollForRewardsOnCombinedRewardRules(const LootTableRules& r
                                                          bool apply) const {
     LootTableRules rulesUsed;
     const Table table = CombineLootTableConfigForRules(rules, prestigeLevel, rulesUsed);
-    const auto rolled = table ? RollForReward(table, apply) : nullptr;
+    const auto rolled = table ? RollForGrant(table, apply) : std::nullopt;
     if (!rolled) {
         Log::Warning("Failed to roll for rewards; {} is not set", table ? "rolledLootReward" : "lootTableConfig");
         return {};
     }
     if (!apply)
-        return {rolled};
-    const Rewards granted = RewardHelper::GetAppliedRewards(rolled);
+        return {rolled->reward};
+    const Rewards granted = rolled->GetAppliedRewards();
     for (const auto& reward : granted)
         for (const auto& rule : rulesUsed)
             TryUpdateSmartLootData(*reward, *rule);

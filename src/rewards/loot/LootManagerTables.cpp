@@ -40,30 +40,55 @@ LootManager::Table LootManager::GetTableToRoll(const Table& table) const {
     return fallback ? fallback : table;
 }
 
-std::shared_ptr<IReward> LootManager::RollForReward(const Table& table, bool apply, int modifierIndex) const {
+std::optional<RewardGrant> LootManager::RollForGrant(const Table& table, bool apply, int modifierIndex) const {
     if (!table) {
         Log::Warning("Cannot roll for reward; loot table config is null.");
-        return nullptr;
+        return std::nullopt;
     }
     const Table rolled = GetTableToRoll(table);
     const float threshold = rolled->GetTotalOdds(modifierIndex) * Service<Random>().Value();
     const LootOddsConfig* winner = rolled->Pick(threshold, modifierIndex);
     if (!winner || !winner->loot) {
         Log::Error("Failed to roll for loot from table {} with a roll of {}", table->name, threshold);
-        return nullptr;
+        return std::nullopt;
     }
     auto reward = winner->loot->GetReward();
-    if (reward && apply)
-        reward->Apply();
-    return reward && BaseReward::WasRefused(*reward) ? nullptr : reward;
+    if (!reward)
+        return std::nullopt;
+    RewardGrant grant = apply ? reward->Apply() : RewardGrant::Given(reward);
+    return grant.refused ? std::nullopt : std::optional(std::move(grant));
+}
+
+std::optional<RewardGrant> LootManager::RollForGrant(const std::string& lootTableName, bool apply,
+                                                     int modifierIndex) const {
+    if (const Table table = GetLootTableConfig(lootTableName))
+        return RollForGrant(table, apply, modifierIndex);
+    Log::Warning("Cannot roll for reward; loot table \"{}\" is null.", lootTableName);
+    return std::nullopt;
+}
+
+RewardGrants LootManager::RollForGrants(const Table& table, int count, bool apply, bool combine, bool sort,
+                                        int modifierIndex) const {
+    if (!table) {
+        Log::Warning("Cannot roll for rewards; loot table config is null.");
+        return {};
+    }
+    RewardGrants grants;
+    for (int roll = 0; roll < count; ++roll)
+        if (auto grant = RollForGrant(table, apply, modifierIndex))
+            grants.push_back(std::move(*grant));
+    return RewardHelper::Arrange(std::move(grants), combine, sort);
+}
+
+std::shared_ptr<IReward> LootManager::RollForReward(const Table& table, bool apply, int modifierIndex) const {
+    const auto grant = RollForGrant(table, apply, modifierIndex);
+    return grant ? grant->reward : nullptr;
 }
 
 std::shared_ptr<IReward> LootManager::RollForReward(const std::string& lootTableName, bool apply,
                                                     int modifierIndex) const {
-    if (const Table table = GetLootTableConfig(lootTableName))
-        return RollForReward(table, apply, modifierIndex);
-    Log::Warning("Cannot roll for reward; loot table \"{}\" is null.", lootTableName);
-    return nullptr;
+    const auto grant = RollForGrant(lootTableName, apply, modifierIndex);
+    return grant ? grant->reward : nullptr;
 }
 
 std::shared_ptr<IReward> LootManager::RollForReward(const std::vector<std::string>& lootTableNames, bool apply,
@@ -76,15 +101,10 @@ std::shared_ptr<IReward> LootManager::RollForReward(const std::vector<std::strin
 
 Rewards LootManager::RollForRewards(const Table& table, int count, bool apply, bool combine, bool sort,
                                     int modifierIndex) const {
-    if (!table) {
-        Log::Warning("Cannot roll for rewards; loot table config is null.");
-        return {};
-    }
     Rewards rewards;
-    for (int roll = 0; roll < count; ++roll)
-        if (auto reward = RollForReward(table, apply, modifierIndex))
-            rewards.push_back(std::move(reward));
-    return RewardHelper::Arrange(std::move(rewards), combine, sort);
+    for (const RewardGrant& grant : RollForGrants(table, count, apply, combine, sort, modifierIndex))
+        rewards.push_back(grant.reward);
+    return rewards;
 }
 
 Rewards LootManager::RollForRewards(const std::string& lootTableName, int count, bool apply, bool combine, bool sort,

@@ -20,13 +20,13 @@ bool BaseLootTableReward::RequireTable(const std::shared_ptr<LootTableConfig>& t
     return table != nullptr;
 }
 
-bool LootTableReward::Grant(const Application& application) {
+bool LootTableReward::Grant(const Application& application, Outcome& outcome) const {
     if (!Require("count", count > 0))
         return false;
     const auto table = GetLootTableConfig();
-    return RequireTable(table) &&
-           Report(LootManager::instance().RollForRewards(table, RewardAmounts::Product(application.count, count), true,
-                                                         combine, sort, application.modifierIndex));
+    return RequireTable(table) && Report(outcome, LootManager::instance().RollForGrants(
+                                                      table, RewardAmounts::Product(application.count, count), true,
+                                                      combine, sort, application.modifierIndex));
 }
 
 bool LootTableReward::IsWithinLimit(int) const {
@@ -53,19 +53,19 @@ StringMap<std::string> LootTableReward::GetLocalizationReplacements(int applicat
     return {{"name", LocalizeName()}, {"amount", LocalizeAmount(applicationCount)}};
 }
 
-bool LootTablesReward::Grant(const Application& application) {
+bool LootTablesReward::Grant(const Application& application, Outcome& outcome) const {
     if (!Require("rolls", rolls.has_value()))
         return false;
     const LootManager& loot = LootManager::instance();
-    Rewards granted;
+    RewardGrants granted;
     for (const auto& [name, count] : *rolls) {
         if (const auto table = GetLootTableConfig(name); RequireTable(table)) {
             const int times = RewardAmounts::Product(application.count, count);
             RewardHelper::Append(granted,
-                                 loot.RollForRewards(table, times, true, false, false, application.modifierIndex));
+                                 loot.RollForGrants(table, times, true, false, false, application.modifierIndex));
         }
     }
-    return Report(RewardHelper::Arrange(std::move(granted), combine, sort));
+    return Report(outcome, RewardHelper::Arrange(std::move(granted), combine, sort));
 }
 
 bool LootTablesReward::IsWithinLimit(int) const {

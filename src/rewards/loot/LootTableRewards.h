@@ -34,7 +34,7 @@ public:
     int count = 1;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };
 
 class LootTablesReward : public BaseLootTableReward {
@@ -46,5 +46,5 @@ public:
     std::optional<StringMap<int>> rolls;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };

@@ -11,7 +11,7 @@ DESCRIBE(CombineLootTableRuleReward, LootTableRuleReward);
 // Passes are rolled one by one; 0 or below rolls one rule.
 DESCRIBE_RANGE(LootTableRuleReward, maxRolls, INT_MIN, RewardAmounts::MOST_DRAWS);
 
-const LootTableRules& LootTableRuleReward::GetRewardRules() {
+const LootTableRules& LootTableRuleReward::GetRewardRules() const {
     if (!m_ruleRewards) {
         if (ruleConfigs.empty())
             Log::Warning("Failed to build reward rules for {}; ruleConfigs is not set", className());
@@ -32,11 +32,11 @@ int LootTableRuleReward::GetPrestigeLevel() {
     return PrestigeManager::instance().GetTotalPrestigeLevel();
 }
 
-bool CombineLootTableRuleReward::Grant(const Application&) {
-    return Report(RollForDerivedRewards(GetPrestigeLevel(), true));
+bool CombineLootTableRuleReward::Grant(const Application&, Outcome& outcome) const {
+    return Report(outcome, RollForDerivedRewards(GetPrestigeLevel(), true));
 }
 
-Rewards CombineLootTableRuleReward::RollForDerivedRewards(int prestigeLevel, bool apply) {
+Rewards CombineLootTableRuleReward::RollForDerivedRewards(int prestigeLevel, bool apply) const {
     const LootTableRules& rules = GetRewardRules();
     Rewards rewards;
     for (int roll = 0; roll < maxRolls; ++roll)

@@ -7,7 +7,7 @@
 class LootTableRuleReward : public BaseIndeterminateReward {
 public:
     /// Built on first use.
-    const LootTableRules& GetRewardRules();
+    const LootTableRules& GetRewardRules() const;
 
     RewardRuleConfigs ruleConfigs;
     int maxRolls = 1;
@@ -17,14 +17,15 @@ protected:
     static int GetPrestigeLevel();
 
 private:
-    std::optional<LootTableRules> m_ruleRewards;
+    /// Built from the configuration on first use.
+    mutable std::optional<LootTableRules> m_ruleRewards;
 };
 
 /// `maxRolls` rolls of one table made of all its rules' entries, whatever the application count.
 class CombineLootTableRuleReward : public LootTableRuleReward {
 public:
-    Rewards RollForDerivedRewards(int prestigeLevel, bool apply);
+    Rewards RollForDerivedRewards(int prestigeLevel, bool apply) const;
 
 private:
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
 };

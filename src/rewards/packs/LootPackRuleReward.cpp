@@ -13,22 +13,22 @@
 DESCRIBE(LootPackRuleReward, LootTableRuleReward, packSize, extraRuleConfigs);
 DESCRIBE_RANGE(LootPackRuleReward, packSize, -DBL_MAX, RewardAmounts::MOST_DRAWS);
 
-bool LootPackRuleReward::Grant(const Application&) {
-    return Report(RollForDerivedRewards(GetPrestigeLevel(), true));
+bool LootPackRuleReward::Grant(const Application&, Outcome& outcome) const {
+    return Report(outcome, RollForDerivedRewards(GetPrestigeLevel(), true));
 }
 
 Sprite LootPackRuleReward::GetIcon() const {
     return SpriteManager::instance().LoadPrefixedSprite("LootTableIcon_", className());
 }
 
-Rewards LootPackRuleReward::RollForDerivedRewards(int prestigeLevel, bool apply) {
+Rewards LootPackRuleReward::RollForDerivedRewards(int prestigeLevel, bool apply) const {
     const Rewards pack = RollForPack(prestigeLevel, apply);
     Rewards rewards = RollForExtraRewards(prestigeLevel, apply);
     RewardHelper::Append(rewards, pack);
     return rewards;
 }
 
-Rewards LootPackRuleReward::RollForPack(int prestigeLevel, bool apply) {
+Rewards LootPackRuleReward::RollForPack(int prestigeLevel, bool apply) const {
     Rewards rewards;
     double granted = 0;
     for (int passes = 0; passes == 0 || CanKeepRollingPack(granted, passes); ++passes) {
@@ -49,7 +49,7 @@ Rewards LootPackRuleReward::RollForPack(int prestigeLevel, bool apply) {
     return rewards;
 }
 
-Rewards LootPackRuleReward::RollForExtraRewards(int prestigeLevel, bool apply) {
+Rewards LootPackRuleReward::RollForExtraRewards(int prestigeLevel, bool apply) const {
     Rewards rewards;
     for (const auto& rule : GetExtraRewardRules())
         RewardHelper::Append(rewards, LootManager::instance().RollForLootTableRule(*rule, prestigeLevel, apply));
@@ -66,7 +66,7 @@ bool IsWorkerResourceRule(const BaseRewardRuleConfig& config) {
 
 } // namespace
 
-const LootTableRules& LootPackRuleReward::GetExtraRewardRules() {
+const LootTableRules& LootPackRuleReward::GetExtraRewardRules() const {
     if (!m_extraRewardRules)
         m_extraRewardRules = BuildRules(extraRuleConfigs);
     return *m_extraRewardRules;

@@ -8,10 +8,10 @@ public:
     Sprite GetIcon() const override;
 
     /// What the extra rules gave, then what the pack gave.
-    Rewards RollForDerivedRewards(int prestigeLevel, bool apply);
-    Rewards RollForPack(int prestigeLevel, bool apply);
-    Rewards RollForExtraRewards(int prestigeLevel, bool apply);
-    const LootTableRules& GetExtraRewardRules();
+    Rewards RollForDerivedRewards(int prestigeLevel, bool apply) const;
+    Rewards RollForPack(int prestigeLevel, bool apply) const;
+    Rewards RollForExtraRewards(int prestigeLevel, bool apply) const;
+    const LootTableRules& GetExtraRewardRules() const;
     bool CanKeepRollingPack(double granted, int passes) const { return granted < packSize && passes < maxRolls; }
     /// A preview: the workers' resource and the least number of cards.
     Rewards GetPackDisplayRewards() const;
@@ -21,6 +21,7 @@ public:
 
 private:
     /// The application count is not used.
-    bool Grant(const Application& application) override;
-    std::optional<LootTableRules> m_extraRewardRules;
+    bool Grant(const Application& application, Outcome& outcome) const override;
+    /// Built from the configuration on first use.
+    mutable std::optional<LootTableRules> m_extraRewardRules;
 };

@@ -9,16 +9,21 @@ DESCRIBE(PackReward, BaseReward, reward, count);
 // The wrapped reward is granted so many times; below 1, not at all.
 DESCRIBE_RANGE(PackReward, count, INT_MIN, RewardAmounts::MOST_DRAWS);
 
-bool PackReward::Grant(const Application& application) {
+bool PackReward::Grant(const Application& application, Outcome& outcome) const {
     if (!Require("reward", reward != nullptr) || !Require("count", count > 0))
         return false;
-    reward->Apply(RewardAmounts::Product(application.count, count), false, application.dooberOriginTransform,
-                  application.modifierIndex);
-    return !WasRefused(*reward);
+    outcome = RewardGrants{reward->Apply(RewardAmounts::Product(application.count, count), false,
+                                         application.dooberOriginTransform, application.modifierIndex)};
+    return !outcome->front().refused;
 }
 
-void PackReward::DisplayMessage() {
-    DialogHelper::DisplayPurchaseCompleteDialog({std::make_shared<PackReward>(*this)});
+void PackReward::DisplayMessage(const RewardGrant&) const {
+    DialogHelper::DisplayPurchaseCompleteDialog({Clone()});
+}
+
+std::string PackReward::SummarizeGrant(const RewardGrant& grant) const {
+    const bool held = grant.outcome && !grant.outcome->empty();
+    return held ? fmt::format("+{} {}", count, grant.outcome->front().Summarize()) : Summarize();
 }
 
 std::string PackReward::LocalizeAmount(int applicationCount) const {

@@ -20,7 +20,9 @@ public:
     int count = 1;
 
 private:
-    bool Grant(const Application& application) override;
-    void DisplayMessage() override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
+    void DisplayMessage(const RewardGrant& grant) const override;
+    /// With what the held reward's grant gave.
+    std::string SummarizeGrant(const RewardGrant& grant) const override;
     const ILimitedReward* limited() const { return dynamic_cast<const ILimitedReward*>(reward.get()); }
 };

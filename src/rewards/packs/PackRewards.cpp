@@ -19,20 +19,16 @@ DESCRIBE(PackRewards, BaseIndeterminateReward, packSize, resourceTracked, combin
 DESCRIBE_RANGE(PackRollRewardConfig, rolls, INT_MIN, RewardAmounts::MOST_DRAWS);
 DESCRIBE_RANGE(PackRewards, packSize, -DBL_MAX, RewardAmounts::MOST_DRAWS);
 
-bool PackRewards::Grant(const Application& application) {
+bool PackRewards::Grant(const Application& application, Outcome& outcome) const {
     Rewards granted;
-    for (const auto& reward : GetGuaranteedRolls()) {
-        reward->Apply();
-        RewardHelper::Append(granted, RewardHelper::GetAppliedRewards(reward));
-    }
+    for (const auto& reward : GetGuaranteedRolls())
+        RewardHelper::Append(granted, reward->Apply().GetAppliedRewards());
     const double remaining = packSize - GetAmountToUpdatePackSizeBy(granted);
-    if (extraReward) {
-        extraReward->Apply(application.count);
-        RewardHelper::Append(granted, RewardHelper::GetAppliedRewards(extraReward));
-    }
+    if (extraReward)
+        RewardHelper::Append(granted, extraReward->Apply(application.count).GetAppliedRewards());
     if (!extraRewardsLootTableName.empty())
         RewardHelper::Append(granted, Fill(remaining));
-    return Report(RewardHelper::CombineRewards(granted, true));
+    return Report(outcome, RewardHelper::CombineRewards(granted, true));
 }
 
 Rewards PackRewards::GetGuaranteedRolls() const {
@@ -48,10 +44,10 @@ Rewards PackRewards::Fill(double remaining) const {
     const auto table = loot.GetLootTableConfig(extraRewardsLootTableName);
     Rewards granted;
     for (int barrenRolls = 0; remaining > 0 && barrenRolls < MAX_BARREN_ROLLS;) {
-        const auto rolled = loot.RollForReward(extraRewardsLootTableName, true);
+        const auto rolled = loot.RollForGrant(extraRewardsLootTableName, true);
         if (!rolled && (!table || table->GetTotalOdds(0) <= 0))
             break;
-        const Rewards outcome = RewardHelper::GetAppliedRewards(rolled);
+        const Rewards outcome = rolled ? rolled->GetAppliedRewards() : Rewards();
         RewardHelper::Append(granted, outcome);
         const double tracked = GetAmountToUpdatePackSizeBy(outcome);
         // A roll that tracks nothing still counts 1; only an amount that is lost in rounding beside the size brings

@@ -58,7 +58,7 @@ public:
 
 private:
     /// The application count multiplies the extra reward alone.
-    bool Grant(const Application& application) override;
+    bool Grant(const Application& application, Outcome& outcome) const override;
     /// Each guaranteed reward, once for each of its rolls.
     Rewards GetGuaranteedRolls() const;
     Rewards Fill(double remaining) const;

@@ -59,9 +59,11 @@ void RewardCell::ShowIcon() {
 void RewardCell::PopulateWorkerCell(const WorkerCardReward& cards) {
     if (!workerCellPrefab)
         return Log::Warning("Cannot to load WorkerPanel; workerCellPrefab is not set");
-    const auto worker = WorkerManager::instance().GetWorkerConfig(cards.workerName);
-    if (!worker)
+    const auto configured = WorkerManager::instance().GetWorkerConfig(cards.workerName);
+    if (!configured)
         return;
+    // The cell shows the worker in the game mode of the cards; the configuration is everyone's and stays as it is.
+    auto worker = std::make_shared<WorkerConfig>(*configured);
     worker->gameMode = cards.gameMode;
     SetLevelUpDisplayVisibility(WorkerManager::instance().CanLevelUpWorker(worker));
 

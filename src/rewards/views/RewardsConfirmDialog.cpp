@@ -206,7 +206,7 @@ void RewardsConfirmDialog::OnAcceptAllButtonClick() {
 
 RewardsConfirmDialog* DialogHelper::DisplayRewardConfirmDialog(std::shared_ptr<RewardsConfirmDialog::Options> options,
                                                                bool hideCurrentDialog) {
-    if (options)
-        options->forceClose = true;
-    return DisplayWithButtons<RewardsConfirmDialog>(options, {.close = true}, hideCurrentDialog);
+    return DisplayWithButtons<RewardsConfirmDialog>(
+        options, {.close = true}, hideCurrentDialog, "confirm",
+        [](RewardsConfirmDialog::Options& stacked) { stacked.forceClose = true; });
 }

@@ -1,4 +1,7 @@
 // Title data, user data, the server time and the display name.
+#include <climits>
+#include <cmath>
+
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeUtil.h"
@@ -50,7 +53,9 @@ RoutineHandle PlayFabManager::GetServerTime() {
 }
 
 void PlayFabManager::OnGetServerTimeResult(const Json& result) {
-    m_login.serverTime = result["serverTime"].IntOr(0);
+    // A server may give the time to the millisecond; the game counts whole seconds.
+    const double seconds = std::floor(result["serverTime"].DoubleOr(0));
+    m_login.serverTime = seconds >= INT_MIN && seconds <= INT_MAX ? static_cast<int>(seconds) : 0;
     if (m_login.serverTime > 0)
         TrackRetention();
 }

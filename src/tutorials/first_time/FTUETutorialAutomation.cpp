@@ -1,5 +1,5 @@
 #include "engine/scene/ViewBinding.h"
-#include "progression/prestige/PrestigeManager.h"
+#include "progression/trophies/TrophyManager.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUEBoardTutorial.h"
@@ -48,7 +48,7 @@ public:
     int GetQuestCellLimit() const override {
         if (!IsFinished(FTUEAutomateGeneratorQuest))
             return 1;
-        return static_cast<int>(PrestigeManager::instance().GetCurrentlyDisplayedQuests().size());
+        return TrophyManager::instance().GetDisplayedQuestCellCount();
     }
 
     /// Its steps report no dismissed messages.

@@ -1,6 +1,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "progression/trophies/TrophyManager.h"
 #include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
@@ -32,9 +33,7 @@ public:
         co_await FTUETutorial::Initialize();
     }
 
-    int GetQuestCellLimit() const override {
-        return static_cast<int>(PrestigeManager::instance().GetCurrentlyDisplayedQuests().size());
-    }
+    int GetQuestCellLimit() const override { return TrophyManager::instance().GetDisplayedQuestCellCount(); }
 
 private:
     void ActivateStep(FTUETutorialStep& step) override {

@@ -38,17 +38,19 @@ struct Buttons {
     bool close = false;
 };
 
-/// `Display` for the confirm family, which writes `buttons` into the caller's options. `what` names the dialog in the
-/// warning for missing options.
-template <class T, class Options>
-T* DisplayWithButtons(const std::shared_ptr<Options>& options, Buttons buttons, bool hideCurrentDialog,
-                      std::string_view what = "confirm") {
+/// `Display` for the confirm family, which writes `buttons` into the caller's options, and then lets `adjust` change
+/// them further; both only once a dialog was stacked. `what` names the dialog in the warning for missing options.
+template <class T, class Options, class Adjust = void (*)(Options&)>
+T* DisplayWithButtons(
+    const std::shared_ptr<Options>& options, Buttons buttons, bool hideCurrentDialog, std::string_view what = "confirm",
+    Adjust adjust = [](Options&) {}) {
     if (IsMissing(options.get(), what))
         return nullptr;
     const Ref<T> dialog = ViewManager::instance().StackDialog<T>(hideCurrentDialog);
     if (dialog) {
         options->cancelButtonVisible = buttons.cancel;
         options->closeButtonVisible = buttons.close;
+        adjust(*options);
         dialog->Populate(options);
     }
     return dialog;

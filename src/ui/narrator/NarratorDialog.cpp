@@ -38,6 +38,30 @@ const Node* ControlOf(const Node& target) {
     return nullptr;
 }
 
+Rect Joined(const Rect& a, const Rect& b) {
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
+}
+
+void JoinShown(Rect& shown, const Node& node) {
+    if (!node.activeInHierarchy())
+        return;
+    shown = Joined(shown, node.worldBounds());
+    for (const Node* child : node.children())
+        JoinShown(shown, *child);
+}
+
+/// The control with the hand that points at it: a hand from below or beside reaches out of the control.
+Rect ShownBounds(const Node& control, const Node& pointed) {
+    Rect shown = control.worldBounds();
+    JoinShown(shown, pointed);
+    return shown;
+}
+
 } // namespace
 
 void NarratorDialog::Populate(std::shared_ptr<Options> options) {
@@ -108,26 +132,26 @@ void NarratorDialog::OnUpdate() {
         return;
     for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
         if (const Node* control = pointed ? ControlOf(*pointed) : nullptr; control && control->activeInHierarchy())
-            MakeWayFor(control->worldBounds());
+            MakeWayFor(ShownBounds(*control, *pointed));
 }
 
-void NarratorDialog::MakeWayFor(const Rect& control) {
+void NarratorDialog::MakeWayFor(const Rect& shown) {
     if (!m_steppedAside && narratorPanel && narratorPanel->narratorContainer &&
-        control.Overlaps(narratorPanel->narratorContainer->worldBounds())) {
+        shown.Overlaps(narratorPanel->narratorContainer->worldBounds())) {
         m_steppedAside = true;
         Mirror();
         if (messageBackground)
             messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
     }
-    // Measured once the bubble has grown. It rises above the control, as far as the screen lets it.
+    // Measured once the bubble has grown. It rises above the control and its hand, as far as the screen lets it.
     if (m_raisedBubble || !messageBackground || std::abs(messageBackground->scale().y - 1) > 0.01f)
         return;
     const Rect bubble = messageBackground->worldBounds();
-    if (!control.Overlaps(bubble))
+    if (!shown.Overlaps(bubble))
         return;
     m_raisedBubble = true;
     const float top = Scene::Current().root().worldBounds().max().y - BUBBLE_MARGIN;
-    const float rise = std::min(control.max().y + BUBBLE_MARGIN - bubble.min().y, top - bubble.max().y);
+    const float rise = std::min(shown.max().y + BUBBLE_MARGIN - bubble.min().y, top - bubble.max().y);
     if (rise > 0)
         messageBackground->SetWorldPosition(messageBackground->worldPosition() + Vec2{0, rise});
 }

@@ -71,7 +71,7 @@ private:
         std::shared_ptr<NarratorPanel::Options> narratorOptions;
     };
 
-    void MakeWayFor(const Rect& control);
+    void MakeWayFor(const Rect& shown);
     void Mirror();
     void ScaleBubble(float scale);
     void WaitForTap();

@@ -63,16 +63,19 @@ TEST_F(LocalizationManagerTest, TakesTheDevicesLanguageAndFillsItsGapsFromTheFir
     EXPECT_EQ(texts.GetText("yes"), "<yes>");
 }
 
-TEST_F(LocalizationManagerTest, AChosenLanguageThatTheTableLacksComesWithDownloadedContent) {
+TEST_F(LocalizationManagerTest, AChosenLanguageThatTheTableLacksGivesWayToTheFirstForGood) {
     PlayerPrefsHelper::SetString("Language", "French");
     Start("German");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Failed to setting fallbackFontAssets for French")));
     EXPECT_EQ(texts.GetText("Yes") + texts.GetText("Mill"), "YesMill");
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("Language not found: French"));
+    EXPECT_EQ(texts.language(), "English");
 
-    texts.LoadCSV("Key,English,French\nYes,Yes,Non\nYes,Yes,Oui");
+    // Downloaded content that has French does not bring it back.
+    texts.LoadCSV("Key,French,English\nYes,Non,Aye\nYes,Oui,Yes");
     texts.LoadCSV("no language\nYes,Broken");
-    EXPECT_EQ(texts.GetText("Yes") + texts.GetText("Mill"), "Oui<Mill>");
+    EXPECT_EQ(texts.GetText("Yes") + texts.GetText("Mill"), "Yes<Mill>");
+    EXPECT_EQ(texts.language(), "English");
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("Localization key 'Yes' is already present"));
 }
 

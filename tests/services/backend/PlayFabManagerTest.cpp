@@ -33,6 +33,25 @@ struct PlayFabManagerTest : PlatformTest {
     PlayFabManager& client = PlayFabManager::instance();
 };
 
+/// Gives the server's time to the millisecond.
+class PreciseTimeBackend : public LocalBackend {
+public:
+    using LocalBackend::LocalBackend;
+
+    void ExecuteCloudScript(const std::string& functionName, const Json& parameters,
+                            BackendReply<CloudScriptResult> reply) override {
+        if (functionName == "getServerTime")
+            reply.onSuccess = [this, whole = std::move(reply.onSuccess)](CloudScriptResult result) {
+                answered = result.functionResult["serverTime"].AsDouble() + 0.999;
+                result.functionResult.Set("serverTime", answered);
+                whole(result);
+            };
+        LocalBackend::ExecuteCloudScript(functionName, parameters, std::move(reply));
+    }
+
+    double answered = 0;
+};
+
 TEST_F(PlayFabManagerTest, RetriesListedErrorsAfterTheirWaitsUpToTheLimit) {
     struct Case {
         BackendErrorCode code;
@@ -94,6 +113,18 @@ TEST_F(PlayFabManagerTest, RetentionIsReportedOnceAfterMoreThanAWeek) {
         Await(client.GetServerTime());
         EXPECT_EQ(local.publisher.journal().Read("AddEvent").size(), reports) << age;
     }
+}
+
+TEST_F(PlayFabManagerTest, AServerTimeWithAFractionIsFloored) {
+    auto backend =
+        std::make_shared<PreciseTimeBackend>(local.folder.path() / "precise.db", *clock, local.replies, nullptr);
+    backend->SetTitleId("test");
+    scene.services().Provide<IBackend>(backend);
+    Await(client.LoginWithCustomId("ann", true));
+    Await(client.GetServerTime());
+    ASSERT_GT(backend->answered, 1e9);
+    EXPECT_EQ(client.serverTime(), static_cast<int>(backend->answered));
+    EXPECT_FALSE(client.requests().getServerTime.error());
 }
 
 TEST_F(PlayFabManagerTest, ShortLeaderboardsGoThroughScriptsAndKeepFractions) {

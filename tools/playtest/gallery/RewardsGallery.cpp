@@ -10,8 +10,7 @@
 namespace {
 
 Rewards Grant(const Rewards& rewards) {
-    RewardHelper::ApplyRewards(rewards);
-    return RewardHelper::GetAppliedRewards(rewards);
+    return RewardHelper::GetAppliedRewards(RewardHelper::ApplyRewards(rewards));
 }
 
 std::shared_ptr<IReward> Resource(const char* name, double amount) {

@@ -36,11 +36,11 @@ std::string GetCrateText() {
 
 PrestigeConfirmDialog* DialogHelper::DisplayPrestigeConfirmDialog(std::shared_ptr<ConfirmDialog::Options> options,
                                                                   bool hideCurrentDialog) {
-    if (options) {
-        options->titleText = LocalizationManager::instance().GetText("ConfirmTitle_Prestige");
-        options->messageText = Info("CurrentPrestigeLevelLabel");
-    }
-    return DisplayWithButtons<PrestigeConfirmDialog>(options, {.close = true}, hideCurrentDialog);
+    return DisplayWithButtons<PrestigeConfirmDialog>(
+        options, {.close = true}, hideCurrentDialog, "confirm", [](ConfirmDialog::Options& stacked) {
+            stacked.titleText = LocalizationManager::instance().GetText("ConfirmTitle_Prestige");
+            stacked.messageText = Info("CurrentPrestigeLevelLabel");
+        });
 }
 
 void PrestigeConfirmDialog::Populate(std::shared_ptr<Options> options) {

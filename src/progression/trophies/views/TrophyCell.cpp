@@ -45,9 +45,15 @@ Rewards PreviewQuestReward(const std::shared_ptr<IReward>& reward) {
     } else if (const auto* bundle = reward->As<BundleReward>()) {
         preview = bundle->rewards;
     }
-    for (const auto& range : RewardHelper::GetRewards<ResourceRangeReward>(preview))
-        if (range->resourceName == ResourceName::WORKERS)
-            range->locAmountKey = "RewardMaxAmount";
+    // The preview words the workers' resource by its most, on copies: the rewards are everyone's configuration.
+    for (auto& entry : preview) {
+        const auto* range = entry ? entry->As<ResourceRangeReward>() : nullptr;
+        if (range && range->resourceName == ResourceName::WORKERS) {
+            auto shown = std::static_pointer_cast<ResourceRangeReward>(range->Clone());
+            shown->locAmountKey = "RewardMaxAmount";
+            entry = std::move(shown);
+        }
+    }
     return preview;
 }
 
