@@ -66,7 +66,13 @@ StoreCatalog StoreCatalog::FromJson(const Json& json) {
 
 LocalStore::LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies,
                        const Assets& assets)
-    : m_clock(clock), m_replies(replies), m_assets(assets), m_ledger(folder / LEDGER_FILE) {}
+    : m_clock(clock), m_replies(replies), m_assets(assets), m_ledgerFile(folder / LEDGER_FILE) {}
+
+StoreLedger& LocalStore::OpenLedger() {
+    if (!m_ledger)
+        m_ledger.emplace(m_ledgerFile);
+    return *m_ledger;
+}
 
 void LocalStore::Initialize(std::vector<StoreProductDefinition> products, IStoreListener& listener) {
     try {
@@ -99,31 +105,42 @@ void LocalStore::Start(int generation) {
             --failedStarts;
         return listener->OnInitializeFailed(StoreStartFailure::Unavailable);
     }
+    // A ledger that cannot be opened keeps the store down, as an unreachable one would be, until a later start.
+    try {
+        OpenLedger();
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot open its ledger; {}", error.what());
+        return listener->OnInitializeFailed(StoreStartFailure::Unavailable);
+    }
     BuildProducts();
     if (std::ranges::none_of(m_products, &StoreProduct::availableToPurchase))
         return listener->OnInitializeFailed(StoreStartFailure::NoProductsAvailable);
 
     // What was left to pay later is paid by now; then whatever is paid and unconfirmed comes again.
-    std::vector<StoreTransaction> paid;
-    for (StoreTransaction& transaction : m_ledger.All()) {
-        if (transaction.state == LedgerState::Deferred) {
-            transaction.state = LedgerState::Unconfirmed;
-            paid.push_back(transaction);
-        }
-    }
+    std::vector<StoreTransaction> unconfirmed;
     try {
-        m_ledger.Update(paid);
+        std::vector<StoreTransaction> paid;
+        for (StoreTransaction& transaction : OpenLedger().All()) {
+            if (transaction.state == LedgerState::Deferred) {
+                transaction.state = LedgerState::Unconfirmed;
+                paid.push_back(transaction);
+            }
+        }
+        OpenLedger().Update(paid);
         SettleTerms();
+        for (const StoreTransaction& transaction : OpenLedger().All()) {
+            if (transaction.state == LedgerState::Unconfirmed)
+                unconfirmed.push_back(transaction);
+        }
     } catch (const StorageError& error) {
-        Log::Warning("The store cannot write its ledger; {}", error.what());
+        Log::Warning("The store cannot read or write its ledger; {}", error.what());
+        return listener->OnInitializeFailed(StoreStartFailure::Unavailable);
     }
     RefreshReceipts();
     m_up = true;
     listener->OnInitialized(*this, *this);
-    for (const StoreTransaction& transaction : m_ledger.All()) {
-        if (transaction.state == LedgerState::Unconfirmed)
-            Deliver(transaction);
-    }
+    for (const StoreTransaction& transaction : unconfirmed)
+        Deliver(transaction);
 }
 
 void LocalStore::BuildProducts() {
@@ -144,22 +161,27 @@ void LocalStore::BuildProducts() {
     }
 }
 
+// A ledger that cannot be read leaves the receipts as they were.
 void LocalStore::RefreshReceipts() {
-    for (StoreProduct& product : m_products) {
-        const auto latest = m_ledger.Latest(product.storeSpecificId);
-        const bool held = latest && latest->inForce();
-        product.receipt = held ? MakeReceipt(*latest) : "";
-        product.transactionId = held ? latest->id : "";
+    try {
+        for (StoreProduct& product : m_products) {
+            const auto latest = OpenLedger().Latest(product.storeSpecificId);
+            const bool held = latest && latest->inForce();
+            product.receipt = held ? MakeReceipt(*latest) : "";
+            product.transactionId = held ? latest->id : "";
+        }
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot read its ledger; {}", error.what());
     }
 }
 
 void LocalStore::SettleTerms() {
     std::vector<StoreTransaction> changed;
-    for (StoreTransaction& transaction : m_ledger.All()) {
+    for (StoreTransaction& transaction : OpenLedger().All()) {
         if (SettleTerm(transaction, Now()))
             changed.push_back(transaction);
     }
-    m_ledger.Update(changed);
+    OpenLedger().Update(changed);
     if (!changed.empty())
         RefreshReceipts();
 }
@@ -170,7 +192,7 @@ std::vector<StoreTransaction> LocalStore::Ledger() {
     } catch (const StorageError& error) {
         Log::Warning("The store cannot write its ledger; {}", error.what());
     }
-    return m_ledger.All();
+    return OpenLedger().All();
 }
 
 void LocalStore::InitiatePurchase(const std::string& productId, const std::string& payload) {
@@ -183,7 +205,14 @@ void LocalStore::InitiatePurchase(const std::string& productId, const std::strin
         return Fail(*product, StorePurchaseFailure::ExistingPurchasePending);
 
     // Like the real stores, the player buys a product again only once its last purchase is settled.
-    const auto latest = m_ledger.Latest(product->storeSpecificId);
+    std::optional<StoreTransaction> latest;
+    try {
+        SettleTerms();
+        latest = OpenLedger().Latest(product->storeSpecificId);
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot read its ledger; {}", error.what());
+        return Fail(*product, StorePurchaseFailure::Unknown);
+    }
     const bool unsettled =
         latest && (latest->state == LedgerState::Deferred || latest->state == LedgerState::Unconfirmed);
     const bool kept =
@@ -205,16 +234,20 @@ void LocalStore::UpgradeDowngradeSubscription(const std::string& oldProductId, c
         return Fail(replacementId, StorePurchaseFailure::ProductUnavailable);
     if (m_asking)
         return Fail(*replacement, StorePurchaseFailure::ExistingPurchasePending);
-    if (const auto latest = m_ledger.Latest(replacement->storeSpecificId);
-        latest && latest->state == LedgerState::Unconfirmed)
-        return Fail(*replacement, StorePurchaseFailure::AlreadyOwned);
-
     // With nothing running to replace, it is a plain purchase.
     std::optional<StoreTransaction> replaced;
-    if (const StoreProduct* old = WithId(oldProductId)) {
+    try {
         SettleTerms();
-        if (auto latest = m_ledger.Latest(old->storeSpecificId); latest && latest->inForce())
-            replaced = std::move(latest);
+        if (const auto latest = OpenLedger().Latest(replacement->storeSpecificId);
+            latest && (latest->state == LedgerState::Deferred || latest->state == LedgerState::Unconfirmed))
+            return Fail(*replacement, StorePurchaseFailure::AlreadyOwned);
+        if (const StoreProduct* old = WithId(oldProductId)) {
+            if (auto latest = OpenLedger().Latest(old->storeSpecificId); latest && latest->inForce())
+                replaced = std::move(latest);
+        }
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot read its ledger; {}", error.what());
+        return Fail(*replacement, StorePurchaseFailure::Unknown);
     }
     Ask({m_generation, *replacement, "", std::move(replaced)});
 }
@@ -277,7 +310,7 @@ void LocalStore::Answer(const Request& request, SheetAnswer choice) {
         ended.back().state = LedgerState::Replaced;
     }
     try {
-        transaction = m_ledger.Add(transaction, ended);
+        transaction = OpenLedger().Add(transaction, ended);
     } catch (const StorageError& error) {
         Log::Warning("The store cannot write its ledger; {}", error.what());
         return Fail(product, StorePurchaseFailure::Unknown);
@@ -304,9 +337,9 @@ void LocalStore::ConfirmPendingPurchase(const StoreProduct& product, const std::
     std::optional<StoreTransaction> transaction;
     try {
         if (!transactionId.empty()) {
-            transaction = m_ledger.Find(transactionId);
+            transaction = OpenLedger().Find(transactionId);
         } else {
-            for (StoreTransaction& candidate : m_ledger.All()) {
+            for (StoreTransaction& candidate : OpenLedger().All()) {
                 if (candidate.productId == product.storeSpecificId && candidate.state == LedgerState::Unconfirmed) {
                     transaction = candidate;
                     break;
@@ -323,7 +356,7 @@ void LocalStore::ConfirmPendingPurchase(const StoreProduct& product, const std::
         }
         transaction->state =
             product.definition.type == StoreProductType::Consumable ? LedgerState::Consumed : LedgerState::Owned;
-        m_ledger.Update({*transaction});
+        OpenLedger().Update({*transaction});
     } catch (const StorageError& error) {
         Log::Warning("The store cannot write its ledger; {}", error.what());
     }
@@ -335,7 +368,7 @@ std::optional<SubscriptionInfo> LocalStore::GetSubscriptionInfo(const StoreProdu
         return std::nullopt;
     std::optional<StoreTransaction> transaction;
     try {
-        transaction = const_cast<StoreLedger&>(m_ledger).Latest(product.storeSpecificId);
+        transaction = m_ledger ? const_cast<StoreLedger&>(*m_ledger).Latest(product.storeSpecificId) : std::nullopt;
     } catch (const StorageError& error) {
         Log::Warning("The store cannot read its ledger; {}", error.what());
     }
@@ -357,12 +390,12 @@ std::optional<SubscriptionInfo> LocalStore::GetSubscriptionInfo(const StoreProdu
 
 void LocalStore::CancelSubscription(const std::string& productId) {
     SettleTerms();
-    auto transaction = m_ledger.Latest(productId);
+    auto transaction = OpenLedger().Latest(productId);
     if (!transaction || !transaction->isSubscription() || transaction->state != LedgerState::Owned)
         return;
     transaction->state = LedgerState::Cancelled;
     transaction->cancelled = Now();
-    m_ledger.Update({*transaction});
+    OpenLedger().Update({*transaction});
     RefreshReceipts();
 }
 
@@ -377,7 +410,7 @@ StoreTransaction LocalStore::AddUnconfirmed(const std::string& productId) {
         transaction.term = std::max<std::int64_t>(entry->term, 1);
         transaction.expires = transaction.purchased + transaction.term;
     }
-    transaction = m_ledger.Add(transaction);
+    transaction = OpenLedger().Add(transaction);
     RefreshReceipts();
     return transaction;
 }

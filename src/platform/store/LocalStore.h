@@ -40,7 +40,7 @@ public:
     static constexpr const char* CATALOG_PATH = "data/store/catalog";
     static constexpr int ALWAYS = std::numeric_limits<int>::max();
 
-    /// Throws `StorageError` when the ledger cannot be read.
+    /// The ledger is opened by the first start that needs it.
     LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies, const Assets& assets);
 
     void Initialize(std::vector<StoreProductDefinition> products, IStoreListener& listener) override;
@@ -54,7 +54,8 @@ public:
     void RestoreTransactions(std::function<void(bool)> done) override;
     void UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId) override;
 
-    /// Every transaction, oldest first, with the subscriptions' terms brought up to the clock.
+    /// Every transaction, oldest first, with the subscriptions' terms brought up to the clock. This and
+    /// `AddUnconfirmed` throw `StorageError` when the ledger cannot be opened.
     std::vector<StoreTransaction> Ledger();
     /// The player cancels the subscription at the store: it runs to the end of its term, and then lapses.
     void CancelSubscription(const std::string& productId);
@@ -93,6 +94,7 @@ private:
         std::optional<StoreTransaction> replaced;
     };
 
+    StoreLedger& OpenLedger();
     IStoreListener* Listener() const;
     void Start(int generation);
     void BuildProducts();
@@ -109,7 +111,8 @@ private:
     const Clock& m_clock;
     ReplyQueue& m_replies;
     const Assets& m_assets;
-    StoreLedger m_ledger;
+    std::filesystem::path m_ledgerFile;
+    std::optional<StoreLedger> m_ledger;
     std::vector<StoreProductDefinition> m_definitions;
     std::vector<StoreProduct> m_products;
     IStoreListener* m_listener = nullptr;
