@@ -69,13 +69,14 @@ std::optional<StoreTransaction> StoreLedger::Latest(const std::string& productId
 StoreTransaction StoreLedger::Add(StoreTransaction transaction, const std::vector<StoreTransaction>& changed) {
     m_database.Transact([&] {
         std::int64_t number = 1;
-        m_database.Query("SELECT COALESCE(MAX(number), 0) + 1 FROM transactions", {},
+        // The number that the row is about to get, which is never given twice, even once older rows are gone.
+        m_database.Query("SELECT COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'transactions'), 0) + 1", {},
                          [&](const auto& row) { number = row.Integer(0); });
         transaction.id = fmt::format("TK-{:06}", number);
-        m_database.Execute(fmt::format("INSERT INTO transactions ({}) VALUES (?, ?, ?, ?, ?, ?, ?, ?)", COLUMNS),
-                           {transaction.id, transaction.productId, GetLedgerStateName(transaction.state),
-                            transaction.payload, transaction.purchased, transaction.term, transaction.expires,
-                            transaction.cancelled});
+        m_database.Execute(
+            fmt::format("INSERT INTO transactions (number, {}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", COLUMNS),
+            {number, transaction.id, transaction.productId, GetLedgerStateName(transaction.state), transaction.payload,
+             transaction.purchased, transaction.term, transaction.expires, transaction.cancelled});
         for (const StoreTransaction& other : changed)
             Write(other);
         // What is settled is kept only so far back; what is in force or still to come is never dropped.

@@ -34,18 +34,6 @@ std::string_view GetStorePurchaseFailureName(StorePurchaseFailure failure) {
     return "Unknown";
 }
 
-std::string_view GetStoreProductTypeName(StoreProductType type) {
-    switch (type) {
-    case StoreProductType::Consumable:
-        return "Consumable";
-    case StoreProductType::NonConsumable:
-        return "NonConsumable";
-    case StoreProductType::Subscription:
-        return "Subscription";
-    }
-    return "Unknown";
-}
-
 const StoreProduct* IStoreController::WithId(std::string_view id) const {
     const auto found =
         std::ranges::find(products(), id, [](const StoreProduct& product) { return product.definition.id; });

@@ -83,4 +83,3 @@ struct SubscriptionInfo {
 
 std::string_view GetStoreStartFailureName(StoreStartFailure failure);
 std::string_view GetStorePurchaseFailureName(StorePurchaseFailure failure);
-std::string_view GetStoreProductTypeName(StoreProductType type);

@@ -295,6 +295,22 @@ TEST_F(LocalStoreTest, ASubscriptionIsReplacedWithinItsGroup) {
     EXPECT_THAT(States(), ElementsAre("android.com.thornkeep.silver replaced", "android.com.thornkeep.gold owned"));
 }
 
+TEST_F(LocalStoreTest, TheLedgerKeepsWhatIsInForceAndOnlyTheNewestOfTheRest) {
+    Start();
+    Buy(CASTLE);
+    Confirm(CASTLE);
+    for (std::int64_t purchase = 0; purchase < StoreLedger::MAX_SETTLED + 2; ++purchase) {
+        store->AddUnconfirmed("android.com.thornkeep.gems");
+        Confirm(GEMS);
+    }
+    store->AddUnconfirmed("android.com.thornkeep.gems");
+    const std::vector<StoreTransaction> ledger = store->Ledger();
+    ASSERT_EQ(ledger.size(), StoreLedger::MAX_SETTLED + 2);
+    EXPECT_EQ(ledger.front().state, LedgerState::Owned);
+    EXPECT_EQ(ledger.back().state, LedgerState::Unconfirmed);
+    EXPECT_EQ(ledger.back().id, "TK-001004") << "an id is never given twice";
+}
+
 // The layout that the game's subscription reader checks before it reads a product's receipt.
 TEST_F(LocalStoreTest, AReceiptNestsThePurchaseAndItsDevelopersPayloadAsJsonText) {
     Start();
