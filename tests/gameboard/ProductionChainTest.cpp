@@ -204,6 +204,13 @@ TEST_F(ProductionChainTest, TheSellerWaitsForStockAndForAnUnloadingCollector) {
     EXPECT_EQ(Points(), before + 30);
 }
 
+TEST_F(ProductionChainTest, EveryDroneThatTheRulesGiveWalks) {
+    SetEconomy("Make", 40, 20, R"("droneCount": 250,)");
+    Start(R"("Sawmill": {"level": 1})");
+    EXPECT_EQ(Locator("Sawmill").drones.size(), 250u);
+    EXPECT_EQ(investments().GetInvestmentDroneCount("Sawmill"), 250) << "as time away counts them";
+}
+
 TEST_F(ProductionChainTest, DronesComeBackFromThePoolAfresh) {
     Start(
         R"("Market": {"level": 1}, "Storehouse": {"level": 1, "storage": 500}, "Sawmill": {"level": 3, "progress": 99})");

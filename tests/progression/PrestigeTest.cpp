@@ -151,6 +151,14 @@ TEST_F(PrestigeTest, ACycleStartsAtItsFirstPollAndEndsAfterItsPeriod) {
     EXPECT_EQ(prestige().GetCurrentCycleTimeRemaining(), 0);
 }
 
+TEST_F(PrestigeTest, ACycleWhosePeriodIsBelow0EndsAsSoonAsItStarts) {
+    SetLevels({R"("prestigeCycleConfigs": [{"cyclePeriod": -60, "activeInvestments": ["Market", "Storehouse"]},
+                                           {"cyclePeriod": 60, "activeInvestments": ["Market", "Storehouse"]}])"});
+    Start();
+    ASSERT_TRUE(game().WaitUntil([] { return prestige().resetting(); }, 3));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
 TEST_F(PrestigeTest, ACycleChangeIsWholeWhetherThePlayerAcceptsOrQuits) {
     for (const bool quits : {false, true}) {
         SCOPED_TRACE(quits);

@@ -111,10 +111,10 @@ void BaseInvestmentLocator::TryUnlockInvestment() {
 void BaseInvestmentLocator::TryAddDrones() {
     if (GetLevel() <= 0)
         return;
-    // Far more than any rank gives; an absurd count in the rules would otherwise fill the memory.
-    constexpr int MAX_DRONES = 200;
+    // Every drone that the rules give walks. Effects may multiply the count past what the rules can hold, and each
+    // drone is a node: beyond the rules' own bound they would fill the memory.
     const int wanted =
-        std::min(InvestmentManager::instance().GetInvestmentDroneCount(investmentConfig->name), MAX_DRONES);
+        std::min(InvestmentManager::instance().GetInvestmentDroneCount(investmentConfig->name), MAX_INVESTMENT_DRONES);
     for (int count = static_cast<int>(drones.size()); count < wanted; ++count)
         AddDrone();
 }

@@ -40,8 +40,8 @@ double InvestmentManager::ModifyInvestmentStorage(const std::string& name, doubl
     if (InvestmentUsesGlobalStorage(name)) {
         ResourceManager::instance().ModifyResourceAmount(investment->GetResource(), delta);
     } else if (InvestmentModel* model = GetInvestment(name)) {
-        // As a resource, a stock never falls below 0: a save holding less would not load. What is collected is what
-        // the stock lost, not what was asked for.
+        // As a resource, a stock never falls below 0, nor past the largest double, which a save could not hold. What
+        // is collected is what the stock lost, not what was asked for.
         const double before = model->storage;
         stock = model->storage = std::clamp(before + delta, 0.0, DBL_MAX);
         if (investment)
