@@ -177,11 +177,13 @@ TEST_F(LootTest, AHugePackIsFilledByATableThatGivesAndStopsWhenItCannotBe) {
 
     fill("Points", "Dust");
     EXPECT_NEAR(Amount("Premium"), RewardAmounts::MOST_DRAWS, 1e-6) << "an amount lost in rounding fills nothing";
+    // Rolls of a billionth would fill this pack in 10^13 draws; it stops after as many as the largest pack has.
+    fill("Points", "Mote");
 
     for (const char* table : {"Missing", "Weightless"})
         fill("WorkerCard", table);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("Failed to roll for loot from table Weightless with a roll of 0"));
-    EXPECT_NEAR(Amount("Premium"), RewardAmounts::MOST_DRAWS, 1e-6);
+    EXPECT_NEAR(Amount("Premium"), RewardAmounts::MOST_DRAWS, 1e-5);
 }
 
 } // namespace

@@ -43,18 +43,16 @@ Rewards PackRewards::Fill(double remaining) const {
     const LootManager& loot = LootManager::instance();
     const auto table = loot.GetLootTableConfig(extraRewardsLootTableName);
     Rewards granted;
-    for (int barrenRolls = 0; remaining > 0 && barrenRolls < MAX_BARREN_ROLLS;) {
+    // A roll that tracks nothing still counts 1, so a pack that gives fills within its size, which is at most the
+    // number of draws. One whose rolls track less than 1 apiece could take for ever, and stops at that number.
+    for (int rolls = 0; remaining > 0 && rolls < RewardAmounts::MOST_DRAWS; ++rolls) {
         const auto rolled = loot.RollForGrant(extraRewardsLootTableName, true);
         if (!rolled && (!table || table->GetTotalOdds(0) <= 0))
             break;
         const Rewards outcome = rolled ? rolled->GetAppliedRewards() : Rewards();
         RewardHelper::Append(granted, outcome);
         const double tracked = GetAmountToUpdatePackSizeBy(outcome);
-        // A roll that tracks nothing still counts 1; only an amount that is lost in rounding beside the size brings
-        // the pack no nearer.
-        const double filled = remaining - (tracked > 0 ? tracked : 1);
-        barrenRolls = filled < remaining ? 0 : barrenRolls + 1;
-        remaining = filled;
+        remaining -= tracked > 0 ? tracked : 1;
     }
     return granted;
 }

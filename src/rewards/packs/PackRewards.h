@@ -18,9 +18,6 @@ struct PackRollRewardConfig {
 /// A chest: guaranteed rewards, an extra one, and rolls of a table until `packSize` of one thing has been given.
 class PackRewards : public BaseIndeterminateReward, public IGachaBoxReward {
 public:
-    /// Filling gives up after so many rolls in a row that brought the pack no nearer to its size.
-    static constexpr int MAX_BARREN_ROLLS = 1000;
-
     Sprite GetIcon() const override;
     RewardRarity GetRarity() const override { return rarity; }
     std::string LocalizeAmount(int applicationCount = 1) const override;
