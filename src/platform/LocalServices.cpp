@@ -25,7 +25,8 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
     : folder(options.dataFolder), preferences(folder.path() / SAVE_FILE), device(options.device, options.openUrl),
       activity(folder.path(), clock), publisher(folder.path(), clock, replies, preferences, device, activity),
       backend(folder.path() / SAVE_FILE, clock, replies, std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
-      push(replies, device.NewGuid()), crashReporter(folder.path(), clock) {
+      push(replies, device.NewGuid()), crashReporter(folder.path(), clock),
+      store(folder.path(), clock, replies, assets) {
     backend.titleData = ReadTitleData(assets);
 }
 
@@ -39,5 +40,6 @@ LocalServices& LocalServices::AddTo(Services& services, const Options& options) 
     services.Provide<IBackend>({local, &local->backend});
     services.Provide<IPushMessaging>({local, &local->push});
     services.Provide<ICrashReporter>({local, &local->crashReporter});
+    services.Provide<IStore>({local, &local->store});
     return services.Provide<LocalServices>(local);
 }

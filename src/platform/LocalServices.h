@@ -8,6 +8,7 @@
 #include "platform/publisher/LocalPublisherSdk.h"
 #include "platform/push/LocalCrashReporter.h"
 #include "platform/push/LocalPushMessaging.h"
+#include "platform/store/LocalStore.h"
 
 class Assets;
 
@@ -42,4 +43,5 @@ struct LocalServices {
     LocalBackend backend;
     LocalPushMessaging push;
     LocalCrashReporter crashReporter;
+    LocalStore store;
 };

@@ -9,6 +9,10 @@
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "tutorials/TutorialConfig.h"
+#include "tutorials/TutorialManager.h"
+#include "ui/core/ViewManager.h"
+#include "ui/narrator/NarratorDialog.h"
 
 using namespace testing;
 
@@ -34,8 +38,11 @@ protected:
     }
 
     /// The template "Fair" is the main game over again, but for its starting save and a resource of its own.
-    void SetSchedules(const std::vector<std::string>& schedules, int unlockLevel = 0) {
+    void SetSchedules(const std::vector<std::string>& schedules, int unlockLevel = 0,
+                      const std::string& narratorName = {}) {
         Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
+        if (!narratorName.empty())
+            fair.Set("narratorName", narratorName);
         for (std::string domain :
              {"abilities", "idle", "investments", "prestige", "traits", "trophies", "tutorials", "workers", "loot"}) {
             const std::string name =
@@ -311,6 +318,25 @@ TEST_F(UserEventManagerTest, AnEventsBannerAndPromotionAreLookedUpUnderItsTempla
     fair->GetBanner();
     EXPECT_THAT(log.TakeWarnings(),
                 IsSupersetOf({HasSubstr("UserEventPromo_Fair"), HasSubstr("UserEventBanner_Fair")}));
+}
+
+TEST_F(UserEventManagerTest, TheEventsNarratorSpeaksItsIntroductionAndTheConfiguredOneStaysConfigured) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)}, 0, "marta");
+    const char* tutorials =
+        R"({"tutorials": [{"name": "Herald", "typeName": "UserEventTutorial", "gameMode": "UserEvent", "narratorSteps": 1,
+                           "narratorOptions": [{"narratorName": "rowan"}]}]})";
+    SetConfig("user_events/FairTutorialsConfig", tutorials);
+    Launch();
+    Enter(FAIR);
+    TutorialManager& manager = TutorialManager::instance();
+    ASSERT_NE(manager.TryTriggerTutorial("Herald"), nullptr);
+    game().Wait(1.5);
+
+    const auto* narrator = dynamic_cast<NarratorDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_TRUE(narrator);
+    EXPECT_EQ(narrator->options()->narratorOptions->narratorName, "marta");
+    // The configuration is shared by every activation of the event, and another template may name no narrator.
+    EXPECT_EQ(manager.GetTutorialConfig("Herald")->narratorOptions.at(0)->narratorName, "rowan");
 }
 
 } // namespace

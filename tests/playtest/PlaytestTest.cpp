@@ -74,4 +74,24 @@ TEST_F(PlaytestTest, ReportsWhatIsVisibleAndWhatIsClipped) {
     EXPECT_EQ(out.str(), "Main/Body/Ribbon/Title: Every widget\nMain/Body/Buttons/Buy/Label: Donaudampfschifffahrt\n");
 }
 
+TEST_F(PlaytestTest, ListsTheStoresLedgerAndSetsHowItsSheetAnswers) {
+    Playtest game(Widgets(), out);
+    LocalStore& store = Service<LocalServices>().store;
+    game.Run("store");
+    EXPECT_EQ(out.str(), "");
+    store.AddUnconfirmed("android.gems");
+    game.Run("store");
+    EXPECT_EQ(out.str(), "TK-000001 android.gems unconfirmed\n");
+
+    for (const auto& [word, answer] : {std::pair{"later", SheetAnswer::Later}, {"buy", SheetAnswer::Buy}}) {
+        EXPECT_TRUE(game.Run(fmt::format("store answer {}", word)));
+        EXPECT_EQ(store.answer, answer);
+    }
+    EXPECT_FALSE(game.Run("store answer maybe"));
+    EXPECT_THAT(game.errors().back(), HasSubstr("buy, cancel, fail or later"));
+    EXPECT_FALSE(game.Run("store sell"));
+    EXPECT_THAT(game.errors().back(), HasSubstr("usage: store"));
+    EXPECT_EQ(store.answer, SheetAnswer::Buy);
+}
+
 } // namespace

@@ -30,7 +30,7 @@ void AutomationWorkerPanel::OnCreate() {
     });
 }
 
-void AutomationWorkerPanel::Populate(std::shared_ptr<WorkerConfig> workerConfig, int requiredLevel) {
+void AutomationWorkerPanel::Populate(std::shared_ptr<const WorkerConfig> workerConfig, int requiredLevel) {
     m_workerConfig = std::move(workerConfig);
     m_requiredLevel = requiredLevel;
     Refresh();
@@ -93,7 +93,7 @@ void WorkerAutomationRequierementCell::OnCreate() {
     });
 }
 
-void WorkerAutomationRequierementCell::Populate(std::shared_ptr<WorkerConfig> workerConfig) {
+void WorkerAutomationRequierementCell::Populate(std::shared_ptr<const WorkerConfig> workerConfig) {
     BaseCell::Populate(std::move(workerConfig));
     if (!data)
         return Log::Warning("Failed to populate worker automation cell; data is not set");

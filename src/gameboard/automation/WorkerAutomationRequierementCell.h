@@ -12,7 +12,7 @@ class AutomationWorkerPanel : public BaseBehaviour {
 public:
     enum class State { WorkerLocked, WorkerLevelTooLow, WorkerRequirementsMet };
 
-    void Populate(std::shared_ptr<WorkerConfig> workerConfig, int requiredLevel);
+    void Populate(std::shared_ptr<const WorkerConfig> workerConfig, int requiredLevel);
     void Refresh();
     void OnRequirementClick();
     State state() const { return m_state; }
@@ -32,15 +32,15 @@ private:
     void ShowMet(int level);
     void ShowUnmet(int level);
 
-    std::shared_ptr<WorkerConfig> m_workerConfig;
+    std::shared_ptr<const WorkerConfig> m_workerConfig;
     State m_state = State::WorkerLocked;
     int m_requiredLevel = 0;
 };
 
 /// That panel, with the worker's cards towards the next level.
-class WorkerAutomationRequierementCell : public BaseCell<WorkerConfig> {
+class WorkerAutomationRequierementCell : public BaseCell<const WorkerConfig> {
 public:
-    void Populate(std::shared_ptr<WorkerConfig> workerConfig) override;
+    void Populate(std::shared_ptr<const WorkerConfig> workerConfig) override;
     void Refresh() override;
 
     Ref<AutomationWorkerPanel> workerPanel;

@@ -32,7 +32,7 @@ bool CanLinkToShop() {
 
 } // namespace
 
-WorkerInfoDialog* DialogHelper::DisplayWorkerInfoDialog(std::shared_ptr<WorkerConfig> workerConfig,
+WorkerInfoDialog* DialogHelper::DisplayWorkerInfoDialog(std::shared_ptr<const WorkerConfig> workerConfig,
                                                         bool hideCurrentDialog) {
     if (IsMissing(workerConfig.get(), "worker info", "workerConfig"))
         return nullptr;
@@ -72,7 +72,7 @@ void WorkerInfoDialog::OnHidden() {
     SetActive(workerLevelUpPfx, false, true);
 }
 
-void WorkerInfoDialog::Populate(std::shared_ptr<WorkerConfig> workerConfig) {
+void WorkerInfoDialog::Populate(std::shared_ptr<const WorkerConfig> workerConfig) {
     m_workerConfig = std::move(workerConfig);
     if (!m_workerConfig)
         return;

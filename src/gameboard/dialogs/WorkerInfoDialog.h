@@ -11,8 +11,8 @@ class WorkerInfoDialog : public BaseDialog {
 public:
     static constexpr float WORKER_LOCATOR_SCALE = 0.7f;
 
-    void Populate(std::shared_ptr<WorkerConfig> workerConfig);
-    const std::shared_ptr<WorkerConfig>& workerConfig() const { return m_workerConfig; }
+    void Populate(std::shared_ptr<const WorkerConfig> workerConfig);
+    const std::shared_ptr<const WorkerConfig>& workerConfig() const { return m_workerConfig; }
     void Refresh();
 
     /// Offers what is missing when the player cannot pay.
@@ -43,5 +43,5 @@ private:
     void ShowPrice();
     std::string GetGuidance() const;
 
-    std::shared_ptr<WorkerConfig> m_workerConfig;
+    std::shared_ptr<const WorkerConfig> m_workerConfig;
 };

@@ -12,14 +12,14 @@
 
 DESCRIBE(WorkerUpgradeDialog, BaseDialog, pfxContainer);
 
-WorkerUpgradeDialog* DialogHelper::DisplayWorkerUpgradeDialog(std::shared_ptr<WorkerConfig> workerConfig,
+WorkerUpgradeDialog* DialogHelper::DisplayWorkerUpgradeDialog(std::shared_ptr<const WorkerConfig> workerConfig,
                                                               bool hideCurrentDialog) {
     if (IsMissing(workerConfig.get(), "worker upgrade", "workerConfig"))
         return nullptr;
     return Display<WorkerUpgradeDialog>(hideCurrentDialog, workerConfig);
 }
 
-void WorkerUpgradeDialog::Populate(std::shared_ptr<WorkerConfig> workerConfig) {
+void WorkerUpgradeDialog::Populate(std::shared_ptr<const WorkerConfig> workerConfig) {
     m_workerConfig = std::move(workerConfig);
     WorkerManager::instance().SetWorkerUnlockUpgradeTriggerSource(className(), false);
     SetActive(pfxContainer, false, true);

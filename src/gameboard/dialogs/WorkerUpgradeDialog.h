@@ -10,8 +10,8 @@ class BaseInvestmentLocator;
 /// plays the upgrade there. It closes by itself.
 class WorkerUpgradeDialog : public BaseDialog {
 public:
-    void Populate(std::shared_ptr<WorkerConfig> workerConfig);
-    const std::shared_ptr<WorkerConfig>& workerConfig() const { return m_workerConfig; }
+    void Populate(std::shared_ptr<const WorkerConfig> workerConfig);
+    const std::shared_ptr<const WorkerConfig>& workerConfig() const { return m_workerConfig; }
 
     Ref<Node> pfxContainer;
 
@@ -22,7 +22,7 @@ private:
     Routine ShowWorkerUpgradeInfo();
     void PlayEffect();
 
-    std::shared_ptr<WorkerConfig> m_workerConfig;
+    std::shared_ptr<const WorkerConfig> m_workerConfig;
     Ref<BaseInvestmentLocator> m_locator;
     RoutineHandle m_sequence;
 };

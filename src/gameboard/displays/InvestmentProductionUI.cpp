@@ -148,7 +148,7 @@ void InvestmentProductionUI::ShowMultiplierInfo(double multiplier) {
     capacityMultiplerAnimator->SetTrigger("Reveal");
 }
 
-Routine InvestmentProductionUI::ShowWorkerUpgradeInfo(std::shared_ptr<WorkerConfig> workerConfig) {
+Routine InvestmentProductionUI::ShowWorkerUpgradeInfo(std::shared_ptr<const WorkerConfig> workerConfig) {
     if (!workerConfig)
         co_return;
     const WorkerManager& workers = WorkerManager::instance();

@@ -16,7 +16,7 @@ public:
     void Refresh();
     void OnClick();
     void ShowMultiplierInfo(double multiplier);
-    Routine ShowWorkerUpgradeInfo(std::shared_ptr<WorkerConfig> workerConfig);
+    Routine ShowWorkerUpgradeInfo(std::shared_ptr<const WorkerConfig> workerConfig);
 
     Ref<RadialProgressBarBehaviour> radialProgressBar;
     Ref<Label> progressInfoText;

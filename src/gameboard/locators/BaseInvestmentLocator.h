@@ -54,7 +54,7 @@ public:
     /// Lifts the building and its ring above the dialogs, until `DisplayOnGameBoard`.
     void DisplayInDialog() { SetCanvasLayer(true); }
     void DisplayOnGameBoard() { SetCanvasLayer(false); }
-    Routine ShowWorkerUpgradeInfo(std::shared_ptr<WorkerConfig> workerConfig);
+    Routine ShowWorkerUpgradeInfo(std::shared_ptr<const WorkerConfig> workerConfig);
 
     Ref<Gameboard> gameboard;
     Ref<InvestmentScenery> investmentScenery;
@@ -94,7 +94,7 @@ private:
     void WatchEventPass();
     void EventPassAutomationInit();
     void OnAutomationEvent(const std::string& investmentName);
-    void PlaceWorker(const std::shared_ptr<WorkerConfig>& worker, bool showLevel,
+    void PlaceWorker(const std::shared_ptr<const WorkerConfig>& worker, bool showLevel,
                      std::function<void(InvestmentWorker&)> onClick);
     void TryPlaceGolem();
     void SetCanvasLayer(bool displayInDialog);

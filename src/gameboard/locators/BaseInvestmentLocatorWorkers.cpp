@@ -56,7 +56,7 @@ void BaseInvestmentLocator::AddWorker(const std::string& workerName, bool showLe
     TryPlaceGolem();
 }
 
-void BaseInvestmentLocator::PlaceWorker(const std::shared_ptr<WorkerConfig>& worker, bool showLevel,
+void BaseInvestmentLocator::PlaceWorker(const std::shared_ptr<const WorkerConfig>& worker, bool showLevel,
                                         std::function<void(InvestmentWorker&)> onClick) {
     WorkerLocator* slot = investmentScenery ? investmentScenery->GetWorkerLocator(int(workers.size())) : nullptr;
     if (!slot)
@@ -158,7 +158,7 @@ void BaseInvestmentLocator::SetCanvasLayer(bool displayInDialog) {
     }
 }
 
-Routine BaseInvestmentLocator::ShowWorkerUpgradeInfo(std::shared_ptr<WorkerConfig> workerConfig) {
+Routine BaseInvestmentLocator::ShowWorkerUpgradeInfo(std::shared_ptr<const WorkerConfig> workerConfig) {
     InvestmentProductionUI* display = investmentScenery ? investmentScenery->productionUI() : nullptr;
     if (display && display->activeAndEnabled())
         co_await display->StartRoutine(display->ShowWorkerUpgradeInfo(std::move(workerConfig)));

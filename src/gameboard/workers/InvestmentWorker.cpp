@@ -23,7 +23,7 @@ void InvestmentWorker::OnCreate() {
     });
 }
 
-void InvestmentWorker::Populate(std::shared_ptr<WorkerConfig> config, bool showLevel, bool isClickable) {
+void InvestmentWorker::Populate(std::shared_ptr<const WorkerConfig> config, bool showLevel, bool isClickable) {
     workerConfig = std::move(config);
     m_showLevel = showLevel;
     SetActive(levelContainer, showLevel, true);

@@ -10,7 +10,7 @@ class InvestmentWorker : public BaseBehaviour, public IAssetPoolable {
 public:
     using InvestmentWorkerDelegate = std::function<void(InvestmentWorker&)>;
 
-    void Populate(std::shared_ptr<WorkerConfig> config, bool showLevel, bool isClickable);
+    void Populate(std::shared_ptr<const WorkerConfig> config, bool showLevel, bool isClickable);
     void Refresh();
     void SetOnClick(InvestmentWorkerDelegate callback) { m_onClick = std::move(callback); }
     /// Keeps the labels readable on a mirrored building.
@@ -26,7 +26,7 @@ public:
     /// Shows the figure in its colours even when the worker is not owned.
     bool showLockedWorker = false;
 
-    std::shared_ptr<WorkerConfig> workerConfig;
+    std::shared_ptr<const WorkerConfig> workerConfig;
 
 private:
     struct Pose {

@@ -8,7 +8,7 @@
 
 DESCRIBE(WorkerLocator, BaseLocator);
 
-void WorkerLocator::Populate(std::shared_ptr<WorkerConfig> config, float workerScale, bool showLevel,
+void WorkerLocator::Populate(std::shared_ptr<const WorkerConfig> config, float workerScale, bool showLevel,
                              bool isSceneryFlipped, bool isClickable, std::function<void(InvestmentWorker&)> onClick) {
     ReleaseWorkerInstance();
     workerConfig = std::move(config);

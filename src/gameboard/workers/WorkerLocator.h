@@ -9,7 +9,7 @@ class WorkerConfig;
 /// feet on the anchor.
 class WorkerLocator : public BaseLocator {
 public:
-    void Populate(std::shared_ptr<WorkerConfig> config, float workerScale, bool showLevel, bool isSceneryFlipped,
+    void Populate(std::shared_ptr<const WorkerConfig> config, float workerScale, bool showLevel, bool isSceneryFlipped,
                   bool isClickable, std::function<void(InvestmentWorker&)> onClick = {});
     /// Gives the figure and the golem back to the pool.
     void ReleaseWorkerInstance();
@@ -18,7 +18,7 @@ public:
     /// Releases the worker's figure too, if there is a golem.
     void ClearGolem();
 
-    std::shared_ptr<WorkerConfig> workerConfig;
+    std::shared_ptr<const WorkerConfig> workerConfig;
     Ref<InvestmentWorker> workerComponent;
     Ref<InvestmentWorker> workerGolemComponent;
 

@@ -35,4 +35,5 @@ public:
     GameMode gameMode = GameMode::None;
 };
 
-using WorkerConfigs = std::vector<std::shared_ptr<WorkerConfig>>;
+/// The workers as the worker manager hands them out: configuration, which nothing changes once it is read.
+using WorkerConfigs = std::vector<std::shared_ptr<const WorkerConfig>>;

@@ -36,9 +36,9 @@ Routine WorkerManager::PreInitialize() {
     for (const auto& [fileName, needsBundles] : config->workerFileNames) {
         if (needsBundles && !AssetBundleManager::instance().AreAllBundlesLoaded()) {
             Log::Info("Skipping workers file \"{}\" because asset bundles are not loaded.", fileName);
-        } else if (const auto workers =
-                       ConfigManager::instance().GetConfig<WorkerConfigs>("config/workers", fileName)) {
-            AddWorkerConfigs(*workers);
+        } else if (const auto workers = ConfigManager::instance().GetConfig<std::vector<std::shared_ptr<WorkerConfig>>>(
+                       "config/workers", fileName)) {
+            AddWorkerConfigs({workers->begin(), workers->end()});
             co_await NextFrame();
         } else {
             Log::Error("Unable to load worker config file {}.", fileName);
@@ -87,8 +87,8 @@ Routine WorkerManager::Reset(bool initialize) {
     co_await Reinitialize(initialize);
 }
 
-std::shared_ptr<WorkerConfig> WorkerManager::GetWorkerConfig(const std::string& workerName,
-                                                             bool suppressDebugLog) const {
+std::shared_ptr<const WorkerConfig> WorkerManager::GetWorkerConfig(const std::string& workerName,
+                                                                   bool suppressDebugLog) const {
     if (workerName.empty()) {
         Log::Warning("Invalid worker name");
         return nullptr;

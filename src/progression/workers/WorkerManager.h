@@ -43,8 +43,9 @@ public:
     const std::shared_ptr<WorkersConfig>& config() const { return m_config; }
     /// In load order.
     const WorkerConfigs& workerConfigs() const { return m_workerConfigs; }
-    const StringMap<std::shared_ptr<WorkerConfig>>& workerConfigsByName() const { return m_workerConfigsByName; }
-    std::shared_ptr<WorkerConfig> GetWorkerConfig(const std::string& workerName, bool suppressDebugLog = false) const;
+    const StringMap<std::shared_ptr<const WorkerConfig>>& workerConfigsByName() const { return m_workerConfigsByName; }
+    std::shared_ptr<const WorkerConfig> GetWorkerConfig(const std::string& workerName,
+                                                        bool suppressDebugLog = false) const;
     WorkerConfigs GetWorkerConfigsByRarity(WorkerRarity rarity) const;
     WorkerConfigs GetWorkerConfigsByGender(WorkerGender gender) const;
     WorkerRarity GetWorkerRarity(const std::string& workerName, bool suppressLog = false) const;
@@ -97,10 +98,10 @@ public:
     void ModifyWorkerCards(const std::string& workerName, int delta);
     bool IsLevelMaxed(const std::string& workerName) const;
     bool HaveRequiredCardsToLevelUp(const std::string& workerName) const;
-    bool HaveRequiredResourcesToLevelUp(const std::shared_ptr<WorkerConfig>& workerConfig) const;
-    bool CanLevelUpWorker(const std::shared_ptr<WorkerConfig>& workerConfig) const;
+    bool HaveRequiredResourcesToLevelUp(const std::shared_ptr<const WorkerConfig>& workerConfig) const;
+    bool CanLevelUpWorker(const std::shared_ptr<const WorkerConfig>& workerConfig) const;
     /// Pays for the next level and raises it, or warns why not.
-    void LevelUpWorker(const std::shared_ptr<WorkerConfig>& workerConfig);
+    void LevelUpWorker(const std::shared_ptr<const WorkerConfig>& workerConfig);
 
     // For developers, perks and tests: these charge nothing and count no statistics.
     void ModifyWorkerLevel(const std::string& workerName, int delta);
@@ -129,7 +130,7 @@ public:
     void SetWorkerUnlockUpgradeTriggerSource(const std::string& dialogName, bool setScreenSource = true);
     bool ServesUnlockedInvestment(const std::string& workerName) const;
     /// Leaves the active screen and celebrates the worker's level on the board; the presentation goes on from there.
-    void PresentUpgrade(std::shared_ptr<WorkerConfig> worker);
+    void PresentUpgrade(std::shared_ptr<const WorkerConfig> worker);
 
 private:
     void OnCreate() override;
@@ -144,12 +145,12 @@ private:
     void OnDialogClosed(BaseDialog& dialog);
     void OnScreenLoaded(BaseScreen& screen);
     void ContinuePresentation();
-    Routine PresentUpgradeRoutine(std::shared_ptr<WorkerConfig> worker);
+    Routine PresentUpgradeRoutine(std::shared_ptr<const WorkerConfig> worker);
     void FinishPresentation();
 
     std::shared_ptr<WorkersConfig> m_config;
     WorkerConfigs m_workerConfigs;
-    StringMap<std::shared_ptr<WorkerConfig>> m_workerConfigsByName;
+    StringMap<std::shared_ptr<const WorkerConfig>> m_workerConfigsByName;
     StringMap<std::string> m_workerNameToInvestmentName;
 
     std::vector<std::string> m_newUnlockedWorkers;

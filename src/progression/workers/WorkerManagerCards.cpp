@@ -121,17 +121,17 @@ bool WorkerManager::HaveRequiredCardsToLevelUp(const std::string& workerName) co
     return GetCardSurplus(workerName) >= 0;
 }
 
-bool WorkerManager::HaveRequiredResourcesToLevelUp(const std::shared_ptr<WorkerConfig>& workerConfig) const {
+bool WorkerManager::HaveRequiredResourcesToLevelUp(const std::shared_ptr<const WorkerConfig>& workerConfig) const {
     return workerConfig && ResourceManager::instance().GetResourceAmount(LEVEL_UP_RESOURCE) >=
                                GetResourceCost(workerConfig->rarity, GetWorkerLevel(workerConfig->name) + 1);
 }
 
-bool WorkerManager::CanLevelUpWorker(const std::shared_ptr<WorkerConfig>& workerConfig) const {
+bool WorkerManager::CanLevelUpWorker(const std::shared_ptr<const WorkerConfig>& workerConfig) const {
     return workerConfig && !IsLevelMaxed(workerConfig->name) && HaveRequiredCardsToLevelUp(workerConfig->name) &&
            HaveRequiredResourcesToLevelUp(workerConfig);
 }
 
-void WorkerManager::LevelUpWorker(const std::shared_ptr<WorkerConfig>& workerConfig) {
+void WorkerManager::LevelUpWorker(const std::shared_ptr<const WorkerConfig>& workerConfig) {
     if (!workerConfig)
         return Log::Warning("Unable to level up worker; worker config is null.");
     ResourceManager& resources = ResourceManager::instance();

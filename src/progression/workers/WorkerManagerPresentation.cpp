@@ -121,11 +121,11 @@ bool WorkerManager::ServesUnlockedInvestment(const std::string& workerName) cons
     return !investmentName.empty() && InvestmentManager::instance().IsInvestmentUnlocked(investmentName);
 }
 
-void WorkerManager::PresentUpgrade(std::shared_ptr<WorkerConfig> worker) {
+void WorkerManager::PresentUpgrade(std::shared_ptr<const WorkerConfig> worker) {
     StartRoutine(PresentUpgradeRoutine(std::move(worker)));
 }
 
-Routine WorkerManager::PresentUpgradeRoutine(std::shared_ptr<WorkerConfig> worker) {
+Routine WorkerManager::PresentUpgradeRoutine(std::shared_ptr<const WorkerConfig> worker) {
     // During a load the unloading would be refused, and never call back.
     co_await Until([] { return !ViewManager::instance().loadingScreen(); });
     ViewManager::instance().UnloadActiveScreen([worker] { DialogHelper::DisplayWorkerUpgradeDialog(worker, true); });

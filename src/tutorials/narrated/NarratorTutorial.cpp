@@ -1,7 +1,6 @@
 #include "tutorials/narrated/NarratorTutorial.h"
 
 #include "engine/scene/ViewBinding.h"
-#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "ui/core/ViewManager.h"
@@ -30,7 +29,14 @@ void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements repla
     if (!CanShowNarratorStep(first))
         return;
 
-    const auto speakerOf = [&](int step) { return speakers[std::min<size_t>(step, speakers.size()) - 1]; };
+    const auto speakerOf = [&](int step) {
+        auto speaker = speakers[std::min<size_t>(step, speakers.size()) - 1];
+        if (speaker && !m_narratorName.empty()) {
+            speaker = std::make_shared<NarratorPanel::Options>(*speaker);
+            speaker->narratorName = m_narratorName;
+        }
+        return speaker;
+    };
     const auto messageOf = [&](int step) {
         return LocalizationManager::instance().GetPrefixedText(
             "TutorialMessage_", fmt::format("{}_{}", key.empty() ? name() : key, step), replacements);
@@ -67,9 +73,6 @@ Routine UserEventTutorial::Initialize() {
     if (!event.hasActivatedEvent)
         co_return OnFinished(false);
 
-    if (!event.activatedNarratorName.empty())
-        for (const auto& speaker : m_config->narratorOptions)
-            if (speaker)
-                speaker->narratorName = event.activatedNarratorName;
+    m_narratorName = event.activatedNarratorName;
     DisplayNarratorDialog(name() + "_" + event.activatedTemplateName);
 }

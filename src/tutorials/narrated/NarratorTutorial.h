@@ -23,6 +23,8 @@ protected:
     virtual void OnNarratorDialogClose() { OnFinished(true); }
 
     int m_narratorStepsCompleted = 0;
+    /// Speaks every step in place of the configured narrators, which stay as they are configured; empty for those.
+    std::string m_narratorName;
 
 private:
     Routine ResumeWhenCutShort(std::string key, Replacements replacements);

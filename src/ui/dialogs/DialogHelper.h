@@ -84,9 +84,10 @@ NarratorConfirmDialog* DisplayNarratorAlertDialog(std::string message,
 
 InvestmentUnlockDialog* DisplayInvestmentUnlockDialog(std::shared_ptr<InvestmentConfig> investmentConfig,
                                                       bool hideCurrentDialog = false);
-WorkerInfoDialog* DisplayWorkerInfoDialog(std::shared_ptr<WorkerConfig> workerConfig, bool hideCurrentDialog = false);
+WorkerInfoDialog* DisplayWorkerInfoDialog(std::shared_ptr<const WorkerConfig> workerConfig,
+                                          bool hideCurrentDialog = false);
 /// Null also when the dialog has closed at once, for want of the investment on the board.
-WorkerUpgradeDialog* DisplayWorkerUpgradeDialog(std::shared_ptr<WorkerConfig> workerConfig,
+WorkerUpgradeDialog* DisplayWorkerUpgradeDialog(std::shared_ptr<const WorkerConfig> workerConfig,
                                                 bool hideCurrentDialog = false);
 
 } // namespace DialogHelper

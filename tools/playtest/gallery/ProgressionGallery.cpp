@@ -22,7 +22,7 @@
 
 namespace {
 
-std::shared_ptr<WorkerConfig> Hire(const std::string& name, int level, int cards) {
+std::shared_ptr<const WorkerConfig> Hire(const std::string& name, int level, int cards) {
     // The first town has no room for levels, and every card would only say "MAX".
     int& levelCap = PrestigeManager::instance().activeLevelConfig()->maxWorkerLevel;
     levelCap = std::max(levelCap, 2);

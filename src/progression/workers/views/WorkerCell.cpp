@@ -25,7 +25,7 @@ std::pair<int, std::string> InvestmentOrder(const WorkerCell& cell) {
 
 } // namespace
 
-void WorkerCell::Populate(std::shared_ptr<WorkerConfig> workerConfig) {
+void WorkerCell::Populate(std::shared_ptr<const WorkerConfig> workerConfig) {
     BaseCell::Populate(std::move(workerConfig));
     if (workerPanel)
         workerPanel->Populate(data);

@@ -4,9 +4,9 @@
 #include "ui/cells/BaseCellLayout.h"
 
 /// A worker's card in a list. A click opens the worker's dialog.
-class WorkerCell : public BaseCell<WorkerConfig> {
+class WorkerCell : public BaseCell<const WorkerConfig> {
 public:
-    void Populate(std::shared_ptr<WorkerConfig> workerConfig) override;
+    void Populate(std::shared_ptr<const WorkerConfig> workerConfig) override;
     void Refresh() override;
     void OnClick();
     /// More cumulative cards first, then by name.

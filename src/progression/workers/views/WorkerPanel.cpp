@@ -51,7 +51,7 @@ void WorkerPanel::OnCreate() {
     });
 }
 
-void WorkerPanel::Populate(std::shared_ptr<WorkerConfig> workerConfig) {
+void WorkerPanel::Populate(std::shared_ptr<const WorkerConfig> workerConfig) {
     m_workerConfig = std::move(workerConfig);
     if (m_workerConfig) {
         ShowIdentity();

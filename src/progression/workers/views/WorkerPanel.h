@@ -9,9 +9,9 @@ class ProgressBarBehaviour;
 /// A worker's card, which follows the worker's level and cards. A template may leave out any part.
 class WorkerPanel : public BaseBehaviour {
 public:
-    void Populate(std::shared_ptr<WorkerConfig> workerConfig);
+    void Populate(std::shared_ptr<const WorkerConfig> workerConfig);
     void Unpopulate() { m_workerConfig = nullptr; }
-    const std::shared_ptr<WorkerConfig>& workerConfig() const { return m_workerConfig; }
+    const std::shared_ptr<const WorkerConfig>& workerConfig() const { return m_workerConfig; }
 
     void Refresh();
     void RefreshProgressBar(bool tweenValue = false);
@@ -60,6 +60,6 @@ private:
     void ShowIdentity();
     void ShowInvestment();
 
-    std::shared_ptr<WorkerConfig> m_workerConfig;
+    std::shared_ptr<const WorkerConfig> m_workerConfig;
     int m_overrideProgressBarValue = -1;
 };

@@ -11,14 +11,14 @@
 
 DESCRIBE(WorkerUnlockDialog, BaseDialog, workerUnlockTitleText, workerUnlockUpdradeText, workerPanel, cardBacking);
 
-WorkerUnlockDialog* DialogHelper::DisplayWorkerUnlockDialog(std::shared_ptr<WorkerConfig> workerConfig,
+WorkerUnlockDialog* DialogHelper::DisplayWorkerUnlockDialog(std::shared_ptr<const WorkerConfig> workerConfig,
                                                             bool hideCurrentDialog) {
     if (IsMissing(workerConfig.get(), "worker unlock", "workerConfig"))
         return nullptr;
     return Display<WorkerUnlockDialog>(hideCurrentDialog, workerConfig);
 }
 
-void WorkerUnlockDialog::Populate(std::shared_ptr<WorkerConfig> workerConfig) {
+void WorkerUnlockDialog::Populate(std::shared_ptr<const WorkerConfig> workerConfig) {
     m_workerConfig = std::move(workerConfig);
     LocalizationManager& texts = LocalizationManager::instance();
     SetText(workerUnlockTitleText, texts.GetText("InfoMessage_RewardsConfirmDialog_NewCharacter"));

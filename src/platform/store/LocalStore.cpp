@@ -1,0 +1,447 @@
+#include "platform/store/LocalStore.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Template.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+constexpr const char* SHEET_TEMPLATE = "LocalStoreSheet";
+
+/// Brings a subscription's term up to `now`: it renews while it is not cancelled, and lapses at the end of the term
+/// in which it was. False when nothing changed.
+bool SettleTerm(StoreTransaction& transaction, std::int64_t now) {
+    if (!transaction.isSubscription() || !transaction.inForce() || now < transaction.expires)
+        return false;
+    if (transaction.state == LedgerState::Cancelled)
+        transaction.state = LedgerState::Lapsed;
+    else
+        transaction.expires += ((now - transaction.expires) / transaction.term + 1) * transaction.term;
+    return true;
+}
+
+std::string FormatPrice(double price, const std::string& currency) {
+    if (currency == "USD")
+        return fmt::format("${:.2f}", price);
+    if (currency == "EUR")
+        return fmt::format("{:.2f} €", price);
+    return fmt::format("{:.2f} {}", price, currency);
+}
+
+/// A JSON object of strings, whose "Payload" holds the purchase's own record, and that record the developer's
+/// payload with the trial flags, each as JSON text.
+std::string MakeReceipt(const StoreTransaction& transaction) {
+    const Json developerPayload = Json::MakeObject(
+        {{"payload", transaction.payload}, {"is_free_trial", false}, {"has_introductory_price_trial", false}});
+    const Json purchase = Json::MakeObject({{"orderId", transaction.id},
+                                            {"productId", transaction.productId},
+                                            {"purchaseTime", transaction.purchased * 1000},
+                                            {"purchaseToken", transaction.id},
+                                            {"autoRenewing", transaction.state != LedgerState::Cancelled},
+                                            {"developerPayload", developerPayload.Dump()}});
+    const Json payload = Json::MakeObject({{"json", purchase.Dump()}, {"signature", "simulated"}});
+    return Json::MakeObject(
+               {{"Store", GOOGLE_PLAY_STORE}, {"TransactionID", transaction.id}, {"Payload", payload.Dump()}})
+        .Dump();
+}
+
+} // namespace
+
+StoreCatalog StoreCatalog::FromJson(const Json& json) {
+    StoreCatalog catalog;
+    catalog.currency = json["currency"].StringOr(catalog.currency);
+    if (const Json* products = json.Find("products")) {
+        for (const auto& [id, entry] : products->members()) {
+            Entry& product = catalog.products[id];
+            product.title = entry["title"].StringOr(id);
+            product.price = entry["price"].AsDouble();
+            if (const Json* term = entry.Find("term"))
+                product.term = term->AsInt();
+        }
+    }
+    return catalog;
+}
+
+LocalStore::LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies,
+                       const Assets& assets)
+    : m_clock(clock), m_replies(replies), m_assets(assets), m_ledgerFile(folder / LEDGER_FILE) {}
+
+StoreLedger& LocalStore::OpenLedger() {
+    if (!m_ledger)
+        m_ledger.emplace(m_ledgerFile);
+    return *m_ledger;
+}
+
+void LocalStore::Initialize(std::vector<StoreProductDefinition> products, IStoreListener& listener) {
+    try {
+        if (const auto file = m_assets.ReadJson(CATALOG_PATH))
+            catalog = StoreCatalog::FromJson(*file);
+    } catch (const JsonError& error) {
+        Log::Error("Cannot read the store's catalog; {}", error.what());
+    }
+    m_definitions = std::move(products);
+    m_listener = &listener;
+    const auto* tracked = dynamic_cast<const Tracked*>(&listener);
+    m_listenerLife = tracked ? std::optional(tracked->lifeId()) : std::nullopt;
+    m_up = false;
+    m_asking = false;
+    CloseSheet();
+    if (reachable)
+        m_replies.Post(startFrames, [this, generation = ++m_generation] { Start(generation); });
+}
+
+IStoreListener* LocalStore::Listener() const {
+    return m_listenerLife && !m_listenerLife->alive() ? nullptr : m_listener;
+}
+
+void LocalStore::Start(int generation) {
+    IStoreListener* listener = Listener();
+    if (generation != m_generation || !listener)
+        return;
+    if (failedStarts > 0) {
+        if (failedStarts != ALWAYS)
+            --failedStarts;
+        return listener->OnInitializeFailed(StoreStartFailure::Unavailable);
+    }
+    // A ledger that cannot be opened keeps the store down, as an unreachable one would be, until a later start.
+    try {
+        OpenLedger();
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot open its ledger; {}", error.what());
+        return listener->OnInitializeFailed(StoreStartFailure::Unavailable);
+    }
+    BuildProducts();
+    if (std::ranges::none_of(m_products, &StoreProduct::availableToPurchase))
+        return listener->OnInitializeFailed(StoreStartFailure::NoProductsAvailable);
+
+    // What was left to pay later is paid by now; then whatever is paid and unconfirmed comes again.
+    std::vector<StoreTransaction> unconfirmed;
+    try {
+        std::vector<StoreTransaction> paid;
+        for (StoreTransaction& transaction : OpenLedger().All()) {
+            if (transaction.state == LedgerState::Deferred) {
+                transaction.state = LedgerState::Unconfirmed;
+                paid.push_back(transaction);
+            }
+        }
+        OpenLedger().Update(paid);
+        SettleTerms();
+        for (const StoreTransaction& transaction : OpenLedger().All()) {
+            if (transaction.state == LedgerState::Unconfirmed)
+                unconfirmed.push_back(transaction);
+        }
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot read or write its ledger; {}", error.what());
+        return listener->OnInitializeFailed(StoreStartFailure::Unavailable);
+    }
+    RefreshReceipts();
+    m_up = true;
+    listener->OnInitialized(*this, *this);
+    for (const StoreTransaction& transaction : unconfirmed)
+        Deliver(transaction);
+}
+
+void LocalStore::BuildProducts() {
+    m_products.clear();
+    for (const StoreProductDefinition& definition : m_definitions) {
+        const std::string* androidId = Lookup(definition.storeSpecificIds, GOOGLE_PLAY_STORE);
+        StoreProduct product{definition, androidId ? *androidId : definition.id};
+        if (forgottenProducts.contains(product.storeSpecificId))
+            continue;
+        if (const StoreCatalog::Entry* entry = Lookup(catalog.products, product.storeSpecificId)) {
+            product.availableToPurchase = true;
+            product.localizedTitle = entry->title;
+            product.localizedPrice = entry->price;
+            product.localizedPriceString = FormatPrice(entry->price, catalog.currency);
+            product.isoCurrencyCode = catalog.currency;
+        }
+        m_products.push_back(std::move(product));
+    }
+}
+
+// A ledger that cannot be read leaves the receipts as they were.
+void LocalStore::RefreshReceipts() {
+    try {
+        for (StoreProduct& product : m_products) {
+            const auto latest = OpenLedger().Latest(product.storeSpecificId);
+            const bool held = latest && latest->inForce();
+            product.receipt = held ? MakeReceipt(*latest) : "";
+            product.transactionId = held ? latest->id : "";
+        }
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot read its ledger; {}", error.what());
+    }
+}
+
+void LocalStore::SettleTerms() {
+    std::vector<StoreTransaction> changed;
+    for (StoreTransaction& transaction : OpenLedger().All()) {
+        if (SettleTerm(transaction, Now()))
+            changed.push_back(transaction);
+    }
+    OpenLedger().Update(changed);
+    if (!changed.empty())
+        RefreshReceipts();
+}
+
+std::vector<StoreTransaction> LocalStore::Ledger() {
+    try {
+        SettleTerms();
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot write its ledger; {}", error.what());
+    }
+    return OpenLedger().All();
+}
+
+void LocalStore::InitiatePurchase(const std::string& productId, const std::string& payload) {
+    const StoreProduct* product = m_up ? WithId(productId) : nullptr;
+    if (!m_up)
+        return Fail(productId, StorePurchaseFailure::Unavailable);
+    if (!product || !product->availableToPurchase)
+        return Fail(productId, StorePurchaseFailure::ProductUnavailable);
+    if (m_asking)
+        return Fail(*product, StorePurchaseFailure::ExistingPurchasePending);
+
+    // Like the real stores, the player buys a product again only once its last purchase is settled.
+    std::optional<StoreTransaction> latest;
+    try {
+        SettleTerms();
+        latest = OpenLedger().Latest(product->storeSpecificId);
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot read its ledger; {}", error.what());
+        return Fail(*product, StorePurchaseFailure::Unknown);
+    }
+    const bool unsettled =
+        latest && (latest->state == LedgerState::Deferred || latest->state == LedgerState::Unconfirmed);
+    const bool kept =
+        latest && latest->state == LedgerState::Owned && product->definition.type == StoreProductType::NonConsumable;
+    if (unsettled || kept)
+        return Fail(*product, StorePurchaseFailure::AlreadyOwned);
+
+    std::optional<StoreTransaction> running;
+    if (latest && latest->isSubscription() && latest->inForce())
+        running = latest;
+    Ask({m_generation, *product, payload, running});
+}
+
+void LocalStore::UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId) {
+    const StoreProduct* replacement = m_up ? WithId(replacementId) : nullptr;
+    if (!m_up)
+        return Fail(replacementId, StorePurchaseFailure::Unavailable);
+    if (!replacement || !replacement->availableToPurchase)
+        return Fail(replacementId, StorePurchaseFailure::ProductUnavailable);
+    if (m_asking)
+        return Fail(*replacement, StorePurchaseFailure::ExistingPurchasePending);
+    // With nothing running to replace, it is a plain purchase.
+    std::optional<StoreTransaction> replaced;
+    try {
+        SettleTerms();
+        if (const auto latest = OpenLedger().Latest(replacement->storeSpecificId);
+            latest && (latest->state == LedgerState::Deferred || latest->state == LedgerState::Unconfirmed))
+            return Fail(*replacement, StorePurchaseFailure::AlreadyOwned);
+        if (const StoreProduct* old = WithId(oldProductId)) {
+            if (auto latest = OpenLedger().Latest(old->storeSpecificId); latest && latest->inForce())
+                replaced = std::move(latest);
+        }
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot read its ledger; {}", error.what());
+        return Fail(*replacement, StorePurchaseFailure::Unknown);
+    }
+    Ask({m_generation, *replacement, "", std::move(replaced)});
+}
+
+void LocalStore::Ask(Request request) {
+    m_asking = true;
+    if (answer) {
+        m_replies.Post(latencyFrames, [this, request, choice = *answer] { Answer(request, choice); });
+        return;
+    }
+    if (!ShowSheet(request.product, [this, request](SheetAnswer choice) { Answer(request, choice); }))
+        m_replies.Post(latencyFrames, [this, request] { Answer(request, SheetAnswer::Buy); });
+}
+
+bool LocalStore::ShowSheet(const StoreProduct& product, std::function<void(SheetAnswer)> answered) {
+    CloseSheet();
+    const Template view = Template::Find(SHEET_TEMPLATE);
+    m_sheet = view ? view.Instantiate<LocalStoreSheet>() : nullptr;
+    if (!m_sheet)
+        return false;
+    m_sheet->Show(product.localizedTitle, product.localizedPriceString);
+    m_sheet->onAnswer = [this, answered = std::move(answered)](SheetAnswer choice) {
+        CloseSheet();
+        m_replies.Post(latencyFrames, [answered, choice] { answered(choice); });
+    };
+    return true;
+}
+
+void LocalStore::CloseSheet() {
+    if (m_sheet)
+        m_sheet->node().Destroy();
+    m_sheet = nullptr;
+}
+
+void LocalStore::Answer(const Request& request, SheetAnswer choice) {
+    // The store was started again meanwhile, which ends what it was asking.
+    if (request.generation != m_generation)
+        return;
+    m_asking = false;
+    const StoreProduct& product = request.product;
+    if (choice == SheetAnswer::Cancel)
+        return Fail(product, StorePurchaseFailure::Cancelled);
+    if (choice == SheetAnswer::Fail)
+        return Fail(product, StorePurchaseFailure::PaymentDeclined);
+
+    const bool subscription = product.definition.type == StoreProductType::Subscription;
+    const StoreCatalog::Entry* entry = Lookup(catalog.products, product.storeSpecificId);
+    StoreTransaction transaction{.productId = product.storeSpecificId,
+                                 .state =
+                                     choice == SheetAnswer::Later ? LedgerState::Deferred : LedgerState::Unconfirmed,
+                                 .payload = request.payload,
+                                 .purchased = Now()};
+    if (subscription && entry) {
+        transaction.term = std::max<std::int64_t>(entry->term, 1);
+        transaction.expires = transaction.purchased + transaction.term;
+    }
+    std::vector<StoreTransaction> ended;
+    if (request.replaced) {
+        ended.push_back(*request.replaced);
+        ended.back().state = LedgerState::Replaced;
+    }
+    try {
+        transaction = OpenLedger().Add(transaction, ended);
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot write its ledger; {}", error.what());
+        return Fail(product, StorePurchaseFailure::Unknown);
+    }
+    RefreshReceipts();
+    if (choice == SheetAnswer::Later)
+        return Fail(product, StorePurchaseFailure::PaymentPending);
+    Deliver(transaction);
+}
+
+void LocalStore::Deliver(const StoreTransaction& transaction) {
+    const StoreProduct* product = WithStoreSpecificId(transaction.productId);
+    if (!product)
+        return;
+    StorePurchase purchase{*product, transaction.id, MakeReceipt(transaction)};
+    m_replies.Post(latencyFrames, [this, purchase = std::move(purchase)] {
+        IStoreListener* listener = Listener();
+        if (listener && listener->ProcessPurchase(purchase) == PurchaseProcessingResult::Complete)
+            ConfirmPendingPurchase(purchase.product, purchase.transactionId);
+    });
+}
+
+void LocalStore::ConfirmPendingPurchase(const StoreProduct& product, const std::string& transactionId) {
+    std::optional<StoreTransaction> transaction;
+    try {
+        if (!transactionId.empty()) {
+            transaction = OpenLedger().Find(transactionId);
+        } else {
+            for (StoreTransaction& candidate : OpenLedger().All()) {
+                if (candidate.productId == product.storeSpecificId && candidate.state == LedgerState::Unconfirmed) {
+                    transaction = candidate;
+                    break;
+                }
+            }
+        }
+        if (!transaction || transaction->state != LedgerState::Unconfirmed ||
+            transaction->productId != product.storeSpecificId)
+            return;
+        if (lostConfirmations > 0) {
+            if (lostConfirmations != ALWAYS)
+                --lostConfirmations;
+            return;
+        }
+        transaction->state =
+            product.definition.type == StoreProductType::Consumable ? LedgerState::Consumed : LedgerState::Owned;
+        OpenLedger().Update({*transaction});
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot write its ledger; {}", error.what());
+    }
+    RefreshReceipts();
+}
+
+std::optional<SubscriptionInfo> LocalStore::GetSubscriptionInfo(const StoreProduct& product) const {
+    if (product.definition.type != StoreProductType::Subscription || !product.hasReceipt())
+        return std::nullopt;
+    std::optional<StoreTransaction> transaction;
+    try {
+        transaction = m_ledger ? const_cast<StoreLedger&>(*m_ledger).Latest(product.storeSpecificId) : std::nullopt;
+    } catch (const StorageError& error) {
+        Log::Warning("The store cannot read its ledger; {}", error.what());
+    }
+    if (!transaction || !transaction->isSubscription())
+        return std::nullopt;
+    SettleTerm(*transaction, Now());
+
+    const auto flag = [](bool value) { return value ? StoreFlag::True : StoreFlag::False; };
+    const bool subscribed = transaction->inForce();
+    const bool cancelled = transaction->cancelled > 0;
+    return SubscriptionInfo{.productId = product.storeSpecificId,
+                            .subscribed = flag(subscribed),
+                            .autoRenewing = flag(subscribed && !cancelled),
+                            .cancelled = flag(cancelled),
+                            .purchaseDate = {double(transaction->purchased)},
+                            .expireDate = {double(transaction->expires)},
+                            .cancelDate = {double(transaction->cancelled)}};
+}
+
+void LocalStore::CancelSubscription(const std::string& productId) {
+    SettleTerms();
+    auto transaction = OpenLedger().Latest(productId);
+    if (!transaction || !transaction->isSubscription() || transaction->state != LedgerState::Owned)
+        return;
+    transaction->state = LedgerState::Cancelled;
+    transaction->cancelled = Now();
+    OpenLedger().Update({*transaction});
+    RefreshReceipts();
+}
+
+StoreTransaction LocalStore::AddUnconfirmed(const std::string& productId) {
+    StoreTransaction transaction{.productId = productId, .state = LedgerState::Unconfirmed, .purchased = Now()};
+    const auto definition = std::ranges::find_if(m_definitions, [&](const StoreProductDefinition& candidate) {
+        const std::string* androidId = Lookup(candidate.storeSpecificIds, GOOGLE_PLAY_STORE);
+        return (androidId ? *androidId : candidate.id) == productId;
+    });
+    const StoreCatalog::Entry* entry = Lookup(catalog.products, productId);
+    if (definition != m_definitions.end() && definition->type == StoreProductType::Subscription && entry) {
+        transaction.term = std::max<std::int64_t>(entry->term, 1);
+        transaction.expires = transaction.purchased + transaction.term;
+    }
+    transaction = OpenLedger().Add(transaction);
+    RefreshReceipts();
+    return transaction;
+}
+
+void LocalStore::RestoreTransactions(std::function<void(bool)> done) {
+    bool restored = m_up;
+    if (m_up) {
+        try {
+            // Consumed purchases are the game's to keep; what the player holds or has not had confirmed comes back.
+            for (const StoreTransaction& transaction : Ledger()) {
+                if (transaction.inForce())
+                    Deliver(transaction);
+            }
+        } catch (const StorageError& error) {
+            Log::Warning("The store cannot read its ledger; {}", error.what());
+            restored = false;
+        }
+    }
+    if (done)
+        m_replies.Post(latencyFrames, [done = std::move(done), restored] { done(restored); });
+}
+
+void LocalStore::Fail(const StoreProduct& product, StorePurchaseFailure reason) {
+    m_replies.Post(latencyFrames, [this, product, reason] {
+        if (IStoreListener* listener = Listener())
+            listener->OnPurchaseFailed(product, reason);
+    });
+}
+
+void LocalStore::Fail(const std::string& productId, StorePurchaseFailure reason) {
+    StoreProduct unknown;
+    unknown.definition.id = productId;
+    Fail(unknown, reason);
+}

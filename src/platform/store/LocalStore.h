@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/core/Tracked.h"
+#include "engine/json/Json.h"
+#include "platform/ReplyQueue.h"
+#include "platform/store/IStore.h"
+#include "platform/store/LocalStoreSheet.h"
+#include "platform/store/StoreLedger.h"
+
+#include <limits>
+
+class Assets;
+#include <set>
+
+/// What the store sells, by the products' Android ids, as a store's console would list it.
+struct StoreCatalog {
+    struct Entry {
+        std::string title;
+        double price = 0;
+        /// The length of a subscription's term, in seconds.
+        std::int64_t term = 7 * 24 * 3600;
+    };
+
+    /// `{"currency": "USD", "products": {"id": {"title": "...", "price": 4.99, "term": 604800}}}`. Throws
+    /// `JsonError` for a file of another shape.
+    static StoreCatalog FromJson(const Json& json);
+
+    std::string currency = "USD";
+    StringMap<Entry> products;
+};
+
+/// The in-app store, on this machine, as Android's would be: it knows the products by their Android ids, sells what
+/// its catalog lists, keeps its ledger in `store.db`, asks the player through a sheet marked as simulated (the view
+/// "LocalStoreSheet"; without it, every purchase is bought), and answers on later frames. Real money never moves.
+class LocalStore : public IStore, IStoreController, IStoreExtensionProvider, IGooglePlayStoreExtensions {
+public:
+    static constexpr const char* LEDGER_FILE = "store.db";
+    /// Read again at each start, when the assets have it.
+    static constexpr const char* CATALOG_PATH = "data/store/catalog";
+    static constexpr int ALWAYS = std::numeric_limits<int>::max();
+
+    /// The ledger is opened by the first start that needs it.
+    LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies, const Assets& assets);
+
+    void Initialize(std::vector<StoreProductDefinition> products, IStoreListener& listener) override;
+
+    const std::vector<StoreProduct>& products() const override { return m_products; }
+    void InitiatePurchase(const std::string& productId, const std::string& payload) override;
+    void ConfirmPendingPurchase(const StoreProduct& product, const std::string& transactionId) override;
+    std::optional<SubscriptionInfo> GetSubscriptionInfo(const StoreProduct& product) const override;
+
+    IGooglePlayStoreExtensions* GetGooglePlayExtensions() override { return googlePlayExtensions ? this : nullptr; }
+    void RestoreTransactions(std::function<void(bool)> done) override;
+    void UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId) override;
+
+    /// Every transaction, oldest first, with the subscriptions' terms brought up to the clock. This and
+    /// `AddUnconfirmed` throw `StorageError` when the ledger cannot be opened.
+    std::vector<StoreTransaction> Ledger();
+    /// The player cancels the subscription at the store: it runs to the end of its term, and then lapses.
+    void CancelSubscription(const std::string& productId);
+    /// A purchase of the product (by its id at the store) that the player made on another device: paid and
+    /// unconfirmed, it is delivered at the next start or restore.
+    StoreTransaction AddUnconfirmed(const std::string& productId);
+    /// Shows the sheet for the product, as a purchase does; the answer goes to `answered`. False without the view.
+    bool ShowSheet(const StoreProduct& product, std::function<void(SheetAnswer)> answered);
+    /// Null while no sheet is up.
+    LocalStoreSheet* sheet() const { return m_sheet.get(); }
+    bool isUp() const { return m_up; }
+
+    /// Replaces the sheet: every purchase is answered so, on a later frame.
+    std::optional<SheetAnswer> answer;
+    /// The frames before the store answers a start, and every other request.
+    int startFrames = 1;
+    int latencyFrames = 1;
+    /// While false, a start is never answered.
+    bool reachable = true;
+    /// So many starts fail.
+    int failedStarts = 0;
+    /// So many confirmations are lost: the transaction stays unconfirmed.
+    int lostConfirmations = 0;
+    /// While false, the store has no Android extensions: no restore and no subscription replacement.
+    bool googlePlayExtensions = true;
+    /// The products (by their Android ids) that the store no longer lists from its next start on.
+    std::set<std::string> forgottenProducts;
+    StoreCatalog catalog;
+
+private:
+    struct Request {
+        int generation;
+        StoreProduct product;
+        std::string payload;
+        /// The subscription that a replacement ends.
+        std::optional<StoreTransaction> replaced;
+    };
+
+    StoreLedger& OpenLedger();
+    IStoreListener* Listener() const;
+    void Start(int generation);
+    void BuildProducts();
+    void RefreshReceipts();
+    void SettleTerms();
+    void Ask(Request request);
+    void Answer(const Request& request, SheetAnswer answer);
+    void Deliver(const StoreTransaction& transaction);
+    void Fail(const StoreProduct& product, StorePurchaseFailure reason);
+    void Fail(const std::string& productId, StorePurchaseFailure reason);
+    void CloseSheet();
+    std::int64_t Now() const { return static_cast<std::int64_t>(m_clock.UnixTime()); }
+
+    const Clock& m_clock;
+    ReplyQueue& m_replies;
+    const Assets& m_assets;
+    std::filesystem::path m_ledgerFile;
+    std::optional<StoreLedger> m_ledger;
+    std::vector<StoreProductDefinition> m_definitions;
+    std::vector<StoreProduct> m_products;
+    IStoreListener* m_listener = nullptr;
+    std::optional<LifeId> m_listenerLife;
+    /// A start that a later one overtook is not answered.
+    int m_generation = 0;
+    bool m_up = false;
+    bool m_asking = false;
+    Ref<LocalStoreSheet> m_sheet;
+};
