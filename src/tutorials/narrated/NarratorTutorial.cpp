@@ -30,7 +30,8 @@ void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements repla
         return;
 
     const auto speakerOf = [&](int step) {
-        auto speaker = speakers[std::min<size_t>(step, speakers.size()) - 1];
+        // A count of messages below 0, which absurd rules can give, speaks with the first narrator.
+        auto speaker = speakers[std::clamp<size_t>(std::max(step, 1), 1, speakers.size()) - 1];
         if (speaker && !m_narratorName.empty()) {
             speaker = std::make_shared<NarratorPanel::Options>(*speaker);
             speaker->narratorName = m_narratorName;
