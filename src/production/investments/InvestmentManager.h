@@ -77,8 +77,8 @@ public:
     /// All that are configured, on the board or not.
     const StringMap<std::shared_ptr<InvestmentConfig>>& investmentConfigsByName() const { return m_registry.byName; }
     InvestmentConfigs GetInvestmentsByType(InvestmentType type) const { return ValueOr(m_registry.byType, type); }
-    std::shared_ptr<InvestmentConfig> GetInvestmentConfig(const std::string& name) const;
-    std::shared_ptr<InvestmentTypeConfig> GetInvestmentTypeConfig(InvestmentType type) const;
+    std::shared_ptr<const InvestmentConfig> GetInvestmentConfig(const std::string& name) const;
+    std::shared_ptr<const InvestmentTypeConfig> GetInvestmentTypeConfig(InvestmentType type) const;
 
     const InvestmentConfigs& GetActiveInvestmentConfigsOfTypeByBoardPosition(InvestmentType type) const;
     const InvestmentConfigs& GetActiveGeneratorConfigsByBoardPosition() const;

@@ -12,7 +12,7 @@ namespace {
 
 const std::string SAWMILL = "Sawmill";
 
-std::shared_ptr<InvestmentConfig> Sawmill() {
+std::shared_ptr<const InvestmentConfig> Sawmill() {
     return InvestmentManager::instance().GetInvestmentConfig(SAWMILL);
 }
 
