@@ -82,9 +82,9 @@ public:
 
     const InvestmentConfigs& GetActiveInvestmentConfigsOfTypeByBoardPosition(InvestmentType type) const;
     const InvestmentConfigs& GetActiveGeneratorConfigsByBoardPosition() const;
-    std::shared_ptr<InvestmentConfig> GetFirstActiveInvestmentOfType(InvestmentType type) const;
-    std::shared_ptr<InvestmentConfig> GetActiveSellerConfig() const;
-    std::shared_ptr<InvestmentConfig> GetActiveCollectorConfig() const;
+    std::shared_ptr<const InvestmentConfig> GetFirstActiveInvestmentOfType(InvestmentType type) const;
+    std::shared_ptr<const InvestmentConfig> GetActiveSellerConfig() const;
+    std::shared_ptr<const InvestmentConfig> GetActiveCollectorConfig() const;
     /// The seller is at 0, the collector at 1 and the generators from 2 on; anything else answers -1.
     int GetBoardPositionForInvestment(const std::string& name) const;
     std::shared_ptr<PrestigePreviewInvestmentConfig>

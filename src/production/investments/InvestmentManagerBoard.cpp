@@ -97,16 +97,16 @@ const InvestmentConfigs& InvestmentManager::GetActiveGeneratorConfigsByBoardPosi
     return GetActiveInvestmentConfigsOfTypeByBoardPosition(InvestmentType::Generator);
 }
 
-std::shared_ptr<InvestmentConfig> InvestmentManager::GetFirstActiveInvestmentOfType(InvestmentType type) const {
+std::shared_ptr<const InvestmentConfig> InvestmentManager::GetFirstActiveInvestmentOfType(InvestmentType type) const {
     const InvestmentConfigs& investments = GetActiveInvestmentConfigsOfTypeByBoardPosition(type);
     return investments.empty() ? nullptr : investments.front();
 }
 
-std::shared_ptr<InvestmentConfig> InvestmentManager::GetActiveSellerConfig() const {
+std::shared_ptr<const InvestmentConfig> InvestmentManager::GetActiveSellerConfig() const {
     return GetFirstActiveInvestmentOfType(InvestmentType::Seller);
 }
 
-std::shared_ptr<InvestmentConfig> InvestmentManager::GetActiveCollectorConfig() const {
+std::shared_ptr<const InvestmentConfig> InvestmentManager::GetActiveCollectorConfig() const {
     return GetFirstActiveInvestmentOfType(InvestmentType::Collector);
 }
 
