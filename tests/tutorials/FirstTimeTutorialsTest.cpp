@@ -72,6 +72,12 @@ protected:
     void ExpectTheWholeGameHandedOver() {
         EXPECT_TRUE(IsFinished());
         EXPECT_EQ(PrestigeManager::instance().GetTotalPrestigeLevel(), 3);
+        // The player is left with a town that earns, not with a plot to find first.
+        const InvestmentManager& investments = InvestmentManager::instance();
+        for (const auto& building : {investments.GetActiveCollectorConfig(), investments.GetActiveSellerConfig()}) {
+            ASSERT_NE(building, nullptr);
+            EXPECT_TRUE(investments.IsInvestmentActive(building->name)) << building->name << " is not built";
+        }
         game().Wait(1);
         EXPECT_EQ(game().scene().FindComponent<TutorialUIPointer>(), nullptr);
         EXPECT_TRUE(game().Run("tap MenuButton"));
@@ -134,6 +140,12 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnTheNewTownsButtonMovesOnWhileTheNarratorS
             24 * 3600));
     }
     game().Wait(1);
+    // What is left behind is read before the player moves on.
+    const BaseDialog* confirm = BoardViews::GetDialogInFront();
+    ASSERT_TRUE(confirm->notice && confirm->notice->activeInHierarchy());
+    const Node& bubble = *ViewManager::instance().activeDialog()->As<NarratorDialog>()->messageBackground;
+    EXPECT_FALSE(bubble.worldBounds().Overlaps(confirm->notice->worldBounds()));
+
     const FTUETutorialStep* step = TutorialManager::instance().GetActiveFTUE()->activeSteps().front();
     ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible());
     game().TapAt(step->navPointer()->GetPointerCenter());

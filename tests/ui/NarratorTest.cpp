@@ -3,6 +3,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "support/InterfaceTest.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
@@ -123,6 +124,58 @@ TEST_F(NarratorTest, TheBubbleClearsTheHandThatReachesOutOfWhatItPointsAt) {
     game().Wait(0.5);
     EXPECT_FALSE(dialog->messageBackground->worldBounds().Overlaps(hand.worldBounds()));
     EXPECT_FALSE(dialog->messageBackground->worldBounds().Overlaps(spot.worldBounds()));
+}
+
+TEST_F(NarratorTest, TheBubbleAndTheNameKeepClearOfTheNoticeOfTheDialogSpokenOver) {
+    Start();
+    // A notice in the bubble's way, over the bottom of the name plate; the button, whose hand reaches down from it,
+    // lies below it and below the bubble.
+    const Ref<ConfirmDialog> beneath = DialogHelper::DisplayConfirmDialog(std::make_shared<ConfirmDialog::Options>());
+    Node& notice = Node::Create("Notice", &views().canvasPanel()->node());
+    notice.SetSize({900, 100});
+    notice.SetWorldPosition({540, 600});
+    beneath->notice = &notice;
+    Node& spot = Node::Create("Spot", &views().canvasPanel()->node());
+    spot.SetSize({300, 100});
+    spot.AddComponent<Button>();
+    Node& hand = Node::Create("Hand", &spot);
+    hand.SetSize({120, 160});
+    Settle();
+
+    std::optional<float> bubbleBottom;
+    for (const auto& [noticed, spotY, nameShown] : {std::tuple{false, 0.f, true},
+                                                    {true, 0.f, false},
+                                                    {true, 420.f, false},
+                                                    {false, 420.f, true},
+                                                    // over the name plate, which steps aside with the narrator
+                                                    {false, 500.f, false}}) {
+        notice.SetActive(noticed);
+        spot.SetWorldPosition({540, spotY});
+        hand.SetWorldPosition({540, spotY - 120});
+        pointed = spotY > 0 ? std::vector<Ref<Node>>{&spot} : std::vector<Ref<Node>>{};
+        const auto dialog = Narrate({.message = "one", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
+        game().Wait(0.5);
+        const std::string where = fmt::format("{}noticed, spot at {}", noticed ? "" : "not ", spotY);
+        const Rect bubble = dialog->messageBackground->worldBounds();
+        if (!bubbleBottom)
+            bubbleBottom = bubble.min().y;
+        if (noticed)
+            EXPECT_FLOAT_EQ(bubble.min().y, notice.worldBounds().max().y + NarratorDialog::BUBBLE_MARGIN) << where;
+        else
+            EXPECT_FLOAT_EQ(bubble.min().y, *bubbleBottom) << where;
+        if (!pointed.empty())
+            EXPECT_FALSE(bubble.Overlaps(spot.worldBounds()) || bubble.Overlaps(hand.worldBounds())) << where;
+        EXPECT_EQ(dialog->narratorPanel->narratorNameContainer->activeInHierarchy(), nameShown) << where;
+        dialog->Close(true);
+        Settle();
+    }
+    // Not beneath the narrator, it is not spoken over.
+    notice.SetActive(true);
+    pointed.clear();
+    DialogHelper::DisplayConfirmDialog(std::make_shared<ConfirmDialog::Options>());
+    const auto dialog = Narrate({.message = "one", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
+    game().Wait(0.5);
+    EXPECT_FLOAT_EQ(dialog->messageBackground->worldBounds().min().y, *bubbleBottom);
 }
 
 TEST_F(NarratorTest, AnotherSpeakerTakesTheOtherSideAndTheWordsStayReadable) {

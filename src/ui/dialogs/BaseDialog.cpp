@@ -16,8 +16,8 @@
 #include "ui/dialogs/DialogPanel.h"
 
 DESCRIBE(BaseDialog, BaseViewBehaviour, xPositionOffset, yPositionOffset, maxWidth, maxHeight, tweenDisabled,
-         framePrefab, titleText, closeButton, forceClose, closeOnPress, muteSound, backgroundEnabled, fadeInBackground,
-         backgroundColor, OnCloseButtonClick, OnBackgroundPanelClick);
+         framePrefab, titleText, closeButton, notice, forceClose, closeOnPress, muteSound, backgroundEnabled,
+         fadeInBackground, backgroundColor, OnCloseButtonClick, OnBackgroundPanelClick);
 
 namespace {
 

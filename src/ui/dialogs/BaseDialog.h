@@ -61,6 +61,8 @@ public:
     /// Used when there is no frame.
     Ref<Label> titleText;
     Ref<Button> closeButton;
+    /// What the player must read, such as a warning: a narrator who speaks over the dialog keeps clear of it.
+    Ref<Node> notice;
     /// A click on the background does not close the dialog.
     bool forceClose = false;
     /// A long press on the background does.

@@ -6,7 +6,10 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "framework/time/TimeScaleManager.h"
+#include "ui/core/CanvasPanel.h"
+#include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/dialogs/DialogPanel.h"
 
 DESCRIBE(NarratorDialog, BaseDialog, DISMISS_DELAY, narratorPanel, messageBackground, messageContainer, messageText,
          continueText, OnClick);
@@ -128,30 +131,65 @@ bool NarratorDialog::LetsPointerThrough(const Node& target, Vec2 point) const {
 }
 
 void NarratorDialog::OnUpdate() {
-    if (!m_options || !m_options->tutorial)
-        return;
-    for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
-        if (const Node* control = pointed ? ControlOf(*pointed) : nullptr; control && control->activeInHierarchy())
-            MakeWayFor(ShownBounds(*control, *pointed));
+    std::vector<Rect> shown;
+    if (m_options && m_options->tutorial)
+        for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
+            if (const Node* control = pointed ? ControlOf(*pointed) : nullptr; control && control->activeInHierarchy())
+                shown.push_back(ShownBounds(*control, *pointed));
+    std::vector<Rect> read;
+    if (const Node* notice = GetNoticeBeneath())
+        read.push_back(notice->worldBounds());
+    if (!shown.empty() || !read.empty())
+        MakeWayFor(shown, read);
 }
 
-void NarratorDialog::MakeWayFor(const Rect& shown) {
-    if (!m_steppedAside && narratorPanel && narratorPanel->narratorContainer &&
-        shown.Overlaps(narratorPanel->narratorContainer->worldBounds())) {
-        m_steppedAside = true;
-        Mirror();
-        if (messageBackground)
-            messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
-    }
-    // Measured once the bubble has grown. It rises above the control and its hand, as far as the screen lets it.
+const Node* NarratorDialog::GetNoticeBeneath() const {
+    const ViewManager& views = ViewManager::instance();
+    const DialogPanel* panel = views.canvasPanel() ? views.canvasPanel()->dialogPanel.get() : nullptr;
+    if (!panel || panel->activeDialog() != this)
+        return nullptr;
+    const BaseDialog* beneath = panel->dialogBeneathActive();
+    const Node* notice = beneath ? beneath->notice.get() : nullptr;
+    return notice && notice->activeInHierarchy() ? notice : nullptr;
+}
+
+void NarratorDialog::MakeWayFor(const std::vector<Rect>& shown, const std::vector<Rect>& read) {
+    for (const Rect& control : shown)
+        if (!m_steppedAside && narratorPanel && narratorPanel->narratorContainer &&
+            control.Overlaps(narratorPanel->narratorContainer->worldBounds())) {
+            m_steppedAside = true;
+            Mirror();
+            if (messageBackground)
+                messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
+        }
+    std::vector<Rect> kept = shown;
+    kept.insert(kept.end(), read.begin(), read.end());
+    // The name plate only names the speaker, and gives way to what is shown or read.
+    if (Node* plate = narratorPanel ? narratorPanel->narratorNameContainer.get() : nullptr;
+        plate && plate->activeSelf())
+        if (std::ranges::any_of(kept, [&](const Rect& clear) { return clear.Overlaps(plate->worldBounds()); }))
+            plate->SetActive(false);
+    // Measured once the bubble has grown. It rises above every control, hand and notice in its way, as far as the
+    // screen lets it.
     if (m_raisedBubble || !messageBackground || std::abs(messageBackground->scale().y - 1) > 0.01f)
         return;
     const Rect bubble = messageBackground->worldBounds();
-    if (!shown.Overlaps(bubble))
+    float rise = 0;
+    for (bool blocked = true; blocked;) {
+        blocked = false;
+        const Rect raised{bubble.x, bubble.y + rise, bubble.width, bubble.height};
+        for (const Rect& clear : kept)
+            if (clear.Overlaps(raised)) {
+                rise = clear.max().y + BUBBLE_MARGIN - bubble.min().y;
+                blocked = true;
+                break;
+            }
+    }
+    if (rise <= 0)
         return;
     m_raisedBubble = true;
     const float top = Scene::Current().root().worldBounds().max().y - BUBBLE_MARGIN;
-    const float rise = std::min(shown.max().y + BUBBLE_MARGIN - bubble.min().y, top - bubble.max().y);
+    rise = std::min(rise, top - bubble.max().y);
     if (rise > 0)
         messageBackground->SetWorldPosition(messageBackground->worldPosition() + Vec2{0, rise});
 }
