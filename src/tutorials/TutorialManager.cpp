@@ -29,6 +29,7 @@ std::unique_ptr<BaseTutorial> CreateTutorial(const std::string& typeName) {
 
 Routine TutorialManager::PreInitialize() {
     m_config = LoadConfigForMode<TutorialsConfig>("tutorials");
+    m_tutorialConfigs.clear();
     if (!m_config) {
         Log::Warning("No tutorial config found! GameMode: {}", EnumName(GameManager::CurrentMode()));
         co_return;
@@ -36,6 +37,7 @@ Routine TutorialManager::PreInitialize() {
     std::erase(m_config->tutorials, nullptr);
     for (const auto& tutorial : m_config->tutorials)
         Register(tutorial);
+    m_tutorialConfigs.assign(m_config->tutorials.begin(), m_config->tutorials.end());
     co_await NextFrame();
 }
 
@@ -66,16 +68,15 @@ Routine TutorialManager::Reset(bool initialize) {
     co_await Reinitialize(initialize);
 }
 
-std::shared_ptr<TutorialConfig> TutorialManager::GetTutorialConfig(const std::string& tutorialName) const {
+std::shared_ptr<const TutorialConfig> TutorialManager::GetTutorialConfig(const std::string& tutorialName) const {
     auto tutorial = ValueOr(m_tutorialConfigsByName, tutorialName);
     if (!tutorial)
         Log::Warning("Cannot get tutorial config; tutorial not found {}.", tutorialName);
     return tutorial;
 }
 
-const TutorialConfigs& TutorialManager::GetTutorialConfigs() const {
-    static const TutorialConfigs none;
-    return m_config ? m_config->tutorials : none;
+const std::vector<std::shared_ptr<const TutorialConfig>>& TutorialManager::GetTutorialConfigs() const {
+    return m_tutorialConfigs;
 }
 
 bool TutorialManager::IsEnabled() const {
@@ -189,7 +190,8 @@ BaseTutorial* TutorialManager::TryTriggerFTUE() {
 // A player who quits at the prestige's chest has the new level and has raised no event. One whose game dies between
 // two saves has the last step's flag and not its parent's. Either tutorial would wait for ever.
 void TutorialManager::FinishIfOvertaken(const std::string& tutorialName) {
-    const auto parent = std::dynamic_pointer_cast<FTUETutorialConfig>(ValueOr(m_tutorialConfigsByName, tutorialName));
+    const auto parent =
+        std::dynamic_pointer_cast<const FTUETutorialConfig>(ValueOr(m_tutorialConfigsByName, tutorialName));
     if (!parent || parent->stepTutorialNames.empty() || GetTutorialFlag(*parent) || IsTutorialActive(tutorialName))
         return;
     const auto lastStep = GetTutorialConfig(parent->stepTutorialNames.back());

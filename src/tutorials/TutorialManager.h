@@ -30,7 +30,7 @@ public:
     /// Null in a game mode without tutorials.
     const std::shared_ptr<TutorialsConfig>& config() const { return m_config; }
     /// Also finds those of earlier game modes. Warns when there is none.
-    std::shared_ptr<TutorialConfig> GetTutorialConfig(const std::string& tutorialName) const;
+    std::shared_ptr<const TutorialConfig> GetTutorialConfig(const std::string& tutorialName) const;
     /// While this is false, nothing starts and every tutorial counts as finished.
     bool IsEnabled() const;
 
@@ -78,12 +78,14 @@ public:
 
 private:
     void Register(const std::shared_ptr<TutorialConfig>& tutorialConfig);
-    const std::vector<std::shared_ptr<TutorialConfig>>& GetTutorialConfigs() const;
+    const std::vector<std::shared_ptr<const TutorialConfig>>& GetTutorialConfigs() const;
     std::vector<BaseTutorial*> GetActiveTutorials() const;
     void DestroyActiveTutorials();
     void FinishIfOvertaken(const std::string& tutorialName);
 
     std::shared_ptr<TutorialsConfig> m_config;
-    StringMap<std::shared_ptr<TutorialConfig>> m_tutorialConfigsByName;
+    StringMap<std::shared_ptr<const TutorialConfig>> m_tutorialConfigsByName;
+    /// The loaded tutorials in load order.
+    std::vector<std::shared_ptr<const TutorialConfig>> m_tutorialConfigs;
     StringMap<Ref<BaseTutorial>> m_activeTutorials;
 };

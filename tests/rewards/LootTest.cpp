@@ -94,7 +94,7 @@ TEST_F(LootTest, MilestonesPayByLevelAndByPurchase) {
     EXPECT_TRUE(loot().GetOnPrestigeReward(1).empty());
     EXPECT_EQ(RewardHelper::SummarizeRewards(loot().GetOnPrestigeReward(7)), "+1 Two");
 
-    investments().GetInvestmentTypeConfig(InvestmentType::Generator)->purchaseLevelMilestones = {2, 3, 9};
+    investments().config()->GetInvestmentTypeConfig(InvestmentType::Generator)->purchaseLevelMilestones = {2, 3, 9};
     Give(1e6);
     ASSERT_TRUE(investments().PurchaseInvestment("Farm", 3));
     EXPECT_EQ(Amount("Premium"), 4);

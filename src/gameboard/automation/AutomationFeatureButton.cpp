@@ -16,7 +16,7 @@ void AutomationFeatureButton::OnCreate() {
     Listen(WorkerManager::workerCardModifiedEvent, [this] { Refresh(); });
 }
 
-void AutomationFeatureButton::Populate(std::shared_ptr<InvestmentConfig> config) {
+void AutomationFeatureButton::Populate(std::shared_ptr<const InvestmentConfig> config) {
     investmentConfig = std::move(config);
     Refresh();
 }

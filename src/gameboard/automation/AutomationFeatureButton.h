@@ -7,7 +7,7 @@ struct InvestmentConfig;
 /// Shows on an investment that is bought but not automated, and opens its info dialog.
 class AutomationFeatureButton : public BaseFeatureButton {
 public:
-    void Populate(std::shared_ptr<InvestmentConfig> config);
+    void Populate(std::shared_ptr<const InvestmentConfig> config);
     bool IsVisible() const override;
     void OnFeatureButtonClick() override;
     /// Replaces every listener of the click event; an empty `onClick` changes nothing.
@@ -15,7 +15,7 @@ public:
 
     /// Raised once the dialog has been asked for.
     Event<AutomationFeatureButton&> onAutomationButtonClickEvent;
-    std::shared_ptr<InvestmentConfig> investmentConfig;
+    std::shared_ptr<const InvestmentConfig> investmentConfig;
     Ref<Node> tutorialPointerTarget;
 
 private:

@@ -5,7 +5,7 @@
 
 DESCRIBE(InvestmentAutomationButtonContainer, BaseLocator, automationButton);
 
-void InvestmentAutomationButtonContainer::Populate(std::shared_ptr<InvestmentConfig> investmentConfig) {
+void InvestmentAutomationButtonContainer::Populate(std::shared_ptr<const InvestmentConfig> investmentConfig) {
     GameObjectUtil::DestroyChildren(&node());
     if (!investmentConfig || !automationButton)
         return;

@@ -10,7 +10,7 @@ struct InvestmentConfig;
 class InvestmentAutomationButtonContainer : public BaseLocator {
 public:
     /// Without an investment the place stays empty.
-    void Populate(std::shared_ptr<InvestmentConfig> investmentConfig);
+    void Populate(std::shared_ptr<const InvestmentConfig> investmentConfig);
 
     Template automationButton;
     Ref<AutomationFeatureButton> automationButtonInstance;

@@ -77,7 +77,7 @@ bool InvestmentInfoDialog::CanDisplay() {
            !ViewManager::instance().IsActiveDialog<InvestmentInfoDialog>();
 }
 
-void InvestmentInfoDialog::Populate(std::shared_ptr<InvestmentConfig> config) {
+void InvestmentInfoDialog::Populate(std::shared_ptr<const InvestmentConfig> config) {
     if (pageScroller) {
         Listen(pageScroller->onPageChangeStart, [this] { ShowButtonsOfPage(NO_PAGE); });
         Listen(pageScroller->onPageChangeEnd, &InvestmentInfoDialog::ShowButtonsOfPage);
@@ -311,8 +311,9 @@ void InvestmentInfoDialog::OnInfoCellClick(InvestmentInfoDialogInfoCell& cell) {
     cell.ShowTip();
 }
 
-InvestmentInfoDialog* DialogHelper::DisplayInvestmentInfoDialog(std::shared_ptr<InvestmentConfig> investmentConfig,
-                                                                bool hideCurrentDialog) {
+InvestmentInfoDialog*
+DialogHelper::DisplayInvestmentInfoDialog(std::shared_ptr<const InvestmentConfig> investmentConfig,
+                                          bool hideCurrentDialog) {
     if (IsMissing(investmentConfig.get(), "investment info", "investmentConfig"))
         return nullptr;
     ViewManager& views = ViewManager::instance();

@@ -19,7 +19,7 @@ public:
     /// The configured conditions pass, and no such dialog is on top.
     static bool CanDisplay();
 
-    void Populate(std::shared_ptr<InvestmentConfig> config);
+    void Populate(std::shared_ptr<const InvestmentConfig> config);
     /// Empty until the dialog is populated.
     const std::string& investmentName() const { return m_investmentName; }
 
@@ -88,7 +88,7 @@ private:
 
     void OnInfoCellClick(InvestmentInfoDialogInfoCell& cell);
 
-    std::shared_ptr<InvestmentConfig> m_investmentConfig;
+    std::shared_ptr<const InvestmentConfig> m_investmentConfig;
     std::string m_investmentName;
     Ref<InvestmentInfoDialogInfoCell> m_lastClickedInfoCell;
     GolemStock m_golems;
@@ -97,7 +97,7 @@ private:
 namespace DialogHelper {
 
 /// Takes the place of another investment's info dialog. Null when `CanDisplay` fails or the board lacks the investment.
-InvestmentInfoDialog* DisplayInvestmentInfoDialog(std::shared_ptr<InvestmentConfig> investmentConfig,
+InvestmentInfoDialog* DisplayInvestmentInfoDialog(std::shared_ptr<const InvestmentConfig> investmentConfig,
                                                   bool hideCurrentDialog = false);
 
 } // namespace DialogHelper

@@ -10,7 +10,7 @@ struct InvestmentInfoDialogInfoCellData : ICellData {
     std::string GetId() const override { return std::to_string(cellIndex); }
 
     int cellIndex = 0;
-    std::shared_ptr<InvestmentConfig> investmentConfig;
+    std::shared_ptr<const InvestmentConfig> investmentConfig;
     std::string infoName;
     /// The formatted value.
     std::string infoText;

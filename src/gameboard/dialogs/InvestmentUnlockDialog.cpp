@@ -9,7 +9,7 @@
 
 DESCRIBE(InvestmentUnlockDialog, BaseDialog, investmentPreviewContainer, investmentIcon);
 
-void InvestmentUnlockDialog::Populate(std::shared_ptr<InvestmentConfig> config) {
+void InvestmentUnlockDialog::Populate(std::shared_ptr<const InvestmentConfig> config) {
     investmentConfig = std::move(config);
     if (!investmentConfig)
         return;
@@ -23,8 +23,9 @@ void InvestmentUnlockDialog::Populate(std::shared_ptr<InvestmentConfig> config) 
         Log::Warning("Unable to load {}.", preview);
 }
 
-InvestmentUnlockDialog* DialogHelper::DisplayInvestmentUnlockDialog(std::shared_ptr<InvestmentConfig> investmentConfig,
-                                                                    bool hideCurrentDialog) {
+InvestmentUnlockDialog*
+DialogHelper::DisplayInvestmentUnlockDialog(std::shared_ptr<const InvestmentConfig> investmentConfig,
+                                            bool hideCurrentDialog) {
     if (IsMissing(investmentConfig.get(), "investment unlock", "investmentConfig"))
         return nullptr;
     return Display<InvestmentUnlockDialog>(hideCurrentDialog, std::move(investmentConfig));

@@ -8,9 +8,9 @@ struct InvestmentConfig;
 /// Celebrates a building that the player has bought for the first time ever.
 class InvestmentUnlockDialog : public BaseDialog {
 public:
-    void Populate(std::shared_ptr<InvestmentConfig> config);
+    void Populate(std::shared_ptr<const InvestmentConfig> config);
 
     Ref<Node> investmentPreviewContainer;
     Ref<Image> investmentIcon;
-    std::shared_ptr<InvestmentConfig> investmentConfig;
+    std::shared_ptr<const InvestmentConfig> investmentConfig;
 };

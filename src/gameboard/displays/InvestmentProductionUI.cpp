@@ -45,7 +45,7 @@ void InvestmentProductionUI::OnCreate() {
            [this](const std::string& name) { m_overflow = Shows(name); });
 }
 
-void InvestmentProductionUI::Populate(std::shared_ptr<InvestmentConfig> config, Action onClick, bool flip) {
+void InvestmentProductionUI::Populate(std::shared_ptr<const InvestmentConfig> config, Action onClick, bool flip) {
     investmentConfig = std::move(config);
     m_onClick = std::move(onClick);
     if (!investmentConfig)
@@ -161,7 +161,7 @@ Routine InvestmentProductionUI::ShowWorkerUpgradeInfo(std::shared_ptr<const Work
     RefreshAnimationState();
 }
 
-void InvestmentProductionFillerContainer::Populate(std::shared_ptr<InvestmentConfig> config, Action onClick,
+void InvestmentProductionFillerContainer::Populate(std::shared_ptr<const InvestmentConfig> config, Action onClick,
                                                    bool flip) {
     GameObjectUtil::DestroyChildren(&node());
     if (config && productionUIPrefab)

@@ -11,7 +11,7 @@ class WorkerConfig;
 /// A building's ring, with its info text, its multiplier badge and the hint of a worker's upgrade.
 class InvestmentProductionUI : public BaseViewBehaviour {
 public:
-    void Populate(std::shared_ptr<InvestmentConfig> config, Action onClick, bool flip);
+    void Populate(std::shared_ptr<const InvestmentConfig> config, Action onClick, bool flip);
     /// Meant for every frame.
     void Refresh();
     void OnClick();
@@ -36,7 +36,7 @@ public:
     float minimumMultiplierBackgroundWidth = 220;
     float minimumMultiplierTextPadding = 60;
 
-    std::shared_ptr<InvestmentConfig> investmentConfig;
+    std::shared_ptr<const InvestmentConfig> investmentConfig;
 
 private:
     void OnCreate() override;
@@ -58,7 +58,7 @@ private:
 /// The place of the production display in a building's scenery.
 class InvestmentProductionFillerContainer : public BaseViewBehaviour {
 public:
-    void Populate(std::shared_ptr<InvestmentConfig> config, Action onClick, bool flip);
+    void Populate(std::shared_ptr<const InvestmentConfig> config, Action onClick, bool flip);
     void Refresh();
 
     Template productionUIPrefab;

@@ -65,7 +65,7 @@ void InvestmentUI::OnCreate() {
     });
 }
 
-void InvestmentUI::Populate(std::shared_ptr<InvestmentConfig> config, bool flip) {
+void InvestmentUI::Populate(std::shared_ptr<const InvestmentConfig> config, bool flip) {
     investmentConfig = std::move(config);
     if (std::exchange(m_flip, flip) != flip)
         FlipHorizontal();

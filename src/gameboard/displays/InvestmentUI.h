@@ -16,7 +16,7 @@ public:
 
     static constexpr float REFRESH_INTERVAL = 0.25f;
 
-    void Populate(std::shared_ptr<InvestmentConfig> config, bool flip = false);
+    void Populate(std::shared_ptr<const InvestmentConfig> config, bool flip = false);
     void ForceRefreshOnNextUpdate() { m_refresh.Expire(); }
     /// The number of levels that the button buys.
     int CalculatePurchaseAmount() const;
@@ -43,7 +43,7 @@ public:
     Color purchaseCostTextColorCannotPurchase;
     Ref<Node> tutorialPointerTarget;
 
-    std::shared_ptr<InvestmentConfig> investmentConfig;
+    std::shared_ptr<const InvestmentConfig> investmentConfig;
 
 private:
     void OnCreate() override;

@@ -82,10 +82,11 @@ void AbilityManager::RemoveExpiredAbilities() {
 AbilityManager::AbilityConfigs AbilityManager::GetAbilityConfigs() const {
     if (!m_config)
         Log::Warning("Config is not set.");
-    return MemberOrZero(m_config, &AbilitiesConfig::abilities);
+    const auto abilities = MemberOrZero(m_config, &AbilitiesConfig::abilities);
+    return {abilities.begin(), abilities.end()};
 }
 
-std::shared_ptr<AbilityConfig> AbilityManager::GetAbilityConfig(const std::string& name) const {
+std::shared_ptr<const AbilityConfig> AbilityManager::GetAbilityConfig(const std::string& name) const {
     auto ability = ValueOr(m_abilityConfigsByName, name);
     if (!ability)
         Log::Warning("Cannot find ability config for {}.", name);

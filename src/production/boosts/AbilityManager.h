@@ -10,7 +10,7 @@
 /// Keeps the times of abilities in the save, and their effects live while they run. All times are server seconds.
 class AbilityManager : public BaseManager<AbilityManager> {
 public:
-    using AbilityConfigs = std::vector<std::shared_ptr<AbilityConfig>>;
+    using AbilityConfigs = std::vector<std::shared_ptr<const AbilityConfig>>;
 
     /// The seconds of game time between two looks for abilities that have ended.
     static constexpr float UPDATE_INTERVAL = 1;
@@ -26,7 +26,7 @@ public:
     const std::shared_ptr<AbilitiesConfig>& config() const { return m_config; }
     const StringMap<AbilityConfigs>& abilityConfigsByCategory() const { return m_abilityConfigsByCategory; }
     AbilityConfigs GetAbilityConfigs() const;
-    std::shared_ptr<AbilityConfig> GetAbilityConfig(const std::string& name) const;
+    std::shared_ptr<const AbilityConfig> GetAbilityConfig(const std::string& name) const;
     int GetCooldown(const std::string& name) const;
     int GetAbilityResetWindow(const std::string& name) const;
     AbilityStackType GetAbilityStackType(const std::string& name) const;
@@ -68,7 +68,7 @@ private:
     void AdvanceTimes(const AbilityConfig& ability, AbilityModel& record, int duration, int applicationCount) const;
 
     std::shared_ptr<AbilitiesConfig> m_config;
-    StringMap<std::shared_ptr<AbilityConfig>> m_abilityConfigsByName;
+    StringMap<std::shared_ptr<const AbilityConfig>> m_abilityConfigsByName;
     StringMap<AbilityConfigs> m_abilityConfigsByCategory;
     StringMap<EffectApplicatorList> m_appliedAbilities;
     Throttle m_expiry;

@@ -77,14 +77,14 @@ public:
     /// All that are configured, on the board or not.
     const StringMap<std::shared_ptr<InvestmentConfig>>& investmentConfigsByName() const { return m_registry.byName; }
     InvestmentConfigs GetInvestmentsByType(InvestmentType type) const { return ValueOr(m_registry.byType, type); }
-    std::shared_ptr<InvestmentConfig> GetInvestmentConfig(const std::string& name) const;
-    std::shared_ptr<InvestmentTypeConfig> GetInvestmentTypeConfig(InvestmentType type) const;
+    std::shared_ptr<const InvestmentConfig> GetInvestmentConfig(const std::string& name) const;
+    std::shared_ptr<const InvestmentTypeConfig> GetInvestmentTypeConfig(InvestmentType type) const;
 
     const InvestmentConfigs& GetActiveInvestmentConfigsOfTypeByBoardPosition(InvestmentType type) const;
     const InvestmentConfigs& GetActiveGeneratorConfigsByBoardPosition() const;
-    std::shared_ptr<InvestmentConfig> GetFirstActiveInvestmentOfType(InvestmentType type) const;
-    std::shared_ptr<InvestmentConfig> GetActiveSellerConfig() const;
-    std::shared_ptr<InvestmentConfig> GetActiveCollectorConfig() const;
+    std::shared_ptr<const InvestmentConfig> GetFirstActiveInvestmentOfType(InvestmentType type) const;
+    std::shared_ptr<const InvestmentConfig> GetActiveSellerConfig() const;
+    std::shared_ptr<const InvestmentConfig> GetActiveCollectorConfig() const;
     /// The seller is at 0, the collector at 1 and the generators from 2 on; anything else answers -1.
     int GetBoardPositionForInvestment(const std::string& name) const;
     std::shared_ptr<PrestigePreviewInvestmentConfig>

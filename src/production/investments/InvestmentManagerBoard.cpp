@@ -69,14 +69,14 @@ void InvestmentManager::PlaceOnBoard(const std::shared_ptr<InvestmentConfig>& in
     m_registry.enabledNames.push_back(investment->name);
 }
 
-std::shared_ptr<InvestmentConfig> InvestmentManager::GetInvestmentConfig(const std::string& name) const {
+std::shared_ptr<const InvestmentConfig> InvestmentManager::GetInvestmentConfig(const std::string& name) const {
     auto investment = ValueOr(m_registry.byName, name);
     if (!investment && !name.empty())
         Log::Warning("GetInvestmentConfig: Cannot find investment config for {}.", name);
     return investment;
 }
 
-std::shared_ptr<InvestmentTypeConfig> InvestmentManager::GetInvestmentTypeConfig(InvestmentType type) const {
+std::shared_ptr<const InvestmentTypeConfig> InvestmentManager::GetInvestmentTypeConfig(InvestmentType type) const {
     if (!m_config) {
         Log::Warning("GetInvestmentTypeConfig: investment configs are null.");
         return nullptr;
@@ -97,16 +97,16 @@ const InvestmentConfigs& InvestmentManager::GetActiveGeneratorConfigsByBoardPosi
     return GetActiveInvestmentConfigsOfTypeByBoardPosition(InvestmentType::Generator);
 }
 
-std::shared_ptr<InvestmentConfig> InvestmentManager::GetFirstActiveInvestmentOfType(InvestmentType type) const {
+std::shared_ptr<const InvestmentConfig> InvestmentManager::GetFirstActiveInvestmentOfType(InvestmentType type) const {
     const InvestmentConfigs& investments = GetActiveInvestmentConfigsOfTypeByBoardPosition(type);
     return investments.empty() ? nullptr : investments.front();
 }
 
-std::shared_ptr<InvestmentConfig> InvestmentManager::GetActiveSellerConfig() const {
+std::shared_ptr<const InvestmentConfig> InvestmentManager::GetActiveSellerConfig() const {
     return GetFirstActiveInvestmentOfType(InvestmentType::Seller);
 }
 
-std::shared_ptr<InvestmentConfig> InvestmentManager::GetActiveCollectorConfig() const {
+std::shared_ptr<const InvestmentConfig> InvestmentManager::GetActiveCollectorConfig() const {
     return GetFirstActiveInvestmentOfType(InvestmentType::Collector);
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr std::array BUY_AMOUNTS{1, InvestmentManager::BUY_MAX};
 constexpr int BUY_AMOUNT_COUNT = BUY_AMOUNTS.size();
 
-void CelebratePurchase(const std::shared_ptr<InvestmentConfig>& investment, bool firstEver) {
+void CelebratePurchase(const std::shared_ptr<const InvestmentConfig>& investment, bool firstEver) {
     if (firstEver)
         DialogHelper::DisplayInvestmentUnlockDialog(investment, true);
     AudioManager::instance().PlayEffect(firstEver ? "Investment_Unlock_" + investment->name : "Investment_Purchase");

@@ -20,7 +20,7 @@ DESCRIBE_MANAGER(PrestigeManager);
 
 namespace {
 
-int TerrainOf(const std::shared_ptr<PrestigeLevelConfig>& level) {
+int TerrainOf(const std::shared_ptr<const PrestigeLevelConfig>& level) {
     constexpr int NONE = PrestigeManager::EMPTY_SEASON_DRESSING;
     const int season = level && level->world ? level->world->season : NONE;
     return season >= 0 && season < NONE ? season : NONE;
@@ -113,7 +113,7 @@ const PrestigeLevelConfigs& PrestigeManager::GetPrestigeLevelConfigs() const {
     return m_config ? m_config->GetPrestigeLevelConfigs() : NO_LEVELS;
 }
 
-std::shared_ptr<PrestigeLevelConfig> PrestigeManager::GetLevelConfig(int level) const {
+std::shared_ptr<const PrestigeLevelConfig> PrestigeManager::GetLevelConfig(int level) const {
     return level >= 1 && level <= GetMaxLevels() ? GetPrestigeLevelConfigs()[level - 1] : nullptr;
 }
 
@@ -157,7 +157,7 @@ int PrestigeManager::GetPrestigeCycle() const {
     return model ? model->cycle : 1;
 }
 
-std::shared_ptr<PrestigeCycleConfig> PrestigeManager::GetCurrentCycleConfig() const {
+std::shared_ptr<const PrestigeCycleConfig> PrestigeManager::GetCurrentCycleConfig() const {
     return m_activeLevelConfig ? m_activeLevelConfig->GetCycleConfig(GetPrestigeCycle()) : nullptr;
 }
 

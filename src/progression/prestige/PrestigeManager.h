@@ -37,7 +37,7 @@ public:
     Routine Reset(bool initialize);
 
     const std::shared_ptr<PrestigeConfig>& config() const { return m_config; }
-    const std::shared_ptr<PrestigeLevelConfig>& activeLevelConfig() const { return m_activeLevelConfig; }
+    const std::shared_ptr<const PrestigeLevelConfig>& activeLevelConfig() const { return m_activeLevelConfig; }
     /// Those of the current cycle, as the board was built with them.
     const PrestigeInvestmentConfigs& activeInvestments() const { return m_activeInvestments; }
     /// A prestige, cycle change or soft-wall exit is under way.
@@ -47,7 +47,7 @@ public:
     std::shared_ptr<PrestigeModel> GetPrestigeModel() const;
     int GetTotalPrestigeLevel() const;
     const PrestigeLevelConfigs& GetPrestigeLevelConfigs() const;
-    std::shared_ptr<PrestigeLevelConfig> GetLevelConfig(int level) const;
+    std::shared_ptr<const PrestigeLevelConfig> GetLevelConfig(int level) const;
     int GetMaxLevels() const { return static_cast<int>(GetPrestigeLevelConfigs().size()); }
     bool IsLastLevel() const { return GetTotalPrestigeLevel() >= GetMaxLevels(); }
     bool IsEndOfContentPrerequisite() const { return GetMaxLevels() > 0 && IsLastLevel(); }
@@ -62,7 +62,7 @@ public:
 
     bool ActiveLevelHasCycles() const { return m_activeLevelConfig && m_activeLevelConfig->HasCycles(); }
     int GetPrestigeCycle() const;
-    std::shared_ptr<PrestigeCycleConfig> GetCurrentCycleConfig() const;
+    std::shared_ptr<const PrestigeCycleConfig> GetCurrentCycleConfig() const;
     int GetCyclePeriod(int cycle) const;
     /// 0 for a cycle that has not started.
     int GetCycleStartTimestamp(int cycle) const;
@@ -84,13 +84,13 @@ public:
     float GetTotalProductionMultiplier() const;
 
     bool IsInvestmentActive(const std::string& investmentName) const;
-    std::shared_ptr<PrestigeInvestmentConfig> GetActiveInvestmentConfig(const std::string& investmentName) const;
+    std::shared_ptr<const PrestigeInvestmentConfig> GetActiveInvestmentConfig(const std::string& investmentName) const;
     PrestigeInvestmentConfigs GetActiveInvestmentConfigs() const;
     PrestigeInvestmentConfigs GetPrestigeInvestmentConfigs(int level) const;
-    std::shared_ptr<PrestigeInvestmentAutomationConfig>
+    std::shared_ptr<const PrestigeInvestmentAutomationConfig>
     GetActiveInvestmentAutomationConfig(const std::string& investmentName) const;
-    std::shared_ptr<PrestigeInvestmentAutomationConfig> GetAutomationConfig(int level,
-                                                                            const std::string& investmentName) const;
+    std::shared_ptr<const PrestigeInvestmentAutomationConfig>
+    GetAutomationConfig(int level, const std::string& investmentName) const;
     StringMap<int> GetWorkerAutomationRequirements(int level, const std::string& investmentName) const;
     int GetWorkerAutomationLevelRequirement(int level, const std::string& investmentName,
                                             const std::string& workerName) const;
@@ -99,11 +99,11 @@ public:
 
     /// Gives the investment its first level and its workers the levels that `level` asks for, free of charge; with
     /// `unlockAutomation` it is then automated, also for free.
-    void AutomateInvestment(const std::shared_ptr<PrestigeInvestmentConfig>& investment, int level,
+    void AutomateInvestment(const std::shared_ptr<const PrestigeInvestmentConfig>& investment, int level,
                             bool unlockAutomation);
     /// The same; answers what the investment and its workers were before.
     std::shared_ptr<AutomationPerkModel>
-    AutomateInvestmentSavingInfo(const std::shared_ptr<PrestigeInvestmentConfig>& investment, int level,
+    AutomateInvestmentSavingInfo(const std::shared_ptr<const PrestigeInvestmentConfig>& investment, int level,
                                  bool unlockAutomation);
     void AutomatePrestigeLevel(int level);
 
@@ -156,7 +156,7 @@ private:
     void OnSaveUserSuccess();
 
     std::shared_ptr<PrestigeConfig> m_config;
-    std::shared_ptr<PrestigeLevelConfig> m_activeLevelConfig;
+    std::shared_ptr<const PrestigeLevelConfig> m_activeLevelConfig;
     PrestigeInvestmentConfigs m_activeInvestments;
     std::vector<std::shared_ptr<IEffectApplicator>> m_activeEffectApplicators;
     RoutineHandle m_reset;

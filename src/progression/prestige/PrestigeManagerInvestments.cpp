@@ -10,8 +10,8 @@
 
 namespace {
 
-std::shared_ptr<PrestigeInvestmentAutomationConfig> AutomationOf(const std::shared_ptr<PrestigeLevelConfig>& level,
-                                                                 const std::string& investmentName) {
+std::shared_ptr<const PrestigeInvestmentAutomationConfig>
+AutomationOf(const std::shared_ptr<const PrestigeLevelConfig>& level, const std::string& investmentName) {
     const auto investment = level ? level->GetInvestmentConfigByName(investmentName) : nullptr;
     return investment ? investment->automation : nullptr;
 }
@@ -47,7 +47,7 @@ bool PrestigeManager::IsInvestmentActive(const std::string& investmentName) cons
     return m_activeLevelConfig->IsInvestmentActive(investmentName, GetPrestigeCycle());
 }
 
-std::shared_ptr<PrestigeInvestmentConfig>
+std::shared_ptr<const PrestigeInvestmentConfig>
 PrestigeManager::GetActiveInvestmentConfig(const std::string& investmentName) const {
     return m_activeLevelConfig ? m_activeLevelConfig->GetInvestmentConfigByName(investmentName) : nullptr;
 }
@@ -62,12 +62,12 @@ PrestigeInvestmentConfigs PrestigeManager::GetPrestigeInvestmentConfigs(int leve
     return levelConfig ? levelConfig->investments : PrestigeInvestmentConfigs();
 }
 
-std::shared_ptr<PrestigeInvestmentAutomationConfig>
+std::shared_ptr<const PrestigeInvestmentAutomationConfig>
 PrestigeManager::GetActiveInvestmentAutomationConfig(const std::string& investmentName) const {
     return AutomationOf(m_activeLevelConfig, investmentName);
 }
 
-std::shared_ptr<PrestigeInvestmentAutomationConfig>
+std::shared_ptr<const PrestigeInvestmentAutomationConfig>
 PrestigeManager::GetAutomationConfig(int level, const std::string& investmentName) const {
     return AutomationOf(GetLevelConfig(level), investmentName);
 }
@@ -93,7 +93,7 @@ std::vector<std::string> PrestigeManager::GetAutomationWorkersInPrestigeLevel(in
     return levelConfig ? levelConfig->GetAllAutomationWorkers() : std::vector<std::string>();
 }
 
-void PrestigeManager::AutomateInvestment(const std::shared_ptr<PrestigeInvestmentConfig>& investment, int level,
+void PrestigeManager::AutomateInvestment(const std::shared_ptr<const PrestigeInvestmentConfig>& investment, int level,
                                          bool unlockAutomation) {
     if (!investment)
         return;
@@ -110,8 +110,8 @@ void PrestigeManager::AutomateInvestment(const std::shared_ptr<PrestigeInvestmen
 }
 
 std::shared_ptr<AutomationPerkModel>
-PrestigeManager::AutomateInvestmentSavingInfo(const std::shared_ptr<PrestigeInvestmentConfig>& investment, int level,
-                                              bool unlockAutomation) {
+PrestigeManager::AutomateInvestmentSavingInfo(const std::shared_ptr<const PrestigeInvestmentConfig>& investment,
+                                              int level, bool unlockAutomation) {
     if (!investment)
         return nullptr;
     const auto before = std::make_shared<AutomationPerkModel>();

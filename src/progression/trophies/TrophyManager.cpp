@@ -115,7 +115,7 @@ std::shared_ptr<ITrophyConfig> TrophyManager::GetTrophyConfig(const std::string&
     return trophy;
 }
 
-std::shared_ptr<BaseQuestTrophyConfig> TrophyManager::GetQuestConfig(const std::string& trophyName) const {
+std::shared_ptr<const BaseQuestTrophyConfig> TrophyManager::GetQuestConfig(const std::string& trophyName) const {
     return std::dynamic_pointer_cast<BaseQuestTrophyConfig>(ValueOr(m_trophyConfigsByName, trophyName));
 }
 

@@ -44,7 +44,7 @@ public:
     /// Warns when there is none.
     std::shared_ptr<ITrophyConfig> GetTrophyConfig(const std::string& trophyName) const;
     /// Null, without a warning, for whatever is not a configured quest.
-    std::shared_ptr<BaseQuestTrophyConfig> GetQuestConfig(const std::string& trophyName) const;
+    std::shared_ptr<const BaseQuestTrophyConfig> GetQuestConfig(const std::string& trophyName) const;
     /// In load order.
     TrophyConfigs GetTrophyConfigsByType(const std::string& trophyType) const;
     /// Those of them whose conditions pass.

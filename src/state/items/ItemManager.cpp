@@ -54,7 +54,7 @@ std::vector<std::shared_ptr<ItemConfig>> ItemManager::GetItemConfigs() const {
     return ValuesOf(m_configsByName);
 }
 
-std::shared_ptr<ItemConfig> ItemManager::GetItemConfig(const std::string& itemName) const {
+std::shared_ptr<const ItemConfig> ItemManager::GetItemConfig(const std::string& itemName) const {
     auto config = ValueOr(m_configsByName, itemName);
     if (!config)
         Log::Warning("Cannot find item config for {}.", itemName);

@@ -18,7 +18,7 @@ public:
     Routine Reset(bool initialize = true);
 
     std::vector<std::shared_ptr<ItemConfig>> GetItemConfigs() const;
-    std::shared_ptr<ItemConfig> GetItemConfig(const std::string& itemName) const;
+    std::shared_ptr<const ItemConfig> GetItemConfig(const std::string& itemName) const;
     /// Those whose conditions pass; of any type when no types are given.
     std::vector<std::shared_ptr<ItemConfig>> GetAvailableItemConfigs(std::span<const ItemType> filterTypes = {}) const;
     /// 0 is no limit.

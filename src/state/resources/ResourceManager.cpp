@@ -74,11 +74,11 @@ Routine ResourceManager::Reset(bool initialize) {
     co_await Reinitialize(initialize);
 }
 
-std::vector<std::shared_ptr<ResourceConfig>> ResourceManager::resourceConfigs() const {
+std::vector<std::shared_ptr<const ResourceConfig>> ResourceManager::resourceConfigs() const {
     return ValuesOf(m_configsByName);
 }
 
-std::shared_ptr<ResourceConfig> ResourceManager::GetResourceConfig(const std::string& resourceName) const {
+std::shared_ptr<const ResourceConfig> ResourceManager::GetResourceConfig(const std::string& resourceName) const {
     return ValueOr(m_configsByName, resourceName);
 }
 
@@ -87,7 +87,7 @@ GameMode ResourceManager::GetResourceGameMode(const std::string& resourceName) c
     return config ? config->gameMode : GameMode::None;
 }
 
-std::shared_ptr<ResourceGeneratorConfig>
+std::shared_ptr<const ResourceGeneratorConfig>
 ResourceManager::GetResourceGeneratorConfig(const std::string& resourceName) const {
     const auto config = GetResourceConfig(resourceName);
     return config ? config->generator : nullptr;

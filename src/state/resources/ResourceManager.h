@@ -18,13 +18,13 @@ public:
     Routine Initialize();
     Routine Reset(bool initialize = true);
 
-    const StringMap<std::shared_ptr<ResourceConfig>>& resourceConfigsByName() const { return m_configsByName; }
-    std::vector<std::shared_ptr<ResourceConfig>> resourceConfigs() const;
+    const StringMap<std::shared_ptr<const ResourceConfig>>& resourceConfigsByName() const { return m_configsByName; }
+    std::vector<std::shared_ptr<const ResourceConfig>> resourceConfigs() const;
     /// Those with a generator whose conditions passed when the configuration was loaded.
     const std::vector<std::string>& generatedResourceNames() const { return m_generatedResourceNames; }
-    std::shared_ptr<ResourceConfig> GetResourceConfig(const std::string& resourceName) const;
+    std::shared_ptr<const ResourceConfig> GetResourceConfig(const std::string& resourceName) const;
     GameMode GetResourceGameMode(const std::string& resourceName) const;
-    std::shared_ptr<ResourceGeneratorConfig> GetResourceGeneratorConfig(const std::string& resourceName) const;
+    std::shared_ptr<const ResourceGeneratorConfig> GetResourceGeneratorConfig(const std::string& resourceName) const;
     bool HasResourceTag(const std::string& resourceName, std::string_view tag) const;
     std::vector<std::string> GetResourceNamesWithTag(std::string_view tag) const;
 
@@ -74,7 +74,7 @@ private:
     double GetCareerTotal(const std::string& resourceName, std::string_view kind) const;
     void ApplyResourceEffects(const ResourceConfig& config);
 
-    StringMap<std::shared_ptr<ResourceConfig>> m_configsByName;
+    StringMap<std::shared_ptr<const ResourceConfig>> m_configsByName;
     std::vector<std::string> m_generatedResourceNames;
     HeldEffects m_effects{"Resource-"};
 };

@@ -82,7 +82,7 @@ NarratorConfirmDialog* DisplayNarratorAlertDialog(std::string message,
                                                   std::shared_ptr<NarratorPanel::Options> narratorOptions = nullptr,
                                                   Action onAccept = nullptr, bool hideCurrentDialog = false);
 
-InvestmentUnlockDialog* DisplayInvestmentUnlockDialog(std::shared_ptr<InvestmentConfig> investmentConfig,
+InvestmentUnlockDialog* DisplayInvestmentUnlockDialog(std::shared_ptr<const InvestmentConfig> investmentConfig,
                                                       bool hideCurrentDialog = false);
 WorkerInfoDialog* DisplayWorkerInfoDialog(std::shared_ptr<const WorkerConfig> workerConfig,
                                           bool hideCurrentDialog = false);

@@ -12,21 +12,25 @@ namespace {
 
 const std::string SAWMILL = "Sawmill";
 
-std::shared_ptr<InvestmentConfig> Sawmill() {
+std::shared_ptr<const InvestmentConfig> Sawmill() {
     return InvestmentManager::instance().GetInvestmentConfig(SAWMILL);
+}
+
+/// The sawmill's record in the town's configuration, which the pictures stage through the loaded level.
+std::shared_ptr<PrestigeInvestmentConfig> StagedSawmill() {
+    return PrestigeManager::instance().activeLevelConfig()->GetInvestmentConfigByName(SAWMILL);
 }
 
 /// The first town has no automation, so the sawmill borrows one for the picture.
 void LendAutomation(int workerLevel) {
     const std::string& worker = Sawmill()->workers.front();
-    PrestigeManager::instance().GetActiveInvestmentConfig(SAWMILL)->automation =
-        std::make_shared<PrestigeInvestmentAutomationConfig>(
-            PrestigeInvestmentAutomationConfig{.unlockCost = 1500, .workerLevels = {{worker, 2}}});
+    StagedSawmill()->automation = std::make_shared<PrestigeInvestmentAutomationConfig>(
+        PrestigeInvestmentAutomationConfig{.unlockCost = 1500, .workerLevels = {{worker, 2}}});
     WorkerManager::instance().SetWorkerLevel(worker, workerLevel);
 }
 
 void TakeAutomationBack(Playtest&) {
-    PrestigeManager::instance().GetActiveInvestmentConfig(SAWMILL)->automation = nullptr;
+    StagedSawmill()->automation = nullptr;
     WorkerManager::instance().RemoveWorker(Sawmill()->workers.front());
 }
 

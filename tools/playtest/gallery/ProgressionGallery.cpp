@@ -22,9 +22,15 @@
 
 namespace {
 
+/// The town's level as loaded, which the pictures stage.
+PrestigeLevelConfig& StagedLevel() {
+    const PrestigeManager& prestige = PrestigeManager::instance();
+    return *prestige.GetPrestigeLevelConfigs().at(prestige.GetTotalPrestigeLevel() - 1);
+}
+
 std::shared_ptr<const WorkerConfig> Hire(const std::string& name, int level, int cards) {
     // The first town has no room for levels, and every card would only say "MAX".
-    int& levelCap = PrestigeManager::instance().activeLevelConfig()->maxWorkerLevel;
+    int& levelCap = StagedLevel().maxWorkerLevel;
     levelCap = std::max(levelCap, 2);
     WorkerManager& workers = WorkerManager::instance();
     workers.SetWorkerLevel(name, level);
@@ -85,7 +91,7 @@ const GalleryEntry WORKER_UNLOCK(
 const GalleryEntry WORKER_AT_CAP(
     "WorkerUnlockDialog_AtTheCap",
     [](Playtest&) {
-        PrestigeManager::instance().activeLevelConfig()->maxWorkerLevel = 1;
+        StagedLevel().maxWorkerLevel = 1;
         WorkerManager::instance().SetWorkerLevel("Bram", 1);
         DialogHelper::DisplayWorkerUnlockDialog(WorkerManager::instance().GetWorkerConfig("Bram"));
     },

@@ -31,7 +31,7 @@ std::string LocalizeMultiplier(std::string_view key, int multiplier) {
     return LocalizationManager::instance().GetText(key, {{"amount", std::to_string(multiplier)}});
 }
 
-std::string LocalizeInvestment(const std::shared_ptr<InvestmentConfig>& investment) {
+std::string LocalizeInvestment(const std::shared_ptr<const InvestmentConfig>& investment) {
     return investment ? InvestmentManager::instance().GetLocalizedName(investment->name) : std::string();
 }
 

@@ -20,7 +20,7 @@ std::string Info(std::string_view key, const Replacements& replacements = {}) {
     return LocalizationManager::instance().GetPrefixedText("InfoMessage_", key, replacements);
 }
 
-std::string GetBonusValueText(const std::shared_ptr<PrestigeLevelConfig>& level) {
+std::string GetBonusValueText(const std::shared_ptr<const PrestigeLevelConfig>& level) {
     if (!level || level->productionBonus <= 0)
         return {};
     return Info("PrestigeLevelBonusApplied", {{"bonus", fmt::format("{}", level->productionBonus)}});
