@@ -1,13 +1,15 @@
-import importlib.util
+import importlib.machinery
 import tempfile
+import types
 import unittest
 from pathlib import Path
 from unittest import mock
 
 TOOL = Path(__file__).resolve().parents[2] / "tools/layering.py"
-spec = importlib.util.spec_from_file_location("layering", TOOL)
-layering = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(layering)
+# The tool is a script, not a package, so it is loaded from its file.
+layering = types.ModuleType("layering")
+layering.__file__ = str(TOOL)
+importlib.machinery.SourceFileLoader("layering", str(TOOL)).exec_module(layering)
 
 EXCEPTIONS = {("ui/core/Canvas.cpp", "gameboard/Board.h"): "the canvas holds the board"}
 
