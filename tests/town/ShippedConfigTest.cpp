@@ -27,6 +27,7 @@
 #include "services/notifications/NotificationsConfig.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionConfig.h"
+#include "shop/iap/IAPConfig.h"
 #include "state/items/ItemConfig.h"
 #include "state/resources/ResourceConfig.h"
 #include "state/user/UserConfig.h"
@@ -61,6 +62,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<ExperimentsConfig>(),
         FileOf<GameHelpConfig>(),
         FileOf<GrantsConfig>(),
+        FileOf<IAPConfig>(),
         FileOf<IdleConfig>(),
         FileOf<InvestmentsConfig>(),
         FileOf<ItemsConfig>(),
@@ -84,6 +86,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<UserEventsConfig>(),
         FileOf<WorkersConfig>(),
         {"environment", [](const Json&) {}},
+        {"iap_bundles", &ReadStrictly<IAPBundlesConfig>},
         {"investment_templates", &ReadStrictly<InvestmentTemplateConfig>},
         {"investment_types", &ReadStrictly<InvestmentTypeConfig>},
         {"prestige", &ReadStrictly<PrestigeLevelConfigs>},
