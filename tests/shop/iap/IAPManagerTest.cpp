@@ -1,5 +1,6 @@
 #include "shop/iap/IAPManager.h"
 
+#include "framework/game/GameManager.h"
 #include "playtest/StoredSave.h"
 #include "rewards/ResourceReward.h"
 #include "services/session/SessionManager.h"
@@ -196,6 +197,27 @@ TEST_F(IAPManagerTest, AGrantThatCannotBeSavedStaysUnconfirmedAndIsGrantedAfterT
     DeliverQueued();
     EXPECT_EQ(Gems(), before + 100);
     EXPECT_THAT(Ledger(GEMS), ElementsAre("consumed"));
+}
+
+// A grant that arrives while the game restarts cannot be saved yet: its save waits in the queue with the confirmation,
+// and the next purchase need not wait for it.
+TEST_F(IAPManagerTest, AGrantWhoseSaveIsRefusedIsConfirmedByTheQueuedSave) {
+    LaunchWithStore();
+    const double before = Gems();
+    int calls = 0;
+    GameManager& manager = GameManager::instance();
+    manager.StartRoutine(manager.SoftRestart());
+    iap().Purchase("Gems", "Test", [&](const IAPPurchase&) { ++calls; });
+    game().WaitUntil([] { return !iap().HasPendingPurchase(); }, 10);
+    EXPECT_FALSE(GameManager::IsReady());
+    EXPECT_EQ(calls, 0);
+    EXPECT_THAT(Ledger(GEMS), ElementsAre("unconfirmed"));
+
+    game().WaitUntil([&] { return calls > 0; }, 30);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Gems(), before + 100);
+    EXPECT_THAT(Ledger(GEMS), ElementsAre("consumed"));
+    EXPECT_EQ(StoredUser()->resources["Premium"], before + 100);
 }
 
 TEST_F(IAPManagerTest, ARestoreWithinItsCooldownIsAnsweredNoAtOnce) {
