@@ -2,36 +2,53 @@
 
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
+#include "shop/ShopManager.h"
+#include "shop/views/ShopItemCell.h"
 
-DESCRIBE(ShopCategoryInterstitialDialog, ConfirmDialog, expeditionShopItemPrefab, eventPassShopItemPrefab,
-         smartShopItemPrefab, eventPassItemContainer, shopItemContainer, eventPassCancelButton);
+DESCRIBE(ShopCategoryInterstitialDialog, ShopItemInterstitialDialog, expeditionShopItemPrefab,
+         eventPassShopItemPrefab, smartShopItemPrefab, eventPassItemContainer, shopItemContainer,
+         eventPassCancelButton);
 
-void ShopCategoryInterstitialDialog::OnCreate() {
-    ConfirmDialog::OnCreate();
+ShopItemCell* ShopCategoryInterstitialDialog::AddCell(const IShopItemConfig& item) {
+    const bool eventPass = item.category == ShopCategory::EVENT_PASS;
+    const Template& prefab = item.category == ShopCategory::EXPEDITION     ? expeditionShopItemPrefab
+                             : item.category == ShopCategory::DYNAMIC_SALE ? smartShopItemPrefab
+                             : eventPass                                   ? eventPassShopItemPrefab
+                                                                           : Template();
+    if (!shopItemContainer || !prefab)
+        return nullptr;
+    Node* parent = shopItemContainer;
+    if (eventPass) {
+        parent = eventPassItemContainer ? eventPassItemContainer.get() : parent;
+        SetActive(cancelButton, false, true);
+        SetActive(eventPassCancelButton, true, true);
+    }
+    ShopItemCell* cell = prefab.Instantiate<ShopItemCell>(parent);
+    if (cell)
+        cell->Populate(shopItemConfig(), ShopItemCell::DisplayOptions{.forceActiveStatus = true, .showExpiredTimer = true});
+    SetActive(shopItemContainer, cell != nullptr, true);
+    return cell;
 }
-
-void ShopCategoryInterstitialDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options) {
-    ConfirmDialog::Populate(std::move(options));
-}
-
-void ShopCategoryInterstitialDialog::OnUpdate() {
-    ConfirmDialog::OnUpdate();
-}
-
-void ShopCategoryInterstitialDialog::OnPurchaseComplete(const IShopItemConfig& /*item*/) {}
 
 void ShopCategoryInterstitialDialog::OnClosed() {
-    ConfirmDialog::OnClosed();
-}
-
-void ShopCategoryInterstitialDialog::TrackNavEvent(const std::string& action, const std::string& subNavElementName,
-                                                   const std::string& content) {
-    ConfirmDialog::TrackNavEvent(action, subNavElementName, content);
+    const auto options = dialogOptions();
+    ShopItemInterstitialDialog::OnClosed();
+    if (options && options->closeButtonCallback)
+        options->closeButtonCallback();
 }
 
 ShopCategoryInterstitialDialog*
-DialogHelper::DisplayShopCategoryInterstitialDialog(std::shared_ptr<const IShopItemConfig> /*item*/,
-                                                    std::string /*bannerText*/, Action /*onClose*/,
-                                                    std::string /*context*/, bool /*hideCurrentDialog*/) {
-    return nullptr;
+DialogHelper::DisplayShopCategoryInterstitialDialog(std::shared_ptr<const IShopItemConfig> item,
+                                                    std::string bannerText, Action onClose, std::string context,
+                                                    bool hideCurrentDialog) {
+    if (!item)
+        return nullptr;
+    auto options = std::make_shared<ShopCategoryInterstitialDialog::Options>();
+    options->bannerText = std::move(bannerText);
+    options->shopItemConfig = std::move(item);
+    options->context = std::move(context);
+    options->cancelButtonVisible = true;
+    options->closeButtonVisible = true;
+    options->closeButtonCallback = std::move(onClose);
+    return Display<ShopCategoryInterstitialDialog>(hideCurrentDialog, std::move(options));
 }

@@ -1,31 +1,33 @@
 #include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 
 #include "engine/scene/ViewBinding.h"
+#include "shop/views/SaleShopItemCell.h"
 
-DESCRIBE(SmartCategoryInterstitialDialog, ConfirmDialog, shopItemContainer, saleShopItemPrefab);
+DESCRIBE(SmartCategoryInterstitialDialog, ShopItemInterstitialDialog, shopItemContainer, saleShopItemPrefab);
 
-void SmartCategoryInterstitialDialog::OnCreate() {
-    ConfirmDialog::OnCreate();
-}
-
-void SmartCategoryInterstitialDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options) {
-    ConfirmDialog::Populate(std::move(options));
-}
-
-void SmartCategoryInterstitialDialog::OnUpdate() {
-    ConfirmDialog::OnUpdate();
-}
-
-void SmartCategoryInterstitialDialog::OnPurchaseComplete(const IShopItemConfig& /*item*/) {}
-
-void SmartCategoryInterstitialDialog::TrackNavEvent(const std::string& action, const std::string& subNavElementName,
-                                                    const std::string& content) {
-    ConfirmDialog::TrackNavEvent(action, subNavElementName, content);
+ShopItemCell* SmartCategoryInterstitialDialog::AddCell(const IShopItemConfig& item) {
+    SaleShopItemCell* cell = nullptr;
+    if (shopItemContainer && saleShopItemPrefab) {
+        cell = saleShopItemPrefab.Instantiate<SaleShopItemCell>(shopItemContainer);
+        if (cell)
+            cell->Populate(shopItemConfig(), SaleShopItemCell::DisplayOptions{{.forceActiveStatus = true,
+                                                                               .showExpiredTimer = true},
+                                                                              dialogOptions()->bannerText});
+    }
+    SetActive(shopItemContainer, cell != nullptr, true);
+    return cell;
 }
 
 SmartCategoryInterstitialDialog*
-DialogHelper::DisplaySmartCategoryInterstitialDialog(std::shared_ptr<const IShopItemConfig> /*item*/,
-                                                     std::string /*bannerText*/, std::string /*context*/,
-                                                     bool /*hideCurrentDialog*/) {
-    return nullptr;
+DialogHelper::DisplaySmartCategoryInterstitialDialog(std::shared_ptr<const IShopItemConfig> item,
+                                                     std::string bannerText, std::string context,
+                                                     bool hideCurrentDialog) {
+    if (!item)
+        return nullptr;
+    auto options = std::make_shared<SmartCategoryInterstitialDialog::Options>();
+    options->bannerText = std::move(bannerText);
+    options->shopItemConfig = std::move(item);
+    options->context = std::move(context);
+    options->cancelButtonVisible = true;
+    return Display<SmartCategoryInterstitialDialog>(hideCurrentDialog, std::move(options));
 }
