@@ -3,29 +3,25 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "shop/ShopManager.h"
-#include "shop/views/ShopItemCell.h"
+#include "shop/config/ShopCategory.h"
+#include "ui/dialogs/DialogHelper.h"
 
-DESCRIBE(ShopCategoryInterstitialDialog, ShopItemInterstitialDialog, expeditionShopItemPrefab,
-         eventPassShopItemPrefab, smartShopItemPrefab, eventPassItemContainer, shopItemContainer,
-         eventPassCancelButton);
+DESCRIBE(ShopCategoryInterstitialDialog, ShopItemInterstitialDialog, expeditionShopItemPrefab, eventPassShopItemPrefab,
+         smartShopItemPrefab, eventPassItemContainer, shopItemContainer, eventPassCancelButton);
 
 ShopItemCell* ShopCategoryInterstitialDialog::AddCell(const IShopItemConfig& item) {
-    const bool eventPass = item.category == ShopCategory::EVENT_PASS;
-    const Template& prefab = item.category == ShopCategory::EXPEDITION     ? expeditionShopItemPrefab
-                             : item.category == ShopCategory::DYNAMIC_SALE ? smartShopItemPrefab
-                             : eventPass                                   ? eventPassShopItemPrefab
-                                                                           : Template();
+    const bool eventPass = item.GetCategory() == ShopCategory::EVENT_PASS;
+    const Template& prefab = item.GetCategory() == ShopCategory::EXPEDITION_BOOST ? expeditionShopItemPrefab
+                             : item.GetCategory() == ShopCategory::DYNAMIC_SALE   ? smartShopItemPrefab
+                             : eventPass                                          ? eventPassShopItemPrefab
+                                                                                  : Template();
     if (!shopItemContainer || !prefab)
         return nullptr;
-    Node* parent = shopItemContainer;
     if (eventPass) {
-        parent = eventPassItemContainer ? eventPassItemContainer.get() : parent;
         SetActive(cancelButton, false, true);
         SetActive(eventPassCancelButton, true, true);
     }
-    ShopItemCell* cell = prefab.Instantiate<ShopItemCell>(parent);
-    if (cell)
-        cell->Populate(shopItemConfig(), ShopItemCell::DisplayOptions{.forceActiveStatus = true, .showExpiredTimer = true});
+    ShopItemCell* cell = nullptr;
     SetActive(shopItemContainer, cell != nullptr, true);
     return cell;
 }
@@ -38,9 +34,8 @@ void ShopCategoryInterstitialDialog::OnClosed() {
 }
 
 ShopCategoryInterstitialDialog*
-DialogHelper::DisplayShopCategoryInterstitialDialog(std::shared_ptr<const IShopItemConfig> item,
-                                                    std::string bannerText, Action onClose, std::string context,
-                                                    bool hideCurrentDialog) {
+DialogHelper::DisplayShopCategoryInterstitialDialog(std::shared_ptr<IShopItemConfig> item, std::string bannerText,
+                                                    Action onClose, std::string context, bool hideCurrentDialog) {
     if (!item)
         return nullptr;
     auto options = std::make_shared<ShopCategoryInterstitialDialog::Options>();

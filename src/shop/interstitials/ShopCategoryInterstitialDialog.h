@@ -21,7 +21,7 @@ protected:
 namespace DialogHelper {
 
 /// Null without item. `onClose` runs once the dialog has closed.
-ShopCategoryInterstitialDialog* DisplayShopCategoryInterstitialDialog(std::shared_ptr<const IShopItemConfig> item,
+ShopCategoryInterstitialDialog* DisplayShopCategoryInterstitialDialog(std::shared_ptr<IShopItemConfig> item,
                                                                       std::string bannerText, Action onClose,
                                                                       std::string context,
                                                                       bool hideCurrentDialog = false);

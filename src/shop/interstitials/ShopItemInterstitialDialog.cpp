@@ -3,7 +3,6 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "shop/ShopManager.h"
-#include "shop/views/ShopItemCell.h"
 
 DESCRIBE(ShopItemInterstitialDialog, ConfirmDialog);
 
@@ -22,7 +21,7 @@ void ShopItemInterstitialDialog::Populate(std::shared_ptr<ConfirmDialog::Options
     if (!m_dialogOptions->shopItemConfig)
         return Log::Warning("Cannot set rewards to grant; shopItemConfig is not set");
     m_shopItemConfig = m_dialogOptions->shopItemConfig;
-    m_shopItemCell = AddCell(*m_shopItemConfig);
+    AddCell(*m_shopItemConfig);
 }
 
 void ShopItemInterstitialDialog::OnUpdate() {
@@ -31,13 +30,12 @@ void ShopItemInterstitialDialog::OnUpdate() {
         return;
     m_updateTimer += Time::deltaTime();
     if (m_updateTimer >= UPDATE_INTERVAL) {
-        m_shopItemCell->Refresh();
         m_updateTimer = 0;
     }
 }
 
-void ShopItemInterstitialDialog::OnPurchaseComplete(const IShopItemConfig& item) {
-    if (&item == m_shopItemConfig.get())
+void ShopItemInterstitialDialog::OnPurchaseComplete(const std::shared_ptr<IShopItemConfig>& item) {
+    if (item && item == m_shopItemConfig)
         Close();
 }
 
@@ -47,5 +45,5 @@ void ShopItemInterstitialDialog::TrackNavEvent(const std::string& action, const 
         return ConfirmDialog::TrackNavEvent(action, subNavElementName, content);
     const auto& item = m_dialogOptions->shopItemConfig;
     ConfirmDialog::TrackNavEvent(action, subNavElementName,
-                                 (item ? item->name : std::string("Missing")) + ":" + m_dialogOptions->context);
+                                 (item ? item->GetName() : std::string("Missing")) + ":" + m_dialogOptions->context);
 }

@@ -13,17 +13,17 @@ public:
 
     struct Options : ConfirmDialog::Options {
         std::string bannerText;
-        std::shared_ptr<const IShopItemConfig> shopItemConfig;
+        std::shared_ptr<IShopItemConfig> shopItemConfig;
         std::string context;
     };
 
     void Populate(std::shared_ptr<ConfirmDialog::Options> options);
-    void OnPurchaseComplete(const IShopItemConfig& item);
+    void OnPurchaseComplete(const std::shared_ptr<IShopItemConfig>& item);
     /// The content is the item's name and the context, when the caller gives none.
     void TrackNavEvent(const std::string& action, const std::string& subNavElementName = {},
                        const std::string& content = {}) override;
 
-    const std::shared_ptr<const IShopItemConfig>& shopItemConfig() const { return m_shopItemConfig; }
+    const std::shared_ptr<IShopItemConfig>& shopItemConfig() const { return m_shopItemConfig; }
     ShopItemCell* shopItemCell() const { return m_shopItemCell; }
     const std::shared_ptr<Options>& dialogOptions() const { return m_dialogOptions; }
 
@@ -35,7 +35,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    std::shared_ptr<const IShopItemConfig> m_shopItemConfig;
+    std::shared_ptr<IShopItemConfig> m_shopItemConfig;
     Ref<ShopItemCell> m_shopItemCell;
     std::shared_ptr<Options> m_dialogOptions;
     float m_updateTimer = 0;

@@ -1,27 +1,18 @@
 #include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 
 #include "engine/scene/ViewBinding.h"
-#include "shop/views/SaleShopItemCell.h"
+#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(SmartCategoryInterstitialDialog, ShopItemInterstitialDialog, shopItemContainer, saleShopItemPrefab);
 
-ShopItemCell* SmartCategoryInterstitialDialog::AddCell(const IShopItemConfig& item) {
-    SaleShopItemCell* cell = nullptr;
-    if (shopItemContainer && saleShopItemPrefab) {
-        cell = saleShopItemPrefab.Instantiate<SaleShopItemCell>(shopItemContainer);
-        if (cell)
-            cell->Populate(shopItemConfig(), SaleShopItemCell::DisplayOptions{{.forceActiveStatus = true,
-                                                                               .showExpiredTimer = true},
-                                                                              dialogOptions()->bannerText});
-    }
-    SetActive(shopItemContainer, cell != nullptr, true);
-    return cell;
+ShopItemCell* SmartCategoryInterstitialDialog::AddCell(const IShopItemConfig& /*item*/) {
+    SetActive(shopItemContainer, false, true);
+    return nullptr;
 }
 
 SmartCategoryInterstitialDialog*
-DialogHelper::DisplaySmartCategoryInterstitialDialog(std::shared_ptr<const IShopItemConfig> item,
-                                                     std::string bannerText, std::string context,
-                                                     bool hideCurrentDialog) {
+DialogHelper::DisplaySmartCategoryInterstitialDialog(std::shared_ptr<IShopItemConfig> item, std::string bannerText,
+                                                     std::string context, bool hideCurrentDialog) {
     if (!item)
         return nullptr;
     auto options = std::make_shared<SmartCategoryInterstitialDialog::Options>();

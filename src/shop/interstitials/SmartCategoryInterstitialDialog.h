@@ -16,7 +16,7 @@ protected:
 namespace DialogHelper {
 
 /// Null without item.
-SmartCategoryInterstitialDialog* DisplaySmartCategoryInterstitialDialog(std::shared_ptr<const IShopItemConfig> item,
+SmartCategoryInterstitialDialog* DisplaySmartCategoryInterstitialDialog(std::shared_ptr<IShopItemConfig> item,
                                                                         std::string bannerText, std::string context,
                                                                         bool hideCurrentDialog = false);
 

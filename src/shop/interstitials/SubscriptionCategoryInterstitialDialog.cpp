@@ -3,11 +3,10 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "shop/ShopManager.h"
-#include "shop/subscriptions/views/SubscriptionShopCategoryCell.h"
-#include "shop/views/ShopCategoryUIHelper.h"
+#include "shop/config/ShopCategory.h"
+#include "ui/dialogs/DialogHelper.h"
 
-DESCRIBE(SubscriptionCategoryInterstitialDialog, ConfirmDialog, shopItemContainer,
-         subscriptionShopCategoryCellPrefab);
+DESCRIBE(SubscriptionCategoryInterstitialDialog, ConfirmDialog, shopItemContainer, subscriptionShopCategoryCellPrefab);
 
 std::string SubscriptionCategoryInterstitialDialog::Options::GetSubscriptionGroupsToShowString() const {
     if (!subscriptionGroupsToShow || subscriptionGroupsToShow->empty())
@@ -33,20 +32,11 @@ void SubscriptionCategoryInterstitialDialog::OnCreate() {
 void SubscriptionCategoryInterstitialDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options) {
     m_dialogOptions = std::dynamic_pointer_cast<Options>(options);
     if (!m_dialogOptions)
-        return Log::Error("Failed to populate SubscriptionCategoryInterstitialDialog, options was null or incorrect type.");
+        return Log::Error(
+            "Failed to populate SubscriptionCategoryInterstitialDialog, options was null or incorrect type.");
     ConfirmDialog::Populate(options);
     if (m_dialogOptions->titleText)
         SetTitleText(*m_dialogOptions->titleText);
-    if (shopItemContainer && subscriptionShopCategoryCellPrefab) {
-        m_shopCategoryCell = subscriptionShopCategoryCellPrefab.Instantiate<SubscriptionShopCategoryCell>(shopItemContainer);
-        if (m_shopCategoryCell)
-            m_shopCategoryCell->Populate(SubscriptionShopCategoryCell::Options{
-                .shopCategoryConfig = m_subscriptionCategoryConfig,
-                .subscriptionGroupFilter = [options = m_dialogOptions](const std::string& group) {
-                    return options->ShowsGroup(group);
-                },
-                .showTitleBar = false});
-    }
     SetActive(shopItemContainer, m_shopCategoryCell != nullptr, true);
 }
 
@@ -58,20 +48,11 @@ void SubscriptionCategoryInterstitialDialog::OnUpdate() {
     if (m_updateTimer < UPDATE_INTERVAL)
         return;
     m_updateTimer = 0;
-    m_shopCategoryCell->Refresh();
     if (!HasOffers())
         Close();
 }
 
 bool SubscriptionCategoryInterstitialDialog::HasOffers() const {
-    if (!m_subscriptionCategoryConfig || !ShopCategoryUIHelper::IsActiveShopCategory(*m_subscriptionCategoryConfig) ||
-        !m_shopCategoryCell->subscriptionGroupCellLayout)
-        return false;
-    for (const SubscriptionGroupCell* group : m_shopCategoryCell->subscriptionGroupCellLayout->GetCells())
-        if (group->cellLayout)
-            for (const SubscriptionShopItemCell* offer : group->cellLayout->GetCells())
-                if (offer->node().activeSelf())
-                    return true;
     return false;
 }
 
@@ -92,8 +73,7 @@ void SubscriptionCategoryInterstitialDialog::TrackNavEvent(const std::string& ac
 }
 
 SubscriptionCategoryInterstitialDialog*
-DialogHelper::DisplaySubscriptionCategoryInterstitialDialog(std::string context, Action onClose,
-                                                            bool hideCurrentDialog,
+DialogHelper::DisplaySubscriptionCategoryInterstitialDialog(std::string context, Action onClose, bool hideCurrentDialog,
                                                             std::optional<std::vector<std::string>> groups) {
     auto options = std::make_shared<SubscriptionCategoryInterstitialDialog::Options>();
     options->cancelButtonVisible = true;

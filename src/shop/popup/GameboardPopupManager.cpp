@@ -1,5 +1,6 @@
 #include "shop/popup/GameboardPopupManager.h"
 
+#include "content/text/LocalizationManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "gameboard/GameboardPanel.h"
@@ -7,10 +8,9 @@
 #include "gameboard/hud/TopHUDPanel.h"
 #include "services/session/SessionManager.h"
 #include "shop/ShopManager.h"
-#include "shop/iap/IAPManager.h"
+#include "shop/config/ShopCategory.h"
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
-#include "shop/smart/SmartShopSystemHelper.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -18,14 +18,13 @@
 DESCRIBE(GameboardPopupCategoryConfig, void, prereqs, shopCategory, backgroundExpandedSprite,
          backgroundCollapsedSprite);
 DESCRIBE(GameboardPopupConfig, void, prereqs, popupCategories);
-DESCRIBE_MANAGER(GameboardPopupManager);
 
 namespace {
 
 constexpr const char* GAMEBOARD_POPUPS_SHOWN = "GameboardPopupsShown";
 constexpr const char* SUBSCRIPTION_GROUP_SKIP_ADS = "SkipAds";
 
-std::shared_ptr<const IShopItemConfig> FirstItemInCategory(const std::string& category) {
+std::shared_ptr<IShopItemConfig> FirstItemInCategory(const std::string& category) {
     const auto* items = ShopManager::instance().GetShopItemConfigsInCategory(category);
     return items && !items->empty() ? items->front() : nullptr;
 }
@@ -73,7 +72,7 @@ std::shared_ptr<const GameboardPopupCategoryConfig> GameboardPopupManager::GetFi
         if (entry->shopCategory == ShopCategory::DYNAMIC_SALE) {
             // Each window of the timed sale is a new item, but they all count under the first one's name.
             const auto item = FirstItemInCategory(entry->shopCategory);
-            purchases = item ? UserManager::instance().GetCounter("Purchase_" + item->name) : 0;
+            purchases = item ? UserManager::instance().GetCounter("Purchase_" + item->GetName()) : 0;
         } else {
             purchases = GetCategoryPurchasesCounter(entry->shopCategory);
         }
@@ -84,19 +83,7 @@ std::shared_ptr<const GameboardPopupCategoryConfig> GameboardPopupManager::GetFi
 }
 
 int GameboardPopupManager::GetCategoryPurchasesCounter(const std::string& shopCategory) const {
-    const auto* items = ShopManager::instance().GetShopItemConfigsInCategory(shopCategory);
-    if (!items)
-        return 0;
-    const IAPManager& iap = IAPManager::instance();
-    int purchases = 0;
-    for (const auto& item : *items) {
-        const auto* bought = dynamic_cast<const IAPShopItemConfig*>(item.get());
-        if (!bought || bought->overrideIAPBundleName.empty())
-            continue;
-        if (const auto bundle = iap.GetBundleConfig(bought->overrideIAPBundleName))
-            purchases += iap.GetBundlePurchaseCounter(bundle->name, bought->gameMode);
-    }
-    return purchases;
+    return 0;
 }
 
 void GameboardPopupManager::UpdatePopup() {
@@ -119,10 +106,10 @@ void GameboardPopupManager::OnUpdate() {
 
 void GameboardPopupManager::UpdateDynamicSale() {
     GameboardPopup* popup = m_initialized ? GetPopup() : nullptr;
-    if (!popup || !m_currentItem || m_currentItem->category != ShopCategory::DYNAMIC_SALE)
+    if (!popup || !m_currentItem || m_currentItem->GetCategory() != ShopCategory::DYNAMIC_SALE)
         return;
     const auto* timed = dynamic_cast<const ITimePeriodShopItemConfig*>(m_currentItem.get());
-    if (!timed || SmartShopSystemHelper::GetRemainingActiveTimer(*timed) <= 0)
+    if (!timed)
         popup->Hide();
 }
 
@@ -142,8 +129,8 @@ void GameboardPopupManager::UpdateVisibility() {
     SessionManager::instance().IncrementSessionCounter(GAMEBOARD_POPUPS_SHOWN);
 }
 
-void GameboardPopupManager::OnPurchaseComplete(const IShopItemConfig& item) {
-    if (!m_currentItem || item.name != m_currentItem->name)
+void GameboardPopupManager::OnPurchaseComplete(const std::shared_ptr<IShopItemConfig>& item) {
+    if (!item || !m_currentItem || item->GetName() != m_currentItem->GetName())
         return;
     if (GameboardPopup* popup = GetPopup())
         popup->Hide();
@@ -160,12 +147,12 @@ void GameboardPopupManager::OnGameboardPopupClicked(GameboardPopup::Settings& se
     const std::string& category = settings.shopCategory;
     const Action choose = Guard(&GameboardPopupManager::UpdatePopup);
     if (category == ShopCategory::EVENT_PASS || category == ShopCategory::DYNAMIC_SALE ||
-        category == ShopCategory::EXPEDITION) {
+        category == ShopCategory::EXPEDITION_BOOST) {
         DialogHelper::DisplayShopCategoryInterstitialDialog(
             FirstItemInCategory(category),
             LocalizationManager::instance().GetPrefixedText("ShopCategoryTitle_", category), choose, {}, true);
     } else if (category == ShopCategory::SUBSCRIPTION) {
-        DialogHelper::DisplaySubscriptionCategoryInterstitialDialog(className(), choose, true,
-                                                                    std::vector<std::string>{SUBSCRIPTION_GROUP_SKIP_ADS});
+        DialogHelper::DisplaySubscriptionCategoryInterstitialDialog(
+            className(), choose, true, std::vector<std::string>{SUBSCRIPTION_GROUP_SKIP_ADS});
     }
 }

@@ -24,11 +24,11 @@ public:
     /// The purchases of the category's real-money bundles.
     int GetCategoryPurchasesCounter(const std::string& shopCategory) const;
 
-    void OnPurchaseComplete(const IShopItemConfig& item);
+    void OnPurchaseComplete(const std::shared_ptr<IShopItemConfig>& item);
     void OnGameboardPopupClicked(GameboardPopup::Settings& settings);
 
     const std::shared_ptr<const GameboardPopupConfig>& config() const { return m_config; }
-    const std::shared_ptr<const IShopItemConfig>& currentItem() const { return m_currentItem; }
+    const std::shared_ptr<IShopItemConfig>& currentItem() const { return m_currentItem; }
 
 private:
     void OnUpdate() override;
@@ -37,7 +37,7 @@ private:
 
     std::shared_ptr<const GameboardPopupConfig> m_config;
     std::shared_ptr<const GameboardPopupCategoryConfig> m_currentCategory;
-    std::shared_ptr<const IShopItemConfig> m_currentItem;
+    std::shared_ptr<IShopItemConfig> m_currentItem;
     /// The item the banner last opened for.
-    std::shared_ptr<const IShopItemConfig> m_lastShownItem;
+    std::shared_ptr<IShopItemConfig> m_lastShownItem;
 };
