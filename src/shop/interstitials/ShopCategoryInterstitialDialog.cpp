@@ -17,11 +17,14 @@ ShopItemCell* ShopCategoryInterstitialDialog::AddCell(const IShopItemConfig& ite
                                                                                   : Template();
     if (!shopItemContainer || !prefab)
         return nullptr;
+    Node* parent = shopItemContainer;
     if (eventPass) {
+        parent = eventPassItemContainer ? eventPassItemContainer.get() : parent;
         SetActive(cancelButton, false, true);
         SetActive(eventPassCancelButton, true, true);
     }
     ShopItemCell* cell = nullptr;
+    (void)parent;
     SetActive(shopItemContainer, cell != nullptr, true);
     return cell;
 }

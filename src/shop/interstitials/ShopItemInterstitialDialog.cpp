@@ -24,6 +24,8 @@ void ShopItemInterstitialDialog::Populate(std::shared_ptr<ConfirmDialog::Options
     AddCell(*m_shopItemConfig);
 }
 
+void ShopItemInterstitialDialog::PopulateCell(ShopItemCell& /*cell*/) const {}
+
 void ShopItemInterstitialDialog::OnUpdate() {
     ConfirmDialog::OnUpdate();
     if (!m_shopItemCell)

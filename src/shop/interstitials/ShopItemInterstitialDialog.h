@@ -30,6 +30,8 @@ public:
 protected:
     /// Adds the item's cell, populated to show the item as on sale; null when the dialog has no place for it.
     virtual ShopItemCell* AddCell(const IShopItemConfig& item) = 0;
+    /// Populates a cell of the item, as on sale and with its ended window shown.
+    void PopulateCell(ShopItemCell& cell) const;
 
 private:
     void OnCreate() override;
