@@ -6,6 +6,9 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ShopCategory.h"
+#include "shop/views/ShopItemUIHelper.h"
 
 DESCRIBE(GameboardPopup, BaseBehaviour, title, timerTextCollapsed, timerTextExpanded, expandedBackgroundImage,
          collapsedBackgroundImage, expandedView, collapsedView, timerContainerExpanded, timerContainerCollapsed,
@@ -65,8 +68,13 @@ void GameboardPopup::OnButtonClick() {
 void GameboardPopup::OnUpdate() {
     if (m_settings.shopCategory.empty())
         return;
-    // TODO: the sale's timer
-    const std::string timer;
+    // Only a timed sale has a countdown; a sale with no item shows none.
+    std::string timer;
+    if (m_settings.shopCategory == ShopCategory::DYNAMIC_SALE) {
+        const auto* items = ShopManager::instance().GetShopItemConfigsInCategory(m_settings.shopCategory);
+        if (items && !items->empty())
+            timer = ShopItemUIHelper::GetFormattedTimer(items->front().get(), true, 2);
+    }
     SetActive(timerContainerExpanded, !timer.empty(), true);
     SetActive(timerContainerCollapsed, !timer.empty(), true);
     if (timerTextExpanded)

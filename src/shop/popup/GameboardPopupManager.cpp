@@ -11,6 +11,7 @@
 #include "shop/config/ShopCategory.h"
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
+#include "shop/smart/SmartShopSystemHelper.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -108,8 +109,8 @@ void GameboardPopupManager::UpdateDynamicSale() {
     GameboardPopup* popup = m_initialized ? GetPopup() : nullptr;
     if (!popup || !m_currentItem || m_currentItem->GetCategory() != ShopCategory::DYNAMIC_SALE)
         return;
-    const auto* timed = dynamic_cast<const ITimePeriodShopItemConfig*>(m_currentItem.get());
-    if (!timed)
+    if (!dynamic_cast<const ITimePeriodShopItemConfig*>(m_currentItem.get()) ||
+        SmartShopSystemHelper::GetRemainingActiveTimer(*m_currentItem) <= 0)
         popup->Hide();
 }
 
