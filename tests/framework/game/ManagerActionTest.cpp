@@ -22,7 +22,7 @@ TEST(ManagerActions, EveryNameIsAManagerOfTheBuildOrAFeatureStillToCome) {
 }
 
 TEST(ManagerActions, TheFeaturesToComeAreNamedInTheListsAndNotYetBuilt) {
-    for (const char* name : {"InboxManager", "LeaderboardManager", "IAPManager"}) {
+    for (const char* name : {"InboxManager", "LeaderboardManager", "AdPlatformManager"}) {
         EXPECT_TRUE(ManagerActions::IsFeatureToCome(name)) << name;
         EXPECT_EQ(ManagerRegistry::Find(name), nullptr) << name;
     }
@@ -36,10 +36,10 @@ TEST_F(ManagerActionTest, AMisspeltManagerIsWarnedOfAndStillCountsAsAStep) {
     GameManager& game = GameManager::instance();
     const int steps = game.currentStep();
     game.StartRoutine(game.ExecuteManagerActions(
-        {{"InvestmentManger", ManagerMethodName::Reset, true}, {"ShopManager", ManagerMethodName::Initialize}}));
+        {{"InvestmentManger", ManagerMethodName::Reset, true}, {"ConfigManager", ManagerMethodName::Initialize}}));
     EXPECT_EQ(game.currentStep(), steps + 2);
     EXPECT_THAT(log.TakeWarnings(), testing::AllOf(Contains("InvestmentManger does not have an instance property."),
-                                                   Contains("ShopManager does not have a Initialize method.")));
+                                                   Contains("ConfigManager does not have a Initialize method.")));
 }
 
 } // namespace
