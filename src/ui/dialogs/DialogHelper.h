@@ -6,6 +6,9 @@
 
 class InvestmentUnlockDialog;
 class LoadingDialog;
+class PackRewards;
+class PackRewardsPreviewDialog;
+class ShopScreenProxyDialog;
 class WorkerConfig;
 class WorkerInfoDialog;
 class WorkerUpgradeDialog;
@@ -89,5 +92,12 @@ WorkerInfoDialog* DisplayWorkerInfoDialog(std::shared_ptr<const WorkerConfig> wo
 /// Null also when the dialog has closed at once, for want of the investment on the board.
 WorkerUpgradeDialog* DisplayWorkerUpgradeDialog(std::shared_ptr<const WorkerConfig> workerConfig,
                                                 bool hideCurrentDialog = false);
+
+/// What a crate holds, with the accept button alone. Null, after a warning, for no pack.
+PackRewardsPreviewDialog* DisplayPackRewardsPreviewDialog(std::shared_ptr<const PackRewards> packRewards,
+                                                          bool hideCurrentDialog = false);
+/// Opens the shop at that category from within a flow of dialogs, hiding the current one until the player leaves the
+/// shop.
+ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName);
 
 } // namespace DialogHelper
