@@ -6,6 +6,7 @@
 #include "framework/platform/PlatformUtil.h"
 #include "framework/time/TimeManager.h"
 #include "framework/util/TimeHelper.h"
+#include "shop/iap/IAPPlatformManager.h"
 #include "shop/subscriptions/SubscriptionStoreLink.h"
 #include "state/ConfigIndex.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -38,7 +39,7 @@ void ApplyConfiguredTerm(SubscriptionModel& model, const SubscriptionConfig& con
 } // namespace
 
 void SubscriptionManager::OnCreate() {
-    BaseManager::OnCreate();
+    Listen(IAPPlatformManager::lateInitialization, &SubscriptionManager::UpdateSubscriptionModels);
 }
 
 Routine SubscriptionManager::PreInitialize() {

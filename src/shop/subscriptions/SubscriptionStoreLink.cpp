@@ -1,26 +1,32 @@
 #include "shop/subscriptions/SubscriptionStoreLink.h"
 
-// TODO(shop): the store adapter's subscription information and the bundles' product ids.
+#include "shop/iap/IAPBundleConfig.h"
+#include "shop/iap/IAPManager.h"
+#include "shop/iap/IAPPlatformManager.h"
+
 namespace SubscriptionStoreLink {
 
-std::string GetBundleProductId(const std::string&) {
-    return {};
+std::string GetBundleProductId(const std::string& bundleName) {
+    const auto bundle = bundleName.empty() ? nullptr : IAPManager::instance().GetBundleConfig(bundleName);
+    return bundle ? bundle->productId() : std::string();
 }
 
 bool IsStoreInitialized() {
-    return false;
+    return IAPPlatformManager::instance().initialized();
 }
 
 bool IsStoreSettled() {
-    return true;
+    // With purchases switched off the store is never started, and nothing would end the wait for it.
+    return IAPPlatformManager::instance().hasDeferredInitialization() || IAPManager::instance().initialized();
 }
 
-const SubscriptionInfo* GetCurrentSubscriptionInfo(const std::string&) {
-    return nullptr;
+const SubscriptionInfo* GetCurrentSubscriptionInfo(const std::string& productId) {
+    return IAPPlatformManager::instance().GetCurrentSubscriptionInfo(productId);
 }
 
 std::vector<std::pair<std::string, SubscriptionInfo>> GetCurrentSubscriptionInfos() {
-    return {};
+    const auto& infos = IAPPlatformManager::instance().currentSubscriptionInfosByProductId();
+    return {infos.begin(), infos.end()};
 }
 
 } // namespace SubscriptionStoreLink

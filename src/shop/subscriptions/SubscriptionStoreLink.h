@@ -12,7 +12,7 @@ namespace SubscriptionStoreLink {
 std::string GetBundleProductId(const std::string& bundleName);
 /// The store is up.
 bool IsStoreInitialized();
-/// Start-up has stopped waiting for the store, which may still come up later.
+/// Start-up has stopped waiting for the store, which may still come up later, or purchases are switched off.
 bool IsStoreSettled();
 /// Null when the store tells nothing of the product.
 const SubscriptionInfo* GetCurrentSubscriptionInfo(const std::string& productId);

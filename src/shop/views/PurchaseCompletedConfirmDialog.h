@@ -10,12 +10,12 @@ class RewardCellLayout;
 class PurchaseCompletedConfirmDialog : public ConfirmDialog {
 public:
     struct Options : ConfirmDialog::Options {
-        std::shared_ptr<const IShopItemConfig> shopItemConfig;
+        std::shared_ptr<IShopItemConfig> shopItemConfig;
         Rewards rewards;
     };
 
     void Populate(std::shared_ptr<ConfirmDialog::Options> options);
 
     Ref<RewardCellLayout> rewardCellLayout;
-    std::shared_ptr<const IShopItemConfig> shopItemConfig;
+    std::shared_ptr<IShopItemConfig> shopItemConfig;
 };

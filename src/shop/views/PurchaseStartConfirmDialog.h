@@ -15,7 +15,7 @@ public:
     static constexpr float UPDATE_INTERVAL = 1.0f;
 
     struct Options : ConfirmDialog::Options {
-        std::shared_ptr<const IShopItemConfig> shopItemConfig;
+        std::shared_ptr<IShopItemConfig> shopItemConfig;
     };
 
     void Populate(std::shared_ptr<ConfirmDialog::Options> options);
@@ -23,7 +23,7 @@ public:
     void RefreshMessageText();
     virtual Template GetShopItemPrefab(const IShopItemConfig& item) const;
 
-    const std::shared_ptr<const IShopItemConfig>& shopItemConfig() const { return m_shopItemConfig; }
+    const std::shared_ptr<IShopItemConfig>& shopItemConfig() const { return m_shopItemConfig; }
 
     Ref<Node> costPanel;
     Template resourceCostCellPrefab;
@@ -35,7 +35,7 @@ public:
 protected:
     void OnUpdate() override;
 
-    std::shared_ptr<const IShopItemConfig> m_shopItemConfig;
+    std::shared_ptr<IShopItemConfig> m_shopItemConfig;
 
 private:
     float m_updateInterval = 0;
@@ -54,13 +54,12 @@ namespace DialogHelper {
 /// The confirmation before a purchase with a resource, or with `isRepurchase` the offer to buy it again after one.
 /// Accepting runs `onConfirmed`; closing, or accepting for an item that cannot be bought again, returns the item to
 /// its first price. Null for no item.
-PurchaseStartConfirmDialog* DisplayPurchaseStartedConfirmDialog(std::shared_ptr<const IShopItemConfig> item,
+PurchaseStartConfirmDialog* DisplayPurchaseStartedConfirmDialog(std::shared_ptr<IShopItemConfig> item,
                                                                 const std::string& context, Action onConfirmed,
                                                                 bool isRepurchase, bool hideCurrentDialog);
 
 /// The confirmation before a crate is bought; with `hideButtons` it has its close button alone. Null for no crate.
-ConfirmDialog* DisplayLootCratePurchaseStartDialog(std::shared_ptr<const IShopItemConfig> crate,
-                                                   const std::string& context, Action onConfirmed, bool hideButtons,
-                                                   bool hideCurrentDialog);
+ConfirmDialog* DisplayLootCratePurchaseStartDialog(std::shared_ptr<IShopItemConfig> crate, const std::string& context,
+                                                   Action onConfirmed, bool hideButtons, bool hideCurrentDialog);
 
 } // namespace DialogHelper

@@ -2,20 +2,20 @@
 
 #include "ui/cells/BaseCellLayout.h"
 
-class ShopCategoryConfig;
+#include "shop/config/ShopCategoryConfig.h"
 class ShopItemCell;
 class ShopItemCellLayout;
 
 /// One category of the shop: its title, its reset countdown, and the grid of its items.
-class ShopCategoryCell : public BaseCell<const ShopCategoryConfig> {
+class ShopCategoryCell : public BaseCell<ShopCategoryConfig> {
 public:
-    void Populate(std::shared_ptr<const ShopCategoryConfig> category) override;
+    void Populate(std::shared_ptr<ShopCategoryConfig> category) override;
     void Refresh() override;
     /// Takes the grid's columns and cell size from the category.
     void ResizeShopItemCells();
     std::vector<ShopItemCell*> GetItemCells() const;
 
-    const std::shared_ptr<const ShopCategoryConfig>& shopCategoryConfig() const { return data; }
+    const std::shared_ptr<ShopCategoryConfig>& shopCategoryConfig() const { return data; }
 
     Ref<Label> title;
     Ref<Image> titleBackground;

@@ -5,17 +5,16 @@
 #include "ui/cells/BaseCellLayout.h"
 
 class Button;
-class IAPBundleCostCell;
 class IconAndAmountBehaviour;
 class IconAndLabelCellLayout;
-class IShopItemConfig;
+#include "shop/config/IShopItemConfig.h"
 class PrefabAndLabelBehaviour;
 class PurchaseCompletedConfirmDialog;
 class ResourceCostCell;
 
 /// One shop item: its picture, texts, rewards and price, and the button that buys it. The shop's categories hold
 /// them, and the interstitials and pop-ups show one at a time with display options.
-class ShopItemCell : public BaseCell<const IShopItemConfig> {
+class ShopItemCell : public BaseCell<IShopItemConfig> {
 public:
     struct DisplayOptions {
         virtual ~DisplayOptions() = default;
@@ -26,25 +25,26 @@ public:
         bool showExpiredTimer = false;
     };
 
-    void Populate(std::shared_ptr<const IShopItemConfig> item) override;
-    virtual void Populate(std::shared_ptr<const IShopItemConfig> item, const DisplayOptions* options);
+    void Populate(std::shared_ptr<IShopItemConfig> item) override;
+    virtual void Populate(std::shared_ptr<IShopItemConfig> item, const DisplayOptions* options);
     void Refresh() override;
     virtual void SetInteractable();
 
     /// Bound to the purchase buttons.
     void OnPurchase();
-    void OnFirstPurchaseSuccess(std::shared_ptr<const IShopItemConfig> item, Rewards rewards);
-    void OnPurchaseSuccess(std::shared_ptr<const IShopItemConfig> item, Rewards rewards);
-    void OnRepurchaseSuccess(std::shared_ptr<const IShopItemConfig> item, Rewards rewards,
+    void OnFirstPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards);
+    void OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards);
+    void OnRepurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards,
                              PurchaseCompletedConfirmDialog* dialog);
     /// The chest perk's stacks changed; 0 shows the normal purchase button.
     void OnPerkStack(int stacks);
 
-    const std::shared_ptr<const IShopItemConfig>& shopItemConfig() const { return data; }
+    const std::shared_ptr<IShopItemConfig>& shopItemConfig() const { return data; }
     bool forceActiveStatus() const { return m_forceActiveStatus; }
     bool showExpiredTimer() const { return m_showExpiredTimer; }
     ResourceCostCell* resourceCostCell() const;
-    IAPBundleCostCell* iAPBundleCostCell() const;
+    /// The cell of the store price, for an item sold for real money.
+    Component* iAPBundleCostCell() const;
 
     /// Raised with the cell on every tap that may buy, whether or not the purchase then completes.
     Event<ShopItemCell&> onPurchaseEvent;

@@ -15,7 +15,7 @@ class IShopItemConfig;
 class PackRewards;
 struct PackRollRewardConfig;
 
-enum class LootPackRewardRarity;
+enum class WorkerRarity;
 
 /// How a shop item is presented wherever it is shown: the shop's cells, its dialogs, its pop-ups, the navigation
 /// button, the time-warp dialog. Every key is a fixed prefix and a name. A null item gives null, false or nothing.
@@ -26,6 +26,8 @@ namespace ShopItemUIHelper {
 bool IsActive(const IShopItemConfig* item);
 /// Whether it can be bought now, apart from its purchase limits.
 bool IsInteractable(const IShopItemConfig* item);
+/// Whether a cell would let the item be bought now: it is shown, can be bought, and is within its purchase limits.
+bool CanBePurchasedNow(const IShopItemConfig* item);
 /// The price of an item bought with a resource; null for all others.
 std::shared_ptr<ICost> GetCost(const IShopItemConfig* item);
 
@@ -60,9 +62,9 @@ Rewards GetPackRewardShopItemRewardDatas(const IShopItemConfig* item);
 /// A crate's guaranteed worker cards, summed by rarity, the highest first.
 IconAndLabelDatas GetWorkerCardRewardDatas(const IShopItemConfig* item);
 /// A worker-card reward's rarity and its least count; `None` and 0 for anything else.
-std::pair<RewardRarity, double> GetWorkerNameAndAmountFromWorkerReward(const IReward* reward);
+std::pair<WorkerRarity, double> GetWorkerNameAndAmountFromWorkerReward(const IReward* reward);
 std::shared_ptr<PackRollRewardConfig> GetFeaturePackReward(const IShopItemConfig* item);
-LootPackRewardRarity GetRarity(const IShopItemConfig* item);
+RewardRarity GetRarity(const IShopItemConfig* item);
 bool GetUsePerk(const IShopItemConfig* item);
 
 // Cost cells.

@@ -2,14 +2,13 @@
 
 #include "shop/views/ShopItemCell.h"
 
-class SmartWorkerCardShopItemConfig;
 class WorkerCell;
 class WorkerConfig;
 
 /// A black-market card: the worker's own cell in place of a picture, and a price that rises with each purchase.
 class WorkerCardShopItemCell : public ShopItemCell {
 public:
-    void Populate(std::shared_ptr<const IShopItemConfig> item) override;
+    void Populate(std::shared_ptr<IShopItemConfig> item) override;
     void Refresh() override;
     void SetInteractable() override;
     /// Bound to the worker's picture.
@@ -18,7 +17,8 @@ public:
 
     Template workerCellPrefab;
     Ref<Node> workerCellContainer;
-    std::shared_ptr<const SmartWorkerCardShopItemConfig> workerCardShopItemConfig;
+    /// The black-market card shown; null for an item of another kind.
+    std::shared_ptr<IShopItemConfig> workerCardShopItemConfig;
     Ref<WorkerCell> workerCell;
     std::shared_ptr<const WorkerConfig> workerConfig;
 

@@ -13,7 +13,7 @@ public:
     /// Marks the subscription as seen, so that its red dot shows this once.
     void Populate(std::shared_ptr<ICellData> cellData) override;
     void OnUpdate() override;
-    void Refresh();
+    void Refresh() override;
     /// Collects the current period's reward.
     void OnClaimButtonClick();
     void OnInfoClick();
