@@ -27,6 +27,7 @@
 #include "services/notifications/NotificationsConfig.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionConfig.h"
+#include "shop/subscriptions/SubscriptionConfig.h"
 #include "state/items/ItemConfig.h"
 #include "state/resources/ResourceConfig.h"
 #include "state/user/UserConfig.h"
@@ -75,6 +76,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<RewardsConfig>(),
         FileOf<SessionConfig>(),
         FileOf<StatisticsConfig>(),
+        FileOf<SubscriptionsConfig>(),
         FileOf<TimeConfig>(),
         FileOf<ToasterConfig>(),
         FileOf<TraitsConfig>(),
