@@ -7,6 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/performance/FPSCounter.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
+#include "platform/store/LocalStoreSheet.h"
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(KeyboardShortcuts, Component, ToggleFPSCounter);
@@ -25,8 +26,8 @@ void KeyboardShortcuts::OnEscapeKeyUp() {
     if (!GameManager::IsReady())
         return;
     ViewManager& views = ViewManager::instance();
-    // The screen of an outside service is up, and takes the key itself.
-    if (views.mainCamera && !views.mainCamera->enabled())
+    // The screen or the sheet of an outside service is up, and takes the key itself.
+    if ((views.mainCamera && !views.mainCamera->enabled()) || LocalStoreSheet::IsShown())
         return;
     BaseDialog* dialog = views.activeDialog();
     if (!dialog && views.activeScreen())

@@ -1,5 +1,6 @@
 #include "platform/store/LocalStoreSheet.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 
@@ -16,4 +17,9 @@ void LocalStoreSheet::Show(const std::string& title, const std::string& price) {
 void LocalStoreSheet::Answer(SheetAnswer answer) {
     if (const auto answered = std::exchange(onAnswer, nullptr))
         answered(answer);
+}
+
+void LocalStoreSheet::OnUpdate() {
+    if (Input::Current().WasPressed(Key::Escape))
+        OnCancelClick();
 }

@@ -26,6 +26,14 @@ public:
 
     std::function<void(SheetAnswer)> onAnswer;
 
+    /// While a sheet is up it takes the back key, as a cancel, and the game beneath does not see it.
+    static bool IsShown() { return s_shown > 0; }
+
 private:
+    void OnEnable() override { ++s_shown; }
+    void OnDisable() override { --s_shown; }
+    void OnUpdate() override;
     void Answer(SheetAnswer answer);
+
+    static inline int s_shown = 0;
 };

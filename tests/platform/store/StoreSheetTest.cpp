@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 #include "support/StoreRecorder.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 
@@ -50,6 +52,27 @@ TEST_F(StoreSheetTest, ThePlayerAnswersAPurchaseByTheSheetsButtons) {
             listener.controller->ConfirmPendingPurchase(listener.deliveries.back().product, "TK-000001");
     }
     EXPECT_THAT(States(), ElementsAre("consumed", "deferred"));
+}
+
+TEST_F(StoreSheetTest, TheBackKeyCancelsTheSheetAndNothingBeneathIt) {
+    Launch();
+    store().Initialize({{"gems", StoreProductType::Consumable, {{GOOGLE_PLAY_STORE, "android.gems"}}}}, listener);
+    game().Wait(0.1);
+    listener.Take();
+    DialogHelper::DisplayConfirmDialog(std::make_shared<ConfirmDialog::Options>());
+    game().Wait(1);
+    ASSERT_TRUE(ViewManager::instance().activeDialog());
+    listener.controller->InitiatePurchase("gems", "consume");
+    game().Wait(0.2);
+    ASSERT_TRUE(store().sheet());
+
+    game().PressBack();
+    game().Wait(0.2);
+    EXPECT_FALSE(store().sheet());
+    EXPECT_THAT(listener.Take(), ElementsAre("failed gems: Cancelled"));
+    EXPECT_TRUE(ViewManager::instance().activeDialog()) << "the key reached the dialog beneath the sheet";
+    game().PressBack();
+    EXPECT_FALSE(ViewManager::instance().activeDialog());
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "framework/GameMode.h"
+#include "framework/managers/BaseManager.h"
+#include "shop/iap/IAPConfig.h"
+
+class IAPShopItemConfig;
+class IShopItemConfig;
+struct StoreProduct;
+
+struct IAPPurchase;
+using IAPPurchaseDelegate = std::function<void(const IAPPurchase&)>;
+
+/// One purchase on its way from the store to the player.
+struct IAPPurchase {
+    /// The store's id of the bundle's product.
+    std::string productId;
+    /// Where it was started, for analytics: "DeferredProvision" for a delivery that was not asked for now.
+    std::string context;
+    /// Called once the purchase is granted, saved and confirmed; none for a queued delivery.
+    IAPPurchaseDelegate purchaseCallback;
+    /// The store's transaction, once delivered.
+    std::string transactionId;
+    /// The item sold, when it is known in this run.
+    std::shared_ptr<IShopItemConfig> shopItem;
+};
+
+/// Real-money purchases: one at a time, granted, written to the save, saved, and only then confirmed to the store.
+/// Deliveries that nobody is waiting for (paid on another device, after a restart, restored) are queued and granted one
+/// by one. A transaction is granted once: its id goes into the save with the grant, and a delivery of a granted id is
+/// only confirmed. What an item grants is recorded in the save when its purchase starts, so that a late delivery pays
+/// what the player bought.
+class IAPManager : public BaseManager<IAPManager> {
+public:
+    using IAPPurchaseDelegate = ::IAPPurchaseDelegate;
+
+    static constexpr const char* BUNDLE_COUNTER_PREFIX = "IAPPurchase_";
+    static constexpr const char* IS_PAYER_FLAG = "isPayer";
+    static constexpr const char* MOST_RECENT_PURCHASE_TIMER = "MostRecentPurchaseTime";
+    static constexpr const char* REAL_MONEY_SPENT_COUNTER = "RealMoneySpent";
+    static constexpr const char* DEFERRED_PROVISION_CONTEXT = "DeferredProvision";
+    static constexpr float FALLBACK_RESTORE_COOLDOWN = 60;
+    /// How many granted transactions the save remembers.
+    static constexpr int MAX_GRANTED_TRANSACTION_IDS = 200;
+
+    /// The store came up after start-up.
+    static inline Event<> lateInitialization;
+
+    Routine PreInitialize();
+    Routine Initialize();
+
+    // Purchases
+
+    /// Starts a purchase of the bundle; the callback runs once it is granted, saved and confirmed, never when it is
+    /// refused or fails. `shopItem` is the item sold, when the caller has it: otherwise the one that sells the bundle.
+    void Purchase(const std::string& bundleName, const std::string& context, IAPPurchaseDelegate purchaseCallback,
+                  std::shared_ptr<IShopItemConfig> shopItem = nullptr);
+    bool HasPendingPurchase() const { return m_pendingPurchase.has_value(); }
+    bool IsPendingPurchaseOf(const std::string& productId) const {
+        return m_pendingPurchase && m_pendingPurchase->productId == productId;
+    }
+    /// The callback gets the store's answer, or false at once while the cooldown runs.
+    void RestoreTransactions(std::function<void(bool)> callback);
+    /// Whether the save holds that transaction as granted.
+    bool IsTransactionGranted(const std::string& transactionId) const;
+
+    /// Deliveries waiting to be granted, oldest first.
+    std::deque<IAPPurchase> pendingProvisionQueue;
+
+    // Queries
+
+    std::shared_ptr<IAPBundleConfig> GetBundleConfig(const std::string& bundleName) const;
+    const std::vector<std::shared_ptr<IAPBundleConfig>>& GetBundleConfigs() const { return m_bundleConfigs; }
+    std::shared_ptr<IAPBundleConfig> GetBundleConfigByProductId(const std::string& productId) const;
+    /// By the store's own id.
+    const StoreProduct* GetProduct(const std::string& productId) const;
+    std::shared_ptr<IAPShopItemConfig> GetShopItemConfig(const std::string& bundleName) const;
+    /// The store knows its product and its conditions pass.
+    bool IsBundleActive(IAPBundleConfig& bundle) const;
+    /// In currency units; 0 for a bundle that is not configured.
+    double GetRealMoneyPrice(const std::string& bundleName) const;
+    /// The store's price text; empty when the bundle or its product is unknown.
+    std::string GetFormattedProductPrice(const std::string& bundleName) const;
+    std::shared_ptr<IAPBundleConfig> GetDynamicIAPBundleForPrice(int price) const;
+    bool IsDynamicBundleName(const std::string& name) const;
+    const IAPConfig* config() const { return m_config.get(); }
+
+    // Bookkeeping
+
+    bool GetIsPayer() const;
+    void SetIsPayer(const IAPBundleConfig& bundle);
+    void SetMostRecentPurchaseTime(const IAPBundleConfig& bundle);
+    static std::string GetBundlePurchaseCounterKey(const std::string& bundleName);
+    int GetBundlePurchaseCounter(const std::string& bundleName, GameMode gameMode) const;
+    bool SetBundlePurchaseCounter(const std::string& bundleName, int value, GameMode gameMode);
+    void IncrementBundlePurchasedCounter(const std::string& bundleName, int increment, GameMode gameMode);
+    int GetRealMoneySpentCounter(GameMode gameMode) const;
+    void SetRealMoneySpentCounter(int cents, GameMode gameMode);
+    void IncrementRealMoneySpentCounter(int cents, GameMode gameMode);
+    int CalculateRealMoneySpent(GameMode gameMode) const;
+
+    // Promotion on the store's own page, which this platform does not support.
+
+    bool IsIAPStorePromotionEnabled() const;
+    bool HasDeferredPromotionalPurchase() const { return false; }
+    bool CanProcessDeferredIAPPromotion() const { return false; }
+    bool TryDisplayDeferredIAPPromotionDialog() { return false; }
+    bool OnFetchIAPStoreVisibilitySuccess(const std::string& /*productId*/) { return false; }
+    void ProcessDeferredIAPPromotion() {}
+    void UpdateIAPPromotedVisibility() {}
+
+    // The adapter's answers.
+
+    void OnPurchaseSuccess(const std::string& transactionId);
+    void OnPurchaseFailure(const std::string& error);
+    void OnConsumeSuccess();
+    void OnConsumeFailure(const std::string& reason);
+
+private:
+    void OnCreate() override;
+    void OnFixedUpdate() override;
+    void OnLateInitialization();
+
+    void RecordStartPurchaseAnalytics(const IAPBundleConfig& bundle, const std::string& context);
+    void OnPurchaseComplete(bool granted);
+    Routine FinalizeProvision();
+    void StartNextQueuedProvision();
+
+    std::shared_ptr<IAPConfig> m_config;
+    std::vector<std::shared_ptr<IAPBundleConfig>> m_bundleConfigs;
+    StringMap<std::shared_ptr<IAPBundleConfig>> m_bundleConfigsByName;
+    const std::vector<StoreProduct>* m_products = nullptr;
+    std::optional<IAPPurchase> m_pendingPurchase;
+    bool m_provisionInProgress = false;
+    bool m_mayShowProcessingAlert = true;
+    float m_restoreCooldown = 0;
+};
