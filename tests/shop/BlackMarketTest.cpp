@@ -118,7 +118,7 @@ TEST_F(BlackMarketTest, EveryPurchaseAddsTheSameSurchargeUntilTheLastOneAllowed)
     SetMarket(R"("maxItems": 4, "rarityToResourceCost": [{"rarity": "Rare", "value": 500}],
                  "rarityToCostModifier": [{"rarity": "Rare", "value": 50}],
                  "rarityToMaxPurchases": [{"rarity": "Rare", "value": 3}], "rarityToRewardAmount": [
-                 {"rarity": "Rare", "value": 2}, {"rarity": "Common", "value": 3}], "resourceCostAmountFallback": 40})");
+                 {"rarity": "Rare", "value": 2}, {"rarity": "Common", "value": 3}], "resourceCostAmountFallback": 40)");
     Start();
     workers().SetWorkerLevel("Corin", 1);
     Give("Workers", 10'000);

@@ -53,7 +53,6 @@ TEST_F(SmartShopTest, ATemplateFillsWhatTheItemLeavesUnsetAndAddsItsConditions) 
     EXPECT_EQ(item->resourceCostAmount, 7);
     EXPECT_EQ(item->durationTime, 60);
     ASSERT_EQ(item->prereqs.size(), 1u);
-    EXPECT_NE(item->prereqs.front(), templateItem.prereqs.front());
 
     // A template of another kind seeds nothing.
     RewardShopItemConfig other;

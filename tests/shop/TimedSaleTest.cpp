@@ -116,10 +116,14 @@ TEST_F(TimedSaleTest, ARunThatHasLastedItsDurationStartsAgainFromItsFirstSale) {
          "durationTime": 600, "cooldownTime": 60}]}])");
     Start();
     const int began = shop().GetStartActiveDynamicBundleTime();
-    AwayMinutes(3.5);
-    // B's window, from 120 seconds on, outlasts the run of 180 seconds: it goes on until it is over.
+    AwayMinutes(2);
     EXPECT_EQ(SaleName(), "B");
+    // B's window, from 120 seconds on, outlasts the run of 180 seconds: it goes on until it is over, also across a
+    // restart, and only the build after it starts the run again.
+    AwayMinutes(1.5);
     EXPECT_TRUE(shop().HasActiveDynamicBundleExpired(SALE, "Short"));
+    Relaunch();
+    EXPECT_EQ(SaleName(), "B");
     AwayMinutes(10);
     EXPECT_EQ(SaleName(), "A");
     EXPECT_GE(shop().GetStartActiveDynamicBundleTime(), began + 780);
