@@ -9,6 +9,7 @@ class LoadingDialog;
 class PackRewards;
 class PackRewardsPreviewDialog;
 class ShopScreenProxyDialog;
+class TimeWarpDialog;
 class WorkerConfig;
 class WorkerInfoDialog;
 class WorkerUpgradeDialog;
@@ -99,5 +100,7 @@ PackRewardsPreviewDialog* DisplayPackRewardsPreviewDialog(std::shared_ptr<const 
 /// Opens the shop at that category from within a flow of dialogs, hiding the current one until the player leaves the
 /// shop.
 ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName);
+/// Sells the time warp of that shop item; hides the dialog on top. Null while the town does not earn by itself.
+TimeWarpDialog* DisplayTimeWarpDialog(std::string timeWarpShopItemName);
 
 } // namespace DialogHelper
