@@ -1,0 +1,4 @@
+#include "shop/smart/SmartShopCategoryConfig.h"
+
+#include "engine/reflect/Describe.h"
+#include "shop/config/BaseShopItemConfig.h"
