@@ -7,6 +7,7 @@
 #include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/smart/WorkerUpgradeBundleShopItemConfig.h"
 #include "state/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 using namespace testing;
 
@@ -177,4 +178,19 @@ TEST_F(BlackMarketTest, TheUpgradeBundleSellsWhatTheNextLevelLacks) {
     workers().SetWorkerLevel("Bram", 2);
     EXPECT_FALSE(SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(workers().GetWorkerConfig("Bram")));
     log.TakeWarnings();
+}
+
+TEST_F(BlackMarketTest, ALevelThatTheWorkerCannotPayIsOfferedAsABundle) {
+    Start();
+    workers().SetWorkerLevel("Bram", 1);
+    std::vector<std::shared_ptr<IShopItemConfig>> started;
+    listener.Listen(ShopManager::purchaseStartEvent,
+                    [&](const std::shared_ptr<IShopItemConfig>& item) { started.push_back(item); });
+    DialogHelper::DisplayWorkerInfoDialog(workers().GetWorkerConfig("Bram"));
+    game().Wait(0.5);
+    game().Tap("LevelUpButton");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(started.front()->Is<WorkerUpgradeBundleShopItemConfig>());
+    EXPECT_EQ(started.front()->GetName(), "Bram");
+    EXPECT_EQ(workers().GetWorkerLevel("Bram"), 1);
 }
