@@ -1,3 +1,4 @@
+#include "content/text/LocalizationManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/WorkerCardReward.h"
@@ -172,7 +173,9 @@ TEST_F(BlackMarketTest, TheUpgradeBundleSellsWhatTheNextLevelLacks) {
             else if (const auto* cards = reward->As<WorkerCardReward>())
                 rewards.push_back(fmt::format("{} {}", cards->workerName, cards->count));
         EXPECT_EQ(rewards, c.rewards) << c.need;
-        EXPECT_THAT(bundle->LocalizeDescription(), EndsWith("_" + c.need + ">"));
+        const std::string key = bundle->GetLocalizationKey("ShopItemDescription_") + "_" + c.need;
+        EXPECT_EQ(bundle->LocalizeDescription(),
+                  LocalizationManager::instance().GetText(key, bundle->GetLocalizationReplacementStrings()));
         EXPECT_EQ(bundle->category, "Hidden");
     }
     workers().SetWorkerLevel("Bram", 2);
