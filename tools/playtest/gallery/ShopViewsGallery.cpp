@@ -29,6 +29,21 @@ std::shared_ptr<IShopItemConfig> First(const char* categoryName) {
     return nullptr;
 }
 
+/// The shop's first time warp, or one made up for the picture.
+std::shared_ptr<IShopItemConfig> TimeWarp() {
+    if (auto warp = First<TimeWarpShopItemConfig>(ShopCategory::TIME_WARP))
+        return warp;
+    auto warp = std::make_shared<TimeWarpShopItemConfig>();
+    warp->name = "TimeWarp1h";
+    warp->category = ShopCategory::TIME_WARP;
+    warp->period = 3600;
+    warp->resourceCostName = "Premium";
+    warp->resourceCostAmount = 40;
+    warp->canRebuy = true;
+    warp->costTierModifiers = {0.8f};
+    return warp;
+}
+
 void Confirm(const std::shared_ptr<IShopItemConfig>& item, bool isRepurchase) {
     DialogHelper::DisplayPurchaseStartedConfirmDialog(item, "Gallery", [] {}, isRepurchase, false);
 }
@@ -51,10 +66,10 @@ const GalleryEntry PROXY("ShopScreenProxyDialog", [](Playtest& game) {
 });
 
 const GalleryEntry CONFIRM("PurchaseStartConfirmDialog",
-                           [](Playtest&) { Confirm(First<TimeWarpShopItemConfig>(ShopCategory::TIME_WARP), false); });
+                           [](Playtest&) { Confirm(TimeWarp(), false); });
 
 const GalleryEntry AGAIN("PurchaseStartConfirmDialog_Again",
-                         [](Playtest&) { Confirm(First<TimeWarpShopItemConfig>(ShopCategory::TIME_WARP), true); });
+                         [](Playtest&) { Confirm(TimeWarp(), true); });
 
 const GalleryEntry BUNDLE("RewardBundlePurchaseConfirmDialog", [](Playtest&) {
     const auto worker = WorkerManager::instance().GetWorkerConfig("Bram");
@@ -63,16 +78,14 @@ const GalleryEntry BUNDLE("RewardBundlePurchaseConfirmDialog", [](Playtest&) {
 
 const GalleryEntry COMPLETED("PurchaseCompletedConfirmDialog", [](Playtest&) {
     auto options = std::make_shared<PurchaseCompletedConfirmDialog::Options>();
-    options->shopItemConfig = First<RewardShopItemConfig>(ShopCategory::WORKERS);
+    options->shopItemConfig = TimeWarp();
     options->rewards = {std::make_shared<ResourceReward>("Workers", 120),
                         std::make_shared<ResourceReward>("Premium", 25)};
     DialogHelper::Display<PurchaseCompletedConfirmDialog>(false, std::shared_ptr<ConfirmDialog::Options>(options));
 });
 
 const GalleryEntry PREVIEW("PackRewardsPreviewDialog", [](Playtest&) {
-    const auto crate = std::dynamic_pointer_cast<PackRewardsShopItemConfig>(
-        First<PackRewardsShopItemConfig>(ShopCategory::LOOT_CRATE));
-    DialogHelper::DisplayPackRewardsPreviewDialog(crate ? crate->GetPackRewards() : nullptr);
+    DialogHelper::DisplayPackRewardsPreviewDialog(LootManager::instance().GetPackRewardsWithName("Iron"));
 });
 
 } // namespace
