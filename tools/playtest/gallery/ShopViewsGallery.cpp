@@ -1,5 +1,6 @@
 // The shop screen and its purchase dialogs.
 #include "playtest/gallery/Gallery.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/loot/LootManager.h"
@@ -65,16 +66,23 @@ const GalleryEntry PROXY("ShopScreenProxyDialog", [](Playtest& game) {
     game.Wait(1.5);
 });
 
-const GalleryEntry CONFIRM("PurchaseStartConfirmDialog",
-                           [](Playtest&) { Confirm(TimeWarp(), false); });
+const GalleryEntry CONFIRM("PurchaseStartConfirmDialog", [](Playtest&) { Confirm(TimeWarp(), false); });
 
-const GalleryEntry AGAIN("PurchaseStartConfirmDialog_Again",
-                         [](Playtest&) { Confirm(TimeWarp(), true); });
+const GalleryEntry AGAIN("PurchaseStartConfirmDialog_Again", [](Playtest&) { Confirm(TimeWarp(), true); });
 
-const GalleryEntry BUNDLE("RewardBundlePurchaseConfirmDialog", [](Playtest&) {
-    const auto worker = WorkerManager::instance().GetWorkerConfig("Bram");
-    Confirm(SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(worker), false);
-});
+const GalleryEntry BUNDLE(
+    "RewardBundlePurchaseConfirmDialog",
+    [](Playtest&) {
+        // A worker one level short of the cap, with few of the cards for it.
+        const PrestigeManager& prestige = PrestigeManager::instance();
+        int& levelCap = prestige.GetPrestigeLevelConfigs().at(prestige.GetTotalPrestigeLevel() - 1)->maxWorkerLevel;
+        levelCap = std::max(levelCap, 2);
+        WorkerManager& workers = WorkerManager::instance();
+        workers.SetWorkerLevel("Bram", 1);
+        workers.SetWorkerCards("Bram", 1);
+        Confirm(SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(workers.GetWorkerConfig("Bram")), false);
+    },
+    [](Playtest&) { WorkerManager::instance().RemoveWorkers(WorkerManager::instance().workerConfigs()); });
 
 const GalleryEntry COMPLETED("PurchaseCompletedConfirmDialog", [](Playtest&) {
     auto options = std::make_shared<PurchaseCompletedConfirmDialog::Options>();
