@@ -15,7 +15,7 @@ std::shared_ptr<PackRewardsShopItemConfig> Crate() {
             if (auto crate = std::dynamic_pointer_cast<PackRewardsShopItemConfig>(item))
                 return crate;
     auto crate = std::make_shared<PackRewardsShopItemConfig>();
-    crate->name = "Chest_Wooden";
+    crate->name = "Gilded";
     crate->category = ShopCategory::LOOT_CRATE;
     crate->resourceCostName = "Premium";
     crate->resourceCostAmount = 120;
