@@ -391,6 +391,7 @@ TEST_F(RewardsTest, CostsArePaidWholeOrNotAtAll) {
 }
 
 TEST_F(RewardsTest, ASetIsTheConfiguredListAndALimitIsTheLeastOfItsRewards) {
+    SetConfig("RewardsConfig", "{}");
     EXPECT_THAT(RewardHelper::GetRewardsFromRewardSet(""), testing::IsEmpty());
     EXPECT_THAT(RewardHelper::GetRewardsFromRewardSet("Daily"), testing::IsEmpty());
     const auto points = Load("ResourceReward", R"("resourceName": "Points", "amount": 5)");
