@@ -3,7 +3,7 @@
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
-#include "shop/interstitials/LootCratePurchaseStartDialog.h"
+#include "shop/views/PurchaseStartConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -23,10 +23,7 @@ std::shared_ptr<PackRewardsShopItemConfig> Crate() {
 }
 
 const GalleryEntry CRATE("LootCratePurchaseStartDialog", [](Playtest&) {
-    auto options = std::make_shared<LootCratePurchaseStartDialog::Options>();
-    options->shopItemConfig = Crate();
-    options->closeButtonVisible = true;
-    DialogHelper::Display<LootCratePurchaseStartDialog>(false, std::shared_ptr<ConfirmDialog::Options>(options));
+    DialogHelper::DisplayLootCratePurchaseStartDialog(Crate(), "Gallery", {}, false, false);
 });
 
 } // namespace
