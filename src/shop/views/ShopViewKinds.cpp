@@ -2,6 +2,9 @@
 
 #include "shop/config/IShopItemConfig.h"
 #include "shop/config/ShopCategoryConfig.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/interstitials/LootCratePurchaseStartDialog.h"
+#include "shop/interstitials/SmartWorkerPurchaseStartConfirmDialog.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopItemUIHelper.h"
 
@@ -50,11 +53,18 @@ bool IsWorkerUpgradeBundle(const IShopItemConfig*) {
 }
 
 PurchaseStartConfirmDialog* StackBlackMarketConfirmDialog(bool hideCurrentDialog) {
-    return ViewManager::instance().StackDialog<PurchaseStartConfirmDialog>(hideCurrentDialog);
+    return ViewManager::instance().StackDialog<SmartWorkerPurchaseStartConfirmDialog>(hideCurrentDialog);
 }
 
-ConfirmDialog* DisplayCrateConfirmDialog(const std::shared_ptr<IShopItemConfig>&, const ConfirmDialog::Options&, bool) {
-    return nullptr;
+ConfirmDialog* DisplayCrateConfirmDialog(const std::shared_ptr<IShopItemConfig>& crate,
+                                         const ConfirmDialog::Options& buttons, bool hideCurrentDialog) {
+    auto options = std::make_shared<LootCratePurchaseStartDialog::Options>();
+    static_cast<ConfirmDialog::Options&>(*options) = buttons;
+    options->shopItemConfig = std::dynamic_pointer_cast<PackRewardsShopItemConfig>(crate);
+    if (!options->shopItemConfig)
+        return nullptr;
+    return DialogHelper::Display<LootCratePurchaseStartDialog>(hideCurrentDialog,
+                                                               std::shared_ptr<ConfirmDialog::Options>(options));
 }
 
 bool IsDynamicSaleCategory(const ShopCategoryConfig*) {

@@ -3,6 +3,7 @@
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -24,6 +25,11 @@ std::shared_ptr<PackRewardsShopItemConfig> Crate() {
 
 const GalleryEntry CRATE("LootCratePurchaseStartDialog", [](Playtest&) {
     DialogHelper::DisplayLootCratePurchaseStartDialog(Crate(), "Gallery", {}, false, false);
+});
+
+const GalleryEntry SUBSCRIPTIONS("SubscriptionCategoryInterstitialDialog", [](Playtest&) {
+    DialogHelper::DisplaySubscriptionCategoryInterstitialDialog("Gallery", {}, false,
+                                                                std::vector<std::string>{"SkipAds"});
 });
 
 } // namespace
