@@ -1,8 +1,11 @@
 // The shop's offers outside the shop screen: the crate's confirmation, the interstitials and the time warps.
+#include "content/text/LocalizationManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/interstitials/ShopCategoryInterstitialDialog.h"
+#include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -22,6 +25,31 @@ std::shared_ptr<PackRewardsShopItemConfig> Crate() {
     crate->resourceCostAmount = 120;
     return crate;
 }
+
+/// The first item of the category, or else the shop's first item.
+std::shared_ptr<IShopItemConfig> FirstItem(const std::string& category) {
+    const ShopManager& shop = ShopManager::instance();
+    if (const auto* items = shop.GetShopItemConfigsInCategory(category); items && !items->empty())
+        return items->front();
+    return shop.GetShopItemConfigs().empty() ? nullptr : shop.GetShopItemConfigs().front();
+}
+
+const GalleryEntry SALE_NEW("SmartCategoryInterstitialDialog", [](Playtest&) {
+    DialogHelper::DisplaySmartCategoryInterstitialDialog(
+        FirstItem(ShopCategory::DYNAMIC_SALE),
+        LocalizationManager::instance().GetText("DialogTitle_SmartCategoryInterstitialDialog_New"), "new_bundle");
+});
+
+const GalleryEntry SALE_PROMOTED("ShopCategoryInterstitialDialog", [](Playtest&) {
+    DialogHelper::DisplayShopCategoryInterstitialDialog(
+        FirstItem(ShopCategory::DYNAMIC_SALE),
+        LocalizationManager::instance().GetPrefixedText("ShopCategoryTitle_", ShopCategory::DYNAMIC_SALE), {}, {});
+});
+
+const GalleryEntry BLACK_MARKET("SmartWorkerPurchaseStartConfirmDialog", [](Playtest&) {
+    DialogHelper::DisplayPurchaseStartedConfirmDialog(FirstItem(ShopCategory::BLACK_MARKET_WORKERS), "Gallery", {},
+                                                      false, false);
+});
 
 const GalleryEntry CRATE("LootCratePurchaseStartDialog", [](Playtest&) {
     DialogHelper::DisplayLootCratePurchaseStartDialog(Crate(), "Gallery", {}, false, false);
