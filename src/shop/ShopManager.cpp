@@ -106,29 +106,6 @@ bool ShopManager::TryDisplayDelayedExpiredDynamicShopItem() {
 bool ShopManager::TryDisplayDelayedNewDynamicShopItem() {
     return false;
 }
-std::string ShopManager::GetActiveDynamicBundleName() const {
-    return {};
-}
-void ShopManager::SetActiveDynamicBundleName(const std::string&) {}
-int ShopManager::GetStartActiveDynamicBundleTime() const {
-    return 0;
-}
-void ShopManager::SetStartActiveDynamicBundleTime(int) {}
-bool ShopManager::HasActiveDynamicBundleExpired(const std::string&, const std::string&) const {
-    return true;
-}
-void ShopManager::ResetDynamicBundles() {}
-void ShopManager::ResetDynamicBundle(const std::shared_ptr<ShopCategoryConfig>&) {}
-void ShopManager::QueueNewDynamicShopCategoryItemDialogForDisplay(const std::shared_ptr<IShopItemConfig>&) {}
-void ShopManager::QueueExpiredDynamicShopCategoryItemDialogForDisplay(const std::shared_ptr<IShopItemConfig>&) {}
-bool ShopManager::GetDailyNewBundleDisplayedFlag() const {
-    return false;
-}
-void ShopManager::SetDailyNewBundleDisplayedFlag(bool) {}
-bool ShopManager::GetDailyExpiredBundleDisplayedFlag() const {
-    return false;
-}
-void ShopManager::SetDailyExpiredBundleDisplayedFlag(bool) {}
 std::shared_ptr<IShopItemConfig> ShopManager::GetShopItemForNewInterstitial(GameMode) const {
     return nullptr;
 }

@@ -27,7 +27,10 @@
 #include "services/notifications/NotificationsConfig.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionConfig.h"
+#include "shop/config/ShopConfig.h"
 #include "shop/iap/IAPConfig.h"
+#include "shop/popup/GameboardPopupConfig.h"
+#include "shop/subscriptions/SubscriptionConfig.h"
 #include "state/items/ItemConfig.h"
 #include "state/resources/ResourceConfig.h"
 #include "state/user/UserConfig.h"
@@ -61,6 +64,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
         FileOf<GameHelpConfig>(),
+        FileOf<GameboardPopupConfig>(),
         FileOf<GrantsConfig>(),
         FileOf<IAPConfig>(),
         FileOf<IdleConfig>(),
@@ -76,7 +80,9 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),
         FileOf<SessionConfig>(),
+        FileOf<ShopConfig>(),
         FileOf<StatisticsConfig>(),
+        FileOf<SubscriptionsConfig>(),
         FileOf<TimeConfig>(),
         FileOf<ToasterConfig>(),
         FileOf<TraitsConfig>(),
@@ -90,6 +96,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         {"investment_templates", &ReadStrictly<InvestmentTemplateConfig>},
         {"investment_types", &ReadStrictly<InvestmentTypeConfig>},
         {"prestige", &ReadStrictly<PrestigeLevelConfigs>},
+        {"shop_categories", &ReadStrictly<ShopCategoryFileConfig>},
         {"trophies", &ReadStrictly<TrophyConfigs>},
         {"workers", &ReadStrictly<WorkerConfigs>},
     };

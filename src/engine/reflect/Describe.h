@@ -37,6 +37,10 @@ inline constexpr ValueOps VALUE_OPS{
     },
     [](const void* value) { return Codec<T>::IsBlank(*static_cast<const T*>(value)); },
     [](const void* initial) { return Codec<T>::BlankCounts(*static_cast<const T*>(initial)); },
+    std::is_copy_assignable_v<T> ? +[](const void* from, void* to) {
+        if constexpr (std::is_copy_assignable_v<T>)
+            *static_cast<T*>(to) = *static_cast<const T*>(from);
+    } : nullptr,
 };
 
 template <class Class, class Base>

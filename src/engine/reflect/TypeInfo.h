@@ -23,6 +23,8 @@ struct ValueOps {
     bool (*isBlank)(const void* value);
     /// Whether a member that starts with this value has to tell a blank value from an absent one.
     bool (*blankCounts)(const void* initial);
+    /// A plain assignment, which shares what a `shared_ptr` points to; null for a type that cannot be assigned.
+    void (*assign)(const void* from, void* to);
 };
 
 /// The numbers that a member may hold, both ends included.

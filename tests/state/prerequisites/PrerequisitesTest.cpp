@@ -166,6 +166,9 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"TrophyClaimed", R"("name": "Builder", "tier": 1, "comparisonType": "lt")", true},
         {"TrophiesClaimed", R"("trophyType": "Quest", "count": 0)", true},
         {"TrophiesClaimed", R"("trophyType": "Quest", "count": 99)", false},
+        {"SubscriptionActive", R"("name": "Club", "active": false)", false},
+        {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds")", true},
+        {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds", "active": true)", false},
 
         {"Complex", R"("operatorType": "and", "prereqs": [null])", true},
         {"Complex", R"("operatorType": "or", "prereqs": [null])", false},
