@@ -1,14 +1,16 @@
 #include "shop/SmartShopTest.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "services/session/SessionManager.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
+#include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 #include "shop/popup/GameboardPopupManager.h"
 #include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
 #include "shop/timewarp/TimeWarpDialog.h"
-#include "shop/views/ShopItemCell.h"
+#include "shop/views/SaleShopItemCell.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -93,6 +95,41 @@ TEST_F(ShopOffersTest, ATapOnTheBannerPromotesTheSaleWhichClosesWhenItsOwnItemIs
     popups().UpdatePopup();
     game().Wait(0.5);
     EXPECT_FALSE(BannerShown());
+}
+
+TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndAndClosesOnlyWhenThatIsBought) {
+    SetSale(RUN);
+    Start(R"("resources": {"Premium": 1000})");
+    const auto sale = OnlyItem(SALE);
+    auto* notice = DialogHelper::DisplaySmartCategoryInterstitialDialog(sale, "Brand new", "new_bundle");
+    ASSERT_NE(notice, nullptr);
+    game().Wait(0.5);
+    const auto* cell = dynamic_cast<SaleShopItemCell*>(notice->shopItemCell());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->shopItemConfig(), sale);
+    EXPECT_EQ(cell->bannerText->text, "Brand new");
+    EXPECT_EQ(DialogHelper::DisplaySmartCategoryInterstitialDialog(nullptr, "Brand new", "new_bundle"), nullptr);
+
+    AwayMinutes(61);
+    ASSERT_EQ(Top(), notice);
+    EXPECT_EQ(cell->timer->text, LocalizationManager::instance().GetText("ShopItemTimer_Expired"));
+    Buy(shop().GetShopItemConfig("Warp"));
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), notice);
+    Buy(sale);
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), nullptr);
+
+    // Its buttons only close it, and report the item and where the dialog came from.
+    DialogHelper::DisplaySmartCategoryInterstitialDialog(sale, "Last chance", "expired_bundle");
+    game().Wait(0.5);
+    game().Tap("CancelButton");
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), nullptr);
+    const auto events = AnalyticsEvents("nav_actions");
+    EXPECT_TRUE(std::ranges::any_of(events, [&](const Json& event) {
+        return event["nav_element_content"].StringOr() == sale->GetName() + ":expired_bundle";
+    }));
 }
 
 TEST_F(ShopOffersTest, TheTimeWarpDialogStaysOpenUntilThePurchaseSucceeds) {
