@@ -72,7 +72,7 @@ const GalleryEntry TIME_WARP("TimeWarpDialog", [](Playtest&) {
     options->titleText = texts.GetText("DialogTitle_TimeWarpDialog");
     options->messageText = texts.GetText("InfoMessage_TimeWarpDialog");
     const auto warp = FirstItem(ShopCategory::TIME_WARP);
-    options->timeWarpShopItemName = warp ? warp->GetName() : "";
+    options->timeWarpShopItemName = warp ? warp->GetName() : "TimeWarp1h";
     DialogHelper::DisplayWithButtons<TimeWarpDialog>(std::shared_ptr<ConfirmDialog::Options>(options), {.close = true},
                                                      false);
 });
