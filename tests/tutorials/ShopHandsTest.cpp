@@ -14,6 +14,8 @@ class ShopLeadStep : public FTUETutorialStep {
 public:
     std::optional<ShopLead> GetShopLead() const override { return ShopLead{"Warp", 0.5f}; }
     Node* GetNavPointerTarget() const override { return target; }
+    /// Over the shop, as a step there is.
+    std::string GetCanvasSortingString() const override { return "UI - Dialog"; }
 
     static inline Ref<Node> target;
 };
