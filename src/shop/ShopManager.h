@@ -183,6 +183,10 @@ public:
     bool SaleBundleInterstitialEnabled() const;
 
 private:
+    /// An item sold for real money, and the name of its bundle.
+    static bool IsRealMoneyItem(const IShopItemConfig& item, std::string* bundleName = nullptr);
+    /// A resource-priced item wrapped to be sold for real money.
+    static bool IsRealMoneyConverterItem(const IShopItemConfig& item);
     void RegisterCategory(const std::shared_ptr<ShopCategoryConfig>& category);
     void ApplyDisplayOrder();
     void AddRewardLimitPrerequisites(BaseShopItemConfig& item);
