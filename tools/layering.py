@@ -12,7 +12,7 @@ SEALED = {"engine", "platform"}
 # The static facades through which any folder may call a later one, as a manager may be called.
 FACADES = {"AnalyticsHelper", "CostHelper", "DeepLinkHelper", "DialogHelper", "GrantHelper", "IconizedListHelper",
            "InvestmentProductionUIHelper", "PellavanceCommonPropsHelper", "PrerequisiteHelper", "QuestHelper",
-           "RewardHelper", "SmartShopSystemHelper"}
+           "RewardHelper", "SmartShopSystemHelper", "SubscriptionHelper"}
 # The few source files that reach into a later folder for something else: (source, header) and why.
 EXCEPTIONS = {
     ("state/models/SaveFormat.cpp", "rewards/IReward.h"):

@@ -7,6 +7,7 @@
 #include "framework/scene/GameObjectUtil.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(PreviewInvestmentScenery, InvestmentScenery, previewIconImage, nextPrestigeIconImage, nextPrestigeText);
 
@@ -31,5 +32,5 @@ void PreviewInvestmentScenery::OnPopulate() {
 void PreviewInvestmentScenery::OnSceneryClick() {
     if (!m_preview || !InvestmentManager::instance().HasMinimumAutomation())
         return;
-    // TODO(shop): DialogHelper::DisplayTimeWarpDialog(m_preview->previewTimeWarpShopItemName), once it can sell.
+    DialogHelper::DisplayTimeWarpDialog(m_preview->previewTimeWarpShopItemName);
 }

@@ -10,14 +10,15 @@
 #include "rewards/costs/ResourceCost.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
+#include "shop/subscriptions/SubscriptionManager.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
 
 Routine DisplayInterstitialWhenUncovered() {
     co_await Until([] { return !ViewManager::instance().activeDialog(); });
-    // TODO(shop): SubscriptionManager::TryDisplayInterstitialDialog, and the grant only when that shows nothing.
-    GrantHelper::TryGrantUser();
+    if (!SubscriptionManager::instance().TryDisplayInterstitialDialog())
+        GrantHelper::TryGrantUser();
 }
 
 } // namespace

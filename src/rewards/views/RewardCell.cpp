@@ -9,6 +9,7 @@
 #include "progression/workers/views/WorkerCell.h"
 #include "progression/workers/views/WorkerPanel.h"
 #include "rewards/WorkerCardReward.h"
+#include "rewards/packs/PackRewards.h"
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(RewardCell, BaseBehaviour, iconImage, frameImage, newRewardIndicator, descriptionText, infoText, rarityText,
@@ -93,5 +94,6 @@ void RewardCell::OnClick() {
     const auto* cards = dynamic_cast<const IWorkerCardReward*>(subject());
     if (const auto worker = cards ? WorkerManager::instance().GetWorkerConfig(cards->GetWorkerName(), true) : nullptr)
         DialogHelper::DisplayWorkerInfoDialog(worker, true);
-    // TODO(shop): DialogHelper::DisplayPackRewardsPreviewDialog for a PackRewards, hiding the current dialog.
+    else if (auto pack = std::dynamic_pointer_cast<const PackRewards>(data))
+        DialogHelper::DisplayPackRewardsPreviewDialog(std::move(pack), true);
 }

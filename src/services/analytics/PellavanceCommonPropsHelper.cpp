@@ -11,6 +11,7 @@
 #include "services/backend/PlayFabManager.h"
 #include "services/experiments/ExperimentManager.h"
 #include "services/publisher/PellavanceManager.h"
+#include "shop/subscriptions/SubscriptionHelper.h"
 #include "state/resources/ResourceManager.h"
 #include "tutorials/TutorialManager.h"
 
@@ -53,9 +54,9 @@ Json ComputeCommonProps() {
     const std::string& event = GameModeRecord::current().activatedScheduleName;
     props.Set("game_mode", event.empty() ? EnumName(GameManager::CurrentMode()) : event);
     props.Set("leaderboard_tier", {}); // TODO(events): ProgressionLeaderboardHelper::GetLeaderboardTier
-    // TODO(shop): the active subscription of the group "SkipAds", or "None", and its cancellation date.
-    props.Set("subscription_tier", {});
-    props.Set("subscription_cancel_date", {});
+    const auto textOrNull = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
+    props.Set("subscription_tier", textOrNull(SubscriptionHelper::GetSkipAdsSubscriptionTier()));
+    props.Set("subscription_cancel_date", textOrNull(SubscriptionHelper::GetSkipAdsSubscriptionCancelDate()));
     return props;
 }
 

@@ -1,76 +1,118 @@
 #include "shop/iap/IAPBundleConfig.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/reflect/Serializer.h"
+#include "framework/platform/PlatformUtil.h"
+#include "framework/platform/SystemInfoHelper.h"
+#include "platform/store/StoreTypes.h"
 #include "rewards/IReward.h"
+#include "state/prerequisites/DatePrerequisites.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
 
 DESCRIBE(IAPBundleConfig, void, name, type, analyticsType, androidProductId, iOSProductId, webProductId, realMoneyValue,
          gameMode, prereqs, rewards, period, isStorePromoted);
 DESCRIBE(IAPBundlesConfig, void, commonValues, bundles);
 
+namespace PlatformUtil = Vazorodo::PlatformUtil;
+
+namespace {
+
+/// Null, none, 0, false, an empty text or list, or the first member of an enumeration.
+bool IsUnset(const Field& field, const void* value) {
+    if (field.ops->isBlank(value))
+        return true;
+    JsonWriter writer;
+    const Json json = field.ops->write(value, writer);
+    return json.isNull() || (json.isArray() && json.items().empty());
+}
+
+} // namespace
+
 bool IAPTypeExtensions::IsSupported(IAPType type) {
     return type == IAPType::Consumable || type == IAPType::Subscription;
 }
 
-int IAPTypeExtensions::GetStoreProductType(IAPType /*type*/) {
-    return -1;
+int IAPTypeExtensions::GetStoreProductType(IAPType type) {
+    switch (type) {
+    case IAPType::Consumable:
+        return static_cast<int>(StoreProductType::Consumable);
+    case IAPType::NonConsumable:
+        return static_cast<int>(StoreProductType::NonConsumable);
+    case IAPType::Subscription:
+        return static_cast<int>(StoreProductType::Subscription);
+    default:
+        Log::Error("IAPType {} is not supported by the store.", EnumName(type));
+        return -1;
+    }
 }
 
 const std::string& IAPBundleConfig::productId() const {
-    if (!m_productId)
-        m_productId.emplace();
+    if (!m_productId) {
+        if (PlatformUtil::isAndroid()) {
+            m_productId = fullAndroidProductId();
+        } else if (PlatformUtil::isIPhone()) {
+            m_productId = fulliOSProductId();
+        } else if (PlatformUtil::isWeb()) {
+            m_productId = webProductId;
+        } else {
+            Log::Warning("Cannot get product id; unhandled platform.");
+            m_productId.emplace();
+        }
+    }
     return *m_productId;
 }
 
 std::string IAPBundleConfig::fullAndroidProductId() const {
-    return {};
+    return Vazorodo::SystemInfoHelper::bundleIdentifier() + "." + androidProductId;
 }
 
 std::string IAPBundleConfig::fulliOSProductId() const {
-    return {};
+    return Vazorodo::SystemInfoHelper::bundleIdentifier() + "." + iOSProductId;
 }
 
 Prerequisites& IAPBundleConfig::GetPrerequisites() {
     if (!prereqs)
         prereqs.emplace();
+    if (!std::exchange(m_prerequisitesCompleted, true))
+        CompletePrerequisites(*prereqs);
     return *prereqs;
 }
 
-std::shared_ptr<CounterPrerequisite> IAPBundleConfig::CreatePurchaseLimitPrerequisite() {
-    return nullptr;
-}
-
-int IAPBundleConfig::GetPurchaseCountRefillLimit() const {
-    return 0;
-}
-
-int IAPBundleConfig::GetPurchaseRefillPeriod() const {
-    return period;
-}
-
-int IAPBundleConfig::GetPurchaseLimit() const {
-    return 0;
-}
-
-int IAPBundleConfig::GetPurchaseLimitCount() const {
-    return 0;
-}
-
-std::shared_ptr<StartEndPrerequisite> IAPBundleConfig::GetValidStartEndPrerequisite() const {
-    return nullptr;
-}
-
 int IAPBundleConfig::GetEndPeriodTimestamp() {
-    return 0;
-}
-
-std::string IAPBundleConfig::GetPurchaseLimitCounterKey() const {
-    return {};
+    if (const auto window = GetValidStartEndPrerequisite())
+        return window->GetEndTimestamp();
+    const auto end = PrerequisiteHelper::GetFirstPrerequisite<EndPrerequisite>(GetPrerequisites(), true);
+    return end ? end->GetTimestamp() : 0;
 }
 
 const std::vector<std::shared_ptr<IAPBundleConfig>>& IAPBundlesConfig::GetIAPBundleConfigs() {
+    if (commonValues && !std::exchange(m_commonValuesApplied, true))
+        for (const auto& bundle : bundles)
+            if (bundle)
+                TryApplyCommonValues(bundle.get());
     return bundles;
 }
 
-bool IAPBundlesConfig::TryApplyCommonValues(IAPBundleConfig* /*iapBundleConfig*/) const {
-    return false;
+bool IAPBundlesConfig::TryApplyCommonValues(IAPBundleConfig* iapBundleConfig) const {
+    if (!iapBundleConfig) {
+        Log::Warning("Cannot apply common values; iapBundleConfig is null.");
+        return false;
+    }
+    bool filled = false;
+    TypeOf<IAPBundleConfig>().VisitFields(
+        commonValues.get(), iapBundleConfig, [&](const Field& field, void* common, void* own) {
+            if (IsUnset(field, common))
+                return;
+            if (field.name == "prereqs") {
+                const auto& shared = *static_cast<std::optional<Prerequisites>*>(common);
+                Prerequisites& list = iapBundleConfig->GetPrerequisites();
+                list.insert(list.begin(), shared->begin(), shared->end());
+                filled = true;
+            } else if (IsUnset(field, own)) {
+                field.ops->copy(common, own, Remapper());
+                filled = true;
+            }
+        });
+    return filled;
 }

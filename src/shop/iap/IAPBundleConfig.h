@@ -70,6 +70,9 @@ public:
     std::shared_ptr<PurchaseItemLimitResetConfig> purchaseCountReset;
 
 private:
+    /// Adds the purchase limit's condition and its windows.
+    void CompletePrerequisites(Prerequisites& list);
+
     mutable std::optional<std::string> m_productId;
     bool m_prerequisitesCompleted = false;
 };

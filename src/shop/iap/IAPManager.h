@@ -60,6 +60,9 @@ public:
     void Purchase(const std::string& bundleName, const std::string& context, IAPPurchaseDelegate purchaseCallback,
                   std::shared_ptr<IShopItemConfig> shopItem = nullptr);
     bool HasPendingPurchase() const { return m_pendingPurchase.has_value(); }
+    bool IsPendingPurchaseOf(const std::string& productId) const {
+        return m_pendingPurchase && m_pendingPurchase->productId == productId;
+    }
     /// The callback gets the store's answer, or false at once while the cooldown runs.
     void RestoreTransactions(std::function<void(bool)> callback);
     /// Whether the save holds that transaction as granted.

@@ -71,7 +71,8 @@ private:
     Routine DeferredInitializationStatePoll();
     Routine RetryInitializationPeriodically();
     void StartStore();
-    void ReadSubscriptionInfo(const StoreProduct& product);
+    /// The running subscription of the bundle's group that buying it replaces; empty for none.
+    std::string GetReplacedSubscriptionProductId(const IAPBundleConfig& bundle) const;
 
     bool m_hasDeferredInitialization = false;
     bool m_initializationFailed = false;

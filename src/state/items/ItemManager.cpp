@@ -4,6 +4,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "services/publisher/PellavanceManager.h"
+#include "shop/subscriptions/SubscriptionManager.h"
 #include "state/ConfigIndex.h"
 #include "state/IEffect.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -19,6 +20,15 @@ namespace {
 const std::string SEEN_COUNTER_PREFIX = "item_seen_";
 
 } // namespace
+
+void ItemManager::OnCreate() {
+    Listen(SubscriptionManager::subscriptionModifiedEvent, &ItemManager::OnSubscriptionModified);
+}
+
+void ItemManager::OnSubscriptionModified(const SubscriptionConfig& subscription) {
+    for (const auto& [itemName, count] : subscription.items)
+        RefreshItemEffects(itemName);
+}
 
 Routine ItemManager::PreInitialize() {
     m_configsByName.clear();
@@ -81,10 +91,11 @@ int ItemManager::GetItemApplicationLimit(const ItemConfig& itemConfig) {
 }
 
 int ItemManager::GetItemCount(const ItemConfig& itemConfig, bool includeSubscriptions) const {
-    // TODO(shop): with includeSubscriptions add SubscriptionManager::GetActiveSubscriptionItemCount, and refresh the
-    // boosts of a subscription's items on subscriptionModifiedEvent.
     const auto user = UserManager::instance().GetUser(itemConfig.gameMode);
-    return user ? ValueOr(user->items, itemConfig.name) : 0;
+    const int64_t held = user ? ValueOr(user->items, itemConfig.name) : 0;
+    const int64_t granted =
+        includeSubscriptions ? SubscriptionManager::instance().GetActiveSubscriptionItemCount(itemConfig.name) : 0;
+    return static_cast<int>(std::clamp<int64_t>(held + granted, INT_MIN, INT_MAX));
 }
 
 int ItemManager::GetItemCount(const std::string& itemName, bool includeSubscriptions) const {

@@ -6,6 +6,10 @@
 
 class InvestmentUnlockDialog;
 class LoadingDialog;
+class PackRewards;
+class PackRewardsPreviewDialog;
+class ShopScreenProxyDialog;
+class TimeWarpDialog;
 class WorkerConfig;
 class WorkerInfoDialog;
 class WorkerUpgradeDialog;
@@ -89,5 +93,14 @@ WorkerInfoDialog* DisplayWorkerInfoDialog(std::shared_ptr<const WorkerConfig> wo
 /// Null also when the dialog has closed at once, for want of the investment on the board.
 WorkerUpgradeDialog* DisplayWorkerUpgradeDialog(std::shared_ptr<const WorkerConfig> workerConfig,
                                                 bool hideCurrentDialog = false);
+
+/// What a crate holds, with the accept button alone. Null, after a warning, for no pack.
+PackRewardsPreviewDialog* DisplayPackRewardsPreviewDialog(std::shared_ptr<const PackRewards> packRewards,
+                                                          bool hideCurrentDialog = false);
+/// Opens the shop at that category from within a flow of dialogs, hiding the current one until the player leaves the
+/// shop.
+ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName);
+/// Sells the time warp of that shop item; hides the dialog on top. Null while the town does not earn by itself.
+TimeWarpDialog* DisplayTimeWarpDialog(std::string timeWarpShopItemName);
 
 } // namespace DialogHelper

@@ -34,8 +34,7 @@ Node* HUDResourcePanel::GetDooberTarget() const {
 }
 
 void HUDResourcePanel::SetAddResourceButtonActive(bool active) {
-    // TODO(shop): the second condition goes once there is a shop for the button to lead to.
-    SetActive(addResourcesButton, active && Template::Find("ShopScreen"), true);
+    SetActive(addResourcesButton, active, true);
 }
 
 void HUDResourcePanel::SetOverrideSorting(bool overrideSorting, const std::string& sortingLayerName) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "shop/subscriptions/SubscriptionManager.h"
 #include "state/items/ItemManager.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/notices/NotificationDotUtil.h"
@@ -13,7 +14,7 @@
 DESCRIBE(BaseInventoryCell, BaseBehaviour);
 DESCRIBE(ItemInventoryCell, BaseInventoryCell, iconImage, nameText, descriptionText, countText, infoButton,
          OnInfoClick);
-DESCRIBE(InventoryCellLayout, AnyCellLayout, itemInventoryCellPrefab);
+DESCRIBE(InventoryCellLayout, AnyCellLayout, itemInventoryCellPrefab, subscriptionInventoryCellPrefab);
 
 namespace {
 
@@ -51,9 +52,10 @@ void ItemInventoryCell::OnInfoClick() {
 }
 
 Template InventoryCellLayout::GetCellPrefab(const ICellData& cellData) const {
-    // TODO(shop): subscriptionInventoryCellPrefab for a SubscriptionConfig.
     if (dynamic_cast<const ItemConfig*>(&cellData))
         return itemInventoryCellPrefab;
+    if (dynamic_cast<const SubscriptionConfig*>(&cellData))
+        return subscriptionInventoryCellPrefab;
     Log::Warning("Cannot get cell prefab; unhandled cellData type {}.", ClassNameOf(typeid(cellData)));
     return {};
 }

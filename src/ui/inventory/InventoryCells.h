@@ -26,4 +26,5 @@ public:
     Template GetCellPrefab(const ICellData& cellData) const override;
 
     Template itemInventoryCellPrefab;
+    Template subscriptionInventoryCellPrefab;
 };

@@ -1,6 +1,7 @@
 #include "ui/inventory/InventoryDialog.h"
 
 #include "engine/scene/ViewBinding.h"
+#include "shop/subscriptions/SubscriptionManager.h"
 #include "state/items/ItemManager.h"
 
 DESCRIBE(InventoryDialog, BaseDialog, cellLayout, emptyNotice);
@@ -19,7 +20,8 @@ void InventoryDialog::OnStart() {
 
 void InventoryDialog::Populate() {
     ClearCells();
-    // TODO(shop): first a cell for each of SubscriptionManager::GetActiveSubscriptionConfigs.
+    for (const auto& subscription : SubscriptionManager::instance().GetActiveSubscriptionConfigs())
+        AddCell(subscription);
     const ItemManager& items = ItemManager::instance();
     for (const auto& item : items.GetAvailableItemConfigs(TYPES_TO_DISPLAY))
         if (item->alwaysVisible || items.GetItemCount(*item) > 0)
@@ -40,9 +42,10 @@ void InventoryButtonNotificationDot::OnDisable() {
 }
 
 Routine InventoryButtonNotificationDot::ShouldShowRedDot() {
-    // TODO(shop): or SubscriptionManager::IsAnySubscriptionMarkedNew.
     const ItemManager& items = ItemManager::instance();
-    shouldShowRedDotResult =
-        shouldShowRedDotResult || (items.initialized() && items.IsAnyItemMarkedNew(TYPES_TO_DISPLAY));
+    const SubscriptionManager& subscriptions = SubscriptionManager::instance();
+    shouldShowRedDotResult = shouldShowRedDotResult ||
+                             (items.initialized() && items.IsAnyItemMarkedNew(TYPES_TO_DISPLAY)) ||
+                             (subscriptions.initialized() && subscriptions.IsAnySubscriptionMarkedNew());
     co_await NextFrame();
 }

@@ -61,7 +61,11 @@ void LoadShopScreen(const std::string& categoryName, std::string origin, const s
     if (origin.empty())
         origin = NameOfViewInFront();
 
-    const auto moveToCategory = [](BaseScreen&) {}; // TODO(shop): ShopScreen::MoveToShopCategory(categoryName)
+    // By name as well: the shop screen's table holds the operation that scrolls it.
+    const auto moveToCategory = [categoryName](BaseScreen& shop) {
+        if (const Method* move = shop.typeInfo().FindMethod("MoveToShopCategory"))
+            move->call(shop, Json(categoryName));
+    };
     if (BaseScreen* shop = FindShown(SHOP_SCREEN))
         moveToCategory(*shop);
     else

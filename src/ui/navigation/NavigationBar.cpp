@@ -125,7 +125,6 @@ void NavigationBar::UpdateButtonHighlightState() {
 }
 
 // TODO(events): the event button's `TryHighlight`, for a promotion whose cooldown has passed.
-// TODO(shop): the shop button's, for a limited bundle and then a free crate; `Nobody` when that has no item to show.
 NavigationBar::HighlightState NavigationBar::ChooseHighlight() const {
     using Answer = BaseNavigationButton::Highlight;
     for (const auto& [button, highlight] :

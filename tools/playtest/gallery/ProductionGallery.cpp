@@ -4,9 +4,10 @@
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/EarningsNarratorDialogs.h"
 #include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
-#include "production/idle/dialogs/TimeWarpDialog.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "rewards/costs/ResourceCost.h"
+#include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
+#include "shop/timewarp/TimeWarpDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -43,7 +44,8 @@ const GalleryEntry RETURN("ReturnFromOfflineNarratorDialog", [](Playtest&) {
 const GalleryEntry TIME_WARP("TimeWarpDialog", [](Playtest&) {
     auto options = std::make_shared<TimeWarpDialog::Options>();
     options->messageText = LocalizationManager::instance().GetText("InfoMessage_TimeWarpDialog");
-    DialogHelper::DisplayWithButtons<TimeWarpDialog>(options, {.close = true}, false);
+    DialogHelper::DisplayWithButtons<TimeWarpDialog>(std::shared_ptr<ConfirmDialog::Options>(options), {.close = true},
+                                                     false);
 });
 
 const GalleryEntry TIME_WARP_COMPLETE("TimeWarpCompleteNarratorDialog", [](Playtest&) {

@@ -12,7 +12,6 @@
 DESCRIBE(BaseEarningsNarratorDialog, NarratorConfirmDialog, resourcesLayout);
 DESCRIBE(ReturnFromOfflineNarratorDialog, BaseEarningsNarratorDialog, bonusResourcesLayout, arrowContainer,
          bonusResourcesContainer);
-DESCRIBE(TimeWarpCompleteNarratorDialog, BaseEarningsNarratorDialog, rebuyText);
 
 std::shared_ptr<NarratorConfirmDialog::Options> BaseEarningsNarratorDialog::MakeOptions(std::string_view headerKey,
                                                                                         int duration) {
@@ -55,11 +54,4 @@ void ReturnFromOfflineNarratorDialog::Populate(int offlineDuration, const Resour
     PopulateList(*resourcesLayout, resourcesGained);
     SetActive(arrowContainer, allowAdBonus);
     SetActive(bonusResourcesContainer, allowAdBonus);
-}
-
-// TODO(shop): take the TimeWarpShopItemConfig, and offer it again at its rebuy price when it allows that.
-void TimeWarpCompleteNarratorDialog::Populate(int timeWarpDuration, const ResourceAmounts& resourcesGained) {
-    NarratorConfirmDialog::Populate(MakeOptions("TimeWarpCompleteDialog_Header", timeWarpDuration));
-    PopulateList(*resourcesLayout, resourcesGained);
-    SetActive(rebuyText, false);
 }

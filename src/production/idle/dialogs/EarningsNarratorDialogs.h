@@ -25,10 +25,3 @@ public:
     Ref<Node> arrowContainer;
     Ref<Node> bonusResourcesContainer;
 };
-
-class TimeWarpCompleteNarratorDialog : public BaseEarningsNarratorDialog {
-public:
-    void Populate(int timeWarpDuration, const ResourceAmounts& resourcesGained);
-
-    Ref<Label> rebuyText;
-};

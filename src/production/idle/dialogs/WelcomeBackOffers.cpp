@@ -1,5 +1,7 @@
 #include "production/idle/dialogs/WelcomeBackOffers.h"
 
+#include "shop/subscriptions/SubscriptionManager.h"
+
 // TODO(ads): all of these ask AdHocRewardManager. Until it is there no offer is active.
 namespace WelcomeBackOffers {
 
@@ -12,7 +14,7 @@ std::optional<Offer> PresentExchangeOffer(int) {
 }
 
 bool SkipsAds() {
-    return false; // TODO(shop): SubscriptionManager::IsSubscriptionInGroupActive("SkipAds")
+    return SubscriptionManager::instance().IsSubscriptionInGroupActive(SubscriptionGroup::SKIP_ADS);
 }
 
 void WatchVideo(Action) {}

@@ -11,8 +11,6 @@ DESCRIBE(WorkerScreen, BaseScreen, workerResource, cellLayout, shopLinkPanel, On
          OnSortByRarityToggleChanged);
 
 bool WorkerScreen::CanLinkToShop() {
-    if (!Template::Find("ShopScreen"))
-        return false; // TODO(shop): there is always one.
     return DeepLinkHelper::CanLinkToShop();
 }
 

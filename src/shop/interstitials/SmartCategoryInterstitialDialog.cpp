@@ -1,0 +1,24 @@
+#include "shop/interstitials/SmartCategoryInterstitialDialog.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "ui/dialogs/DialogHelper.h"
+
+DESCRIBE(SmartCategoryInterstitialDialog, ShopItemInterstitialDialog, shopItemContainer, saleShopItemPrefab);
+
+ShopItemCell* SmartCategoryInterstitialDialog::AddCell(const IShopItemConfig& /*item*/) {
+    SetActive(shopItemContainer, false, true);
+    return nullptr;
+}
+
+SmartCategoryInterstitialDialog*
+DialogHelper::DisplaySmartCategoryInterstitialDialog(std::shared_ptr<IShopItemConfig> item, std::string bannerText,
+                                                     std::string context, bool hideCurrentDialog) {
+    if (!item)
+        return nullptr;
+    auto options = std::make_shared<SmartCategoryInterstitialDialog::Options>();
+    options->bannerText = std::move(bannerText);
+    options->shopItemConfig = std::move(item);
+    options->context = std::move(context);
+    options->cancelButtonVisible = true;
+    return Display<SmartCategoryInterstitialDialog>(hideCurrentDialog, std::move(options));
+}

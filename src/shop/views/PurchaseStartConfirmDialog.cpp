@@ -1,0 +1,177 @@
+#include "shop/views/PurchaseStartConfirmDialog.h"
+
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Label.h"
+#include "progression/workers/WorkerManager.h"
+#include "progression/workers/views/WorkerCell.h"
+#include "rewards/costs/ResourceCost.h"
+#include "rewards/views/AmountCells.h"
+#include "rewards/views/RewardCell.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/views/ShopItemUIHelper.h"
+#include "shop/views/ShopViewKinds.h"
+#include "ui/widgets/IconAndLabelBehaviour.h"
+#include "ui/widgets/PrefabAndLabelBehaviour.h"
+
+DESCRIBE(PurchaseStartConfirmDialog, ConfirmDialog, costPanel, resourceCostCellPrefab, iAPBundleCostCellPrefab,
+         iconAndLabelBehaviour, shopItemPrefab, message);
+DESCRIBE(RewardBundlePurchaseConfirmDialog, PurchaseStartConfirmDialog, rewardCellLayout);
+
+namespace {
+
+/// The price of one purchase on the accept button, or "Free" without one.
+void ShowPrice(ConfirmDialog::Options& options, const ICost* cost) {
+    options.acceptButtonText = cost ? cost->LocalizeAmount(1) : LocalizationManager::instance().GetText("Free");
+    options.acceptButtonIconSprite = cost ? cost->GetIcon() : Sprite();
+}
+
+PurchaseStartConfirmDialog* StackFor(const std::shared_ptr<IShopItemConfig>& item, bool hideCurrentDialog) {
+    ViewManager& views = ViewManager::instance();
+    if (ShopViewKinds::IsBlackMarketCard(item.get()))
+        return ShopViewKinds::StackBlackMarketConfirmDialog(hideCurrentDialog);
+    if (ShopViewKinds::IsWorkerUpgradeBundle(item.get()))
+        return views.StackDialog<RewardBundlePurchaseConfirmDialog>(hideCurrentDialog);
+    return views.StackDialog<PurchaseStartConfirmDialog>(hideCurrentDialog);
+}
+
+} // namespace
+
+void PurchaseStartConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options) {
+    ConfirmDialog::Populate(options);
+    const auto* own = dynamic_cast<const Options*>(options.get());
+    if (!own) {
+        Log::Warning("Cannot set rewards; options is not set or it is not of type Options");
+    } else if (!own->shopItemConfig) {
+        Log::Warning("Cannot set rewards to grant; shopItemConfig is not set");
+    } else {
+        m_shopItemConfig = own->shopItemConfig;
+        const IShopItemConfig* item = m_shopItemConfig.get();
+        if (own->titleText)
+            SetTitleText(*own->titleText);
+        SetText(message, ShopItemUIHelper::GetTitle(item), true);
+
+        const Template picture = GetShopItemPrefab(*item);
+        SetActive(iconAndLabelBehaviour, !picture, true);
+        SetActive(shopItemPrefab, static_cast<bool>(picture), true);
+        if (!picture && iconAndLabelBehaviour) {
+            iconAndLabelBehaviour->SetIconSprite(ShopItemUIHelper::GetIcon(item));
+        } else if (picture && shopItemPrefab) {
+            shopItemPrefab->SetShopItemPrefab(picture);
+            Node* shown = shopItemPrefab->shopItemPrefab();
+            if (auto* workerCell = shown ? shown->GetComponent<WorkerCell>() : nullptr)
+                workerCell->Populate(WorkerManager::instance().GetWorkerConfig(item->GetName(), true));
+        }
+        RefreshMessageText();
+
+        if (auto cost = std::dynamic_pointer_cast<ResourceCost>(ShopItemUIHelper::GetCost(item))) {
+            ShopItemUIHelper::PopulateCostCell<ResourceCostCell>(costPanel.get(), resourceCostCellPrefab, cost);
+        } else if (const std::string bundle = ShopViewKinds::GetIAPBundleName(item); !bundle.empty()) {
+            ShopViewKinds::PopulateIAPBundleCostCell(costPanel.get(), iAPBundleCostCellPrefab, bundle);
+        }
+    }
+    WorkerManager::instance().SetWorkerUnlockUpgradeTriggerSource("PurchaseStartConfirmDialog", true);
+}
+
+void PurchaseStartConfirmDialog::RefreshMessageText() {
+    const std::string info = ShopItemUIHelper::GetInfo(m_shopItemConfig.get());
+    if (iconAndLabelBehaviour)
+        iconAndLabelBehaviour->SetLabelText(info);
+    if (shopItemPrefab)
+        shopItemPrefab->SetLabelText(info);
+}
+
+Template PurchaseStartConfirmDialog::GetShopItemPrefab(const IShopItemConfig& item) const {
+    return ShopItemUIHelper::GetShopItemPrefab(&item);
+}
+
+void PurchaseStartConfirmDialog::OnUpdate() {
+    ConfirmDialog::OnUpdate();
+    m_updateInterval += Time::deltaTime();
+    if (m_updateInterval >= UPDATE_INTERVAL) {
+        m_updateInterval = 0;
+        RefreshMessageText();
+    }
+}
+
+void RewardBundlePurchaseConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options) {
+    PurchaseStartConfirmDialog::Populate(options);
+    const auto* own = dynamic_cast<const Options*>(options.get());
+    if (!own)
+        return Log::Warning("Cannot populate dialog; options is not set or it is not of type Options");
+    if (!own->shopItemConfig)
+        return Log::Warning("Cannot populate dialog; shopItemConfig is not set");
+    SetText(message, own->shopItemConfig->LocalizeDescription(), true);
+    if (rewardCellLayout)
+        rewardCellLayout->PopulateCells(own->shopItemConfig->GetRewards(), false);
+}
+
+namespace DialogHelper {
+
+PurchaseStartConfirmDialog* DisplayPurchaseStartedConfirmDialog(std::shared_ptr<IShopItemConfig> item,
+                                                                const std::string& /*context*/, Action onConfirmed,
+                                                                bool isRepurchase, bool hideCurrentDialog) {
+    if (!item)
+        return nullptr;
+    PurchaseStartConfirmDialog* dialog = StackFor(item, hideCurrentDialog);
+    if (!dialog)
+        return nullptr;
+    ShopManager& shop = ShopManager::instance();
+    // Buying again is held to what the first purchase was: the item must still be shown, open and within its
+    // limits, or the dialog only closes.
+    const bool canRebuy =
+        shop.CanBeRepurchased(item) && (!isRepurchase || ShopItemUIHelper::CanBePurchasedNow(item.get()));
+    const auto* purchasable = dynamic_cast<const PurchasableShopItemConfig*>(item.get());
+    const bool singlePurchase = purchasable && !purchasable->canRebuy;
+
+    auto options = std::make_shared<PurchaseStartConfirmDialog::Options>();
+    options->shopItemConfig = item;
+    ShowPrice(*options, item->GetCost().get());
+    const std::string titleName =
+        isRepurchase ? (canRebuy ? "PurchaseAgain" : "RePurchaseCompleted") : dialog->className();
+    options->titleText = LocalizationManager::instance().GetPrefixedText("ConfirmTitle_", titleName);
+    options->cancelButtonVisible = false;
+    options->acceptButtonVisible = canRebuy || singlePurchase;
+    const auto cancelRebuy = [item] { ShopManager::instance().CancelRebuy(item); };
+    if (canRebuy && isRepurchase)
+        options->acceptButtonCallback = [item, onConfirmed, cancelRebuy] {
+            // The window or the limits may have closed while the dialog was open.
+            if (ShopItemUIHelper::CanBePurchasedNow(item.get()))
+                onConfirmed ? onConfirmed() : void();
+            else
+                cancelRebuy();
+        };
+    else if (canRebuy)
+        options->acceptButtonCallback = onConfirmed;
+    else
+        options->acceptButtonCallback = [onConfirmed, cancelRebuy] {
+            if (onConfirmed)
+                onConfirmed();
+            cancelRebuy();
+        };
+    options->closeButtonVisible = true;
+    options->closeButtonCallback = cancelRebuy;
+    if (ShopViewKinds::IsWorkerUpgradeBundle(item.get()))
+        options->navElementName = "BuyWorkerRemainingResourcesDialog";
+    dialog->Populate(options);
+    return dialog;
+}
+
+ConfirmDialog* DisplayLootCratePurchaseStartDialog(std::shared_ptr<IShopItemConfig> crate,
+                                                   const std::string& /*context*/, Action onConfirmed, bool hideButtons,
+                                                   bool hideCurrentDialog) {
+    if (!crate)
+        return nullptr;
+    ConfirmDialog::Options buttons;
+    ShowPrice(buttons, crate->GetCost().get());
+    buttons.acceptButtonCallback = std::move(onConfirmed);
+    buttons.acceptButtonVisible = !hideButtons;
+    buttons.cancelButtonVisible = false;
+    buttons.closeButtonVisible = true;
+    buttons.closeButtonCallback = [crate] { ShopManager::instance().CancelRebuy(crate); };
+    return ShopViewKinds::DisplayCrateConfirmDialog(crate, buttons, hideCurrentDialog);
+}
+
+} // namespace DialogHelper

@@ -1,0 +1,265 @@
+#include "shop/views/ShopItemCell.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "events/pass/EventPassManager.h"
+#include "framework/time/TimeUtil.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/views/AmountCells.h"
+#include "rewards/views/RewardsConfirmDialog.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/views/PurchaseCompletedConfirmDialog.h"
+#include "shop/views/PurchaseStartConfirmDialog.h"
+#include "shop/views/ShopItemUIHelper.h"
+#include "shop/views/ShopViewKinds.h"
+#include "ui/cells/IconAndLabelCell.h"
+#include "ui/core/ViewManager.h"
+#include "ui/widgets/IconAndAmountBehaviour.h"
+#include "ui/widgets/PrefabAndLabelBehaviour.h"
+
+DESCRIBE(ShopItemCell, BaseBehaviour, perkButton, originalButton, perkStackAmount, chestMultiplierIcon, perkStackText,
+         perkButtonText, background, title, timer, info, description, applicableRewardCellLayout, icon, shopItemPrefab,
+         iconAndAmountInfo, costPanel, resourceCostCellPrefab, iAPBundleCostCellPrefab, saleInfoBackground, saleInfo,
+         purchaseButton, bannerImage, tutorialPointerTarget, resetPurchaseLabel, OnPurchase);
+DESCRIBE(ShopItemCellLayout, AnyCellLayout);
+
+namespace {
+
+constexpr const char* REPURCHASE_CONTEXT = "ShopItemCell_rePurchase";
+
+/// Shown only with a text.
+void ShowText(Label* label, const std::string& text) {
+    BaseBehaviour::SetActive(label, !text.empty(), true);
+    if (label && !text.empty())
+        label->SetText(text);
+}
+
+bool WithinLimits(const IShopItemConfig* item) {
+    const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(item);
+    return !limited || ResetPurchasableShoptemConfigHelper::CanBePurchase(*limited);
+}
+
+} // namespace
+
+void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item) {
+    BaseCell::Populate(item);
+    if (!item) {
+        Log::Warning("Cannot set {}; shopItemConfig is not set", className());
+        return;
+    }
+    if (Sprite sprite = ShopItemUIHelper::GetBackground(item.get()))
+        SetSprite(background, std::move(sprite), true);
+    SetText(title, ShopItemUIHelper::GetTitle(item.get()), true);
+
+    bool hasPicture = false;
+    if (shopItemPrefab) {
+        shopItemPrefab->SetShopItemPrefab(ShopItemUIHelper::GetShopItemPrefab(item.get()));
+        hasPicture = shopItemPrefab->shopItemPrefab() != nullptr;
+    }
+    if (icon) {
+        SetSprite(icon, ShopItemUIHelper::GetIcon(item.get()), true);
+        SetActive(icon, !hasPicture, true);
+    }
+
+    const std::string sale = ShopItemUIHelper::GetSaleText(item.get());
+    SetText(saleInfo, sale, true);
+    SetActive(saleInfoBackground, !sale.empty(), true);
+
+    if (bannerImage)
+        SetSprite(bannerImage,
+                  SpriteManager::instance().LoadPrefixedSprite("ShopItemBanner_",
+                                                               EnumName(ShopItemUIHelper::GetRarity(item.get())), true),
+                  true);
+
+    if (applicableRewardCellLayout) {
+        const auto strip = ShopItemUIHelper::GetRewardForShopItemCell(item.get());
+        SetActive(applicableRewardCellLayout, !strip.empty(), true);
+        if (!strip.empty())
+            applicableRewardCellLayout->PopulateCells(strip);
+    }
+    PopulateCost();
+    Refresh();
+}
+
+void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item, const DisplayOptions* options) {
+    if (options) {
+        m_forceActiveStatus = options->forceActiveStatus;
+        m_showExpiredTimer = options->showExpiredTimer;
+    }
+    Populate(std::move(item));
+}
+
+void ShopItemCell::PopulateCost() {
+    SetActive(costPanel.get(), true, true);
+    for (Ref<Component>* made : {&m_resourceCostCell, &m_iAPBundleCostCell})
+        if (*made) {
+            (*made)->node().Destroy();
+            *made = nullptr;
+        }
+    const IShopItemConfig* item = data.get();
+    if (auto cost = std::dynamic_pointer_cast<ResourceCost>(ShopItemUIHelper::GetCost(item))) {
+        m_resourceCostCell =
+            ShopItemUIHelper::PopulateCostCell<ResourceCostCell>(costPanel.get(), resourceCostCellPrefab, cost);
+    } else if (const std::string bundle = ShopViewKinds::GetIAPBundleName(item); !bundle.empty()) {
+        m_iAPBundleCostCell =
+            ShopViewKinds::PopulateIAPBundleCostCell(costPanel.get(), iAPBundleCostCellPrefab, bundle);
+    }
+}
+
+void ShopItemCell::Refresh() {
+    const IShopItemConfig* item = data.get();
+    if (!item)
+        return;
+    const bool shown = m_forceActiveStatus || ShopItemUIHelper::IsActive(item);
+    SetActive(shown);
+    if (!shown)
+        return;
+    ShowText(description, ShopItemUIHelper::GetDescription(item));
+    ShowText(timer, ShopItemUIHelper::GetFormattedTimer(item, m_showExpiredTimer, 0));
+    const std::string badge = ShopItemUIHelper::GetIconInfoText(item);
+    SetActive(iconAndAmountInfo, !badge.empty(), true);
+    if (iconAndAmountInfo && !badge.empty())
+        iconAndAmountInfo->SetLabelText(badge);
+    ShowText(info, ShopItemUIHelper::GetInfo(item));
+    if (m_iAPBundleCostCell)
+        if (auto* bundle = dynamic_cast<AnyCell*>(m_iAPBundleCostCell.get()))
+            bundle->Refresh();
+    if (!m_iAPBundleCostCell)
+        if (ResourceCostCell* price = resourceCostCell())
+            price->Refresh();
+    RefreshPurchaseLimitLabel();
+    SetInteractable();
+}
+
+void ShopItemCell::RefreshPurchaseLimitLabel() {
+    const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(data.get());
+    if (!resetPurchaseLabel || !limited)
+        return;
+    const IResetPurchasableShopItemConfig& item = *limited;
+    namespace Helper = ResetPurchasableShoptemConfigHelper;
+    std::string key;
+    Replacements replacements{{"timer", ""}};
+    if (const int refillLimit = limited->GetPurchaseCountRefillLimit(); refillLimit > 0) {
+        const int refills = Helper::GetPurchaseRefillCounter(item);
+        BaseBehaviour::SetInteractable(&node(), refills < refillLimit);
+        if (refills < refillLimit) {
+            key = "ResetRefillCount";
+            replacements["current"] = std::to_string(refills);
+            replacements["max"] = std::to_string(refillLimit);
+        } else if (const int untilRefill = Helper::GetTimeRemainingUntilRefill(item); untilRefill >= 0) {
+            key = "ResetRefillTimer";
+            replacements["current"] = std::to_string(refills);
+            replacements["max"] = std::to_string(refillLimit);
+            replacements["timer"] = TimeUtil::FormatCalendarRemaining(untilRefill, 0, true);
+        }
+    } else if (const int limit = limited->GetPurchaseLimit(); limit > 0) {
+        key = "ResetLimitCount";
+        replacements["current"] = std::to_string(limited->GetPurchaseLimitCount());
+        replacements["max"] = std::to_string(limit);
+    }
+    SetActive(resetPurchaseLabel, !key.empty(), true);
+    resetPurchaseLabel->SetText(key.empty() ? std::string()
+                                            : LocalizationManager::instance().GetText(key, replacements));
+}
+
+void ShopItemCell::SetInteractable() {
+    if (!purchaseButton)
+        return;
+    const IShopItemConfig* item = data.get();
+    const bool interactable =
+        m_forceActiveStatus || (ShopItemUIHelper::IsInteractable(item) && WithinLimits(item) && PerkAllowsPurchase());
+    BaseBehaviour::SetInteractable(&node(), interactable);
+}
+
+bool ShopItemCell::PerkAllowsPurchase() const {
+    // The perk that lets the event pass grant free crates comes with the live events; until then nothing holds a
+    // crate back.
+    if (!data || !EventPassManager::instance().IsEnabled() || !ShopItemUIHelper::GetUsePerk(data.get()))
+        return true;
+    return perkStackAmount > 0;
+}
+
+void ShopItemCell::OnPerkStack(int stacks) {
+    perkStackAmount = stacks;
+    const bool stacked = stacks > 0;
+    SetActive(originalButton.get(), !stacked, true);
+    SetActive(perkButton.get(), stacked, true);
+    SetActive(chestMultiplierIcon.get(), stacks > 1, true);
+    if (stacked) {
+        SetText(perkStackText, "x" + std::to_string(stacks), true);
+        SetText(perkButtonText, LocalizationManager::instance().GetText("EventPass_PopUp_FreeTrack"), true);
+    }
+    SetInteractable();
+}
+
+void ShopItemCell::OnPurchase() {
+    const auto item = data;
+    if (!item || !WithinLimits(item.get()))
+        return;
+    ShopManager::instance().PurchaseShopItem(item, Guard(&ShopItemCell::OnFirstPurchaseSuccess), item->GetName(), true);
+    onPurchaseEvent.Raise(*this);
+}
+
+void ShopItemCell::OnFirstPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards) {
+    OnPurchaseSuccess(item, rewards);
+}
+
+void ShopItemCell::OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards) {
+    if (rewards.empty() || !data || !item)
+        return;
+    Refresh();
+    if (item->GetName() != data->GetName())
+        return;
+    const auto* purchasable = dynamic_cast<const PurchasableShopItemConfig*>(item.get());
+    if (purchasable && purchasable->canRebuy) {
+        FlyRewards(rewards, true);
+        const std::string context = purchasable->GetCostTier() <= 0 ? item->GetName() : REPURCHASE_CONTEXT;
+        DialogHelper::DisplayPurchaseStartedConfirmDialog(
+            item, context,
+            [cell = Ref<ShopItemCell>(this), item, context] {
+                ShopManager::instance().OnPurchaseWithResourceConfirmed(
+                    item,
+                    [cell](const std::shared_ptr<IShopItemConfig>& bought, const Rewards& granted) {
+                        if (cell)
+                            cell->OnPurchaseSuccess(bought, granted);
+                    },
+                    context);
+            },
+            true, true);
+        return;
+    }
+    const std::string& category = item->GetCategory();
+    if (category == "CharacterCrates" || category == "DynamicSale") {
+        auto options = std::make_shared<RewardsConfirmDialog::Options>();
+        options->rewards = rewards;
+        options->chestPrefab = ShopItemUIHelper::GetChestPrefab(item.get());
+        DialogHelper::DisplayRewardConfirmDialog(options, true);
+        return;
+    }
+    FlyRewards(rewards, true);
+}
+
+void ShopItemCell::OnRepurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards,
+                                       PurchaseCompletedConfirmDialog* dialog) {
+    if (dialog)
+        FlyRewards(rewards, false);
+    OnPurchaseSuccess(item, rewards);
+}
+
+void ShopItemCell::FlyRewards(const Rewards& rewards, bool fromCell) const {
+    ViewManager::instance().AddDoobers(RewardHelper::GetDooberConfigs(rewards, fromCell ? &node() : nullptr), 0.25f);
+}
+
+ResourceCostCell* ShopItemCell::resourceCostCell() const {
+    return static_cast<ResourceCostCell*>(m_resourceCostCell.get());
+}
+
+Component* ShopItemCell::iAPBundleCostCell() const {
+    return m_iAPBundleCostCell.get();
+}

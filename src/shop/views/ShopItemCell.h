@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "rewards/IReward.h"
+#include "ui/cells/BaseCellLayout.h"
+
+class Button;
+class IconAndAmountBehaviour;
+class IconAndLabelCellLayout;
+#include "shop/config/IShopItemConfig.h"
+class PrefabAndLabelBehaviour;
+class PurchaseCompletedConfirmDialog;
+class ResourceCostCell;
+
+/// One shop item: its picture, texts, rewards and price, and the button that buys it. The shop's categories hold
+/// them, and the interstitials and pop-ups show one at a time with display options.
+class ShopItemCell : public BaseCell<IShopItemConfig> {
+public:
+    struct DisplayOptions {
+        virtual ~DisplayOptions() = default;
+
+        /// Shown and buyable whatever the item's state.
+        bool forceActiveStatus = false;
+        /// An ended window shows the text for it instead of nothing.
+        bool showExpiredTimer = false;
+    };
+
+    void Populate(std::shared_ptr<IShopItemConfig> item) override;
+    virtual void Populate(std::shared_ptr<IShopItemConfig> item, const DisplayOptions* options);
+    void Refresh() override;
+    virtual void SetInteractable();
+
+    /// Bound to the purchase buttons.
+    void OnPurchase();
+    void OnFirstPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards);
+    void OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards);
+    void OnRepurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards,
+                             PurchaseCompletedConfirmDialog* dialog);
+    /// The chest perk's stacks changed; 0 shows the normal purchase button.
+    void OnPerkStack(int stacks);
+
+    const std::shared_ptr<IShopItemConfig>& shopItemConfig() const { return data; }
+    bool forceActiveStatus() const { return m_forceActiveStatus; }
+    bool showExpiredTimer() const { return m_showExpiredTimer; }
+    ResourceCostCell* resourceCostCell() const;
+    /// The cell of the store price, for an item sold for real money.
+    Component* iAPBundleCostCell() const;
+
+    /// Raised with the cell on every tap that may buy, whether or not the purchase then completes.
+    Event<ShopItemCell&> onPurchaseEvent;
+
+    // The chest perk's alternative purchase buttons.
+    Ref<Node> perkButton;
+    Ref<Node> originalButton;
+    int perkStackAmount = 0;
+    Ref<Node> chestMultiplierIcon;
+    Ref<Label> perkStackText;
+    Ref<Label> perkButtonText;
+
+    Ref<Image> background;
+    Ref<Label> title;
+    Ref<Label> timer;
+    Ref<Label> info;
+    Ref<Label> description;
+    /// The reward strip.
+    Ref<IconAndLabelCellLayout> applicableRewardCellLayout;
+    Ref<Image> icon;
+    Ref<PrefabAndLabelBehaviour> shopItemPrefab;
+    Ref<IconAndAmountBehaviour> iconAndAmountInfo;
+    Ref<Node> costPanel;
+    Template resourceCostCellPrefab;
+    Template iAPBundleCostCellPrefab;
+    Ref<Node> saleInfoBackground;
+    Ref<Label> saleInfo;
+    Ref<Button> purchaseButton;
+    Ref<Image> bannerImage;
+    /// Where the tutorial's hand points.
+    Ref<Node> tutorialPointerTarget;
+    Ref<Label> resetPurchaseLabel;
+
+protected:
+    /// Whether the chest perk lets the item be bought now.
+    bool PerkAllowsPurchase() const;
+    void RefreshPurchaseLimitLabel();
+    void FlyRewards(const Rewards& rewards, bool fromCell) const;
+
+    Ref<Component> m_resourceCostCell;
+    Ref<Component> m_iAPBundleCostCell;
+    bool m_forceActiveStatus = false;
+    bool m_showExpiredTimer = false;
+
+private:
+    void PopulateCost();
+};
+
+class ShopItemCellLayout : public BaseCellLayout<ShopItemCell> {};

@@ -1,0 +1,103 @@
+#include "shop/views/ShopScreen.h"
+
+#include "content/text/LocalizationManager.h"
+#include "engine/layout/Layout.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/ScrollView.h"
+#include "framework/time/TimeManager.h"
+#include "shop/ShopManager.h"
+#include "shop/views/ShopCategoryCell.h"
+#include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/links/DeepLinkPanel.h"
+
+DESCRIBE(ShopScreen, BaseScreen, scrollRect, scrollRectContent, shopCategoryCellLayout, offerWallLinkPanel,
+         scrollToVerticalOffset, MoveToShopCategory);
+
+void ShopScreen::OnCreate() {
+    Listen(ViewManager::screenLoadedEvent, &ShopScreen::OnScreenLoaded);
+    Listen(ViewManager::activeScreenWillUnloadEvent, &ShopScreen::OnActiveScreenWillUnload);
+}
+
+Routine ShopScreen::Populate() {
+    m_populated = false;
+    if (shopCategoryCellLayout) {
+        // The list is built once: a population that follows a refresh within the second keeps it.
+        m_updateInterval += Time::deltaTime();
+        if (m_updateInterval >= UPDATE_INTERVAL) {
+            const auto& categories = ShopManager::instance().GetShopCategoryConfigs();
+            shopCategoryCellLayout->PopulateCells(
+                ShopCategoryCellLayout::DataList(categories.begin(), categories.end()), true);
+            m_updateInterval = 0;
+        }
+    }
+    if (offerWallLinkPanel)
+        offerWallLinkPanel->Populate(className(), Guard(&ShopScreen::OnOfferWallLinkClick));
+    co_await NextFrame();
+    m_populated = true;
+}
+
+Routine ShopScreen::Unpopulate() {
+    co_await NextFrame();
+}
+
+void ShopScreen::OnUpdate() {
+    if (!m_populated || !shopCategoryCellLayout || !node().activeInHierarchy())
+        return;
+    m_updateInterval += Time::deltaTime();
+    if (m_updateInterval >= UPDATE_INTERVAL) {
+        RefreshCells();
+        m_updateInterval = 0;
+    }
+}
+
+void ShopScreen::RefreshCells() {
+    if (shopCategoryCellLayout)
+        shopCategoryCellLayout->RefreshCells();
+}
+
+void ShopScreen::OnScreenLoaded(BaseScreen& screen) {
+    RefreshCells();
+    if (&screen == this)
+        m_isActiveScreen = true;
+}
+
+void ShopScreen::OnActiveScreenWillUnload() {
+    if (m_isActiveScreen && shopCategoryCellLayout)
+        for (ShopCategoryCell* cell : shopCategoryCellLayout->GetCells())
+            if (cell->data && cell->data->name == "DynamicSale")
+                UserManager::instance().SetTimer(ShopManager::LAST_SEEN_DYNAMIC_SALE_KEY,
+                                                 TimeManager::instance().GetServerTime());
+    m_isActiveScreen = false;
+}
+
+void ShopScreen::MoveToShopCategory(std::string categoryName) {
+    StartRoutine(ScrollToCategory(std::move(categoryName)));
+}
+
+Routine ShopScreen::ScrollToCategory(std::string categoryName) {
+    if (!shopCategoryCellLayout || !scrollRectContent)
+        co_return;
+    Node& content = *scrollRectContent;
+    if (categoryName.empty()) {
+        content.SetPosition({content.position().x, 0});
+        co_return;
+    }
+    Layout::Rebuild(content);
+    co_await EndOfFrame();
+    if (!scrollRectContent || !shopCategoryCellLayout)
+        co_return;
+    for (ShopCategoryCell* cell : shopCategoryCellLayout->GetCells())
+        if (cell->data && cell->data->name == categoryName)
+            content.SetPosition({content.position().x, scrollToVerticalOffset - cell->node().localPosition().y});
+}
+
+void ShopScreen::OnOfferWallLinkClick() {
+    // There is no offer wall in this game yet, so the link always answers that it is unavailable.
+    LocalizationManager& texts = LocalizationManager::instance();
+    DialogHelper::DisplayAlertDialog(
+        texts.GetText("AlertMessage_OfferWallTitle"), texts.GetText("AlertMessage_OfferWallUnavailable"), [] {}, false,
+        true);
+}

@@ -1,0 +1,39 @@
+#include "shop/views/ShopScreenProxyDialog.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "shop/views/ShopScreen.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/links/DeepLinkHelper.h"
+
+DESCRIBE(ShopScreenProxyDialog, BaseDialog);
+
+void ShopScreenProxyDialog::Populate(std::optional<Options> options) {
+    m_options = std::move(options);
+    if (!m_options)
+        return;
+    // While the shop may not be linked to, it never opens, and nothing would ever take this dialog down again.
+    if (!DeepLinkHelper::CanLinkToShop())
+        return Close();
+    DeepLinkHelper::LoadShopScreen(m_options->shopCategoryName);
+}
+
+void ShopScreenProxyDialog::OnUpdate() {
+    const ViewManager& views = ViewManager::instance();
+    if (closing() || !views.IsActiveDialog(this))
+        return;
+    if (!hasLoadedShop) {
+        hasLoadedShop = dynamic_cast<const ShopScreen*>(views.activeScreen()) != nullptr;
+        return;
+    }
+    if (!views.activeScreen() && !views.pendingActiveScreen())
+        Close();
+}
+
+namespace DialogHelper {
+
+ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName) {
+    return Display<ShopScreenProxyDialog>(true, ShopScreenProxyDialog::Options{shopCategoryName});
+}
+
+} // namespace DialogHelper

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/dialogs/BaseDialog.h"
+
+/// An empty dialog that opens the shop from within a flow of dialogs, and closes itself when the player leaves the
+/// shop, so that the dialog beneath it comes back.
+class ShopScreenProxyDialog : public BaseDialog {
+public:
+    struct Options {
+        /// Empty opens the shop at the top.
+        std::string shopCategoryName;
+    };
+
+    void Populate(std::optional<Options> options);
+
+    const std::optional<Options>& options() const { return m_options; }
+    bool hasLoadedShop = false;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    std::optional<Options> m_options;
+};
