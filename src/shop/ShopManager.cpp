@@ -8,6 +8,7 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/statistics/StatisticManager.h"
+#include "rewards/RewardInterfaces.h"
 #include "rewards/RewardLimitPrerequisite.h"
 #include "shop/config/BaseShopItemConfig.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
@@ -62,6 +63,9 @@ Routine ShopManager::PreInitialize() {
 }
 
 Routine ShopManager::Initialize() {
+    // Without a configuration the shop stays closed, and its upkeep never runs.
+    if (!m_config)
+        co_return;
     for (const auto& [name, category] : StringMap<std::shared_ptr<ShopCategoryConfig>>(m_shopCategoriesByName))
         if (const auto* smart = dynamic_cast<const SmartShopCategoryConfig*>(category.get()))
             RegisterBuilt(SmartShopSystemHelper::BuildSmartShopItemConfigs(*smart), false);
@@ -114,9 +118,8 @@ void ShopManager::ApplyDisplayOrder() {
     for (auto name = order.rbegin(); name != order.rend(); ++name) {
         if (name->empty())
             continue;
-        const auto found = std::ranges::find_if(m_shopCategoryConfigs, [&](const auto& category) {
-            return category && category->name == *name;
-        });
+        const auto found = std::ranges::find_if(
+            m_shopCategoryConfigs, [&](const auto& category) { return category && category->name == *name; });
         if (found != m_shopCategoryConfigs.end())
             std::rotate(m_shopCategoryConfigs.begin(), found, found + 1);
     }
@@ -128,7 +131,8 @@ void ShopManager::AddShopItemConfig(const std::shared_ptr<IShopItemConfig>& shop
     const std::string name = shopItemConfig->GetName();
     if (name.empty()) {
         if (!suppressLog)
-            Log::Warning("Failed to add {} to shopItemConfigsByCategoryitemName is not set", shopItemConfig->className());
+            Log::Warning("Failed to add {} to shopItemConfigsByCategoryitemName is not set",
+                         shopItemConfig->className());
         return;
     }
     if (m_shopItemConfigsByName.contains(name)) {
@@ -144,7 +148,8 @@ void ShopManager::AddShopItemConfig(const std::shared_ptr<IShopItemConfig>& shop
     const std::string category = shopItemConfig->GetCategory();
     if (category.empty()) {
         if (!suppressLog)
-            Log::Warning("Failed to add {} to shopItemConfigsByCategorycategory is not set", shopItemConfig->className());
+            Log::Warning("Failed to add {} to shopItemConfigsByCategorycategory is not set",
+                         shopItemConfig->className());
     } else {
         if (!m_shopCategoriesByName.contains(category)) {
             auto created = std::make_shared<ShopCategoryConfig>();
@@ -181,7 +186,7 @@ void ShopManager::RemoveShopItemConfig(const std::shared_ptr<IShopItemConfig>& s
     const IShopItemConfig& kind = *shopItemConfig;
     if (const auto found = m_shopItemConfigsByType.find(typeid(kind)); found != m_shopItemConfigsByType.end())
         Erase(found->second, shopItemConfig);
-    if (const auto found = m_shopItemConfigsByCategory.find(shopItemConfig->GetCategory());
+    if (auto found = m_shopItemConfigsByCategory.find(shopItemConfig->GetCategory());
         found != m_shopItemConfigsByCategory.end())
         Erase(found.value(), shopItemConfig);
 }
@@ -289,7 +294,7 @@ void ShopManager::ResetSmartWorkerCategory() {
     if (GameManager::instance().restarting())
         return;
     const std::string name = ShopCategory::BLACK_MARKET_WORKERS;
-    if (const auto found = m_shopItemConfigsByCategory.find(name); found != m_shopItemConfigsByCategory.end())
+    if (auto found = m_shopItemConfigsByCategory.find(name); found != m_shopItemConfigsByCategory.end())
         while (!found->second.empty()) {
             const auto first = found->second.front();
             if (first)
@@ -325,8 +330,8 @@ bool ShopManager::TryDisplayDelayedInterstitial(std::map<GameMode, std::shared_p
     queue.erase(found);
     if (!item)
         return false;
-    const std::string banner = LocalizationManager::instance().GetText(
-        fmt::format("DialogTitle_SmartCategoryInterstitialDialog{}", suffix));
+    const std::string banner =
+        LocalizationManager::instance().GetText(fmt::format("DialogTitle_SmartCategoryInterstitialDialog{}", suffix));
     return DialogHelper::DisplaySmartCategoryInterstitialDialog(item, banner, std::string(context), true) != nullptr;
 }
 

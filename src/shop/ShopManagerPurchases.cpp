@@ -2,8 +2,8 @@
 #include <cmath>
 
 #include "content/text/LocalizationManager.h"
-#include "rewards/RewardHelper.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
 #include "rewards/WorkerCardReward.h"
 #include "rewards/costs/ResourceCost.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -177,8 +177,7 @@ void ShopManager::OnPurchaseWithResourceConfirmed(const std::shared_ptr<IShopIte
     if (!IsShopItemActive(shopItemConfig) ||
         (limited && !ResetPurchasableShoptemConfigHelper::CanBePurchase(*limited))) {
         CancelRebuy(shopItemConfig);
-        Log::Warning("Cannot purchase shop item; {} is not active or has reached its limit",
-                     shopItemConfig->GetName());
+        Log::Warning("Cannot purchase shop item; {} is not active or has reached its limit", shopItemConfig->GetName());
         return;
     }
     const auto economyEvent = GetShopItemPurchaseEconomyEvent(shopItemConfig);
@@ -285,9 +284,8 @@ ShopManager::GetShopItemPurchaseEconomyEvent(const std::shared_ptr<IShopItemConf
     const auto* item = dynamic_cast<const BaseShopItemConfig*>(shopItemConfig.get());
     if (!item)
         return nullptr;
-    return std::make_shared<Vazorodo::EconomyAnalyticsEvent>(item->GetEconomyEventType(),
-                                                             item->GetEconomyEventSummary(),
-                                                             item->GetEconomyEventContext());
+    return std::make_shared<Vazorodo::EconomyAnalyticsEvent>(
+        item->GetEconomyEventType(), item->GetEconomyEventSummary(), item->GetEconomyEventContext());
 }
 
 void ShopManager::DispatchPurchaseStartEvent(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {

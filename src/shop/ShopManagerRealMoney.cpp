@@ -23,12 +23,10 @@ void ShopManager::PurchaseIAP(const std::shared_ptr<IShopItemConfig>& shopItemCo
     std::string bundleName;
     IsRealMoneyItem(*shopItemConfig, &bundleName);
     DispatchPurchaseStartEvent(shopItemConfig);
-    IAPManager::instance().Purchase(
-        bundleName, context,
-        Guard([this, shopItemConfig, callback](const IAPPurchase&) {
-            OnPurchaseIAPCompletedSuccess(shopItemConfig, callback);
-        }),
-        shopItemConfig);
+    IAPManager::instance().Purchase(bundleName, context, Guard([this, shopItemConfig, callback](const IAPPurchase&) {
+                                        OnPurchaseIAPCompletedSuccess(shopItemConfig, callback);
+                                    }),
+                                    shopItemConfig);
 }
 
 void ShopManager::OnPurchaseIAPCompletedSuccess(const std::shared_ptr<IShopItemConfig>& shopItemConfig,

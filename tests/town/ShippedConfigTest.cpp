@@ -27,6 +27,7 @@
 #include "services/notifications/NotificationsConfig.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionConfig.h"
+#include "shop/config/ShopConfig.h"
 #include "state/items/ItemConfig.h"
 #include "state/resources/ResourceConfig.h"
 #include "state/user/UserConfig.h"
@@ -74,6 +75,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),
         FileOf<SessionConfig>(),
+        FileOf<ShopConfig>(),
         FileOf<StatisticsConfig>(),
         FileOf<TimeConfig>(),
         FileOf<ToasterConfig>(),
@@ -87,6 +89,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         {"investment_templates", &ReadStrictly<InvestmentTemplateConfig>},
         {"investment_types", &ReadStrictly<InvestmentTypeConfig>},
         {"prestige", &ReadStrictly<PrestigeLevelConfigs>},
+        {"shop_categories", &ReadStrictly<ShopCategoryFileConfig>},
         {"trophies", &ReadStrictly<TrophyConfigs>},
         {"workers", &ReadStrictly<WorkerConfigs>},
     };
