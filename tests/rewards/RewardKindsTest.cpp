@@ -74,6 +74,8 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         {"LootTableRuleReward", R"("ruleConfigs": [{"$type": "WorkerOnPrestigeRewardRuleConfig"}])", cat, 0, 0},
     };
     auto untried = KindsOf<IReward>();
+    // A subscription is sold through a store bundle: its reward is tried with the subscriptions.
+    untried.erase("SubscriptionReward");
     for (const auto& kind : cases) {
         SCOPED_TRACE(kind.type);
         const auto reward = Load(kind.type, kind.fields);
@@ -391,6 +393,7 @@ TEST_F(RewardsTest, CostsArePaidWholeOrNotAtAll) {
 }
 
 TEST_F(RewardsTest, ASetIsTheConfiguredListAndALimitIsTheLeastOfItsRewards) {
+    SetConfig("RewardsConfig", "{}");
     EXPECT_THAT(RewardHelper::GetRewardsFromRewardSet(""), testing::IsEmpty());
     EXPECT_THAT(RewardHelper::GetRewardsFromRewardSet("Daily"), testing::IsEmpty());
     const auto points = Load("ResourceReward", R"("resourceName": "Points", "amount": 5)");

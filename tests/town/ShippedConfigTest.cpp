@@ -28,6 +28,8 @@
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionConfig.h"
 #include "shop/config/ShopConfig.h"
+#include "shop/popup/GameboardPopupConfig.h"
+#include "shop/subscriptions/SubscriptionConfig.h"
 #include "state/items/ItemConfig.h"
 #include "state/resources/ResourceConfig.h"
 #include "state/user/UserConfig.h"
@@ -61,6 +63,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
         FileOf<GameHelpConfig>(),
+        FileOf<GameboardPopupConfig>(),
         FileOf<GrantsConfig>(),
         FileOf<IdleConfig>(),
         FileOf<InvestmentsConfig>(),
@@ -77,6 +80,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<SessionConfig>(),
         FileOf<ShopConfig>(),
         FileOf<StatisticsConfig>(),
+        FileOf<SubscriptionsConfig>(),
         FileOf<TimeConfig>(),
         FileOf<ToasterConfig>(),
         FileOf<TraitsConfig>(),

@@ -11,6 +11,9 @@
 #include "gameboard/workers/WorkerLocator.h"
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerScreen.h"
+#include "rewards/RewardHelper.h"
+#include "shop/ShopManager.h"
+#include "shop/smart/SmartShopSystemHelper.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -137,8 +140,19 @@ void WorkerInfoDialog::OnLevelUpClick() {
         return;
     }
     TrackNavEvent("clicked", "NotEnoughResources");
-    // TODO(shop): buy SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(m_workerConfig), with its name as
-    // the context and the purchase pop-up on; on success fly its rewards to their counters, 0.25 s apart.
+    // What the level lacks is offered for "Premium" instead.
+    const std::shared_ptr<IShopItemConfig> bundle =
+        SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(m_workerConfig);
+    if (!bundle)
+        return;
+    const Ref<Button> origin = levelUpButton;
+    ShopManager::instance().PurchaseShopItem(
+        bundle,
+        [origin](const std::shared_ptr<IShopItemConfig>&, const Rewards& rewards) {
+            Node* from = origin ? &origin->node() : nullptr;
+            ViewManager::instance().AddDoobers(RewardHelper::GetDooberConfigs(rewards, from), 0.25f);
+        },
+        bundle->GetName(), true);
 }
 
 void WorkerInfoDialog::OnShopButtonClick() {

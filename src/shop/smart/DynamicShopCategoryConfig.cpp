@@ -11,6 +11,8 @@
 
 DESCRIBE(StaticSaleBundleConfig, void, shopItem, revealPrefabKey);
 DESCRIBE(DynamicSaleBundleConfig, void, name, duration, prereqs, smartShopSaleConfigs);
+DESCRIBE(DynamicShopCategoryConfig, SmartShopCategoryConfig, staticBundleItems, dynamicBundleItems,
+         bundleNotifierDisplayCooldown);
 
 namespace {
 

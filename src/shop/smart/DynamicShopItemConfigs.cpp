@@ -4,6 +4,9 @@
 #include "rewards/RewardHelper.h"
 #include "rewards/costs/ResourceCost.h"
 
+DESCRIBE(DynamicShopItemConfig, PurchasableShopItemConfig, durationTime, cooldownPeriod, offerValue);
+DESCRIBE(DynamicRewardsShopItemConfig, DynamicShopItemConfig);
+
 std::shared_ptr<ResourceCost> DynamicShopItemConfig::GetResourceCost() const {
     return std::dynamic_pointer_cast<ResourceCost>(GetCost());
 }

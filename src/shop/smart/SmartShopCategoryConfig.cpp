@@ -2,3 +2,5 @@
 
 #include "engine/reflect/Describe.h"
 #include "shop/config/BaseShopItemConfig.h"
+
+DESCRIBE(SmartShopCategoryConfig, ShopCategoryConfig, lootModifier, templateShopItemConfig);

@@ -8,6 +8,7 @@
 
 #include "engine/reflect/TypeInfo.h"
 #include "shop/config/IShopItemConfig.h"
+#include "shop/smart/WorkerUpgradeBundleShopItemConfig.h"
 
 class BaseShopItemConfig;
 class DynamicShopCategoryConfig;
@@ -17,7 +18,6 @@ class SmartShopCategoryConfig;
 class SmartShopItemModel;
 class SmartWorkerCardShopItemConfig;
 class WorkerConfig;
-class WorkerUpgradeBundleShopItemConfig;
 enum class WorkerRarity;
 
 /// The shop's generated offers: it builds the items of the smart categories, keeps their saved models (filed by

@@ -15,6 +15,10 @@
 #include "state/models/SmartShopItemModels.h"
 
 DESCRIBE(WorkerRarityShopItemSettingsConfig, void, rarity, value);
+DESCRIBE(SmartWorkerCardShopCategoryConfig, SmartShopCategoryConfig, maxItems, rarityToRewardAmount,
+         rewardAmountFallback, rarityToMaxPurchases, maxPurchaseCountFallback, rarityToResourceCost,
+         resourceCostAmountFallback, rarityToCostModifier, costModifierFallback, canRebuy);
+DESCRIBE(SmartWorkerCardShopItemConfig, PurchasableShopItemConfig, rewardAmount, maxPurchases, lootModifier);
 
 std::shared_ptr<SmartWorkerCardShopItemConfig>
 SmartWorkerCardShopCategoryConfig::BuildShopItem(const PurchaseCounterShopItemModel* model) const {

@@ -7,6 +7,8 @@
 #include "rewards/ResourceReward.h"
 #include "rewards/WorkerCardReward.h"
 
+DESCRIBE(WorkerUpgradeBundleShopItemConfig, PurchasableShopItemConfig, workerCardsAmount, workersAmount);
+
 Rewards WorkerUpgradeBundleShopItemConfig::GetRewards() const {
     if (!m_rewards) {
         m_rewards.emplace();

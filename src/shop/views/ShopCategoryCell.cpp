@@ -24,6 +24,7 @@ void ShopCategoryCell::OnCreate() {
 void ShopCategoryCell::Populate(std::shared_ptr<ShopCategoryConfig> category) {
     BaseCell::Populate(category);
     if (category) {
+        node().SetName(category->name);
         SetText(title, LocalizationManager::instance().GetPrefixedText("ShopCategoryTitle_", category->name), true);
         if (Sprite sprite =
                 SpriteManager::instance().LoadPrefixedSprite("ShopCategoryBackground_", category->name, true))

@@ -53,6 +53,8 @@ void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item) {
         Log::Warning("Cannot set {}; shopItemConfig is not set", className());
         return;
     }
+    // Named after the item, so that a script finds its button.
+    node().SetName(item->GetName());
     if (Sprite sprite = ShopItemUIHelper::GetBackground(item.get()))
         SetSprite(background, std::move(sprite), true);
     SetText(title, ShopItemUIHelper::GetTitle(item.get()), true);

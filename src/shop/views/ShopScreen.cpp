@@ -33,8 +33,11 @@ Routine ShopScreen::Populate() {
             m_updateInterval = 0;
         }
     }
-    if (offerWallLinkPanel)
+    if (offerWallLinkPanel) {
         offerWallLinkPanel->Populate(className(), Guard(&ShopScreen::OnOfferWallLinkClick));
+        // At the end of the list, after the categories.
+        offerWallLinkPanel->node().SetAsLastSibling();
+    }
     co_await NextFrame();
     m_populated = true;
 }

@@ -5,8 +5,28 @@
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopItemUIHelper.h"
 
-// TODO(shop): the smart shop's timers, black market and sales, and the real-money items, as they come.
+#include "shop/ShopManager.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/interstitials/LootCratePurchaseStartDialog.h"
+#include "shop/interstitials/SmartWorkerPurchaseStartConfirmDialog.h"
+#include "shop/smart/DynamicShopCategoryConfig.h"
+#include "shop/smart/SmartShopSaleConfigs.h"
+#include "shop/smart/SmartShopSystemHelper.h"
+#include "shop/smart/SmartWorkerCardShopCategoryConfig.h"
+#include "shop/smart/SmartWorkerCardShopItemConfig.h"
+#include "shop/smart/WorkerUpgradeBundleShopItemConfig.h"
+
 namespace ShopViewKinds {
+
+namespace {
+
+const DynamicShopCategoryConfig* DynamicCategoryOf(const IShopItemConfig& item,
+                                                   std::shared_ptr<ShopCategoryConfig>& holder) {
+    holder = ShopManager::instance().GetShopCategoryConfig(item.GetCategory());
+    return dynamic_cast<const DynamicShopCategoryConfig*>(holder.get());
+}
+
+} // namespace
 
 bool HasTimePeriods(const IShopItemConfig& item) {
     return dynamic_cast<const ITimePeriodShopItemConfig*>(&item) != nullptr;
@@ -17,66 +37,95 @@ int GetCooldownPeriod(const IShopItemConfig& item) {
     return timed ? timed->GetCooldownPeriod() : 0;
 }
 
-int GetRemainingActiveTimer(const IShopItemConfig&) {
-    return 0;
+int GetRemainingActiveTimer(const IShopItemConfig& item) {
+    return SmartShopSystemHelper::GetRemainingActiveTimer(item);
 }
 
-int GetRemainingCooldownTimer(const IShopItemConfig&) {
-    return 0;
+int GetRemainingCooldownTimer(const IShopItemConfig& item) {
+    return SmartShopSystemHelper::GetRemainingCooldownTimer(item);
 }
 
-bool IsShownByActiveWindow(const IShopItemConfig&) {
-    return false;
+bool IsShownByActiveWindow(const IShopItemConfig& item) {
+    return SmartShopSystemHelper::GetCoolddownStartTimestamp(item) <
+           SmartShopSystemHelper::GetSmartDisplayTimestamp(item);
 }
 
-bool IsBlackMarketCard(const IShopItemConfig*) {
-    return false;
+bool IsBlackMarketCard(const IShopItemConfig* item) {
+    return item && typeid(*item) == typeid(SmartWorkerCardShopItemConfig);
 }
 
-int GetBlackMarketPurchaseCount(const IShopItemConfig&) {
-    return 0;
+int GetBlackMarketPurchaseCount(const IShopItemConfig& item) {
+    return SmartShopSystemHelper::GetSmartShopItemPurchaseCount(item);
 }
 
-int GetBlackMarketMaxPurchases(const IShopItemConfig&) {
-    return 0;
+int GetBlackMarketMaxPurchases(const IShopItemConfig& item) {
+    const auto* card = dynamic_cast<const SmartWorkerCardShopItemConfig*>(&item);
+    return card ? card->maxPurchases : 0;
 }
 
-bool IsBlackMarketCategory(const ShopCategoryConfig*) {
-    return false;
+bool IsBlackMarketCategory(const ShopCategoryConfig* category) {
+    return dynamic_cast<const SmartWorkerCardShopCategoryConfig*>(category) != nullptr;
 }
 
-bool IsWorkerUpgradeBundle(const IShopItemConfig*) {
-    return false;
+bool IsWorkerUpgradeBundle(const IShopItemConfig* item) {
+    return dynamic_cast<const WorkerUpgradeBundleShopItemConfig*>(item) != nullptr;
 }
 
 PurchaseStartConfirmDialog* StackBlackMarketConfirmDialog(bool hideCurrentDialog) {
-    return ViewManager::instance().StackDialog<PurchaseStartConfirmDialog>(hideCurrentDialog);
+    return ViewManager::instance().StackDialog<SmartWorkerPurchaseStartConfirmDialog>(hideCurrentDialog);
 }
 
-ConfirmDialog* DisplayCrateConfirmDialog(const std::shared_ptr<IShopItemConfig>&, const ConfirmDialog::Options&, bool) {
-    return nullptr;
+ConfirmDialog* DisplayCrateConfirmDialog(const std::shared_ptr<IShopItemConfig>& crate,
+                                         const ConfirmDialog::Options& buttons, bool hideCurrentDialog) {
+    auto pack = std::dynamic_pointer_cast<PackRewardsShopItemConfig>(crate);
+    if (!pack)
+        return nullptr;
+    auto options = std::make_shared<LootCratePurchaseStartDialog::Options>();
+    static_cast<ConfirmDialog::Options&>(*options) = buttons;
+    options->shopItemConfig = std::move(pack);
+    return DialogHelper::Display<LootCratePurchaseStartDialog>(hideCurrentDialog,
+                                                               std::shared_ptr<ConfirmDialog::Options>(options));
 }
 
-bool IsDynamicSaleCategory(const ShopCategoryConfig*) {
-    return false;
+bool IsDynamicSaleCategory(const ShopCategoryConfig* category) {
+    return dynamic_cast<const DynamicShopCategoryConfig*>(category) != nullptr;
 }
 
-bool IsExactlyDynamicSaleCategory(const ShopCategoryConfig&) {
-    return false;
+bool IsExactlyDynamicSaleCategory(const ShopCategoryConfig& category) {
+    return typeid(category) == typeid(DynamicShopCategoryConfig);
 }
 
-int GetBundleNotifierDisplayCooldown(const ShopCategoryConfig*) {
-    return 0;
+int GetBundleNotifierDisplayCooldown(const ShopCategoryConfig* category) {
+    const auto* dynamic = dynamic_cast<const DynamicShopCategoryConfig*>(category);
+    return dynamic ? dynamic->bundleNotifierDisplayCooldown : 0;
 }
 
-std::shared_ptr<const SaleInfo> FindSale(const IShopItemConfig&) {
-    return nullptr;
+std::shared_ptr<const SaleInfo> FindSale(const IShopItemConfig& item) {
+    std::shared_ptr<ShopCategoryConfig> holder;
+    const DynamicShopCategoryConfig* category = DynamicCategoryOf(item, holder);
+    const auto sale = category ? category->GetSmartShopSaleConfig(ShopManager::instance().GetActiveDynamicBundleName(),
+                                                                  item.GetName())
+                               : nullptr;
+    if (!sale)
+        return nullptr;
+    auto info = std::make_shared<SaleInfo>();
+    info->name = sale->name;
+    info->revealPrefabKey = sale->revealPrefabKey;
+    info->offerValue = sale->offerValue;
+    if (dynamic_cast<const DynamicPriceSmartShopSaleConfig*>(sale.get()))
+        info->includedShopItemNames = sale->includedShopItemNames;
+    return info;
 }
 
-std::string GetStaticBundleRevealPrefabKey(const IShopItemConfig&) {
-    return {};
+std::string GetStaticBundleRevealPrefabKey(const IShopItemConfig& item) {
+    std::shared_ptr<ShopCategoryConfig> holder;
+    const DynamicShopCategoryConfig* category = DynamicCategoryOf(item, holder);
+    std::shared_ptr<StaticSaleBundleConfig> bundle;
+    return category && category->TryGetStaticBundleConfig(item, bundle) && bundle ? bundle->GetRevealPrefabKey()
+                                                                                  : std::string();
 }
 
+// TODO(shop): the items sold for real money and the cell of their store price.
 std::string GetIAPBundleName(const IShopItemConfig*) {
     return {};
 }

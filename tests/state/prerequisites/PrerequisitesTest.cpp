@@ -173,6 +173,9 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"ShopItemActive", R"("name": "Lantern")", true},
         {"ShopItemActive", R"("name": "Lantern", "active": false)", false},
         {"ShopItemActive", R"("name": "Unsold", "active": false)", false},
+        {"SubscriptionActive", R"("name": "Club", "active": false)", false},
+        {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds")", true},
+        {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds", "active": true)", false},
 
         {"Complex", R"("operatorType": "and", "prereqs": [null])", true},
         {"Complex", R"("operatorType": "or", "prereqs": [null])", false},

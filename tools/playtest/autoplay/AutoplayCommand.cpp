@@ -3,6 +3,7 @@
 #include "framework/game/GameManager.h"
 #include "playtest/Command.h"
 #include "playtest/autoplay/Autoplayer.h"
+#include "playtest/autoplay/Shopper.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "tutorials/TutorialManager.h"
 
@@ -43,24 +44,55 @@ void PlayUntil(Playtest& game, const std::function<bool(int level)>& isDone) {
         Report(game, level, rest);
 }
 
+bool TutorialsAreOver(int) {
+    return GameManager::IsReady() && TutorialManager::instance().IsFTUEFinished();
+}
+
+/// Gems for a chest and a time warp, after a pack of them through the store's sheet.
+const std::vector<std::string> SHOPPING_LIST{"GemsSack", "Iron", "TimeWarp1h"};
+/// Turns spent in the shop without buying anything, after which the shop is taken to be out of reach.
+constexpr int MOST_SHOPPING_TURNS = 5000;
+
+void GoShopping(Playtest& game) {
+    PlayUntil(game, TutorialsAreOver);
+    Autoplayer player(game);
+    Shopper shopper(game, SHOPPING_LIST);
+    size_t bought = 0;
+    for (int turns = 0; turns < MOST_SHOPPING_TURNS;) {
+        const Shopper::Turn turn = shopper.TakeTurn();
+        if (turn == Shopper::Turn::Done)
+            return;
+        if (turn == Shopper::Turn::Waiting)
+            player.TakeTurn();
+        else
+            game.Step();
+        turns = shopper.bought().size() == bought ? turns + 1 : 0;
+        if (shopper.bought().size() > bought)
+            game.out() << "bought " << shopper.bought()[bought++] << std::endl;
+    }
+    throw PlaytestError(fmt::format("could not buy {}", SHOPPING_LIST[shopper.bought().size()]));
+}
+
 void Autoplay(Playtest& game, const Arguments& arguments) {
     if (arguments.Word(0) == "tutorials")
-        return PlayUntil(game,
-                         [](int) { return GameManager::IsReady() && TutorialManager::instance().IsFTUEFinished(); });
+        return PlayUntil(game, TutorialsAreOver);
     if (arguments.Word(0) == "hours") {
         const double end = game.clock().UnixTime() + arguments.Amount(1) * 3600;
         return PlayUntil(game, [&game, end](int) { return game.clock().UnixTime() >= end; });
     }
+    if (arguments.Word(0) == "shop")
+        return GoShopping(game);
     if (arguments.Word(0) != "level")
-        throw PlaytestError("the goal is tutorials, level N or hours N");
+        throw PlaytestError("the goal is tutorials, shop, level N or hours N");
     const double goal = arguments.Amount(1);
     if (goal > PrestigeManager::instance().GetMaxLevels())
         throw PlaytestError("there is no such level");
     PlayUntil(game, [goal](int level) { return level >= goal; });
 }
 
-const Command AUTOPLAY("autoplay tutorials|level|hours [N]",
-                       "plays by taps to the end of the tutorials, to that level or for so long, and prints the times",
+const Command AUTOPLAY("autoplay tutorials|shop|level|hours [N]",
+                       "plays by taps to the end of the tutorials, to that level or for so long, and prints the times; "
+                       "shop then buys a pack of gems through the store, and a chest and a time warp for gems",
                        Autoplay);
 
 } // namespace

@@ -1,0 +1,193 @@
+#include "rewards/ResourceReward.h"
+#include "shop/SmartShopTest.h"
+#include "shop/smart/DynamicShopCategoryConfig.h"
+#include "shop/smart/DynamicShopItemConfigs.h"
+#include "shop/smart/SmartShopSystemHelper.h"
+#include "state/user/UserManager.h"
+
+using namespace testing;
+
+namespace {
+
+/// A run of a day: sale A is on for 60 minutes and rests 10, B is on for 120 and rests 30.
+constexpr const char* RUN = R"("dynamicBundleItems": [{"name": "Run", "duration": 86400, "smartShopSaleConfigs": [
+    {"$type": "DynamicPriceSmartShopSaleConfig", "name": "A", "rewardSet": "Coins", "resourceNameCost": "Premium",
+     "durationTime": 3600, "cooldownTime": 600},
+    {"$type": "DynamicPriceSmartShopSaleConfig", "name": "B", "rewardSet": "Coins", "resourceNameCost": "Premium",
+     "durationTime": 7200, "cooldownTime": 1800}]}])";
+
+constexpr int MINUTE = 60;
+
+} // namespace
+
+class TimedSaleTest : public SmartShopTest {
+protected:
+    /// Starts the run, and answers when its first window opened.
+    int StartRun() {
+        SetSale(RUN);
+        Start();
+        const auto first = Window("A");
+        EXPECT_TRUE(first);
+        return first ? first->activeStartTimestamp : 0;
+    }
+
+    static std::string SaleName() {
+        const auto item = OnlyItem(SALE);
+        return item ? item->GetName() : "none";
+    }
+};
+
+TEST_F(TimedSaleTest, TheRotationCatchesUpWithTheTimeThePlayerWasAway) {
+    struct Case {
+        int away;
+        std::string sale;
+        int start, cooldown;
+    };
+    // Minutes after the run began. A's window ended at 60 and was over at 70; B's from 70 ended at 190 and was over
+    // at 220, and B then repeats every 150 minutes.
+    const std::vector<Case> cases = {{85, "B", 70, 0}, {420, "B", 370, 0}, {500, "B", 370, 490}};
+    int began = 0;
+    for (const Case& c : cases) {
+        if (began)
+            Quit();
+        began = StartRun();
+        AwayMinutes(c.away);
+        EXPECT_EQ(SaleName(), c.sale) << c.away;
+        const auto window = Window(c.sale);
+        ASSERT_TRUE(window) << c.away;
+        EXPECT_EQ(window->activeStartTimestamp - began, c.start * MINUTE) << c.away;
+        EXPECT_EQ(window->cooldownTimestamp ? window->cooldownTimestamp - began : 0, c.cooldown * MINUTE) << c.away;
+    }
+    // Back at 500 the window cools down until 520, when the next cycle of B takes its place.
+    AwayMinutes(19);
+    EXPECT_EQ(Window("B")->activeStartTimestamp - began, 370 * MINUTE);
+    AwayMinutes(2);
+    EXPECT_EQ(SaleName(), "B");
+    EXPECT_EQ(Window("B")->activeStartTimestamp - began, 520 * MINUTE);
+}
+
+TEST_F(TimedSaleTest, AWindowStartsWhereTheLastOnesCooldownEndedAndTheItemStaysUntilThen) {
+    const int began = StartRun();
+    const auto a = OnlyItem(SALE);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(SmartShopSystemHelper::GetRemainingActiveTimer(*a), began + 60 * MINUTE - Now());
+
+    // Over, unbought: the cooldown is recorded at the window's end and the item stays while it runs.
+    AwayMinutes(61);
+    EXPECT_EQ(Window("A")->cooldownTimestamp, began + 60 * MINUTE);
+    EXPECT_EQ(OnlyItem(SALE), a);
+    EXPECT_GT(SmartShopSystemHelper::GetRemainingCooldownTimer(*a), 0);
+    AwayMinutes(10);
+    EXPECT_EQ(SaleName(), "B");
+    EXPECT_EQ(Window("B")->activeStartTimestamp, began + 70 * MINUTE);
+}
+
+TEST_F(TimedSaleTest, ABoughtWindowCoolsDownFromThePurchase) {
+    StartRun();
+    Give("Premium", 100);
+    AwayMinutes(10);
+    const auto a = OnlyItem(SALE);
+    const int bought = Now();
+    Buy(a);
+    EXPECT_EQ(Amount("Premium"), 90);
+    EXPECT_EQ(Window("A")->cooldownTimestamp, bought);
+    EXPECT_FALSE(SmartShopSystemHelper::CanArchiveShopItemModel(a));
+
+    AwayMinutes(10);
+    EXPECT_EQ(SaleName(), "B");
+    EXPECT_NEAR(Window("B")->activeStartTimestamp, bought + 10 * MINUTE, 1);
+}
+
+TEST_F(TimedSaleTest, AWindowOfANewPlayerIsKeptAcrossARestart) {
+    const int began = StartRun();
+    ASSERT_TRUE(Window("A"));
+    AwayMinutes(5);
+    Relaunch();
+    EXPECT_EQ(SaleName(), "A");
+    EXPECT_EQ(Window("A")->activeStartTimestamp, began);
+    EXPECT_EQ(shop().GetActiveDynamicBundleName(), "Run");
+}
+
+TEST_F(TimedSaleTest, ARunThatHasLastedItsDurationStartsAgainFromItsFirstSale) {
+    SetSale(R"("dynamicBundleItems": [{"name": "Short", "smartShopSaleConfigs": [
+        {"$type": "DynamicPriceSmartShopSaleConfig", "name": "A", "rewardSet": "Coins", "resourceNameCost": "Premium",
+         "durationTime": 60, "cooldownTime": 60},
+        {"$type": "DynamicPriceSmartShopSaleConfig", "name": "B", "rewardSet": "Coins", "resourceNameCost": "Premium",
+         "durationTime": 600, "cooldownTime": 60}]}])");
+    Start();
+    const int began = shop().GetStartActiveDynamicBundleTime();
+    AwayMinutes(2);
+    EXPECT_EQ(SaleName(), "B");
+    // B's window, from 120 seconds on, outlasts the run of 180 seconds: it goes on until it is over, also across a
+    // restart, and only the build after it starts the run again.
+    AwayMinutes(1.5);
+    EXPECT_TRUE(shop().HasActiveDynamicBundleExpired(SALE, "Short"));
+    Relaunch();
+    EXPECT_EQ(SaleName(), "B");
+    AwayMinutes(10);
+    EXPECT_EQ(SaleName(), "A");
+    EXPECT_GE(shop().GetStartActiveDynamicBundleTime(), began + 780);
+    EXPECT_EQ(Window("A")->activeStartTimestamp, shop().GetStartActiveDynamicBundleTime());
+    EXPECT_FALSE(Window("B"));
+}
+
+TEST_F(TimedSaleTest, AStaticItemTakesTheCategoryOverAndClearsTheRun) {
+    SetSale(std::string(RUN) + R"(, "staticBundleItems": [{"shopItem": {"$type": "RewardShopItemConfig",
+        "name": "Fixed", "rewardSetOverride": "Coins", "prereqs": [{"$type": "CounterPrerequisite",
+        "key": "Fixed", "value": 1}]}}])");
+    Start();
+    EXPECT_EQ(SaleName(), "A");
+    UserManager::instance().SetCounter("Fixed", 1);
+    shop().ResetDynamicBundles();
+    game().Wait(2);
+    EXPECT_EQ(SaleName(), "Fixed");
+    EXPECT_EQ(OnlyItem(SALE)->GetCategory(), SALE);
+    EXPECT_EQ(shop().GetActiveDynamicBundleName(), "");
+    EXPECT_EQ(shop().GetStartActiveDynamicBundleTime(), 0);
+    EXPECT_FALSE(Window("A"));
+}
+
+TEST_F(TimedSaleTest, ThePriceIsWhatTheRewardsAreWorthDividedByTheOfferValue) {
+    Start();
+    struct Case {
+        std::string rewardSet;
+        int offerValue;
+        std::string cost;
+    };
+    // "Coins" are worth 10 "Premium", "Crumbs" 1, which leaves the template's price.
+    const std::vector<Case> cases = {{"Coins", 0, "Premium 10"},
+                                     {"Coins", 1, "Premium 10"},
+                                     {"Coins", 3, "Premium 3.333"},
+                                     {"Crumbs", 3, "Points 7"}};
+    for (const Case& c : cases) {
+        DynamicPriceSmartShopSaleConfig sale;
+        sale.name = "Priced";
+        sale.rewardSet = c.rewardSet;
+        sale.resourceNameCost = "Premium";
+        sale.offerValue = c.offerValue;
+        DynamicRewardsShopItemConfig templateItem;
+        templateItem.resourceCostName = "Points";
+        templateItem.resourceCostAmount = 7;
+        const auto item = sale.BuildShopItemConfig(SALE, sale.BuildBaseRewards(nullptr), &templateItem);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(fmt::format("{} {:.4g}", item->resourceCostName, item->resourceCostAmount), c.cost) << c.rewardSet;
+        EXPECT_EQ(item->offerValue, c.offerValue >= 2 ? c.offerValue : 0);
+    }
+    log.TakeWarnings();
+}
+
+TEST_F(TimedSaleTest, TheNewSaleInterstitialIsQueuedOnceADay) {
+    PatchConfig("ShopConfig", R"({"saleBundleInterstitialPrereqs": null})");
+    StartRun();
+    const auto first = OnlyItem(SALE);
+    const auto later = std::make_shared<DynamicRewardsShopItemConfig>();
+    shop().RemoveShopItemForNewInterstitial();
+    shop().QueueNewDynamicShopCategoryItemDialogForDisplay(later);
+    EXPECT_FALSE(shop().GetShopItemForNewInterstitial());
+    EXPECT_TRUE(shop().GetDailyNewBundleDisplayedFlag());
+
+    shop().SetDailyNewBundleDisplayedFlag(false);
+    shop().QueueNewDynamicShopCategoryItemDialogForDisplay(later);
+    EXPECT_EQ(shop().GetShopItemForNewInterstitial(), later);
+    EXPECT_NE(first, later);
+}
