@@ -1,3 +1,4 @@
+#include "content/text/LocalizationManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/WorkerCardReward.h"
@@ -7,6 +8,7 @@
 #include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/smart/WorkerUpgradeBundleShopItemConfig.h"
 #include "state/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 using namespace testing;
 
@@ -171,10 +173,27 @@ TEST_F(BlackMarketTest, TheUpgradeBundleSellsWhatTheNextLevelLacks) {
             else if (const auto* cards = reward->As<WorkerCardReward>())
                 rewards.push_back(fmt::format("{} {}", cards->workerName, cards->count));
         EXPECT_EQ(rewards, c.rewards) << c.need;
-        EXPECT_THAT(bundle->LocalizeDescription(), EndsWith("_" + c.need + ">"));
+        const std::string key = bundle->GetLocalizationKey("ShopItemDescription_") + "_" + c.need;
+        EXPECT_EQ(bundle->LocalizeDescription(),
+                  LocalizationManager::instance().GetText(key, bundle->GetLocalizationReplacementStrings()));
         EXPECT_EQ(bundle->category, "Hidden");
     }
     workers().SetWorkerLevel("Bram", 2);
     EXPECT_FALSE(SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(workers().GetWorkerConfig("Bram")));
     log.TakeWarnings();
+}
+
+TEST_F(BlackMarketTest, ALevelThatTheWorkerCannotPayIsOfferedAsABundle) {
+    Start();
+    workers().SetWorkerLevel("Bram", 1);
+    std::vector<std::shared_ptr<IShopItemConfig>> started;
+    listener.Listen(ShopManager::purchaseStartEvent,
+                    [&](const std::shared_ptr<IShopItemConfig>& item) { started.push_back(item); });
+    DialogHelper::DisplayWorkerInfoDialog(workers().GetWorkerConfig("Bram"));
+    game().Wait(0.5);
+    game().Tap("LevelUpButton");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_TRUE(started.front()->Is<WorkerUpgradeBundleShopItemConfig>());
+    EXPECT_EQ(started.front()->GetName(), "Bram");
+    EXPECT_EQ(workers().GetWorkerLevel("Bram"), 1);
 }

@@ -84,8 +84,6 @@ ManagerActions::List ManagerActions::AfterModeSwitch() {
 
 bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
     static constexpr std::string_view FEATURES_TO_COME[] = {
-        // the shop
-        "GameboardPopupManager",
         // the ads
         "AdPlatformManager", "RewardVideoManager", "OfferWallManager", "GachaBoxManager", "TownHappeningsManager",
         // the inbox, the news and the other services of the publisher

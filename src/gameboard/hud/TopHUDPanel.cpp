@@ -3,6 +3,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "framework/scene/GameObjectUtil.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "shop/popup/GameboardPopupManager.h"
 #include "ui/hud/HUDResourcePanel.h"
 
 DESCRIBE(TopHUDPanel, BaseBehaviour, topPanelPrefab);
@@ -13,7 +14,7 @@ void TopHUDPanel::Populate(const GameboardPanel::Options& options) {
         return Log::Warning("Cannot instantiate top panel HUD; topPanelPrefab is not set");
     topPanelInstance = topPanelPrefab.Instantiate<GameboardTopPanel>(&node());
     Reload(options);
-    // TODO(shop): GameboardPopupManager::instance().UpdatePopup();
+    GameboardPopupManager::instance().UpdatePopup();
 }
 
 void TopHUDPanel::Reload(const GameboardPanel::Options& options) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
+#include "shop/views/ShopItemCell.h"
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(ShopCategoryInterstitialDialog, ShopItemInterstitialDialog, expeditionShopItemPrefab, eventPassShopItemPrefab,
@@ -23,8 +24,9 @@ ShopItemCell* ShopCategoryInterstitialDialog::AddCell(const IShopItemConfig& ite
         SetActive(cancelButton, false, true);
         SetActive(eventPassCancelButton, true, true);
     }
-    ShopItemCell* cell = nullptr;
-    (void)parent;
+    ShopItemCell* cell = prefab.Instantiate<ShopItemCell>(parent);
+    if (cell)
+        PopulateCell(*cell);
     SetActive(shopItemContainer, cell != nullptr, true);
     return cell;
 }

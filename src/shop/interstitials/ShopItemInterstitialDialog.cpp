@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "shop/ShopManager.h"
+#include "shop/views/SaleShopItemCell.h"
 
 DESCRIBE(ShopItemInterstitialDialog, ConfirmDialog);
 
@@ -21,10 +22,17 @@ void ShopItemInterstitialDialog::Populate(std::shared_ptr<ConfirmDialog::Options
     if (!m_dialogOptions->shopItemConfig)
         return Log::Warning("Cannot set rewards to grant; shopItemConfig is not set");
     m_shopItemConfig = m_dialogOptions->shopItemConfig;
-    AddCell(*m_shopItemConfig);
+    m_shopItemCell = AddCell(*m_shopItemConfig);
 }
 
-void ShopItemInterstitialDialog::PopulateCell(ShopItemCell& /*cell*/) const {}
+void ShopItemInterstitialDialog::PopulateCell(ShopItemCell& cell) const {
+    // A sale cell also takes the banner's text.
+    SaleShopItemCell::DisplayOptions options;
+    options.forceActiveStatus = true;
+    options.showExpiredTimer = true;
+    options.bannerText = m_dialogOptions->bannerText;
+    cell.Populate(m_shopItemConfig, &options);
+}
 
 void ShopItemInterstitialDialog::OnUpdate() {
     ConfirmDialog::OnUpdate();
@@ -32,6 +40,7 @@ void ShopItemInterstitialDialog::OnUpdate() {
         return;
     m_updateTimer += Time::deltaTime();
     if (m_updateTimer >= UPDATE_INTERVAL) {
+        m_shopItemCell->Refresh();
         m_updateTimer = 0;
     }
 }

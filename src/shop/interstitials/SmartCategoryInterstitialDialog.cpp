@@ -1,13 +1,19 @@
 #include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 
 #include "engine/scene/ViewBinding.h"
+#include "shop/views/SaleShopItemCell.h"
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(SmartCategoryInterstitialDialog, ShopItemInterstitialDialog, shopItemContainer, saleShopItemPrefab);
 
 ShopItemCell* SmartCategoryInterstitialDialog::AddCell(const IShopItemConfig& /*item*/) {
-    SetActive(shopItemContainer, false, true);
-    return nullptr;
+    SaleShopItemCell* cell = shopItemContainer && saleShopItemPrefab
+                                 ? saleShopItemPrefab.Instantiate<SaleShopItemCell>(shopItemContainer)
+                                 : nullptr;
+    if (cell)
+        PopulateCell(*cell);
+    SetActive(shopItemContainer, cell != nullptr, true);
+    return cell;
 }
 
 SmartCategoryInterstitialDialog*

@@ -4,6 +4,8 @@
 #include "engine/scene/ViewBinding.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
+#include "shop/subscriptions/views/SubscriptionShopCells.h"
+#include "shop/views/ShopCategoryUIHelper.h"
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(SubscriptionCategoryInterstitialDialog, ConfirmDialog, shopItemContainer, subscriptionShopCategoryCellPrefab);
@@ -37,6 +39,18 @@ void SubscriptionCategoryInterstitialDialog::Populate(std::shared_ptr<ConfirmDia
     ConfirmDialog::Populate(options);
     if (m_dialogOptions->titleText)
         SetTitleText(*m_dialogOptions->titleText);
+    if (shopItemContainer && subscriptionShopCategoryCellPrefab) {
+        m_shopCategoryCell =
+            subscriptionShopCategoryCellPrefab.Instantiate<SubscriptionShopCategoryCell>(shopItemContainer);
+        if (m_shopCategoryCell)
+            m_shopCategoryCell->Populate(std::make_shared<SubscriptionShopCategoryCell::Options>(
+                SubscriptionShopCategoryCell::Options{.shopCategoryConfig = m_subscriptionCategoryConfig,
+                                                      .subscriptionGroupFilter =
+                                                          [options = m_dialogOptions](const std::string& group) {
+                                                              return options->ShowsGroup(group);
+                                                          },
+                                                      .showTitleBar = false}));
+    }
     SetActive(shopItemContainer, m_shopCategoryCell != nullptr, true);
 }
 
@@ -48,11 +62,20 @@ void SubscriptionCategoryInterstitialDialog::OnUpdate() {
     if (m_updateTimer < UPDATE_INTERVAL)
         return;
     m_updateTimer = 0;
+    m_shopCategoryCell->Refresh();
     if (!HasOffers())
         Close();
 }
 
 bool SubscriptionCategoryInterstitialDialog::HasOffers() const {
+    if (!ShopCategoryUIHelper::IsActiveShopCategory(m_subscriptionCategoryConfig.get()) ||
+        !m_shopCategoryCell->subscriptionGroupCellLayout)
+        return false;
+    for (const SubscriptionGroupCell* group : m_shopCategoryCell->subscriptionGroupCellLayout->GetCells())
+        if (group->cellLayout)
+            for (const SubscriptionShopItemCell* offer : group->cellLayout->GetCells())
+                if (offer->node().activeSelf())
+                    return true;
     return false;
 }
 

@@ -41,7 +41,7 @@ private:
     Ref<SubscriptionShopCategoryCell> m_shopCategoryCell;
     std::shared_ptr<Options> m_dialogOptions;
     float m_updateTimer = 0;
-    std::shared_ptr<const ShopCategoryConfig> m_subscriptionCategoryConfig;
+    std::shared_ptr<ShopCategoryConfig> m_subscriptionCategoryConfig;
 };
 
 namespace DialogHelper {

@@ -19,6 +19,7 @@
 DESCRIBE(GameboardPopupCategoryConfig, void, prereqs, shopCategory, backgroundExpandedSprite,
          backgroundCollapsedSprite);
 DESCRIBE(GameboardPopupConfig, void, prereqs, popupCategories);
+DESCRIBE_MANAGER(GameboardPopupManager);
 
 namespace {
 

@@ -18,7 +18,8 @@ public:
         std::shared_ptr<IShopItemConfig> shopItemConfig;
     };
 
-    void Populate(std::shared_ptr<ConfirmDialog::Options> options);
+    /// The black market's variant adds to it.
+    virtual void Populate(std::shared_ptr<ConfirmDialog::Options> options);
     /// The item's info, which may change over time.
     void RefreshMessageText();
     virtual Template GetShopItemPrefab(const IShopItemConfig& item) const;

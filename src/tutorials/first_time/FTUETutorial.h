@@ -55,6 +55,8 @@ private:
     float GetScrollPointerMinPercentage() const;
     float GetScrollPointerMaxPercentage() const;
     void OnEdgePointerClick();
+    /// Scrolls the shop to the category of each active step's item.
+    void MoveShopToItems() const;
     Routine ScrollBoard(Ref<ScrollView> board);
     void OnScreenLoaded(BaseScreen& screen);
 

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/ScrollView.h"
 #include "gameboard/GameboardPanel.h"
+#include "shop/ShopManager.h"
 #include "tutorials/BoardViews.h"
 #include "ui/core/ViewManager.h"
 
@@ -103,8 +104,12 @@ void FTUETutorial::PlaceEdgePointers() {
 }
 
 float FTUETutorial::GetScrollPointerMinPercentage() const {
-    // TODO(shop): on the shop screen, the value of the last active shop step.
-    return SCROLL_POINTER_GAMEBOARD_MIN_PERCENTAGE;
+    float lowest = SCROLL_POINTER_GAMEBOARD_MIN_PERCENTAGE;
+    if (IsActiveScreen(SHOP_SCREEN))
+        for (const FTUETutorialStep* step : activeSteps())
+            if (const auto lead = step->GetShopLead())
+                lowest = lead->scrollPointerMinPercentage;
+    return lowest;
 }
 
 float FTUETutorial::GetScrollPointerMaxPercentage() const {
@@ -113,11 +118,23 @@ float FTUETutorial::GetScrollPointerMaxPercentage() const {
 }
 
 void FTUETutorial::OnEdgePointerClick() {
-    // TODO(shop): on the shop screen, move to the category of each active shop step's item.
     if (IsActiveScreen(SHOP_SCREEN))
-        return;
+        return MoveShopToItems();
     if (ScrollView* board = BoardViews::GetScrollView(); board && board->enabled() && board->content)
         StartRoutine(ScrollBoard(board));
+}
+
+void FTUETutorial::MoveShopToItems() const {
+    for (const FTUETutorialStep* step : activeSteps()) {
+        const auto lead = step->GetShopLead();
+        const std::string category = lead ? ShopManager::instance().GetShopItemCategory(lead->shopItemName) : "";
+        // By name: the shop screen's table holds the operation that scrolls it.
+        BaseScreen* shop = ViewManager::instance().activeScreen();
+        if (category.empty() || !shop || shop->className() != SHOP_SCREEN)
+            continue;
+        if (const Method* move = shop->typeInfo().FindMethod("MoveToShopCategory"))
+            move->call(*shop, Json(category));
+    }
 }
 
 Routine FTUETutorial::ScrollBoard(Ref<ScrollView> board) {

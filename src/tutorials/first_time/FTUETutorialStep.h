@@ -30,6 +30,15 @@ public:
     /// The analytics step that is due once so many messages are dismissed and more are to come; mostly none.
     virtual const std::string* GetPhaseTrackingStep(int /*narratorStep*/) const { return nullptr; }
 
+    /// What a step that leads the player into the shop to buy one item tells its parent.
+    struct ShopLead {
+        std::string shopItemName;
+        /// Below this fraction of the screen's height the hand gives way to the one at the edge, in the shop.
+        float scrollPointerMinPercentage = 0;
+    };
+    /// None for a step that stays out of the shop.
+    virtual std::optional<ShopLead> GetShopLead() const { return std::nullopt; }
+
     const FTUETutorialStepConfig& stepConfig() const { return ConfigAs<FTUETutorialStepConfig>(); }
     void SetParentTutorial(FTUETutorial& parent);
     FTUETutorial* parentTutorial() const { return m_parentTutorial; }

@@ -25,7 +25,8 @@ private:
         FTUETutorial::ActivateStep(step);
         if (const auto* automate = step.As<FTUETutorialAutomateInvestmentStep>())
             BoardViews::ShowAutomationButton(automate->investmentName());
-        // TODO(shop): a shop step shows the bottom bar.
+        if (step.GetShopLead())
+            BoardViews::Show({BottomBar}); // so that the player can reach the shop
     }
 
     void OnFinishTutorial(BaseTutorial& tutorial) override {

@@ -1,9 +1,13 @@
 // The shop's offers outside the shop screen: the crate's confirmation, the interstitials and the time warps.
+#include "content/text/LocalizationManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
-#include "shop/interstitials/LootCratePurchaseStartDialog.h"
+#include "shop/interstitials/ShopCategoryInterstitialDialog.h"
+#include "shop/interstitials/SmartCategoryInterstitialDialog.h"
+#include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
+#include "shop/views/PurchaseStartConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -15,18 +19,45 @@ std::shared_ptr<PackRewardsShopItemConfig> Crate() {
             if (auto crate = std::dynamic_pointer_cast<PackRewardsShopItemConfig>(item))
                 return crate;
     auto crate = std::make_shared<PackRewardsShopItemConfig>();
-    crate->name = "Chest_Wooden";
+    crate->name = "Gilded";
     crate->category = ShopCategory::LOOT_CRATE;
     crate->resourceCostName = "Premium";
     crate->resourceCostAmount = 120;
     return crate;
 }
 
+/// The first item of the category, or else the shop's first item.
+std::shared_ptr<IShopItemConfig> FirstItem(const std::string& category) {
+    const ShopManager& shop = ShopManager::instance();
+    if (const auto* items = shop.GetShopItemConfigsInCategory(category); items && !items->empty())
+        return items->front();
+    return shop.GetShopItemConfigs().empty() ? nullptr : shop.GetShopItemConfigs().front();
+}
+
+const GalleryEntry SALE_NEW("SmartCategoryInterstitialDialog", [](Playtest&) {
+    DialogHelper::DisplaySmartCategoryInterstitialDialog(
+        FirstItem(ShopCategory::DYNAMIC_SALE),
+        LocalizationManager::instance().GetText("DialogTitle_SmartCategoryInterstitialDialog_New"), "new_bundle");
+});
+
+const GalleryEntry SALE_PROMOTED("ShopCategoryInterstitialDialog", [](Playtest&) {
+    DialogHelper::DisplayShopCategoryInterstitialDialog(
+        FirstItem(ShopCategory::DYNAMIC_SALE),
+        LocalizationManager::instance().GetPrefixedText("ShopCategoryTitle_", ShopCategory::DYNAMIC_SALE), {}, {});
+});
+
+const GalleryEntry BLACK_MARKET("SmartWorkerPurchaseStartConfirmDialog", [](Playtest&) {
+    DialogHelper::DisplayPurchaseStartedConfirmDialog(FirstItem(ShopCategory::BLACK_MARKET_WORKERS), "Gallery", {},
+                                                      false, false);
+});
+
 const GalleryEntry CRATE("LootCratePurchaseStartDialog", [](Playtest&) {
-    auto options = std::make_shared<LootCratePurchaseStartDialog::Options>();
-    options->shopItemConfig = Crate();
-    options->closeButtonVisible = true;
-    DialogHelper::Display<LootCratePurchaseStartDialog>(false, std::shared_ptr<ConfirmDialog::Options>(options));
+    DialogHelper::DisplayLootCratePurchaseStartDialog(Crate(), "Gallery", {}, false, false);
+});
+
+const GalleryEntry SUBSCRIPTIONS("SubscriptionCategoryInterstitialDialog", [](Playtest&) {
+    DialogHelper::DisplaySubscriptionCategoryInterstitialDialog("Gallery", {}, false,
+                                                                std::vector<std::string>{"SkipAds"});
 });
 
 } // namespace

@@ -1,5 +1,6 @@
 // The shop screen and its purchase dialogs.
 #include "playtest/gallery/Gallery.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/loot/LootManager.h"
@@ -29,6 +30,21 @@ std::shared_ptr<IShopItemConfig> First(const char* categoryName) {
     return nullptr;
 }
 
+/// The shop's first time warp, or one made up for the picture.
+std::shared_ptr<IShopItemConfig> TimeWarp() {
+    if (auto warp = First<TimeWarpShopItemConfig>(ShopCategory::TIME_WARP))
+        return warp;
+    auto warp = std::make_shared<TimeWarpShopItemConfig>();
+    warp->name = "TimeWarp1h";
+    warp->category = ShopCategory::TIME_WARP;
+    warp->period = 3600;
+    warp->resourceCostName = "Premium";
+    warp->resourceCostAmount = 40;
+    warp->canRebuy = true;
+    warp->costTierModifiers = {0.8f};
+    return warp;
+}
+
 void Confirm(const std::shared_ptr<IShopItemConfig>& item, bool isRepurchase) {
     DialogHelper::DisplayPurchaseStartedConfirmDialog(item, "Gallery", [] {}, isRepurchase, false);
 }
@@ -50,29 +66,34 @@ const GalleryEntry PROXY("ShopScreenProxyDialog", [](Playtest& game) {
     game.Wait(1.5);
 });
 
-const GalleryEntry CONFIRM("PurchaseStartConfirmDialog",
-                           [](Playtest&) { Confirm(First<TimeWarpShopItemConfig>(ShopCategory::TIME_WARP), false); });
+const GalleryEntry CONFIRM("PurchaseStartConfirmDialog", [](Playtest&) { Confirm(TimeWarp(), false); });
 
-const GalleryEntry AGAIN("PurchaseStartConfirmDialog_Again",
-                         [](Playtest&) { Confirm(First<TimeWarpShopItemConfig>(ShopCategory::TIME_WARP), true); });
+const GalleryEntry AGAIN("PurchaseStartConfirmDialog_Again", [](Playtest&) { Confirm(TimeWarp(), true); });
 
-const GalleryEntry BUNDLE("RewardBundlePurchaseConfirmDialog", [](Playtest&) {
-    const auto worker = WorkerManager::instance().GetWorkerConfig("Bram");
-    Confirm(SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(worker), false);
-});
+const GalleryEntry BUNDLE(
+    "RewardBundlePurchaseConfirmDialog",
+    [](Playtest&) {
+        // A worker one level short of the cap, with few of the cards for it.
+        const PrestigeManager& prestige = PrestigeManager::instance();
+        int& levelCap = prestige.GetPrestigeLevelConfigs().at(prestige.GetTotalPrestigeLevel() - 1)->maxWorkerLevel;
+        levelCap = std::max(levelCap, 2);
+        WorkerManager& workers = WorkerManager::instance();
+        workers.SetWorkerLevel("Bram", 1);
+        workers.SetWorkerCards("Bram", 1);
+        Confirm(SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(workers.GetWorkerConfig("Bram")), false);
+    },
+    [](Playtest&) { WorkerManager::instance().RemoveWorkers(WorkerManager::instance().workerConfigs()); });
 
 const GalleryEntry COMPLETED("PurchaseCompletedConfirmDialog", [](Playtest&) {
     auto options = std::make_shared<PurchaseCompletedConfirmDialog::Options>();
-    options->shopItemConfig = First<RewardShopItemConfig>(ShopCategory::WORKERS);
+    options->shopItemConfig = TimeWarp();
     options->rewards = {std::make_shared<ResourceReward>("Workers", 120),
                         std::make_shared<ResourceReward>("Premium", 25)};
     DialogHelper::Display<PurchaseCompletedConfirmDialog>(false, std::shared_ptr<ConfirmDialog::Options>(options));
 });
 
 const GalleryEntry PREVIEW("PackRewardsPreviewDialog", [](Playtest&) {
-    const auto crate = std::dynamic_pointer_cast<PackRewardsShopItemConfig>(
-        First<PackRewardsShopItemConfig>(ShopCategory::LOOT_CRATE));
-    DialogHelper::DisplayPackRewardsPreviewDialog(crate ? crate->GetPackRewards() : nullptr);
+    DialogHelper::DisplayPackRewardsPreviewDialog(LootManager::instance().GetPackRewardsWithName("Iron"));
 });
 
 } // namespace

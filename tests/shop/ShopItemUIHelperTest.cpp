@@ -1,0 +1,50 @@
+#include "shop/views/ShopItemUIHelper.h"
+#include "content/text/LocalizationManager.h"
+#include "rewards/packs/PackRewards.h"
+#include "shop/config/ShopItemKinds.h"
+#include "support/GameTest.h"
+
+namespace {
+
+/// A crate whose pack guarantees five cards of a rare worker, two to four more rare cards and one epic card.
+class ShopItemUIHelperTest : public GameTest {
+protected:
+    ShopItemUIHelperTest() {
+        SetConfig("WorkersConfig", R"({"workerFileNames": {"Test": false}})");
+        SetConfig("workers/Test", R"([{"name": "Corin", "rarity": "Rare"}, {"name": "Bram", "rarity": "Common"}])");
+        PatchConfig("LootsConfig", R"({"packRewards": {"Mixed": {"rarity": "Epic", "guaranteedRewardRolls": [
+            {"rolls": 1, "reward": {"$type": "WorkerCardReward", "workerName": "Corin", "count": 5}},
+            {"rolls": 1, "reward": {"$type": "WorkerRarityRangeCardReward", "rarity": "Rare", "min": 2, "max": 4}},
+            {"rolls": 1, "isFeatured": true,
+             "reward": {"$type": "WorkerRarityCardReward", "rarity": "Epic", "count": 1}}]}}})");
+        crate->name = "Mixed";
+        crate->rarity = RewardRarity::Epic;
+    }
+
+    std::shared_ptr<PackRewardsShopItemConfig> crate = std::make_shared<PackRewardsShopItemConfig>();
+};
+
+TEST_F(ShopItemUIHelperTest, ACratesGuaranteedCardsAreSummedByRarityFromTheHighest) {
+    Launch();
+    const auto entries = ShopItemUIHelper::GetWorkerCardRewardDatas(crate.get());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->labelText, "1");
+    EXPECT_EQ(entries[1]->labelText, "7");
+    EXPECT_TRUE(ShopItemUIHelper::GetWorkerCardRewardDatas(nullptr).empty());
+
+    const auto featured = ShopItemUIHelper::GetFeaturePackReward(crate.get());
+    ASSERT_NE(featured, nullptr);
+    EXPECT_TRUE(featured->isFeatured);
+    EXPECT_EQ(ShopItemUIHelper::GetRarity(crate.get()), RewardRarity::Epic);
+}
+
+TEST_F(ShopItemUIHelperTest, AnEndedCountdownIsShownOnlyWhereExpirationIsAllowed) {
+    Launch();
+    TimeWarpShopItemConfig warp;
+    warp.name = "Warp";
+    EXPECT_EQ(ShopItemUIHelper::GetFormattedTimer(&warp, true, 0),
+              LocalizationManager::instance().GetText("ShopItemTimer_Expired"));
+    EXPECT_EQ(ShopItemUIHelper::GetFormattedTimer(&warp, false, 0), "");
+}
+
+} // namespace
