@@ -28,6 +28,7 @@
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionConfig.h"
 #include "shop/config/ShopConfig.h"
+#include "shop/iap/IAPConfig.h"
 #include "shop/popup/GameboardPopupConfig.h"
 #include "shop/subscriptions/SubscriptionConfig.h"
 #include "state/items/ItemConfig.h"
@@ -65,6 +66,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<GameHelpConfig>(),
         FileOf<GameboardPopupConfig>(),
         FileOf<GrantsConfig>(),
+        FileOf<IAPConfig>(),
         FileOf<IdleConfig>(),
         FileOf<InvestmentsConfig>(),
         FileOf<ItemsConfig>(),
@@ -90,6 +92,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<UserEventsConfig>(),
         FileOf<WorkersConfig>(),
         {"environment", [](const Json&) {}},
+        {"iap_bundles", &ReadStrictly<IAPBundlesConfig>},
         {"investment_templates", &ReadStrictly<InvestmentTemplateConfig>},
         {"investment_types", &ReadStrictly<InvestmentTypeConfig>},
         {"prestige", &ReadStrictly<PrestigeLevelConfigs>},

@@ -24,3 +24,9 @@ void SaveRequest::Fail() {
         *m_state = SaveResult::State::Failed;
     m_successCallback = {};
 }
+
+void SaveRequest::Refuse() {
+    if (m_state && *m_state == SaveResult::State::Pending)
+        *m_state = SaveResult::State::Refused;
+    Fail();
+}

@@ -12,11 +12,14 @@
 ///         ...
 class SaveResult {
 public:
-    enum class State { Pending, Saved, Failed };
+    enum class State { Pending, Saved, Failed, Refused };
 
     bool finished() const { return *m_state != State::Pending; }
     bool saved() const { return *m_state == State::Saved; }
-    bool failed() const { return *m_state == State::Failed; }
+    /// Refused too.
+    bool failed() const { return *m_state == State::Failed || refused(); }
+    /// The session could not save yet, and wrote nothing: what was to be saved is still there to save later.
+    bool refused() const { return *m_state == State::Refused; }
 
 private:
     friend class SaveRequest;
@@ -42,6 +45,8 @@ public:
     void Succeed();
     /// The action will not run. Nothing once the request has ended.
     void Fail();
+    /// The same, for a save that was not tried.
+    void Refuse();
 
 private:
     Action m_successCallback;

@@ -90,7 +90,7 @@ Routine SessionManager::SaveUserImmediatelyInternal(SaveRequest request, bool fo
     if (forceSave)
         co_await WaitForSaveComplete();
     if (!CanSave(forceSave))
-        co_return request.Fail();
+        co_return request.Refuse();
     if (savingUser())
         co_return Queue(std::move(request));
 

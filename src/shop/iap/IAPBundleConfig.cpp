@@ -7,8 +7,10 @@
 #include "framework/platform/SystemInfoHelper.h"
 #include "platform/store/StoreTypes.h"
 #include "rewards/IReward.h"
+#include "state/prerequisites/ComplexPrerequisite.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/prerequisites/StatePrerequisites.h"
 
 DESCRIBE(IAPBundleConfig, void, name, type, analyticsType, androidProductId, iOSProductId, webProductId, realMoneyValue,
          gameMode, prereqs, rewards, period, isStorePromoted);
@@ -71,15 +73,33 @@ std::string IAPBundleConfig::fulliOSProductId() const {
     return Vazorodo::SystemInfoHelper::bundleIdentifier() + "." + iOSProductId;
 }
 
-Prerequisites& IAPBundleConfig::GetPrerequisites() {
+const Prerequisites& IAPBundleConfig::GetPrerequisites() const {
     if (!prereqs)
         prereqs.emplace();
-    if (!std::exchange(m_prerequisitesCompleted, true))
-        CompletePrerequisites(*prereqs);
+    if (std::exchange(m_prerequisitesCompleted, true))
+        return *prereqs;
+    if (const auto limit = CreatePurchaseLimitPrerequisite()) {
+        const bool known =
+            std::ranges::any_of(*prereqs, [&](const auto& prereq) { return limit->IsEquivalent(prereq.get()); });
+        if (known)
+            Log::Warning(
+                "Could not add PurchaseItemLimitResetConfig.CounterPrerequisite; prerequisite already exists in "
+                "IAPBundleConfig : {}",
+                name);
+        else
+            prereqs->push_back(limit);
+    }
+    if (purchaseCountReset && purchaseCountReset->startEndPrereqs)
+        prereqs->push_back(purchaseCountReset->startEndPrereqs);
     return *prereqs;
 }
 
-int IAPBundleConfig::GetEndPeriodTimestamp() {
+void IAPBundleConfig::PrependPrerequisites(const Prerequisites& conditions) {
+    GetPrerequisites();
+    prereqs->insert(prereqs->begin(), conditions.begin(), conditions.end());
+}
+
+int IAPBundleConfig::GetEndPeriodTimestamp() const {
     if (const auto window = GetValidStartEndPrerequisite())
         return window->GetEndTimestamp();
     const auto end = PrerequisiteHelper::GetFirstPrerequisite<EndPrerequisite>(GetPrerequisites(), true);
@@ -105,9 +125,7 @@ bool IAPBundlesConfig::TryApplyCommonValues(IAPBundleConfig* iapBundleConfig) co
             if (IsUnset(field, common))
                 return;
             if (field.name == "prereqs") {
-                const auto& shared = *static_cast<std::optional<Prerequisites>*>(common);
-                Prerequisites& list = iapBundleConfig->GetPrerequisites();
-                list.insert(list.begin(), shared->begin(), shared->end());
+                iapBundleConfig->PrependPrerequisites(**static_cast<std::optional<Prerequisites>*>(common));
                 filled = true;
             } else if (IsUnset(field, own)) {
                 field.ops->copy(common, own, Remapper());

@@ -5,11 +5,7 @@
 #include "engine/reflect/Enum.h"
 #include "framework/GameMode.h"
 #include "rewards/RewardGrant.h"
-#include "state/prerequisites/IPrerequisite.h"
-
-class CounterPrerequisite;
-class StartEndPrerequisite;
-class PurchaseItemLimitResetConfig;
+#include "shop/config/PurchaseItemLimitResetConfig.h"
 
 /// The kinds of store product.
 enum class IAPType { None, Consumable, NonConsumable, Subscription };
@@ -25,7 +21,7 @@ int GetStoreProductType(IAPType type);
 } // namespace IAPTypeExtensions
 
 /// One product of the store, with what buying it grants and how often it may be bought.
-class IAPBundleConfig {
+class IAPBundleConfig : public IResetPurchasableShopItemConfig {
 public:
     /// The id that the store knows the product by on the platform that runs; empty, after a warning, on one that has
     /// no store. Worked out once.
@@ -35,20 +31,26 @@ public:
     std::string fulliOSProductId() const;
 
     /// `prereqs`, completed once with the purchase limit and its windows; later calls give the same list.
-    Prerequisites& GetPrerequisites();
+    const Prerequisites& GetPrerequisites() const override;
     /// The limit condition of `purchaseCountReset`, or null.
-    std::shared_ptr<CounterPrerequisite> CreatePurchaseLimitPrerequisite();
+    std::shared_ptr<CounterPrerequisite> CreatePurchaseLimitPrerequisite() const;
+    /// Puts conditions ahead of the bundle's own, once its list is complete.
+    void PrependPrerequisites(const Prerequisites& conditions);
 
     // The purchase limits of the bundle, from `purchaseCountReset`: 0 or none without it.
-    std::string GetPurchaseItemName() const { return name; }
-    int GetPurchaseCountRefillLimit() const;
-    int GetPurchaseRefillPeriod() const;
-    int GetPurchaseLimit() const;
-    int GetPurchaseLimitCount() const;
-    std::shared_ptr<StartEndPrerequisite> GetValidStartEndPrerequisite() const;
-    int GetEndPeriodTimestamp();
-    std::string GetPurchaseLimitCounterKey() const;
-    std::shared_ptr<PurchaseItemLimitResetConfig> GetPurchaseItemLimitResetConfig() const { return purchaseCountReset; }
+    std::string GetPurchaseItemName() const override { return name; }
+    int GetPurchaseCountRefillLimit() const override;
+    /// The record's, else `period`.
+    int GetPurchaseRefillPeriod() const override;
+    int GetPurchaseLimit() const override;
+    int GetPurchaseLimitCount() const override;
+    std::shared_ptr<StartEndPrerequisite> GetValidStartEndPrerequisite() const override;
+    /// The valid window's end, else that of the first end condition that passes.
+    int GetEndPeriodTimestamp() const override;
+    std::string GetPurchaseLimitCounterKey() const override;
+    std::shared_ptr<PurchaseItemLimitResetConfig> GetPurchaseItemLimitResetConfig() const override {
+        return purchaseCountReset;
+    }
 
     std::string name;
     IAPType type = IAPType::None;
@@ -61,7 +63,8 @@ public:
     /// In cents, for bookkeeping, analytics and the price ladder; the player sees the store's price.
     int realMoneyValue = 0;
     GameMode gameMode = GameMode::Default;
-    std::optional<Prerequisites> prereqs;
+    /// Completed in place by `GetPrerequisites`.
+    mutable std::optional<Prerequisites> prereqs;
     Rewards rewards;
     /// The refill period when `purchaseCountReset` gives none, in seconds.
     int period = 0;
@@ -70,11 +73,8 @@ public:
     std::shared_ptr<PurchaseItemLimitResetConfig> purchaseCountReset;
 
 private:
-    /// Adds the purchase limit's condition and its windows.
-    void CompletePrerequisites(Prerequisites& list);
-
     mutable std::optional<std::string> m_productId;
-    bool m_prerequisitesCompleted = false;
+    mutable bool m_prerequisitesCompleted = false;
 };
 
 /// One file of bundles: `commonValues` fills what each bundle leaves unset.

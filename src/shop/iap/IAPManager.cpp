@@ -1,126 +1,517 @@
 #include "shop/iap/IAPManager.h"
 
+#include "content/text/LocalizationManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Time.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/config/EnvironmentManager.h"
+#include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/platform/PlatformUtil.h"
+#include "framework/time/TimeManager.h"
+#include "framework/util/StringUtil.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/analytics/EconomyAnalyticsEvent.h"
+#include "services/diagnostics/LogManager.h"
+#include "services/publisher/PellavanceManager.h"
+#include "services/session/SessionManager.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/iap/IAPPlatformManager.h"
+#include "shop/iap/IAPShopItemConfig.h"
+#include "state/models/UserModel.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/user/UserManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE_MANAGER(IAPManager);
 
-void IAPManager::OnCreate() {}
+namespace AnalyticsHelper = Vazorodo::AnalyticsHelper;
 
-void IAPManager::OnFixedUpdate() {}
+namespace {
+
+const std::string PELLAVANCE_ENVIRONMENT = "pellavance";
+
+std::shared_ptr<UserModel> MainUser() {
+    return UserManager::instance().HasUser() ? UserManager::instance().GetUser(GameMode::Default) : nullptr;
+}
+
+/// The purchases started and not yet granted, by product id; null without a save.
+ModelMap<IAPPurchaseRecordModel>* PurchaseRecords(bool create) {
+    const auto user = MainUser();
+    if (!user || (!user->iapPurchaseRecords && !create))
+        return nullptr;
+    return &(user->iapPurchaseRecords ? *user->iapPurchaseRecords : user->iapPurchaseRecords.emplace());
+}
+
+std::string FailureText(StorePurchaseFailure reason) {
+    return fmt::format("Purchase failed: {}", GetStorePurchaseFailureName(reason));
+}
+
+/// The resources among the rewards, summed by name, as purchase analytics report them.
+StringMap<double> ResourceAmounts(const Rewards& rewards) {
+    StringMap<double> amounts;
+    for (const auto& reward : rewards)
+        if (const auto* resource = dynamic_cast<const ResourceReward*>(reward.get()))
+            amounts[resource->resourceName] += resource->amount;
+    return amounts;
+}
+
+/// Counts the item's purchase against its limits.
+void RecordShopItemPurchase(const std::shared_ptr<IShopItemConfig>& shopItem) {
+    if (const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(shopItem.get()))
+        ResetPurchasableShoptemConfigHelper::TryIncrementPurchaseCounters(*limited);
+}
+
+} // namespace
+
+void IAPManager::OnCreate() {
+    Listen(IAPPlatformManager::lateInitialization, &IAPManager::OnLateInitialization);
+}
 
 Routine IAPManager::PreInitialize() {
-    co_return;
+    m_config = ConfigManager::instance().GetConfig<IAPConfig>();
+    if (!m_config)
+        co_return StopAllRoutines();
+    for (const auto& bundle : m_config->GetBundleConfigs()) {
+        if (!bundle)
+            continue;
+        if (!Contains(m_bundleConfigs, bundle))
+            m_bundleConfigs.push_back(bundle);
+        if (!m_bundleConfigsByName.emplace(bundle->name, bundle).second)
+            Log::Warning("Duplicate bundle name {}", bundle->name);
+        if (bundle->isStorePromoted)
+            Log::Error("Promotional purchases are unsupported. Triggered by IAPBundleConfig \"{}\".", bundle->name);
+        for (const auto& reward : bundle->rewards)
+            if (reward)
+                reward->SetIsInAppPurchase(true);
+    }
+    co_await NextFrame();
 }
 
 Routine IAPManager::Initialize() {
-    m_initialized = true;
-    co_return;
+    if (!m_config || m_config->disabled) {
+        m_initialized = true;
+        co_return;
+    }
+    IAPPlatformManager& store = IAPPlatformManager::instance();
+    co_await store.Initialize(m_bundleConfigs);
+
+    if (GetRealMoneySpentCounter(GameMode::Default, INT_MIN) == INT_MIN) {
+        SetRealMoneySpentCounter(CalculateRealMoneySpent(GameMode::Default) +
+                                     CalculateRealMoneySpent(GameMode::UserEvent),
+                                 GameMode::Default);
+        SetRealMoneySpentCounter(CalculateRealMoneySpent(GameMode::UserEvent), GameMode::UserEvent);
+    }
+    Log::Warning("IAP Store Promotion is disabled in iap.json");
+    m_products = store.GetProducts();
+    m_initialized = store.initialized();
+    Log::Info("IAPManager initialized.");
 }
 
-void IAPManager::Purchase(const std::string& /*bundleName*/, const std::string& /*context*/,
-                          IAPPurchaseDelegate /*purchaseCallback*/, std::shared_ptr<IShopItemConfig> /*shopItem*/) {}
+void IAPManager::OnLateInitialization() {
+    m_products = IAPPlatformManager::instance().GetProducts();
+    m_initialized = true;
+    Log::Info("IAPManager initialized.");
+    lateInitialization();
+}
+
+// Purchases
+
+void IAPManager::Purchase(const std::string& bundleName, const std::string& context,
+                          IAPPurchaseDelegate purchaseCallback, std::shared_ptr<IShopItemConfig> shopItem) {
+    const auto refuse = [&](const std::string& error) {
+        Log::Warning(error);
+        const bool reported = EnvironmentManager::instance().environmentName() == PELLAVANCE_ENVIRONMENT &&
+                              !Vazorodo::PlatformUtil::isEditor();
+        if (reported)
+            LogManager::instance().SendLog("IAPPurchaseError", LogManager::CurrentStackTrace(),
+                                           LogManager::LogType::Error, {{"bundleName", bundleName}, {"error", error}});
+    };
+    if (HasPendingPurchase())
+        return refuse("Pending purchase in progress");
+    const auto bundle = GetBundleConfig(bundleName);
+    if (!bundle)
+        return refuse("Bundle config not found");
+
+    if (!shopItem)
+        shopItem = GetShopItemConfig(bundleName);
+    m_pendingPurchase = IAPPurchase{.productId = bundle->productId(),
+                                    .context = context,
+                                    .purchaseCallback = std::move(purchaseCallback),
+                                    .shopItem = shopItem,
+                                    .serial = ++m_lastSerial};
+    RecordStartPurchaseAnalytics(*bundle, context);
+    UserManager::instance().SetPendingPurchaseProductId(bundle->productId());
+    RecordPurchaseStart(*bundle, shopItem);
+    IAPPlatformManager::instance().PurchaseProduct(
+        bundle.get(), Guard([this](const std::string& transactionId) { OnPurchaseSuccess(transactionId); }),
+        Guard([this](const std::string& error) { OnPurchaseFailure(error); }));
+}
+
+// What the player buys is written into the save, and saved, before the store is asked: a delivery after a restart
+// then pays this item, whatever the shop sells by then. The record it replaces comes back if the store refuses.
+void IAPManager::RecordPurchaseStart(const IAPBundleConfig& bundle, const std::shared_ptr<IShopItemConfig>& shopItem) {
+    ModelMap<IAPPurchaseRecordModel>* records = PurchaseRecords(true);
+    if (!records)
+        return;
+    auto record = std::make_shared<IAPPurchaseRecordModel>();
+    record->productId = bundle.productId();
+    record->bundleName = bundle.name;
+    record->shopItemName = shopItem ? shopItem->GetName() : "";
+    record->rewards = shopItem ? shopItem->GetRewards() : bundle.rewards;
+    record->timestamp = TimeManager::instance().GetServerTime();
+    auto& kept = (*records)[record->productId];
+    m_replacedRecord = std::exchange(kept, std::move(record));
+    SessionManager::instance().SaveUserImmediately();
+}
 
 void IAPManager::RestoreTransactions(std::function<void(bool)> callback) {
-    if (callback)
-        callback(false);
+    if (m_restoreCooldown > 0) {
+        if (callback)
+            callback(false);
+        return;
+    }
+    m_restoreCooldown = m_config ? m_config->restoreTransactionsCooldown : FALLBACK_RESTORE_COOLDOWN;
+    IAPPlatformManager::instance().RestoreTransactions(std::move(callback));
 }
 
-bool IAPManager::IsTransactionGranted(const std::string& /*transactionId*/) const {
-    return false;
+bool IAPManager::IsTransactionGranted(const std::string& transactionId) const {
+    const auto user = MainUser();
+    return !transactionId.empty() && user && user->grantedTransactionIds &&
+           Contains(*user->grantedTransactionIds, transactionId);
 }
+
+// The store's answers for the pending purchase
+
+void IAPManager::OnPurchaseSuccess(const std::string& transactionId) {
+    Log::Info("OnPurchaseSuccess");
+    if (!m_pendingPurchase) {
+        Log::Error("OnPurchaseSuccess: Pending purchase was null");
+        return;
+    }
+    m_pendingPurchase->transactionId = transactionId;
+    if (const auto bundle = GetBundleConfigByProductId(m_pendingPurchase->productId))
+        LogManager::instance().AddBreadcrumb(fmt::format("IAP Purchase Success: Price={}, Name={}, Product={}",
+                                                         GetRealMoneyPrice(bundle->name), bundle->name,
+                                                         bundle->productId()));
+    else
+        Log::Error("OnPurchaseSuccess: product {} has no bundle.", m_pendingPurchase->productId);
+    StartRoutine(FinalizeProvision());
+    UpdateIAPPromotedVisibility();
+}
+
+void IAPManager::OnPurchaseFailure(const std::string& error) {
+    Log::Info("OnPurchaseFailure {}", error);
+    AnalyticsHelper::TrackFailedPurchase(error);
+    if (m_pendingPurchase) {
+        if (const auto bundle = GetBundleConfigByProductId(m_pendingPurchase->productId))
+            LogManager::instance().AddBreadcrumb(
+                fmt::format("IAP Purchase Failure: Price={}, Name={}, Product={} Error={}",
+                            GetRealMoneyPrice(bundle->name), bundle->name, bundle->productId(), error));
+        LogManager::instance().SendLog("IAPPurchaseError", LogManager::CurrentStackTrace(), LogManager::LogType::Error,
+                                       {{"productId", m_pendingPurchase->productId}, {"error", error}});
+        // A payment left for later is delivered at a later start, and pays what was recorded for it.
+        if (error != FailureText(StorePurchaseFailure::PaymentPending))
+            RestoreReplacedRecord(m_pendingPurchase->productId);
+    } else {
+        Log::Error("OnPurchaseFailure: Pending purchase was null");
+    }
+    m_replacedRecord = nullptr;
+    OnPurchaseComplete(false);
+}
+
+void IAPManager::RestoreReplacedRecord(const std::string& productId) {
+    ModelMap<IAPPurchaseRecordModel>* records = PurchaseRecords(false);
+    if (!records)
+        return;
+    if (m_replacedRecord)
+        (*records)[productId] = m_replacedRecord;
+    else
+        records->erase(productId);
+}
+
+void IAPManager::RecordStartPurchaseAnalytics(const IAPBundleConfig& bundle, const std::string& context) {
+    LogManager::instance().AddBreadcrumb(fmt::format("IAP Start Purchase: Price={}, Name={}, Product={}",
+                                                     GetRealMoneyPrice(bundle.name), bundle.name, bundle.productId()));
+    AnalyticsHelper::TrackStartPurchase(bundle.productId(), bundle.analyticsType, context, 1);
+}
+
+// The grant
+
+Routine IAPManager::FinalizeProvision() {
+    IAPPurchase purchase = *m_pendingPurchase;
+    const auto bundle = GetBundleConfigByProductId(purchase.productId);
+    if (!bundle) {
+        // Held, it would refuse every later purchase; the store delivers it again at the next start.
+        Log::Error("Cannot grant product {}; no bundle has that product id.", purchase.productId);
+        m_provisionInProgress = false;
+        OnPurchaseComplete(false);
+        co_return;
+    }
+    if (!IsTransactionGranted(purchase.transactionId)) {
+        Grant(purchase, *bundle);
+        co_await SessionManager::instance().WaitForSaveComplete();
+        const bool stillPending = m_pendingPurchase && m_pendingPurchase->serial == purchase.serial;
+        if (!stillPending)
+            co_return;
+        const SaveResult save = SessionManager::instance().SaveUserImmediately(ConfirmAfterSave(purchase, bundle));
+        co_await Until([save] { return save.finished(); });
+        if (save.failed())
+            OnSaveFailed(purchase, bundle, save.refused());
+    } else {
+        // Granted and saved already: the store has only to hear of it.
+        Confirm(purchase);
+    }
+}
+
+// Everything the grant changes goes into the save that the confirmation waits for, the transaction's id with it.
+void IAPManager::Grant(IAPPurchase& purchase, const IAPBundleConfig& bundle) {
+    m_economyEvent = std::make_shared<Vazorodo::EconomyAnalyticsEvent>(
+        "PurchaseIAP", bundle.name, IsDynamicBundleName(bundle.name) ? "DynamicBundle" : "StaticBundle");
+
+    ModelMap<IAPPurchaseRecordModel>* records = PurchaseRecords(false);
+    std::shared_ptr<IAPPurchaseRecordModel> record = records ? ValueOr(*records, purchase.productId) : nullptr;
+    if (!purchase.shopItem)
+        purchase.shopItem =
+            record ? ShopManager::instance().GetShopItemConfig(record->shopItemName) : GetShopItemConfig(bundle.name);
+    const Rewards rewards = record              ? record->rewards
+                            : purchase.shopItem ? purchase.shopItem->GetRewards()
+                                                : bundle.rewards;
+    const RewardGrants grants = RewardHelper::ApplyRewards(rewards, 1, false, nullptr, 0);
+    m_grantedResources = ResourceAmounts(rewards);
+
+    if (!GetIsPayer())
+        if (const std::string firstPurchase = PellavanceManager::instance().adjustFirstIAP(); !firstPurchase.empty())
+            PellavanceManager::instance().AddAnalyticsEvent(firstPurchase);
+    IncrementBundlePurchasedCounter(bundle.name, 1, bundle.gameMode);
+    SetIsPayer(bundle);
+    SetMostRecentPurchaseTime(bundle);
+    RecordShopItemPurchase(purchase.shopItem);
+    IncrementRealMoneySpentCounter(bundle.realMoneyValue, GameMode::Default);
+    if (GameManager::CurrentMode() != GameMode::Default)
+        IncrementRealMoneySpentCounter(bundle.realMoneyValue, GameManager::CurrentMode());
+    UserManager::instance().TryAddRealMoneyCache(bundle, purchase.shopItem ? purchase.shopItem->GetName() : "",
+                                                 RewardHelper::GetAppliedRewards(grants));
+
+    if (records)
+        records->erase(purchase.productId);
+    RememberGranted(purchase.transactionId);
+}
+
+void IAPManager::RememberGranted(const std::string& transactionId) {
+    const auto user = MainUser();
+    if (!user || transactionId.empty())
+        return;
+    auto& granted = user->grantedTransactionIds ? *user->grantedTransactionIds : user->grantedTransactionIds.emplace();
+    granted.push_back(transactionId);
+    if (std::ssize(granted) > MAX_GRANTED_TRANSACTION_IDS)
+        granted.erase(granted.begin(), granted.end() - MAX_GRANTED_TRANSACTION_IDS);
+}
+
+Action IAPManager::ConfirmAfterSave(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle) {
+    return Guard([this, purchase, bundle, economyEvent = m_economyEvent, resources = m_grantedResources] {
+        if (economyEvent)
+            AnalyticsHelper::TrackEvent(*economyEvent);
+        AnalyticsHelper::TrackSuccessfulPurchase(bundle->analyticsType, purchase.context, resources);
+        Confirm(purchase);
+    });
+}
+
+// A save that was refused is asked for again, with the confirmation as its action; meanwhile the slot is free. One
+// that failed for good leaves the store's transaction unconfirmed, to be delivered again at the next start.
+void IAPManager::OnSaveFailed(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle,
+                              bool refused) {
+    if (refused)
+        SessionManager::instance().SaveUser(ConfirmAfterSave(purchase, bundle));
+    else
+        Log::Warning("The purchase of {} was granted and not saved; it stays unconfirmed.", purchase.productId);
+    if (m_pendingPurchase && m_pendingPurchase->serial == purchase.serial) {
+        m_provisionInProgress = false;
+        OnPurchaseComplete(false);
+    }
+}
+
+void IAPManager::Confirm(const IAPPurchase& purchase) {
+    IAPPlatformManager::instance().ConsumeProduct(
+        purchase.productId, purchase.transactionId, Guard([this, purchase] { OnConfirmed(purchase, std::nullopt); }),
+        Guard([this, purchase](const std::string& reason) { OnConfirmed(purchase, reason); }));
+}
+
+void IAPManager::OnConsumeSuccess() {
+    if (m_pendingPurchase)
+        OnConfirmed(*m_pendingPurchase, std::nullopt);
+}
+
+void IAPManager::OnConsumeFailure(const std::string& reason) {
+    if (m_pendingPurchase)
+        OnConfirmed(*m_pendingPurchase, reason);
+}
+
+// The rewards were granted and saved either way; a transaction that the store did not hear of comes again, and is
+// then only confirmed.
+void IAPManager::OnConfirmed(const IAPPurchase& purchase, const std::optional<std::string>& failure) {
+    const bool holdsSlot = m_pendingPurchase && m_pendingPurchase->serial == purchase.serial;
+    if (failure) {
+        DialogHelper::DisplayAlertDialog("PurchaseConsumptionFailed", {{"error", *failure}});
+        Log::Error("ConsumeFailure: {}", *failure);
+    } else if (holdsSlot && m_provisionInProgress && pendingProvisionQueue.empty()) {
+        LocalizationManager& texts = LocalizationManager::instance();
+        DialogHelper::DisplayAlertDialog(texts.GetText("AlertTitle_PurchasesProcessed"),
+                                         texts.GetText("AlertMessage_PurchasesProcessed"), nullptr, true);
+    }
+    if (!holdsSlot) {
+        if (purchase.purchaseCallback)
+            purchase.purchaseCallback(purchase);
+        return;
+    }
+    m_provisionInProgress = false;
+    OnPurchaseComplete(true);
+}
+
+void IAPManager::OnPurchaseComplete(bool granted) {
+    if (!m_pendingPurchase)
+        return;
+    const IAPPurchase purchase = std::move(*m_pendingPurchase);
+    m_pendingPurchase.reset();
+    if (!purchase.productId.empty() && UserManager::instance().GetPendingPurchaseProductId() == purchase.productId)
+        UserManager::instance().SetPendingPurchaseProductId("");
+    if (granted && purchase.purchaseCallback)
+        purchase.purchaseCallback(purchase);
+}
+
+// Deliveries that nobody waits for, one at a time
+
+void IAPManager::OnFixedUpdate() {
+    if (!GameManager::IsReady() || !m_initialized)
+        return;
+    m_restoreCooldown -= Time::FIXED_DELTA_TIME;
+    if (pendingProvisionQueue.empty() || m_provisionInProgress || HasPendingPurchase())
+        return;
+    m_pendingPurchase = std::move(pendingProvisionQueue.front());
+    m_pendingPurchase->serial = ++m_lastSerial;
+    pendingProvisionQueue.pop_front();
+    if (m_mayShowProcessingAlert)
+        DialogHelper::DisplayAlertDialog("ProcessingPurchases");
+    m_mayShowProcessingAlert = pendingProvisionQueue.empty();
+    m_provisionInProgress = true;
+    StartRoutine(FinalizeProvision());
+}
+
+// Queries
 
 std::shared_ptr<IAPBundleConfig> IAPManager::GetBundleConfig(const std::string& bundleName) const {
+    if (bundleName.empty()) {
+        Log::Warning("Cannot get bundle config; bundleName is null or empty.");
+        return nullptr;
+    }
     return ValueOr(m_bundleConfigsByName, bundleName);
 }
 
-std::shared_ptr<IAPBundleConfig> IAPManager::GetBundleConfigByProductId(const std::string& /*productId*/) const {
+std::shared_ptr<IAPBundleConfig> IAPManager::GetBundleConfigByProductId(const std::string& productId) const {
+    const auto found =
+        std::ranges::find_if(m_bundleConfigs, [&](const auto& bundle) { return bundle->productId() == productId; });
+    return found == m_bundleConfigs.end() ? nullptr : *found;
+}
+
+const StoreProduct* IAPManager::GetProduct(const std::string& productId) const {
+    if (!m_products || productId.empty())
+        return nullptr;
+    const auto found = std::ranges::find(*m_products, productId, &StoreProduct::storeSpecificId);
+    return found == m_products->end() ? nullptr : &*found;
+}
+
+std::shared_ptr<IAPShopItemConfig> IAPManager::GetShopItemConfig(const std::string& bundleName) const {
+    if (bundleName.empty() || !ShopManager::exists())
+        return nullptr;
+    for (auto& item : ShopManager::instance().GetShopItemConfigsOfType<IAPShopItemConfig>())
+        if (item->GetIAPBundleName() == bundleName)
+            return item;
     return nullptr;
 }
 
-const StoreProduct* IAPManager::GetProduct(const std::string& /*productId*/) const {
-    return nullptr;
+bool IAPManager::IsBundleActive(const IAPBundleConfig& bundle) const {
+    return GetProduct(bundle.productId()) && PrerequisiteHelper::CheckPrerequisites(bundle.GetPrerequisites());
 }
 
-std::shared_ptr<IAPShopItemConfig> IAPManager::GetShopItemConfig(const std::string& /*bundleName*/) const {
-    return nullptr;
+double IAPManager::GetRealMoneyPrice(const std::string& bundleName) const {
+    const auto bundle = ValueOr(m_bundleConfigsByName, bundleName);
+    return bundle ? bundle->realMoneyValue / 100.0 : 0;
 }
 
-bool IAPManager::IsBundleActive(IAPBundleConfig& /*bundle*/) const {
-    return false;
+std::string IAPManager::GetFormattedProductPrice(const std::string& bundleName) const {
+    const auto bundle = ValueOr(m_bundleConfigsByName, bundleName);
+    const StoreProduct* product = bundle ? GetProduct(bundle->productId()) : nullptr;
+    return product ? Vazorodo::StringUtil::FormatPrice(product->isoCurrencyCode, product->localizedPriceString) : "";
 }
 
-double IAPManager::GetRealMoneyPrice(const std::string& /*bundleName*/) const {
-    return 0;
+std::shared_ptr<IAPBundleConfig> IAPManager::GetDynamicIAPBundleForPrice(int price) const {
+    return m_config ? m_config->GetDynamicIAPBundleNameForPrice(price) : nullptr;
 }
 
-std::string IAPManager::GetFormattedProductPrice(const std::string& /*bundleName*/) const {
-    return {};
+bool IAPManager::IsDynamicBundleName(const std::string& name) const {
+    return m_config && m_config->IsDynamicBundleName(name);
 }
 
-std::shared_ptr<IAPBundleConfig> IAPManager::GetDynamicIAPBundleForPrice(int /*price*/) const {
-    return nullptr;
+bool IAPManager::IsIAPStorePromotionEnabled() const {
+    return m_config && m_config->iapStorePromotion && IAPPlatformManager::IsIAPStorePromotionEnabled();
 }
 
-bool IAPManager::IsDynamicBundleName(const std::string& /*name*/) const {
-    return false;
-}
+// Bookkeeping
 
 bool IAPManager::GetIsPayer() const {
-    return false;
+    return UserManager::instance().GetFlag(IS_PAYER_FLAG, GameMode::Default);
 }
 
-void IAPManager::SetIsPayer(const IAPBundleConfig& /*bundle*/) {}
+void IAPManager::SetIsPayer(const IAPBundleConfig& bundle) {
+    UserManager& users = UserManager::instance();
+    users.SetFlag(IS_PAYER_FLAG, true, GameMode::Default);
+    if (bundle.gameMode != GameMode::Default)
+        users.SetFlag(IS_PAYER_FLAG, true, bundle.gameMode);
+}
 
-void IAPManager::SetMostRecentPurchaseTime(const IAPBundleConfig& /*bundle*/) {}
+void IAPManager::SetMostRecentPurchaseTime(const IAPBundleConfig& bundle) {
+    UserManager& users = UserManager::instance();
+    const int now = TimeManager::instance().GetServerTime();
+    users.SetTimer(MOST_RECENT_PURCHASE_TIMER, now, GameMode::Default);
+    if (bundle.gameMode != GameMode::Default)
+        users.SetTimer(MOST_RECENT_PURCHASE_TIMER, now, bundle.gameMode);
+}
 
 std::string IAPManager::GetBundlePurchaseCounterKey(const std::string& bundleName) {
     return BUNDLE_COUNTER_PREFIX + bundleName;
 }
 
-int IAPManager::GetBundlePurchaseCounter(const std::string& /*bundleName*/, GameMode /*gameMode*/) const {
-    return 0;
+int IAPManager::GetBundlePurchaseCounter(const std::string& bundleName, GameMode gameMode) const {
+    return UserManager::instance().GetCounter(GetBundlePurchaseCounterKey(bundleName), gameMode);
 }
 
-bool IAPManager::SetBundlePurchaseCounter(const std::string& /*bundleName*/, int /*value*/, GameMode /*gameMode*/) {
-    return false;
+bool IAPManager::SetBundlePurchaseCounter(const std::string& bundleName, int value, GameMode gameMode) {
+    return UserManager::instance().SetCounter(GetBundlePurchaseCounterKey(bundleName), value, gameMode);
 }
 
-void IAPManager::IncrementBundlePurchasedCounter(const std::string& /*bundleName*/, int /*increment*/,
-                                                 GameMode /*gameMode*/) {}
-
-int IAPManager::GetRealMoneySpentCounter(GameMode /*gameMode*/) const {
-    return 0;
+void IAPManager::IncrementBundlePurchasedCounter(const std::string& bundleName, int increment, GameMode gameMode) {
+    SetBundlePurchaseCounter(bundleName, GetBundlePurchaseCounter(bundleName, gameMode) + increment, gameMode);
 }
 
-void IAPManager::SetRealMoneySpentCounter(int /*cents*/, GameMode /*gameMode*/) {}
-
-void IAPManager::IncrementRealMoneySpentCounter(int /*cents*/, GameMode /*gameMode*/) {}
-
-int IAPManager::CalculateRealMoneySpent(GameMode /*gameMode*/) const {
-    return 0;
+int IAPManager::GetRealMoneySpentCounter(GameMode gameMode, int defaultValue) const {
+    return UserManager::instance().GetCounter(REAL_MONEY_SPENT_COUNTER, gameMode, defaultValue);
 }
 
-bool IAPManager::IsIAPStorePromotionEnabled() const {
-    return false;
+void IAPManager::SetRealMoneySpentCounter(int cents, GameMode gameMode) {
+    UserManager::instance().SetCounter(REAL_MONEY_SPENT_COUNTER, cents, gameMode);
 }
 
-void IAPManager::OnPurchaseSuccess(const std::string& /*transactionId*/) {}
-
-void IAPManager::OnPurchaseFailure(const std::string& /*error*/) {}
-
-void IAPManager::OnConsumeSuccess() {}
-
-void IAPManager::OnConsumeFailure(const std::string& /*reason*/) {}
-
-void IAPManager::OnLateInitialization() {}
-
-void IAPManager::RecordStartPurchaseAnalytics(const IAPBundleConfig& /*bundle*/, const std::string& /*context*/) {}
-
-void IAPManager::OnPurchaseComplete(bool /*granted*/) {}
-
-Routine IAPManager::FinalizeProvision() {
-    co_return;
+void IAPManager::IncrementRealMoneySpentCounter(int cents, GameMode gameMode) {
+    SetRealMoneySpentCounter(GetRealMoneySpentCounter(gameMode) + cents, gameMode);
 }
 
-void IAPManager::StartNextQueuedProvision() {}
+int IAPManager::CalculateRealMoneySpent(GameMode gameMode) const {
+    int64_t spent = 0;
+    for (const auto& bundle : m_bundleConfigs)
+        if (const int count = GetBundlePurchaseCounter(bundle->name, gameMode); count > 0)
+            spent += int64_t{count} * bundle->realMoneyValue;
+    return static_cast<int>(std::clamp<int64_t>(spent, INT_MIN, INT_MAX));
+}

@@ -8,9 +8,13 @@
 #include "framework/managers/BaseManager.h"
 #include "shop/iap/IAPConfig.h"
 
+class IAPPurchaseRecordModel;
 class IAPShopItemConfig;
 class IShopItemConfig;
 struct StoreProduct;
+namespace Vazorodo {
+struct EconomyAnalyticsEvent;
+}
 
 struct IAPPurchase;
 using IAPPurchaseDelegate = std::function<void(const IAPPurchase&)>;
@@ -27,6 +31,8 @@ struct IAPPurchase {
     std::string transactionId;
     /// The item sold, when it is known in this run.
     std::shared_ptr<IShopItemConfig> shopItem;
+    /// Tells one purchase from another within a run.
+    int serial = 0;
 };
 
 /// Real-money purchases: one at a time, granted, written to the save, saved, and only then confirmed to the store.
@@ -80,7 +86,7 @@ public:
     const StoreProduct* GetProduct(const std::string& productId) const;
     std::shared_ptr<IAPShopItemConfig> GetShopItemConfig(const std::string& bundleName) const;
     /// The store knows its product and its conditions pass.
-    bool IsBundleActive(IAPBundleConfig& bundle) const;
+    bool IsBundleActive(const IAPBundleConfig& bundle) const;
     /// In currency units; 0 for a bundle that is not configured.
     double GetRealMoneyPrice(const std::string& bundleName) const;
     /// The store's price text; empty when the bundle or its product is unknown.
@@ -98,7 +104,7 @@ public:
     int GetBundlePurchaseCounter(const std::string& bundleName, GameMode gameMode) const;
     bool SetBundlePurchaseCounter(const std::string& bundleName, int value, GameMode gameMode);
     void IncrementBundlePurchasedCounter(const std::string& bundleName, int increment, GameMode gameMode);
-    int GetRealMoneySpentCounter(GameMode gameMode) const;
+    int GetRealMoneySpentCounter(GameMode gameMode, int defaultValue = 0) const;
     void SetRealMoneySpentCounter(int cents, GameMode gameMode);
     void IncrementRealMoneySpentCounter(int cents, GameMode gameMode);
     int CalculateRealMoneySpent(GameMode gameMode) const;
@@ -126,9 +132,19 @@ private:
     void OnLateInitialization();
 
     void RecordStartPurchaseAnalytics(const IAPBundleConfig& bundle, const std::string& context);
+    void RecordPurchaseStart(const IAPBundleConfig& bundle, const std::shared_ptr<IShopItemConfig>& shopItem);
+    void RestoreReplacedRecord(const std::string& productId);
+    /// Frees the slot; the callback runs only after a grant.
     void OnPurchaseComplete(bool granted);
+    /// Grants the purchase in the slot, saves, and then confirms it; or only confirms a transaction granted before.
     Routine FinalizeProvision();
-    void StartNextQueuedProvision();
+    void Grant(IAPPurchase& purchase, const IAPBundleConfig& bundle);
+    void RememberGranted(const std::string& transactionId);
+    Action ConfirmAfterSave(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle);
+    void OnSaveFailed(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle, bool refused);
+    void Confirm(const IAPPurchase& purchase);
+    /// With the store's reason when it did not confirm.
+    void OnConfirmed(const IAPPurchase& purchase, const std::optional<std::string>& failure);
 
     std::shared_ptr<IAPConfig> m_config;
     std::vector<std::shared_ptr<IAPBundleConfig>> m_bundleConfigs;
@@ -138,4 +154,9 @@ private:
     bool m_provisionInProgress = false;
     bool m_mayShowProcessingAlert = true;
     float m_restoreCooldown = 0;
+    int m_lastSerial = 0;
+    /// What the purchase in the slot replaced in the save, to be put back when the store refuses it.
+    std::shared_ptr<IAPPurchaseRecordModel> m_replacedRecord;
+    std::shared_ptr<Vazorodo::EconomyAnalyticsEvent> m_economyEvent;
+    StringMap<double> m_grantedResources;
 };

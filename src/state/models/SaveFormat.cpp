@@ -21,7 +21,7 @@ constexpr double LARGEST_COUNT = 1'000'000;
 DESCRIBE(UserModel, BaseModel, abilities, investments, gachaBoxes, trophies, workers, eventPass, automationPerk,
          playerProfile, resources, resourceGenerators, statistics, gameLogs, subscriptions, inboxItems, experiments,
          items, counters, flags, timers, tags, realMoneyCacheData, deferredIAPProductId, prestigeModel, expeditionModel,
-         homebaseModel, smartShopItemModels, pendingPurchaseProductId);
+         homebaseModel, smartShopItemModels, pendingPurchaseProductId, iapPurchaseRecords, grantedTransactionIds);
 
 DESCRIBE(AbilityModel, BaseModel, startTime, endTime, effectsStackCount);
 DESCRIBE(InvestmentModel, BaseModel, level, storage, progress, automated);
@@ -51,6 +51,7 @@ DESCRIBE(SubscriptionModel, BaseModel, isActive, isAutoRenewing, startTime, coll
 DESCRIBE(InboxItemModel, BaseModel, reward, tags, customName, customDescription, prefab, awardTimestamp,
          claimTimestamp);
 DESCRIBE(RealMoneyCacheModel, BaseModel, timestamp, realMoneyCost, iapName, shopItemName, rewards);
+DESCRIBE(IAPPurchaseRecordModel, BaseModel, productId, bundleName, shopItemName, rewards, timestamp);
 DESCRIBE(PrestigeModel, BaseModel, readyToLevelUp, questsCompleted, prestigeLevel, cycle, productionBonus,
          productionBonusPending, softWallActive);
 // A level or cycle of 0 is not written, and reads as the first.

@@ -9,6 +9,7 @@
 #include "state/models/GachaBoxModel.h"
 #include "state/models/GameLogModel.h"
 #include "state/models/HomebaseModel.h"
+#include "state/models/IAPPurchaseRecordModel.h"
 #include "state/models/InboxItemModel.h"
 #include "state/models/PerkModels.h"
 #include "state/models/PrestigeModel.h"
@@ -79,4 +80,8 @@ public:
     /// By shop category, then by name.
     std::optional<StringMap<ModelMap<SmartShopItemModel>>> smartShopItemModels;
     std::string pendingPurchaseProductId;
+    /// By product id: the real-money purchases started and not yet granted.
+    std::optional<ModelMap<IAPPurchaseRecordModel>> iapPurchaseRecords;
+    /// The store's transactions that were granted, the oldest first.
+    std::optional<std::vector<std::string>> grantedTransactionIds;
 };

@@ -76,10 +76,16 @@ public:
 
     std::string GetPendingPurchaseProductId() const;
     void SetPendingPurchaseProductId(std::string pendingPurchaseProductId);
-    // TODO(shop): a form that takes the cost and the name from a store bundle.
     /// Refuses a cost, in cents, that is not above 0.
     bool TryAddRealMoneyCache(int realMoneyCost, std::string iapName, std::string shopItemName,
                               std::vector<std::shared_ptr<IReward>> rewards);
+    /// With the cost and the name of a store bundle.
+    template <class Bundle>
+        requires requires(const Bundle& bundle) { bundle.realMoneyValue + bundle.name.size(); }
+    bool TryAddRealMoneyCache(const Bundle& bundle, std::string shopItemName,
+                              std::vector<std::shared_ptr<IReward>> rewards) {
+        return TryAddRealMoneyCache(bundle.realMoneyValue, bundle.name, std::move(shopItemName), std::move(rewards));
+    }
     /// The newest first.
     ModelList<RealMoneyCacheModel> GetRealMoneyCachesWithinTimePeriod(int timePeriod) const;
     void ResetRealMoneyCacheData();

@@ -53,7 +53,7 @@ TEST_F(UserModelTest, ANewSaveLeavesOutWhatIsAbsent) {
     const auto names = MemberNames(UserModel().Serialize());
     EXPECT_THAT(names, SizeIs(23));
     EXPECT_THAT(names, Each(Not(AnyOf("realMoneyCacheData", "deferredIAPProductId", "smartShopItemModels",
-                                      "pendingPurchaseProductId"))));
+                                      "pendingPurchaseProductId", "iapPurchaseRecords", "grantedTransactionIds"))));
 }
 
 TEST_F(UserModelTest, AnUnreadableTextIsNoSave) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/BaseModel.h"
+
+class IReward;
+
+/// What a real-money purchase is to grant, written down when it starts, so that a delivery after a restart pays
+/// the item that the player bought, even once the shop no longer offers it.
+class IAPPurchaseRecordModel : public BaseModel {
+public:
+    std::string productId;
+    std::string bundleName;
+    /// Empty for a bundle bought without a shop item.
+    std::string shopItemName;
+    std::vector<std::shared_ptr<IReward>> rewards;
+    /// Server seconds.
+    int timestamp = 0;
+};
