@@ -1,10 +1,10 @@
 #include "rewards/ResourceReward.h"
 #include "rewards/costs/ResourceCost.h"
-#include "shop/iap/IAPManager.h"
-#include "shop/iap/IAPPlatformManager.h"
 #include "shop/ShopTest.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPManager.h"
+#include "shop/iap/IAPPlatformManager.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 
