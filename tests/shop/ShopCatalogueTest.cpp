@@ -121,6 +121,20 @@ TEST_F(ShopCatalogueTest, RewardsArePricedAndRevertedThroughTheTables) {
     EXPECT_EQ(shop().ConvertRealMoneyValueToReward("Premium", 0, 5), nullptr);
 }
 
+TEST_F(ShopCatalogueTest, PlaytestListsWhatIsOnSaleWithItsPriceAndWhetherItCanBeBought) {
+    StartShop();
+    Give("Premium", -450);
+    for (int purchase = 0; purchase < 3; ++purchase)
+        Buy("Candle");
+    ASSERT_TRUE(game().Run("shop"));
+    // Candle has reached its limit and is no longer on sale.
+    EXPECT_EQ(output.str(), "Lamp\tGoods\t100 Premium\tno\n"
+                            "Gift\tGoods\tfree\tyes\n"
+                            "Torch\tAttic\t5 Premium\tyes\n"
+                            "Left\tPair\t1 Premium\tyes\n"
+                            "Right\tPair\t1 Premium\tyes\n");
+}
+
 TEST(ShopCategoryTest, OnlyTheShopsOwnCategoriesAreDeepLinksIntoIt) {
     for (const char* name :
          {"BlackMarket", "DynamicSale", "Hidden", "CharacterCrates", "Premium", "Workers", "TimeWarp"})

@@ -186,6 +186,9 @@ TEST_F(ShopRealMoneyTest, ARealMoneyItemCompletesOnlyOnceTheStoreHasDelivered) {
         game().Wait(0.5);
     };
 
+    ASSERT_TRUE(game().Run("shop"));
+    EXPECT_THAT(output.str(), HasSubstr("Pouch\tPremium\t$4.99\tyes\n"));
+
     buy(SheetAnswer::Cancel);
     EXPECT_THAT(heard, ElementsAre("start"));
     EXPECT_TRUE(granted.empty());
