@@ -66,6 +66,20 @@ TEST_F(ShopPurchaseTest, EachRoadCompletesOnceAndOnlyTheResourceRoadsStart) {
     EXPECT_THAT(heard, ElementsAre("start Torch", "complete Torch"));
     EXPECT_EQ(Amount("Premium"), 495);
     EXPECT_EQ(UserManager::instance().GetCounter("Purchase_Torch"), 1);
+    EXPECT_EQ(AnalyticsEvents("economy_transactions").back(),
+              Json::Parse(R"({"type": "PurchaseHC", "context_of_offer": "Attic", "resources_summary": "Torch",
+                              "hard_currency_change": "-5", "soft_currency_change": "7"})"));
+}
+
+TEST_F(ShopPurchaseTest, AOneOffPurchaseIsStoredAtOnceAndARebuyableOneJoinsTheQueue) {
+    StartShop();
+    ASSERT_TRUE(Buy("Torch"));
+    ASSERT_TRUE(Buy("Lamp"));
+    const std::string stored = StoredSave::Read();
+    EXPECT_THAT(stored, HasSubstr("Purchase_Torch"));
+    EXPECT_THAT(stored, Not(HasSubstr("Purchase_Lamp")));
+    game().Wait(30);
+    EXPECT_THAT(StoredSave::Read(), HasSubstr("Purchase_Lamp"));
 }
 
 TEST_F(ShopPurchaseTest, WhatThePlayerCannotPayLeadsToTheShopOnlyWhenTheResourceIsSoldThere) {
