@@ -61,6 +61,7 @@ void PurchaseStartConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Options
         } else if (picture && shopItemPrefab) {
             shopItemPrefab->SetShopItemPrefab(picture);
             Node* shown = shopItemPrefab->shopItemPrefab();
+            ShopItemUIHelper::ShowPictureAtRest(shown);
             if (auto* workerCell = shown ? shown->GetComponent<WorkerCell>() : nullptr)
                 workerCell->Populate(WorkerManager::instance().GetWorkerConfig(item->GetName(), true));
         }

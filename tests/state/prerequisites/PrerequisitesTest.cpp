@@ -44,6 +44,10 @@ protected:
             "prereqs": [{"$type": "StartPrerequisite", "date": "2027-01-15 00:00:00"},
                         {"$type": "EndPrerequisite", "date": "2027-01-15 06:00:00"}]}]})");
         SetConfig("ExperimentsConfig", R"({})");
+        SetConfig("ShopConfig", R"({"includedFileNames": {"Lamps": false}})");
+        SetConfig("shop_categories/Lamps", R"({"shopCategoryConfig": {"name": "Lamps"}, "shopItemsConfig": {"items": [
+            {"$type": "TimeWarpShopItemConfig", "name": "Lantern", "period": 60,
+             "prereqs": [{"$type": "FlagPrerequisite", "key": "lit"}]}]}})");
         PatchConfig("SessionConfig", R"({"defaultUser": {"counters": {"five": 5, "uses": 3}, "flags": {"on": true},
             "resources": {"Relics": 10.7}, "items": {"Ring": 2}, "workers": {"Bram": {"level": 2, "cards": 9000}},
             "statistics": {"Steps": {"career": 9, "contexts": {"Walk": 4}}},
@@ -166,6 +170,9 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"TrophyClaimed", R"("name": "Builder", "tier": 1, "comparisonType": "lt")", true},
         {"TrophiesClaimed", R"("trophyType": "Quest", "count": 0)", true},
         {"TrophiesClaimed", R"("trophyType": "Quest", "count": 99)", false},
+        {"ShopItemActive", R"("name": "Lantern")", true},
+        {"ShopItemActive", R"("name": "Lantern", "active": false)", false},
+        {"ShopItemActive", R"("name": "Unsold", "active": false)", false},
         {"SubscriptionActive", R"("name": "Club", "active": false)", false},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds")", true},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds", "active": true)", false},
@@ -206,6 +213,7 @@ TEST_F(PrerequisitesTest, ABadlyConfiguredConditionFailsAndSaysWhy) {
         {"WorkerLevel", R"("name": "Bram", "level": 0)", R"("level" field)"},
         {"LootTableValid", R"("name": "Unheard", "valid": false)", R"(loot table config not found "Unheard")"},
         {"RewardLimit", "", R"("limitedReward" field)"},
+        {"ShopItemActive", "", R"("name" field)"},
         {"Complex", R"("operatorType": "and", "prereqs": [])", R"("prereqs" field)"},
         {"Complex", R"("operatorType": "xor", "prereqs": [null])", R"(unsupported operator type "xor")"},
     };
@@ -243,6 +251,7 @@ TEST_F(PrerequisitesTest, ForcingTurnsAConditionEitherWay) {
         {"WorkerLevel", R"("name": "Bram", "level": 1)"},
         {"AnyWorkerLevel", R"("level": 1)"},
         {"WorkerCardSurplus", R"("minimumSurplus": 5)"},
+        {"ShopItemActive", R"("name": "Lantern")"},
         {"Complex", R"("operatorType": "and", "prereqs": [{"$type": "FlagPrerequisite", "key": "a", "value": true},
                                                          {"$type": "FlagPrerequisite", "key": "b", "value": true}])"},
         {"Complex",
