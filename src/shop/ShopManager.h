@@ -103,6 +103,8 @@ public:
     /// Whether the first timed crate has finished its cooldown.
     bool IsFreeCrateAvailable() const;
     bool CanBeRepurchased(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const;
+    /// An item sold for real money, and the name of its bundle.
+    static bool IsRealMoneyItem(const IShopItemConfig& item, std::string* bundleName = nullptr);
 
     // Purchases. None of them throws; each stops with a warning when its input is missing.
 
@@ -183,6 +185,8 @@ public:
     bool SaleBundleInterstitialEnabled() const;
 
 private:
+    /// A resource-priced item wrapped to be sold for real money.
+    static bool IsRealMoneyConverterItem(const IShopItemConfig& item);
     void RegisterCategory(const std::shared_ptr<ShopCategoryConfig>& category);
     void ApplyDisplayOrder();
     void AddRewardLimitPrerequisites(BaseShopItemConfig& item);

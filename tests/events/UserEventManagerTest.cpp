@@ -43,8 +43,8 @@ protected:
         Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
         if (!narratorName.empty())
             fair.Set("narratorName", narratorName);
-        for (std::string domain :
-             {"abilities", "idle", "investments", "prestige", "traits", "trophies", "tutorials", "workers", "loot"}) {
+        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
+                                   "tutorials", "workers", "loot"}) {
             const std::string name =
                 fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
             if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {

@@ -1,8 +1,13 @@
-// The commands that drive the stand-in store.
+// The commands that drive the stand-in store, and the one that lists what the shop sells.
 #include <ostream>
 
+#include "framework/util/StringUtil.h"
 #include "platform/LocalServices.h"
 #include "playtest/Command.h"
+#include "rewards/costs/ResourceCost.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
+#include "shop/iap/IAPManager.h"
 
 namespace {
 
@@ -35,5 +40,31 @@ const Command STORE("store [answer] [CHOICE]",
                             throw PlaytestError("usage: store [answer buy|cancel|fail|later]");
                         }
                     });
+
+/// The store's price text for an item sold for real money, else the payable amount and its resource, or "free".
+std::string PriceOf(const IShopItemConfig& item) {
+    if (std::string bundleName; ShopManager::IsRealMoneyItem(item, &bundleName))
+        return IAPManager::instance().GetFormattedProductPrice(bundleName);
+    const auto cost = std::dynamic_pointer_cast<ResourceCost>(item.GetCost());
+    if (!cost || !(cost->amount > 0))
+        return "free";
+    return fmt::format("{} {}", StringUtil::FormatDouble(cost->GetAmount()), cost->resourceName);
+}
+
+bool CanBeBought(const std::shared_ptr<IShopItemConfig>& item) {
+    const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(item.get());
+    return ShopManager::instance().CanPurchaseShopItem(item) &&
+           (!limited || ResetPurchasableShoptemConfigHelper::CanBePurchase(*limited));
+}
+
+const Command SHOP("shop",
+                   "prints the items on sale, one a line with tabs between: name, category, price, and \"yes\" "
+                   "or \"no\" for whether the player can buy it now",
+                   [](Playtest& game, const Arguments&) {
+                       ShopManager& shop = ShopManager::instance();
+                       for (const auto& item : shop.GetActiveShopItemConfigs())
+                           game.out() << item->GetName() << '\t' << item->GetCategory() << '\t' << PriceOf(*item)
+                                      << '\t' << (CanBeBought(item) ? "yes" : "no") << '\n';
+                   });
 
 } // namespace

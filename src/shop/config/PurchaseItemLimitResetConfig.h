@@ -13,7 +13,8 @@ class StartEndPrerequisite;
 /// How often something may be bought: at most `purchaseCountLimit` times until a new window of `startEndPrereqs`
 /// has begun, and at most `purchaseCountRefillLimit` times in `refillPeriod` seconds from the first purchase. 0 or
 /// less is no such rule.
-struct PurchaseItemLimitResetConfig {
+class PurchaseItemLimitResetConfig {
+public:
     /// The condition that holds the purchase limit: built once, from the first call's arguments, and then kept for
     /// every caller. Null without a purchase limit.
     std::shared_ptr<CounterPrerequisite> GetPurchaseLimitCounterPrerequisite(const std::string& key, GameMode gameMode,

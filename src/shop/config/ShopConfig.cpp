@@ -31,11 +31,17 @@ void* PartOf(void* whole, const TypeInfo& own, const TypeInfo& wanted) {
     return type ? whole : nullptr;
 }
 
+/// Zero, false, empty, the empty rectangle or nothing: what a field holds when the file does not set it.
 bool IsUnset(const Field& field, const void* value) {
-    // A rectangle counts as set whatever it holds, so it is compared with the empty one.
     if (field.ops->type == typeid(Rect))
         return *static_cast<const Rect*>(value) == Rect{};
-    return field.ops->isBlank(value);
+    if (field.ops->isBlank(value))
+        return true;
+    // Records, lists and maps are never blank to the codec: what they write tells.
+    JsonWriter writer;
+    const Json written = field.ops->write(value, writer);
+    return written.isNull() || (written.isArray() && written.items().empty()) ||
+           (written.isObject() && written.members().empty());
 }
 
 } // namespace

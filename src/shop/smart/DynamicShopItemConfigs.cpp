@@ -7,8 +7,9 @@
 DESCRIBE(DynamicShopItemConfig, PurchasableShopItemConfig, durationTime, cooldownPeriod, offerValue);
 DESCRIBE(DynamicRewardsShopItemConfig, DynamicShopItemConfig);
 
-std::shared_ptr<ResourceCost> DynamicShopItemConfig::GetResourceCost() const {
-    return std::dynamic_pointer_cast<ResourceCost>(GetCost());
+std::shared_ptr<ICost> DynamicShopItemConfig::GetResourceCost() const {
+    auto cost = GetCost();
+    return std::dynamic_pointer_cast<ResourceCost>(cost) ? cost : nullptr;
 }
 
 Rewards DynamicRewardsShopItemConfig::GetRewards() const {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "shop/config/PurchasableShopItemConfig.h"
-
-class ResourceCost;
+#include "shop/iap/IAPShopItemConfig.h"
 
 /// An item of a timed sale: on offer for `durationTime` seconds, then cooling down for `cooldownPeriod`.
-class DynamicShopItemConfig : public PurchasableShopItemConfig, public ITimePeriodShopItemConfig {
+class DynamicShopItemConfig : public PurchasableShopItemConfig,
+                              public ITimePeriodShopItemConfig,
+                              public IIAPShopItemConverterConfig {
 public:
     /// The cost when it is a resource cost.
-    std::shared_ptr<ResourceCost> GetResourceCost() const;
+    std::shared_ptr<ICost> GetResourceCost() const override;
     int GetActivePeriod() const override { return durationTime; }
     int GetCooldownPeriod() const override { return cooldownPeriod; }
 

@@ -12,13 +12,14 @@
 #include "rewards/WorkerCardReward.h"
 #include "rewards/costs/ResourceCost.h"
 #include "shop/ShopManager.h"
+#include "shop/iap/IAPShopItemConfig.h"
 #include "shop/smart/DynamicShopItemConfigs.h"
 #include "shop/smart/SmartShopSystemHelper.h"
 #include "state/models/SmartShopItemModels.h"
 #include "state/user/UserManager.h"
 
 DESCRIBE(SmartShopSaleConfig, Object, name, prereqs, resourceNameCost, durationTime, cooldownTime, offerValue,
-         localizationOverride, includedShopItemNames, revealPrefabKey, economyEventTypeOverride,
+         localizationOverride, iapConverter, includedShopItemNames, revealPrefabKey, economyEventTypeOverride,
          economyEventContextOverride, economyEventSummaryOverride);
 DESCRIBE(DynamicPriceSmartShopSaleConfig, SmartShopSaleConfig, rewardSet);
 DESCRIBE(DynamicWorkerRewardSmartShopSaleConfig, DynamicPriceSmartShopSaleConfig, maxWorkers, minWorkerLevelDelta,
@@ -56,6 +57,13 @@ std::shared_ptr<IShopItemConfig> SmartShopSaleConfig::BuildShopItemConfig(const 
         SmartShopSystemHelper::RecordSmartShopItem(categoryName, BuildShopItemModel(*built), true);
 
     std::shared_ptr<BaseShopItemConfig> item = built;
+    if (iapConverter) {
+        if (auto converted = iapConverter->ConvertToIAP(built, offerValue))
+            item = std::move(converted);
+        else
+            Log::Warning("Failed to convert " + built->className() +
+                         " to IAPConverterShopItemConfig; iAPConverterShopItemConfig is not set.");
+    }
     item->economyEventContextOverride = "DynamicBundle";
     return item;
 }

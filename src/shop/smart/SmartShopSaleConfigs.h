@@ -8,7 +8,7 @@
 #include "state/prerequisites/IPrerequisite.h"
 
 class DynamicRewardsShopItemConfig;
-class IAPShopItemConverterConfig;
+struct IAPShopItemConverterConfig;
 class IShopItemConfig;
 class SmartShopItemModel;
 

@@ -269,7 +269,8 @@ void SubscriptionManager::StartSubscription(const SubscriptionConfig& config) {
         CollectPeriodicReward(config, 0);
     CancelOthersOfGroup(config);
     if (!IsActiveListed(config))
-        m_activeSubscriptionConfigs.push_back(GetSubscriptionConfig(config.name));
+        if (auto known = GetSubscriptionConfig(config.name))
+            m_activeSubscriptionConfigs.push_back(std::move(known));
     subscriptionModifiedEvent(config);
 }
 

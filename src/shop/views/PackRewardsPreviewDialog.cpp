@@ -7,6 +7,7 @@
 #include "rewards/RewardHelper.h"
 #include "rewards/packs/PackRewards.h"
 #include "rewards/views/RewardCell.h"
+#include "shop/views/ShopItemUIHelper.h"
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(PackRewardsPreviewDialog, ConfirmDialog, rewardIcon, resourcesRewardCellLayout, workersRewardCellLayout,
@@ -39,7 +40,7 @@ void PackRewardsPreviewDialog::Populate(std::shared_ptr<ConfirmDialog::Options> 
                                                                 KeyVariantFor(packRewards->gameMode));
     const Template chest = chestName.empty() ? Template() : prefabs.GetPrefab(chestName);
     if (chestPfxContainer && chest) {
-        chest.Instantiate(chestPfxContainer.get());
+        ShopItemUIHelper::ShowPictureAtRest(chest.Instantiate(chestPfxContainer.get()));
         SetActive(chestPfxContainer.get(), true, true);
         SetActive(rewardIcon, false, true);
     } else if (rewardIcon) {

@@ -63,6 +63,7 @@ void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item) {
     if (shopItemPrefab) {
         shopItemPrefab->SetShopItemPrefab(ShopItemUIHelper::GetShopItemPrefab(item.get()));
         hasPicture = shopItemPrefab->shopItemPrefab() != nullptr;
+        ShopItemUIHelper::ShowPictureAtRest(shopItemPrefab->shopItemPrefab());
     }
     if (icon) {
         SetSprite(icon, ShopItemUIHelper::GetIcon(item.get()), true);

@@ -4,6 +4,7 @@
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/core/Log.h"
+#include "engine/motion/Animator.h"
 #include "framework/time/TimeUtil.h"
 #include "framework/util/StringUtil.h"
 #include "framework/util/TimeHelper.h"
@@ -163,7 +164,7 @@ Template GetShopItemPrefab(const IShopItemConfig* item) {
     if (key.empty())
         key = item->GetName();
     const std::string name = prefabs.GetPrefixedPrefabNameForCurrentGameMode(prefix, key, true);
-    return prefabs.GetPrefab(name.empty() ? prefix + key : name, true);
+    return prefabs.GetPrefab(name.empty() ? prefix + key : name);
 }
 
 Template GetChestPrefab(const IShopItemConfig* item) {
@@ -173,6 +174,17 @@ Template GetChestPrefab(const IShopItemConfig* item) {
     const bool chest = item->GetCategory() == DYNAMIC_SALE || IsCrate(*item);
     return prefabs.GetPrefab(
         prefabs.GetPrefixedPrefabNameForCurrentGameMode(chest ? "Chest_ShopItem_" : "ShopItem_", ItemPrefabKey(*item)));
+}
+
+void ShowPictureAtRest(Node* picture) {
+    // A chest's template waits, hidden, for the rewards dialog to drop it; in a cell it stands closed at once.
+    auto* animator = picture ? picture->GetComponent<Animator>() : nullptr;
+    if (!animator || !animator->HasState("Drop"))
+        return;
+    animator->SetEnabled(false);
+    for (const char* part : {"Body", "Shadow"})
+        if (Node* shown = picture->FindChild(part))
+            shown->SetActive(true);
 }
 
 std::string GetChestPrefabKeyForDynamicSale(const IShopItemConfig* item) {

@@ -40,6 +40,9 @@ Template GetShopItemPrefab(const IShopItemConfig* item);
 Template GetChestPrefab(const IShopItemConfig* item);
 std::string GetChestPrefabKeyForDynamicSale(const IShopItemConfig* item);
 
+/// Brings a picture made from an item's template to rest: a chest that would drop in is shown standing.
+void ShowPictureAtRest(Node* picture);
+
 // Texts; empty for none.
 std::string GetTitle(const IShopItemConfig* item);
 std::string GetInfo(const IShopItemConfig* item);

@@ -60,11 +60,10 @@ TEST_P(SessionStorageTest, AnUnreadableSaveIsLeftAloneBehindAnAlertThatSaysWhere
 TEST_P(SessionStorageTest, AnEventAndTheMainGameKeepTheirSavesApart) {
     Json eventTemplate = Json::MakeObject({{"name", "Fair"}});
     const std::pair<const char*, std::string> domains[] = {
-        {"abilities", "Abilities"}, {"idle", "Idle"},         {"investments", "Investments"},
-        {"items", "Items"},         {"loot", "Loot"},         {"prestige", "Prestige"},
-        {"resources", "Resources"}, {"rewards", "Rewards"},   {"session", "Session"},
-        {"traits", "Traits"},       {"trophies", "Trophies"}, {"tutorials", "Tutorials"},
-        {"workers", "Workers"}};
+        {"abilities", "Abilities"}, {"idle", "Idle"},         {"investments", "Investments"}, {"items", "Items"},
+        {"loot", "Loot"},           {"prestige", "Prestige"}, {"resources", "Resources"},     {"rewards", "Rewards"},
+        {"session", "Session"},     {"shop", "Shop"},         {"traits", "Traits"},           {"trophies", "Trophies"},
+        {"tutorials", "Tutorials"}, {"workers", "Workers"}};
     for (const auto& [domain, name] : domains) {
         eventTemplate.Set(domain, "Fair" + name);
         const auto mainConfig = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + "Config.json"));

@@ -44,6 +44,10 @@ protected:
             "prereqs": [{"$type": "StartPrerequisite", "date": "2027-01-15 00:00:00"},
                         {"$type": "EndPrerequisite", "date": "2027-01-15 06:00:00"}]}]})");
         SetConfig("ExperimentsConfig", R"({})");
+        SetConfig("ShopConfig", R"({"includedFileNames": {"Lamps": false}})");
+        SetConfig("shop_categories/Lamps", R"({"shopCategoryConfig": {"name": "Lamps"}, "shopItemsConfig": {"items": [
+            {"$type": "TimeWarpShopItemConfig", "name": "Lantern", "period": 60,
+             "prereqs": [{"$type": "FlagPrerequisite", "key": "lit"}]}]}})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
         SetConfig("iap_bundles/Test",
                   R"({"bundles": [{"name": "Pouch", "type": "Consumable", "androidProductId": "pouch"}]})");
@@ -171,6 +175,9 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"TrophyClaimed", R"("name": "Builder", "tier": 1, "comparisonType": "lt")", true},
         {"TrophiesClaimed", R"("trophyType": "Quest", "count": 0)", true},
         {"TrophiesClaimed", R"("trophyType": "Quest", "count": 99)", false},
+        {"ShopItemActive", R"("name": "Lantern")", true},
+        {"ShopItemActive", R"("name": "Lantern", "active": false)", false},
+        {"ShopItemActive", R"("name": "Unsold", "active": false)", false},
         {"IAPPurchaseCount", R"("name": "Pouch", "count": 2, "comparisonType": "ge")", true},
         {"IAPPurchaseCount", R"("name": "Pouch", "count": 3, "comparisonType": "ge")", false},
         {"IAPPurchaseCount", R"("name": "Absent", "count": 0, "comparisonType": "eq")", true},
@@ -218,6 +225,7 @@ TEST_F(PrerequisitesTest, ABadlyConfiguredConditionFailsAndSaysWhy) {
         {"WorkerLevel", R"("name": "Bram", "level": 0)", R"("level" field)"},
         {"LootTableValid", R"("name": "Unheard", "valid": false)", R"(loot table config not found "Unheard")"},
         {"RewardLimit", "", R"("limitedReward" field)"},
+        {"ShopItemActive", "", R"("name" field)"},
         {"IAPPurchaseCount", R"("name": "Pouch", "count": 1)", "Comparison type is null or empty."},
         {"Complex", R"("operatorType": "and", "prereqs": [])", R"("prereqs" field)"},
         {"Complex", R"("operatorType": "xor", "prereqs": [null])", R"(unsupported operator type "xor")"},
@@ -257,6 +265,7 @@ TEST_F(PrerequisitesTest, ForcingTurnsAConditionEitherWay) {
         {"WorkerLevel", R"("name": "Bram", "level": 1)"},
         {"AnyWorkerLevel", R"("level": 1)"},
         {"WorkerCardSurplus", R"("minimumSurplus": 5)"},
+        {"ShopItemActive", R"("name": "Lantern")"},
         {"Complex", R"("operatorType": "and", "prereqs": [{"$type": "FlagPrerequisite", "key": "a", "value": true},
                                                          {"$type": "FlagPrerequisite", "key": "b", "value": true}])"},
         {"Complex",

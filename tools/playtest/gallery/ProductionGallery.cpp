@@ -6,8 +6,6 @@
 #include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "rewards/costs/ResourceCost.h"
-#include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
-#include "shop/timewarp/TimeWarpDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -39,17 +37,6 @@ const GalleryEntry MULTIPLY("ResourceConsumptionConfirmationDialog", [](Playtest
 
 const GalleryEntry RETURN("ReturnFromOfflineNarratorDialog", [](Playtest&) {
     DialogHelper::Display<ReturnFromOfflineNarratorDialog>(false, TIME_AWAY, Points(EARNED), true, Points(2 * EARNED));
-});
-
-const GalleryEntry TIME_WARP("TimeWarpDialog", [](Playtest&) {
-    auto options = std::make_shared<TimeWarpDialog::Options>();
-    options->messageText = LocalizationManager::instance().GetText("InfoMessage_TimeWarpDialog");
-    DialogHelper::DisplayWithButtons<TimeWarpDialog>(std::shared_ptr<ConfirmDialog::Options>(options), {.close = true},
-                                                     false);
-});
-
-const GalleryEntry TIME_WARP_COMPLETE("TimeWarpCompleteNarratorDialog", [](Playtest&) {
-    DialogHelper::Display<TimeWarpCompleteNarratorDialog>(false, 4 * 3600, Points(EARNED));
 });
 
 } // namespace

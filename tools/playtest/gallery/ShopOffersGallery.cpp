@@ -7,6 +7,8 @@
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
 #include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
+#include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
+#include "shop/timewarp/TimeWarpDialog.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -47,6 +49,9 @@ const GalleryEntry SALE_PROMOTED("ShopCategoryInterstitialDialog", [](Playtest&)
 });
 
 const GalleryEntry BLACK_MARKET("SmartWorkerPurchaseStartConfirmDialog", [](Playtest&) {
+    if (const auto* market = ShopManager::instance().GetShopItemConfigsInCategory(ShopCategory::BLACK_MARKET_WORKERS);
+        market && market->empty())
+        ShopManager::instance().ResetSmartWorkerCategory();
     DialogHelper::DisplayPurchaseStartedConfirmDialog(FirstItem(ShopCategory::BLACK_MARKET_WORKERS), "Gallery", {},
                                                       false, false);
 });
@@ -58,6 +63,25 @@ const GalleryEntry CRATE("LootCratePurchaseStartDialog", [](Playtest&) {
 const GalleryEntry SUBSCRIPTIONS("SubscriptionCategoryInterstitialDialog", [](Playtest&) {
     DialogHelper::DisplaySubscriptionCategoryInterstitialDialog("Gallery", {}, false,
                                                                 std::vector<std::string>{"SkipAds"});
+});
+
+/// The first time warp on sale, with its texts as the preview plot gives them.
+const GalleryEntry TIME_WARP("TimeWarpDialog", [](Playtest&) {
+    LocalizationManager& texts = LocalizationManager::instance();
+    auto options = std::make_shared<TimeWarpDialog::Options>();
+    options->titleText = texts.GetText("DialogTitle_TimeWarpDialog");
+    options->messageText = texts.GetText("InfoMessage_TimeWarpDialog");
+    const auto warp = FirstItem(ShopCategory::TIME_WARP);
+    options->timeWarpShopItemName = warp ? warp->GetName() : "TimeWarp1h";
+    DialogHelper::DisplayWithButtons<TimeWarpDialog>(std::shared_ptr<ConfirmDialog::Options>(options), {.close = true},
+                                                     false);
+});
+
+/// After the first time warp, offered again.
+const GalleryEntry TIME_WARP_COMPLETE("TimeWarpCompleteNarratorDialog", [](Playtest&) {
+    const auto warp = std::dynamic_pointer_cast<TimeWarpShopItemConfig>(FirstItem(ShopCategory::TIME_WARP));
+    DialogHelper::Display<TimeWarpCompleteNarratorDialog>(false, warp ? warp->period : 3600,
+                                                          ResourceAmounts{{ResourceName::POINTS, 4'825'000}}, warp);
 });
 
 } // namespace

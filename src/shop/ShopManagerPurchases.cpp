@@ -1,0 +1,328 @@
+// The queries, the three purchase roads and the real-money conversions.
+#include <cmath>
+
+#include "content/text/LocalizationManager.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/WorkerCardReward.h"
+#include "rewards/costs/ResourceCost.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/session/SessionManager.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
+#include "shop/config/ShopCategory.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/smart/SmartShopCategoryConfig.h"
+#include "shop/smart/SmartShopSystemHelper.h"
+#include "shop/views/PurchaseStartConfirmDialog.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/resources/ResourceConfig.h"
+#include "state/user/UserManager.h"
+#include "ui/core/BaseScreen.h"
+#include "ui/core/ViewManager.h"
+
+namespace AnalyticsHelper = Vazorodo::AnalyticsHelper;
+
+namespace {
+
+std::string NavigationOrigin() {
+    const BaseScreen* screen = ViewManager::instance().activeScreen();
+    return screen ? screen->className() : "Gameboard";
+}
+
+} // namespace
+
+bool ShopManager::IsShopItemActive(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const {
+    if (!shopItemConfig) {
+        Log::Warning("Cannot check is shop item active; shop item config is null.");
+        return false;
+    }
+    return PrerequisiteHelper::CheckPrerequisites(shopItemConfig->GetPrerequisites());
+}
+
+ShopItemConfigs ShopManager::GetActiveShopItemConfigs() const {
+    ShopItemConfigs active;
+    for (const auto& item : m_shopItemConfigs)
+        if (item && IsShopItemActive(item))
+            active.push_back(item);
+    return active;
+}
+
+bool ShopManager::IsActiveShopCategory(const std::string& categoryName) const {
+    if (categoryName == ShopCategory::HIDDEN)
+        return false;
+    const auto category = GetShopCategoryConfig(categoryName);
+    if (!category || !PrerequisiteHelper::CheckPrerequisites(category->prereqs))
+        return false;
+    const auto items = m_shopItemConfigsByCategory.find(categoryName);
+    if (items == m_shopItemConfigsByCategory.end())
+        return false;
+    const auto first = std::ranges::find_if(items->second, [](const auto& item) {
+        return item && PrerequisiteHelper::CheckPrerequisites(item->GetPrerequisites());
+    });
+    if (first == items->second.end())
+        return false;
+    // A smart category that leads with an item sold for real money waits for a generated item's cooldown.
+    if (category->Is<SmartShopCategoryConfig>() && IsRealMoneyConverterItem(**first))
+        return HasActiveSmartShopItem(categoryName);
+    return true;
+}
+
+bool ShopManager::HasActiveSmartShopItem(const std::string& categoryName) const {
+    if (categoryName.empty())
+        return false;
+    const auto* models = UserManager::instance().GetSmartShopItemModelsByName(categoryName);
+    if (!models)
+        return false;
+    for (const auto& [name, model] : *models) {
+        const auto item = model ? ValueOr(m_shopItemConfigsByName, model->name) : nullptr;
+        if (item && SmartShopSystemHelper::HasCoolddownTimeExpired(*item))
+            return true;
+    }
+    return false;
+}
+
+bool ShopManager::CanPurchaseShopItem(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const {
+    if (!shopItemConfig)
+        return false;
+    const auto cost = std::dynamic_pointer_cast<ResourceCost>(shopItemConfig->GetCost());
+    return !cost || cost->Check(1);
+}
+
+bool ShopManager::IsFreeShopItem(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const {
+    const auto* item = dynamic_cast<const PurchasableShopItemConfig*>(shopItemConfig.get());
+    return item && item->resourceCostAmount <= 0;
+}
+
+bool ShopManager::IsFreeCrateAvailable() const {
+    const auto items = m_shopItemConfigsByCategory.find(ShopCategory::LOOT_CRATE);
+    if (items == m_shopItemConfigsByCategory.end())
+        return false;
+    for (const auto& item : items->second)
+        if (dynamic_cast<const ITimePeriodShopItemConfig*>(item.get()))
+            return SmartShopSystemHelper::GetRemainingCooldownTimer(*item) <= 0;
+    return false;
+}
+
+bool ShopManager::CanBeRepurchased(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const {
+    return shopItemConfig && SmartShopSystemHelper::CanBeRepurchased(*shopItemConfig);
+}
+
+void ShopManager::PurchaseShopItem(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
+                                   OnPurchaseSuccess onPurchaseSuccess, const std::string& context, bool showPopup) {
+    if (!shopItemConfig) {
+        Log::Warning("Cannot purchase shop item; shopItemConfig is not set.");
+        return;
+    }
+    std::string bundleName;
+    if (shopItemConfig->Is<PurchasableShopItemConfig>()) {
+        if (shopItemConfig->GetCost())
+            PurchaseWithResource(shopItemConfig, std::move(onPurchaseSuccess), context, showPopup);
+        else
+            PurchaseFree(shopItemConfig, std::move(onPurchaseSuccess), context);
+    } else if (IsRealMoneyItem(*shopItemConfig, &bundleName)) {
+        PurchaseIAP(shopItemConfig, std::move(onPurchaseSuccess), context);
+    } else {
+        Log::Error("Cannot purchase shop item; {} is not supported", shopItemConfig->className());
+        return;
+    }
+    AnalyticsHelper::TrackNavActionEvent(NavigationOrigin(), shopItemConfig->GetName(), bundleName,
+                                         AnalyticsHelper::NAV_ACTION_CLICKED);
+}
+
+void ShopManager::PurchaseWithResource(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
+                                       OnPurchaseSuccess onPurchaseSuccess, const std::string& context,
+                                       bool showPopup) {
+    if (!shopItemConfig) {
+        Log::Warning("Cannot purchase with resources PurchasableShopItemConfig; shopItemConfig is not set");
+        return;
+    }
+    if (!shopItemConfig->GetCost()) {
+        Log::Warning("Cannot process purchase with resource; {}.cost for shop item name {} is not set",
+                     shopItemConfig->className(), shopItemConfig->GetName());
+        return;
+    }
+    DispatchPurchaseStartEvent(shopItemConfig);
+    if (!showPopup)
+        return OnPurchaseWithResourceConfirmed(shopItemConfig, std::move(onPurchaseSuccess), context);
+    // Closing either dialog without buying returns the item to its first price; the dialogs see to that.
+    const Action onAccept = Guard([this, shopItemConfig, onPurchaseSuccess, context] {
+        OnPurchaseWithResourceConfirmed(shopItemConfig, onPurchaseSuccess, context);
+    });
+    if (shopItemConfig->Is<PackRewardsShopItemConfig>())
+        DialogHelper::DisplayLootCratePurchaseStartDialog(shopItemConfig, context, onAccept, false, true);
+    else
+        DialogHelper::DisplayPurchaseStartedConfirmDialog(shopItemConfig, context, onAccept, false, true);
+}
+
+void ShopManager::PurchaseNoConfirmation(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
+                                         const std::string& context, OnPurchaseSuccess onPurchaseSuccess) {
+    OnPurchaseWithResourceConfirmed(shopItemConfig, std::move(onPurchaseSuccess), context);
+}
+
+void ShopManager::OnPurchaseWithResourceConfirmed(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
+                                                  OnPurchaseSuccess onPurchaseSuccess, const std::string& context) {
+    if (!shopItemConfig)
+        return;
+    const auto cost = shopItemConfig->GetCost();
+    if (!cost) {
+        CancelRebuy(shopItemConfig);
+        Log::Warning("Failed to purchase with resourcesl; cost is not set for {} with name {}",
+                     shopItemConfig->className(), shopItemConfig->GetName());
+        return;
+    }
+    // This is also the road of buying again at once from the purchase-completed dialog, which the limits, the window
+    // and the item's conditions bind as much as the first purchase.
+    const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(shopItemConfig.get());
+    if (!IsShopItemActive(shopItemConfig) ||
+        (limited && !ResetPurchasableShoptemConfigHelper::CanBePurchase(*limited))) {
+        CancelRebuy(shopItemConfig);
+        Log::Warning("Cannot purchase shop item; {} is not active or has reached its limit", shopItemConfig->GetName());
+        return;
+    }
+    const auto economyEvent = GetShopItemPurchaseEconomyEvent(shopItemConfig);
+    if (!cost->TryDeduct(1)) {
+        CancelRebuy(shopItemConfig);
+        DisplayNotEnoughResources(shopItemConfig, context);
+        return;
+    }
+    const Rewards granted = ProcessShopItemPurchase(shopItemConfig);
+    RecordPurchase(shopItemConfig);
+    SavePurchase(shopItemConfig);
+    if (economyEvent)
+        AnalyticsHelper::TrackEvent(*economyEvent);
+    const auto* paid = dynamic_cast<const ResourceCost*>(cost.get());
+    if (!granted.empty() && paid && paid->resourceName == ResourceName::PREMIUM &&
+        RewardHelper::HasReward<WorkerCardReward>(granted))
+        AnalyticsHelper::TrackCPEEvent("ADJUST_PLAYER_PURCHASE_CHARACTER_PACK");
+    DispatchPurchaseCompleteEvent(shopItemConfig);
+    if (onPurchaseSuccess)
+        onPurchaseSuccess(shopItemConfig, granted);
+}
+
+void ShopManager::PurchaseFree(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
+                               OnPurchaseSuccess onPurchaseCompleted, const std::string& context) {
+    if (!shopItemConfig)
+        return;
+    const auto economyEvent = GetShopItemPurchaseEconomyEvent(shopItemConfig);
+    const Rewards granted = ProcessShopItemPurchase(shopItemConfig);
+    RecordPurchase(shopItemConfig);
+    SavePurchase(shopItemConfig);
+    if (economyEvent)
+        AnalyticsHelper::TrackEvent(*economyEvent);
+    DispatchPurchaseCompleteEvent(shopItemConfig);
+    if (onPurchaseCompleted)
+        onPurchaseCompleted(shopItemConfig, granted);
+}
+
+void ShopManager::RecordPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
+    SmartShopSystemHelper::RecordSuccessPurchaseStats(shopItemConfig.get());
+}
+
+void ShopManager::SavePurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
+    // A rebuyable item is often bought again at once, so its save waits in the queue.
+    SessionManager& session = SessionManager::instance();
+    if (CanBeRepurchased(shopItemConfig))
+        session.SaveUser();
+    else
+        session.SaveUserImmediately();
+}
+
+Rewards ShopManager::ProcessShopItemPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
+    if (!shopItemConfig) {
+        Log::Warning("Cannot apply shop item rewards; shopItemConfig is null.");
+        return {};
+    }
+    const RewardGrants grants = RewardHelper::ApplyRewards(shopItemConfig->GetRewards(), 1, false, nullptr, 0);
+    if (auto* purchasable = dynamic_cast<PurchasableShopItemConfig*>(shopItemConfig.get()))
+        purchasable->ModifyCostTier(1);
+    return RewardHelper::GetAppliedRewards(grants);
+}
+
+void ShopManager::CancelRebuy(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
+    if (auto* purchasable = dynamic_cast<PurchasableShopItemConfig*>(shopItemConfig.get()))
+        purchasable->ResetCostTier();
+}
+
+void ShopManager::DisplayNotEnoughResources(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
+                                            const std::string& origin) {
+    if (!shopItemConfig)
+        return;
+    if (!shopItemConfig->Is<PurchasableShopItemConfig>()) {
+        Log::Warning("Cannot display \"not enough resources flow \"; {} is not supported", shopItemConfig->className());
+        return;
+    }
+    if (auto cost = std::dynamic_pointer_cast<ResourceCost>(shopItemConfig->GetCost()))
+        DisplayNotEnoughResources(cost, origin, shopItemConfig->GetName());
+}
+
+void ShopManager::DisplayNotEnoughResources(const std::shared_ptr<ICost>& cost, const std::string& origin,
+                                            const std::string& content) {
+    if (!cost)
+        return;
+    const Replacements replacements = {{"resourceName", cost->LocalizeName()},
+                                       {"resourceCost", cost->LocalizeAmount(1)},
+                                       {"resourceIcon", cost->LocalizeIcon()}};
+    const auto* resourceCost = dynamic_cast<const ResourceCost*>(cost.get());
+    // A resource is for sale when a category of its name is shown; the way there is the gems' category.
+    const bool canBeBought = resourceCost && IsActiveShopCategory(resourceCost->resourceName);
+    auto options = std::make_shared<ConfirmDialog::Options>();
+    options->messageText = LocalizationManager::instance().GetText(
+        canBeBought ? "ConfirmMessage_NotEnoughResource" : "AlertMessage_NotEnoughResource", replacements);
+    options->navElementName = "NotEnoughResource";
+    options->acceptButtonCallback = [canBeBought] {
+        if (canBeBought)
+            DialogHelper::DisplayShopScreenWithDialogProxy(ShopCategory::PREMIUM);
+    };
+    if (DialogHelper::DisplayConfirmDialog(options, false))
+        AnalyticsHelper::TrackNavActionEvent(origin, "NotEnoughResourceDialog", {},
+                                             AnalyticsHelper::NAV_ACTION_IMPRESSION, content);
+}
+
+std::shared_ptr<Vazorodo::EconomyAnalyticsEvent>
+ShopManager::GetShopItemPurchaseEconomyEvent(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const {
+    const auto* item = dynamic_cast<const BaseShopItemConfig*>(shopItemConfig.get());
+    if (!item)
+        return nullptr;
+    return std::make_shared<Vazorodo::EconomyAnalyticsEvent>(
+        item->GetEconomyEventType(), item->GetEconomyEventSummary(), item->GetEconomyEventContext());
+}
+
+void ShopManager::DispatchPurchaseStartEvent(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
+    purchaseStartEvent(shopItemConfig);
+}
+
+void ShopManager::DispatchPurchaseCompleteEvent(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
+    purchaseCompleteEvent(shopItemConfig);
+}
+
+int ShopManager::ConvertCostToRealMoneyValue(const std::shared_ptr<ICost>& cost) const {
+    if (!cost) {
+        Log::Warning("Failed to convert to real money value; cost is not set");
+        return 0;
+    }
+    const auto* resourceCost = dynamic_cast<const ResourceCost*>(cost.get());
+    if (!resourceCost) {
+        Log::Warning("Failed to convert {} to real money value; object type is not supported", cost->className());
+        return 0;
+    }
+    if (!m_config || m_config->singleDollarToPremium <= 0)
+        return 0;
+    // The base amount counts as gems whatever the resource: a price in another resource is read at the gems' rate.
+    return static_cast<int>(std::floor(resourceCost->amount / (m_config->singleDollarToPremium / 100)));
+}
+
+std::shared_ptr<ResourceReward> ShopManager::ConvertRealMoneyValueToReward(const std::string& resourceName,
+                                                                           int realMoneyValue,
+                                                                           double minimumAmount) const {
+    if (realMoneyValue <= 0 || !m_config || m_config->singleDollarToPremium <= 0)
+        return nullptr;
+    double amount = m_config->singleDollarToPremium / 100 * realMoneyValue;
+    if (resourceName != ResourceName::PREMIUM) {
+        const auto premiumTable = m_config->resourceToRewardCostConfig
+                                      ? ValueOr(*m_config->resourceToRewardCostConfig, ResourceName::PREMIUM)
+                                      : nullptr;
+        amount = premiumTable ? premiumTable->RevertRewardCost(resourceName, amount) : 0;
+    }
+    return std::make_shared<ResourceReward>(resourceName, std::max(amount, minimumAmount));
+}

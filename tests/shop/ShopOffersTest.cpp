@@ -1,0 +1,234 @@
+#include "shop/SmartShopTest.h"
+
+#include "content/text/LocalizationManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "services/session/SessionManager.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/interstitials/ShopCategoryInterstitialDialog.h"
+#include "shop/interstitials/SmartCategoryInterstitialDialog.h"
+#include "shop/popup/GameboardPopupManager.h"
+#include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
+#include "shop/timewarp/TimeWarpDialog.h"
+#include "shop/views/SaleShopItemCell.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+using namespace testing;
+
+namespace {
+
+/// Sale A is on for 60 minutes and rests 10, then B for as long.
+constexpr const char* RUN = R"("dynamicBundleItems": [{"name": "Run", "duration": 86400, "smartShopSaleConfigs": [
+    {"$type": "DynamicPriceSmartShopSaleConfig", "name": "A", "rewardSet": "Coins", "resourceNameCost": "Premium",
+     "durationTime": 3600, "cooldownTime": 600},
+    {"$type": "DynamicPriceSmartShopSaleConfig", "name": "B", "rewardSet": "Coins", "resourceNameCost": "Premium",
+     "durationTime": 3600, "cooldownTime": 600}]}])";
+
+/// A time warp of an hour for 10 Premium, which may be bought again at twice the price.
+constexpr const char* WARPS = R"({"shopCategoryConfig": {"name": "TimeWarp"}, "shopItemsConfig": {"items": [
+    {"$type": "TimeWarpShopItemConfig", "name": "Warp", "category": "TimeWarp", "period": 3600,
+     "resourceCostName": "Premium", "resourceCostAmount": 10, "canRebuy": true, "costTierModifiers": [2]},
+    {"$type": "TimeWarpShopItemConfig", "name": "Once", "category": "TimeWarp", "period": 3600,
+     "resourceCostName": "Premium", "resourceCostAmount": 10}]}})";
+
+class ShopOffersTest : public SmartShopTest {
+protected:
+    ShopOffersTest() {
+        SetConfig("GameboardPopupConfig", R"({"popupCategories": [{"shopCategory": "DynamicSale",
+            "backgroundExpandedSprite": "GameboardPopup_DynamicSale_Expanded",
+            "backgroundCollapsedSprite": "GameboardPopup_DynamicSale_Collapsed"}]})");
+        PatchConfig("ShopConfig", R"({"includedFileNames": {"Sale": false, "Market": false, "Warps": false}})");
+        SetConfig("shop_categories/Warps", WARPS);
+    }
+
+    static GameboardPopupManager& popups() { return GameboardPopupManager::instance(); }
+    static GameboardPopup& banner() { return *::Ref(popups().GetPopup()); }
+    static bool BannerShown() { return banner().expandedView->activeSelf() || banner().collapsedView->activeSelf(); }
+    static int Showings() { return SessionManager::instance().GetSessionCounter("GameboardPopupsShown"); }
+    static ConfirmDialog* Top() { return dynamic_cast<ConfirmDialog*>(ViewManager::instance().activeDialog()); }
+};
+
+TEST_F(ShopOffersTest, TheBannerOpensOnceForEachWindowOfTheSaleAndHidesWhenTheWindowEnds) {
+    SetSale(RUN);
+    Start();
+    game().Wait(0.5);
+    ASSERT_TRUE(banner().expandedView->activeSelf());
+    EXPECT_EQ(banner().settings().shopCategory, SALE);
+    EXPECT_FALSE(banner().timerTextExpanded->text.empty());
+    EXPECT_EQ(Showings(), 1);
+    popups().UpdatePopup();
+    game().Wait(0.5);
+    EXPECT_EQ(Showings(), 1);
+
+    AwayMinutes(61);
+    EXPECT_FALSE(BannerShown());
+    AwayMinutes(10); // B's window has opened, but nothing has chosen again yet
+    EXPECT_FALSE(BannerShown());
+    popups().UpdatePopup();
+    game().Wait(0.5);
+    EXPECT_TRUE(banner().expandedView->activeSelf());
+    EXPECT_EQ(Showings(), 2);
+}
+
+TEST_F(ShopOffersTest, ARealMoneyCategoryIsAdvertisedUntilOneOfItsBundlesIsBought) {
+    SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+    SetConfig("iap_bundles/Test", R"({"bundles": [{"name": "Gems", "type": "Consumable", "androidProductId": "gems",
+        "realMoneyValue": 499, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]}]})");
+    SetConfig("shop_categories/Gems", R"({"shopCategoryConfig": {"name": "Premium"}, "shopItemsConfig": {"items": [
+        {"$type": "IAPRewardShopItemConfig", "name": "GemsPouch", "category": "Premium",
+         "overrideIAPBundleName": "Gems"}]}})");
+    PatchConfig("ShopConfig", R"({"includedFileNames": {"Gems": false}})");
+    SetConfig("GameboardPopupConfig",
+              R"({"popupCategories": [{"shopCategory": "Premium"}, {"shopCategory": "DynamicSale"}]})");
+    SetSale(RUN);
+    for (const int bought : {0, 1}) {
+        SCOPED_TRACE(bought);
+        Start(fmt::format(R"("counters": {{"IAPPurchase_Gems": {}}})", bought));
+        game().Wait(0.5);
+        EXPECT_EQ(banner().settings().shopCategory, bought ? SALE : "Premium");
+        EXPECT_EQ(popups().GetCategoryPurchasesCounter("Premium"), bought);
+        Quit();
+    }
+}
+
+TEST_F(ShopOffersTest, ATapOnTheBannerPromotesTheSaleWhichClosesWhenItsOwnItemIsBought) {
+    SetSale(RUN);
+    Start(R"("resources": {"Premium": 1000})");
+    game().Wait(0.5);
+    const auto sale = OnlyItem(SALE);
+    game().Tap("GameboardPopup/Expanded");
+    auto* promotion = dynamic_cast<ShopCategoryInterstitialDialog*>(Top());
+    ASSERT_NE(promotion, nullptr);
+    ASSERT_NE(promotion->shopItemCell(), nullptr);
+    EXPECT_EQ(promotion->shopItemCell()->shopItemConfig(), sale);
+    EXPECT_TRUE(banner().collapsedView->activeSelf());
+
+    Buy(shop().GetShopItemConfig("Warp"));
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), promotion);
+    Buy(sale);
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), nullptr);
+    // Bought once, the sale is not advertised again while its count stays.
+    EXPECT_FALSE(BannerShown());
+    AwayMinutes(71);
+    popups().UpdatePopup();
+    game().Wait(0.5);
+    EXPECT_FALSE(BannerShown());
+}
+
+TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndAndClosesOnlyWhenThatIsBought) {
+    SetSale(RUN);
+    Start(R"("resources": {"Premium": 1000})");
+    const auto sale = OnlyItem(SALE);
+    auto* notice = DialogHelper::DisplaySmartCategoryInterstitialDialog(sale, "Brand new", "new_bundle");
+    ASSERT_NE(notice, nullptr);
+    game().Wait(0.5);
+    const auto* cell = dynamic_cast<SaleShopItemCell*>(notice->shopItemCell());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->shopItemConfig(), sale);
+    EXPECT_EQ(cell->bannerText->text, "Brand new");
+    EXPECT_EQ(DialogHelper::DisplaySmartCategoryInterstitialDialog(nullptr, "Brand new", "new_bundle"), nullptr);
+
+    AwayMinutes(61);
+    ASSERT_EQ(Top(), notice);
+    EXPECT_EQ(cell->timer->text, LocalizationManager::instance().GetText("ShopItemTimer_Expired"));
+    Buy(shop().GetShopItemConfig("Warp"));
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), notice);
+    Buy(sale);
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), nullptr);
+
+    // Its buttons only close it, and report the item and where the dialog came from.
+    DialogHelper::DisplaySmartCategoryInterstitialDialog(sale, "Last chance", "expired_bundle");
+    game().Wait(0.5);
+    game().Tap("CancelButton");
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), nullptr);
+    const auto events = AnalyticsEvents("nav_actions");
+    EXPECT_TRUE(std::ranges::any_of(events, [&](const Json& event) {
+        return event["nav_element_content"].StringOr() == sale->GetName() + ":expired_bundle";
+    }));
+}
+
+TEST_F(ShopOffersTest, TheTimeWarpDialogStaysOpenUntilThePurchaseSucceeds) {
+    Start(R"("resources": {"Premium": 5})");
+    const auto open = [this](const std::string& item) {
+        auto options = std::make_shared<TimeWarpDialog::Options>();
+        options->titleText = "Caller's title";
+        options->acceptButtonVisible = false;
+        options->timeWarpShopItemName = item;
+        TimeWarpDialog* dialog =
+            DialogHelper::Display<TimeWarpDialog>(false, std::shared_ptr<ConfirmDialog::Options>(options));
+        game().Wait(0.5);
+        return dialog;
+    };
+
+    // An item that is no time warp: only the caller's texts, and nothing to buy.
+    TimeWarpDialog* nothing = open("Nowhere");
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_EQ(nothing->timeWarpShopItemConfig(), nullptr);
+    EXPECT_TRUE(nothing->acceptButton->node().activeSelf());
+    game().Tap("AcceptButton");
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), nothing);
+    nothing->Close(true);
+    game().Wait(0.5);
+
+    TimeWarpDialog* warp = open("Warp");
+    ASSERT_NE(warp, nullptr);
+    EXPECT_NE(warp->timeWarpShopItemConfig(), nullptr);
+    EXPECT_EQ(warp->acceptButtonText->text, "10");
+    game().Tap("AcceptButton");
+    game().Wait(0.5);
+    EXPECT_EQ(Amount("Premium"), 5);
+    while (ViewManager::instance().activeDialog() != warp && ViewManager::instance().activeDialog())
+        ViewManager::instance().activeDialog()->Close(true), game().Wait(0.5); // what says the player is short
+    ASSERT_EQ(Top(), warp);
+
+    Give("Premium", 15);
+    game().Tap("AcceptButton");
+    game().Wait(0.5);
+    EXPECT_EQ(Amount("Premium"), 10);
+    EXPECT_NE(Top(), warp);
+}
+
+TEST_F(ShopOffersTest, TheSummaryOfATimeWarpOffersItAgainOnlyWhenItCanBeBoughtAgain) {
+    Start(R"("resources": {"Premium": 100})");
+    const auto warp = std::dynamic_pointer_cast<TimeWarpShopItemConfig>(shop().GetShopItemConfig("Warp"));
+    const auto once = std::dynamic_pointer_cast<TimeWarpShopItemConfig>(shop().GetShopItemConfig("Once"));
+    ASSERT_TRUE(warp && once);
+
+    auto* plain =
+        DialogHelper::Display<TimeWarpCompleteNarratorDialog>(false, 3600, ResourceAmounts{{"Points", 5}}, once);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->shopItemConfig(), nullptr);
+    EXPECT_FALSE(plain->acceptButton->node().activeSelf());
+    EXPECT_FALSE(plain->rebuyText->node().activeSelf());
+    game().Wait(0.5);
+    plain->Close(true);
+    game().Wait(0.5);
+
+    Buy(warp);
+    EXPECT_EQ(Amount("Premium"), 90);
+    auto* rebuy =
+        DialogHelper::Display<TimeWarpCompleteNarratorDialog>(false, 3600, ResourceAmounts{{"Points", 5}}, warp);
+    ASSERT_NE(rebuy, nullptr);
+    EXPECT_TRUE(rebuy->acceptButton->node().activeSelf());
+    EXPECT_TRUE(rebuy->rebuyText->node().activeSelf());
+    EXPECT_EQ(rebuy->acceptButtonText->text, warp->LocalizeCost());
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    game().Wait(0.5);
+    EXPECT_EQ(Amount("Premium"), 70); // at the second tier's price
+
+    // Declining returns the price to the first tier.
+    rebuy = DialogHelper::Display<TimeWarpCompleteNarratorDialog>(false, 3600, ResourceAmounts{{"Points", 5}}, warp);
+    ASSERT_NE(rebuy, nullptr);
+    rebuy->OnCancelButtonClick();
+    EXPECT_EQ(warp->GetCostTier(), 0);
+}
+
+} // namespace

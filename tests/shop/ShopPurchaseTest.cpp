@@ -1,0 +1,218 @@
+#include "rewards/ResourceReward.h"
+#include "rewards/costs/ResourceCost.h"
+#include "shop/ShopTest.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPManager.h"
+#include "shop/iap/IAPPlatformManager.h"
+#include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
+
+using namespace testing;
+namespace Limits = ResetPurchasableShoptemConfigHelper;
+
+namespace {
+
+class ShopPurchaseTest : public ShopTest {
+protected:
+    static const PurchasableShopItemConfig& Purchasable(const std::string& name) {
+        return dynamic_cast<const PurchasableShopItemConfig&>(*Item(name));
+    }
+    static double Price(const std::string& name) {
+        return std::dynamic_pointer_cast<ResourceCost>(Item(name)->GetCost())->GetAmount();
+    }
+};
+
+TEST_F(ShopPurchaseTest, ARebuyCostsLessEachTimeUntilTheLastTierAndStartsAgainWhenDeclined) {
+    StartShop();
+    std::vector<double> paid;
+    for (int purchase = 0; purchase < 4; ++purchase) {
+        const double before = Amount("Premium");
+        ASSERT_TRUE(Buy("Lamp"));
+        paid.push_back(before - Amount("Premium"));
+    }
+    EXPECT_THAT(paid, ElementsAre(100, 50, 25, 25));
+    EXPECT_EQ(Amount("Workers"), 28);
+    shop().CancelRebuy(Item("Lamp"));
+    EXPECT_EQ(Price("Lamp"), 100);
+
+    // A factor of 0 leaves the base price; an item that cannot be rebought stays at its base price.
+    auto free = std::dynamic_pointer_cast<PurchasableShopItemConfig>(Purchasable("Lamp").Clone());
+    free->costTierModifiers = {0};
+    free->ModifyCostTier(1);
+    EXPECT_EQ(free->GetCostTier(), 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<ResourceCost>(free->GetCost())->GetAmount(), 100);
+    ASSERT_TRUE(Buy("Candle"));
+    EXPECT_EQ(Purchasable("Candle").GetCostTier(), 0);
+}
+
+TEST_F(ShopPurchaseTest, EachRoadCompletesOnceAndOnlyTheResourceRoadsStart) {
+    StartShop();
+    std::vector<std::string> heard;
+    listener.Listen(ShopManager::purchaseStartEvent,
+                    [&](const auto& item) { heard.push_back("start " + item->GetName()); });
+    listener.Listen(ShopManager::purchaseCompleteEvent,
+                    [&](const auto& item) { heard.push_back("complete " + item->GetName()); });
+    ASSERT_TRUE(Buy("Gift"));
+    EXPECT_THAT(heard, ElementsAre("start Gift", "complete Gift")) << "priced 0 in a resource, it is paid for";
+    EXPECT_EQ(Amount("Premium"), 500);
+
+    heard.clear();
+    shop().PurchaseShopItem(Item("Torch"), {}, "test", true);
+    game().Wait(1);
+    EXPECT_EQ(TopDialog(), "PurchaseStartConfirmDialog");
+    EXPECT_EQ(Amount("Premium"), 500) << "nothing is paid before the player accepts";
+    game().Tap("AcceptButton");
+    EXPECT_THAT(heard, ElementsAre("start Torch", "complete Torch"));
+    EXPECT_EQ(Amount("Premium"), 495);
+    EXPECT_EQ(UserManager::instance().GetCounter("Purchase_Torch"), 1);
+    EXPECT_EQ(AnalyticsEvents("economy_transactions").back(),
+              Json::Parse(R"({"type": "PurchaseHC", "context_of_offer": "Attic", "resources_summary": "Torch",
+                              "hard_currency_change": "-5", "soft_currency_change": "7"})"));
+}
+
+TEST_F(ShopPurchaseTest, AOneOffPurchaseIsStoredAtOnceAndARebuyableOneJoinsTheQueue) {
+    StartShop();
+    ASSERT_TRUE(Buy("Torch"));
+    ASSERT_TRUE(Buy("Lamp"));
+    const std::string stored = StoredSave::Read();
+    EXPECT_THAT(stored, HasSubstr("Purchase_Torch"));
+    EXPECT_THAT(stored, Not(HasSubstr("Purchase_Lamp")));
+    game().Wait(30);
+    EXPECT_THAT(StoredSave::Read(), HasSubstr("Purchase_Lamp"));
+}
+
+TEST_F(ShopPurchaseTest, WhatThePlayerCannotPayLeadsToTheShopOnlyWhenTheResourceIsSoldThere) {
+    PatchConfig("ShopConfig", R"({"includedFileNames": {"Gems": false}})");
+    SetConfig("shop_categories/Gems", R"({"shopCategoryConfig": {"name": "Premium"}, "shopItemsConfig": {"items": [
+        {"$type": "TimeWarpShopItemConfig", "name": "GemWarp", "category": "Premium", "period": 60,
+         "prereqs": [{"$type": "FlagPrerequisite", "key": "gemsOff"}]}]}})");
+    StartShop();
+    ASSERT_TRUE(Buy("Lamp"));
+    Give("Premium", -360);
+    for (const bool sold : {false, true}) {
+        SCOPED_TRACE(sold);
+        UserManager::instance().SetFlag("gemsOff", !sold);
+        EXPECT_FALSE(Buy("Lamp"));
+        EXPECT_EQ(Amount("Premium"), 40);
+        EXPECT_EQ(Amount("Workers"), 7) << "only the first purchase granted";
+        EXPECT_EQ(UserManager::instance().GetCounter("Purchase_Lamp"), 1);
+        EXPECT_EQ(Purchasable("Lamp").GetCostTier(), 0);
+        EXPECT_THAT(log.TakeWarnings(), Contains("Cannot deduct cost; not enough resources."));
+        game().Wait(1);
+        ASSERT_EQ(TopDialog(), "ConfirmDialog");
+        output.str("");
+        game().Run("texts");
+        EXPECT_THAT(output.str(), HasSubstr("You need"));
+        EXPECT_EQ(output.str().find("Get more") != std::string::npos, sold);
+        game().Tap("AcceptButton");
+        game().Wait(1);
+        EXPECT_EQ(ViewManager::instance().activeScreen() != nullptr, sold) << "the shop opens at the gems";
+        ViewManager::instance().CloseAllDialogs();
+    }
+}
+
+TEST_F(ShopPurchaseTest, ALimitOfThreeHoldsForItsWindowAndCountsAgainInTheNext) {
+    StartShop();
+    const auto& candle = Purchasable("Candle");
+    for (int purchase = 0; purchase < 3; ++purchase)
+        ASSERT_TRUE(Buy("Candle"));
+    EXPECT_FALSE(shop().IsShopItemActive(Item("Candle")));
+    EXPECT_FALSE(Limits::CanBePurchase(candle));
+    EXPECT_EQ(candle.GetEndPeriodTimestamp(), NOW + 16 * 3600 - 1);
+
+    // Between the windows nothing resets; once the next has begun the upkeep counts from nothing.
+    game().Away(86400);
+    game().Wait(2);
+    EXPECT_EQ(Limits::GetPurchaseCounter(candle), 3);
+    game().Away(86400);
+    game().Wait(2);
+    EXPECT_EQ(Limits::GetPurchaseCounter(candle), 0);
+    EXPECT_TRUE(shop().IsShopItemActive(Item("Candle")));
+}
+
+TEST_F(ShopPurchaseTest, BuyingAgainAtOnceIsBoundByTheLimitAsTheFirstPurchaseIs) {
+    StartShop();
+    for (int purchase = 0; purchase < 3; ++purchase)
+        ASSERT_TRUE(Buy("Candle"));
+    const double points = Amount("Points");
+    bool bought = false;
+    // As the purchase-completed dialog buys again.
+    shop().OnPurchaseWithResourceConfirmed(Item("Candle"), [&](const auto&, const Rewards&) { bought = true; }, "test");
+    EXPECT_FALSE(bought);
+    EXPECT_EQ(Amount("Points"), points);
+    EXPECT_EQ(Limits::GetPurchaseCounter(Purchasable("Candle")), 3);
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("Candle is not active or has reached its limit")));
+}
+
+TEST_F(ShopPurchaseTest, ARefillOfTwoADayStartsWithTheFirstPurchaseAndClearsOnceTheDayIsOver) {
+    PatchConfig("shop_categories/Goods", R"({"shopItemsConfig": {"items": [{"$type": "RewardShopItemConfig",
+        "name": "Oil", "resourceCostName": "Points", "resourceCostAmount": 1,
+        "purchaseCountReset": {"purchaseCountRefillLimit": 2, "refillPeriod": 86400}}]}})");
+    StartShop();
+    const auto& oil = Purchasable("Oil");
+    ASSERT_TRUE(Buy("Oil"));
+    EXPECT_EQ(Limits::GetFirstPurchaseTimer(oil), NOW);
+    game().Away(3600);
+    ASSERT_TRUE(Buy("Oil"));
+    EXPECT_EQ(Limits::GetFirstPurchaseTimer(oil), NOW) << "the period runs from the first";
+    EXPECT_FALSE(Limits::CanBePurchase(oil));
+    EXPECT_NEAR(Limits::GetTimeRemainingUntilRefill(oil), 82800, 1);
+    game().Away(82800);
+    game().Wait(2);
+    EXPECT_EQ(Limits::GetPurchaseRefillCounter(oil), 0);
+    EXPECT_EQ(Limits::GetFirstPurchaseTimer(oil), 0);
+    EXPECT_TRUE(Limits::CanBePurchase(oil));
+}
+
+} // namespace
+
+namespace {
+
+/// A pouch of 100 gems sold in the shop for real money, and a store that sells it for $4.99.
+class ShopRealMoneyTest : public ShopTest {
+protected:
+    ShopRealMoneyTest() {
+        SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+        SetConfig("iap_bundles/Test", R"({"bundles": [{"name": "Gems", "type": "Consumable",
+            "androidProductId": "gems", "realMoneyValue": 499,
+            "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]}]})");
+        files["data/store/catalog.json"] =
+            R"({"currency": "USD", "products": {"org.thornkeep.game.gems": {"title": "Gems", "price": 4.99}}})";
+        PatchConfig("ShopConfig", R"({"includedFileNames": {"Gems": false}})");
+        SetConfig("shop_categories/Gems", R"({"shopCategoryConfig": {"name": "Premium"}, "shopItemsConfig": {"items": [
+            {"$type": "IAPRewardShopItemConfig", "name": "Pouch", "category": "Premium",
+             "overrideIAPBundleName": "Gems"}]}})");
+    }
+};
+
+TEST_F(ShopRealMoneyTest, ARealMoneyItemCompletesOnlyOnceTheStoreHasDelivered) {
+    StartShop();
+    game().WaitUntil([] { return IAPPlatformManager::instance().initialized(); }, 5);
+    std::vector<std::string> heard;
+    listener.Listen(ShopManager::purchaseStartEvent, [&](const auto&) { heard.push_back("start"); });
+    listener.Listen(ShopManager::purchaseCompleteEvent, [&](const auto&) { heard.push_back("complete"); });
+    Rewards granted;
+    const auto buy = [&](SheetAnswer answer) {
+        local().store.answer = answer;
+        shop().PurchaseShopItem(Item("Pouch"), [&](const auto&, const Rewards& rewards) { granted = rewards; }, "test");
+        game().WaitUntil([] { return !IAPManager::instance().HasPendingPurchase(); }, 10);
+        game().Wait(0.5);
+    };
+
+    ASSERT_TRUE(game().Run("shop"));
+    EXPECT_THAT(output.str(), HasSubstr("Pouch\tPremium\t$4.99\tyes\n"));
+
+    buy(SheetAnswer::Cancel);
+    EXPECT_THAT(heard, ElementsAre("start"));
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(Amount("Premium"), 500);
+
+    buy(SheetAnswer::Buy);
+    EXPECT_THAT(heard, ElementsAre("start", "start", "complete"));
+    EXPECT_EQ(Amount("Premium"), 600);
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<ResourceReward>(granted[0])->amount, 100);
+}
+
+} // namespace
