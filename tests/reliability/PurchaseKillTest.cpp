@@ -46,6 +46,7 @@ bool HasTransactionIn(LocalStore& store, LedgerState state) {
 class PurchaseKillTest : public GameTest {
 protected:
     PurchaseKillTest() {
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Kill": false}})");
         SetConfig("iap_bundles/Kill", R"({"bundles": [{"name": "Gems", "type": "Consumable", "androidProductId": "gems",
             "realMoneyValue": 499, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]}]})");
