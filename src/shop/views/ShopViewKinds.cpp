@@ -7,6 +7,7 @@
 
 #include "shop/ShopManager.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPBundleCostCell.h"
 #include "shop/iap/IAPShopItemConfig.h"
 #include "shop/interstitials/LootCratePurchaseStartDialog.h"
 #include "shop/interstitials/SmartWorkerPurchaseStartConfirmDialog.h"
@@ -135,11 +136,10 @@ bool IsExactlyIAPRewardItem(const IShopItemConfig* item) {
     return item && typeid(*item) == typeid(IAPRewardShopItemConfig);
 }
 
-// TODO(shop): the cell of a bundle's store price.
-
-Component* PopulateIAPBundleCostCell(Node* costPanel, const Template& cellPrefab, const std::string&) {
-    ShopItemUIHelper::CanPopulateCostCell(costPanel, cellPrefab);
-    return nullptr;
+Component* PopulateIAPBundleCostCell(Node* costPanel, const Template& cellPrefab, const std::string& iapBundleName) {
+    auto cellData = std::make_shared<IAPBundleCostCellData>();
+    cellData->iapBundleName = iapBundleName;
+    return ShopItemUIHelper::PopulateCostCell<IAPBundleCostCell>(costPanel, cellPrefab, std::move(cellData));
 }
 
 } // namespace ShopViewKinds
