@@ -17,6 +17,7 @@ struct Raised : Tracked {
 class IAPPlatformManagerTest : public GameTest {
 protected:
     IAPPlatformManagerTest() {
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
         SetConfig("iap_bundles/Test", R"({"bundles": [
             {"name": "Gems", "type": "Consumable", "androidProductId": "gems", "realMoneyValue": 499},
