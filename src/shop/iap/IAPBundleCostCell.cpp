@@ -1,6 +1,6 @@
 #include "shop/iap/IAPBundleCostCell.h"
 
-#include "engine/reflect/Describe.h"
+#include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "shop/iap/IAPManager.h"
 
@@ -10,16 +10,17 @@ void IAPBundleCostCell::OnCreate() {
     Listen(IAPManager::lateInitialization, &IAPBundleCostCell::OnLateInitialization);
 }
 
-void IAPBundleCostCell::Populate(std::shared_ptr<CellData> cellData) {
-    BaseCell::Populate(std::move(cellData));
-    if (!data)
+void IAPBundleCostCell::Populate(std::shared_ptr<ICellData> cellData) {
+    BaseCell::Populate(cellData);
+    const auto* bundle = dynamic_cast<const CellData*>(cellData.get());
+    if (!bundle)
         return;
-    iapBundleName = data->iapBundleName;
+    iapBundleName = bundle->iapBundleName;
     amount = IAPManager::instance().GetRealMoneyPrice(iapBundleName);
-    Refresh();
+    ShowPrice();
 }
 
-void IAPBundleCostCell::Refresh() {
-    if (data)
-        SetText(costText.get(), IAPManager::instance().GetFormattedProductPrice(iapBundleName), true);
+void IAPBundleCostCell::ShowPrice() {
+    if (!iapBundleName.empty())
+        SetText(costText, IAPManager::instance().GetFormattedProductPrice(iapBundleName), true);
 }

@@ -1,27 +1,30 @@
 #pragma once
 
-#include "ui/cells/BaseCell.h"
+#include "ui/cells/BaseCellLayout.h"
 
 class Label;
 
-struct IAPBundleCostCellData : ICellData {
-    std::string GetId() const override { return iapBundleName; }
-
-    std::string iapBundleName;
-};
-
-/// The store's price of a bundle. A cell shown before the store came up takes the price once it does.
-class IAPBundleCostCell : public BaseCell<IAPBundleCostCellData> {
+/// The store's price of a real-money bundle. A cell shown before the store came up gets the price once it does.
+class IAPBundleCostCell : public BaseCell<ICellData> {
 public:
-    void Populate(std::shared_ptr<CellData> cellData) override;
-    void Refresh() override;
+    struct CellData : ICellData {
+        std::string GetId() const override { return iapBundleName; }
+
+        std::string iapBundleName;
+    };
+
+    void Populate(std::shared_ptr<ICellData> cellData) override;
+    void Refresh() override { ShowPrice(); }
+    void OnLateInitialization() { ShowPrice(); }
 
     Ref<Label> costText;
     std::string iapBundleName;
     /// In currency units.
     double amount = 0;
 
-private:
+protected:
     void OnCreate() override;
-    void OnLateInitialization() { Refresh(); }
+
+private:
+    void ShowPrice();
 };

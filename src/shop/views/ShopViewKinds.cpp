@@ -137,9 +137,9 @@ bool IsExactlyIAPRewardItem(const IShopItemConfig* item) {
 }
 
 Component* PopulateIAPBundleCostCell(Node* costPanel, const Template& cellPrefab, const std::string& iapBundleName) {
-    auto cellData = std::make_shared<IAPBundleCostCellData>();
-    cellData->iapBundleName = iapBundleName;
-    return ShopItemUIHelper::PopulateCostCell<IAPBundleCostCell>(costPanel, cellPrefab, std::move(cellData));
+    auto bundle = std::make_shared<IAPBundleCostCell::CellData>();
+    bundle->iapBundleName = iapBundleName;
+    return ShopItemUIHelper::PopulateCostCell<IAPBundleCostCell>(costPanel, cellPrefab, bundle);
 }
 
 } // namespace ShopViewKinds

@@ -63,7 +63,7 @@ TEST_F(IAPPlatformManagerTest, ASilentStoreHoldsTheStartForThreeSecondsAndIsTake
     EXPECT_FALSE(store().initialized());
     EXPECT_FALSE(IAPManager::instance().initialized());
     auto* cell = Template::Find("IAPBundleCostCell").Instantiate<IAPBundleCostCell>();
-    auto gems = std::make_shared<IAPBundleCostCellData>();
+    auto gems = std::make_shared<IAPBundleCostCell::CellData>();
     gems->iapBundleName = "Gems";
     cell->Populate(gems);
     EXPECT_EQ(cell->costText->text, "");
