@@ -7,6 +7,7 @@
 
 #include "shop/ShopManager.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPShopItemConfig.h"
 #include "shop/interstitials/LootCratePurchaseStartDialog.h"
 #include "shop/interstitials/SmartWorkerPurchaseStartConfirmDialog.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
@@ -125,14 +126,16 @@ std::string GetStaticBundleRevealPrefabKey(const IShopItemConfig& item) {
                                                                                   : std::string();
 }
 
-// TODO(shop): the items sold for real money and the cell of their store price.
-std::string GetIAPBundleName(const IShopItemConfig*) {
-    return {};
+std::string GetIAPBundleName(const IShopItemConfig* item) {
+    const auto* iap = dynamic_cast<const IAPShopItemConfig*>(item);
+    return iap ? iap->GetIAPBundleName() : std::string();
 }
 
-bool IsExactlyIAPRewardItem(const IShopItemConfig*) {
-    return false;
+bool IsExactlyIAPRewardItem(const IShopItemConfig* item) {
+    return item && typeid(*item) == typeid(IAPRewardShopItemConfig);
 }
+
+// TODO(shop): the cell of a bundle's store price.
 
 Component* PopulateIAPBundleCostCell(Node* costPanel, const Template& cellPrefab, const std::string&) {
     ShopItemUIHelper::CanPopulateCostCell(costPanel, cellPrefab);
