@@ -49,6 +49,7 @@ protected:
             {"$type": "TimeWarpShopItemConfig", "name": "Lantern", "period": 60,
              "prereqs": [{"$type": "FlagPrerequisite", "key": "lit"}]}]}})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test",
                   R"({"bundles": [{"name": "Pouch", "type": "Consumable", "androidProductId": "pouch"}]})");
         PatchConfig(
