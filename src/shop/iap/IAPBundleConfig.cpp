@@ -7,13 +7,14 @@
 #include "framework/platform/SystemInfoHelper.h"
 #include "platform/store/StoreTypes.h"
 #include "rewards/IReward.h"
+#include "shop/config/PurchaseItemLimitResetConfig.h"
 #include "state/prerequisites/ComplexPrerequisite.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/prerequisites/StatePrerequisites.h"
 
 DESCRIBE(IAPBundleConfig, void, name, type, analyticsType, androidProductId, iOSProductId, webProductId, realMoneyValue,
-         gameMode, prereqs, rewards, period, isStorePromoted);
+         gameMode, prereqs, rewards, period, isStorePromoted, purchaseCountReset);
 DESCRIBE(IAPBundlesConfig, void, commonValues, bundles);
 
 namespace PlatformUtil = Vazorodo::PlatformUtil;
