@@ -53,6 +53,7 @@ void ProgressionTest::Start(const std::string& members) {
                                  "InvestmentUnlocks_Storehouse": 1, "InvestmentUnlocks_Sawmill": 1}})",
                              members);
     Launch([&] { StoredSave::Write(save.Dump()); });
+    PassTheSaleAnnouncement();
     log.TakeWarnings();
 }
 

@@ -72,8 +72,7 @@ TEST_F(ShopOffersTest, TheBannerOpensOnceForEachWindowOfTheSaleAndHidesWhenTheWi
 }
 
 TEST_F(ShopOffersTest, ARealMoneyCategoryIsAdvertisedUntilOneOfItsBundlesIsBought) {
-    SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
-    SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
+    PatchConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
     SetConfig("iap_bundles/Test", R"({"bundles": [{"name": "Gems", "type": "Consumable", "androidProductId": "gems",
         "realMoneyValue": 499, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]}]})");
     SetConfig("shop_categories/Gems", R"({"shopCategoryConfig": {"name": "Premium"}, "shopItemsConfig": {"items": [

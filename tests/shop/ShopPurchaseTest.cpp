@@ -174,7 +174,7 @@ class ShopRealMoneyTest : public ShopTest {
 protected:
     ShopRealMoneyTest() {
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
-        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("iap_bundles/Test", R"({"bundles": [{"name": "Gems", "type": "Consumable",
             "androidProductId": "gems", "realMoneyValue": 499,
             "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]}]})");

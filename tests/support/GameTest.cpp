@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "framework/game/ManagerAction.h"
+#include "ui/core/ViewManager.h"
 
 namespace {
 
@@ -60,6 +61,15 @@ void GameTest::Launch(Action beforeStart) {
             beforeStart();
     };
     m_game.emplace(options, output);
+}
+
+void GameTest::PassTheSaleAnnouncement() {
+    // The shop's upkeep runs on the first frame after the start.
+    game().Step(2);
+    if (!ViewManager::instance().IsActiveDialog("SmartCategoryInterstitialDialog"))
+        return;
+    EXPECT_TRUE(game().Run("tap CancelButton")) << output.str();
+    EXPECT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeDialog(); }));
 }
 
 void GameTest::Quit() {

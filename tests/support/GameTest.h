@@ -36,6 +36,10 @@ protected:
     void Quit();
     void Kill();
 
+    /// The first frames of a day on the bare board announce the shop's sale, once the tutorials let them; the player
+    /// closes the announcement. Nothing when there is none.
+    void PassTheSaleAnnouncement();
+
     Playtest& game() { return m_game.value(); }
     /// The stand-ins of the running game.
     LocalServices& local() { return Service<LocalServices>(); }

@@ -52,7 +52,8 @@ int IAPTypeExtensions::GetStoreProductType(IAPType type) {
 
 const std::string& IAPBundleConfig::productId() const {
     if (!m_productId) {
-        if (PlatformUtil::isAndroid()) {
+        // The editor is built for Android, as the store that it talks to is Android's.
+        if (PlatformUtil::isAndroid() || PlatformUtil::isEditor()) {
             m_productId = fullAndroidProductId();
         } else if (PlatformUtil::isIPhone()) {
             m_productId = fulliOSProductId();

@@ -127,7 +127,7 @@ double ScaleFiller(double amount, int offerValue) {
     const double magnitude = std::pow(10.0, std::floor(std::log10(amount) + 1));
     const double scaled = amount / magnitude * offerValue;
     // Halves to even is the rounding the environment starts with.
-    return magnitude * (std::nearbyint(scaled * 100) / 100);
+    return magnitude * std::nearbyint(scaled * 100) / 100;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "shop/ShopManager.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPBundleCostCell.h"
 #include "shop/iap/IAPShopItemConfig.h"
 #include "shop/interstitials/LootCratePurchaseStartDialog.h"
 #include "shop/interstitials/SmartWorkerPurchaseStartConfirmDialog.h"
@@ -135,11 +136,10 @@ bool IsExactlyIAPRewardItem(const IShopItemConfig* item) {
     return item && typeid(*item) == typeid(IAPRewardShopItemConfig);
 }
 
-// TODO(shop): the cell of a bundle's store price.
-
-Component* PopulateIAPBundleCostCell(Node* costPanel, const Template& cellPrefab, const std::string&) {
-    ShopItemUIHelper::CanPopulateCostCell(costPanel, cellPrefab);
-    return nullptr;
+Component* PopulateIAPBundleCostCell(Node* costPanel, const Template& cellPrefab, const std::string& iapBundleName) {
+    auto bundle = std::make_shared<IAPBundleCostCell::CellData>();
+    bundle->iapBundleName = iapBundleName;
+    return ShopItemUIHelper::PopulateCostCell<IAPBundleCostCell>(costPanel, cellPrefab, bundle);
 }
 
 } // namespace ShopViewKinds

@@ -22,6 +22,7 @@ constexpr const char* CHEST = "org.thornkeep.game.chest";
 class IAPManagerTest : public GameTest {
 protected:
     IAPManagerTest() {
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}, "restoreTransactionsCooldown": 60})");
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test", R"({"bundles": [

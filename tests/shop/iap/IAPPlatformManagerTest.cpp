@@ -17,6 +17,7 @@ struct Raised : Tracked {
 class IAPPlatformManagerTest : public GameTest {
 protected:
     IAPPlatformManagerTest() {
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test", R"({"bundles": [

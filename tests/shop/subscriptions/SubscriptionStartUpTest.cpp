@@ -9,7 +9,7 @@ class SubscriptionStartUpTest : public GameTest {};
 
 TEST_F(SubscriptionStartUpTest, PurchasesSwitchedOffHoldNoStartUp) {
     SetConfig("IAPConfig", R"({"disabled": true, "bundlesFileNames": {}})");
-    SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
+    SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
     Launch();
     EXPECT_TRUE(GameManager::IsReady());
     EXPECT_TRUE(SubscriptionManager::instance().initialized());

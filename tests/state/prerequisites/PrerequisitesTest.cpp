@@ -48,6 +48,7 @@ protected:
         SetConfig("shop_categories/Lamps", R"({"shopCategoryConfig": {"name": "Lamps"}, "shopItemsConfig": {"items": [
             {"$type": "TimeWarpShopItemConfig", "name": "Lantern", "period": 60,
              "prereqs": [{"$type": "FlagPrerequisite", "key": "lit"}]}]}})");
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test",
