@@ -1,13 +1,17 @@
 // The real-money road, which the purchase manager carries from the store's sheet to the grant.
 #include "shop/ShopManager.h"
 #include "shop/iap/IAPManager.h"
+#include "shop/iap/IAPShopItemConfig.h"
 
-bool ShopManager::IsRealMoneyItem(const IShopItemConfig&, std::string*) {
-    return false;
+bool ShopManager::IsRealMoneyItem(const IShopItemConfig& item, std::string* bundleName) {
+    const auto* realMoney = dynamic_cast<const IAPShopItemConfig*>(&item);
+    if (realMoney && bundleName)
+        *bundleName = realMoney->GetIAPBundleName();
+    return realMoney != nullptr;
 }
 
-bool ShopManager::IsRealMoneyConverterItem(const IShopItemConfig&) {
-    return false;
+bool ShopManager::IsRealMoneyConverterItem(const IShopItemConfig& item) {
+    return item.Is<IAPConverterShopItemConfig>();
 }
 
 void ShopManager::PurchaseIAP(const std::shared_ptr<IShopItemConfig>& shopItemConfig, OnPurchaseSuccess callback,

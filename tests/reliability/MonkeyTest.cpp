@@ -3,6 +3,9 @@
 #include "reliability/PlayTest.h"
 #include "state/models/UserModel.h"
 #include "state/user/UserManager.h"
+#include "ui/core/BaseScreen.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/BaseDialog.h"
 
 namespace {
 
@@ -58,5 +61,28 @@ TEST_P(MonkeyTest, DoesNoHarm) {
 
 INSTANTIATE_TEST_SUITE_P(NewAndLate, MonkeyTest,
                          testing::Combine(testing::Bool(), testing::Range(0, MonkeyTest::SHARES)));
+
+TEST_F(PlayTest, AMonkeyFindsTheShopAndTheDialogsOfItsPurchases) {
+    // Those that a tap in the shop screen opens.
+    const std::set<std::string> purchaseDialogs{"PurchaseStartConfirmDialog",   "RewardBundlePurchaseConfirmDialog",
+                                                "LootCratePurchaseStartDialog", "SmartWorkerPurchaseStartConfirmDialog",
+                                                "PackRewardsPreviewDialog",     "PurchaseCompletedConfirmDialog"};
+    options.seed = 1;
+    LaunchLateSave();
+    std::set<std::string> seen;
+    const auto foundBoth = [&] {
+        return seen.contains("ShopScreen") &&
+               std::ranges::any_of(purchaseDialogs, [&](const std::string& name) { return seen.contains(name); });
+    };
+    for (int action = 0; action < 2000 && !foundBoth() && log.errors.empty(); ++action) {
+        game().Run("monkey 1");
+        const ViewManager& views = ViewManager::instance();
+        if (views.activeScreen())
+            seen.insert(views.activeScreen()->className());
+        if (views.activeDialog())
+            seen.insert(views.activeDialog()->className());
+    }
+    EXPECT_TRUE(foundBoth()) << "it saw " << testing::PrintToString(seen);
+}
 
 } // namespace

@@ -13,7 +13,12 @@ using testing::IsEmpty;
 
 class GameboardPopupTest : public GameTest {
 protected:
-    GameboardPopupTest() { Launch(); }
+    /// A shop with no categories, and a banner that advertises none of its own.
+    GameboardPopupTest() {
+        SetConfig("ShopConfig", R"({"includedFileNames": {}})");
+        SetConfig("GameboardPopupConfig", R"({"popupCategories": []})");
+        Launch();
+    }
 
     static GameboardPopupManager& popups() { return GameboardPopupManager::instance(); }
     static GameboardPopup& banner() { return *Ref(popups().GetPopup()); }

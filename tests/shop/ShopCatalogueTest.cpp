@@ -1,10 +1,12 @@
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardLimitPrerequisite.h"
 #include "rewards/costs/ResourceCost.h"
 #include "shop/ShopTest.h"
 #include "shop/config/RewardCostConfig.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
 #include "state/prerequisites/ComplexPrerequisite.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/prerequisites/StatePrerequisites.h"
 #include "state/user/UserManager.h"
 
@@ -76,6 +78,27 @@ TEST_F(ShopCatalogueTest, ACategoryIsActiveWhileItsFirstActiveItemIsThere) {
     EXPECT_THAT(Names(&active), ElementsAre("Left", "Right"));
 }
 
+TEST_F(ShopCatalogueTest, AnAlwaysVisibleItemStopsOnceALimitedRewardIsFull) {
+    SetConfig("ItemsConfig", R"({"items": [{"name": "Ring", "limit": 1}]})");
+    PatchConfig("ShopConfig", R"({"includedFileNames": {"Rings": false}})");
+    SetConfig("shop_categories/Rings", R"({"shopCategoryConfig": {"name": "Rings"}, "shopItemsConfig": {"items": [
+        {"$type": "RewardShopItemConfig", "name": "Ringbox", "category": "Rings", "alwaysVisible": true,
+         "resourceCostName": "Premium", "resourceCostAmount": 1}]}})");
+    PatchConfig("RewardsConfig",
+                R"({"rewardSets": {"Ringbox": [{"$type": "ItemReward", "name": "Ring", "count": 1}]}})");
+    StartShop();
+    const auto box = Item("Ringbox");
+    EXPECT_EQ(PrerequisiteHelper::GetPrerequisites<RewardLimitPrerequisite>(box->GetPrerequisites()).size(), 1u);
+    EXPECT_TRUE(shop().IsShopItemActive(box));
+    ASSERT_TRUE(Buy("Ringbox"));
+    EXPECT_FALSE(shop().IsShopItemActive(box));
+
+    // The condition stays on the record, so registering it again adds none.
+    shop().RemoveShopItemConfig(box);
+    shop().AddShopItemConfig(box);
+    EXPECT_EQ(PrerequisiteHelper::GetPrerequisites<RewardLimitPrerequisite>(box->GetPrerequisites()).size(), 1u);
+}
+
 TEST_F(ShopCatalogueTest, TextsAndAnalyticsLabelsComeFromTheNameOrItsOverrides) {
     StartShop();
     auto item = std::dynamic_pointer_cast<RewardShopItemConfig>(
@@ -119,6 +142,20 @@ TEST_F(ShopCatalogueTest, RewardsArePricedAndRevertedThroughTheTables) {
     EXPECT_EQ(points->amount, 500);
     EXPECT_EQ(least->amount, 5);
     EXPECT_EQ(shop().ConvertRealMoneyValueToReward("Premium", 0, 5), nullptr);
+}
+
+TEST_F(ShopCatalogueTest, PlaytestListsWhatIsOnSaleWithItsPriceAndWhetherItCanBeBought) {
+    StartShop();
+    Give("Premium", -450);
+    for (int purchase = 0; purchase < 3; ++purchase)
+        Buy("Candle");
+    ASSERT_TRUE(game().Run("shop"));
+    // Candle has reached its limit and is no longer on sale.
+    EXPECT_EQ(output.str(), "Lamp\tGoods\t100 Premium\tno\n"
+                            "Gift\tGoods\tfree\tyes\n"
+                            "Torch\tAttic\t5 Premium\tyes\n"
+                            "Left\tPair\t1 Premium\tyes\n"
+                            "Right\tPair\t1 Premium\tyes\n");
 }
 
 TEST(ShopCategoryTest, OnlyTheShopsOwnCategoriesAreDeepLinksIntoIt) {

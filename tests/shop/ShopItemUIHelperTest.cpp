@@ -1,8 +1,12 @@
 #include "shop/views/ShopItemUIHelper.h"
 #include "content/text/LocalizationManager.h"
 #include "rewards/packs/PackRewards.h"
+#include "rewards/views/RewardCell.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/views/PackRewardsPreviewDialog.h"
 #include "support/GameTest.h"
+#include "ui/core/CanvasPanel.h"
+#include "ui/core/ViewManager.h"
 
 namespace {
 
@@ -45,6 +49,22 @@ TEST_F(ShopItemUIHelperTest, AnEndedCountdownIsShownOnlyWhereExpirationIsAllowed
     EXPECT_EQ(ShopItemUIHelper::GetFormattedTimer(&warp, true, 0),
               LocalizationManager::instance().GetText("ShopItemTimer_Expired"));
     EXPECT_EQ(ShopItemUIHelper::GetFormattedTimer(&warp, false, 0), "");
+}
+
+TEST_F(ShopItemUIHelperTest, APacksRewardCardOpensItsPreviewWithTheCardsItSurelyHolds) {
+    Launch();
+    ViewManager& views = ViewManager::instance();
+    auto* card = Template::Find("RewardCell").Instantiate<RewardCell>(&views.canvasPanel()->node());
+    ASSERT_NE(card, nullptr);
+    card->Populate(crate->GetPackRewards());
+    card->OnClick();
+    game().Wait(0.5);
+    const auto* preview = dynamic_cast<PackRewardsPreviewDialog*>(views.activeDialog());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->packRewards, crate->GetPackRewards());
+    EXPECT_TRUE(preview->workersRewardCellLayout->node().activeSelf());
+    EXPECT_EQ(preview->workersRewardCellLayout->GetCells().size(), 3u);
+    EXPECT_FALSE(preview->resourcesRewardCellLayout->node().activeSelf()) << "the pack holds no resources";
 }
 
 } // namespace

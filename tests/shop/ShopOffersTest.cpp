@@ -71,6 +71,27 @@ TEST_F(ShopOffersTest, TheBannerOpensOnceForEachWindowOfTheSaleAndHidesWhenTheWi
     EXPECT_EQ(Showings(), 2);
 }
 
+TEST_F(ShopOffersTest, ARealMoneyCategoryIsAdvertisedUntilOneOfItsBundlesIsBought) {
+    PatchConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+    SetConfig("iap_bundles/Test", R"({"bundles": [{"name": "Gems", "type": "Consumable", "androidProductId": "gems",
+        "realMoneyValue": 499, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]}]})");
+    SetConfig("shop_categories/Gems", R"({"shopCategoryConfig": {"name": "Premium"}, "shopItemsConfig": {"items": [
+        {"$type": "IAPRewardShopItemConfig", "name": "GemsPouch", "category": "Premium",
+         "overrideIAPBundleName": "Gems"}]}})");
+    PatchConfig("ShopConfig", R"({"includedFileNames": {"Gems": false}})");
+    SetConfig("GameboardPopupConfig",
+              R"({"popupCategories": [{"shopCategory": "Premium"}, {"shopCategory": "DynamicSale"}]})");
+    SetSale(RUN);
+    for (const int bought : {0, 1}) {
+        SCOPED_TRACE(bought);
+        Start(fmt::format(R"("counters": {{"IAPPurchase_Gems": {}}})", bought));
+        game().Wait(0.5);
+        EXPECT_EQ(banner().settings().shopCategory, bought ? SALE : "Premium");
+        EXPECT_EQ(popups().GetCategoryPurchasesCounter("Premium"), bought);
+        Quit();
+    }
+}
+
 TEST_F(ShopOffersTest, ATapOnTheBannerPromotesTheSaleWhichClosesWhenItsOwnItemIsBought) {
     SetSale(RUN);
     Start(R"("resources": {"Premium": 1000})");

@@ -1,7 +1,10 @@
+#include "rewards/ResourceReward.h"
 #include "rewards/costs/ResourceCost.h"
 #include "shop/ShopTest.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPManager.h"
+#include "shop/iap/IAPPlatformManager.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -63,6 +66,20 @@ TEST_F(ShopPurchaseTest, EachRoadCompletesOnceAndOnlyTheResourceRoadsStart) {
     EXPECT_THAT(heard, ElementsAre("start Torch", "complete Torch"));
     EXPECT_EQ(Amount("Premium"), 495);
     EXPECT_EQ(UserManager::instance().GetCounter("Purchase_Torch"), 1);
+    EXPECT_EQ(AnalyticsEvents("economy_transactions").back(),
+              Json::Parse(R"({"type": "PurchaseHC", "context_of_offer": "Attic", "resources_summary": "Torch",
+                              "hard_currency_change": "-5", "soft_currency_change": "7"})"));
+}
+
+TEST_F(ShopPurchaseTest, AOneOffPurchaseIsStoredAtOnceAndARebuyableOneJoinsTheQueue) {
+    StartShop();
+    ASSERT_TRUE(Buy("Torch"));
+    ASSERT_TRUE(Buy("Lamp"));
+    const std::string stored = StoredSave::Read();
+    EXPECT_THAT(stored, HasSubstr("Purchase_Torch"));
+    EXPECT_THAT(stored, Not(HasSubstr("Purchase_Lamp")));
+    game().Wait(30);
+    EXPECT_THAT(StoredSave::Read(), HasSubstr("Purchase_Lamp"));
 }
 
 TEST_F(ShopPurchaseTest, WhatThePlayerCannotPayLeadsToTheShopOnlyWhenTheResourceIsSoldThere) {
@@ -146,6 +163,57 @@ TEST_F(ShopPurchaseTest, ARefillOfTwoADayStartsWithTheFirstPurchaseAndClearsOnce
     EXPECT_EQ(Limits::GetPurchaseRefillCounter(oil), 0);
     EXPECT_EQ(Limits::GetFirstPurchaseTimer(oil), 0);
     EXPECT_TRUE(Limits::CanBePurchase(oil));
+}
+
+} // namespace
+
+namespace {
+
+/// A pouch of 100 gems sold in the shop for real money, and a store that sells it for $4.99.
+class ShopRealMoneyTest : public ShopTest {
+protected:
+    ShopRealMoneyTest() {
+        SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
+        SetConfig("iap_bundles/Test", R"({"bundles": [{"name": "Gems", "type": "Consumable",
+            "androidProductId": "gems", "realMoneyValue": 499,
+            "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]}]})");
+        files["data/store/catalog.json"] =
+            R"({"currency": "USD", "products": {"org.thornkeep.game.gems": {"title": "Gems", "price": 4.99}}})";
+        PatchConfig("ShopConfig", R"({"includedFileNames": {"Gems": false}})");
+        SetConfig("shop_categories/Gems", R"({"shopCategoryConfig": {"name": "Premium"}, "shopItemsConfig": {"items": [
+            {"$type": "IAPRewardShopItemConfig", "name": "Pouch", "category": "Premium",
+             "overrideIAPBundleName": "Gems"}]}})");
+    }
+};
+
+TEST_F(ShopRealMoneyTest, ARealMoneyItemCompletesOnlyOnceTheStoreHasDelivered) {
+    StartShop();
+    game().WaitUntil([] { return IAPPlatformManager::instance().initialized(); }, 5);
+    std::vector<std::string> heard;
+    listener.Listen(ShopManager::purchaseStartEvent, [&](const auto&) { heard.push_back("start"); });
+    listener.Listen(ShopManager::purchaseCompleteEvent, [&](const auto&) { heard.push_back("complete"); });
+    Rewards granted;
+    const auto buy = [&](SheetAnswer answer) {
+        local().store.answer = answer;
+        shop().PurchaseShopItem(Item("Pouch"), [&](const auto&, const Rewards& rewards) { granted = rewards; }, "test");
+        game().WaitUntil([] { return !IAPManager::instance().HasPendingPurchase(); }, 10);
+        game().Wait(0.5);
+    };
+
+    ASSERT_TRUE(game().Run("shop"));
+    EXPECT_THAT(output.str(), HasSubstr("Pouch\tPremium\t$4.99\tyes\n"));
+
+    buy(SheetAnswer::Cancel);
+    EXPECT_THAT(heard, ElementsAre("start"));
+    EXPECT_TRUE(granted.empty());
+    EXPECT_EQ(Amount("Premium"), 500);
+
+    buy(SheetAnswer::Buy);
+    EXPECT_THAT(heard, ElementsAre("start", "start", "complete"));
+    EXPECT_EQ(Amount("Premium"), 600);
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<ResourceReward>(granted[0])->amount, 100);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rewards/ResourceReward.h"
 #include "shop/SmartShopTest.h"
+#include "shop/iap/IAPShopItemConfig.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
 #include "shop/smart/DynamicShopItemConfigs.h"
 #include "shop/smart/SmartShopSystemHelper.h"
@@ -190,4 +191,18 @@ TEST_F(TimedSaleTest, TheNewSaleInterstitialIsQueuedOnceADay) {
     shop().QueueNewDynamicShopCategoryItemDialogForDisplay(later);
     EXPECT_EQ(shop().GetShopItemForNewInterstitial(), later);
     EXPECT_NE(first, later);
+}
+
+TEST_F(TimedSaleTest, ASaleWithAConverterIsSoldForRealMoneyOnTheSameWindow) {
+    SetSale(R"("dynamicBundleItems": [{"name": "Run", "smartShopSaleConfigs": [
+        {"$type": "DynamicPriceSmartShopSaleConfig", "name": "A", "rewardSet": "Coins", "resourceNameCost": "Premium",
+         "durationTime": 3600, "cooldownTime": 600, "iapConverter": {"minRealMoneyValue": 199}}]}])");
+    Start();
+    const auto item = std::dynamic_pointer_cast<IAPConverterShopItemConfig>(OnlyItem(SALE));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->GetName(), "A");
+    EXPECT_EQ(item->GetEconomyEventContext(), "DynamicBundle");
+    EXPECT_TRUE(std::dynamic_pointer_cast<DynamicRewardsShopItemConfig>(item->internalShopItemConfig));
+    EXPECT_EQ(SmartShopSystemHelper::GetRemainingActiveTimer(*item), Window("A")->activeStartTimestamp + 3600 - Now());
+    log.TakeWarnings();
 }

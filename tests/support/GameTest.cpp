@@ -35,6 +35,8 @@ GameTest::GameTest() {
     Log::SetConsole(false);
     options.game.dataFolder = m_folder.path();
     options.skipTutorials = true;
+    // A timed sale announces itself over the bare board; a test that is about it says so.
+    PatchConfig("ShopConfig", R"({"saleBundleInterstitialPrereqs": [{"$type": "DisabledPrerequisite"}]})");
 }
 
 GameTest::~GameTest() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/ScrollView.h"
+#include "shop/views/ShopScreen.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialUIPointer.h"
 #include "tutorials/first_time/FTUETutorial.h"
@@ -23,7 +24,8 @@ public:
 class ShopHandsTest : public GameTest {
 protected:
     ShopHandsTest() {
-        SetConfig("ShopConfig", R"({"includedFileNames": {"Warps": false, "Chests": false}})");
+        SetConfig("ShopConfig", R"({"includedFileNames": {"Warps": false, "Chests": false},
+                                    "categoryDisplayOrder": ["Chests", "TimeWarp"]})");
         // The warps come after a long list of chests, so the shop scrolls to reach them.
         std::string chests;
         for (int i = 0; i < 12; ++i)
@@ -62,7 +64,7 @@ TEST_F(ShopHandsTest, InTheShopAStepThatLeadsThereKeepsItsOwnLowerEdgeAndTheEdge
     EXPECT_FALSE(step.navPointer()->IsVisible());
     EXPECT_TRUE(step.scrollNavPointer->IsVisible());
 
-    auto* scroll = shop->node().GetComponentInChildren<ScrollView>();
+    ScrollView* scroll = static_cast<ShopScreen*>(shop)->scrollRect;
     ASSERT_NE(scroll, nullptr);
     const float before = scroll->content->position().y;
     game().Tap("PointerPanel/Hand");

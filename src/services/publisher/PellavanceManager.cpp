@@ -132,8 +132,9 @@ void PellavanceManager::Resume() {
 
 void PellavanceManager::OnEvent(const std::string& name) {
     Log::Info("OnEvent {}", name);
-    // TODO(shop): on the web build, EVENT_READY marks the web store's SDK as loaded.
-    if (name == DezoruzazuZED::EVENT_AUTH_TOKEN_CHANGED) {
+    if (name == DezoruzazuZED::EVENT_READY) {
+        m_webStoreLoaded = m_webStoreLoaded || Vazorodo::PlatformUtil::isWeb();
+    } else if (name == DezoruzazuZED::EVENT_AUTH_TOKEN_CHANGED) {
         OnAccountChanged();
     } else if (name == DezoruzazuZED::EVENT_RESOURCES_UPDATED) {
         ResourcesUpdatedEvent();

@@ -29,6 +29,8 @@ public:
     void Reset();
     bool IsReady() const;
     bool timedOut() const { return m_timedOut; }
+    /// On the web build: the publisher's web store has loaded.
+    bool webStoreLoaded() const { return m_webStoreLoaded; }
     void Pause();
     void Resume();
 
@@ -88,4 +90,5 @@ private:
     DezoruzazuZED::Account m_account;
     bool m_initializing = false;
     bool m_timedOut = false;
+    bool m_webStoreLoaded = false;
 };

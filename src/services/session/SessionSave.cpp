@@ -7,6 +7,7 @@
 #include "services/backend/PlayFabManager.h"
 #include "services/session/SessionConfig.h"
 #include "services/session/SessionManager.h"
+#include "shop/iap/IAPManager.h"
 #include "state/user/UserManager.h"
 
 namespace {
@@ -113,7 +114,8 @@ Routine SessionManager::SaveUserImmediatelyInternal(SaveRequest request, bool fo
 
     request.Succeed();
     // TODO(inbox): after a save to the backend, ScheduleLocalNotifications.
-    // TODO(shop): after a save to the backend, IAPManager::UpdateIAPPromotedVisibility.
+    if (toBackend && IAPManager::exists())
+        IAPManager::instance().UpdateIAPPromotedVisibility();
 }
 
 void SessionManager::SetLastSaveTime() {

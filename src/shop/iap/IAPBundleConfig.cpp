@@ -13,7 +13,7 @@
 #include "state/prerequisites/StatePrerequisites.h"
 
 DESCRIBE(IAPBundleConfig, void, name, type, analyticsType, androidProductId, iOSProductId, webProductId, realMoneyValue,
-         gameMode, prereqs, rewards, period, isStorePromoted);
+         gameMode, prereqs, rewards, period, isStorePromoted, purchaseCountReset);
 DESCRIBE(IAPBundlesConfig, void, commonValues, bundles);
 
 namespace PlatformUtil = Vazorodo::PlatformUtil;
@@ -51,7 +51,8 @@ int IAPTypeExtensions::GetStoreProductType(IAPType type) {
 
 const std::string& IAPBundleConfig::productId() const {
     if (!m_productId) {
-        if (PlatformUtil::isAndroid()) {
+        // The editor is built for Android, as the store that it talks to is Android's.
+        if (PlatformUtil::isAndroid() || PlatformUtil::isEditor()) {
             m_productId = fullAndroidProductId();
         } else if (PlatformUtil::isIPhone()) {
             m_productId = fulliOSProductId();

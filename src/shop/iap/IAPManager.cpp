@@ -18,9 +18,9 @@
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
 #include "shop/ShopManager.h"
-#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/iap/IAPPlatformManager.h"
 #include "shop/iap/IAPShopItemConfig.h"
+#include "shop/smart/SmartShopSystemHelper.h"
 #include "state/models/UserModel.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
@@ -57,12 +57,6 @@ StringMap<double> ResourceAmounts(const Rewards& rewards) {
         if (const auto* resource = dynamic_cast<const ResourceReward*>(reward.get()))
             amounts[resource->resourceName] += resource->amount;
     return amounts;
-}
-
-/// Counts the item's purchase against its limits.
-void RecordShopItemPurchase(const std::shared_ptr<IShopItemConfig>& shopItem) {
-    if (const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(shopItem.get()))
-        ResetPurchasableShoptemConfigHelper::TryIncrementPurchaseCounters(*limited);
 }
 
 } // namespace
@@ -289,7 +283,7 @@ void IAPManager::Grant(IAPPurchase& purchase, const IAPBundleConfig& bundle) {
     IncrementBundlePurchasedCounter(bundle.name, 1, bundle.gameMode);
     SetIsPayer(bundle);
     SetMostRecentPurchaseTime(bundle);
-    RecordShopItemPurchase(purchase.shopItem);
+    SmartShopSystemHelper::RecordSuccessPurchaseStats(purchase.shopItem.get());
     IncrementRealMoneySpentCounter(bundle.realMoneyValue, GameMode::Default);
     if (GameManager::CurrentMode() != GameMode::Default)
         IncrementRealMoneySpentCounter(bundle.realMoneyValue, GameManager::CurrentMode());

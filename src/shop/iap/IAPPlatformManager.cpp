@@ -5,6 +5,7 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "shop/iap/IAPBundleConfig.h"
 #include "shop/iap/IAPManager.h"
+#include "shop/subscriptions/SubscriptionManager.h"
 
 DESCRIBE_MANAGER(IAPPlatformManager);
 
@@ -30,7 +31,7 @@ std::string MemberText(const std::optional<Json>& json, std::string_view member)
 } // namespace
 
 void IAPPlatformManager::OnCreate() {
-    // Joining the subscriptions' event comes with their manager.
+    Listen(SubscriptionManager::subscriptionModifiedEvent, &IAPPlatformManager::OnSubscriptionModified);
     m_callbacksReady = true;
 }
 
@@ -138,8 +139,14 @@ void IAPPlatformManager::PurchaseProduct(const IAPBundleConfig* bundle, Purchase
         failure(message);
 }
 
-std::string IAPPlatformManager::GetReplacedSubscriptionProductId(const IAPBundleConfig& /*bundle*/) const {
-    return {};
+std::string IAPPlatformManager::GetReplacedSubscriptionProductId(const IAPBundleConfig& bundle) const {
+    if (bundle.type != IAPType::Subscription)
+        return {};
+    const SubscriptionManager& subscriptions = SubscriptionManager::instance();
+    const auto subscription = subscriptions.GetSubscriptionConfigByProductId(bundle.productId());
+    const auto running =
+        subscription ? subscriptions.GetActiveSubscriptionConfigForGroup(subscription->subscriptionGroup) : nullptr;
+    return running && running != subscription ? running->GetProductId() : "";
 }
 
 void IAPPlatformManager::ConsumeProduct(const std::string& productId, const std::string& transactionId,
@@ -282,4 +289,9 @@ void IAPPlatformManager::OnPurchaseFailed(const StoreProduct& /*product*/, Store
         failure(fmt::format("Purchase failed: {}", GetStorePurchaseFailureName(reason)));
 }
 
-void IAPPlatformManager::OnSubscriptionModified(const SubscriptionConfig* /*subscription*/) {}
+void IAPPlatformManager::OnSubscriptionModified(const SubscriptionConfig& subscription) {
+    if (SubscriptionManager::instance().IsSubscriptionActive(subscription))
+        return;
+    if (const std::string productId = subscription.GetProductId(); !productId.empty())
+        m_subscriptionInfos.erase(productId);
+}

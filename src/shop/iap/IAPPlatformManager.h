@@ -63,7 +63,7 @@ public:
     void OnPurchaseFailed(const StoreProduct& product, StorePurchaseFailure reason) override;
 
     /// Forgets the terms of a subscription that has ended.
-    void OnSubscriptionModified(const SubscriptionConfig* subscription);
+    void OnSubscriptionModified(const SubscriptionConfig& subscription);
 
 private:
     void OnCreate() override;

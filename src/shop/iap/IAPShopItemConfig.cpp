@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/reflect/Describe.h"
-#include "engine/reflect/Serializer.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
 #include "shop/ShopManager.h"
 #include "shop/iap/IAPManager.h"
+#include "shop/smart/SmartShopSystemHelper.h"
 
+DESCRIBE(IAPShopItemConfig, BaseShopItemConfig, overrideIAPBundleName);
+DESCRIBE(IAPRewardShopItemConfig, IAPShopItemConfig);
+DESCRIBE(IAPConverterShopItemConfig, IAPShopItemConfig);
 DESCRIBE(IAPShopItemConverterConfig, void, minRealMoneyValue, resourceRewardName, minResourceRewardAmount);
 
 std::shared_ptr<IAPBundleConfig> IAPShopItemConfig::GetIAPBundleConfig() const {
@@ -124,14 +127,7 @@ double ScaleFiller(double amount, int offerValue) {
     const double magnitude = std::pow(10.0, std::floor(std::log10(amount) + 1));
     const double scaled = amount / magnitude * offerValue;
     // Halves to even is the rounding the environment starts with.
-    return magnitude * (std::nearbyint(scaled * 100) / 100);
-}
-
-/// The template's configured fields, without its caches.
-void SeedFromTemplate(const BaseShopItemConfig& from, BaseShopItemConfig& to) {
-    const Remapper remapper;
-    TypeOf<BaseShopItemConfig>().VisitFields(
-        &from, &to, [&](const Field& field, void* source, void* target) { field.ops->copy(source, target, remapper); });
+    return magnitude * std::nearbyint(scaled * 100) / 100;
 }
 
 } // namespace
@@ -141,10 +137,9 @@ IAPShopItemConverterConfig::ConvertToIAP(const std::shared_ptr<IShopItemConfig>&
                                          int offerValue) const {
     if (!internalShopItem)
         return nullptr;
-    auto item = std::make_shared<IAPConverterShopItemConfig>();
+    auto item = SmartShopSystemHelper::BuildShopItemFromTemplate<IAPConverterShopItemConfig, BaseShopItemConfig>(
+        internalShopItem.get());
     const auto* base = dynamic_cast<const BaseShopItemConfig*>(internalShopItem.get());
-    if (base)
-        SeedFromTemplate(*base, *item);
     item->SetInternalShopItem(internalShopItem);
 
     const auto* convertible = dynamic_cast<const IIAPShopItemConverterConfig*>(internalShopItem.get());

@@ -9,6 +9,8 @@
 #include "services/session/SessionManager.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
+#include "shop/iap/IAPManager.h"
+#include "shop/iap/IAPShopItemConfig.h"
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
 #include "shop/smart/SmartShopSystemHelper.h"
@@ -85,7 +87,19 @@ std::shared_ptr<const GameboardPopupCategoryConfig> GameboardPopupManager::GetFi
 }
 
 int GameboardPopupManager::GetCategoryPurchasesCounter(const std::string& shopCategory) const {
-    return 0;
+    const auto* items = ShopManager::instance().GetShopItemConfigsInCategory(shopCategory);
+    if (!items)
+        return 0;
+    const IAPManager& iap = IAPManager::instance();
+    int purchases = 0;
+    for (const auto& item : *items) {
+        const auto* bought = dynamic_cast<const IAPShopItemConfig*>(item.get());
+        if (!bought || bought->overrideIAPBundleName.empty())
+            continue;
+        if (const auto bundle = iap.GetBundleConfig(bought->overrideIAPBundleName))
+            purchases += iap.GetBundlePurchaseCounter(bundle->name, bundle->gameMode);
+    }
+    return purchases;
 }
 
 void GameboardPopupManager::UpdatePopup() {

@@ -98,11 +98,12 @@ void SubscriptionManager::AddSubscriptionConfig(const std::shared_ptr<Subscripti
     if (config->shopItemConfigName.empty()) {
         Log::Error("Failed to add SubscriptionConfig \"{}\", shopItemConfigName was null.", config->name);
     } else {
+        // Inside the editor no store gives products ids, which is no fault of the configuration.
         const std::string productId = config->GetProductId();
-        if (productId.empty())
-            Log::Error("Failed to add SubscriptionConfig \"{}\", could not get productId.", config->name);
-        else
+        if (!productId.empty())
             m_subscriptionConfigsByProductId[productId] = config;
+        else if (!Vazorodo::PlatformUtil::isEditor())
+            Log::Error("Failed to add SubscriptionConfig \"{}\", could not get productId.", config->name);
         m_subscriptionConfigsByShopItemConfigName[config->shopItemConfigName] = config;
     }
     const std::string& group = config->subscriptionGroup;

@@ -42,9 +42,9 @@ PurchaseStartConfirmDialog* StackFor(const std::shared_ptr<IShopItemConfig>& ite
 void PurchaseStartConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options) {
     ConfirmDialog::Populate(options);
     const auto* own = dynamic_cast<const Options*>(options.get());
-    if (!own) {
-        Log::Warning("Cannot set rewards; options is not set or it is not of type Options");
-    } else if (!own->shopItemConfig) {
+    if (!own)
+        return Log::Warning("Cannot set rewards; options is not set or it is not of type Options");
+    if (!own->shopItemConfig) {
         Log::Warning("Cannot set rewards to grant; shopItemConfig is not set");
     } else {
         m_shopItemConfig = own->shopItemConfig;

@@ -16,8 +16,10 @@ void SaleShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item, const Sho
     ShopItemCell::Populate(item, options);
     PopulateSaleShopItemFileds(item.get());
     const auto* own = dynamic_cast<const DisplayOptions*>(options);
-    if (own && !own->bannerText.empty())
+    if (own && !own->bannerText.empty()) {
         SetText(bannerText, own->bannerText, true);
+        SetActive(bannerText, true, true);
+    }
 }
 
 void SaleShopItemCell::PopulateSaleShopItemFileds(const IShopItemConfig* item) {

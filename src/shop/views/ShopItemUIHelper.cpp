@@ -164,7 +164,7 @@ Template GetShopItemPrefab(const IShopItemConfig* item) {
     if (key.empty())
         key = item->GetName();
     const std::string name = prefabs.GetPrefixedPrefabNameForCurrentGameMode(prefix, key, true);
-    return prefabs.GetPrefab(name.empty() ? prefix + key : name, true);
+    return prefabs.GetPrefab(name.empty() ? prefix + key : name);
 }
 
 Template GetChestPrefab(const IShopItemConfig* item) {

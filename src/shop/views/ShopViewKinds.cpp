@@ -7,6 +7,8 @@
 
 #include "shop/ShopManager.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPBundleCostCell.h"
+#include "shop/iap/IAPShopItemConfig.h"
 #include "shop/interstitials/LootCratePurchaseStartDialog.h"
 #include "shop/interstitials/SmartWorkerPurchaseStartConfirmDialog.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
@@ -125,18 +127,19 @@ std::string GetStaticBundleRevealPrefabKey(const IShopItemConfig& item) {
                                                                                   : std::string();
 }
 
-// TODO(shop): the items sold for real money and the cell of their store price.
-std::string GetIAPBundleName(const IShopItemConfig*) {
-    return {};
+std::string GetIAPBundleName(const IShopItemConfig* item) {
+    const auto* iap = dynamic_cast<const IAPShopItemConfig*>(item);
+    return iap ? iap->GetIAPBundleName() : std::string();
 }
 
-bool IsExactlyIAPRewardItem(const IShopItemConfig*) {
-    return false;
+bool IsExactlyIAPRewardItem(const IShopItemConfig* item) {
+    return item && typeid(*item) == typeid(IAPRewardShopItemConfig);
 }
 
-Component* PopulateIAPBundleCostCell(Node* costPanel, const Template& cellPrefab, const std::string&) {
-    ShopItemUIHelper::CanPopulateCostCell(costPanel, cellPrefab);
-    return nullptr;
+Component* PopulateIAPBundleCostCell(Node* costPanel, const Template& cellPrefab, const std::string& iapBundleName) {
+    auto bundle = std::make_shared<IAPBundleCostCell::CellData>();
+    bundle->iapBundleName = iapBundleName;
+    return ShopItemUIHelper::PopulateCostCell<IAPBundleCostCell>(costPanel, cellPrefab, bundle);
 }
 
 } // namespace ShopViewKinds

@@ -7,6 +7,7 @@
 #include "framework/preferences/PlayerPrefsManager.h"
 #include "platform/device/IDevice.h"
 #include "services/publisher/PellavanceManager.h"
+#include "shop/iap/IAPManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(SettingsDialog, BaseDialog, cellLayout, settingOptions, nonToggleOptions, playfabIdLabel, privateButtonText,
@@ -53,5 +54,5 @@ void SettingsDialog::OnRestoreTransactionsButtonClick() {
             DialogHelper::DisplayAlertDialog(texts.GetText("AlertTitle_RestoreTransactionsFailed"),
                                              texts.GetText("AlertMessage_RestoreTransactionsFailed"), nullptr, true);
     };
-    onAnswer(false); // TODO(shop): IAPManager::RestoreTransactions(onAnswer)
+    IAPManager::instance().RestoreTransactions(onAnswer);
 }

@@ -27,4 +27,13 @@ TEST_F(PellavanceManagerTest, AttributionNamesComeFromTheEnvironmentAndTheTermsF
     EXPECT_EQ(publisher->GetTermsOfUseUrl(), "https://example.org/terms");
 }
 
+TEST_F(PellavanceManagerTest, OnlyTheWebBuildTakesTheReadySdkForItsLoadedWebStore) {
+    Launch();
+    EXPECT_TRUE(PellavanceManager::instance().IsReady());
+    EXPECT_FALSE(PellavanceManager::instance().webStoreLoaded());
+    options.game.platform = Platform::Web;
+    Launch();
+    EXPECT_TRUE(PellavanceManager::instance().webStoreLoaded());
+}
+
 } // namespace

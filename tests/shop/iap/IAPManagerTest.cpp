@@ -22,7 +22,9 @@ constexpr const char* CHEST = "org.thornkeep.game.chest";
 class IAPManagerTest : public GameTest {
 protected:
     IAPManagerTest() {
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}, "restoreTransactionsCooldown": 60})");
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test", R"({"bundles": [
             {"name": "Gems", "type": "Consumable", "androidProductId": "gems", "realMoneyValue": 499,
              "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]},

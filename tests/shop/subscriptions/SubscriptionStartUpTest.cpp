@@ -8,7 +8,8 @@ namespace {
 class SubscriptionStartUpTest : public GameTest {};
 
 TEST_F(SubscriptionStartUpTest, PurchasesSwitchedOffHoldNoStartUp) {
-    SetConfig("IAPConfig", R"({"disabled": true})");
+    SetConfig("IAPConfig", R"({"disabled": true, "bundlesFileNames": {}})");
+    SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
     Launch();
     EXPECT_TRUE(GameManager::IsReady());
     EXPECT_TRUE(SubscriptionManager::instance().initialized());

@@ -48,7 +48,13 @@ protected:
         SetConfig("shop_categories/Lamps", R"({"shopCategoryConfig": {"name": "Lamps"}, "shopItemsConfig": {"items": [
             {"$type": "TimeWarpShopItemConfig", "name": "Lantern", "period": 60,
              "prereqs": [{"$type": "FlagPrerequisite", "key": "lit"}]}]}})");
-        PatchConfig("SessionConfig", R"({"defaultUser": {"counters": {"five": 5, "uses": 3}, "flags": {"on": true},
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
+        SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+        SetConfig("iap_bundles/Test",
+                  R"({"bundles": [{"name": "Pouch", "type": "Consumable", "androidProductId": "pouch"}]})");
+        PatchConfig(
+            "SessionConfig",
+            R"({"defaultUser": {"counters": {"five": 5, "uses": 3, "IAPPurchase_Pouch": 2}, "flags": {"on": true},
             "resources": {"Relics": 10.7}, "items": {"Ring": 2}, "workers": {"Bram": {"level": 2, "cards": 9000}},
             "statistics": {"Steps": {"career": 9, "contexts": {"Walk": 4}}},
             "realMoneyCacheData": [{"timestamp": 1799999990, "realMoneyCost": 199},
@@ -173,6 +179,13 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"ShopItemActive", R"("name": "Lantern")", true},
         {"ShopItemActive", R"("name": "Lantern", "active": false)", false},
         {"ShopItemActive", R"("name": "Unsold", "active": false)", false},
+        {"IAPPurchaseCount", R"("name": "Pouch", "count": 2, "comparisonType": "ge")", true},
+        {"IAPPurchaseCount", R"("name": "Pouch", "count": 3, "comparisonType": "ge")", false},
+        {"IAPPurchaseCount", R"("name": "Absent", "count": 0, "comparisonType": "eq")", true},
+        // The store sells no product of the test's bundles.
+        {"IAPBundleActive", R"("name": "Pouch")", false},
+        {"IAPBundleActive", R"("name": "Pouch", "active": false)", true},
+        {"IAPBundleActive", R"("name": "Absent", "active": false)", false},
         {"SubscriptionActive", R"("name": "Club", "active": false)", false},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds")", true},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds", "active": true)", false},
@@ -214,6 +227,7 @@ TEST_F(PrerequisitesTest, ABadlyConfiguredConditionFailsAndSaysWhy) {
         {"LootTableValid", R"("name": "Unheard", "valid": false)", R"(loot table config not found "Unheard")"},
         {"RewardLimit", "", R"("limitedReward" field)"},
         {"ShopItemActive", "", R"("name" field)"},
+        {"IAPPurchaseCount", R"("name": "Pouch", "count": 1)", "Comparison type is null or empty."},
         {"Complex", R"("operatorType": "and", "prereqs": [])", R"("prereqs" field)"},
         {"Complex", R"("operatorType": "xor", "prereqs": [null])", R"(unsupported operator type "xor")"},
     };
@@ -245,6 +259,7 @@ TEST_F(PrerequisitesTest, ForcingTurnsAConditionEitherWay) {
         {"ExperimentParticipant", R"("experimentName": "Prices")"},
         {"RewardLimit", R"("limitedReward": {"$type": "ItemReward", "name": "Ring"})"},
         {"TrophyClaimed", R"("name": "Builder", "tier": 1)"},
+        {"IAPPurchaseCount", R"("name": "Pouch", "count": 5, "comparisonType": "ge")"},
         {"InvestmentLevel", R"("name": "Windmill", "level": 10)"},
         {"InvestmentActive", R"("name": "Sawmill")"},
         {"Statistic", R"("name": "Jumps", "value": 3)"},

@@ -79,8 +79,9 @@ TEST_F(UserManagerTest, AShopItemIsStoredAndSavedOnlyInACategoryThatExists) {
     game().Wait(2);
     const auto item = std::make_shared<TimedShopItemModel>();
     item->name = "Sale";
+    // The shop's generated categories have their maps by now, but none is "Daily".
     users().TryUpdateSmartShopItemModels("Daily", item);
-    EXPECT_FALSE(users().GetSmartShopItemModelsByCategory());
+    EXPECT_FALSE(users().GetSmartShopItemModelsByName("Daily"));
     EXPECT_FALSE(SessionManager::instance().isSaveQueued());
 
     users().TryUpdateSmartShopItemModels("Daily", item, true);

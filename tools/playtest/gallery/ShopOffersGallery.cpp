@@ -1,12 +1,14 @@
 // The shop's offers outside the shop screen: the crate's confirmation, the interstitials and the time warps.
 #include "content/text/LocalizationManager.h"
 #include "playtest/gallery/Gallery.h"
+#include "progression/workers/WorkerManager.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
 #include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
+#include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
 #include "shop/timewarp/TimeWarpDialog.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
@@ -48,12 +50,26 @@ const GalleryEntry SALE_PROMOTED("ShopCategoryInterstitialDialog", [](Playtest&)
         LocalizationManager::instance().GetPrefixedText("ShopCategoryTitle_", ShopCategory::DYNAMIC_SALE), {}, {});
 });
 
-const GalleryEntry BLACK_MARKET("SmartWorkerPurchaseStartConfirmDialog", [](Playtest&) {
+/// The market's first card, or one of the first common worker's when the market has drawn none.
+std::shared_ptr<IShopItemConfig> BlackMarketCard() {
     if (const auto* market = ShopManager::instance().GetShopItemConfigsInCategory(ShopCategory::BLACK_MARKET_WORKERS);
-        market && market->empty())
-        ShopManager::instance().ResetSmartWorkerCategory();
-    DialogHelper::DisplayPurchaseStartedConfirmDialog(FirstItem(ShopCategory::BLACK_MARKET_WORKERS), "Gallery", {},
-                                                      false, false);
+        market && !market->empty())
+        return market->front();
+    const auto workers = WorkerManager::instance().GetWorkerConfigsByRarity(WorkerRarity::Common);
+    if (workers.empty())
+        return nullptr;
+    auto card = std::make_shared<SmartWorkerCardShopItemConfig>();
+    card->name = workers.front()->name;
+    card->category = ShopCategory::BLACK_MARKET_WORKERS;
+    card->resourceCostName = "Premium";
+    card->resourceCostAmount = 24;
+    card->rewardAmount = 6;
+    card->maxPurchases = 3;
+    return card;
+}
+
+const GalleryEntry BLACK_MARKET("SmartWorkerPurchaseStartConfirmDialog", [](Playtest&) {
+    DialogHelper::DisplayPurchaseStartedConfirmDialog(BlackMarketCard(), "Gallery", {}, false, false);
 });
 
 const GalleryEntry CRATE("LootCratePurchaseStartDialog", [](Playtest&) {

@@ -16,7 +16,7 @@ DESCRIBE(SubscriptionGroupCell, BaseBehaviour, cellLayout);
 DESCRIBE(SubscriptionGroupCellLayout, AnyCellLayout);
 DESCRIBE(SubscriptionShopCategoryCell, ShopCategoryCell, subscriptionGroupCellLayout, titleBarContainer,
          shinyReflectContainer, legalLinksContainer, finePrintText, linkColor, OnPrivacyButtonClick,
-         OnTermsOfUseButtonClick, OnFinePrintTextClicked);
+         OnTermsOfUseButtonClick);
 DESCRIBE(PointerClickTrigger, Component, onClick);
 
 namespace {
@@ -81,6 +81,13 @@ void SubscriptionGroupCell::Refresh() {
 }
 
 // The category.
+
+void SubscriptionShopCategoryCell::OnCreate() {
+    ShopCategoryCell::OnCreate();
+    // The click's position picks the link, and a template hands a handler no more than a value of JSON.
+    if (auto* trigger = finePrintText ? finePrintText->node().GetComponent<PointerClickTrigger>() : nullptr)
+        Listen(trigger->onClick, &SubscriptionShopCategoryCell::OnFinePrintTextClicked);
+}
 
 void SubscriptionShopCategoryCell::Populate(std::shared_ptr<ShopCategoryConfig> category) {
     if (!m_staticOptions)

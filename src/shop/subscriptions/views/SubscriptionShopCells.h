@@ -58,7 +58,7 @@ public:
 
     void OnPrivacyButtonClick();
     void OnTermsOfUseButtonClick();
-    /// Opens the link of the fine print under the pointer.
+    /// Opens the link of the fine print under the pointer: a `PointerClickTrigger` on the fine print tells it.
     void OnFinePrintTextClicked(const PointerEvent& event);
 
     Ref<SubscriptionGroupCellLayout> subscriptionGroupCellLayout;
@@ -67,6 +67,9 @@ public:
     Ref<Node> legalLinksContainer;
     Ref<Label> finePrintText;
     Color linkColor{0.29f, 0.56f, 0.85f, 1};
+
+protected:
+    void OnCreate() override;
 
 private:
     void PopulateGroups(const Options& options);
@@ -78,7 +81,7 @@ private:
     static inline std::shared_ptr<Options> m_staticOptions;
 };
 
-/// Turns a click on its node, with no drag between the press and the release, into an event.
+/// Turns a click on its node, with no drag between the press and the release, into an event, which tells where.
 class PointerClickTrigger : public Component, public IClickHandler {
 public:
     void OnPointerClick(const PointerEvent& event) override { onClick(event); }

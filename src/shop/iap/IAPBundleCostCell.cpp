@@ -1,0 +1,26 @@
+#include "shop/iap/IAPBundleCostCell.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Label.h"
+#include "shop/iap/IAPManager.h"
+
+DESCRIBE(IAPBundleCostCell, BaseBehaviour, costText);
+
+void IAPBundleCostCell::OnCreate() {
+    Listen(IAPManager::lateInitialization, &IAPBundleCostCell::OnLateInitialization);
+}
+
+void IAPBundleCostCell::Populate(std::shared_ptr<ICellData> cellData) {
+    BaseCell::Populate(cellData);
+    const auto* bundle = dynamic_cast<const CellData*>(cellData.get());
+    if (!bundle)
+        return;
+    iapBundleName = bundle->iapBundleName;
+    amount = IAPManager::instance().GetRealMoneyPrice(iapBundleName);
+    ShowPrice();
+}
+
+void IAPBundleCostCell::ShowPrice() {
+    if (!iapBundleName.empty())
+        SetText(costText, IAPManager::instance().GetFormattedProductPrice(iapBundleName), true);
+}

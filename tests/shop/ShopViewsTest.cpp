@@ -1,0 +1,257 @@
+#include "content/text/LocalizationManager.h"
+#include "engine/layout/Layout.h"
+#include "engine/widgets/Button.h"
+#include "framework/time/TimeManager.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/smart/DynamicShopCategoryConfig.h"
+#include "shop/views/PurchaseStartConfirmDialog.h"
+#include "shop/views/ShopCategoryCell.h"
+#include "shop/views/ShopItemCell.h"
+#include "shop/views/ShopNavigationButton.h"
+#include "shop/views/ShopScreen.h"
+#include "shop/views/ShopScreenProxyDialog.h"
+#include "state/resources/ResourceManager.h"
+#include "state/user/UserManager.h"
+#include "support/InterfaceTest.h"
+#include "ui/links/DeepLinkHelper.h"
+#include "ui/navigation/NavigationBar.h"
+
+namespace {
+
+/// Time warps with limits, one of them bought again at half price, and enough rows below them to scroll.
+class ShopViewsTest : public InterfaceTest {
+protected:
+    ShopViewsTest() {
+        SetConfig(
+            "ShopConfig",
+            R"({ "includedFileNames": { "Warps": false, "Crates": false, "DynamicSale": false, "Rest": false } })");
+        SetConfig("shop_categories/DynamicSale", R"({
+            "shopCategoryConfig": { "name": "DynamicSale" },
+            "shopItemsConfig": { "items": [
+              { "$type": "TimeWarpShopItemConfig", "name": "Sale1", "category": "DynamicSale", "period": 60 } ] } })");
+        SetConfig("shop_categories/Warps", R"({
+            "shopCategoryConfig": { "name": "Warps" },
+            "shopItemsConfig": {
+              "commonValues": { "$type": "TimeWarpShopItemConfig", "category": "Warps", "resourceCostName": "Premium",
+                                "resourceCostAmount": 10, "period": 3600 },
+              "items": [
+                { "$type": "TimeWarpShopItemConfig", "name": "Again", "canRebuy": true, "costTierModifiers": [0.5],
+                  "purchaseCountReset": { "purchaseCountLimit": 2 } },
+                { "$type": "TimeWarpShopItemConfig", "name": "Once", "purchaseCountReset": { "purchaseCountLimit": 1 } },
+                { "$type": "TimeWarpShopItemConfig", "name": "Daily",
+                  "purchaseCountReset": { "purchaseCountRefillLimit": 1, "refillPeriod": 86400 } } ] } })");
+        SetConfig("shop_categories/Crates", R"({
+            "shopCategoryConfig": { "name": "Crates" },
+            "shopItemsConfig": { "items": [
+              { "$type": "TimeWarpShopItemConfig", "name": "Crate1", "category": "Crates", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Crate2", "category": "Crates", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Crate3", "category": "Crates", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Crate4", "category": "Crates", "period": 60 } ] } })");
+        SetConfig("shop_categories/Rest", R"({
+            "shopCategoryConfig": { "name": "Rest" },
+            "shopItemsConfig": { "items": [
+              { "$type": "TimeWarpShopItemConfig", "name": "Rest1", "category": "Rest", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Rest2", "category": "Rest", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Rest3", "category": "Rest", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Rest4", "category": "Rest", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Rest5", "category": "Rest", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Rest6", "category": "Rest", "period": 60 },
+              { "$type": "TimeWarpShopItemConfig", "name": "Rest7", "category": "Rest", "period": 60 } ] } })");
+    }
+
+    void Start() {
+        InterfaceTest::Start();
+        ResourceManager::instance().ModifyResourceAmount("Premium", 1000);
+    }
+
+    static std::shared_ptr<IShopItemConfig> Item(const std::string& name) {
+        return ShopManager::instance().GetShopItemConfig(name);
+    }
+    static void Buy(const std::string& name) { ShopManager::instance().OnPurchaseWithResourceConfirmed(Item(name)); }
+    static std::string Text(const std::string& key) { return LocalizationManager::instance().GetText(key); }
+
+    PurchaseStartConfirmDialog* Confirm(const std::string& name, bool isRepurchase) {
+        auto* dialog = DialogHelper::DisplayPurchaseStartedConfirmDialog(
+            Item(name), "Test", [this] { ++confirmed; }, isRepurchase, false);
+        Settle();
+        return dialog;
+    }
+
+    ShopScreen& OpenShop() {
+        views().LoadScreen<ShopScreen>();
+        Settle();
+        return *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
+    }
+
+    int confirmed = 0;
+};
+
+TEST_F(ShopViewsTest, AFirstConfirmationBuysOnceAndReturnsToTheFirstPrice) {
+    Start();
+    PurchaseStartConfirmDialog* dialog = Confirm("Once", false);
+    ASSERT_NE(dialog, nullptr);
+    const auto& options = *dialog->options();
+    EXPECT_EQ(options.titleText, Text("ConfirmTitle_PurchaseStartConfirmDialog"));
+    EXPECT_TRUE(options.acceptButtonVisible);
+    EXPECT_TRUE(options.closeButtonVisible);
+    EXPECT_FALSE(options.cancelButtonVisible);
+    dialog->OnAcceptButtonClick();
+    Settle();
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(ShopViewsTest, BuyingAgainClimbsTheTiersUntilTheLimitEndsIt) {
+    Start();
+    auto& again = dynamic_cast<PurchasableShopItemConfig&>(*Item("Again"));
+    Buy("Again");
+    ASSERT_EQ(again.GetCostTier(), 1);
+
+    PurchaseStartConfirmDialog* offer = Confirm("Again", true);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->options()->titleText, Text("ConfirmTitle_PurchaseAgain"));
+    EXPECT_TRUE(offer->options()->acceptButtonVisible);
+    offer->OnCloseButtonClick();
+    Settle();
+    EXPECT_EQ(again.GetCostTier(), 0) << "closing returns to the first price";
+
+    // The second purchase reaches the limit of 2: the first purchase would not be offered, so neither is another.
+    Buy("Again");
+    PurchaseStartConfirmDialog* done = Confirm("Again", true);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->options()->titleText, Text("ConfirmTitle_RePurchaseCompleted"));
+    EXPECT_FALSE(done->options()->acceptButtonVisible);
+}
+
+TEST_F(ShopViewsTest, AnOfferToBuyAgainThatRanOutWhileOpenBuysNothing) {
+    Start();
+    Buy("Again");
+    PurchaseStartConfirmDialog* offer = Confirm("Again", true);
+    ASSERT_TRUE(offer->options()->acceptButtonVisible);
+    Buy("Again"); // elsewhere, while the offer is open
+    offer->OnAcceptButtonClick();
+    Settle();
+    EXPECT_EQ(confirmed, 0);
+    EXPECT_EQ(dynamic_cast<PurchasableShopItemConfig&>(*Item("Again")).GetCostTier(), 0);
+}
+
+TEST_F(ShopViewsTest, TheProxyDialogClosesWhenTheShopMayNotBeLinkedTo) {
+    options.skipTutorials = false;
+    Start();
+    ASSERT_FALSE(DeepLinkHelper::CanLinkToShop());
+    DialogHelper::DisplayShopScreenWithDialogProxy("Warps");
+    Settle();
+    EXPECT_EQ(dynamic_cast<ShopScreenProxyDialog*>(views().activeDialog()), nullptr);
+    EXPECT_EQ(views().activeScreen(), nullptr);
+}
+
+TEST_F(ShopViewsTest, TheProxyDialogOpensTheShopAndClosesWhenThePlayerLeavesIt) {
+    Start();
+    const auto* proxy = DialogHelper::DisplayShopScreenWithDialogProxy("Warps");
+    ASSERT_NE(proxy, nullptr);
+    Settle();
+    ASSERT_NE(dynamic_cast<ShopScreen*>(views().activeScreen()), nullptr);
+    EXPECT_EQ(views().activeDialog(), proxy);
+    views().UnloadActiveScreen();
+    Settle();
+    EXPECT_EQ(dynamic_cast<ShopScreenProxyDialog*>(views().activeDialog()), nullptr);
+}
+
+TEST_F(ShopViewsTest, MovingToACategoryScrollsItsCellIntoView) {
+    Start();
+    ShopScreen& shop = OpenShop();
+    Node& content = *shop.scrollRectContent;
+    const ShopCategoryCell* crates = shop.shopCategoryCellLayout->GetCell("Crates");
+    ASSERT_NE(crates, nullptr);
+
+    shop.MoveToShopCategory("Crates");
+    Settle();
+    const float cratesY = crates->node().localPosition().y;
+    EXPECT_FLOAT_EQ(content.position().y, -30 - cratesY);
+    EXPECT_GT(content.position().y, 0);
+
+    shop.MoveToShopCategory("Nowhere");
+    Settle();
+    EXPECT_FLOAT_EQ(content.position().y, -30 - cratesY) << "an unknown name leaves the list where it was";
+
+    shop.MoveToShopCategory("");
+    Settle();
+    EXPECT_FLOAT_EQ(content.position().y, 0);
+}
+
+TEST_F(ShopViewsTest, ADynamicSaleOfExactlyThatKindGetsTheSaleTemplateWhateverItsName) {
+    Start();
+    const ShopCategoryCellLayout& layout = *OpenShop().shopCategoryCellLayout;
+    DynamicShopCategoryConfig sale;
+    sale.name = "CharacterCrates";
+    EXPECT_EQ(layout.GetCellPrefab(sale), layout.saleShopCategoryCellPrefab);
+    ShopCategoryConfig crates;
+    crates.name = "CharacterCrates";
+    EXPECT_EQ(layout.GetCellPrefab(crates), layout.lootShopCategoryCellPrefab);
+    crates.name = "Warps";
+    EXPECT_EQ(layout.GetCellPrefab(crates), layout.cellPrefab);
+}
+
+TEST_F(ShopViewsTest, ALimitedItemSaysHowOftenItWasBoughtAndCannotBeBoughtOnceItIsUsedUp) {
+    Start();
+    Buy("Once");
+    Buy("Daily");
+    ShopScreen& shop = OpenShop();
+    ShopCategoryCell& warps = *Ref(shop.shopCategoryCellLayout->GetCell("Warps"));
+    LocalizationManager& texts = LocalizationManager::instance();
+
+    // Refills are no condition of the item, so it stays in view until the day is over.
+    ShopItemCell& daily = *Ref(warps.shopItemCellLayout->GetCell("Daily"));
+    EXPECT_TRUE(daily.node().activeSelf());
+    EXPECT_THAT(daily.resetPurchaseLabel->text,
+                testing::StartsWith(texts.GetText("ResetRefillTimer", {{"timer", ""}})));
+    EXPECT_FALSE(daily.purchaseButton->interactable);
+
+    // Bought up, an item leaves the shop; an interstitial may still show it, forced, and sell it.
+    ShopItemCell& once = *Ref(warps.shopItemCellLayout->GetCell("Once"));
+    EXPECT_FALSE(once.node().activeSelf());
+    ShopItemCell::DisplayOptions forced;
+    forced.forceActiveStatus = true;
+    once.Populate(once.shopItemConfig(), &forced);
+    EXPECT_TRUE(once.node().activeSelf());
+    EXPECT_EQ(once.resetPurchaseLabel->text, texts.GetText("ResetLimitCount", {{"current", "1"}, {"max", "1"}}));
+    EXPECT_TRUE(once.purchaseButton->interactable);
+}
+
+TEST_F(ShopViewsTest, TheShopButtonOpensTheShopAtWhatItAdvertises) {
+    Start();
+    auto& button = *Ref(dynamic_cast<ShopNavigationButton*>(views().GetNavigationBar()->shopButton()));
+    button.ShowLimitedTimeBundle(Item("Sale1").get());
+    EXPECT_EQ(button.displayType, ShopNavigationButton::DisplayType::LimitedBundle);
+    button.Select();
+    Settle();
+    auto& shop = *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
+    const float saleY = shop.shopCategoryCellLayout->GetCell("DynamicSale")->node().localPosition().y;
+    EXPECT_FLOAT_EQ(shop.scrollRectContent->position().y, -30 - saleY);
+
+    button.ShowDefaultDisplay();
+    button.Select();
+    Settle();
+    EXPECT_FLOAT_EQ(shop.scrollRectContent->position().y, 0);
+}
+
+TEST_F(ShopViewsTest, LeavingTheShopMarksWhenTheSaleWasLastSeen) {
+    Start();
+    UserManager& user = UserManager::instance();
+    OpenShop();
+    game().Wait(10);
+    views().UnloadActiveScreen();
+    Settle();
+    const int seen = user.GetTimer(ShopManager::LAST_SEEN_DYNAMIC_SALE_KEY);
+    EXPECT_EQ(seen, TimeManager::instance().GetServerTime());
+
+    // Leaving another screen leaves the mark alone.
+    game().Wait(10);
+    views().LoadScreenByName("MoreScreen");
+    Settle();
+    views().UnloadActiveScreen();
+    Settle();
+    EXPECT_EQ(user.GetTimer(ShopManager::LAST_SEEN_DYNAMIC_SALE_KEY), seen);
+}
+
+} // namespace
