@@ -22,6 +22,7 @@ protected:
     IAPPlatformManagerTest() {
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test", R"({"bundles": [
             {"name": "Gems", "type": "Consumable", "androidProductId": "gems", "realMoneyValue": 499},
             {"name": "Castle", "type": "NonConsumable", "androidProductId": "castle", "realMoneyValue": 999}]})");
