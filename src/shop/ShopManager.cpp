@@ -6,6 +6,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "production/idle/IdleManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/statistics/StatisticManager.h"
 #include "rewards/RewardInterfaces.h"
@@ -319,9 +320,9 @@ bool ShopManager::TryDisplayDelayedNewDynamicShopItem() {
 
 bool ShopManager::TryDisplayDelayedInterstitial(std::map<GameMode, std::shared_ptr<IShopItemConfig>>& queue,
                                                 std::string_view suffix, std::string_view context) {
-    // Only on the bare gameboard.
+    // Only on the bare gameboard. An absence not yet credited comes first: its welcome shows over no other dialog.
     const ViewManager& views = ViewManager::instance();
-    if (views.activeScreen() || views.activeDialog())
+    if (views.activeScreen() || views.activeDialog() || IdleManager::instance().absencePending())
         return false;
     const auto found = queue.find(ModeOrCurrent(GameMode::None));
     if (found == queue.end())

@@ -1,7 +1,10 @@
 #include "support/GameTest.h"
 
 #include "engine/assets/Assets.h"
+#include "framework/game/GameManager.h"
 #include "framework/game/ManagerAction.h"
+#include "progression/prestige/PrestigeManager.h"
+#include "shop/ShopManager.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
@@ -64,12 +67,23 @@ void GameTest::Launch(Action beforeStart) {
 }
 
 void GameTest::PassTheSaleAnnouncement() {
-    // The shop's upkeep runs on the first frame after the start.
-    game().Step(2);
-    if (!ViewManager::instance().IsActiveDialog("SmartCategoryInterstitialDialog"))
+    const ShopManager& shop = ShopManager::instance();
+    const ViewManager& views = ViewManager::instance();
+    const auto queued = [&] {
+        return shop.GetShopItemForExpiredInterstitial() || shop.GetShopItemForNewInterstitial();
+    };
+    // Whatever comes first holds the announcement back: the test deals with it.
+    game().WaitUntil(
+        [&] {
+            return !queued() || views.activeDialog() || views.activeScreen() || !GameManager::IsReady() ||
+                   PrestigeManager::instance().resetting();
+        },
+        5);
+    if (!views.IsActiveDialog("SmartCategoryInterstitialDialog"))
         return;
+    game().Wait(0.5);
     EXPECT_TRUE(game().Run("tap CancelButton")) << output.str();
-    EXPECT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeDialog(); }));
+    EXPECT_TRUE(game().WaitUntil([&] { return !views.activeDialog(); }));
 }
 
 void GameTest::Quit() {

@@ -36,8 +36,8 @@ protected:
     void Quit();
     void Kill();
 
-    /// The first frames of a day on the bare board announce the shop's sale, once the tutorials let them; the player
-    /// closes the announcement. Nothing when there is none.
+    /// Once the tutorials let it, the day's first sight of the bare board announces the shop's sale, after the welcome
+    /// back of an absence: the player closes the announcement. Nothing when none is queued.
     void PassTheSaleAnnouncement();
 
     Playtest& game() { return m_game.value(); }

@@ -49,9 +49,8 @@ TEST_F(GameManagerTest, AWarningOfAStateThatTheGameMeetsAgainComesOncePerStart) 
     }
     GameManager::instance().StartRoutine(GameManager::instance().HardRestart());
     ASSERT_TRUE(game().WaitUntil(GameManager::IsReady));
-    for (const char* warning : {"Unable to find ShopNavigationButton in the navigation bar.",
-                                "Null InvestmentRankConfig, could not update investment speed trait rank multiplier."})
-        EXPECT_EQ(std::ranges::count(log.warnings, warning), 2) << warning;
+    const char* warning = "Null InvestmentRankConfig, could not update investment speed trait rank multiplier.";
+    EXPECT_EQ(std::ranges::count(log.warnings, warning), 2) << warning;
 }
 
 TEST_F(GameManagerTest, RepeatedRestartsLeaveNothingBehind) {

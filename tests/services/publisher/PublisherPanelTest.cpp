@@ -20,6 +20,7 @@ protected:
 // The settings' publisher button used to close the settings onto a panel that showed nothing and signed in at once.
 TEST_F(PublisherPanelTest, ShowsTheAccountOverTheGameAndSignsInOnlyAtTheTap) {
     Launch();
+    PassTheSaleAnnouncement();
     OpenPanel();
     ASSERT_TRUE(publisher().panel());
     EXPECT_FALSE(GameIsDrawn());

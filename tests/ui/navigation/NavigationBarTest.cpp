@@ -41,6 +41,7 @@ protected:
             {"name": "Hub", "Button": {"onClick": "MenuNavigationButton.OnClick"}, "MenuNavigationButton": {},
              "children": [{"name": "BackIcon"}]}]})";
         Launch();
+        PassTheSaleAnnouncement();
         bar = Template::Find("StallBar").Instantiate<NavigationBar>(&ViewManager::instance().canvasPanel()->node());
         bar->Populate(true);
         game().Step();
