@@ -78,7 +78,12 @@ protected:
 /// With the backend on, and with the saves in the device's preferences.
 class EventSaveTest : public UserEventManagerTest, public WithParamInterface<Platform> {
 protected:
-    EventSaveTest() { options.game.platform = GetParam(); }
+    EventSaveTest() {
+        options.game.platform = GetParam();
+        // The store's ids are Android's and the iPhone's: the editor could not sell the shipped subscriptions.
+        if (GetParam() == Platform::Editor)
+            SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
+    }
 };
 INSTANTIATE_TEST_SUITE_P(Storage, EventSaveTest, Values(Platform::Android, Platform::Editor));
 

@@ -15,7 +15,12 @@ using testing::AnyOf;
 /// With the backend and without it, for a fault that passes and one that stays.
 class FailingDiskTest : public SessionTest, public testing::WithParamInterface<std::tuple<Platform, Lasting>> {
 protected:
-    FailingDiskTest() { options.game.platform = std::get<Platform>(GetParam()); }
+    FailingDiskTest() {
+        options.game.platform = std::get<Platform>(GetParam());
+        // The store's ids are Android's and the iPhone's: the editor could not sell the shipped subscriptions.
+        if (options.game.platform == Platform::Editor)
+            SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
+    }
     ~FailingDiskTest() override {
         Kill();
         EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the preferences")));

@@ -7,10 +7,13 @@
 #include "shop/config/ShopItemKinds.h"
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
 #include "shop/interstitials/SmartCategoryInterstitialDialog.h"
+#include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
 #include "shop/popup/GameboardPopupManager.h"
+#include "shop/subscriptions/views/SubscriptionShopCells.h"
 #include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
 #include "shop/timewarp/TimeWarpDialog.h"
 #include "shop/views/SaleShopItemCell.h"
+#include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -151,6 +154,32 @@ TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndAndClosesOnlyW
     EXPECT_TRUE(std::ranges::any_of(events, [&](const Json& event) {
         return event["nav_element_content"].StringOr() == sale->GetName() + ":expired_bundle";
     }));
+}
+
+TEST_F(ShopOffersTest, TheSubscriptionOfferListsItsGroupsAndClosesOnceNoneOfTheirOffersIsLeft) {
+    // The shipped subscriptions, both of the group "SkipAds", offered until the flag "Held" is set.
+    SetConfig("shop_categories/Subscription", R"({"shopCategoryConfig": {"name": "Subscription"}, "shopItemsConfig": {
+        "commonValues": {"$type": "IAPRewardShopItemConfig", "category": "Subscription",
+                         "prereqs": [{"$type": "FlagPrerequisite", "key": "Held", "value": false}]},
+        "items": [{"$type": "IAPRewardShopItemConfig", "name": "VipWeekly", "overrideIAPBundleName": "VipWeekly"},
+                  {"$type": "IAPRewardShopItemConfig", "name": "VipMonthly", "overrideIAPBundleName": "VipMonthly"}]}})");
+    PatchConfig("ShopConfig", R"({"includedFileNames": {"Subscription": false}})");
+    Start();
+    for (const auto& groups : {std::vector<std::string>{"Other"}, std::vector<std::string>{"SkipAds"}}) {
+        auto* offer = DialogHelper::DisplaySubscriptionCategoryInterstitialDialog("Test", {}, false, groups);
+        ASSERT_NE(offer, nullptr);
+        game().Wait(0.1);
+        ASSERT_NE(offer->shopCategoryCell(), nullptr);
+        const auto shown = offer->shopCategoryCell()->subscriptionGroupCellLayout->GetCellIds();
+        EXPECT_EQ(shown, groups.front() == "SkipAds" ? groups : std::vector<std::string>{});
+        // An offer of no group on sale is gone at once.
+        game().Wait(1);
+        EXPECT_EQ(Top() != nullptr, !shown.empty());
+    }
+
+    UserManager::instance().SetFlag("Held", true);
+    game().Wait(0.6);
+    EXPECT_EQ(Top(), nullptr);
 }
 
 TEST_F(ShopOffersTest, TheTimeWarpDialogStaysOpenUntilThePurchaseSucceeds) {

@@ -22,9 +22,11 @@ private:
 
 TEST_F(ShopUpkeepTest, ACategoryWithoutItemsIsAnnouncedOnceASecond) {
     StartShop();
-    const auto& announced = Announced();
-    game().Wait(3);
-    EXPECT_THAT(announced, ElementsAre("Empty", "Empty", "Empty"));
+    auto& announced = Announced();
+    ASSERT_TRUE(game().WaitUntil([&] { return !announced.empty(); }, 2));
+    announced.clear();
+    game().Wait(2.5);
+    EXPECT_THAT(announced, ElementsAre("Empty", "Empty"));
 }
 
 TEST_F(ShopUpkeepTest, AQueuedSaleWaitsForTheBareBoardAndTheExpiredOneGoesFirst) {

@@ -7,6 +7,7 @@
 #include "framework/platform/SystemInfoHelper.h"
 #include "platform/store/StoreTypes.h"
 #include "rewards/IReward.h"
+#include "shop/config/PurchaseItemLimitResetConfig.h"
 #include "state/prerequisites/ComplexPrerequisite.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"

@@ -43,13 +43,12 @@ void SubscriptionCategoryInterstitialDialog::Populate(std::shared_ptr<ConfirmDia
         m_shopCategoryCell =
             subscriptionShopCategoryCellPrefab.Instantiate<SubscriptionShopCategoryCell>(shopItemContainer);
         if (m_shopCategoryCell)
-            m_shopCategoryCell->Populate(std::make_shared<SubscriptionShopCategoryCell::Options>(
-                SubscriptionShopCategoryCell::Options{.shopCategoryConfig = m_subscriptionCategoryConfig,
-                                                      .subscriptionGroupFilter =
-                                                          [options = m_dialogOptions](const std::string& group) {
-                                                              return options->ShowsGroup(group);
-                                                          },
-                                                      .showTitleBar = false}));
+            m_shopCategoryCell->Populate(
+                std::make_shared<SubscriptionShopCategoryCell::Options>(SubscriptionShopCategoryCell::Options{
+                    .shopCategoryConfig = m_subscriptionCategoryConfig,
+                    .subscriptionGroupFilter =
+                        [options = m_dialogOptions](const std::string& group) { return options->ShowsGroup(group); },
+                    .showTitleBar = false}));
     }
     SetActive(shopItemContainer, m_shopCategoryCell != nullptr, true);
 }

@@ -24,7 +24,6 @@ protected:
     IAPManagerTest() {
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}, "restoreTransactionsCooldown": 60})");
-        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test", R"({"bundles": [
             {"name": "Gems", "type": "Consumable", "androidProductId": "gems", "realMoneyValue": 499,
              "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]},

@@ -1,7 +1,10 @@
 #include "shop/iap/IAPPlatformManager.h"
 
 #include "engine/json/Json.h"
+#include "engine/scene/Template.h"
+#include "engine/widgets/Label.h"
 #include "shop/iap/IAPBundleConfig.h"
+#include "shop/iap/IAPBundleCostCell.h"
 #include "shop/iap/IAPManager.h"
 #include "support/GameTest.h"
 
@@ -19,6 +22,7 @@ protected:
     IAPPlatformManagerTest() {
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test", R"({"bundles": [
             {"name": "Gems", "type": "Consumable", "androidProductId": "gems", "realMoneyValue": 499},
             {"name": "Castle", "type": "NonConsumable", "androidProductId": "castle", "realMoneyValue": 999}]})");
@@ -59,13 +63,18 @@ TEST_F(IAPPlatformManagerTest, ASilentStoreHoldsTheStartForThreeSecondsAndIsTake
     EXPECT_TRUE(store().hasDeferredInitialization());
     EXPECT_FALSE(store().initialized());
     EXPECT_FALSE(IAPManager::instance().initialized());
-    EXPECT_EQ(IAPManager::instance().GetFormattedProductPrice("Gems"), "");
+    auto* cell = Template::Find("IAPBundleCostCell").Instantiate<IAPBundleCostCell>();
+    auto gems = std::make_shared<IAPBundleCostCell::CellData>();
+    gems->iapBundleName = "Gems";
+    cell->Populate(gems);
+    EXPECT_EQ(cell->costText->text, "");
+    EXPECT_EQ(cell->amount, 4.99);
 
     game().Wait(8);
     EXPECT_TRUE(IAPManager::instance().initialized());
     EXPECT_EQ(raised.store, 1);
     EXPECT_EQ(raised.purchases, 1);
-    EXPECT_EQ(IAPManager::instance().GetFormattedProductPrice("Gems"), "$4.99");
+    EXPECT_EQ(cell->costText->text, "$4.99") << "the cell takes the price once the store is up";
 }
 
 TEST_F(IAPPlatformManagerTest, AFailingStoreIsAskedAgainEveryTenSeconds) {

@@ -50,6 +50,7 @@ protected:
              "prereqs": [{"$type": "FlagPrerequisite", "key": "lit"}]}]}})");
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
         SetConfig("iap_bundles/Test",
                   R"({"bundles": [{"name": "Pouch", "type": "Consumable", "androidProductId": "pouch"}]})");
         PatchConfig(

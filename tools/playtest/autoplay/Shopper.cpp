@@ -32,8 +32,10 @@ Shopper::Shopper(Playtest& game, std::vector<std::string> shoppingList)
 }
 
 void Shopper::OnPurchaseComplete(const std::shared_ptr<IShopItemConfig>& item) {
-    if (item && m_bought.size() < m_list.size() && item->GetName() == m_list[m_bought.size()])
+    if (item && m_bought.size() < m_list.size() && item->GetName() == m_list[m_bought.size()]) {
         m_bought.push_back(item->GetName());
+        m_tapped = false;
+    }
 }
 
 Shopper::Turn Shopper::TakeTurn() {
@@ -55,22 +57,22 @@ Shopper::Turn Shopper::AnswerDialog() {
     BaseDialog* dialog = ViewManager::instance().activeDialog();
     if (!dialog || dialog->closing())
         return dialog ? Turn::Shopping : Turn::Waiting;
-    // What the purchase gave: once is enough.
-    if (const auto* done = dialog->As<PurchaseCompletedConfirmDialog>()) {
-        const Button* close = done->frame() ? done->frame()->closeButton.get() : done->closeButton.get();
-        if (!m_finger.Tap(close) && !m_finger.Tap(done->cancelButton))
-            m_game.PressBack();
-        return Turn::Shopping;
-    }
     if (const auto* chest = dialog->As<RewardsConfirmDialog>()) {
         if (!m_finger.Tap(chest->acceptButton) && !m_finger.Tap(chest->claimAllButton))
             m_finger.TapMiddleOfScreen();
         return Turn::Shopping;
     }
-    // A purchase's confirmation, from the shop.
-    if (const auto* question = dialog->As<ConfirmDialog>(); question && ShownShop())
+    const auto* question = dialog->As<ConfirmDialog>();
+    if (!question || !ShownShop())
+        return Turn::Waiting;
+    // The confirmation of the tap on an item is accepted. What the purchase gave, and the offer to buy once more,
+    // are closed: once is enough.
+    if (std::exchange(m_tapped, false) && !dialog->As<PurchaseCompletedConfirmDialog>())
         return m_finger.Tap(question->acceptButton) ? Turn::Shopping : Turn::Waiting;
-    return Turn::Waiting;
+    const Button* close = dialog->frame() ? dialog->frame()->closeButton.get() : dialog->closeButton.get();
+    if (!m_finger.Tap(close) && !m_finger.Tap(question->cancelButton))
+        m_game.PressBack();
+    return Turn::Shopping;
 }
 
 Shopper::Turn Shopper::TapItem(const std::string& name) {
@@ -88,5 +90,8 @@ Shopper::Turn Shopper::TapItem(const std::string& name) {
     }
     const ShopCategoryCell* category = screen->shopCategoryCellLayout->GetCell(item->GetCategory());
     const ShopItemCell* cell = category ? category->shopItemCellLayout->GetCell(name) : nullptr;
-    return cell && m_finger.Tap(cell->purchaseButton) ? Turn::Shopping : Turn::Waiting;
+    if (!cell || !m_finger.Tap(cell->purchaseButton))
+        return Turn::Waiting;
+    m_tapped = true;
+    return Turn::Shopping;
 }

@@ -34,4 +34,6 @@ private:
     Finger m_finger;
     std::vector<std::string> m_list;
     std::vector<std::string> m_bought;
+    /// An item's button was tapped, and its confirmation is still to come.
+    bool m_tapped = false;
 };
