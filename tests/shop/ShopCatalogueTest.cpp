@@ -1,3 +1,4 @@
+#include "framework/config/JsonUtil.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardLimitPrerequisite.h"
 #include "rewards/costs/ResourceCost.h"
@@ -176,6 +177,32 @@ TEST_F(ShopCatalogueTest, PlaytestCannotBuyACrateThatRestsAfterItsPurchase) {
     EXPECT_EQ(boxLine(), "Box\tCrates\tfree\tno") << "its cell waits an hour";
     game().Away(3600);
     EXPECT_EQ(boxLine(), "Box\tCrates\tfree\tyes");
+}
+
+TEST_F(ShopCatalogueTest, AnItemsActiveStateIsAConditionThatForcesTheItemsOwnConditions) {
+    StartShop();
+    const auto condition = [](const std::string& members) {
+        return FromJson<std::shared_ptr<IPrerequisite>>(
+            Json::Parse(fmt::format(R"({{"$type": "ShopItemActivePrerequisite"{}}})", members)),
+            {.rejectUnknown = true});
+    };
+    const auto active = condition(R"(, "name": "Gift")");
+    const auto inactive = condition(R"(, "name": "Gift", "active": false)");
+    EXPECT_TRUE(active->Check());
+    EXPECT_FALSE(inactive->Check());
+    EXPECT_FALSE(condition(R"(, "name": "Cellar")")->Check()) << "an item the shop does not have";
+    EXPECT_FALSE(condition(R"(, "active": false)")->Check());
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("Cannot check ShopItemActivePrerequisite; \"name\" field is not set."));
+
+    // Forcing writes the flag of the common condition that Gift shares with its category.
+    auto& forcible = dynamic_cast<IValidatable&>(*active);
+    EXPECT_TRUE(forcible.TryInvalidate());
+    EXPECT_TRUE(UserManager::instance().GetFlag("closed"));
+    EXPECT_FALSE(shop().IsShopItemActive(Item("Gift")));
+    EXPECT_TRUE(inactive->Check());
+    EXPECT_TRUE(forcible.TryValidate());
+    EXPECT_TRUE(shop().IsShopItemActive(Item("Gift")));
+    EXPECT_FALSE(forcible.TryValidate()) << "it is so already";
 }
 
 TEST(ShopCategoryTest, OnlyTheShopsOwnCategoriesAreDeepLinksIntoIt) {
