@@ -1,5 +1,9 @@
+#include "engine/assets/AssetSource.h"
+#include "framework/game/GameManager.h"
 #include "progression/statistics/StatisticManager.h"
 #include "shop/ShopTest.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
+#include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -62,6 +66,67 @@ TEST_F(ShopUpkeepTest, TheDailyResetClearsTheDayMarksAndRenewsTheBlackMarket) {
     EXPECT_FALSE(shop().GetDailyNewBundleDisplayedFlag());
     EXPECT_FALSE(shop().GetDailyExpiredBundleDisplayedFlag());
     EXPECT_THAT(announced, ElementsAre("BlackMarket"));
+}
+
+/// The live event "Fair", open now: the game of the test over again, but for a shop whose one stall sells a
+/// "Ribbon" once a day for 1 Premium.
+class ShopEventTest : public ShopUpkeepTest {
+protected:
+    static constexpr const char* FAIR = "001;fair_event";
+
+    ShopEventTest() {
+        Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
+        for (std::string domain :
+             {"abilities", "idle", "investments", "prestige", "traits", "trophies", "tutorials", "workers", "loot"}) {
+            const std::string name =
+                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
+            const std::string path = "data/config/" + name + ".json";
+            const auto text = files.contains(path) ? files[path] : ReadWholeFile(ProgramFolder() / "assets" / path);
+            if (text) {
+                SetConfig("user_events/Fair" + name, *text);
+                fair.Set(domain, "Fair" + name);
+            }
+        }
+        fair.Set("shop", "FairShopConfig");
+        SetConfig("user_events/FairShopConfig", R"({"includedFileNames": {"Stall": false}})");
+        SetConfig("shop_categories/Stall", R"({"shopCategoryConfig": {"name": "Stall"}, "shopItemsConfig": {"items": [
+            {"$type": "RewardShopItemConfig", "name": "Ribbon", "category": "Stall", "rewardSetOverride": "Coins",
+             "resourceCostName": "Premium", "resourceCostAmount": 1,
+             "purchaseCountReset": {"purchaseCountRefillLimit": 1, "refillPeriod": 86400}}]}})");
+        SetConfig("user_events/FairSession", R"({"defaultUser": {}})");
+        SetConfig("user_events/FairResources", R"({"resources": []})");
+        Json config = Json::MakeObject({{"prunePeriod", 86400}, {"unlockLevel", 0}});
+        config.Set("templates", Json::MakeArray()).Add(fair);
+        config.Set("schedules", Json::MakeArray())
+            .Add(Json::Parse(R"({"name": "001;fair_event", "templateName": "Fair", "prereqs": [
+                {"$type": "StartPrerequisite", "date": "2027-01-14 00:00:00"},
+                {"$type": "EndPrerequisite", "date": "2027-01-20 00:00:00"}]})"));
+        SetConfig("UserEventsConfig", config.Dump());
+    }
+
+    void Switch(Routine routine) {
+        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
+        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
+    }
+};
+
+TEST_F(ShopEventTest, ALiveEventSellsFromItsOwnShopAndCountsThePurchaseInBothSaves) {
+    StartShop();
+    Switch(GameManager::instance().SwitchModeToUserEvent(FAIR));
+    EXPECT_THAT(CategoryNames(), ElementsAre("Stall"));
+    EXPECT_EQ(Item("Lamp"), nullptr);
+    ASSERT_TRUE(Buy("Ribbon"));
+    UserManager& user = UserManager::instance();
+    EXPECT_EQ(user.GetCounter("Purchase_Ribbon"), 1);
+    EXPECT_EQ(user.GetCounter("Purchase_Ribbon", GameMode::Default), 1);
+    EXPECT_EQ(user.GetCounter("Ribbon_purchase_refill_counter"), 1);
+    EXPECT_FALSE(ResetPurchasableShoptemConfigHelper::CanBePurchase(
+        dynamic_cast<const IResetPurchasableShopItemConfig&>(*Item("Ribbon"))));
+
+    Switch(GameManager::instance().SwitchModeToDefault());
+    EXPECT_THAT(CategoryNames(), ElementsAre("Pair", "Empty", "Goods", "Attic"));
+    EXPECT_EQ(user.GetCounter("Purchase_Ribbon"), 1) << "the main game's count";
+    EXPECT_EQ(user.GetCounter("Ribbon_purchase_refill_counter"), 0) << "the limits stay in the event's save";
 }
 
 } // namespace
