@@ -256,6 +256,9 @@ TEST(ShippedShopTest, NumbersThatWouldMeanSomethingElseWhenLeftOutAreSet) {
             if (const Json* limits = record.Find("purchaseCountReset");
                 limits && (*limits)["purchaseCountLimit"].IntOr(0) > 0)
                 EXPECT_FALSE(ItemsOf((*limits)["startEndPrereqs"]["prereqs"]).empty()) << record["name"].Dump();
+            // A list of conditions without its operator passes nothing.
+            if (type == "ComplexPrerequisite")
+                EXPECT_TRUE(record.Find("operatorType")) << record.Dump();
             // Times are kept in 32 bits.
             if (type == "StartEndPrerequisite")
                 for (const char* date : {"start", "end"}) {
