@@ -158,6 +158,26 @@ TEST_F(ShopCatalogueTest, PlaytestListsWhatIsOnSaleWithItsPriceAndWhetherItCanBe
                             "Right\tPair\t1 Premium\tyes\n");
 }
 
+TEST_F(ShopCatalogueTest, PlaytestCannotBuyACrateThatRestsAfterItsPurchase) {
+    PatchConfig("ShopConfig", R"({"includedFileNames": {"Crates": false}})");
+    SetConfig("shop_categories/Crates", R"({"shopCategoryConfig": {"name": "Crates"}, "shopItemsConfig": {"items": [
+        {"$type": "PackRewardsShopItemConfig", "name": "Box", "category": "Crates", "cooldownTime": 3600,
+         "resourceCostName": "Premium"}]}})");
+    StartShop();
+    const auto boxLine = [this] {
+        output.str("");
+        EXPECT_TRUE(game().Run("shop"));
+        const std::string all = output.str();
+        const size_t start = all.find("Box\t");
+        return start == std::string::npos ? std::string() : all.substr(start, all.find('\n', start) - start);
+    };
+    EXPECT_EQ(boxLine(), "Box\tCrates\tfree\tyes");
+    ASSERT_TRUE(Buy("Box"));
+    EXPECT_EQ(boxLine(), "Box\tCrates\tfree\tno") << "its cell waits an hour";
+    game().Away(3600);
+    EXPECT_EQ(boxLine(), "Box\tCrates\tfree\tyes");
+}
+
 TEST(ShopCategoryTest, OnlyTheShopsOwnCategoriesAreDeepLinksIntoIt) {
     for (const char* name :
          {"BlackMarket", "DynamicSale", "Hidden", "CharacterCrates", "Premium", "Workers", "TimeWarp"})

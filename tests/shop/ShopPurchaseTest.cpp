@@ -131,6 +131,22 @@ TEST_F(ShopPurchaseTest, ALimitOfThreeHoldsForItsWindowAndCountsAgainInTheNext) 
     EXPECT_TRUE(shop().IsShopItemActive(Item("Candle")));
 }
 
+TEST_F(ShopPurchaseTest, TwoItemsOfOneLimitRecordCountOnOneCounterAndKeepTheirOwnTimes) {
+    StartShop();
+    ASSERT_TRUE(Buy("Left"));
+    game().Away(60);
+    ASSERT_TRUE(Buy("Right"));
+    UserManager& user = UserManager::instance();
+    EXPECT_EQ(user.GetCounter("Left_purchase_counter"), 2);
+    EXPECT_EQ(user.GetCounter("Right_purchase_counter"), 0);
+    EXPECT_EQ(Limits::GetLastPurchaseTimer(Purchasable("Left")), NOW);
+    EXPECT_NEAR(Limits::GetLastPurchaseTimer(Purchasable("Right")), NOW + 60, 1);
+    for (const char* name : {"Left", "Right"}) {
+        EXPECT_FALSE(Limits::CanBePurchase(Purchasable(name))) << name;
+        EXPECT_FALSE(shop().IsShopItemActive(Item(name))) << name;
+    }
+}
+
 TEST_F(ShopPurchaseTest, BuyingAgainAtOnceIsBoundByTheLimitAsTheFirstPurchaseIs) {
     StartShop();
     for (int purchase = 0; purchase < 3; ++purchase)

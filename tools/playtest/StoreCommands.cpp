@@ -6,8 +6,8 @@
 #include "playtest/Command.h"
 #include "rewards/costs/ResourceCost.h"
 #include "shop/ShopManager.h"
-#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/iap/IAPManager.h"
+#include "shop/views/ShopItemUIHelper.h"
 
 namespace {
 
@@ -51,10 +51,9 @@ std::string PriceOf(const IShopItemConfig& item) {
     return fmt::format("{} {}", StringUtil::FormatDouble(cost->GetAmount()), cost->resourceName);
 }
 
+/// As the item's cell offers it: affordable, within its limits, and not resting after a purchase.
 bool CanBeBought(const std::shared_ptr<IShopItemConfig>& item) {
-    const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(item.get());
-    return ShopManager::instance().CanPurchaseShopItem(item) &&
-           (!limited || ResetPurchasableShoptemConfigHelper::CanBePurchase(*limited));
+    return ShopManager::instance().CanPurchaseShopItem(item) && ShopItemUIHelper::CanBePurchasedNow(item.get());
 }
 
 const Command SHOP("shop",
