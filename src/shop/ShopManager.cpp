@@ -305,7 +305,10 @@ void ShopManager::ResetSmartWorkerCategory() {
                 found.value().erase(found.value().begin());
         }
     UserManager::instance().ResetSmartShopCategory(name);
-    if (const auto* market = dynamic_cast<const SmartWorkerCardShopCategoryConfig*>(GetShopCategoryConfig(name).get()))
+    // A day that rolls over while the game starts leaves the draw to the shop's own start-up, which is still to
+    // come: drawn now as well, the market would be built twice.
+    if (const auto* market = dynamic_cast<const SmartWorkerCardShopCategoryConfig*>(GetShopCategoryConfig(name).get());
+        market && m_initialized)
         RegisterBuilt(SmartShopSystemHelper::BuildSmartShopItemConfigs(*market), false);
     categoryResetEvent(name);
 }

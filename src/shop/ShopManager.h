@@ -154,7 +154,7 @@ public:
     void TryResetTimeBasedShopItems();
     /// The daily statistics reset: both day marks, and the black market.
     void ResetDailyItems();
-    /// Empties, clears and rebuilds the black market.
+    /// Empties, clears and rebuilds the black market; before the shop has started, its start-up builds it.
     void ResetSmartWorkerCategory();
     /// Whether an interstitial was opened.
     bool TryDisplayDelayedExpiredDynamicShopItem();

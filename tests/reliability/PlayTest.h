@@ -9,7 +9,10 @@
 /// The shipped game as a player gets it, tutorials and all.
 class PlayTest : public GameTest {
 protected:
-    PlayTest() { options.skipTutorials = false; }
+    PlayTest() {
+        options.skipTutorials = false;
+        AnnounceSalesAsShipped();
+    }
 
     /// Starts on the last level, with eight automated generators.
     void LaunchLateSave() {

@@ -4,6 +4,8 @@
 #include "production/investments/InvestmentManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/workers/WorkerManager.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ShopCategory.h"
 #include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
@@ -49,6 +51,16 @@ std::set<std::string> FinishedByTheQuit() {
     return flags;
 }
 
+/// The day's sale is announced by the launch that builds it while announcements are on; one built before the
+/// tutorials let them on, as the launch of the sitting that ends them, is announced by the next launch.
+std::set<std::string> AnnouncedByTheLaunch() {
+    const ShopManager& shop = ShopManager::instance();
+    const auto* sales = shop.GetShopItemConfigsInCategory(ShopCategory::DYNAMIC_SALE);
+    if (!shop.SaleBundleInterstitialEnabled() || !sales || sales->empty())
+        return {};
+    return {"/flags/" + std::string(ShopManager::DAILY_NEW_BUNDLE_DISPLAYED)};
+}
+
 /// What the play has just done that is worth quitting after.
 enum class Moment { None, Purchase, Prestige, LevelUp };
 
@@ -81,7 +93,8 @@ protected:
         game().SetFrameSeconds(1e-7);
         game().Step(10);
         Leaves before = Flatten(UserManager::instance().GetUser(GameMode::Default)->Serialize());
-        const std::set<std::string> finished = FinishedByTheQuit();
+        std::set<std::string> finished = FinishedByTheQuit();
+        finished.merge(AnnouncedByTheLaunch());
         QuitAndReadSave();
         const double quitTime = options.now;
         LaunchInNoTime();

@@ -116,6 +116,27 @@ TEST_F(BlackMarketTest, TheDrawnWorkersAndTheirPurchasesLastUntilTheMarketIsDraw
     EXPECT_EQ(models.front()->purchaseCount, 1);
 }
 
+TEST_F(BlackMarketTest, TheFirstLaunchOfANewDayDrawsTheMarketOnce) {
+    SetMarket(R"("maxItems": 2, "rarityToResourceCost": [{"rarity": "Common", "value": 40}],
+                 "rarityToMaxPurchases": [{"rarity": "Common", "value": 2}])");
+    Start();
+    const std::vector<std::string> first = Offered();
+    ASSERT_EQ(first.size(), 2u);
+    workers().SetWorkerLevel(first.front(), 1);
+    Give("Workers", 1000);
+    Buy(Item(first.front()));
+    Quit();
+
+    // The day rolls over while the game starts, before the shop has built its categories.
+    options.now += 86400;
+    Relaunch();
+    EXPECT_THAT(log.TakeWarnings(), Not(Contains(HasSubstr("duplicated item"))));
+    const std::vector<std::string> drawn = Offered();
+    ASSERT_EQ(drawn.size(), 2u);
+    for (const std::string& worker : drawn)
+        EXPECT_EQ(SmartShopSystemHelper::GetSmartShopItemPurchaseCount(*Item(worker)), 0) << worker;
+}
+
 TEST_F(BlackMarketTest, EveryPurchaseAddsTheSameSurchargeUntilTheLastOneAllowed) {
     SetMarket(R"("maxItems": 4, "rarityToResourceCost": [{"rarity": "Rare", "value": 500}],
                  "rarityToCostModifier": [{"rarity": "Rare", "value": 50}],

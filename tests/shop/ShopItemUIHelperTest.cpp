@@ -1,5 +1,6 @@
 #include "shop/views/ShopItemUIHelper.h"
 #include "content/text/LocalizationManager.h"
+#include "engine/widgets/Image.h"
 #include "rewards/packs/PackRewards.h"
 #include "rewards/views/RewardCell.h"
 #include "shop/config/ShopItemKinds.h"
@@ -65,6 +66,8 @@ TEST_F(ShopItemUIHelperTest, APacksRewardCardOpensItsPreviewWithTheCardsItSurely
     EXPECT_TRUE(preview->workersRewardCellLayout->node().activeSelf());
     EXPECT_EQ(preview->workersRewardCellLayout->GetCells().size(), 3u);
     EXPECT_FALSE(preview->resourcesRewardCellLayout->node().activeSelf()) << "the pack holds no resources";
+    EXPECT_TRUE(preview->chestPfxContainer->activeSelf()) << "an epic pack shows its closed chest";
+    EXPECT_FALSE(preview->rewardIcon->node().activeSelf());
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 #include "engine/layout/Layout.h"
 #include "engine/widgets/Button.h"
 #include "framework/time/TimeManager.h"
+#include "framework/time/TimeUtil.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopCategoryCell.h"
 #include "shop/views/ShopItemCell.h"
+#include "shop/views/ShopItemUIHelper.h"
 #include "shop/views/ShopNavigationButton.h"
 #include "shop/views/ShopScreen.h"
 #include "shop/views/ShopScreenProxyDialog.h"
@@ -135,6 +138,49 @@ TEST_F(ShopViewsTest, AnOfferToBuyAgainThatRanOutWhileOpenBuysNothing) {
     EXPECT_EQ(dynamic_cast<PurchasableShopItemConfig&>(*Item("Again")).GetCostTier(), 0);
 }
 
+TEST_F(ShopViewsTest, ACellBuysThroughItsConfirmationAndOffersARebuyableItemAgainUntilTheLimit) {
+    Start();
+    ShopScreen& shop = OpenShop();
+    ShopItemCell& cell = *Ref(shop.shopCategoryCellLayout->GetCell("Warps")->shopItemCellLayout->GetCell("Again"));
+    int taps = 0;
+    Tracked listener;
+    listener.Listen(cell.onPurchaseEvent, [&taps](ShopItemCell&) { ++taps; });
+    ResourceManager& resources = ResourceManager::instance();
+    const auto premium = [&resources] { return resources.GetResourceAmount("Premium"); };
+    const auto confirmation = [] { return dynamic_cast<PurchaseStartConfirmDialog*>(views().activeDialog()); };
+
+    // Closing the first confirmation buys nothing, but the tap was made.
+    cell.OnPurchase();
+    Settle();
+    ASSERT_NE(confirmation(), nullptr);
+    confirmation()->OnCloseButtonClick();
+    Settle();
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(premium(), 1000);
+
+    cell.OnPurchase();
+    Settle();
+    confirmation()->OnAcceptButtonClick();
+    Settle();
+    EXPECT_EQ(premium(), 990);
+    PurchaseStartConfirmDialog* again = confirmation();
+    ASSERT_NE(again, nullptr) << "a rebuyable item is offered again at once";
+    EXPECT_EQ(again->options()->titleText, Text("ConfirmTitle_PurchaseAgain"));
+    again->OnAcceptButtonClick();
+    Settle();
+    EXPECT_EQ(premium(), 985) << "at the next tier's half price, with no further confirmation";
+
+    // The limit of two is reached: the offer only closes, and takes the price back to its first tier.
+    PurchaseStartConfirmDialog* done = confirmation();
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->options()->titleText, Text("ConfirmTitle_RePurchaseCompleted"));
+    EXPECT_FALSE(done->options()->acceptButtonVisible);
+    done->OnCloseButtonClick();
+    Settle();
+    EXPECT_EQ(dynamic_cast<PurchasableShopItemConfig&>(*Item("Again")).GetCostTier(), 0);
+    EXPECT_EQ(taps, 2);
+}
+
 TEST_F(ShopViewsTest, TheProxyDialogClosesWhenTheShopMayNotBeLinkedTo) {
     options.skipTutorials = false;
     Start();
@@ -252,6 +298,40 @@ TEST_F(ShopViewsTest, LeavingTheShopMarksWhenTheSaleWasLastSeen) {
     views().UnloadActiveScreen();
     Settle();
     EXPECT_EQ(user.GetTimer(ShopManager::LAST_SEEN_DYNAMIC_SALE_KEY), seen);
+}
+
+/// The shop as it ships.
+class ShippedShopViewsTest : public InterfaceTest {};
+
+TEST_F(ShippedShopViewsTest, AFreeCrateOpensInTheRewardsDialogAndThenSaysWhenItIsFreeAgain) {
+    Start();
+    views().LoadScreen<ShopScreen>();
+    game().Wait(0.5);
+    auto& shop = *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
+    ShopItemCell& wooden =
+        *Ref(shop.shopCategoryCellLayout->GetCell("CharacterCrates")->shopItemCellLayout->GetCell("Wooden"));
+    ASSERT_TRUE(wooden.purchaseButton->interactable);
+
+    wooden.OnPurchase();
+    game().Wait(0.5);
+    auto* confirmation = dynamic_cast<ConfirmDialog*>(views().activeDialog());
+    ASSERT_NE(confirmation, nullptr) << "a crate is confirmed first";
+    confirmation->OnAcceptButtonClick();
+    game().Wait(0.5);
+    const auto* opened = dynamic_cast<RewardsConfirmDialog*>(views().activeDialog());
+    ASSERT_NE(opened, nullptr);
+    const auto& options = dynamic_cast<const RewardsConfirmDialog::Options&>(*opened->options());
+    EXPECT_TRUE(options.chestPrefab);
+    EXPECT_EQ(options.chestPrefab, ShopItemUIHelper::GetChestPrefab(wooden.shopItemConfig().get()));
+    EXPECT_FALSE(options.rewards.empty());
+    views().CloseAllDialogs();
+    game().Wait(1.5);
+
+    // Four hours less the seconds waited, in hours and minutes.
+    const std::string remaining = TimeUtil::FormatCalendarRemaining(4 * 3600 - 2, 2, true);
+    EXPECT_EQ(wooden.description->text,
+              LocalizationManager::instance().GetText("FreeShopItem_Cooldown", {{"time", remaining}}));
+    EXPECT_FALSE(wooden.purchaseButton->interactable);
 }
 
 } // namespace

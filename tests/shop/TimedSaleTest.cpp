@@ -1,5 +1,9 @@
+#include "progression/cards/RandomWorkerCardRewards.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/WorkerCardReward.h"
 #include "shop/SmartShopTest.h"
+#include "shop/config/ShopItemKinds.h"
 #include "shop/iap/IAPShopItemConfig.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
 #include "shop/smart/DynamicShopItemConfigs.h"
@@ -18,6 +22,19 @@ constexpr const char* RUN = R"("dynamicBundleItems": [{"name": "Run", "duration"
      "durationTime": 7200, "cooldownTime": 1800}]}])";
 
 constexpr int MINUTE = 60;
+
+/// Resources and cards with their amounts, other rewards by their kind.
+std::vector<std::string> Listed(const Rewards& rewards) {
+    std::vector<std::string> listed;
+    for (const auto& reward : rewards)
+        if (const auto* resource = reward->As<ResourceReward>())
+            listed.push_back(fmt::format("{} {:g}", resource->resourceName, resource->amount));
+        else if (const auto* cards = reward->As<WorkerCardReward>())
+            listed.push_back(fmt::format("{} {}", cards->workerName, cards->count));
+        else
+            listed.push_back(reward->className());
+    return listed;
+}
 
 } // namespace
 
@@ -204,5 +221,65 @@ TEST_F(TimedSaleTest, ASaleWithAConverterIsSoldForRealMoneyOnTheSameWindow) {
     EXPECT_EQ(item->GetEconomyEventContext(), "DynamicBundle");
     EXPECT_TRUE(std::dynamic_pointer_cast<DynamicRewardsShopItemConfig>(item->internalShopItemConfig));
     EXPECT_EQ(SmartShopSystemHelper::GetRemainingActiveTimer(*item), Window("A")->activeStartTimestamp + 3600 - Now());
+    log.TakeWarnings();
+}
+
+TEST_F(TimedSaleTest, AnIncludedItemAddsItsRewardsAndItsPriceWhileCardsDrawnAtRandomAreNotPriced) {
+    Start();
+    auto lamp = std::make_shared<RewardShopItemConfig>();
+    lamp->name = "Lamp";
+    lamp->category = "Extras";
+    lamp->rewardSetOverride = "Crumbs";
+    lamp->resourceCostName = "Premium";
+    lamp->resourceCostAmount = 40;
+    shop().AddShopItemConfig(lamp);
+
+    DynamicPriceSmartShopSaleConfig sale;
+    sale.name = "Bundle";
+    sale.rewardSet = "Coins";
+    sale.resourceNameCost = "Premium";
+    sale.offerValue = 2;
+    sale.includedShopItemNames = {"Lamp", "Nowhere"};
+    EXPECT_TRUE(sale.CanBuildNewShopItemConfig(nullptr));
+    Rewards rewards = sale.BuildBaseRewards(nullptr);
+    rewards.push_back(std::make_shared<WorkerCardRangeReward>("Bram", 1, 3));
+    const auto item = sale.BuildShopItemConfig(SALE, rewards, nullptr);
+    ASSERT_TRUE(item);
+    // "Coins" are worth 10, the lamp 40, and the two halved.
+    EXPECT_EQ(fmt::format("{} {:g}", item->resourceCostName, item->resourceCostAmount), "Premium 25");
+    EXPECT_THAT(Listed(item->GetRewards()), ElementsAre("Points 1000", "WorkerCardRangeReward", "Points 150"));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("WorkerCardRangeReward cannot be appreciate it correctly")));
+}
+
+TEST_F(TimedSaleTest, AWorkerSaleSellsWhatAutomationAsksOfTheWorkersNearestToIt) {
+    SetConfig("workers/Test", R"([{"name": "Bram", "rarity": "Common"}, {"name": "Hazel", "rarity": "Common"},
+        {"name": "Tilly", "rarity": "Common"}, {"name": "Corin", "rarity": "Rare"}])");
+    SetLevels({R"("investments": [{"name": "Market"},
+        {"name": "Storehouse", "automation": {"unlockCost": 100, "workerLevels": {"Corin": 2}}},
+        {"name": "Sawmill", "automation": {"unlockCost": 100, "workerLevels": {"Bram": 2, "Hazel": 2}}},
+        {"name": "Windmill", "automation": {"unlockCost": 100, "workerLevels": {"Tilly": 2}}}])",
+               ""});
+    Start();
+    // Automation asks level 2 of each: Bram lacks one level, Corin and Hazel two, Tilly none.
+    workers().SetWorkerLevel("Bram", 1);
+    workers().SetWorkerLevel("Tilly", 2);
+    struct Case {
+        int maxWorkers, minWorkerLevelDelta;
+        bool addWorkersResources;
+        std::vector<std::string> rewards;
+    };
+    // Level 2 takes 3 cards from none and 2 from level 1, and a Common 10 "Workers" from either; a Rare has no price.
+    const std::vector<Case> cases = {{2, 0, true, {"Points 150", "Bram 2", "Corin 3", "Workers 10"}},
+                                     {3, 1, false, {"Points 150", "Corin 3", "Hazel 3"}},
+                                     {0, 0, true, {"Points 150"}}};
+    for (const Case& c : cases) {
+        DynamicWorkerRewardSmartShopSaleConfig sale;
+        sale.rewardSet = "Crumbs";
+        sale.maxWorkers = c.maxWorkers;
+        sale.minWorkerLevelDelta = c.minWorkerLevelDelta;
+        sale.addWorkersResources = c.addWorkersResources;
+        EXPECT_THAT(Listed(sale.BuildBaseRewards(nullptr)), UnorderedElementsAreArray(c.rewards)) << c.maxWorkers;
+    }
+    EXPECT_THAT(Listed(RewardHelper::GetRewardsFromRewardSet("Crumbs")), ElementsAre("Points 150"));
     log.TakeWarnings();
 }

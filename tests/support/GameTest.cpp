@@ -56,6 +56,13 @@ void GameTest::PatchConfig(const std::string& name, const std::string& json) {
     files[path] = config.Dump();
 }
 
+void GameTest::AnnounceSalesAsShipped() {
+    const Json shipped =
+        Json::Parse(ReadWholeFile(ProgramFolder() / "assets" / ConfigPath("ShopConfig")).value_or("{}"));
+    const Json* prereqs = shipped.Find("saleBundleInterstitialPrereqs");
+    PatchConfig("ShopConfig", R"({"saleBundleInterstitialPrereqs": )" + (prereqs ? prereqs->Dump() : "null") + "}");
+}
+
 void GameTest::Launch(Action beforeStart) {
     Quit();
     options.beforeStart = [this, beforeStart] {

@@ -29,6 +29,9 @@ protected:
     /// Merges objects, member by member, into a file of "data/config"; null removes a member.
     void PatchConfig(const std::string& name, const std::string& json);
 
+    /// The timed sale announces itself as it does for a player, not only in the tests that are about it.
+    void AnnounceSalesAsShipped();
+
     /// Quits a game that is running, and starts one at that moment. Returns once it is ready or an alert holds it.
     /// `beforeStart` may use the services.
     void Launch(Action beforeStart = {});

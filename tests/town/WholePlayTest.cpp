@@ -18,7 +18,10 @@ constexpr double MINUTE = 60, HOUR = 60 * MINUTE, DAY = 24 * HOUR;
 
 class WholePlayTest : public GameTest {
 protected:
-    WholePlayTest() { options.skipTutorials = false; }
+    WholePlayTest() {
+        options.skipTutorials = false;
+        AnnounceSalesAsShipped();
+    }
 
     static PrestigeManager& prestige() { return PrestigeManager::instance(); }
     static int automatedGenerators() {

@@ -23,7 +23,10 @@ namespace {
 
 class FirstTimeTutorialsTest : public GameTest {
 protected:
-    FirstTimeTutorialsTest() { options.skipTutorials = false; }
+    FirstTimeTutorialsTest() {
+        options.skipTutorials = false;
+        AnnounceSalesAsShipped();
+    }
 
     static bool IsFinished() { return TutorialManager::instance().IsFTUEFinished(); }
 

@@ -9,6 +9,8 @@
 #include "framework/game/GameManager.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
+#include "production/idle/IdleManager.h"
+#include "shop/ShopManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -33,14 +35,25 @@ void ReturnToBoard(Playtest& game) {
     views.CloseAllDialogs();
 }
 
-/// They would talk over the pictures, and hide parts of the bars.
+/// The day's sale announcement comes on the first bare board, once the absence is credited; it would stand in the
+/// first picture's place.
+void PassTheSaleAnnouncement(Playtest& game) {
+    const ShopManager& shop = ShopManager::instance();
+    game.WaitUntil([&] { return !IdleManager::instance().absencePending(); }, 5);
+    game.WaitUntil([&] { return !shop.GetShopItemForExpiredInterstitial() && !shop.GetShopItemForNewInterstitial(); },
+                   5);
+    ReturnToBoard(game);
+}
+
+/// They would talk over the pictures, and hide parts of the bars; so would the sale announcement.
 void LeaveTutorials(Playtest& game) {
     if (TutorialManager::instance().IsFTUEFinished())
-        return;
+        return PassTheSaleAnnouncement(game);
     TutorialManager::instance().SkipAllTutorials();
     GameManager& manager = GameManager::instance();
     const RoutineHandle restart = manager.StartRoutine(manager.SoftRestart());
     game.WaitUntil([&] { return !restart.running(); });
+    PassTheSaleAnnouncement(game);
 }
 
 /// The dialog or screen in front; null for the board.
