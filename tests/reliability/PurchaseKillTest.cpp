@@ -35,6 +35,8 @@ enum class Moment {
 /// What the victim has got to, in memory that it shares with the test.
 struct Report {
     std::atomic<bool> atMoment = false;
+    /// It never got there, and was killed all the same.
+    std::atomic<bool> timedOut = false;
     std::atomic<double> now = 0;
 };
 
@@ -79,8 +81,9 @@ protected:
                                          ? HasTransactionIn(local().store, LedgerState::Unconfirmed)
                                      : moment == Moment::Granted ? grantedNow
                                                                  : grantedNow && !iap.HasPendingPurchase();
-                // A purchase that the store refuses, or one that never gets there, is killed all the same.
-                report.atMoment = report.atMoment || reached || frame > 600;
+                // A purchase that never gets there is killed all the same, and the round fails.
+                report.timedOut = report.timedOut || (!reached && frame > 600);
+                report.atMoment = report.atMoment || reached || report.timedOut;
                 game().Wait(Playtest::FRAME);
                 report.now = game().clock().UnixTime();
             }
@@ -91,6 +94,7 @@ protected:
     /// False when the victim ended in any other way.
     bool PlayAndKill(Moment moment) {
         report.atMoment = false;
+        report.timedOut = false;
         const int latencyFrames = m_random.Range(1, 40);
         const pid_t victim = fork();
         if (victim == 0)
@@ -148,6 +152,7 @@ TEST_F(PurchaseKillTest, EveryConfirmedTransactionIsGrantedOnceAndNothingGranted
     for (int round = 0; round < (IsLongRun() ? 100 : 8); ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(PlayAndKill(Moment(round % int(Moment::Count))));
+        EXPECT_FALSE(report.timedOut) << "the purchase never reached the moment of its kill";
         ExpectLedgerAndSaveAgree();
         if (HasFailure())
             break;

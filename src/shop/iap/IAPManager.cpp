@@ -97,7 +97,9 @@ Routine IAPManager::Initialize() {
         SetRealMoneySpentCounter(CalculateRealMoneySpent(GameMode::Default) +
                                      CalculateRealMoneySpent(GameMode::UserEvent),
                                  GameMode::Default);
-        SetRealMoneySpentCounter(CalculateRealMoneySpent(GameMode::UserEvent), GameMode::UserEvent);
+        // Without an event's save there is nothing to count there, nor anywhere to keep the count.
+        if (UserManager::instance().GetCounters(GameMode::UserEvent))
+            SetRealMoneySpentCounter(CalculateRealMoneySpent(GameMode::UserEvent), GameMode::UserEvent);
     }
     Log::Warning("IAP Store Promotion is disabled in iap.json");
     m_products = store.GetProducts();

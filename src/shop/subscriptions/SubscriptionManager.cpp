@@ -26,14 +26,19 @@ std::optional<DateTime> DateOrNone(DateTime date) {
     return date.unixSeconds == 0 ? std::nullopt : std::optional(date);
 }
 
-/// The term that the configuration gives a record, counted from its start.
-void ApplyConfiguredTerm(SubscriptionModel& model, const SubscriptionConfig& config) {
-    model.isActive = true;
-    model.isAutoRenewing = false;
+/// The end of the term that the configuration gives a record, counted from its start.
+void ApplyConfiguredExpiry(SubscriptionModel& model, const SubscriptionConfig& config) {
     if (model.startTime <= 0)
         model.startTime = ServerTimeNow();
     if (!model.expireDate)
         model.expireDate = DateTime{static_cast<double>(int64_t{model.startTime} + config.duration)};
+}
+
+/// The term that the configuration gives a record, which runs and is not renewed.
+void ApplyConfiguredTerm(SubscriptionModel& model, const SubscriptionConfig& config) {
+    model.isActive = true;
+    model.isAutoRenewing = false;
+    ApplyConfiguredExpiry(model, config);
 }
 
 } // namespace
@@ -326,7 +331,7 @@ void SubscriptionManager::UpdateSubscriptionModels() {
                        "the associated SubscriptionConfig's duration, which may result in an expire date that differs "
                        "from the what shows on the user's receipt.",
                        config->name);
-            ApplyConfiguredTerm(*model, *config);
+            ApplyConfiguredExpiry(*model, *config);
         }
         if (now > *model->expireDate)
             expired.push_back(config);

@@ -238,6 +238,8 @@ TEST_F(IAPManagerTest, ARestoreWithinItsCooldownIsAnsweredNoAtOnce) {
 TEST_F(IAPManagerTest, TheMoneySpentIsWorkedOutFromTheBundleCountersOfAnOlderSave) {
     LaunchWithStore([] { StoredSave::Write(R"({"counters": {"IAPPurchase_Gems": 2, "IAPPurchase_Chest": 1}})"); });
     EXPECT_EQ(iap().GetRealMoneySpentCounter(GameMode::Default), 2 * 499 + 99);
+    // With no event played there is no event's count to write.
+    EXPECT_THAT(log.TakeWarnings(), Not(Contains(HasSubstr("Cannot set counter"))));
 }
 
 } // namespace

@@ -6,7 +6,10 @@
 #include "shop/iap/IAPBundleConfig.h"
 #include "shop/iap/IAPBundleCostCell.h"
 #include "shop/iap/IAPManager.h"
+#include "shop/subscriptions/SubscriptionManager.h"
+
 #include "support/GameTest.h"
+#include <ranges>
 
 using namespace testing;
 
@@ -149,6 +152,64 @@ TEST(ReceiptTest, OnlyAReceiptWithEverythingTheSubscriptionReaderNeedsCanBeRead)
     };
     for (const auto& [receipt, readable] : cases)
         EXPECT_EQ(IAPPlatformManager::IsProductAvailableForSubscriptionManager(receipt), readable) << receipt;
+}
+
+/// Two subscriptions of one group, each sold by its own bundle.
+class IAPSubscriptionStoreTest : public GameTest {
+protected:
+    IAPSubscriptionStoreTest() {
+        SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
+        SetConfig("iap_bundles/Test", R"({"bundles": [
+            {"name": "WeeklyBundle", "type": "Subscription", "androidProductId": "weekly",
+             "rewards": [{"$type": "SubscriptionReward", "name": "Weekly"}]},
+            {"name": "MonthlyBundle", "type": "Subscription", "androidProductId": "monthly",
+             "rewards": [{"$type": "SubscriptionReward", "name": "Monthly"}]}]})");
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": [
+            {"name": "Weekly", "subscriptionGroup": "SkipAds", "shopItemConfigName": "WeeklyBundle",
+             "duration": 604800},
+            {"name": "Monthly", "subscriptionGroup": "SkipAds", "shopItemConfigName": "MonthlyBundle",
+             "duration": 2592000}]})");
+        files["data/store/catalog.json"] = R"({"products": {
+            "org.thornkeep.game.weekly": {"price": 4.99, "term": 604800},
+            "org.thornkeep.game.monthly": {"price": 14.99, "term": 2592000}}})";
+        Launch([this] { local().store.answer = SheetAnswer::Buy; });
+        game().WaitUntil([] { return IAPPlatformManager::instance().initialized(); }, 5);
+    }
+
+    void Buy(const std::string& bundleName) {
+        IAPManager::instance().Purchase(bundleName, "Test", {});
+        game().WaitUntil([] { return !IAPManager::instance().HasPendingPurchase(); }, 10);
+        game().Wait(0.5);
+    }
+
+    std::string State(const std::string& productId) {
+        const auto ledger = local().store.Ledger();
+        const auto found = std::ranges::find(ledger | std::views::reverse, productId, &StoreTransaction::productId);
+        return found == (ledger | std::views::reverse).end() ? "" : std::string(GetLedgerStateName(found->state));
+    }
+
+    static constexpr const char* WEEKLY = "org.thornkeep.game.weekly";
+    static constexpr const char* MONTHLY = "org.thornkeep.game.monthly";
+};
+
+TEST_F(IAPSubscriptionStoreTest, ASubscriptionReplacesTheRunningOneOfItsGroupAndItsTermsAreKeptWhileItRuns) {
+    IAPPlatformManager& platform = IAPPlatformManager::instance();
+    SubscriptionManager& subscriptions = SubscriptionManager::instance();
+    Buy("WeeklyBundle");
+    ASSERT_TRUE(subscriptions.IsSubscriptionActive("Weekly"));
+    EXPECT_EQ(State(WEEKLY), "owned");
+    // The confirmation read the terms from the store.
+    const SubscriptionInfo* weekly = platform.GetCurrentSubscriptionInfo(WEEKLY);
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_EQ(weekly->subscribed, StoreFlag::True);
+
+    Buy("MonthlyBundle");
+    EXPECT_EQ(State(WEEKLY), "replaced") << "bought through the store's replacement, not beside it";
+    EXPECT_EQ(State(MONTHLY), "owned");
+    EXPECT_TRUE(subscriptions.IsSubscriptionActive("Monthly"));
+    EXPECT_FALSE(subscriptions.IsSubscriptionActive("Weekly"));
+    EXPECT_EQ(platform.GetCurrentSubscriptionInfo(WEEKLY), nullptr) << "the ended one's terms are forgotten";
+    EXPECT_NE(platform.GetCurrentSubscriptionInfo(MONTHLY), nullptr);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "framework/config/JsonUtil.h"
 #include "production/boosts/EffectManager.h"
+#include "shop/iap/IAPManager.h"
+#include "shop/iap/IAPPlatformManager.h"
 #include "shop/subscriptions/SubscriptionHelper.h"
 #include "shop/subscriptions/SubscriptionReward.h"
 #include "shop/subscriptions/SubscriptionTest.h"
@@ -108,15 +110,32 @@ TEST_F(SubscriptionManagerTest, ALapsedSubscriptionBoughtAgainRunsAFreshTermAtOn
     EXPECT_EQ(SubscriptionHelper::GetSkipAdsSubscriptionTier(), "Weekly");
 }
 
+TEST_F(SubscriptionManagerTest, TheStoreForgetsWhatItToldOfASubscriptionOnceItEnds) {
+    const IAPPlatformManager& store = IAPPlatformManager::instance();
+    const std::string weekly = Config("Weekly").GetProductId();
+    local().store.answer = SheetAnswer::Buy;
+    IAPManager::instance().Purchase("WeeklyBundle", "Test", {});
+    game().Wait(1);
+    ASSERT_NE(store.GetCurrentSubscriptionInfo(weekly), nullptr) << "the confirmation reads the store's word";
+
+    subscriptions().StartSubscription("Weekly");
+    EXPECT_NE(store.GetCurrentSubscriptionInfo(weekly), nullptr) << "a subscription that runs keeps it";
+    subscriptions().StartSubscription("Monthly");
+    EXPECT_THAT(modified, ElementsAre("Weekly", "Weekly", "Monthly"));
+    EXPECT_EQ(store.GetCurrentSubscriptionInfo(weekly), nullptr);
+}
+
 TEST_F(SubscriptionManagerTest, WithoutTheStoresWordATermEndsAsConfigured) {
     const SubscriptionConfig& weekly = Config("Weekly");
     subscriptions().StartSubscription(weekly);
     const int start = Now();
     subscriptions().GetSubscription(weekly)->expireDate.reset();
+    subscriptions().GetSubscription(weekly)->isAutoRenewing = true;
     Pass(DAY);
     subscriptions().UpdateSubscriptionModels();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(R"x(An active subscription "(Weekly)" has no expire date)x")));
     EXPECT_EQ(subscriptions().GetSubscription(weekly)->expireDate, DateTime{start + 604800.0});
+    EXPECT_TRUE(subscriptions().GetSubscription(weekly)->isAutoRenewing) << "only the expiry is made up";
 
     Pass(6 * DAY + 1);
     subscriptions().UpdateSubscriptionModels();

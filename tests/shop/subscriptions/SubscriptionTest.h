@@ -35,6 +35,10 @@ protected:
             {"name": "Monthly", "subscriptionGroup": "SkipAds", "shopItemConfigName": "MonthlyBundle",
              "duration": 2592000, "valueCalloutPercentage": 40},
             {"name": "Solo", "shopItemConfigName": "SoloBundle", "duration": 100}]})");
+        files["data/store/catalog.json"] = R"({"products": {
+            "org.thornkeep.game.weekly": {"price": 4.99, "term": 604800},
+            "org.thornkeep.game.monthly": {"price": 14.99, "term": 2592000},
+            "org.thornkeep.game.solo": {"price": 0.99, "term": 100}}})";
         SetConfig("ItemsConfig", R"({"items": [{"name": "Ring", "type": "Simple", "limit": 5,
             "effects": [{"$type": "MultiplyTraitEffect", "trait": "Luck", "multiple": 2}]}]})");
         Launch();

@@ -1,6 +1,8 @@
 #include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
+#include "shop/config/ShopCategory.h"
 #include "shop/subscriptions/SubscriptionManager.h"
+#include "shop/views/ShopScreen.h"
 #include "ui/core/ViewManager.h"
 #include "ui/inventory/InventoryDialog.h"
 
@@ -20,6 +22,13 @@ const GalleryEntry SUBSCRIPTION_INVENTORY("InventoryDialog_Subscriptions", [](Pl
             model->collectionTimes[0] = model->startTime;
     }
     ViewManager::instance().StackDialog<InventoryDialog>(false);
+});
+
+/// The shop at its subscriptions, with their fine print.
+const GalleryEntry SUBSCRIPTION_SHOP("ShopScreen_Subscriptions", [](Playtest& game) {
+    ViewManager::instance().LoadScreen<ShopScreen>(
+        [](BaseScreen& screen) { static_cast<ShopScreen&>(screen).MoveToShopCategory(ShopCategory::SUBSCRIPTION); });
+    game.Wait(1.5);
 });
 
 } // namespace
