@@ -281,6 +281,23 @@ TEST_F(ShopViewsTest, TheShopButtonOpensTheShopAtWhatItAdvertises) {
     EXPECT_FLOAT_EQ(shop.scrollRectContent->position().y, 0);
 }
 
+TEST_F(ShopViewsTest, ALinkToACategoryOpensTheShopThereWhateverTheShopButtonAdvertises) {
+    Start();
+    auto& button = *Ref(dynamic_cast<ShopNavigationButton*>(views().GetNavigationBar()->shopButton()));
+    button.ShowLimitedTimeBundle(Item("Sale1").get());
+    // Once as the screen is first built, once as it comes back from the cache.
+    for (int visit = 0; visit < 2; ++visit) {
+        DeepLinkHelper::LoadShopScreen("Crates");
+        Settle();
+        auto& shop = *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
+        const float cratesY = shop.shopCategoryCellLayout->GetCell("Crates")->node().localPosition().y;
+        EXPECT_FLOAT_EQ(shop.scrollRectContent->position().y, -30 - cratesY) << "visit " << visit;
+        EXPECT_TRUE(button.isSelected());
+        views().UnloadActiveScreen();
+        Settle();
+    }
+}
+
 TEST_F(ShopViewsTest, LeavingTheShopMarksWhenTheSaleWasLastSeen) {
     Start();
     UserManager& user = UserManager::instance();

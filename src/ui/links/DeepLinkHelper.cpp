@@ -32,7 +32,8 @@ void Open(const char* screenName, NavigationRole role, ViewManager::ScreenCallba
     AudioManager::instance().PlayEffect("UI_Woosh");
 
     if (NavigationBar* bar = views.GetNavigationBar()) {
-        bar->SelectNavigationButton(bar->GetNavigationButton(role));
+        // Only marked: a button's own selection opens its screen again, at a place of its choosing.
+        bar->MarkNavigationButtonSelected(bar->GetNavigationButton(role));
         bar->CloseIfOpen();
     }
 }

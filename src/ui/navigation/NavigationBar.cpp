@@ -171,6 +171,14 @@ void NavigationBar::SelectNavigationButton(BaseNavigationButton* button) {
     m_selectedButton = button;
 }
 
+void NavigationBar::MarkNavigationButtonSelected(BaseNavigationButton* button) {
+    if (!button || IsAnimating())
+        return;
+    ForgetSelection();
+    button->BaseNavigationButton::Select();
+    m_selectedButton = button;
+}
+
 void NavigationBar::ForgetSelection() {
     if (BaseNavigationButton* button = std::exchange(m_selectedButton, nullptr))
         button->Deselect(false);

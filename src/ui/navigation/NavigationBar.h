@@ -27,6 +27,8 @@ public:
     void CloseIfOpen();
     /// Opens the button's screen or dialog.
     void SelectNavigationButton(BaseNavigationButton* button);
+    /// Shows the button as the selected one, for a screen that is opened by other means.
+    void MarkNavigationButtonSelected(BaseNavigationButton* button);
 
     void OnNavigationButtonClick(BaseNavigationButton* button);
     void OnHomeButtonClick();
