@@ -270,4 +270,20 @@ TEST(ShippedShopTest, NumbersThatWouldMeanSomethingElseWhenLeftOutAreSet) {
     }
 }
 
+TEST(ShippedShopTest, ASubscriptionIsOffSaleWhileThePlayerHoldsIt) {
+    for (const Json& bundle : Bundles()) {
+        if (bundle["type"].StringOr() != "Subscription")
+            continue;
+        const std::string name = bundle["name"].AsString();
+        const auto prereqs = ItemsOf(bundle["prereqs"]);
+        EXPECT_TRUE(std::ranges::any_of(prereqs,
+                                        [&](const Json& prereq) {
+                                            return prereq["$type"].StringOr() == "SubscriptionActivePrerequisite" &&
+                                                   prereq["name"].StringOr() == name && prereq.Find("active") &&
+                                                   !prereq["active"].AsBool();
+                                        }))
+            << name << " can be bought again while it runs";
+    }
+}
+
 } // namespace

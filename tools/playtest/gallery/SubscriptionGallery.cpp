@@ -9,20 +9,28 @@
 namespace {
 
 /// Every subscription held a day and a half, its first reward collected and the second waiting.
-const GalleryEntry SUBSCRIPTION_INVENTORY("InventoryDialog_Subscriptions", [](Playtest&) {
-    SubscriptionManager& subscriptions = SubscriptionManager::instance();
-    const int now = TimeManager::instance().GetServerTime();
-    for (const auto& config : subscriptions.GetSubscriptionConfigs()) {
-        const auto model = subscriptions.GetSubscription(*config, true);
-        model->isActive = true;
-        model->startTime = now - config->collectionPeriod * 3 / 2;
-        model->expireDate = DateTime{static_cast<double>(int64_t{model->startTime} + config->duration)};
-        model->collectionTimes.assign(config->GetNumCollectionPeriods(), 0);
-        if (!model->collectionTimes.empty())
-            model->collectionTimes[0] = model->startTime;
-    }
-    ViewManager::instance().StackDialog<InventoryDialog>(false);
-});
+const GalleryEntry SUBSCRIPTION_INVENTORY(
+    "InventoryDialog_Subscriptions",
+    [](Playtest&) {
+        SubscriptionManager& subscriptions = SubscriptionManager::instance();
+        const int now = TimeManager::instance().GetServerTime();
+        for (const auto& config : subscriptions.GetSubscriptionConfigs()) {
+            const auto model = subscriptions.GetSubscription(*config, true);
+            model->isActive = true;
+            model->startTime = now - config->collectionPeriod * 3 / 2;
+            model->expireDate = DateTime{static_cast<double>(int64_t{model->startTime} + config->duration)};
+            model->collectionTimes.assign(config->GetNumCollectionPeriods(), 0);
+            if (!model->collectionTimes.empty())
+                model->collectionTimes[0] = model->startTime;
+        }
+        ViewManager::instance().StackDialog<InventoryDialog>(false);
+    },
+    [](Playtest&) {
+        // Held subscriptions take their offers off sale, which the later pictures of the shop show.
+        SubscriptionManager& subscriptions = SubscriptionManager::instance();
+        for (const auto& config : subscriptions.GetSubscriptionConfigs())
+            subscriptions.CancelSubscription(*config);
+    });
 
 /// The shop at its subscriptions, with their fine print.
 const GalleryEntry SUBSCRIPTION_SHOP("ShopScreen_Subscriptions", [](Playtest& game) {
