@@ -96,6 +96,15 @@ TEST_F(MenuTest, AChangeOfLanguageNeedsConfirmingAndKeepsTheProgress) {
     EXPECT_EQ(UserManager::instance().GetCounter("marker"), 7);
 }
 
+TEST_F(MenuTest, TheInventoryOpensFromTheSettingsAndClosesBackToThem) {
+    OpenMore();
+    Tap("InventoryButton");
+    EXPECT_TRUE(views().IsActiveDialog("InventoryDialog"));
+    game().PressBack();
+    EXPECT_FALSE(views().activeDialog());
+    EXPECT_TRUE(views().activeScreen());
+}
+
 TEST_F(MenuTest, TheHelpWrapsAround) {
     SetConfig("GameHelpConfig", R"({"pages": ["Market", "Workers", "Away"]})");
     OpenMore();

@@ -16,6 +16,7 @@
 #include "ui/developer/DebugDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/help/GameHelpDialog.h"
+#include "ui/inventory/InventoryDialog.h"
 #include "ui/menus/LanguageSelectDialog.h"
 
 DESCRIBE(MoreScreen, BaseScreen, moreButtonsCellLayout, buttonNames, debugButtonNames, maxButtonsPerRow,
@@ -113,6 +114,8 @@ void MoreScreen::OnMoreButtonClick(MoreButtonCell& cell) {
         OnCloseButtonClick();
     } else if (name == LANGUAGE_BUTTON) {
         DialogHelper::DisplayLanguageSelectDialog(true);
+    } else if (name == INVENTORY_BUTTON) {
+        ViewManager::instance().StackDialog<InventoryDialog>(true);
     } else if (name == DEBUG_BUTTON) {
         if (cell.data->debug)
             DialogHelper::Display<DebugDialog>(true);
