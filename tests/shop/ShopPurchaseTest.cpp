@@ -3,8 +3,10 @@
 #include "shop/ShopTest.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPBundleConfig.h"
 #include "shop/iap/IAPManager.h"
 #include "shop/iap/IAPPlatformManager.h"
+#include "state/prerequisites/DatePrerequisites.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -110,6 +112,24 @@ TEST_F(ShopPurchaseTest, WhatThePlayerCannotPayLeadsToTheShopOnlyWhenTheResource
         EXPECT_EQ(ViewManager::instance().activeScreen() != nullptr, sold) << "the shop opens at the gems";
         ViewManager::instance().CloseAllDialogs();
     }
+}
+
+TEST_F(ShopPurchaseTest, WithoutAWindowAnOfferEndsAtTheFirstEndDateStillAhead) {
+    StartShop();
+    auto past = std::make_shared<EndPrerequisite>();
+    past->date = "2000-01-01 00:00:00";
+    auto ahead = std::make_shared<EndPrerequisite>();
+    ahead->date = "2036-01-01 00:00:00";
+    TimeWarpShopItemConfig item;
+    item.prereqs = {past, ahead};
+    IAPBundleConfig bundle;
+    bundle.prereqs = Prerequisites{past, ahead};
+    EXPECT_EQ(item.GetEndPeriodTimestamp(), ahead->GetTimestamp());
+    EXPECT_EQ(bundle.GetEndPeriodTimestamp(), ahead->GetTimestamp());
+
+    TimeWarpShopItemConfig ended;
+    ended.prereqs = {past};
+    EXPECT_EQ(ended.GetEndPeriodTimestamp(), 0) << "an end that has passed ends nothing";
 }
 
 TEST_F(ShopPurchaseTest, ALimitOfThreeHoldsForItsWindowAndCountsAgainInTheNext) {

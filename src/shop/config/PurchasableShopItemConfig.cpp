@@ -67,12 +67,7 @@ std::shared_ptr<StartEndPrerequisite> PurchasableShopItemConfig::GetValidStartEn
 }
 
 int PurchasableShopItemConfig::GetEndPeriodTimestamp() const {
-    if (const auto window = GetValidStartEndPrerequisite())
-        return window->GetEndTimestamp();
-    for (const auto& condition : GetPrerequisites())
-        if (const auto end = std::dynamic_pointer_cast<EndPrerequisite>(condition); end && end->Check())
-            return end->GetTimestamp();
-    return 0;
+    return ResetPurchasableShoptemConfigHelper::GetEndPeriodTimestamp(*this);
 }
 
 std::string PurchasableShopItemConfig::GetPurchaseLimitCounterKey() const {

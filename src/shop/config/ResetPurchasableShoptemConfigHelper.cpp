@@ -2,6 +2,7 @@
 
 #include "framework/time/TimeManager.h"
 #include "state/prerequisites/DatePrerequisites.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 
 namespace ResetPurchasableShoptemConfigHelper {
@@ -166,3 +167,10 @@ void ResetPurchaseCounters(const std::vector<std::shared_ptr<Purchasable>>& item
 }
 
 } // namespace ResetPurchasableShoptemConfigHelper
+
+int ResetPurchasableShoptemConfigHelper::GetEndPeriodTimestamp(const Purchasable& item) {
+    if (const auto window = item.GetValidStartEndPrerequisite())
+        return window->GetEndTimestamp();
+    const auto end = PrerequisiteHelper::GetFirstPrerequisite<EndPrerequisite>(item.GetPrerequisites(), true);
+    return end ? end->GetTimestamp() : 0;
+}

@@ -44,6 +44,8 @@ void IncrementPurchaseRefillCounter(const Purchasable& item);
 int GetTimeSinceFirstPurchase(const Purchasable& item);
 /// Below 0 once the period is over and before the next reset.
 int GetTimeRemainingUntilRefill(const Purchasable& item);
+/// When the limit window in force ends, else the first end date still ahead among the item's conditions, else 0.
+int GetEndPeriodTimestamp(const Purchasable& item);
 
 /// Clears the purchase count once a window holds now that the last purchase lies outside of.
 bool TryResetPurchaseCounter(const Purchasable& item);

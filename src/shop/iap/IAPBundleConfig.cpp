@@ -8,9 +8,9 @@
 #include "platform/store/StoreTypes.h"
 #include "rewards/IReward.h"
 #include "shop/config/PurchaseItemLimitResetConfig.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "state/prerequisites/ComplexPrerequisite.h"
 #include "state/prerequisites/DatePrerequisites.h"
-#include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/prerequisites/StatePrerequisites.h"
 
 DESCRIBE(IAPBundleConfig, void, name, type, analyticsType, androidProductId, iOSProductId, webProductId, realMoneyValue,
@@ -102,10 +102,7 @@ void IAPBundleConfig::PrependPrerequisites(const Prerequisites& conditions) {
 }
 
 int IAPBundleConfig::GetEndPeriodTimestamp() const {
-    if (const auto window = GetValidStartEndPrerequisite())
-        return window->GetEndTimestamp();
-    const auto end = PrerequisiteHelper::GetFirstPrerequisite<EndPrerequisite>(GetPrerequisites(), true);
-    return end ? end->GetTimestamp() : 0;
+    return ResetPurchasableShoptemConfigHelper::GetEndPeriodTimestamp(*this);
 }
 
 const std::vector<std::shared_ptr<IAPBundleConfig>>& IAPBundlesConfig::GetIAPBundleConfigs() {
