@@ -31,6 +31,8 @@ protected:
 
     /// The timed sale announces itself as it does for a player, not only in the tests that are about it.
     void AnnounceSalesAsShipped();
+    /// The operators' news shows at the first free moment of a run, as it does for a player.
+    void ShowNewsAsShipped() { m_showNews = true; }
 
     /// Quits a game that is running, and starts one at that moment. Returns once it is ready or an alert holds it.
     /// `beforeStart` may use the services.
@@ -62,5 +64,6 @@ private:
     static std::string ConfigPath(const std::string& name) { return "data/config/" + name + ".json"; }
 
     TemporaryFolder m_folder;
+    bool m_showNews = false;
     std::optional<Playtest> m_game;
 };

@@ -26,6 +26,7 @@ protected:
     FirstTimeTutorialsTest() {
         options.skipTutorials = false;
         AnnounceSalesAsShipped();
+        ShowNewsAsShipped();
     }
 
     static bool IsFinished() { return TutorialManager::instance().IsFTUEFinished(); }

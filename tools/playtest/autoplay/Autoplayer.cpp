@@ -14,6 +14,7 @@
 #include "gameboard/displays/InvestmentUI.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
+#include "meta/news/NewsDialog.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Advisor.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
@@ -190,6 +191,8 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
     } else if (const auto* welcome = dialog.As<WelcomeBackDialog>()) {
         if (!m_finger.Tap(welcome->continueButton))
             m_game.PressBack();
+    } else if (auto* news = dialog.As<NewsDialog>()) {
+        ReadNews(*news);
     } else if (const auto* question = dialog.As<ConfirmDialog>()) {
         m_finger.Tap(question->acceptButton);
     } else if (dialog.IgnoresBackKey()) {
@@ -200,6 +203,19 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
         // The last resort, for it also closes all that lies beneath.
         m_game.PressBack();
     }
+}
+
+/// Turns to each page in turn, and goes on from the last.
+void Autoplayer::ReadNews(NewsDialog& news) {
+    if (news.messages.empty() || news.currentMessage == news.messages.back()) {
+        m_finger.Tap(news.root().FindDescendant("ContinueButton"));
+        return;
+    }
+    // A second tap while the page slides would pass over the next page unread.
+    const Ref<NewsDialog> reading(&news);
+    const auto page = news.currentMessage;
+    if (m_finger.Tap(news.nextButton))
+        m_game.WaitUntil([&] { return !reading || reading->currentMessage != page; }, 2);
 }
 
 void Autoplayer::UseScreen() {

@@ -5,6 +5,7 @@
 #include "playtest/autoplay/Finger.h"
 
 class BaseDialog;
+class NewsDialog;
 
 /// Plays by taps alone. It keeps no plan: each turn it looks at what is in front and does one thing, so it can take
 /// over a game at any moment. While it lives the game runs in long frames.
@@ -35,6 +36,7 @@ private:
 
     bool UseDialog(BaseDialog& dialog);
     void Dismiss(BaseDialog& dialog);
+    void ReadNews(NewsDialog& news);
     void UseScreen();
     bool ClaimQuest();
     bool Prestige();
