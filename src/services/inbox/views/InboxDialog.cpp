@@ -3,7 +3,6 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
-#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(InboxDialog, BaseDialog, cellLayout, emptyText, ClaimAll);
 

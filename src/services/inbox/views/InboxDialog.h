@@ -5,6 +5,7 @@
 
 #include "services/inbox/views/InboxCell.h"
 #include "ui/cells/BaseCellLayoutDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 /// Lists the unclaimed grants, one cell each, and claims them one by one or all at once. It follows the inbox's
 /// events for its whole life, so that a grant that arrives while it is open shows at once.
