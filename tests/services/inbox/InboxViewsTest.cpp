@@ -49,13 +49,27 @@ protected:
              {"awardTimestamp", 1}});
     }
 
-    /// A live event that runs the main game's content.
+    /// A live event running now, which plays the main game over again from a save of its own.
     void SetEvent() {
-        SetConfig("UserEventsConfig", R"({"templates": [{"name": "Fair"}], "schedules": [{"name": ")" +
-                                          std::string(FAIR) +
-                                          R"(", "templateName": "Fair", "prereqs": [
-                      {"$type": "StartPrerequisite", "date": "2020-01-01T00:00:00Z"},
-                      {"$type": "EndPrerequisite", "date": "2099-01-01T00:00:00Z"}]}]})");
+        Json fair = Json::MakeObject({{"name", "Fair"}});
+        const std::pair<const char*, std::string> domains[] = {
+            {"abilities", "Abilities"}, {"idle", "Idle"},       {"investments", "Investments"},
+            {"items", "Items"},         {"loot", "Loots"},      {"prestige", "Prestige"},
+            {"resources", "Resources"}, {"rewards", "Rewards"}, {"session", "Session"},
+            {"shop", "Shop"},           {"traits", "Traits"},   {"trophies", "Trophies"},
+            {"tutorials", "Tutorials"}, {"workers", "Workers"}};
+        for (const auto& [domain, name] : domains) {
+            const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + "Config.json"));
+            SetConfig("user_events/Fair" + name, text.value_or("{}"));
+            fair.Set(domain, "Fair" + name);
+        }
+        const Json schedule = Json::Parse(fmt::format(R"({{"name": "{}", "templateName": "Fair", "prereqs": [
+            {{"$type": "StartPrerequisite", "date": "2020-01-01T00:00:00Z"}},
+            {{"$type": "EndPrerequisite", "date": "2099-01-01T00:00:00Z"}}]}})",
+                                                      FAIR));
+        SetConfig("UserEventsConfig",
+                  Json::MakeObject({{"templates", Json::MakeArray({fair})}, {"schedules", Json::MakeArray({schedule})}})
+                      .Dump());
     }
     void EnterEvent() {
         GameManager& manager = GameManager::instance();
