@@ -19,7 +19,7 @@ std::optional<std::string> MissingManager(std::string_view warning) {
 
 /// The news of the title data, with conditions that never pass.
 void SwitchNewsOff(StringMap<std::string>& titleData) {
-    const auto news = titleData.find("NewsPayload");
+    auto news = titleData.find("NewsPayload");
     if (news == titleData.end())
         return;
     try {
