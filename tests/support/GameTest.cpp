@@ -18,22 +18,6 @@ std::optional<std::string> MissingManager(std::string_view warning) {
     return std::string(warning.substr(0, warning.size() - SUFFIX.size()));
 }
 
-/// The news of the title data, with conditions that never pass.
-void SwitchNewsOff(StringMap<std::string>& titleData) {
-    auto news = titleData.find("NewsPayload");
-    if (news == titleData.end())
-        return;
-    try {
-        Json payload = Json::Parse(news->second);
-        if (Json* config = payload.Find("config"); config && config->isObject()) {
-            config->Set("prereqs", Json::Parse(R"([{"$type": "DisabledPrerequisite"}])"));
-            news.value() = payload.Dump();
-        }
-    } catch (const JsonError&) {
-        // A payload that does not read shows no news anyway.
-    }
-}
-
 void Merge(Json& target, const Json& patch) {
     for (const auto& [key, value] : patch.members()) {
         Json* present = target.Find(key);
@@ -84,9 +68,9 @@ void GameTest::Launch(Action beforeStart) {
     Quit();
     options.beforeStart = [this, beforeStart] {
         Service<Assets>().AddSource(std::make_shared<MemorySource>(files));
-        // The operators' news shows over the board at the first free moment; a test that is about it says so.
-        if (!m_showNews)
-            SwitchNewsOff(local().backend.titleData);
+        // The news opens over the board at the start; a test that is about it says so, or sets its own.
+        if (!m_newsAsShipped)
+            local().backend.titleData.erase("NewsPayload");
         if (beforeStart)
             beforeStart();
     };
