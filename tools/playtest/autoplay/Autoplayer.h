@@ -5,6 +5,7 @@
 #include "playtest/autoplay/Finger.h"
 
 class BaseDialog;
+class MoreScreen;
 class NewsDialog;
 
 /// Plays by taps alone. It keeps no plan: each turn it looks at what is in front and does one thing, so it can take
@@ -38,6 +39,8 @@ private:
     void Dismiss(BaseDialog& dialog);
     void ReadNews(NewsDialog& news);
     void UseScreen();
+    void UseMoreScreen(const MoreScreen& screen);
+    bool LookForMail();
     bool ClaimQuest();
     bool Prestige();
     bool OpenWorkerScreen();
@@ -58,4 +61,7 @@ private:
     double m_visitStart;
     std::set<std::string> m_reportedTexts;
     int m_turnsWithoutProgress = 0;
+    /// In this visit.
+    bool m_lookedForMail = false;
+    double m_screenOpened = 0;
 };
