@@ -153,8 +153,8 @@ void InboxManager::MergeAdminInbox(std::string_view document) {
 
         std::vector<bool> oldTaken(old.size());
         merged.resize(fresh->inboxItems.size());
-        // Each item here is kept, as the same object, for one alike there: first where both tell the same of the
-        // claim, then a claim made here and not written yet for a gift unclaimed there, then any.
+        // Each item here is kept, as the same object, for one alike there: first where both hold the same claim, then
+        // a claim made here and not written yet for a gift unclaimed there, then where neither is claimed, then any.
         const auto match = [&](const auto& fits) {
             for (std::size_t index = 0; index < merged.size(); ++index) {
                 if (merged[index])
@@ -171,13 +171,17 @@ void InboxManager::MergeAdminInbox(std::string_view document) {
                 }
             }
         };
-        match([](const InboxItemModel& here, const InboxItemModel& there) {
+        const auto sameClaim = [](const InboxItemModel& here, const InboxItemModel& there) {
             return here.claimTimestamp == there.claimTimestamp;
+        };
+        match([&](const InboxItemModel& here, const InboxItemModel& there) {
+            return here.IsClaimed() && sameClaim(here, there);
         });
         match([&](const InboxItemModel& here, const InboxItemModel& there) {
             return !there.IsClaimed() && here.IsClaimed() &&
                    std::ranges::any_of(m_unsavedClaims, [&](const auto& claim) { return claim.get() == &here; });
         });
+        match(sameClaim);
         match([](const InboxItemModel&, const InboxItemModel&) { return true; });
 
         for (std::size_t index = 0; index < merged.size(); ++index) {
