@@ -377,9 +377,12 @@ void InboxManager::ClaimInboxItem(const std::shared_ptr<InboxItemModel>& item, s
     if (!IsTimeWarp(item->reward))
         return claim();
 
-    Replacements replacements{{"reward", item->reward->Localize(1)}};
+    Replacements replacements{{"reward", item->reward->Localize(1)}, {"resources", ""}};
     if (const auto* warp = dynamic_cast<const IPotentialResourcesReward*>(item->reward.get())) {
-        const ResourceAmounts resources = warp->GetPotentialResources();
+        ResourceAmounts resources;
+        for (const auto& [name, amount] : warp->GetPotentialResources())
+            if (amount > 0)
+                resources[name] = amount;
         if (!resources.empty())
             replacements["resources"] = ResourceManager::instance().LocalizeResources(resources, ", ");
     }
