@@ -22,6 +22,7 @@
 #include "rewards/GrantHelper.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/loot/LootsConfig.h"
+#include "services/achievements/PlatformAchievementManager.h"
 #include "services/backend/PlayFabConfig.h"
 #include "services/experiments/ExperimentsConfig.h"
 #include "services/notifications/NotificationsConfig.h"
@@ -75,6 +76,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<NotificationsConfig>(),
         FileOf<ParticleSystemsConfig>(),
         FileOf<PellavanceConfig>(),
+        FileOf<PlatformAchievementsConfig>(),
         FileOf<PlayFabConfig>(),
         FileOf<PrestigeConfig>(),
         FileOf<ResourcesConfig>(),
