@@ -166,6 +166,7 @@ TEST_F(NewsManagerTest, TheLinkButtonFollowsTheDeepLinkBeforeTheAddressAndCloses
     const Case cases[] = {
         {"Workers", "https://a.example/x", [] { return dynamic_cast<ShopScreen*>(views().activeScreen()) != nullptr; }},
         {"WorkerScreen", "", [] { return dynamic_cast<WorkerScreen*>(views().activeScreen()) != nullptr; }},
+        {"Inbox", "", [] { return views().IsActiveDialog("InboxDialog"); }},
         {"", "https://a.example/x", [] { return true; }, "https://a.example/x"},
         {"", "MARKET://details?id=x", [] { return true; }, "MARKET://details?id=x"},
         {"", "file:///etc/passwd", [] { return true; }},
