@@ -86,6 +86,15 @@ TEST_F(PellavanceTessekManagerTest, TheWebStoreSellsItsProductsAndListsWhatWasBo
     EXPECT_THAT(Identifiers(heard.unused[0]), ElementsAre("web_b", "web_a"));
 }
 
+TEST_F(PellavanceTessekManagerTest, OnTheWebTheBridgeTooCanTellThatTheStoreHasLoaded) {
+    for (const Platform platform : {Platform::Web, Platform::Android}) {
+        options.game.platform = platform;
+        Launch([this] { local().webStorePage.loadFrames = LocalBackend::ALWAYS; });
+        game().Wait(2);
+        EXPECT_EQ(store().IsWebStoreLoaded(), platform == Platform::Web) << GetPlatformName(platform);
+    }
+}
+
 TEST_F(PellavanceTessekManagerTest, AListThatCannotBeHadIsReportedAndStillCountsAsAnswered) {
     struct Case {
         const char* what;
