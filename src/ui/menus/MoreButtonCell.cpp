@@ -4,6 +4,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/scene/ComponentUtil.h"
 
 DESCRIBE(MoreButtonCell, BaseBehaviour, background, buttonIcon, buttonText, debugSpriteBackground,
          defaultSpriteBackground, notificationContainer, OnClick);
@@ -20,8 +21,15 @@ void MoreButtonCell::Populate(std::shared_ptr<CellData> cellData) {
     SetSprite(background, data->debug ? debugSpriteBackground : defaultSpriteBackground);
     SetActive(buttonIcon, data->icon != nullptr);
     SetSprite(buttonIcon, data->icon);
-    // TODO(inbox): "InboxButton" gets an InboxButtonNotificationDot on its notificationContainer.
+    if (data->name == INBOX_BUTTON)
+        AddBadge(INBOX_BADGE);
     Refresh();
+}
+
+// By name, since the inbox comes later.
+void MoreButtonCell::AddBadge(std::string_view badgeClass) {
+    if (const TypeInfo* badge = TypeInfo::Find(badgeClass))
+        ComponentUtil::GetOrCreateComponent(notificationContainer, *badge);
 }
 
 void MoreButtonCell::Refresh() {

@@ -22,6 +22,8 @@ struct MoreButtonCellData : ICellData {
 class MoreButtonCell : public BaseCell<MoreButtonCellData> {
 public:
     static constexpr float UPDATE_INTERVAL = 1;
+    static constexpr const char* INBOX_BUTTON = "InboxButton";
+    static constexpr const char* INBOX_BADGE = "InboxButtonNotificationDot";
 
     void Populate(std::shared_ptr<CellData> cellData) override;
     void Refresh() override;
@@ -39,6 +41,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void AddBadge(std::string_view badgeClass);
 
     Throttle m_refresh;
 };

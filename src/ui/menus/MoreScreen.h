@@ -8,6 +8,8 @@
 class MoreScreen : public BaseScreen {
 public:
     static constexpr const char* TITLE_KEY = "NavigationButton_Settings";
+    /// Opens the inbox, and carries its badge.
+    static constexpr const char* INBOX_BUTTON = MoreButtonCell::INBOX_BUTTON;
     static constexpr const char* SAVE_BUTTON = "SaveButton";
     static constexpr const char* PPANEL_BUTTON = "PPanelButton";
     static constexpr const char* LANGUAGE_BUTTON = "LanguageButton";
@@ -27,8 +29,7 @@ public:
     void OnCloseButtonClick();
 
     Ref<MoreButtonsCellLayout> moreButtonsCellLayout;
-    // TODO(inbox): "InboxButton" comes first, and opens the InboxDialog with the origin "MoreScreen".
-    std::vector<std::string> buttonNames{PPANEL_BUTTON, LANGUAGE_BUTTON, INVENTORY_BUTTON, SAVE_BUTTON};
+    std::vector<std::string> buttonNames{INBOX_BUTTON, PPANEL_BUTTON, LANGUAGE_BUTTON, INVENTORY_BUTTON, SAVE_BUTTON};
     /// These follow in development mode and in the editor.
     std::vector<std::string> debugButtonNames{DEBUG_BUTTON};
     int maxButtonsPerRow = 3;
