@@ -12,24 +12,24 @@ bool LocalWebStorePage::Sells(const std::string& productId) const {
 void LocalWebStorePage::SetListener(Listener listener) {
     m_listener = std::move(listener);
     if (m_loaded)
-        m_replies.Post(1, [this] {
-            if (m_listener.onSdkLoaded)
-                m_listener.onSdkLoaded();
-        });
-    else
-        Load();
+        m_replies.Post(1, [this] { TellLoaded(); });
 }
 
 void LocalWebStorePage::Load() {
-    // Only the web build is hosted by a page.
-    if (m_platform != Platform::Web || m_loading)
+    // Only the web build is hosted by a page. How long it takes may be set until the first frame.
+    if (m_platform != Platform::Web)
         return;
-    m_loading = true;
-    m_replies.Post(loadFrames, [this] {
-        m_loaded = true;
-        if (m_listener.onSdkLoaded)
-            m_listener.onSdkLoaded();
+    m_replies.Post(1, [this] {
+        m_replies.Post(std::max(1, loadFrames - 1), [this] {
+            m_loaded = true;
+            TellLoaded();
+        });
     });
+}
+
+void LocalWebStorePage::TellLoaded() {
+    if (m_listener.onSdkLoaded)
+        m_listener.onSdkLoaded();
 }
 
 void LocalWebStorePage::PurchaseProduct(const std::string& productId) {
