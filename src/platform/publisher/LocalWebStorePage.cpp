@@ -1,5 +1,7 @@
 #include "platform/publisher/LocalWebStorePage.h"
 
+#include "engine/core/Log.h"
+
 bool LocalWebStorePage::Sells(const std::string& productId) const {
     if (!m_backend.webProducts.isArray())
         return false;
@@ -39,8 +41,12 @@ void LocalWebStorePage::PurchaseProduct(const std::string& productId) {
         if (!m_loaded || !account || !Sells(productId))
             status = FAILED;
         if (status == SUCCESS) {
-            m_backend.store().Transact([&] { m_backend.store().AddWebPurchase(*account, productId); });
-            m_purchases.push_back(productId);
+            try {
+                m_backend.store().Transact([&] { m_backend.store().AddWebPurchase(*account, productId); });
+            } catch (const StorageError& error) {
+                Log::Warning("The web store could not keep a purchase; {}", error.what());
+                status = FAILED;
+            }
         }
         if (m_listener.onPurchaseResult)
             m_listener.onPurchaseResult(status);

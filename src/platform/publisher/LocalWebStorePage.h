@@ -30,9 +30,6 @@ public:
     int loadFrames = 30;
     int latencyFrames = 10;
 
-    bool loaded() const { return m_loaded; }
-    const std::vector<std::string>& purchases() const { return m_purchases; }
-
 private:
     void Load();
     void TellLoaded();
@@ -43,5 +40,4 @@ private:
     LocalBackend& m_backend;
     Listener m_listener;
     bool m_loaded = false;
-    std::vector<std::string> m_purchases;
 };
