@@ -67,6 +67,9 @@ void GameTest::Launch(Action beforeStart) {
     Quit();
     options.beforeStart = [this, beforeStart] {
         Service<Assets>().AddSource(std::make_shared<MemorySource>(files));
+        // The news opens over the board at the start; a test that is about it says so, or sets its own.
+        if (!m_newsAsShipped)
+            local().backend.titleData.erase("NewsPayload");
         if (beforeStart)
             beforeStart();
     };

@@ -31,6 +31,8 @@ protected:
 
     /// The timed sale announces itself as it does for a player, not only in the tests that are about it.
     void AnnounceSalesAsShipped();
+    /// The operators' news shows at the start as it does for a player, not only in the tests that are about it.
+    void ShowNewsAsShipped() { m_newsAsShipped = true; }
 
     /// Quits a game that is running, and starts one at that moment. Returns once it is ready or an alert holds it.
     /// `beforeStart` may use the services.
@@ -61,6 +63,7 @@ protected:
 private:
     static std::string ConfigPath(const std::string& name) { return "data/config/" + name + ".json"; }
 
+    bool m_newsAsShipped = false;
     TemporaryFolder m_folder;
     std::optional<Playtest> m_game;
 };
