@@ -1,5 +1,6 @@
 #include "ui/menus/MoreButtonCell.h"
 
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
@@ -20,6 +21,9 @@ void MoreButtonCell::Populate(std::shared_ptr<CellData> cellData) {
     SetSprite(background, data->debug ? debugSpriteBackground : defaultSpriteBackground);
     SetActive(buttonIcon, data->icon != nullptr);
     SetSprite(buttonIcon, data->icon);
+    // A button whose feature has a badge names it by its template.
+    if (const Template dot = Template::Find(data->name + "NotificationDot"); dot && notificationContainer)
+        dot.Instantiate(notificationContainer);
     // TODO(inbox): "InboxButton" gets an InboxButtonNotificationDot on its notificationContainer.
     Refresh();
 }

@@ -34,7 +34,7 @@ public:
     Ref<Label> buttonText;
     Sprite debugSpriteBackground;
     Sprite defaultSpriteBackground;
-    /// Where the inbox's button carries its dot.
+    /// Where a button carries the badge of the template "<name>NotificationDot", when there is one.
     Ref<Node> notificationContainer;
 
 private:
