@@ -12,7 +12,6 @@
 #include "platform/device/IDevice.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/trophies/TrophyManager.h"
-#include "progression/trophies/TrophyType.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
@@ -34,6 +33,8 @@ constexpr const char* FEEDBACK = "RatingsDialog_Feedback";
 constexpr const char* SUPPORT = "RatingsDialog_Support";
 constexpr const char* NAV_ORIGIN = "prestige_5";
 constexpr const char* NAV_ELEMENT = "RatingsFlow";
+/// The trophy type of quests.
+constexpr std::string_view QUEST_TYPE = "Quest";
 
 std::string Message(std::string_view name) {
     return LocalizationManager::instance().GetPrefixedText("ConfirmMessage_", name);
@@ -78,7 +79,7 @@ Routine RatingsManager::PreInitialize() {
 }
 
 void RatingsManager::OnTrophyClaimed(const std::string&, const std::string& trophyType, int) {
-    if (trophyType == TrophyType::QUEST && InvestmentManager::instance().buildingIsImproved())
+    if (trophyType == QUEST_TYPE && InvestmentManager::instance().buildingIsImproved())
         m_triggerPromptAfterRewardsConfirmDialog = true;
 }
 
