@@ -5,6 +5,7 @@
 namespace {
 
 constexpr const char* TITLE_DATA_PATH = "data/backend/title_data";
+constexpr const char* WEB_PRODUCTS_PATH = "data/backend/web_products";
 
 /// Title data are texts; the file may give any other value as JSON, and it is served as its text.
 StringMap<std::string> ReadTitleData(const Assets& assets) {
@@ -19,6 +20,16 @@ StringMap<std::string> ReadTitleData(const Assets& assets) {
     return titleData;
 }
 
+/// The products of the publisher's web store, as its records.
+Json ReadWebProducts(const Assets& assets) {
+    try {
+        return assets.ReadJson(WEB_PRODUCTS_PATH).value_or(Json::MakeObject())["items"];
+    } catch (const JsonError& error) {
+        Log::Error("Cannot read the web store's products; {}", error.what());
+        return {};
+    }
+}
+
 } // namespace
 
 LocalServices::LocalServices(const Options& options, const Clock& clock, const Assets& assets)
@@ -26,8 +37,10 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
       activity(folder.path(), clock), publisher(folder.path(), clock, replies, preferences, device, activity),
       backend(folder.path() / SAVE_FILE, clock, replies, std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
       push(replies, device.NewGuid()), crashReporter(folder.path(), clock),
-      store(folder.path(), clock, replies, assets) {
+      store(folder.path(), clock, replies, assets), webStorePage(options.device.platform, replies, backend),
+      trackingPrompt(replies) {
     backend.titleData = ReadTitleData(assets);
+    backend.webProducts = ReadWebProducts(assets);
 }
 
 LocalServices& LocalServices::AddTo(Services& services, const Options& options) {
@@ -41,5 +54,7 @@ LocalServices& LocalServices::AddTo(Services& services, const Options& options) 
     services.Provide<IPushMessaging>({local, &local->push});
     services.Provide<ICrashReporter>({local, &local->crashReporter});
     services.Provide<IStore>({local, &local->store});
+    services.Provide<IWebStorePage>({local, &local->webStorePage});
+    services.Provide<ITrackingPrompt>({local, &local->trackingPrompt});
     return services.Provide<LocalServices>(local);
 }

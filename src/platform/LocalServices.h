@@ -5,7 +5,9 @@
 #include "platform/backend/LocalBackend.h"
 #include "platform/device/LocalAndroidActivity.h"
 #include "platform/device/LocalDevice.h"
+#include "platform/device/LocalTrackingPrompt.h"
 #include "platform/publisher/LocalPublisherSdk.h"
+#include "platform/publisher/LocalWebStorePage.h"
 #include "platform/push/LocalCrashReporter.h"
 #include "platform/push/LocalPushMessaging.h"
 #include "platform/store/LocalStore.h"
@@ -44,4 +46,6 @@ struct LocalServices {
     LocalPushMessaging push;
     LocalCrashReporter crashReporter;
     LocalStore store;
+    LocalWebStorePage webStorePage;
+    LocalTrackingPrompt trackingPrompt;
 };

@@ -22,10 +22,13 @@
 #include "rewards/GrantHelper.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/loot/LootsConfig.h"
+#include "services/achievements/PlatformAchievementManager.h"
 #include "services/backend/PlayFabConfig.h"
 #include "services/experiments/ExperimentsConfig.h"
+#include "services/gamenews/GameNewsConfig.h"
 #include "services/notifications/NotificationsConfig.h"
 #include "services/publisher/PellavanceManager.h"
+#include "services/ratings/RatingsConfig.h"
 #include "services/session/SessionConfig.h"
 #include "shop/config/ShopConfig.h"
 #include "shop/iap/IAPConfig.h"
@@ -64,6 +67,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
         FileOf<GameHelpConfig>(),
+        FileOf<GameNewsConfig>(),
         FileOf<GameboardPopupConfig>(),
         FileOf<GrantsConfig>(),
         FileOf<IAPConfig>(),
@@ -75,8 +79,10 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<NotificationsConfig>(),
         FileOf<ParticleSystemsConfig>(),
         FileOf<PellavanceConfig>(),
+        FileOf<PlatformAchievementsConfig>(),
         FileOf<PlayFabConfig>(),
         FileOf<PrestigeConfig>(),
+        FileOf<RatingsConfig>(),
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),
         FileOf<SessionConfig>(),

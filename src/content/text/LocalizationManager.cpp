@@ -133,6 +133,13 @@ std::string LocalizationManager::GetPrefixedText(std::string_view prefix, std::s
     return GetText(std::string(prefix).append(key), replacements);
 }
 
+std::optional<std::string> LocalizationManager::GetRawText(std::string_view key) {
+    if (NotInitialized())
+        return std::nullopt;
+    const std::string* text = m_table.Get(key);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
 bool LocalizationManager::HasText(std::string_view key) const {
     return !NotInitialized() && m_table.Exists(key);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/text/LocalizationTable.h"
@@ -33,6 +34,8 @@ public:
     std::string GetText(std::string_view key, const Replacements& replacements = {});
     std::string GetPrefixedText(std::string_view prefix, std::string_view key, const Replacements& replacements = {});
     bool HasText(std::string_view key) const;
+    /// The table's own text, placeholders and references as they stand; none when the table lacks the key.
+    std::optional<std::string> GetRawText(std::string_view key);
     bool HasPrefixedText(std::string_view prefix, std::string_view key) const;
 
     std::string GetItemName(std::string_view itemName);

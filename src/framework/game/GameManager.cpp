@@ -14,6 +14,7 @@
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
+#include "services/achievements/PlatformAchievementManager.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/diagnostics/LogManager.h"
 #include "services/notifications/NotificationManager.h"
@@ -117,7 +118,7 @@ Routine GameManager::Initialize() {
     TrackLoadingEnds("gamemanager_initialize", TimeManager::instance().GetElapsedTimeInMillis());
     SessionManager::instance().RecordFirstSessionWithFullDLC("SessionLoad");
     Vazorodo::AnalyticsHelper::TrackAppInitialized();
-    // TODO(inbox): start PlatformAchievementManager::UpdatePlatformAchievementStatus on this manager.
+    StartRoutine(PlatformAchievementManager::instance().UpdatePlatformAchievementStatus());
 }
 
 Routine GameManager::ExecuteManagerActions(std::vector<ManagerAction> actions) {

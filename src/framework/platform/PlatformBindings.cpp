@@ -1,7 +1,9 @@
 #include "framework/platform/PlatformBindings.h"
 
 #include "engine/scene/Scene.h"
+#include "framework/platform/PlatformUtil.h"
 #include "platform/device/IAndroidActivity.h"
+#include "platform/device/ITrackingPrompt.h"
 
 #include <algorithm>
 #include <climits>
@@ -64,6 +66,11 @@ void ShowGameCenterAchievements() {
 
 void UnlockGameCenterAchievement(const std::string& achievementId) {
     Activity().UnlockAchievement(achievementId);
+}
+
+void RequestAdTracking(std::function<void(const std::string& answer)> onAnswer) {
+    if (PlatformUtil::isIPhone())
+        Service<ITrackingPrompt>().Request(std::move(onAnswer));
 }
 
 } // namespace Vazorodo::PlatformBindings

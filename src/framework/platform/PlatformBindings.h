@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 
 #include <cstdint>
+#include <functional>
 
 /// The game's one door to the phone's native services.
 namespace Vazorodo::PlatformBindings {
@@ -25,13 +26,15 @@ bool IsUserGCConnected();
 void ShowGameCenterAchievements();
 void UnlockGameCenterAchievement(const std::string& achievementId);
 
+/// On iPhone, shows the system's prompt for leave to track, and hands its answer on; nothing elsewhere.
+void RequestAdTracking(std::function<void(const std::string& answer)> onAnswer);
+
 // Android needs no permission for these, and shares no keys between applications.
 inline bool AreLocalNotificationsEnabled() {
     return true;
 }
 inline void RegisterForLocalNotifications() {}
 inline void RegisterForPushNotifications() {}
-inline void RequestAdTracking() {}
 inline std::string GetSharedKeyValue(std::string_view key, std::string_view group) {
     return {};
 }

@@ -21,6 +21,8 @@ constexpr const char* SCHEMA = R"(
         PRIMARY KEY (name, account));
     CREATE TABLE IF NOT EXISTS player_events (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS web_purchases (
+        id INTEGER PRIMARY KEY, account INTEGER NOT NULL, identifier TEXT NOT NULL);
 )";
 
 using Row = Database::Row;
@@ -147,4 +149,15 @@ std::optional<std::int64_t> BackendStore::QueryInteger(std::string_view sql, Dat
     std::optional<std::int64_t> result;
     m_database.Query(sql, values, [&](const Row& row) { result = row.Integer(0); });
     return result;
+}
+
+void BackendStore::AddWebPurchase(AccountId account, const std::string& identifier) {
+    m_database.Execute("INSERT INTO web_purchases (account, identifier) VALUES (?, ?)", {account, identifier});
+}
+
+std::vector<std::string> BackendStore::GetUnusedWebPurchases(AccountId account) {
+    std::vector<std::string> identifiers;
+    m_database.Query("SELECT identifier FROM web_purchases WHERE account = ? ORDER BY id", {account},
+                     [&](const Row& row) { identifiers.push_back(row.Text(0)); });
+    return identifiers;
 }

@@ -55,6 +55,11 @@ public:
     void AddPlayerEvent(AccountId account, const PlayerEvent& event, std::int64_t now);
     std::vector<PlayerEvent> GetPlayerEvents();
 
+    /// A purchase at the publisher's web store that the game has not delivered yet.
+    void AddWebPurchase(AccountId account, const std::string& identifier);
+    /// The identifiers of the account's undelivered web purchases, oldest first.
+    std::vector<std::string> GetUnusedWebPurchases(AccountId account);
+
 private:
     std::optional<std::int64_t> QueryInteger(std::string_view sql, Database::Values values);
 

@@ -67,6 +67,19 @@ Json UpdatePlayerStatistics(const CloudScriptCall& call) {
     return Json::MakeObject({{"updated", statistics.size()}});
 }
 
+/// The products of the publisher's web store.
+Json GetWebProducts(const CloudScriptCall& call) {
+    return Json::MakeObject({{"items", call.webProducts.isArray() ? call.webProducts : Json::MakeArray()}});
+}
+
+/// What the account bought at the web store and the game has not delivered yet.
+Json GetUnusedWebProducts(const CloudScriptCall& call) {
+    Json items = Json::MakeArray();
+    for (const std::string& identifier : call.store.GetUnusedWebPurchases(call.account))
+        items.Add(Json::MakeObject({{"identifier", identifier}}));
+    return Json::MakeObject({{"items", items}});
+}
+
 constexpr std::pair<std::string_view, Json (*)(const CloudScriptCall&)> SCRIPTS[] = {
     {"getServerTime", GetServerTime},
     {"getPlayerLeaderboard", GetPlayerLeaderboard},
@@ -74,6 +87,8 @@ constexpr std::pair<std::string_view, Json (*)(const CloudScriptCall&)> SCRIPTS[
     {"getPlayerTierAndRank", GetPlayerTierAndRank},
     {"updatePlayerLeaderboardTier", UpdatePlayerLeaderboardTier},
     {"updatePlayerStatistics", UpdatePlayerStatistics},
+    {"getWebProducts", GetWebProducts},
+    {"getUnusedWebProducts", GetUnusedWebProducts},
 };
 
 } // namespace

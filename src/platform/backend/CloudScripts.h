@@ -8,6 +8,8 @@ struct CloudScriptCall {
     BackendStore::AccountId account;
     std::int64_t now;
     const Json& parameters;
+    /// The records of the publisher's web store.
+    const Json& webProducts;
 };
 
 /// Runs one of the embedded backend's server-side functions. An unknown name is the script's error.

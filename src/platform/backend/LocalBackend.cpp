@@ -189,7 +189,7 @@ void LocalBackend::UpdateUserTitleDisplayName(const std::string& displayName, Ba
 void LocalBackend::ExecuteCloudScript(const std::string& functionName, const Json& parameters,
                                       BackendReply<CloudScriptResult> reply) {
     Serve("ExecuteCloudScript", std::move(reply),
-          [&] { return RunCloudScript(functionName, {m_store, RequireLogin(), Now(), parameters}); });
+          [&] { return RunCloudScript(functionName, {m_store, RequireLogin(), Now(), parameters, webProducts}); });
 }
 
 void LocalBackend::GetLeaderboard(const std::string& statisticName, int startPosition, int maxResults,

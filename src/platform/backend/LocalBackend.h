@@ -59,6 +59,8 @@ public:
     int GetRequestCount(const std::string& request) const;
 
     StringMap<std::string> titleData;
+    /// The records of the publisher's web store, as "getWebProducts" answers them.
+    Json webProducts;
     std::string country = "US";
     int latencyFrames = 1;
 

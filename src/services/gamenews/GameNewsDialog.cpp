@@ -3,7 +3,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
-#include "platform/device/IDevice.h"
+#include "framework/platform/ExternalAddress.h"
 #include "services/gamenews/GameNewsManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -37,7 +37,7 @@ void GameNewsDialog::Populate() {
 
 void GameNewsDialog::OnForumsClick() {
     if (const auto& config = GameNewsManager::instance().config)
-        Service<IDevice>().OpenUrl(config->forumLink);
+        ExternalAddress::Open(config->forumLink);
 }
 
 void GameNewsButtonNotificationDot::OnEnable() {

@@ -1,15 +1,14 @@
 #include "services/ratings/RatingsManager.h"
 
 #include "content/text/LocalizationManager.h"
-#include "engine/scene/Services.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/platform/ExternalAddress.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/platform/SystemInfoHelper.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
-#include "platform/device/IDevice.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -62,7 +61,7 @@ void OpenWithBundleId(std::string address) {
         at += id.size();
     }
     if (!address.empty())
-        Service<IDevice>().OpenUrl(address);
+        ExternalAddress::Open(address);
 }
 
 } // namespace

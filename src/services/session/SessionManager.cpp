@@ -5,6 +5,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/platform/ExternalAddress.h"
 #include "framework/platform/PlatformBindings.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsManager.h"
@@ -183,7 +184,7 @@ Routine SessionManager::ShowAppUpdateAlert(std::string version, std::string url)
     TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_IMPRESSION);
     DisplayAlert(m_alertKey, {{"version", version}, {"url", url}}, Guard([=, this] {
                      TrackNavActionEvent(className(), "AppUpdate_dialog", {}, NAV_ACTION_CLICKED);
-                     Service<IDevice>().OpenUrl(url);
+                     ExternalAddress::Open(url);
                      DisplayAppUpdateAlert(version, url);
                  }));
 }

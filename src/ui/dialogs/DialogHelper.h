@@ -5,6 +5,7 @@
 #include "ui/narrator/NarratorConfirmDialog.h"
 
 class GameNewsDialog;
+class InboxDialog;
 class InvestmentUnlockDialog;
 class LoadingDialog;
 class PackRewards;
@@ -94,6 +95,9 @@ WorkerInfoDialog* DisplayWorkerInfoDialog(std::shared_ptr<const WorkerConfig> wo
 /// Null also when the dialog has closed at once, for want of the investment on the board.
 WorkerUpgradeDialog* DisplayWorkerUpgradeDialog(std::shared_ptr<const WorkerConfig> workerConfig,
                                                 bool hideCurrentDialog = false);
+
+/// The inbox, over the dialog on top. `origin` names the screen that opens it, if any.
+InboxDialog* DisplayInboxDialog(const std::string& origin = {});
 
 /// What a crate holds, with the accept button alone. Null, after a warning, for no pack.
 PackRewardsPreviewDialog* DisplayPackRewardsPreviewDialog(std::shared_ptr<const PackRewards> packRewards,

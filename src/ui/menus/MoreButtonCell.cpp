@@ -1,10 +1,10 @@
 #include "ui/menus/MoreButtonCell.h"
 
-#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/scene/ComponentUtil.h"
 
 DESCRIBE(MoreButtonCell, BaseBehaviour, background, buttonIcon, buttonText, debugSpriteBackground,
          defaultSpriteBackground, notificationContainer, OnClick);
@@ -21,11 +21,17 @@ void MoreButtonCell::Populate(std::shared_ptr<CellData> cellData) {
     SetSprite(background, data->debug ? debugSpriteBackground : defaultSpriteBackground);
     SetActive(buttonIcon, data->icon != nullptr);
     SetSprite(buttonIcon, data->icon);
-    // A button whose feature has a badge names it by its template.
-    if (const Template dot = Template::Find(data->name + "NotificationDot"); dot && notificationContainer)
-        dot.Instantiate(notificationContainer);
-    // TODO(inbox): "InboxButton" gets an InboxButtonNotificationDot on its notificationContainer.
+    if (data->name == INBOX_BUTTON)
+        AddBadge(INBOX_BADGE);
+    else if (data->name == GAME_NEWS_BUTTON)
+        AddBadge(GAME_NEWS_BADGE);
     Refresh();
+}
+
+// By name, since the inbox comes later.
+void MoreButtonCell::AddBadge(std::string_view badgeClass) {
+    if (const TypeInfo* badge = TypeInfo::Find(badgeClass))
+        ComponentUtil::GetOrCreateComponent(notificationContainer, *badge);
 }
 
 void MoreButtonCell::Refresh() {

@@ -22,6 +22,10 @@ struct MoreButtonCellData : ICellData {
 class MoreButtonCell : public BaseCell<MoreButtonCellData> {
 public:
     static constexpr float UPDATE_INTERVAL = 1;
+    static constexpr const char* INBOX_BUTTON = "InboxButton";
+    static constexpr const char* INBOX_BADGE = "InboxButtonNotificationDot";
+    static constexpr const char* GAME_NEWS_BUTTON = "GameNewsButton";
+    static constexpr const char* GAME_NEWS_BADGE = "GameNewsButtonNotificationDot";
 
     void Populate(std::shared_ptr<CellData> cellData) override;
     void Refresh() override;
@@ -34,11 +38,12 @@ public:
     Ref<Label> buttonText;
     Sprite debugSpriteBackground;
     Sprite defaultSpriteBackground;
-    /// Where a button carries the badge of the template "<name>NotificationDot", when there is one.
+    /// Where the buttons of the inbox and the game news carry their dots.
     Ref<Node> notificationContainer;
 
 private:
     void OnUpdate() override;
+    void AddBadge(std::string_view badgeClass);
 
     Throttle m_refresh;
 };

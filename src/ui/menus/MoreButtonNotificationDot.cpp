@@ -3,14 +3,16 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "framework/BaseBehaviour.h"
+#include "services/inbox/InboxManager.h"
 #include "services/publisher/PellavanceManager.h"
 
 DESCRIBE(MoreButtonNotificationDot, BaseNotificationDot, activeDotImage, inactiveDotImage);
 
 Routine MoreButtonNotificationDot::ShouldShowRedDot() {
-    // TODO(inbox): first, InboxManager::HasUnclaimedInboxItems.
+    InboxManager& inbox = InboxManager::instance();
     const PellavanceManager& publisher = PellavanceManager::instance();
-    shouldShowRedDotResult = publisher.initialized() && publisher.ShouldShowLoginBonusRedDot();
+    shouldShowRedDotResult = (inbox.initialized() && inbox.HasUnclaimedInboxItems()) ||
+                             (publisher.initialized() && publisher.ShouldShowLoginBonusRedDot());
     RefreshButton(shouldShowRedDotResult);
     co_await NextFrame();
 }

@@ -107,7 +107,9 @@ void MoreScreen::OnMoreButtonUpdate(MoreButtonCell& cell) {
 
 void MoreScreen::OnMoreButtonClick(MoreButtonCell& cell) {
     const std::string name = cell.GetId();
-    if (name == SAVE_BUTTON) {
+    if (name == INBOX_BUTTON) {
+        DialogHelper::DisplayInboxDialog(className());
+    } else if (name == SAVE_BUTTON) {
         OnSaveButtonClick();
     } else if (name == PPANEL_BUTTON) {
         PellavanceManager::instance().ShowRegistrationBox();

@@ -8,13 +8,15 @@
 class MoreScreen : public BaseScreen {
 public:
     static constexpr const char* TITLE_KEY = "NavigationButton_Settings";
+    /// Opens the inbox, and carries its badge.
+    static constexpr const char* INBOX_BUTTON = MoreButtonCell::INBOX_BUTTON;
     static constexpr const char* SAVE_BUTTON = "SaveButton";
     static constexpr const char* PPANEL_BUTTON = "PPanelButton";
     static constexpr const char* LANGUAGE_BUTTON = "LanguageButton";
     static constexpr const char* DEBUG_BUTTON = "DebugButton";
     /// The player's items and subscriptions, where a subscription's later periods are claimed.
     static constexpr const char* INVENTORY_BUTTON = "InventoryButton";
-    static constexpr const char* GAME_NEWS_BUTTON = "GameNewsButton";
+    static constexpr const char* GAME_NEWS_BUTTON = MoreButtonCell::GAME_NEWS_BUTTON;
     /// A screen that is wider than this for its height shows `tabletScroll`.
     static constexpr float ASPECT_4_3 = 0.5f;
 
@@ -28,9 +30,8 @@ public:
     void OnCloseButtonClick();
 
     Ref<MoreButtonsCellLayout> moreButtonsCellLayout;
-    // TODO(inbox): "InboxButton" comes first, and opens the InboxDialog with the origin "MoreScreen".
-    std::vector<std::string> buttonNames{PPANEL_BUTTON, LANGUAGE_BUTTON, INVENTORY_BUTTON, GAME_NEWS_BUTTON,
-                                         SAVE_BUTTON};
+    std::vector<std::string> buttonNames{INBOX_BUTTON,     PPANEL_BUTTON,    LANGUAGE_BUTTON,
+                                         INVENTORY_BUTTON, GAME_NEWS_BUTTON, SAVE_BUTTON};
     /// These follow in development mode and in the editor.
     std::vector<std::string> debugButtonNames{DEBUG_BUTTON};
     int maxButtonsPerRow = 3;

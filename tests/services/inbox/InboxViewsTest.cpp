@@ -1,0 +1,179 @@
+#include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
+#include "rewards/ResourceReward.h"
+#include "services/inbox/InboxManager.h"
+#include "services/inbox/views/InboxButtonNotificationDot.h"
+#include "services/inbox/views/InboxDialog.h"
+#include "support/InterfaceTest.h"
+#include "ui/menus/MoreButtonNotificationDot.h"
+#include "ui/menus/MoreScreen.h"
+#include "ui/notices/NotificationDotUtil.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* FAIR = "001;fair_event";
+
+/// A grant of gems whose name is its plain word, since no text stands under that word.
+std::shared_ptr<InboxItemModel> Item(const std::string& name, std::vector<std::string> tags = {}) {
+    auto item = std::make_shared<InboxItemModel>();
+    item->reward = std::make_shared<ResourceReward>("Premium", 5);
+    item->customName = name;
+    item->tags = std::move(tags);
+    item->awardTimestamp = TimeManager::instance().GetServerTime();
+    return item;
+}
+
+class InboxViewsTest : public InterfaceTest {
+protected:
+    /// Starts the game with the operators' document holding these items, as they write it.
+    void StartWithOperatorsItems(const std::vector<Json>& items) {
+        Launch();
+        LocalBackend& backend = local().backend;
+        Json list = Json::MakeArray();
+        for (const Json& item : items)
+            list.Add(item);
+        backend.store().SetRecord(backend.account().value(), BackendStore::Access::Player,
+                                  InboxManager::ADMIN_INBOX_KEY, Json::MakeObject({{"inboxItems", list}}).Dump(), 0);
+        Start();
+    }
+    static Json OperatorsItem(const std::string& name, bool forEvent = false) {
+        Json tags = Json::MakeArray({"AdminGrant"});
+        if (forEvent)
+            tags.Add("GrantToEvent");
+        return Json::MakeObject(
+            {{"reward", Json::MakeObject({{"$type", "ResourceReward"}, {"resourceName", "Premium"}, {"amount", 5}})},
+             {"tags", tags},
+             {"customName", name},
+             {"awardTimestamp", 1}});
+    }
+
+    /// A live event running now, which plays the main game over again from a save of its own.
+    void SetEvent() {
+        Json fair = Json::MakeObject({{"name", "Fair"}});
+        const std::pair<const char*, std::string> domains[] = {
+            {"abilities", "Abilities"}, {"idle", "Idle"},       {"investments", "Investments"},
+            {"items", "Items"},         {"loot", "Loots"},      {"prestige", "Prestige"},
+            {"resources", "Resources"}, {"rewards", "Rewards"}, {"session", "Session"},
+            {"shop", "Shop"},           {"traits", "Traits"},   {"trophies", "Trophies"},
+            {"tutorials", "Tutorials"}, {"workers", "Workers"}};
+        for (const auto& [domain, name] : domains) {
+            const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + "Config.json"));
+            SetConfig("user_events/Fair" + name, text.value_or("{}"));
+            fair.Set(domain, "Fair" + name);
+        }
+        const Json schedule = Json::Parse(fmt::format(R"({{"name": "{}", "templateName": "Fair", "prereqs": [
+            {{"$type": "StartPrerequisite", "date": "2020-01-01T00:00:00Z"}},
+            {{"$type": "EndPrerequisite", "date": "2099-01-01T00:00:00Z"}}]}})",
+                                                      FAIR));
+        SetConfig("UserEventsConfig",
+                  Json::MakeObject({{"templates", Json::MakeArray({fair})}, {"schedules", Json::MakeArray({schedule})}})
+                      .Dump());
+    }
+    void EnterEvent() {
+        GameManager& manager = GameManager::instance();
+        const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToUserEvent(FAIR));
+        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
+        ASSERT_EQ(GameManager::CurrentMode(), GameMode::UserEvent);
+        views().CloseAllDialogs();
+        Settle();
+    }
+    void TapClaim(const InboxDialog& dialog, const std::shared_ptr<InboxItemModel>& item) {
+        const InboxCell* cell = dialog.GetCell(item);
+        ASSERT_NE(cell, nullptr);
+        game().TapAt(Sight::ReachablePoint(*cell->node().FindDescendant("ClaimButton")).value());
+        Settle();
+    }
+
+    InboxDialog& Open() {
+        InboxDialog* dialog = DialogHelper::DisplayInboxDialog();
+        Settle();
+        return *dialog;
+    }
+    static std::vector<std::string> Names(const InboxDialog& dialog) {
+        std::vector<std::string> names;
+        for (const InboxCell* cell : dialog.GetCells())
+            names.push_back(cell->nameText->text);
+        return names;
+    }
+    static InboxManager& inbox() { return InboxManager::instance(); }
+};
+
+TEST_F(InboxViewsTest, TheEmptyTextShowsExactlyWhileTheListIsEmpty) {
+    Start();
+    InboxDialog& dialog = Open();
+    EXPECT_THAT(Names(dialog), IsEmpty());
+    EXPECT_TRUE(dialog.emptyText->node().activeInHierarchy());
+
+    const auto gift = Item("Lantern");
+    inbox().AddInboxItem(gift, InboxType::Default);
+    Settle();
+    EXPECT_THAT(Names(dialog), ElementsAre("Lantern")) << "a grant that arrives while the list is open shows at once";
+    EXPECT_FALSE(dialog.emptyText->node().activeInHierarchy());
+
+    TapClaim(dialog, gift);
+    EXPECT_THAT(Names(dialog), IsEmpty());
+    EXPECT_TRUE(dialog.emptyText->node().activeSelf());
+    EXPECT_TRUE(views().IsActiveDialog("RewardsConfirmDialog")) << "every claim shows what it gave";
+}
+
+TEST_F(InboxViewsTest, TheMainGameListsTheOperatorsItemsFirstAndNoneThatIsMeantForAnEvent) {
+    StartWithOperatorsItems({OperatorsItem("Banner"), OperatorsItem("Ribbon", true)});
+    inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
+    InboxDialog& dialog = Open();
+    EXPECT_THAT(Names(dialog), ElementsAre("Banner", "Lantern"));
+
+    inbox().AddInboxItem(Item("Bunting", {InboxTag::ADMIN_GRANT, InboxTag::GRANT_TO_EVENT}), InboxType::Admin);
+    inbox().AddInboxItem(Item("Kettle"), InboxType::Default);
+    Settle();
+    EXPECT_THAT(Names(dialog), ElementsAre("Banner", "Lantern", "Kettle"));
+
+    dialog.ClaimAll();
+    Settle();
+    EXPECT_THAT(Names(dialog), IsEmpty()) << "the claimed items leave the list as they are claimed";
+}
+
+TEST_F(InboxViewsTest, ALiveEventListsTheOperatorsItemsAndItsOwnAndLosesTheCellOfAClaimedOperatorsItem) {
+    SetEvent();
+    StartWithOperatorsItems({OperatorsItem("Banner"), OperatorsItem("Ribbon", true)});
+    inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
+    EnterEvent();
+    inbox().AddInboxItem(Item("Garland"), InboxType::UserEvent);
+    InboxDialog& dialog = Open();
+    EXPECT_THAT(Names(dialog), ElementsAre("Banner", "Garland"));
+
+    inbox().AddInboxItem(Item("Kettle"), InboxType::Default);
+    inbox().AddInboxItem(Item("Bunting"), InboxType::UserEvent);
+    Settle();
+    EXPECT_THAT(Names(dialog), ElementsAre("Banner", "Garland", "Bunting"));
+
+    TapClaim(dialog, dialog.GetCells().front()->inboxItem);
+    EXPECT_THAT(Names(dialog), ElementsAre("Garland", "Bunting"));
+}
+
+TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadgesAskTheInbox) {
+    Start();
+    Node& moreButton = Node::Create("Settings", &views().canvasPanel()->node());
+    moreButton.AddComponent<MoreButtonNotificationDot>();
+    views().LoadScreen<MoreScreen>();
+    Settle();
+    const MoreScreen& screen = *views().activeScreen()->As<MoreScreen>();
+    const MoreButtonCell* inboxButton = screen.moreButtonsCellLayout->GetCell(0)->moreButtonCellLayout->GetCell(0);
+    ASSERT_EQ(inboxButton->GetId(), "InboxButton");
+    game().Wait(6);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&inboxButton->node()));
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&moreButton));
+
+    inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
+    game().Wait(6);
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&inboxButton->node()));
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&moreButton));
+
+    game().TapAt(Sight::ReachablePoint(inboxButton->node()).value());
+    Settle();
+    ASSERT_TRUE(views().IsActiveDialog("InboxDialog"));
+    EXPECT_THAT(Names(*views().activeDialog()->As<InboxDialog>()), ElementsAre("Lantern"));
+}
+
+} // namespace
