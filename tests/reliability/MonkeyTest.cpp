@@ -1,6 +1,7 @@
 // Random input does no harm, and leaves a game that can still be played.
 #include "production/investments/InvestmentManager.h"
 #include "reliability/PlayTest.h"
+#include "services/ratings/RatingsManager.h"
 #include "state/models/UserModel.h"
 #include "state/user/UserManager.h"
 #include "ui/core/BaseScreen.h"
@@ -62,6 +63,24 @@ TEST_P(MonkeyTest, DoesNoHarm) {
 INSTANTIATE_TEST_SUITE_P(NewAndLate, MonkeyTest,
                          testing::Combine(testing::Bool(), testing::Range(0, MonkeyTest::SHARES)));
 
+/// Plays the monkey one action at a time, until `found` holds of the screens and dialogs that it has
+/// seen in front, or for so many actions. Answers what it saw; the rating flow shows as "RatingsPrompt".
+std::set<std::string> MonkeyUntil(Playtest& game, const LogCapture& log,
+                                  const std::function<bool(const std::set<std::string>&)>& found, int actions) {
+    std::set<std::string> seen;
+    for (int action = 0; action < actions && !found(seen) && log.errors.empty(); ++action) {
+        game.Run("monkey 1");
+        const ViewManager& views = ViewManager::instance();
+        if (views.activeScreen())
+            seen.insert(views.activeScreen()->className());
+        if (views.activeDialog())
+            seen.insert(views.activeDialog()->className());
+        if (GameManager::IsReady() && RatingsManager::instance().GetPrompts() > 0)
+            seen.insert("RatingsPrompt");
+    }
+    return seen;
+}
+
 TEST_F(PlayTest, AMonkeyFindsTheShopAndTheDialogsOfItsPurchases) {
     // Those that a tap in the shop screen opens.
     const std::set<std::string> purchaseDialogs{"PurchaseStartConfirmDialog",   "RewardBundlePurchaseConfirmDialog",
@@ -69,20 +88,23 @@ TEST_F(PlayTest, AMonkeyFindsTheShopAndTheDialogsOfItsPurchases) {
                                                 "PackRewardsPreviewDialog",     "PurchaseCompletedConfirmDialog"};
     options.seed = 1;
     LaunchLateSave();
-    std::set<std::string> seen;
-    const auto foundBoth = [&] {
+    const auto foundBoth = [&](const std::set<std::string>& seen) {
         return seen.contains("ShopScreen") &&
                std::ranges::any_of(purchaseDialogs, [&](const std::string& name) { return seen.contains(name); });
     };
-    for (int action = 0; action < 2000 && !foundBoth() && log.errors.empty(); ++action) {
-        game().Run("monkey 1");
-        const ViewManager& views = ViewManager::instance();
-        if (views.activeScreen())
-            seen.insert(views.activeScreen()->className());
-        if (views.activeDialog())
-            seen.insert(views.activeDialog()->className());
-    }
-    EXPECT_TRUE(foundBoth()) << "it saw " << testing::PrintToString(seen);
+    const std::set<std::string> seen = MonkeyUntil(game(), log, foundBoth, 2000);
+    EXPECT_TRUE(foundBoth(seen)) << "it saw " << testing::PrintToString(seen);
+}
+
+TEST_F(PlayTest, AMonkeyFindsTheNewsTheInboxTheGameNewsAndTheRatingFlow) {
+    // The news greets it, the inbox and the game news lie behind the settings, and the prompt follows a quest claimed
+    // once the town's buildings are improved.
+    const std::set<std::string> wanted{"NewsDialog", "InboxDialog", "GameNewsDialog", "RatingsPrompt"};
+    options.seed = 3;
+    LaunchLateSave();
+    const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
+    const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);
+    EXPECT_TRUE(foundAll(seen)) << "it saw " << testing::PrintToString(seen);
 }
 
 } // namespace
