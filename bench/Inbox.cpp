@@ -1,0 +1,83 @@
+// The inbox's share of the figures of docs/performance.md.
+#include <benchmark/benchmark.h>
+
+#include "FullBoard.h"
+#include "playtest/StoredSave.h"
+#include "services/inbox/InboxManager.h"
+#include "services/inbox/views/InboxDialog.h"
+#include "services/session/SessionManager.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+/// Claims of the operators' gifts stay in their document, so it only grows.
+constexpr int LONG_KEPT_DOCUMENT = 500;
+constexpr int CLAIMS = 100;
+
+size_t Unclaimed() {
+    return InboxManager::instance().GetUnclaimedInboxItems().value_or(InboxItems()).size();
+}
+
+/// Stores an operators' document of so many gifts of gems, and has the game read it.
+bool GiveGifts(FullBoard& board, int count) {
+    Json items = Json::MakeArray();
+    for (int gift = 0; gift < count; ++gift)
+        items.Add(Json::MakeObject(
+            {{"reward",
+              Json::MakeObject({{"$type", "ResourceReward"}, {"resourceName", "Premium"}, {"amount", gift + 1}})},
+             {"tags", Json::MakeArray({"AdminGrant"})},
+             {"awardTimestamp", 1'700'000'000 + gift}}));
+    StoredSave::Write(Json::MakeObject({{"inboxItems", items}}).Dump(), InboxManager::ADMIN_INBOX_KEY);
+    return board.game().WaitUntil([count] {
+        InboxManager::instance().ReadAdminInboxAgain();
+        return Unclaimed() == size_t(count);
+    });
+}
+
+/// From the board to the inbox's first picture, with every gift in its cell. Closing it is not timed.
+void OpenInbox(benchmark::State& state) {
+    FullBoard board;
+    board.Settle();
+    const auto gifts = static_cast<int>(state.range(0));
+    if (!GiveGifts(board, gifts))
+        return state.SkipWithError("the gifts did not reach the inbox");
+    ViewManager& views = ViewManager::instance();
+    for (auto _ : state) {
+        InboxDialog* dialog = DialogHelper::DisplayInboxDialog();
+        const Ref<InboxDialog> shown(dialog);
+        if (!dialog || !board.game().WaitUntil([&] {
+                return shown && shown->cellLayout && std::ssize(shown->cellLayout->GetCells()) == gifts;
+            }))
+            return state.SkipWithError("the inbox did not open with its gifts");
+        board.Draw();
+        state.PauseTiming();
+        views.CloseAllDialogs();
+        if (!board.game().WaitUntil([&] { return !views.activeDialog(); }))
+            return state.SkipWithError("the inbox did not close");
+        state.ResumeTiming();
+    }
+    state.counters["gifts"] = gifts;
+}
+BENCHMARK(OpenInbox)->Arg(10)->Arg(200);
+
+/// A claim of an operators' gift, to its save's acknowledgement: the document read again, the claim carried onto it,
+/// and both saves written.
+void ClaimAndSave(benchmark::State& state) {
+    FullBoard board;
+    board.Settle();
+    if (!GiveGifts(board, LONG_KEPT_DOCUMENT))
+        return state.SkipWithError("the gifts did not reach the inbox");
+    InboxManager& inbox = InboxManager::instance();
+    const SessionManager& session = SessionManager::instance();
+    for (auto _ : state) {
+        const std::optional<InboxItems> unclaimed = inbox.GetUnclaimedInboxItems();
+        if (!unclaimed || !inbox.ClaimInboxItemInternal(unclaimed->front(), false))
+            return state.SkipWithError("the gift could not be claimed");
+        if (!board.game().WaitUntil([&] { return !inbox.isAdminInboxDirty() && !session.savingUser(); }))
+            return state.SkipWithError("the claim was not written");
+    }
+    state.counters["document"] = LONG_KEPT_DOCUMENT;
+}
+BENCHMARK(ClaimAndSave)->Iterations(CLAIMS);
+
+} // namespace
