@@ -304,9 +304,10 @@ TEST_F(ShopViewsTest, LeavingTheShopMarksWhenTheSaleWasLastSeen) {
     OpenShop();
     game().Wait(10);
     views().UnloadActiveScreen();
+    const int left = TimeManager::instance().GetServerTime();
     Settle();
     const int seen = user.GetTimer(ShopManager::LAST_SEEN_DYNAMIC_SALE_KEY);
-    EXPECT_EQ(seen, TimeManager::instance().GetServerTime());
+    EXPECT_EQ(seen, left);
 
     // Leaving another screen leaves the mark alone.
     game().Wait(10);
