@@ -87,7 +87,7 @@ bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
         // the ads
         "AdPlatformManager", "RewardVideoManager", "OfferWallManager", "GachaBoxManager", "TownHappeningsManager",
         // the inbox, the news and the other services of the publisher
-        "InboxManager", "GameNewsManager", "RatingsManager",
+        "GameNewsManager", "RatingsManager",
         // the live events and their leaderboards
         "LeaderboardManager"};
     return std::ranges::find(FEATURES_TO_COME, managerType) != std::end(FEATURES_TO_COME);
