@@ -14,6 +14,7 @@ protected:
     PlayTest() {
         options.skipTutorials = false;
         AnnounceSalesAsShipped();
+        ShowNewsAsShipped();
     }
 
     /// Starts on the last level, with eight automated generators.

@@ -1,6 +1,7 @@
 // Quitting and launching again is nothing that a player could notice in the save.
 #include "reliability/PlayTest.h"
 
+#include "meta/news/NewsManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/workers/WorkerManager.h"
@@ -30,12 +31,14 @@ Leaves Flatten(const std::string& save) {
     return leaves;
 }
 
-/// All that a quit and a launch may change: the time stamp of the save, and the count of launches that opened the
-/// content gate. What the drones carry is never saved, so it has no place here; every other timer, durations among
-/// them, is compared. The relaunch comes on a clock set back, which leaves the time accounted for where it was.
+/// All that a quit and a launch may change: the time stamp of the save, the count of launches that opened the
+/// content gate, and the views of a cross-promotion banner, which each new board shows again. What the drones carry is
+/// never saved, so it has no place here; every other timer, durations among them, is compared. The relaunch comes on a
+/// clock set back, which leaves the time accounted for where it was.
 bool MayChange(const std::string& path) {
     static const std::set<std::string> PATHS{"/timers/savedAt", "/counters/DLC_Gate"};
-    return PATHS.contains(path);
+    return PATHS.contains(path) ||
+           path.starts_with("/counters/" + std::string(NewsManager::CROSS_PROMO_NATIVE_BANNER_VIEW_COUNT_KEY_PREFIX));
 }
 
 /// The flags of the first-time steps that the next launch finishes. A step that has the player claim a quest ends once
