@@ -44,6 +44,9 @@ protected:
     /// Once the tutorials let it, the day's first sight of the bare board announces the shop's sale, after the welcome
     /// back of an absence: the player closes the announcement. Nothing when none is queued.
     void PassTheSaleAnnouncement();
+    /// The news that is due shows at the first free moment: the player turns its pages to the last and goes on.
+    /// Nothing when it is not in front.
+    void ReadTheNews();
 
     Playtest& game() { return m_game.value(); }
     /// The stand-ins of the running game.

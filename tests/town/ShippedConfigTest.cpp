@@ -25,8 +25,10 @@
 #include "services/achievements/PlatformAchievementManager.h"
 #include "services/backend/PlayFabConfig.h"
 #include "services/experiments/ExperimentsConfig.h"
+#include "services/gamenews/GameNewsConfig.h"
 #include "services/notifications/NotificationsConfig.h"
 #include "services/publisher/PellavanceManager.h"
+#include "services/ratings/RatingsConfig.h"
 #include "services/session/SessionConfig.h"
 #include "shop/config/ShopConfig.h"
 #include "shop/iap/IAPConfig.h"
@@ -65,6 +67,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
         FileOf<GameHelpConfig>(),
+        FileOf<GameNewsConfig>(),
         FileOf<GameboardPopupConfig>(),
         FileOf<GrantsConfig>(),
         FileOf<IAPConfig>(),
@@ -79,6 +82,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<PlatformAchievementsConfig>(),
         FileOf<PlayFabConfig>(),
         FileOf<PrestigeConfig>(),
+        FileOf<RatingsConfig>(),
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),
         FileOf<SessionConfig>(),

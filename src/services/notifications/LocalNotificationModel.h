@@ -16,6 +16,7 @@ inline constexpr const char* AD_ENGAGEMENT_INCENTIVE_AVAILABLE = "Ad_Engagement_
 inline constexpr const char* DAILY_REWARD_AVAILABLE = "DailyReward_Available";
 inline constexpr const char* RETENTION_1_DAY = "Retention_1Day";
 inline constexpr const char* RETENTION_2_HOURS = "Retention_2Hours";
+inline constexpr const char* RETENTION_AUTOMATION = "Retention_Automation";
 inline constexpr const char* RETENTION_QUEST_REWARD_AVAILABLE = "Retention_Quest_Reward_Available";
 inline constexpr const char* SUBSCRIPTION_EXPIRED = "Subscription_Expired";
 inline constexpr const char* SUBSCRIPTION_PERIODIC_REWARDS = "Subscription_PeriodicRewards";

@@ -1,4 +1,5 @@
 // Reading the main save, or starting a new player.
+#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
@@ -30,7 +31,9 @@ Routine SessionManager::LoadUser(bool sendRequest) {
     if (*stored) {
         m_loadContext = backend.IsEnabled() ? LoadContext::PlayFab : LoadContext::LocalStorage;
         AdoptUser(*stored);
-        // TODO(inbox): at the next LocalizationManager::OnLocalizationUpdated, ScheduleLocalNotifications once.
+        // One plan at the update is enough, however many loads came before it.
+        StopListening(LocalizationManager::OnLocalizationUpdated);
+        Listen(LocalizationManager::OnLocalizationUpdated, &SessionManager::OnLocalizationUpdated);
     } else {
         m_loadContext = LoadContext::NewUser;
         if (!backend.newlyCreated())

@@ -16,6 +16,7 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/diagnostics/CrashReportManager.h"
+#include "services/gamenews/GameNewsManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionConfig.h"
 #include "state/user/UserManager.h"
@@ -201,7 +202,9 @@ Routine SessionManager::ReplaceSavesWithDefaults() {
     // Inside an event the session holds the event's configuration.
     const auto mainConfig = ConfigManager::instance().GetConfig<SessionConfig>();
     UserManager::instance().SetUser(BuildDefaultUser(*mainConfig));
-    // TODO(inbox): GameNewsManager::SetLastArticleSeen
+    // A reset player starts with the news read, as a new one does.
+    if (GameNewsManager::exists())
+        GameNewsManager::instance().SetLastArticleSeen();
     UserEventManager::instance().ResetAllEventUserModels();
     PlayerPrefsManager::instance().SetMuteMusic(false);
     PlayerPrefsManager::instance().SetMuteEffects(false);

@@ -5,6 +5,7 @@
 #include "framework/managers/BaseManager.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendTypes.h"
+#include "services/notifications/LocalNotificationModel.h"
 #include "services/session/SaveRequest.h"
 #include "services/session/SaveSchedule.h"
 
@@ -107,6 +108,23 @@ public:
     /// Registers the device's push token with the backend, once there is one.
     void RegisterForNotifications();
 
+    // The device's local notifications, planned from the state of the last save that finished
+
+    /// Replans them all, unless a real-money purchase is pending.
+    void ScheduleLocalNotifications();
+    /// Each appends its notifications to the list.
+    void AddShopLocalNotifications(std::vector<LocalNotificationModel>& notifications) const;
+    void AddSubscriptionLocalNotifications(std::vector<LocalNotificationModel>& notifications) const;
+    void AddRetentionLocalNotifications(std::vector<LocalNotificationModel>& notifications) const;
+    void AddAutomationLocalNotification(std::vector<LocalNotificationModel>& notifications) const;
+    void AddQuestRewardNotification(std::vector<LocalNotificationModel>& notifications) const;
+    void AddAdBonusExpirationLocalNotifications(std::vector<LocalNotificationModel>& notifications) const;
+    /// Plans them once, at the next update of the texts.
+    void OnLocalizationUpdated();
+    const std::vector<LocalNotificationModel>& scheduledLocalNotifications() const {
+        return m_scheduledLocalNotifications;
+    }
+
     // The operators' switches, and the server's clock
 
     Routine RefreshTitleData(bool sendRequest);
@@ -184,6 +202,7 @@ private:
     std::optional<std::optional<BackendError>> m_backendWriteFailure;
     int m_savedAt = 0;
     bool m_removeLegacyKeys = false;
+    std::vector<LocalNotificationModel> m_scheduledLocalNotifications;
 };
 
 DESCRIBE_ENUM(SessionManager::LoadContext, None, LocalStorage, NewUser, PlayFab, PlayFabFromLocalStorage);

@@ -114,9 +114,11 @@ Routine SessionManager::SaveUserImmediatelyInternal(SaveRequest request, bool fo
     }
 
     request.Succeed();
-    // TODO(inbox): after a save to the backend, ScheduleLocalNotifications.
-    if (toBackend && IAPManager::exists())
-        IAPManager::instance().UpdateIAPPromotedVisibility();
+    if (toBackend) {
+        ScheduleLocalNotifications();
+        if (IAPManager::exists())
+            IAPManager::instance().UpdateIAPPromotedVisibility();
+    }
 }
 
 void SessionManager::SetLastSaveTime() {

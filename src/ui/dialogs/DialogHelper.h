@@ -4,6 +4,7 @@
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 
+class GameNewsDialog;
 class InboxDialog;
 class InvestmentUnlockDialog;
 class LoadingDialog;
@@ -106,5 +107,7 @@ PackRewardsPreviewDialog* DisplayPackRewardsPreviewDialog(std::shared_ptr<const 
 ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName);
 /// Sells the time warp of that shop item; hides the dialog on top. Null while the town does not earn by itself.
 TimeWarpDialog* DisplayTimeWarpDialog(std::string timeWarpShopItemName);
+/// The game's own news; opening it marks the articles seen.
+GameNewsDialog* DisplayGameNewsDialog(bool hideCurrentDialog = false);
 
 } // namespace DialogHelper

@@ -23,6 +23,8 @@ void MoreButtonCell::Populate(std::shared_ptr<CellData> cellData) {
     SetSprite(buttonIcon, data->icon);
     if (data->name == INBOX_BUTTON)
         AddBadge(INBOX_BADGE);
+    else if (data->name == GAME_NEWS_BUTTON)
+        AddBadge(GAME_NEWS_BADGE);
     Refresh();
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr float UPDATE_INTERVAL = 1;
     static constexpr const char* INBOX_BUTTON = "InboxButton";
     static constexpr const char* INBOX_BADGE = "InboxButtonNotificationDot";
+    static constexpr const char* GAME_NEWS_BUTTON = "GameNewsButton";
+    static constexpr const char* GAME_NEWS_BADGE = "GameNewsButtonNotificationDot";
 
     void Populate(std::shared_ptr<CellData> cellData) override;
     void Refresh() override;
@@ -36,7 +38,7 @@ public:
     Ref<Label> buttonText;
     Sprite debugSpriteBackground;
     Sprite defaultSpriteBackground;
-    /// Where the inbox's button carries its dot.
+    /// Where the buttons of the inbox and the game news carry their dots.
     Ref<Node> notificationContainer;
 
 private:

@@ -118,6 +118,8 @@ void MoreScreen::OnMoreButtonClick(MoreButtonCell& cell) {
         DialogHelper::DisplayLanguageSelectDialog(true);
     } else if (name == INVENTORY_BUTTON) {
         ViewManager::instance().StackDialog<InventoryDialog>(true);
+    } else if (name == GAME_NEWS_BUTTON) {
+        DialogHelper::DisplayGameNewsDialog();
     } else if (name == DEBUG_BUTTON) {
         if (cell.data->debug)
             DialogHelper::Display<DebugDialog>(true);

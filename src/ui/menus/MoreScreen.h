@@ -16,6 +16,7 @@ public:
     static constexpr const char* DEBUG_BUTTON = "DebugButton";
     /// The player's items and subscriptions, where a subscription's later periods are claimed.
     static constexpr const char* INVENTORY_BUTTON = "InventoryButton";
+    static constexpr const char* GAME_NEWS_BUTTON = MoreButtonCell::GAME_NEWS_BUTTON;
     /// A screen that is wider than this for its height shows `tabletScroll`.
     static constexpr float ASPECT_4_3 = 0.5f;
 
@@ -29,7 +30,8 @@ public:
     void OnCloseButtonClick();
 
     Ref<MoreButtonsCellLayout> moreButtonsCellLayout;
-    std::vector<std::string> buttonNames{INBOX_BUTTON, PPANEL_BUTTON, LANGUAGE_BUTTON, INVENTORY_BUTTON, SAVE_BUTTON};
+    std::vector<std::string> buttonNames{INBOX_BUTTON,     PPANEL_BUTTON,    LANGUAGE_BUTTON,
+                                         INVENTORY_BUTTON, GAME_NEWS_BUTTON, SAVE_BUTTON};
     /// These follow in development mode and in the editor.
     std::vector<std::string> debugButtonNames{DEBUG_BUTTON};
     int maxButtonsPerRow = 3;
