@@ -16,6 +16,7 @@ struct Variant {
 class GalleryTest : public GameTest {
 protected:
     bool Draw(const std::string& prefix = {}) {
+        ShowNewsAsShipped();
         Launch();
         return game().Run(fmt::format("gallery \"{}\" {}", pictures.path().string(), prefix));
     }

@@ -1,6 +1,7 @@
 // Quitting and launching again is nothing that a player could notice in the save.
 #include "reliability/PlayTest.h"
 
+#include "meta/news/NewsManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/workers/WorkerManager.h"
@@ -30,12 +31,14 @@ Leaves Flatten(const std::string& save) {
     return leaves;
 }
 
-/// All that a quit and a launch may change: the time stamp of the save, and the count of launches that opened the
-/// content gate. What the drones carry is never saved, so it has no place here; every other timer, durations among
-/// them, is compared. The relaunch comes on a clock set back, which leaves the time accounted for where it was.
+/// All that a quit and a launch may change: the time stamp of the save, the count of launches that opened the
+/// content gate, and the views of a cross-promotion banner, which each new board shows again. What the drones carry is
+/// never saved, so it has no place here; every other timer, durations among them, is compared. The relaunch comes on a
+/// clock set back, which leaves the time accounted for where it was.
 bool MayChange(const std::string& path) {
     static const std::set<std::string> PATHS{"/timers/savedAt", "/counters/DLC_Gate"};
-    return PATHS.contains(path);
+    return PATHS.contains(path) ||
+           path.starts_with("/counters/" + std::string(NewsManager::CROSS_PROMO_NATIVE_BANNER_VIEW_COUNT_KEY_PREFIX));
 }
 
 /// The flags of the first-time steps that the next launch finishes. A step that has the player claim a quest ends once
@@ -62,10 +65,10 @@ std::set<std::string> AnnouncedByTheLaunch() {
 }
 
 /// What the play has just done that is worth quitting after.
-enum class Moment { None, Purchase, Prestige, LevelUp };
+enum class Moment { None, Purchase, Prestige, LevelUp, Claim };
 
 std::string_view NameOf(Moment moment) {
-    constexpr std::array NAMES{"a while", "a purchase", "a prestige", "a worker's level-up"};
+    constexpr std::array NAMES{"a while", "a purchase", "a prestige", "a worker's level-up", "a claim of a gift"};
     return NAMES.at(static_cast<size_t>(moment));
 }
 
@@ -93,11 +96,13 @@ protected:
         game().SetFrameSeconds(1e-7);
         game().Step(10);
         Leaves before = Flatten(UserManager::instance().GetUser(GameMode::Default)->Serialize());
+        const std::string gifts = InboxManager::instance().SerializeAdminInbox().value_or("");
         std::set<std::string> finished = FinishedByTheQuit();
         finished.merge(AnnouncedByTheLaunch());
         QuitAndReadSave();
         const double quitTime = options.now;
         LaunchInNoTime();
+        EXPECT_EQ(InboxManager::instance().SerializeAdminInbox().value_or(""), gifts) << "the operators' gifts";
         Leaves after = QuitAndReadSave();
         for (const auto& [path, value] : before)
             after.try_emplace(path);
@@ -129,10 +134,14 @@ protected:
         watch.Listen(InvestmentManager::investmentPurchasedEvent, see(Moment::Purchase));
         watch.Listen(WorkerManager::workerLevelUpEvent, see(Moment::LevelUp));
         watch.Listen(PrestigeManager::onPrestigeEvent, see(Moment::Prestige));
+        watch.Listen(InboxManager::inboxItemClaimedEvent, see(Moment::Claim));
         {
             Autoplayer player(game());
-            while ((turns-- > 0 && watch.seen == Moment::None) || !settled())
+            for (int turn = 0; (turns-- > 0 && watch.seen == Moment::None) || !settled(); ++turn) {
+                if (turn % 20 == 19)
+                    ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "Premium", "amount": 3})");
                 player.TakeTurn();
+            }
         }
         // A prestige counts on the level that it reaches.
         m_quitAfter.insert({level(), watch.seen});
@@ -165,6 +174,7 @@ TEST_F(QuitAndLaunchTest, AllThroughAPlayItChangesNothingButTimeStamps) {
     }
     EXPECT_TRUE(HasQuitAfter(lastLevel, Moment::Prestige));
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::LevelUp));
+    EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Claim));
 }
 
 TEST_F(QuitAndLaunchTest, NorDoesItInAFullTown) {

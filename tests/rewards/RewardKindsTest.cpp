@@ -13,6 +13,7 @@
 #include "rewards/loot/ILoot.h"
 #include "rewards/views/IconizedListHelper.h"
 #include "rewards/views/RewardsConfirmDialog.h"
+#include "state/user/UserManager.h"
 #include "support/Kinds.h"
 #include "ui/doobers/DooberConfig.h"
 
@@ -28,6 +29,9 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         return [=] { return 1.0 * TraitUtil::GetCraftingMultiplier(trait + "_Farm"); };
     };
     const char* const farm = R"("investmentName": "Farm", "multiplier": 2)";
+    // Posted, not granted: the claim grants it.
+    const char* const posted = R"("reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 150})";
+    const auto inbox = [] { return 1.0 * UserManager::instance().GetUser(GameMode::Default)->inboxItems.size(); };
     const struct {
         const char* type;
         const char* fields;
@@ -72,6 +76,8 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         {"WorkerCardReward", R"("workerName": "Bob", "count": 2000000000)", [] { return Cards("Bob"); }, 0,
          INT_MAX - 2e9},
         {"LootTableRuleReward", R"("ruleConfigs": [{"$type": "WorkerOnPrestigeRewardRuleConfig"}])", cat, 0, 0},
+        {"InboxReward", posted, inbox, 2, 2},
+        {"UserEventInboxReward", posted, inbox, 2, 2},
     };
     auto untried = KindsOf<IReward>();
     // A subscription is sold through a store bundle: its reward is tried with the subscriptions.
@@ -103,6 +109,7 @@ TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
         {"WorkerRarityRangeCardReward", R"("rarity": "Epic", "max": 3)", "min"},
         {"LootTablesReward", "", "rolls"},
         {"PackReward", "", "reward"},
+        {"InboxReward", "", "reward"},
         {"WorkerCardRangeReward", R"("min": 1, "max": 2)", "workerName"},
         {"WorkerRarityCardReward", R"("rarity": "Epic")", "count"},
         // Counts below 1 are read as they stand, and grant nothing.

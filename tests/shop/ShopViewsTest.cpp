@@ -303,11 +303,11 @@ TEST_F(ShopViewsTest, LeavingTheShopMarksWhenTheSaleWasLastSeen) {
     UserManager& user = UserManager::instance();
     OpenShop();
     game().Wait(10);
-    const int left = TimeManager::instance().GetServerTime();
+    const int leftAt = TimeManager::instance().GetServerTime();
     views().UnloadActiveScreen();
     Settle();
     const int seen = user.GetTimer(ShopManager::LAST_SEEN_DYNAMIC_SALE_KEY);
-    EXPECT_EQ(seen, left);
+    EXPECT_EQ(seen, leftAt);
 
     // Leaving another screen leaves the mark alone.
     game().Wait(10);

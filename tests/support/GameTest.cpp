@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/ManagerAction.h"
+#include "meta/news/NewsDialog.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "shop/ShopManager.h"
 #include "ui/core/ViewManager.h"
@@ -67,6 +68,9 @@ void GameTest::Launch(Action beforeStart) {
     Quit();
     options.beforeStart = [this, beforeStart] {
         Service<Assets>().AddSource(std::make_shared<MemorySource>(files));
+        // The news opens over the board at the start; a test that is about it says so, or sets its own.
+        if (!m_newsAsShipped)
+            local().backend.titleData.erase("NewsPayload");
         if (beforeStart)
             beforeStart();
     };
@@ -90,6 +94,24 @@ void GameTest::PassTheSaleAnnouncement() {
         return;
     game().Wait(0.5);
     EXPECT_TRUE(game().Run("tap CancelButton")) << output.str();
+    EXPECT_TRUE(game().WaitUntil([&] { return !views.activeDialog(); }));
+}
+
+void GameTest::ReadTheNews() {
+    const ViewManager& views = ViewManager::instance();
+    const auto news = [&] {
+        BaseDialog* dialog = views.activeDialog();
+        return dialog ? dialog->As<NewsDialog>() : nullptr;
+    };
+    if (!news())
+        return;
+    game().Wait(0.5);
+    while (news() && !news()->messages.empty() && news()->currentMessage != news()->messages.back()) {
+        const auto page = news()->currentMessage;
+        ASSERT_TRUE(game().Run("tap NextButton")) << output.str();
+        ASSERT_TRUE(game().WaitUntil([&] { return !news() || news()->currentMessage != page; }, 2));
+    }
+    EXPECT_TRUE(game().Run("tap ContinueButton")) << output.str();
     EXPECT_TRUE(game().WaitUntil([&] { return !views.activeDialog(); }));
 }
 

@@ -31,6 +31,8 @@ protected:
 
     /// The timed sale announces itself as it does for a player, not only in the tests that are about it.
     void AnnounceSalesAsShipped();
+    /// The operators' news shows at the start as it does for a player, not only in the tests that are about it.
+    void ShowNewsAsShipped() { m_newsAsShipped = true; }
 
     /// Quits a game that is running, and starts one at that moment. Returns once it is ready or an alert holds it.
     /// `beforeStart` may use the services.
@@ -42,6 +44,9 @@ protected:
     /// Once the tutorials let it, the day's first sight of the bare board announces the shop's sale, after the welcome
     /// back of an absence: the player closes the announcement. Nothing when none is queued.
     void PassTheSaleAnnouncement();
+    /// The news that is due shows at the first free moment: the player turns its pages to the last and goes on.
+    /// Nothing when it is not in front.
+    void ReadTheNews();
 
     Playtest& game() { return m_game.value(); }
     /// The stand-ins of the running game.
@@ -61,6 +66,7 @@ protected:
 private:
     static std::string ConfigPath(const std::string& name) { return "data/config/" + name + ".json"; }
 
+    bool m_newsAsShipped = false;
     TemporaryFolder m_folder;
     std::optional<Playtest> m_game;
 };

@@ -21,6 +21,7 @@ protected:
     WholePlayTest() {
         options.skipTutorials = false;
         AnnounceSalesAsShipped();
+        ShowNewsAsShipped();
     }
 
     static PrestigeManager& prestige() { return PrestigeManager::instance(); }

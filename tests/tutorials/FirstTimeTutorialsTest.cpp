@@ -26,6 +26,7 @@ protected:
     FirstTimeTutorialsTest() {
         options.skipTutorials = false;
         AnnounceSalesAsShipped();
+        ShowNewsAsShipped();
     }
 
     static bool IsFinished() { return TutorialManager::instance().IsFTUEFinished(); }
@@ -83,6 +84,8 @@ protected:
         }
         game().Wait(1);
         EXPECT_EQ(game().scene().FindComponent<TutorialUIPointer>(), nullptr);
+        // The end of the tutorials lets the news on, which greets the player first.
+        ReadTheNews();
         EXPECT_TRUE(game().Run("tap MenuButton"));
     }
 };

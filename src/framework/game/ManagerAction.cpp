@@ -86,8 +86,6 @@ bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
     static constexpr std::string_view FEATURES_TO_COME[] = {
         // the ads
         "AdPlatformManager", "RewardVideoManager", "OfferWallManager", "GachaBoxManager", "TownHappeningsManager",
-        // the inbox, the news and the other services of the publisher
-        "InboxManager",
         // the live events and their leaderboards
         "LeaderboardManager"};
     return std::ranges::find(FEATURES_TO_COME, managerType) != std::end(FEATURES_TO_COME);

@@ -9,6 +9,7 @@
 #include "meta/news/NewsDialogCell.h"
 #include "meta/news/NewsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/inbox/views/InboxDialog.h"
 #include "shop/config/ShopCategory.h"
 #include "ui/links/DeepLinkHelper.h"
 
@@ -131,7 +132,7 @@ void NewsDialog::OnBackButtonClick() {
 }
 
 void NewsDialog::OpenInbox() {
-    // The inbox's dialog is yet to come.
+    DialogHelper::Display<InboxDialog>(true);
 }
 
 NewsDialog* DialogHelper::DisplayNewsDialog(const std::optional<NewsMessages>& messages, bool hideCurrentDialog) {

@@ -97,6 +97,23 @@ void BackendStore::RemoveRecord(AccountId account, const std::string& key) {
                        {account, Column(Access::Player), key});
 }
 
+void BackendStore::AddAdminInboxItem(AccountId account, const Json& item, std::int64_t now) {
+    std::optional<std::string> stored;
+    m_database.Query("SELECT value FROM records WHERE account = ? AND access = ? AND key = ?",
+                     {account, Column(Access::Player), ADMIN_INBOX_KEY}, [&](const Row& row) { stored = row.Text(0); });
+    Json document = !stored || stored->empty() ? Json::MakeObject() : Json::Parse(*stored);
+    if (!document.isObject())
+        throw JsonError("the inbox document is no object");
+    Json* items = document.Find("inboxItems");
+    if (!items || items->isNull())
+        items = &document.Set("inboxItems", Json::MakeArray());
+    if (!items->isArray())
+        throw JsonError("the inbox document's \"inboxItems\" is no list");
+    items->Add(item);
+    SetRecord(account, Access::Player, ADMIN_INBOX_KEY, document.Dump(), now);
+    AdvanceDataVersion(account);
+}
+
 std::uint32_t BackendStore::GetDataVersion(AccountId account) {
     return static_cast<std::uint32_t>(
         QueryInteger("SELECT data_version FROM accounts WHERE id = ?", {account}).value_or(0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "engine/storage/Database.h"
 #include "platform/backend/BackendTypes.h"
 
@@ -19,6 +20,8 @@ public:
     };
 
     static constexpr std::int64_t MAX_PLAYER_EVENTS = 500;
+    /// The player's record that the operators write their gifts into, and the game stamps them claimed in.
+    static constexpr const char* ADMIN_INBOX_KEY = "adminInbox";
 
     explicit BackendStore(const std::filesystem::path& file);
 
@@ -41,6 +44,9 @@ public:
     void SetRecord(AccountId account, Access access, const std::string& key, const std::string& value,
                    std::int64_t now);
     void RemoveRecord(AccountId account, const std::string& key);
+    /// What the operators do: appends the item to the player's "adminInbox", which it starts when there is none.
+    /// Throws `JsonError` when the record holds no such document, which it leaves as it is.
+    void AddAdminInboxItem(AccountId account, const Json& item, std::int64_t now);
     std::uint32_t GetDataVersion(AccountId account);
     void AdvanceDataVersion(AccountId account);
 

@@ -69,7 +69,7 @@ Json UpdatePlayerStatistics(const CloudScriptCall& call) {
 
 /// The products of the publisher's web store.
 Json GetWebProducts(const CloudScriptCall& call) {
-    return Json::MakeObject({{"items", call.webProducts.isArray() ? call.webProducts : Json::MakeArray()}});
+    return call.webProducts.isArray() ? Json::MakeObject({{"items", call.webProducts}}) : Json::MakeObject();
 }
 
 /// What the account bought at the web store and the game has not delivered yet.

@@ -156,6 +156,14 @@ void LocalBackend::GetTitleData(BackendReply<StringMap<std::string>> reply) {
     });
 }
 
+void LocalBackend::GiftToInbox(BackendStore::AccountId account, const Json& gift) {
+    Json item =
+        gift.Find("reward") ? gift : Json::MakeObject({{"reward", gift}, {"tags", Json::MakeArray({"AdminGrant"})}});
+    if (!item.Find("awardTimestamp"))
+        item.Set("awardTimestamp", Now());
+    m_store.Transact([&] { m_store.AddAdminInboxItem(account, item, Now()); });
+}
+
 void LocalBackend::GetUserData(BackendReply<UserDataResult> reply) {
     Serve("GetUserData", std::move(reply), [&] { return ReadUserData(RequireLogin()); });
 }

@@ -46,6 +46,10 @@ public:
 
     /// The operators' way to the tables.
     BackendStore& store() { return m_store; }
+    /// The operators' gift to a player, as they would make it while the game runs: a reward, or a whole inbox item
+    /// (an object with "reward"). A reward goes into an item tagged "AdminGrant"; an item without an award time gets
+    /// the present one. Throws `StorageError`, or `JsonError` when the player's document cannot be read.
+    void GiftToInbox(BackendStore::AccountId account, const Json& gift);
     /// The account of the current login.
     std::optional<BackendStore::AccountId> account() const { return m_account; }
 

@@ -1,5 +1,7 @@
 #include "platform/publisher/LocalWebStorePage.h"
 
+#include "engine/core/Log.h"
+
 bool LocalWebStorePage::Sells(const std::string& productId) const {
     if (!m_backend.webProducts.isArray())
         return false;
@@ -12,24 +14,24 @@ bool LocalWebStorePage::Sells(const std::string& productId) const {
 void LocalWebStorePage::SetListener(Listener listener) {
     m_listener = std::move(listener);
     if (m_loaded)
-        m_replies.Post(1, [this] {
-            if (m_listener.onSdkLoaded)
-                m_listener.onSdkLoaded();
-        });
-    else
-        Load();
+        m_replies.Post(1, [this] { TellLoaded(); });
 }
 
 void LocalWebStorePage::Load() {
-    // Only the web build is hosted by a page.
-    if (m_platform != Platform::Web || m_loading)
+    // Only the web build is hosted by a page. How long it takes may be set until the first frame.
+    if (m_platform != Platform::Web)
         return;
-    m_loading = true;
-    m_replies.Post(loadFrames, [this] {
-        m_loaded = true;
-        if (m_listener.onSdkLoaded)
-            m_listener.onSdkLoaded();
+    m_replies.Post(1, [this] {
+        m_replies.Post(std::max(1, loadFrames - 1), [this] {
+            m_loaded = true;
+            TellLoaded();
+        });
     });
+}
+
+void LocalWebStorePage::TellLoaded() {
+    if (m_listener.onSdkLoaded)
+        m_listener.onSdkLoaded();
 }
 
 void LocalWebStorePage::PurchaseProduct(const std::string& productId) {
@@ -39,8 +41,12 @@ void LocalWebStorePage::PurchaseProduct(const std::string& productId) {
         if (!m_loaded || !account || !Sells(productId))
             status = FAILED;
         if (status == SUCCESS) {
-            m_backend.store().Transact([&] { m_backend.store().AddWebPurchase(*account, productId); });
-            m_purchases.push_back(productId);
+            try {
+                m_backend.store().Transact([&] { m_backend.store().AddWebPurchase(*account, productId); });
+            } catch (const StorageError& error) {
+                Log::Warning("The web store could not keep a purchase; {}", error.what());
+                status = FAILED;
+            }
         }
         if (m_listener.onPurchaseResult)
             m_listener.onPurchaseResult(status);

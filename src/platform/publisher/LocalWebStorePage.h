@@ -16,29 +16,28 @@ public:
     static constexpr const char* CANCELLED = "CANCELLED";
     static constexpr const char* FAILED = "FAILED";
 
+    /// The page starts loading the SDK at once, as the game starts.
     LocalWebStorePage(Platform platform, ReplyQueue& replies, LocalBackend& backend)
-        : m_platform(platform), m_replies(replies), m_backend(backend) {}
+        : m_platform(platform), m_replies(replies), m_backend(backend) {
+        Load();
+    }
 
     void SetListener(Listener listener) override;
     void PurchaseProduct(const std::string& productId) override;
 
     Answer answer = Answer::Buy;
-    /// How long the page takes to load the SDK, and to answer a purchase.
+    /// How long the page takes to load the SDK from its start, and to answer a purchase.
     int loadFrames = 30;
     int latencyFrames = 10;
 
-    bool loaded() const { return m_loaded; }
-    const std::vector<std::string>& purchases() const { return m_purchases; }
-
 private:
     void Load();
+    void TellLoaded();
     bool Sells(const std::string& productId) const;
 
     Platform m_platform;
     ReplyQueue& m_replies;
     LocalBackend& m_backend;
     Listener m_listener;
-    bool m_loading = false;
     bool m_loaded = false;
-    std::vector<std::string> m_purchases;
 };

@@ -8,6 +8,7 @@
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerCell.h"
 #include "progression/workers/views/WorkerPanel.h"
+#include "rewards/InboxReward.h"
 #include "rewards/WorkerCardReward.h"
 #include "rewards/packs/PackRewards.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -22,7 +23,9 @@ WorkerCell* RewardCell::workerCell() const {
 }
 
 const IReward* RewardCell::subject() const {
-    // TODO(inbox): the `reward` of an InboxReward.
+    // What goes to the inbox is shown as what it holds.
+    if (const auto* inbox = dynamic_cast<const InboxReward*>(data.get()); inbox && inbox->reward)
+        return inbox->reward.get();
     return data.get();
 }
 

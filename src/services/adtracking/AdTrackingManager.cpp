@@ -64,7 +64,9 @@ Routine AdTrackingManager::CheckForAdTrackingRequest() {
     while (!*complete)
         co_await NextFrame();
 
-    PlatformBindings::RequestAdTracking(Guard([this](const std::string& answer) { ReportAppTrackingResult(answer); }));
+    // The answer may come after a restart, to the manager of that time.
+    PlatformBindings::RequestAdTracking(
+        [](const std::string& answer) { AdTrackingManager::instance().ReportAppTrackingResult(answer); });
     PlayerPrefsHelper::SetBool(APP_TRACKING_SURFACING_NAME, true);
 }
 

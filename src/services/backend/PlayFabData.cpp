@@ -21,7 +21,7 @@ const std::string* PlayFabManager::FindTitleData(const std::string& key) const {
     return m_login.titleData ? Lookup(*m_login.titleData, key) : nullptr;
 }
 
-RoutineHandle PlayFabManager::GetUserData() {
+RoutineHandle PlayFabManager::GetUserData(bool fresh) {
     LogOnDevice("GetUserData");
     BackendRequest& request = m_requests.getUserData;
     const auto keep = [this](const UserDataResult& result) {
@@ -30,7 +30,7 @@ RoutineHandle PlayFabManager::GetUserData() {
         m_login.dataVersion = result.dataVersion;
     };
     const auto send = [=, &request] { Service<IBackend>().GetUserData(request.Reply<UserDataResult>(keep)); };
-    return Send(request, {.send = send, .awaitAnswer = !m_login.userData});
+    return Send(request, {.send = send, .awaitAnswer = fresh || !m_login.userData});
 }
 
 RoutineHandle PlayFabManager::UpdateUserData(StringMap<std::string> data, std::vector<std::string> keysToRemove) {

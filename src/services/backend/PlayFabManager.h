@@ -80,9 +80,10 @@ public:
     const std::optional<AccountInfo>& accountInfo() const { return m_login.accountInfo; }
     const std::string& getPlayerCountry() const { return m_playerCountry; }
 
-    /// These two end at once when their data is held already, and replace it when the answer comes.
+    /// These two end at once when their data is held already, and replace it when the answer comes. `fresh` waits for
+    /// the answer all the same.
     RoutineHandle GetTitleData();
-    RoutineHandle GetUserData();
+    RoutineHandle GetUserData(bool fresh = false);
     RoutineHandle UpdateUserData(StringMap<std::string> data, std::vector<std::string> keysToRemove = {});
     RoutineHandle GetServerTime();
     RoutineHandle UpdateUserTitleDisplayName(const std::string& newDisplayName,

@@ -8,30 +8,14 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/reflect/Enum.h"
+#include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 #include "rewards/RewardGrant.h"
 #include "state/models/InboxItemModel.h"
+#include "state/models/InboxType.h"
 
 class Node;
 class IReward;
-
-/// Where an inbox lives. Written by name.
-enum class InboxType { None, Admin, Default, Global, UserEvent };
-DESCRIBE_ENUM(InboxType, None, Admin, Default, Global, UserEvent);
-
-/// The tags that items carry. The inbox reads the first five; the others only travel with the items.
-namespace InboxTag {
-inline constexpr const char* ADMIN_GRANT = "AdminGrant";
-inline constexpr const char* GRANT_TO_EVENT = "GrantToEvent";
-inline constexpr const char* GACHA_BOX = "GachaBox";
-inline constexpr const char* CHALLENGE_REWARD = "ChallengeReward";
-inline constexpr const char* EVENT_REWARD = "EventReward";
-inline constexpr const char* RESOURCE = "Resource";
-inline constexpr const char* ITEM = "Item";
-inline constexpr const char* BANK_ACCOUNT_DEPOSIT = "BankAccountDeposit";
-inline constexpr const char* OFFERWALL_CREDIT_REWARD = "OfferWallCreditReward";
-} // namespace InboxTag
 
 using InboxItems = std::vector<std::shared_ptr<InboxItemModel>>;
 
@@ -50,7 +34,7 @@ public:
 
 /// Keeps the inboxes by type, adds and claims their items, and answers the badge and the lists. The items of the
 /// player's save and those of the operators' document stay apart and are only listed one after the other. Items are
-/// matched by identity, never by content.
+/// found by identity; only a fresh copy of the operators' document is matched to the one held, by content.
 class InboxManager : public BaseManager<InboxManager> {
 public:
     using InboxItemDelegate = Event<const std::shared_ptr<InboxItemModel>&, InboxType>;
@@ -103,26 +87,42 @@ public:
     /// The operators' document as JSON; nothing when there is none.
     std::optional<std::string> SerializeAdminInbox() const;
     /// A claim of an operators' item waits to be written.
-    bool isAdminInboxDirty() const { return m_isAdminInboxDirty; }
-
-    /// Takes a fresh copy of the operators' document, as the backend now holds it: the claims made here that it does
-    /// not hold yet are carried over onto it, items that are new to this copy are added (and announced), and the result
-    /// becomes the inbox. `document` is the record's text; empty when the record is missing.
-    void RefreshAdminInbox(std::string_view document);
-    /// The record to write in place of the operators' document, made from a fresh copy of it with the local claims
-    /// carried over; nothing when there is nothing to write.
-    std::optional<std::string> PrepareAdminInboxForSave(std::string_view freshDocument);
-    /// The save that carried the claims made up to `PrepareAdminInboxForSave` has been written.
-    void OnAdminInboxSaved();
-
+    bool isAdminInboxDirty() const { return !m_unsavedClaims.empty(); }
     const InboxModel* adminInbox() const { return m_adminInbox.get(); }
 
+    // The operators' document is read at start-up, again after each restart of the session, before each save that
+    // carries a claim, and every poll period of the session. A copy read from the backend replaces the one held here,
+    // carrying over the claims made here that were not written yet; an item is kept, as the same object, for one alike
+    // in content, and new unclaimed items are announced as added.
+
+    /// Asks the backend for the document, unless a read or a save is under way.
+    void ReadAdminInboxAgain();
+    /// After a restart of the session, which took the player's save back to what is stored: takes the document as
+    /// the backend gave it to the login, and forgets the claims that were not written.
+    void ReloadAdminInbox();
+    /// Takes a copy of the record as the backend holds it now; empty when the record is missing.
+    void MergeAdminInbox(std::string_view document);
+    /// The record to write: the fresh copy of the document with the claims made here carried over. Nothing when there
+    /// is no document.
+    std::optional<std::string> PrepareAdminInboxForSave(std::string_view freshDocument);
+    /// The write that `PrepareAdminInboxForSave` prepared has succeeded: its claims are stored.
+    void OnAdminInboxSaved();
+
 private:
+    void OnUpdate() override;
     void LoadAdminInbox();
+    Routine ReadAdminInbox();
     Routine PruneInbox();
+    /// `GetInbox` without the warning for a type that has no storage, for the searches.
+    InboxItems* FindInbox(InboxType type);
 
     std::shared_ptr<InboxModel> m_adminInbox;
-    bool m_isAdminInboxDirty = false;
-    /// Claims made since the document that is being written was prepared.
-    int m_claimsSincePrepare = 0;
+    /// The claimed items of the document whose stamps the backend does not hold yet, oldest first.
+    InboxItems m_unsavedClaims;
+    /// Those of them that the write under way carries.
+    InboxItems m_claimsInWrite;
+    /// Counts the writes of the document, so that a copy read before one is not taken.
+    int m_adminInboxWrites = 0;
+    RoutineHandle m_reading;
+    Throttle m_pollThrottle;
 };

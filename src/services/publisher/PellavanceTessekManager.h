@@ -21,7 +21,6 @@ public:
 
     /// Waits until the web store has loaded and then until the product list has been answered.
     Routine Initialize();
-    bool initialized() const { return m_initialized; }
 
     /// Called by the hosting page once the publisher's web SDK has loaded.
     void OnDezoruzazuZEDLoaded();
@@ -39,8 +38,6 @@ public:
     Json GetCloudScriptParameters(const Json& extraParameters = {}) const;
     /// None before the first product list, or when no product has that identifier.
     std::optional<PellavanceProduct> GetPellavanceProductWithId(const std::string& identifier) const;
-
-    const std::optional<std::vector<PellavanceProduct>>& products() const { return m_products; }
 
 private:
     void OnProductData(const Json& result);

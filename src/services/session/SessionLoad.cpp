@@ -4,6 +4,7 @@
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
 #include "services/backend/PlayFabManager.h"
+#include "services/inbox/InboxManager.h"
 #include "services/session/SessionConfig.h"
 #include "services/session/SessionManager.h"
 #include "state/models/UserReadOnlyModel.h"
@@ -68,6 +69,9 @@ void SessionManager::AdoptUser(const std::shared_ptr<UserModel>& user) {
         ShowLoadingText("LoadData_" + EnumName(m_loadContext));
     PlayFabManager& backend = PlayFabManager::instance();
     UserManager::instance().SetUser(user);
+    // The inbox outlives the session. Its claims that were not written went with the save that is replaced here.
+    if (InboxManager::exists() && InboxManager::instance().initialized())
+        InboxManager::instance().ReloadAdminInbox();
     if (backend.userReadOnlyData())
         UserManager::instance().SetUserReadOnly(UserReadOnlyModel::UnPack(*backend.userReadOnlyData()));
     backend.WritePlayerEvent("player_loaded_user_data", Json::MakeObject({{"resources", ToJson(user->resources)}}));

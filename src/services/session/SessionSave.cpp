@@ -5,6 +5,7 @@
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
 #include "services/backend/PlayFabManager.h"
+#include "services/inbox/InboxManager.h"
 #include "services/session/SessionConfig.h"
 #include "services/session/SessionManager.h"
 #include "shop/iap/IAPManager.h"
@@ -137,10 +138,27 @@ bool SessionManager::WriteToPreferences() {
 }
 
 Routine SessionManager::WriteToBackend() {
+    PlayFabManager& backend = PlayFabManager::instance();
+    // A claim of the operators' gift goes into their document as the backend holds it now, not over what they have
+    // added since it was read; the claim is written in the same update as the reward it gave.
+    std::optional<std::string> adminInbox;
+    const bool writesAdminInbox = InboxManager::exists() && InboxManager::instance().isAdminInboxDirty();
+    if (writesAdminInbox) {
+        const BackendRequest& read = backend.requests().getUserData;
+        co_await Until([&] { return !read.pending(); });
+        if (!co_await backend.GetUserData(true) || read.error() || !backend.userData()) {
+            m_backendWriteFailure = read.error();
+            co_return;
+        }
+        const UserDataRecord* stored = Lookup(*backend.userData(), InboxManager::ADMIN_INBOX_KEY);
+        adminInbox = InboxManager::instance().PrepareAdminInboxForSave(stored ? stored->value : std::string());
+    }
+
     auto event = SerializeEventSave();
     StringMap<std::string> records;
     records[USER_KEY] = SerializeMainSave();
-    // TODO(inbox): "adminInbox" while InboxManager::isAdminInboxDirty, which is then cleared.
+    if (adminInbox)
+        records[InboxManager::ADMIN_INBOX_KEY] = std::move(*adminInbox);
     if (event)
         records.insert(std::move(*event));
 
@@ -148,12 +166,13 @@ Routine SessionManager::WriteToBackend() {
     std::vector<std::string> keysToRemove = TakeEndedEventNames();
     keysToRemove.resize(std::min(keysToRemove.size(), PlayFabManager::UPDATE_USER_DATA_KEY_LIMIT - records.size()));
 
-    PlayFabManager& backend = PlayFabManager::instance();
     const BackendRequest& request = backend.requests().updateUserData;
     if (!co_await backend.UpdateUserData(std::move(records), keysToRemove) || request.error()) {
         m_backendWriteFailure = request.error();
         co_return;
     }
+    if (writesAdminInbox)
+        InboxManager::instance().OnAdminInboxSaved();
 
     if (!keysToRemove.empty())
         ReportRemovedKeys("player_removed_keys", keysToRemove);

@@ -22,7 +22,7 @@ TEST(ManagerActions, EveryNameIsAManagerOfTheBuildOrAFeatureStillToCome) {
 }
 
 TEST(ManagerActions, TheFeaturesToComeAreNamedInTheListsAndNotYetBuilt) {
-    for (const char* name : {"InboxManager", "LeaderboardManager", "AdPlatformManager"}) {
+    for (const char* name : {"LeaderboardManager", "AdPlatformManager"}) {
         EXPECT_TRUE(ManagerActions::IsFeatureToCome(name)) << name;
         EXPECT_EQ(ManagerRegistry::Find(name), nullptr) << name;
     }

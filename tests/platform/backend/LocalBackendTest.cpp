@@ -83,6 +83,22 @@ TEST_F(LocalBackendTest, APublisherAccountLinksToOneAccountAndNeedsItsTicket) {
     EXPECT_EQ(login.accountInfo.pellavanceName, "Ann");
 }
 
+TEST_F(LocalBackendTest, EachAccountHasItsOwnUndeliveredWebPurchases) {
+    const auto unused = [&] {
+        return Ask<CloudScriptResult>(&IBackend::ExecuteCloudScript, "getUnusedWebProducts", Json::MakeObject())
+            .functionResult["items"];
+    };
+    backend.webProducts = Json::Parse(R"([{"identifier": "web_a"}])");
+    Login("ann");
+    backend.store().Transact([&] { backend.store().AddWebPurchase(*backend.account(), "web_a"); });
+    EXPECT_EQ(unused(), Json::Parse(R"([{"identifier": "web_a"}])"));
+    Login("bob");
+    EXPECT_EQ(unused(), Json::MakeArray());
+    EXPECT_EQ(
+        Ask<CloudScriptResult>(&IBackend::ExecuteCloudScript, "getWebProducts", Json::MakeObject()).functionResult,
+        Json::Parse(R"({"items": [{"identifier": "web_a"}]})"));
+}
+
 TEST_F(LocalBackendTest, LeaderboardsFollowTheStoredStatistics) {
     const char* board = R"({"leaderboardName": "gold"})";
     Login("ann");

@@ -145,11 +145,13 @@ TEST_F(InboxViewsTest, ALiveEventListsTheOperatorsItemsAndItsOwnAndLosesTheCellO
 
     inbox().AddInboxItem(Item("Kettle"), InboxType::Default);
     inbox().AddInboxItem(Item("Bunting"), InboxType::UserEvent);
+    inbox().AddInboxItem(Item("Pennant", {InboxTag::ADMIN_GRANT}), InboxType::Admin);
     Settle();
-    EXPECT_THAT(Names(dialog), ElementsAre("Banner", "Garland", "Bunting"));
+    EXPECT_THAT(Names(dialog), ElementsAre("Banner", "Garland", "Bunting", "Pennant"))
+        << "an operators' gift is listed in both modes, so one that arrives gets its cell";
 
     TapClaim(dialog, dialog.GetCells().front()->inboxItem);
-    EXPECT_THAT(Names(dialog), ElementsAre("Garland", "Bunting"));
+    EXPECT_THAT(Names(dialog), ElementsAre("Garland", "Bunting", "Pennant"));
 }
 
 TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadgesAskTheInbox) {

@@ -14,6 +14,7 @@
 #include "gameboard/displays/InvestmentUI.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
+#include "meta/news/NewsDialog.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Advisor.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
@@ -26,13 +27,16 @@
 #include "progression/workers/views/WorkerCell.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "rewards/views/RewardsConfirmDialog.h"
+#include "services/inbox/views/InboxDialog.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
+#include "ui/menus/MoreScreen.h"
 #include "ui/navigation/BaseNavigationButton.h"
 #include "ui/navigation/NavigationBar.h"
+#include "ui/notices/BaseNotificationDot.h"
 
 namespace {
 
@@ -47,6 +51,8 @@ constexpr double VISIT = 5 * 60;
 constexpr double ABSENCE_SHARE = 1.0 / 3;
 constexpr double LONGEST_ABSENCE = 6 * 3600;
 constexpr int MOST_TURNS_WITHOUT_PROGRESS = 1000;
+/// How long the player looks at a badge that has not made up its mind.
+constexpr double BADGE_PATIENCE = 10;
 
 InvestmentManager& Investments() {
     return InvestmentManager::instance();
@@ -60,6 +66,14 @@ std::vector<Ref<BaseInvestmentLocator>> GetManualBuildings() {
             if (BaseInvestmentLocator* locator = BoardViews::GetLocator(name); locator && locator->investmentScenery)
                 buildings.emplace_back(locator);
     return buildings;
+}
+
+MoreButtonCell* FindMoreButton(const MoreScreen& screen, const std::string& name) {
+    if (screen.moreButtonsCellLayout)
+        for (const MoreButtonsCell* row : screen.moreButtonsCellLayout->GetCells())
+            if (MoreButtonCell* button = row->moreButtonCellLayout ? row->moreButtonCellLayout->GetCell(name) : nullptr)
+                return button;
+    return nullptr;
 }
 
 std::string DescribeSituation() {
@@ -158,7 +172,7 @@ void Autoplayer::PlayFreely() {
         return;
     } else if (views.activeScreen()) {
         UseScreen();
-    } else if (!ClaimQuest() && !Prestige() && !OpenWorkerScreen() && !Automate() && !Buy()) {
+    } else if (!ClaimQuest() && !Prestige() && !LookForMail() && !OpenWorkerScreen() && !Automate() && !Buy()) {
         SendDrones();
         PassTime();
     }
@@ -172,6 +186,10 @@ bool Autoplayer::UseDialog(BaseDialog& dialog) {
                building && !Investments().IsAutomationUnlocked(building->investmentName()) &&
                Investments().CanUnlockAutomation(building->investmentName())) {
         m_finger.Tap(building->automateButton);
+    } else if (const auto* inbox = dialog.As<InboxDialog>();
+               inbox && inbox->cellLayout && !inbox->cellLayout->GetCells().empty()) {
+        // One by one, so that each gift shows what it gave, and a time warp asks first.
+        return m_finger.Tap(inbox->cellLayout->GetCells().front()->node().FindDescendant("ClaimButton"));
     } else if (const auto* worker = dialog.As<WorkerInfoDialog>();
                worker && worker->workerConfig()->name == Advisor::FindWorkerToLevelUp()) {
         m_finger.Tap(worker->levelUpButton);
@@ -190,6 +208,8 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
     } else if (const auto* welcome = dialog.As<WelcomeBackDialog>()) {
         if (!m_finger.Tap(welcome->continueButton))
             m_game.PressBack();
+    } else if (auto* news = dialog.As<NewsDialog>()) {
+        ReadNews(*news);
     } else if (const auto* question = dialog.As<ConfirmDialog>()) {
         m_finger.Tap(question->acceptButton);
     } else if (dialog.IgnoresBackKey()) {
@@ -202,13 +222,51 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
     }
 }
 
+/// Turns to each page in turn, and goes on from the last.
+void Autoplayer::ReadNews(NewsDialog& news) {
+    if (news.messages.empty() || news.currentMessage == news.messages.back()) {
+        m_finger.Tap(news.root().FindDescendant("ContinueButton"));
+        return;
+    }
+    // A second tap while the page slides would pass over the next page unread.
+    const Ref<NewsDialog> reading(&news);
+    const auto page = news.currentMessage;
+    if (m_finger.Tap(news.nextButton))
+        m_game.WaitUntil([&] { return !reading || reading->currentMessage != page; }, 2);
+}
+
 void Autoplayer::UseScreen() {
+    if (const auto* more = ViewManager::instance().activeScreen()->As<MoreScreen>())
+        return UseMoreScreen(*more);
     const auto* screen = ViewManager::instance().activeScreen()->As<WorkerScreen>();
     const std::string worker = Advisor::FindWorkerToLevelUp();
     if (screen && !worker.empty())
         m_finger.Tap(screen->cellLayout->GetCell(worker));
     else
         m_game.PressBack();
+}
+
+/// Opens the inbox when its badge shows that something waits, and otherwise goes back to the board.
+void Autoplayer::UseMoreScreen(const MoreScreen& screen) {
+    MoreButtonCell* inbox = FindMoreButton(screen, MoreButtonCell::INBOX_BUTTON);
+    const BaseNotificationDot* badge = inbox ? inbox->node().GetComponentInChildren<BaseNotificationDot>() : nullptr;
+    if (!m_lookedForMail && badge && badge->refreshCount() == 0 && now() - m_screenOpened < BADGE_PATIENCE)
+        return m_game.Wait(0.5);
+    const bool mail = !m_lookedForMail && badge && badge->displayRedDot();
+    m_lookedForMail = true;
+    if (!mail || !m_finger.Tap(inbox))
+        m_game.PressBack();
+}
+
+/// Once a visit the player looks in the settings for gifts.
+bool Autoplayer::LookForMail() {
+    if (m_lookedForMail)
+        return false;
+    m_screenOpened = now();
+    if (m_finger.Tap(BoardViews::GetTopBar()->settingsButton))
+        return true;
+    m_lookedForMail = true;
+    return false;
 }
 
 bool Autoplayer::ClaimQuest() {
@@ -279,4 +337,5 @@ void Autoplayer::PassTime() {
     m_times.away += absence;
     ++m_times.absences;
     m_visitStart = m_lastProgressTime = now();
+    m_lookedForMail = false;
 }

@@ -5,6 +5,8 @@
 #include "playtest/autoplay/Finger.h"
 
 class BaseDialog;
+class MoreScreen;
+class NewsDialog;
 
 /// Plays by taps alone. It keeps no plan: each turn it looks at what is in front and does one thing, so it can take
 /// over a game at any moment. While it lives the game runs in long frames.
@@ -35,7 +37,10 @@ private:
 
     bool UseDialog(BaseDialog& dialog);
     void Dismiss(BaseDialog& dialog);
+    void ReadNews(NewsDialog& news);
     void UseScreen();
+    void UseMoreScreen(const MoreScreen& screen);
+    bool LookForMail();
     bool ClaimQuest();
     bool Prestige();
     bool OpenWorkerScreen();
@@ -56,4 +61,7 @@ private:
     double m_visitStart;
     std::set<std::string> m_reportedTexts;
     int m_turnsWithoutProgress = 0;
+    /// In this visit.
+    bool m_lookedForMail = false;
+    double m_screenOpened = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
+#include "meta/news/NewsManager.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
 #include "production/idle/IdleManager.h"
@@ -35,13 +36,19 @@ void ReturnToBoard(Playtest& game) {
     views.CloseAllDialogs();
 }
 
-/// The day's sale announcement comes on the first bare board, once the absence is credited; it would stand in the
-/// first picture's place.
+/// The day's sale announcement comes on the first bare board, once the absence is credited, and the start's news on
+/// the first board with no dialog, one after the other; either would stand in the first picture's place.
 void PassTheSaleAnnouncement(Playtest& game) {
     const ShopManager& shop = ShopManager::instance();
+    const NewsManager& news = NewsManager::instance();
     game.WaitUntil([&] { return !IdleManager::instance().absencePending(); }, 5);
-    game.WaitUntil([&] { return !shop.GetShopItemForExpiredInterstitial() && !shop.GetShopItemForNewInterstitial(); },
-                   5);
+    game.WaitUntil(
+        [&] {
+            ViewManager::instance().CloseAllDialogs();
+            return !shop.GetShopItemForExpiredInterstitial() && !shop.GetShopItemForNewInterstitial() &&
+                   (!news.isReady() || !news.shouldDisplayMessages);
+        },
+        10);
     ReturnToBoard(game);
 }
 

@@ -5,6 +5,7 @@
 #include "events/pass/EventPassManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/TrophyManager.h"
+#include "rewards/InboxReward.h"
 #include "rewards/views/RewardCell.h"
 
 DESCRIBE(TrophyTierCell, BaseBehaviour, cellNumberText, cellNumberBackgroundIron, cellNumberBackgroundBlue,
@@ -42,8 +43,19 @@ void TrophyTierCell::ShowRewards() {
         rewardCellLayout->PopulateCells(rewards);
     if (rewardEventPassCellLayout)
         rewardEventPassCellLayout->PopulateCells(passRewards);
-    // TODO(inbox): each reward that is exactly an InboxReward writes LocalizeCustomDescription() into rewardCellText
-    // (rewardEventPassCellText for passRewards), and those of `rewards` LocalizeCustomName() into trophyDesc.
+    // A tier whose reward goes to the inbox says what it is in words of its own.
+    const auto exactlyInbox = [](const std::shared_ptr<IReward>& reward) {
+        const IReward* subject = reward.get();
+        return subject && typeid(*subject) == typeid(InboxReward) ? static_cast<const InboxReward*>(subject) : nullptr;
+    };
+    for (const auto& reward : passRewards)
+        if (const InboxReward* inbox = exactlyInbox(reward))
+            SetText(rewardEventPassCellText, inbox->LocalizeCustomDescription(), true);
+    for (const auto& reward : rewards)
+        if (const InboxReward* inbox = exactlyInbox(reward)) {
+            SetText(rewardCellText, inbox->LocalizeCustomDescription(), true);
+            SetText(trophyDesc, inbox->LocalizeCustomName(), true);
+        }
     SetText(statusText, "", true);
 }
 

@@ -1,0 +1,227 @@
+#include "meta/news/NewsManager.h"
+
+#include "engine/widgets/Button.h"
+#include "framework/time/TimeManager.h"
+#include "gameboard/Gameboard.h"
+#include "meta/news/NewsDialog.h"
+#include "progression/workers/views/WorkerScreen.h"
+#include "services/session/SessionManager.h"
+#include "shop/views/ShopScreen.h"
+#include "state/user/UserManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int DAY = 86400;
+
+/// Two ordinary messages, and two banners on the board.
+constexpr const char* PAYLOAD = R"({
+    "config": {"prereqs": [], "defaultTimeToRepeatSeconds": 86400},
+    "messages": [
+        {"messageID": "Fair", "messageTitleKey": "Fair_Title", "messageBodyKey": "Fair_Body", "deepLinkTarget": "Workers"},
+        {"messageID": "Post", "messageBodyKey": "Post_Body", "timeToRepeatSeconds": 600},
+        {"messageID": "Coast", "nativeBannerPrefabName": "CoastBanner", "timeToRepeatSeconds": 3600},
+        {"messageID": "Hills", "nativeBannerPrefabName": "HillsBanner"}]})";
+
+struct NewsManagerTest : GameTest {
+    NewsManagerTest() {
+        files["views/CoastBanner.json"] = R"({"size": [200, 200]})";
+        files["views/HillsBanner.json"] = R"({"size": [200, 200]})";
+    }
+
+    void LaunchWith(std::string payload) {
+        Launch([payload] { Service<LocalServices>().backend.titleData["NewsPayload"] = payload; });
+        game().Wait(1);
+    }
+
+    static NewsManager& news() { return NewsManager::instance(); }
+    static ViewManager& views() { return ViewManager::instance(); }
+    static NewsDialog* dialog() { return dynamic_cast<NewsDialog*>(views().activeDialog()); }
+
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> ids;
+        if (dialog())
+            for (const auto& message : dialog()->messages)
+                ids.push_back(message->messageID);
+        return ids;
+    }
+    static int SeenAt(const std::string& messageID) {
+        return UserManager::instance().GetTimer("NewsMessageSeenTime_" + messageID, GameMode::Default);
+    }
+    static void SeenAgo(const std::string& messageID, int seconds) {
+        UserManager::instance().SetTimer("NewsMessageSeenTime_" + messageID,
+                                         TimeManager::instance().GetServerTime() - seconds, GameMode::Default);
+    }
+    std::vector<std::string> Impressions() {
+        std::vector<std::string> ids;
+        for (const Json& event : AnalyticsEvents("nav_actions"))
+            if (event["origin"].StringOr() == "NewsDialog" && event["result"].StringOr() == "impression")
+                ids.push_back(event["sub_nav_element_name"].StringOr());
+        return ids;
+    }
+
+    std::vector<CrossPromotionLocator*> BoardSlots() {
+        return game().scene().FindComponent<Gameboard>()->node().GetComponentsInChildren<CrossPromotionLocator>(
+            Include::Inactive);
+    }
+    static int BannerViews(const std::string& messageID) {
+        return UserManager::instance().GetCounter("CrossPromoNativeBannerViewCount_" + messageID);
+    }
+};
+
+TEST_F(NewsManagerTest, TheDueMessagesShowOnceARunAndOnlyTheReachedPagesCountAsSeen) {
+    LaunchWith(PAYLOAD);
+    ASSERT_THAT(Shown(), ElementsAre("Fair", "Post"));
+    EXPECT_GT(SeenAt("Fair"), 0);
+    EXPECT_EQ(SeenAt("Post"), 0);
+    EXPECT_THAT(Impressions(), ElementsAre("Fair"));
+    EXPECT_TRUE(dialog()->nextButton->node().activeSelf());
+
+    game().Tap("ContinueButton");
+    game().Wait(1);
+    EXPECT_EQ(dialog(), nullptr) << "the start's news shows once a run";
+
+    // The page that was never reached is due at the next start, alone.
+    LaunchWith(PAYLOAD);
+    ASSERT_THAT(Shown(), ElementsAre("Post"));
+    EXPECT_FALSE(dialog()->nextButton->node().activeSelf());
+    EXPECT_FALSE(dialog()->backButton->node().activeSelf());
+    EXPECT_THAT(Impressions(), ElementsAre("Fair", "Post"));
+}
+
+TEST_F(NewsManagerTest, LandingOnTheSecondPageMarksItSeen) {
+    LaunchWith(PAYLOAD);
+    game().Tap("NextButton");
+    game().Wait(1);
+    EXPECT_EQ(dialog()->currentMessage->messageID, "Post");
+    EXPECT_GT(SeenAt("Post"), 0);
+    EXPECT_THAT(Impressions(), ElementsAre("Fair", "Post"));
+    EXPECT_FALSE(dialog()->linkButton->node().activeSelf()) << "the second page has no link";
+}
+
+TEST_F(NewsManagerTest, AMessageComesBackOnlyAfterItsRepeatPeriod) {
+    LaunchWith(PAYLOAD);
+    const auto& messages = *news().messages;
+    struct Case {
+        const char* message;
+        std::optional<int> seenAgo;
+        bool due;
+    };
+    // "Fair" repeats after the default day, "Post" after its own ten minutes.
+    for (const auto& [id, seenAgo, due] :
+         {Case{"Fair", DAY, false}, Case{"Fair", DAY + 1, true}, Case{"Post", 600, false}, Case{"Post", 601, true},
+          Case{"Post", std::nullopt, true}}) {
+        const auto message = std::ranges::find(messages, std::string(id), [](const auto& m) { return m->messageID; });
+        if (seenAgo)
+            SeenAgo(id, *seenAgo);
+        else
+            UserManager::instance().GetTimers(GameMode::Default)->erase(std::string("NewsMessageSeenTime_") + id);
+        EXPECT_EQ(news().ShouldShowMessage(message->get()), due) << id << " seen " << seenAgo.value_or(-1) << "s ago";
+    }
+}
+
+TEST_F(NewsManagerTest, WithoutConditionsOrWithFailingOnesThereIsNoNews) {
+    struct Case {
+        const char* payload;
+        bool ready;
+    };
+    const Case cases[] = {
+        {R"({"config": {"defaultTimeToRepeatSeconds": 1}, "messages": [{"messageID": "A"}]})", false},
+        {R"({"config": {"prereqs": [{"$type": "DisabledPrerequisite"}]}, "messages": [{"messageID": "A"}]})", false},
+        {R"({"messages": [{"messageID": "A"}]})", false},
+        {R"({"config": {"prereqs": []}, "messages": [{"messageID": "A", "prereqs": [{"$type": "DisabledPrerequisite"}]},
+             {"messageID": "B", "prereqs": []}, "not a message", {"messageID": 7}]})",
+         true},
+    };
+    for (const auto& [payload, ready] : cases) {
+        LaunchWith(payload);
+        EXPECT_EQ(news().isReady(), ready) << payload;
+        EXPECT_EQ(Shown(), ready ? std::vector<std::string>{"B"} : std::vector<std::string>{}) << payload;
+    }
+}
+
+TEST_F(NewsManagerTest, TimesOfMessagesNoLongerPublishedGoAtTheStart) {
+    LaunchWith(PAYLOAD);
+    SeenAgo("Gone", 5);
+    SeenAgo("Coast", 5);
+    LaunchWith(PAYLOAD);
+    EXPECT_EQ(SeenAt("Gone"), 0);
+    EXPECT_GT(SeenAt("Coast"), 0);
+    EXPECT_GT(SeenAt("Fair"), 0);
+
+    LaunchWith(R"({"config": {"prereqs": []}})");
+    EXPECT_EQ(SeenAt("Fair"), 0) << "a payload without messages drops every seen time";
+}
+
+TEST_F(NewsManagerTest, TheLinkButtonFollowsTheDeepLinkBeforeTheAddressAndClosesTheNews) {
+    struct Case {
+        const char* target;
+        const char* address;
+        std::function<bool()> followed;
+        std::string opened;
+    };
+    const Case cases[] = {
+        {"Workers", "https://a.example/x", [] { return dynamic_cast<ShopScreen*>(views().activeScreen()) != nullptr; }},
+        {"WorkerScreen", "", [] { return dynamic_cast<WorkerScreen*>(views().activeScreen()) != nullptr; }},
+        {"Inbox", "", [] { return views().IsActiveDialog("InboxDialog"); }},
+        {"", "https://a.example/x", [] { return true; }, "https://a.example/x"},
+        {"", "MARKET://details?id=x", [] { return true; }, "MARKET://details?id=x"},
+        {"", "file:///etc/passwd", [] { return true; }},
+    };
+    for (const auto& [target, address, followed, opened] : cases) {
+        LaunchWith(Json::MakeObject({{"config", Json::Parse(R"({"prereqs": []})")},
+                                     {"messages", Json::MakeArray({Json::MakeObject({{"messageID", "Link"},
+                                                                                     {"deepLinkTarget", target},
+                                                                                     {"externalLinkURL", address}})})}})
+                       .Dump());
+        ASSERT_THAT(Shown(), ElementsAre("Link"));
+        game().Tap("LinkButton");
+        game().Wait(2);
+        EXPECT_EQ(dialog(), nullptr) << target << address;
+        EXPECT_TRUE(followed()) << target << address;
+        EXPECT_EQ(local().device.lastOpenedUrl(), opened) << target << address;
+    }
+    log.warnings.clear();
+}
+
+TEST_F(NewsManagerTest, ADueBannerShowsOnEverySlotOnceAndATapOpensItsMessage) {
+    LaunchWith(PAYLOAD);
+    game().Tap("ContinueButton");
+    game().Wait(1);
+    const std::vector<CrossPromotionLocator*> slots = BoardSlots();
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_TRUE(slots[0]->IsActive());
+    EXPECT_EQ(BannerViews("Coast"), 1) << "only the first due banner in the payload's order";
+    EXPECT_EQ(BannerViews("Hills"), 0);
+    game().Wait(2);
+    EXPECT_EQ(BannerViews("Coast"), 1) << "a banner that stays shown is not counted again";
+
+    // Each slot that a new board registers counts a view of its own.
+    Node& extra = Node::Create("ExtraSlot", slots[0]->node().parent());
+    std::vector<Ref<CrossPromotionLocator>> registered{slots[0], &extra.AddComponent<CrossPromotionLocator>()};
+    news().RegisterCrossPromotionLocations(registered);
+    EXPECT_FALSE(slots[0]->IsActive());
+    game().Step();
+    EXPECT_TRUE(registered[1]->IsActive());
+    EXPECT_EQ(BannerViews("Coast"), 3);
+
+    // The tap hides the banners, so the next due one in line takes the slots while the first waits out its hour.
+    game().Tap("CrossPromotionLocator1/BannerButton");
+    EXPECT_THAT(Shown(), ElementsAre("Coast"));
+    EXPECT_EQ(SessionManager::instance().GetSessionCounter("CrossPromoMessageSessionViewCount_Coast"), 1);
+    EXPECT_GT(SeenAt("Coast"), 0);
+    EXPECT_EQ(BannerViews("Hills"), 2);
+    SeenAgo("Hills", 0);
+    news().RegisterCrossPromotionLocations(registered);
+    game().Step();
+    EXPECT_FALSE(slots[0]->IsActive());
+    SeenAgo("Coast", 3601);
+    game().Step();
+    EXPECT_TRUE(slots[0]->IsActive());
+    EXPECT_EQ(BannerViews("Coast"), 5);
+}
+
+} // namespace
