@@ -1,4 +1,5 @@
 #include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "framework/config/JsonUtil.h"
@@ -225,6 +226,30 @@ TEST_F(TrophiesTest, TierCellsTellTheAchievedFromTheCurrentAndTheLater) {
         EXPECT_EQ(cell->cellNumberBackgroundGold->activeSelf(), tier == 1);
         EXPECT_EQ(cell->cellNumberBackgroundBlue->activeSelf(), tier == 2);
         EXPECT_EQ(cell->statusText->plainText(), tier == 2 ? "0/2" : "");
+    }
+}
+
+TEST_F(TrophiesTest, ATierThatPaysIntoTheInboxSaysSoInItsOwnWords) {
+    std::string mail = Trophy("Mail");
+    const std::string first = R"({"$type": "ResourceReward", "resourceName": "Workers", "amount": 10})";
+    mail.replace(mail.find(first), first.size(),
+                 R"({"$type": "InboxReward", "customNameKey": "MailName", "customDescriptionKey": "MailText", )"
+                 R"("reward": )" +
+                     first + "}");
+    SetTrophies({mail});
+    // The cell with the two labels that a tier paying into the inbox writes.
+    files["views/MailTierCell.json"] = R"({"TrophyTierCell": {"rewardCellText": "#Text", "trophyDesc": "#Desc"},
+        "children": [{"name": "Text", "Label": {}}, {"name": "Desc", "Label": {}}]})";
+    Start();
+    LocalizationManager::instance().LoadCSV("Key,English\nMailName,A letter\nMailText,Sent to your mailbox\n");
+    for (const int tier : {1, 2}) {
+        const auto data = std::make_shared<TrophyTierCellData>();
+        data->trophyConfig = trophies().GetTrophyConfig("Mail");
+        data->tier = tier;
+        auto* cell = Template::Find("MailTierCell").Instantiate<TrophyTierCell>(&trophies().node());
+        cell->Populate(data);
+        EXPECT_EQ(cell->rewardCellText->plainText(), tier == 1 ? "Sent to your mailbox" : "") << tier;
+        EXPECT_EQ(cell->trophyDesc->plainText() == "A letter", tier == 1) << tier;
     }
 }
 

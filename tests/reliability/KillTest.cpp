@@ -7,6 +7,7 @@
 
 #include "reliability/PlayTest.h"
 #include "services/session/SessionManager.h"
+#include "state/items/ItemManager.h"
 #include "state/user/UserManager.h"
 
 namespace {
@@ -14,19 +15,30 @@ namespace {
 const std::string SERIAL = "saveSerial";
 /// From there on a prestige takes hours, so a new player takes over.
 constexpr int LAST_LEVEL = 4;
+/// What the operators give: an item that nothing else grants, so that the save counts the claims that it holds.
+const std::string KEEPSAKE = "Keepsake";
+/// Turns between two looks at the inbox.
+constexpr int CLAIM_TURNS = 15;
 
-enum class Moment { Start, Play, Save, Prestige, Count };
+enum class Moment { Start, Play, Save, Prestige, Claim, Count };
 
 /// What the victim has got to, in memory that it shares with the test.
 struct Report {
     std::atomic<bool> atMoment = false;
     std::atomic<int> savedSerial = 0;
     std::atomic<int> savedLevel = 0;
+    /// The operators' gifts claimed before the last acknowledged save began.
+    std::atomic<int> savedClaims = 0;
     std::atomic<double> now = 0;
 };
 
 class KillTest : public PlayTest {
 protected:
+    KillTest() {
+        Json items = Json::Parse(ReadWholeFile(ProgramFolder() / "assets/data/config/ItemsConfig.json").value());
+        items.Find("items")->Add(Json::MakeObject({{"name", KEEPSAKE}, {"type", "Simple"}}));
+        SetConfig("ItemsConfig", items.Dump());
+    }
     ~KillTest() override { munmap(&report, sizeof report); }
 
     /// Plays, numbering its saves, until it is killed. An error ends it by itself.
@@ -35,11 +47,16 @@ protected:
         RunLogged([&] {
             Launch([&] { report.atMoment = moment == Moment::Start; });
             Autoplayer player(game());
-            while (log.errors.empty()) {
+            for (int turn = 0; log.errors.empty(); ++turn) {
+                if (turn % CLAIM_TURNS == 0 && ClaimOperatorsGift(GIFT)) {
+                    ++m_claims;
+                    report.atMoment = report.atMoment || moment == Moment::Claim;
+                }
                 if (settled())
                     SaveNextSerial(moment == Moment::Save);
                 const bool inPrestige = !settled() || level() >= LAST_LEVEL;
-                report.atMoment = report.atMoment || moment != Moment::Prestige || inPrestige;
+                report.atMoment =
+                    report.atMoment || (moment == Moment::Prestige ? inPrestige : moment != Moment::Claim);
                 player.TakeTurn();
                 report.now = game().clock().UnixTime();
             }
@@ -51,9 +68,11 @@ protected:
         SessionManager& session = SessionManager::instance();
         if (session.isSaveQueued() || session.savingUser())
             return;
-        const Action acknowledge = [this, serial = UserManager::instance().IncrementCounter(SERIAL), level = level()] {
+        const Action acknowledge = [this, serial = UserManager::instance().IncrementCounter(SERIAL), level = level(),
+                                    claims = m_claims] {
             report.savedLevel = level;
             report.savedSerial = serial;
+            report.savedClaims = claims;
         };
         if (atOnce)
             session.SaveUserImmediately(acknowledge);
@@ -82,19 +101,34 @@ protected:
 
     void StartAnotherPlayer() {
         std::filesystem::remove_all(options.game.dataFolder);
-        report.savedSerial = report.savedLevel = 0;
+        report.savedSerial = report.savedLevel = report.savedClaims = 0;
         ++options.seed;
+    }
+
+    /// The operators' gifts that the stored document marks claimed.
+    int StoredClaims() {
+        const Json document = Json::Parse(StoredSave::Read(InboxManager::ADMIN_INBOX_KEY).empty()
+                                              ? "{}"
+                                              : StoredSave::Read(InboxManager::ADMIN_INBOX_KEY));
+        if (!document["inboxItems"].isArray())
+            return 0;
+        return static_cast<int>(std::ranges::count_if(
+            document["inboxItems"].items(), [](const Json& gift) { return gift["claimTimestamp"].IntOr(0) > 0; }));
     }
 
     Report& report =
         *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
 
 private:
+    static inline const std::string GIFT = R"({"$type": "ItemReward", "name": "Keepsake", "count": 1})";
+
     Random m_random{7};
+    int m_claims = 0;
 };
 
 TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
     int highestSerial = 0;
+    int highestClaims = 0;
     for (int round = 0; round < (IsLongRun() ? 200 : 8); ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(PlayAndKill(Moment(round % int(Moment::Count))));
@@ -103,6 +137,10 @@ TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
         ASSERT_TRUE(GameManager::IsReady());
         ASSERT_GE(UserManager::instance().GetCounter(SERIAL), report.savedSerial);
         ASSERT_GE(level(), report.savedLevel);
+        // A claim and its gift are stored together or not at all.
+        ASSERT_EQ(ItemManager::instance().GetItemCount(KEEPSAKE), StoredClaims());
+        ASSERT_GE(StoredClaims(), report.savedClaims);
+        highestClaims = std::max<int>(highestClaims, report.savedClaims);
         highestSerial = std::max<int>(highestSerial, report.savedSerial);
         const bool finished = level() >= LAST_LEVEL;
         Kill();
@@ -110,6 +148,7 @@ TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
             StartAnotherPlayer();
     }
     EXPECT_GT(highestSerial, 0) << "no save was ever acknowledged";
+    EXPECT_GT(highestClaims, 0) << "no claim was ever saved";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "framework/game/GameManager.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "services/inbox/InboxManager.h"
+#include "services/session/SessionManager.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
 
@@ -25,6 +27,30 @@ protected:
     static int level() { return PrestigeManager::instance().GetTotalPrestigeLevel(); }
     /// Ready, and not in the middle of a prestige.
     static bool settled() { return GameManager::IsReady() && !PrestigeManager::instance().resetting(); }
+
+    /// Plays the operators' part and the player's: while the player's document holds no unclaimed gift, the
+    /// operators write one of `reward`, which the game is asked to read again; once the game lists it, the player
+    /// claims it. Answers whether this call claimed one.
+    bool ClaimOperatorsGift(const std::string& reward) {
+        InboxManager& inbox = InboxManager::instance();
+        if (!settled() || !inbox.initialized())
+            return false;
+        if (const InboxItems* gifts = inbox.GetInbox(InboxType::Admin))
+            for (const auto& gift : *gifts)
+                if (!gift->IsClaimed())
+                    return inbox.ClaimInboxItemInternal(gift, false).has_value();
+        LocalBackend& backend = local().backend;
+        if (!backend.account() || SessionManager::instance().savingUser())
+            return false;
+        const UserData records = backend.store().GetRecords(*backend.account(), BackendStore::Access::Player);
+        const UserDataRecord* stored = Lookup(records, InboxManager::ADMIN_INBOX_KEY);
+        const Json document = stored ? Json::Parse(stored->value) : Json();
+        if (std::ranges::none_of(document["inboxItems"].isArray() ? document["inboxItems"].items() : Json::Array(),
+                                 [](const Json& gift) { return gift["claimTimestamp"].IntOr(0) <= 0; }))
+            backend.GiftToInbox(*backend.account(), Json::Parse(reward));
+        inbox.ReadAdminInboxAgain();
+        return false;
+    }
 
     /// Plays so many turns, and then on until the game has settled.
     void Play(int turns) {

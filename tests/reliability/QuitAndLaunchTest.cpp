@@ -65,10 +65,10 @@ std::set<std::string> AnnouncedByTheLaunch() {
 }
 
 /// What the play has just done that is worth quitting after.
-enum class Moment { None, Purchase, Prestige, LevelUp };
+enum class Moment { None, Purchase, Prestige, LevelUp, Claim };
 
 std::string_view NameOf(Moment moment) {
-    constexpr std::array NAMES{"a while", "a purchase", "a prestige", "a worker's level-up"};
+    constexpr std::array NAMES{"a while", "a purchase", "a prestige", "a worker's level-up", "a claim of a gift"};
     return NAMES.at(static_cast<size_t>(moment));
 }
 
@@ -96,11 +96,13 @@ protected:
         game().SetFrameSeconds(1e-7);
         game().Step(10);
         Leaves before = Flatten(UserManager::instance().GetUser(GameMode::Default)->Serialize());
+        const std::string gifts = InboxManager::instance().SerializeAdminInbox().value_or("");
         std::set<std::string> finished = FinishedByTheQuit();
         finished.merge(AnnouncedByTheLaunch());
         QuitAndReadSave();
         const double quitTime = options.now;
         LaunchInNoTime();
+        EXPECT_EQ(InboxManager::instance().SerializeAdminInbox().value_or(""), gifts) << "the operators' gifts";
         Leaves after = QuitAndReadSave();
         for (const auto& [path, value] : before)
             after.try_emplace(path);
@@ -132,10 +134,14 @@ protected:
         watch.Listen(InvestmentManager::investmentPurchasedEvent, see(Moment::Purchase));
         watch.Listen(WorkerManager::workerLevelUpEvent, see(Moment::LevelUp));
         watch.Listen(PrestigeManager::onPrestigeEvent, see(Moment::Prestige));
+        watch.Listen(InboxManager::inboxItemClaimedEvent, see(Moment::Claim));
         {
             Autoplayer player(game());
-            while ((turns-- > 0 && watch.seen == Moment::None) || !settled())
+            for (int turn = 0; (turns-- > 0 && watch.seen == Moment::None) || !settled(); ++turn) {
+                if (turn % 20 == 19)
+                    ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "Premium", "amount": 3})");
                 player.TakeTurn();
+            }
         }
         // A prestige counts on the level that it reaches.
         m_quitAfter.insert({level(), watch.seen});
@@ -168,6 +174,7 @@ TEST_F(QuitAndLaunchTest, AllThroughAPlayItChangesNothingButTimeStamps) {
     }
     EXPECT_TRUE(HasQuitAfter(lastLevel, Moment::Prestige));
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::LevelUp));
+    EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Claim));
 }
 
 TEST_F(QuitAndLaunchTest, NorDoesItInAFullTown) {

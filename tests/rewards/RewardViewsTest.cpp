@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "progression/workers/views/WorkerCell.h"
 #include "rewards/GrantHelper.h"
+#include "rewards/InboxReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardsTest.h"
 #include "rewards/WorkerCardReward.h"
@@ -91,6 +92,15 @@ TEST_F(RewardViewsTest, ACardCellShowsItsGameModeWithoutChangingTheWorker) {
     ASSERT_TRUE(cell->workerCell());
     EXPECT_EQ(cell->workerCell()->data->gameMode, GameMode::UserEvent);
     EXPECT_EQ(WorkerManager::instance().GetWorkerConfig("Ann")->gameMode, GameMode::None);
+}
+
+TEST_F(RewardViewsTest, AnInboxRewardIsShownAsTheRewardThatItHolds) {
+    auto posted = std::make_shared<InboxReward>();
+    posted->reward = std::make_shared<WorkerCardReward>("Ann", 3);
+    auto* cell = Template::Find("RewardCell").Instantiate<RewardCell>();
+    cell->Populate(posted);
+    ASSERT_TRUE(cell->workerCell()) << "the cards' own cell";
+    EXPECT_EQ(cell->workerCell()->data->name, "Ann");
 }
 
 TEST_F(RewardViewsTest, AChestWhoseAnimatorsAreGoneShowsNoMoreButLetsThePlayerOut) {

@@ -21,7 +21,7 @@ Json ReadGift(const Arguments& arguments) {
 
 const Command OPERATORS("operators gift GIFT [AMOUNT]",
                         "puts a gift into the inbox of the player who is logged in, as the operators would: a "
-                        "resource and an amount (\"operators gift Gems 50\"), or a reward or an inbox item in JSON",
+                        "resource and an amount (\"operators gift Premium 50\"), or a reward or an inbox item in JSON",
                         [](Playtest&, const Arguments& arguments) {
                             if (arguments.count() < 2 || arguments.count() > 3 || arguments.Word(0) != "gift")
                                 throw PlaytestError("usage: operators gift GIFT [AMOUNT]");

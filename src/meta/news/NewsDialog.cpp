@@ -9,7 +9,6 @@
 #include "meta/news/NewsDialogCell.h"
 #include "meta/news/NewsManager.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/inbox/views/InboxDialog.h"
 #include "shop/config/ShopCategory.h"
 #include "ui/links/DeepLinkHelper.h"
 
@@ -43,7 +42,8 @@ void NewsDialog::Populate(const std::optional<NewsMessages>& newsMessages) {
     if (paginationParent && paginationChildReference)
         for (std::size_t page = 1; page < messages.size(); ++page)
             CloneNode(*paginationChildReference, paginationParent.get());
-    EnablePagination(messages.size() > 1);
+    if (messages.size() == 1)
+        EnablePagination(false);
 
     if (paginationParent) {
         const std::vector<NewsDialogCell*> cells =
@@ -112,7 +112,7 @@ void NewsDialog::OnLinkButtonClick() {
         if (ShopCategory::Contains(target))
             DeepLinkHelper::LoadShopScreen(target);
         else if (target == INBOX_LINK_TARGET)
-            OpenInbox();
+            DialogHelper::DisplayInboxDialog();
         else
             DeepLinkHelper::LoadScreenByName(target);
     } else {
@@ -129,10 +129,6 @@ void NewsDialog::OnNextButtonClick() {
 void NewsDialog::OnBackButtonClick() {
     if (pageScroller)
         pageScroller->PreviousPage();
-}
-
-void NewsDialog::OpenInbox() {
-    DialogHelper::Display<InboxDialog>(true);
 }
 
 NewsDialog* DialogHelper::DisplayNewsDialog(const std::optional<NewsMessages>& messages, bool hideCurrentDialog) {

@@ -41,8 +41,6 @@ public:
 
 private:
     void PopulateDialogForMessage(const NewsMessageConfig* message);
-    /// Stacks the inbox over this dialog.
-    void OpenInbox();
 
     bool m_listening = false;
 };

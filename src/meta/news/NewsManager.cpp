@@ -148,12 +148,12 @@ int64_t NewsManager::GetTimeSinceMessageLastSeen(const NewsMessageConfig* messag
 void NewsManager::SetUserHasSeenMessage(const NewsMessageConfig* message) {
     if (!message)
         return;
-    const std::string key = GetUserBlobTimestampKeyForMessage(message);
-    if (key.empty()) {
+    if (message->messageID.empty()) {
         Log::Warning("Cannot set News Message Seen time, the generated key is null");
         return;
     }
-    UserManager::instance().SetTimer(key, TimeManager::instance().GetServerTime(), SEEN_TIME_MODE);
+    UserManager::instance().SetTimer(GetUserBlobTimestampKeyForMessage(message),
+                                     TimeManager::instance().GetServerTime(), SEEN_TIME_MODE);
 }
 
 std::string NewsManager::GetUserBlobTimestampKeyForMessage(const NewsMessageConfig* message) const {

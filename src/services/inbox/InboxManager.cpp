@@ -136,12 +136,14 @@ Routine InboxManager::ReadAdminInbox() {
 void InboxManager::MergeAdminInbox(std::string_view document) {
     std::shared_ptr<InboxModel> fresh = document.empty() ? nullptr : InboxModel::Deserialize(document);
     const InboxItems old = m_adminInbox ? m_adminInbox->inboxItems : InboxItems();
-    const auto isUnsavedClaim = [&](const std::shared_ptr<InboxItemModel>& item) {
-        return item->IsClaimed() && Contains(m_unsavedClaims, item);
+    const auto isUnsavedClaim = [&](const InboxItemModel& item) {
+        return item.IsClaimed() &&
+               std::ranges::any_of(m_unsavedClaims, [&](const auto& claim) { return claim.get() == &item; });
     };
 
     InboxItems merged;
-    std::vector<std::shared_ptr<InboxItemModel>> removed;
+    InboxItems removed;
+    InboxItems reopened;
     if (fresh) {
         // The items that are alike, by content, on each side.
         std::unordered_map<std::string, std::vector<std::size_t>> oldByKey;
@@ -178,8 +180,7 @@ void InboxManager::MergeAdminInbox(std::string_view document) {
             return here.IsClaimed() && sameClaim(here, there);
         });
         match([&](const InboxItemModel& here, const InboxItemModel& there) {
-            return !there.IsClaimed() && here.IsClaimed() &&
-                   std::ranges::any_of(m_unsavedClaims, [&](const auto& claim) { return claim.get() == &here; });
+            return !there.IsClaimed() && isUnsavedClaim(here);
         });
         match(sameClaim);
         match([](const InboxItemModel&, const InboxItemModel&) { return true; });
@@ -191,11 +192,10 @@ void InboxManager::MergeAdminInbox(std::string_view document) {
                 continue;
             }
             const auto& here = merged[index];
-            if (here->claimTimestamp == there->claimTimestamp || (isUnsavedClaim(here) && !there->IsClaimed()))
+            if (here->claimTimestamp == there->claimTimestamp || (isUnsavedClaim(*here) && !there->IsClaimed()))
                 continue;
             // Claimed elsewhere, or handed out again by the operators: the document tells.
-            if (!here->IsClaimed())
-                removed.push_back(here);
+            (here->IsClaimed() ? reopened : removed).push_back(here);
             std::erase(m_unsavedClaims, here);
             here->claimTimestamp = there->claimTimestamp;
         }
@@ -219,7 +219,7 @@ void InboxManager::MergeAdminInbox(std::string_view document) {
     for (const auto& item : removed)
         inboxItemRemovedEvent(item, InboxType::Admin);
     for (const auto& item : merged)
-        if (IsUnclaimed(item) && !Contains(old, item))
+        if (IsUnclaimed(item) && (!Contains(old, item) || Contains(reopened, item)))
             inboxItemAddedEvent(item, InboxType::Admin);
 }
 

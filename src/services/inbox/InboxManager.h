@@ -34,7 +34,7 @@ public:
 
 /// Keeps the inboxes by type, adds and claims their items, and answers the badge and the lists. The items of the
 /// player's save and those of the operators' document stay apart and are only listed one after the other. Items are
-/// matched by identity, never by content.
+/// found by identity; only a fresh copy of the operators' document is matched to the one held, by content.
 class InboxManager : public BaseManager<InboxManager> {
 public:
     using InboxItemDelegate = Event<const std::shared_ptr<InboxItemModel>&, InboxType>;

@@ -194,6 +194,9 @@ TEST_F(InboxTest, AGiftOfTheOperatorsIsReadEveryPollPeriodAndAnnouncedOnce) {
     EXPECT_EQ(added, 1);
     EXPECT_FALSE(game().Run("operators gift Premium"));
     EXPECT_FALSE(game().Run("operators gift {not json}"));
+    StoredSave::Write("[1]", "adminInbox");
+    EXPECT_FALSE(game().Run("operators gift Premium 5"));
+    EXPECT_EQ(StoredSave::Read("adminInbox"), "[1]") << "left as it was";
     log.TakeErrors();
 }
 
