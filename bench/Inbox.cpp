@@ -13,7 +13,7 @@ namespace {
 /// Claims of the operators' gifts stay in their document, so it only grows.
 constexpr int LONG_KEPT_DOCUMENT = 500;
 /// A document holds at least as many gifts.
-constexpr int CLAIMS = 100;
+constexpr int CLAIMS = 50;
 
 size_t Unclaimed() {
     return InboxManager::instance().GetUnclaimedInboxItems().value_or(InboxItems()).size();
