@@ -109,6 +109,23 @@ TEST_F(InboxTest, AClaimedGiftStaysInTheOperatorsDocumentStampedAndIsWrittenAtOn
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 }
 
+TEST_F(InboxTest, AClaimMadeWhileAnotherIsBeingWrittenIsWrittenByTheNextSave) {
+    LaunchWithDocument(Document({Gift(50), Gift(7)}));
+    const double gems = Gems();
+    backend().latencyFrames = 5;
+    inbox().ClaimInboxItemInternal(Unclaimed(50), false);
+    game().Step(7);
+    ASSERT_TRUE(session().savingUser());
+    inbox().ClaimInboxItemInternal(Unclaimed(7), false);
+    ASSERT_TRUE(game().WaitUntil([] { return !session().savingUser(); }, 10));
+    EXPECT_TRUE(inbox().isAdminInboxDirty()) << "the second claim is not written yet";
+    ASSERT_TRUE(Saved());
+    EXPECT_THAT(StoredGifts(), ElementsAre(std::pair(50, true), std::pair(7, true)));
+    Launch();
+    EXPECT_EQ(Gems(), gems + 57);
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+}
+
 TEST_F(InboxTest, WhatTheOperatorsChangeWhileTheGameRunsSurvivesAClaimAndReachesTheInbox) {
     LaunchWithDocument(Document({Gift(5), Gift(5), Gift(7)}));
     std::vector<int> added, removed;
