@@ -195,6 +195,12 @@ TEST_F(InboxRulesTest, AnInboxRewardPostsOneItemAnApplicationWithItsTagsAndTheSe
                                                              R"(, "tags": ["Resource"], "prefab": "ChestA"})");
     reward->Apply(0);
     EXPECT_FALSE(inbox().GetUnclaimedInboxItems());
+    const auto barred = JsonUtil::DeserializeObject<IReward>(R"({"$type": "InboxReward", "reward": )" + Gems(5) +
+                                                             R"(, "prereqs": [{"$type": "DisabledPrerequisite"}]})");
+    log.TakeWarnings();
+    barred->Apply(2);
+    EXPECT_FALSE(inbox().GetUnclaimedInboxItems()) << "its conditions fail";
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
     reward->Apply(3);
     const auto items = inbox().GetUnclaimedInboxItems().value();
     ASSERT_EQ(items.size(), 3);
