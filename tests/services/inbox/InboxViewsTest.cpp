@@ -98,6 +98,11 @@ protected:
         return names;
     }
     static InboxManager& inbox() { return InboxManager::instance(); }
+    /// The first button of the More screen that is shown.
+    MoreButtonCell& InboxButton() {
+        const MoreScreen& screen = *views().activeScreen()->As<MoreScreen>();
+        return *screen.moreButtonsCellLayout->GetCell(0)->moreButtonCellLayout->GetCell(0);
+    }
 };
 
 TEST_F(InboxViewsTest, TheEmptyTextShowsExactlyWhileTheListIsEmpty) {
@@ -156,26 +161,32 @@ TEST_F(InboxViewsTest, ALiveEventListsTheOperatorsItemsAndItsOwnAndLosesTheCellO
 
 TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadgesAskTheInbox) {
     Start();
-    Node& moreButton = Node::Create("Settings", &views().canvasPanel()->node());
-    moreButton.AddComponent<MoreButtonNotificationDot>();
-    views().LoadScreen<MoreScreen>();
-    Settle();
-    const MoreScreen& screen = *views().activeScreen()->As<MoreScreen>();
-    const MoreButtonCell* inboxButton = screen.moreButtonsCellLayout->GetCell(0)->moreButtonCellLayout->GetCell(0);
-    ASSERT_EQ(inboxButton->GetId(), "InboxButton");
+    // The board's way to the More screen carries the badge of what waits there.
+    const ::Ref<Node> moreButton = Sight::FindReachable("SettingsButton").node;
     game().Wait(6);
-    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&inboxButton->node()));
-    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&moreButton));
-
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton.get()));
     inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
     game().Wait(6);
-    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&inboxButton->node()));
-    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&moreButton));
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(moreButton.get()));
 
-    game().TapAt(Sight::ReachablePoint(inboxButton->node()).value());
+    game().Tap("SettingsButton");
+    Settle();
+    ASSERT_EQ(InboxButton().GetId(), "InboxButton");
+    game().Wait(6);
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&InboxButton().node()));
+    game().TapAt(Sight::ReachablePoint(InboxButton().node()).value());
     Settle();
     ASSERT_TRUE(views().IsActiveDialog("InboxDialog"));
-    EXPECT_THAT(Names(*views().activeDialog()->As<InboxDialog>()), ElementsAre("Lantern"));
+    auto& dialog = *views().activeDialog()->As<InboxDialog>();
+    EXPECT_THAT(Names(dialog), ElementsAre("Lantern"));
+
+    TapClaim(dialog, dialog.GetCells().front()->inboxItem);
+    views().CloseAllDialogs();
+    game().Wait(6);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&InboxButton().node()));
+    views().UnloadActiveScreen();
+    game().Wait(6);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton.get()));
 }
 
 } // namespace
