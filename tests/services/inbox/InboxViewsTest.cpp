@@ -5,7 +5,6 @@
 #include "services/inbox/views/InboxButtonNotificationDot.h"
 #include "services/inbox/views/InboxDialog.h"
 #include "support/InterfaceTest.h"
-#include "ui/menus/MoreButtonNotificationDot.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/notices/NotificationDotUtil.h"
 
@@ -156,8 +155,18 @@ TEST_F(InboxViewsTest, ALiveEventListsTheOperatorsItemsAndItsOwnAndLosesTheCellO
 
 TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadgesAskTheInbox) {
     Start();
-    Node& moreButton = Node::Create("Settings", &views().canvasPanel()->node());
-    moreButton.AddComponent<MoreButtonNotificationDot>();
+    // The board's way to the More screen carries the badge that asks the inbox first.
+    const Node* moreButton = game().scene().root().FindDescendant("SettingsButton");
+    ASSERT_TRUE(moreButton);
+    game().Wait(6);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton));
+    inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
+    game().Wait(6);
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(moreButton));
+    inbox().ClaimInboxItemInternal(inbox().GetUnclaimedInboxItems()->front(), false);
+    game().Wait(6);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton));
+
     views().LoadScreen<MoreScreen>();
     Settle();
     const MoreScreen& screen = *views().activeScreen()->As<MoreScreen>();
@@ -165,17 +174,14 @@ TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadges
     ASSERT_EQ(inboxButton->GetId(), "InboxButton");
     game().Wait(6);
     EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&inboxButton->node()));
-    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&moreButton));
-
-    inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
+    inbox().AddInboxItem(Item("Kettle"), InboxType::Default);
     game().Wait(6);
     EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&inboxButton->node()));
-    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&moreButton));
 
     game().TapAt(Sight::ReachablePoint(inboxButton->node()).value());
     Settle();
     ASSERT_TRUE(views().IsActiveDialog("InboxDialog"));
-    EXPECT_THAT(Names(*views().activeDialog()->As<InboxDialog>()), ElementsAre("Lantern"));
+    EXPECT_THAT(Names(*views().activeDialog()->As<InboxDialog>()), ElementsAre("Kettle"));
 }
 
 } // namespace
