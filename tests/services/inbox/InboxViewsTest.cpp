@@ -5,6 +5,7 @@
 #include "services/inbox/views/InboxButtonNotificationDot.h"
 #include "services/inbox/views/InboxDialog.h"
 #include "support/InterfaceTest.h"
+#include "ui/menus/MoreButtonNotificationDot.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/notices/NotificationDotUtil.h"
 
@@ -97,6 +98,11 @@ protected:
         return names;
     }
     static InboxManager& inbox() { return InboxManager::instance(); }
+    /// The first button of the More screen that is shown.
+    MoreButtonCell& InboxButton() {
+        const MoreScreen& screen = *views().activeScreen()->As<MoreScreen>();
+        return *screen.moreButtonsCellLayout->GetCell(0)->moreButtonCellLayout->GetCell(0);
+    }
 };
 
 TEST_F(InboxViewsTest, TheEmptyTextShowsExactlyWhileTheListIsEmpty) {
@@ -155,33 +161,32 @@ TEST_F(InboxViewsTest, ALiveEventListsTheOperatorsItemsAndItsOwnAndLosesTheCellO
 
 TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadgesAskTheInbox) {
     Start();
-    // The board's way to the More screen carries the badge that asks the inbox first.
-    const Node* moreButton = game().scene().root().FindDescendant("SettingsButton");
-    ASSERT_TRUE(moreButton);
+    // The board's way to the More screen carries the badge of what waits there.
+    const ::Ref<Node> moreButton = Sight::FindReachable("SettingsButton").node;
     game().Wait(6);
-    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton));
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton.get()));
     inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
     game().Wait(6);
-    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(moreButton));
-    inbox().ClaimInboxItemInternal(inbox().GetUnclaimedInboxItems()->front(), false);
-    game().Wait(6);
-    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton));
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(moreButton.get()));
 
-    views().LoadScreen<MoreScreen>();
+    game().Tap("SettingsButton");
     Settle();
-    const MoreScreen& screen = *views().activeScreen()->As<MoreScreen>();
-    const MoreButtonCell* inboxButton = screen.moreButtonsCellLayout->GetCell(0)->moreButtonCellLayout->GetCell(0);
-    ASSERT_EQ(inboxButton->GetId(), "InboxButton");
+    ASSERT_EQ(InboxButton().GetId(), "InboxButton");
     game().Wait(6);
-    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&inboxButton->node()));
-    inbox().AddInboxItem(Item("Kettle"), InboxType::Default);
-    game().Wait(6);
-    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&inboxButton->node()));
-
-    game().TapAt(Sight::ReachablePoint(inboxButton->node()).value());
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&InboxButton().node()));
+    game().TapAt(Sight::ReachablePoint(InboxButton().node()).value());
     Settle();
     ASSERT_TRUE(views().IsActiveDialog("InboxDialog"));
-    EXPECT_THAT(Names(*views().activeDialog()->As<InboxDialog>()), ElementsAre("Kettle"));
+    auto& dialog = *views().activeDialog()->As<InboxDialog>();
+    EXPECT_THAT(Names(dialog), ElementsAre("Lantern"));
+
+    TapClaim(dialog, dialog.GetCells().front()->inboxItem);
+    views().CloseAllDialogs();
+    game().Wait(6);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&InboxButton().node()));
+    views().UnloadActiveScreen();
+    game().Wait(6);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton.get()));
 }
 
 } // namespace

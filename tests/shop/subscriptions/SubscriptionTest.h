@@ -41,6 +41,8 @@ protected:
             "org.thornkeep.game.solo": {"price": 0.99, "term": 100}}})";
         SetConfig("ItemsConfig", R"({"items": [{"name": "Ring", "type": "Simple", "limit": 5,
             "effects": [{"$type": "MultiplyTraitEffect", "trait": "Luck", "multiple": 2}]}]})");
+        // These items hold no sign-in bonus for the board's badge to look up.
+        PatchConfig("PellavanceConfig", R"({"loginBonusItemName": null})");
         Launch();
         Listen(SubscriptionManager::subscriptionModifiedEvent,
                [this](const SubscriptionConfig& config) { modified.push_back(config.name); });
