@@ -12,7 +12,8 @@ namespace {
 
 /// Claims of the operators' gifts stay in their document, so it only grows.
 constexpr int LONG_KEPT_DOCUMENT = 500;
-constexpr int CLAIMS = 100;
+/// A document holds at least as many gifts.
+constexpr int CLAIMS = 50;
 
 size_t Unclaimed() {
     return InboxManager::instance().GetUnclaimedInboxItems().value_or(InboxItems()).size();
@@ -65,7 +66,8 @@ BENCHMARK(OpenInbox)->Arg(10)->Arg(200);
 void ClaimAndSave(benchmark::State& state) {
     FullBoard board;
     board.Settle();
-    if (!GiveGifts(board, LONG_KEPT_DOCUMENT))
+    const auto document = static_cast<int>(state.range(0));
+    if (!GiveGifts(board, document))
         return state.SkipWithError("the gifts did not reach the inbox");
     InboxManager& inbox = InboxManager::instance();
     const SessionManager& session = SessionManager::instance();
@@ -76,8 +78,8 @@ void ClaimAndSave(benchmark::State& state) {
         if (!board.game().WaitUntil([&] { return !inbox.isAdminInboxDirty() && !session.savingUser(); }))
             return state.SkipWithError("the claim was not written");
     }
-    state.counters["document"] = LONG_KEPT_DOCUMENT;
+    state.counters["document"] = document;
 }
-BENCHMARK(ClaimAndSave)->Iterations(CLAIMS);
+BENCHMARK(ClaimAndSave)->Arg(CLAIMS)->Arg(LONG_KEPT_DOCUMENT)->Iterations(CLAIMS);
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/menus/MoreScreen.h"
+#include "ui/notices/NotificationDotUtil.h"
 
 using namespace testing;
 
@@ -86,6 +88,23 @@ TEST_F(GameNewsTest, ANewAccountAndAResetPlayerStartWithEverythingSeen) {
     ASSERT_TRUE(game().WaitUntil(std::not_fn(GameManager::IsReady), 5));
     ASSERT_TRUE(game().WaitUntil(GameManager::IsReady, 20));
     EXPECT_EQ(Seen(), "c");
+}
+
+TEST_F(GameNewsTest, TheSettingsNewsButtonCarriesTheBadgeAndOpensTheNews) {
+    LaunchHavingSeen("b");
+    ViewManager& views = ViewManager::instance();
+    views.LoadScreen<MoreScreen>();
+    game().Wait(6);
+    const Node* button = views.activeScreen()->node().FindDescendant("GameNewsButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(button));
+
+    game().Tap("GameNewsButton");
+    game().Wait(0.5);
+    ASSERT_TRUE(views.IsActiveDialog("GameNewsDialog"));
+    views.CloseAllDialogs();
+    game().Wait(0.5);
+    EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(button)) << "dark at once, not at the next round";
 }
 
 TEST_F(GameNewsTest, WithoutArticlesNothingIsUnseenAndOpeningChangesNothing) {

@@ -88,18 +88,34 @@ TEST_F(InboxRulesTest, AClaimOfTheMainGameTakesTheItemOutAndASecondFindsNoInbox)
 TEST_F(InboxRulesTest, ClaimAllLeavesTimeWarpsAndGachaBoxesAndShowsOneChest) {
     files["views/ChestA.json"] = R"({"name": "ChestA"})";
     files["views/ChestB.json"] = R"({"name": "ChestB"})";
-    LaunchWithItems({Item(TIME_WARP), Item(Gems(1), 1000, R"("tags": ["GachaBox"])"),
-                     Item(Gems(2), 1000, R"("prefab": "ChestA")"), Item(Gems(3), 1000, R"("prefab": "ChestB")")},
-                    {Item(Gems(4))});
-    const double before = Premium();
-    inbox().ClaimAndDisplayAllInboxItems();
-    EXPECT_EQ(Premium(), before + 2 + 3 + 4);
-    EXPECT_THAT(Listed(), ElementsAre("TimeWarpReward", "Premium 1"));
-    const auto* dialog = dynamic_cast<RewardsConfirmDialog*>(ViewManager::instance().activeDialog());
-    ASSERT_TRUE(dialog);
-    EXPECT_EQ(dialog->rewards().size(), 1) << "combined";
-    ASSERT_TRUE(dialog->chestContainer && !dialog->chestContainer->children().empty());
-    EXPECT_EQ(dialog->chestContainer->children().front()->name(), "ChestA") << "a tie keeps the first";
+    // The operators' gift has no chest of its own, so the first with one takes its place.
+    const struct {
+        const char* name;
+        std::string last;
+        double gems;
+        std::size_t shown;
+        const char* chest;
+    } cases[] = {
+        {"a tie keeps the first", Item(Gems(3), 1000, R"("prefab": "ChestB")"), 2 + 3 + 4, 1, "ChestA"},
+        {"a rarer grant takes the chest",
+         Item(R"({"$type": "WorkerCardReward", "workerName": "Bram", "count": 1})", 1000, R"("prefab": "ChestB")"),
+         2 + 4, 2, "ChestB"},
+    };
+    for (const auto& [name, last, gems, shown, chest] : cases) {
+        SCOPED_TRACE(name);
+        LaunchWithItems({Item(TIME_WARP), Item(Gems(1), 1000, R"("tags": ["GachaBox"])"),
+                         Item(Gems(2), 1000, R"("prefab": "ChestA")"), last},
+                        {Item(Gems(4))});
+        const double before = Premium();
+        inbox().ClaimAndDisplayAllInboxItems();
+        EXPECT_EQ(Premium(), before + gems);
+        EXPECT_THAT(Listed(), ElementsAre("TimeWarpReward", "Premium 1"));
+        const auto* dialog = dynamic_cast<RewardsConfirmDialog*>(ViewManager::instance().activeDialog());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->rewards().size(), shown) << "the gems combined";
+        ASSERT_TRUE(dialog->chestContainer && !dialog->chestContainer->children().empty());
+        EXPECT_EQ(dialog->chestContainer->children().front()->name(), chest);
+    }
 }
 
 TEST_F(InboxRulesTest, ATimeWarpAsksFirstAndStaysUnclaimedWhenDeclined) {
@@ -179,6 +195,12 @@ TEST_F(InboxRulesTest, AnInboxRewardPostsOneItemAnApplicationWithItsTagsAndTheSe
                                                              R"(, "tags": ["Resource"], "prefab": "ChestA"})");
     reward->Apply(0);
     EXPECT_FALSE(inbox().GetUnclaimedInboxItems());
+    const auto barred = JsonUtil::DeserializeObject<IReward>(R"({"$type": "InboxReward", "reward": )" + Gems(5) +
+                                                             R"(, "prereqs": [{"$type": "DisabledPrerequisite"}]})");
+    log.TakeWarnings();
+    barred->Apply(2);
+    EXPECT_FALSE(inbox().GetUnclaimedInboxItems()) << "its conditions fail";
+    EXPECT_THAT(log.TakeWarnings(), testing::IsEmpty());
     reward->Apply(3);
     const auto items = inbox().GetUnclaimedInboxItems().value();
     ASSERT_EQ(items.size(), 3);

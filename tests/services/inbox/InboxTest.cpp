@@ -78,6 +78,8 @@ TEST_F(InboxTest, AClaimedGiftStaysInTheOperatorsDocumentStampedAndIsWrittenAtOn
     ASSERT_TRUE(gift);
     EXPECT_TRUE(inbox().HasUnclaimedInboxItems());
 
+    const auto storedGems = [] { return Json::Parse(StoredSave::Read())["resources"]["Premium"].DoubleOr(0); };
+    const double storedBefore = storedGems();
     backend().latencyFrames = 5;
     inbox().ClaimInboxItem(gift);
     EXPECT_EQ(Gems(), gems + 50);
@@ -88,8 +90,11 @@ TEST_F(InboxTest, AClaimedGiftStaysInTheOperatorsDocumentStampedAndIsWrittenAtOn
     game().Step(8);
     EXPECT_TRUE(session().savingUser());
     EXPECT_TRUE(inbox().isAdminInboxDirty()) << "until the write has succeeded";
-    ASSERT_TRUE(Saved());
+    // The stamp and the gems that it gave are stored in one write, so that a kill between two cannot part them.
+    ASSERT_TRUE(game().WaitUntil([&] { return storedGems() > storedBefore || StoredGifts().at(0).second; }, 10));
+    EXPECT_EQ(storedGems(), storedBefore + 50);
     EXPECT_THAT(StoredGifts(), ElementsAre(std::pair(50, true)));
+    ASSERT_TRUE(Saved());
     const auto events = PlayerEvents("player_claimed_inbox_item");
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0]["InboxType"].StringOr(), "Admin");
@@ -101,6 +106,23 @@ TEST_F(InboxTest, AClaimedGiftStaysInTheOperatorsDocumentStampedAndIsWrittenAtOn
     EXPECT_THAT(log.TakeWarnings(), Contains("Cannot claim inbox item; item is already claimed."));
     Launch();
     EXPECT_EQ(Gems(), gems + 50);
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+}
+
+TEST_F(InboxTest, AClaimMadeWhileAnotherIsBeingWrittenIsWrittenByTheNextSave) {
+    LaunchWithDocument(Document({Gift(50), Gift(7)}));
+    const double gems = Gems();
+    backend().latencyFrames = 5;
+    inbox().ClaimInboxItemInternal(Unclaimed(50), false);
+    game().Step(7);
+    ASSERT_TRUE(session().savingUser());
+    inbox().ClaimInboxItemInternal(Unclaimed(7), false);
+    ASSERT_TRUE(game().WaitUntil([] { return !session().savingUser(); }, 10));
+    EXPECT_TRUE(inbox().isAdminInboxDirty()) << "the second claim is not written yet";
+    ASSERT_TRUE(Saved());
+    EXPECT_THAT(StoredGifts(), ElementsAre(std::pair(50, true), std::pair(7, true)));
+    Launch();
+    EXPECT_EQ(Gems(), gems + 57);
     EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
 }
 
