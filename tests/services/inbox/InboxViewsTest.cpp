@@ -194,7 +194,7 @@ TEST_F(InboxViewsTest, ALiveEventListsTheOperatorsItemsAndItsOwnAndLosesTheCellO
 TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadgesAskTheInbox) {
     Start();
     // The board's way to the More screen carries the badge of what waits there.
-    const ::Ref<Node> moreButton = Sight::FindReachable("SettingsButton").node;
+    const ::Ref<Node> moreButton = Sight::FindReachable("SettingsButton").node->FindChild("Badge");
     game().Wait(6);
     EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton.get()));
     inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
