@@ -1,3 +1,5 @@
+#include "content/assets/SpriteManager.h"
+#include "engine/widgets/Image.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "rewards/ResourceReward.h"
@@ -24,6 +26,16 @@ std::shared_ptr<InboxItemModel> Item(const std::string& name, std::vector<std::s
     item->awardTimestamp = TimeManager::instance().GetServerTime();
     return item;
 }
+
+/// Gems whose icon is what the test says.
+class IconReward : public ResourceReward {
+public:
+    explicit IconReward(Sprite icon) : ResourceReward("Premium", 5), m_icon(std::move(icon)) {}
+    Sprite GetIcon() const override { return m_icon; }
+
+private:
+    Sprite m_icon;
+};
 
 class InboxViewsTest : public InterfaceTest {
 protected:
@@ -123,6 +135,26 @@ TEST_F(InboxViewsTest, TheEmptyTextShowsExactlyWhileTheListIsEmpty) {
     EXPECT_TRUE(views().IsActiveDialog("RewardsConfirmDialog")) << "every claim shows what it gave";
 }
 
+TEST_F(InboxViewsTest, ACellShowsTheIconOfItsRewardOnlyWhenThereIsOne) {
+    Start();
+    inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
+    InboxCell& cell = *Open().GetCells().front();
+    const Sprite gems = cell.inboxItem->reward->GetIcon();
+    ASSERT_NE(gems, nullptr);
+    const struct {
+        Sprite icon;
+        bool shown;
+    } cases[] = {{gems, true}, {nullptr, false}, {SpriteManager::instance().missingSprite, false}, {gems, true}};
+    for (const auto& [icon, shown] : cases) {
+        auto item = Item("Lantern");
+        item->reward = std::make_shared<IconReward>(icon);
+        cell.Populate(item);
+        EXPECT_EQ(cell.iconImage->node().activeSelf(), shown);
+        if (shown)
+            EXPECT_EQ(cell.iconImage->sprite, icon);
+    }
+}
+
 TEST_F(InboxViewsTest, TheMainGameListsTheOperatorsItemsFirstAndNoneThatIsMeantForAnEvent) {
     StartWithOperatorsItems({OperatorsItem("Banner"), OperatorsItem("Ribbon", true)});
     inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
@@ -162,7 +194,7 @@ TEST_F(InboxViewsTest, ALiveEventListsTheOperatorsItemsAndItsOwnAndLosesTheCellO
 TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadgesAskTheInbox) {
     Start();
     // The board's way to the More screen carries the badge of what waits there.
-    const ::Ref<Node> moreButton = Sight::FindReachable("SettingsButton").node;
+    const ::Ref<Node> moreButton = Sight::FindReachable("SettingsButton").node->FindChild("Badge");
     game().Wait(6);
     EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(moreButton.get()));
     inbox().AddInboxItem(Item("Lantern"), InboxType::Default);
