@@ -3,6 +3,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/preferences/PlayerPrefsManager.h"
 #include "framework/time/TimeManager.h"
+#include "platform/device/IDevice.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
@@ -26,6 +27,16 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
+
+/// A device that opens whatever it is handed, as some do.
+struct OpenHandedDevice : IDevice {
+    const DeviceInfo& info() const override { return deviceInfo; }
+    std::string NewGuid() override { return {}; }
+    void OpenUrl(const std::string& url) override { opened.push_back(url); }
+
+    DeviceInfo deviceInfo;
+    std::vector<std::string> opened;
+};
 
 class MenuTest : public InterfaceTest {
 protected:
@@ -219,6 +230,20 @@ TEST_F(MenuTest, TheWayToTheSettingsHasADotWhileTheSignInBonusWaits) {
     EXPECT_FALSE(NotificationDotUtil::HasVisibleNotificationDot(&button));
     game().Wait(10);
     EXPECT_TRUE(NotificationDotUtil::HasVisibleNotificationDot(&button));
+}
+
+TEST_F(MenuTest, ThePrivacyButtonOpensOnlyAWebOrStoreAddress) {
+    for (const auto& [address, opens] : {std::pair{"https://a.example/privacy", true}, {"file:///etc/passwd", false}}) {
+        PatchConfig("PellavanceConfig", Json::MakeObject({{"privacyUrl", address}}).Dump());
+        Start();
+        const auto device = std::make_shared<OpenHandedDevice>();
+        game().scene().services().Provide<IDevice>(device);
+        DialogHelper::Display<SettingsDialog>(false);
+        Settle();
+        Tap("PrivacyButton");
+        EXPECT_EQ(device->opened, opens ? std::vector<std::string>{address} : std::vector<std::string>{}) << address;
+    }
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("it is not a web or store address")));
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "framework/platform/ExternalAddress.h"
 #include "framework/preferences/PlayerPrefsManager.h"
-#include "platform/device/IDevice.h"
 #include "services/publisher/PellavanceManager.h"
 #include "shop/iap/IAPManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -44,7 +44,7 @@ void SettingsDialog::OnLowPowerModeInfo() {
 
 void SettingsDialog::OnPrivacyButtonClick() {
     if (!m_privacyUrl.empty())
-        Service<IDevice>().OpenUrl(m_privacyUrl);
+        ExternalAddress::Open(m_privacyUrl);
 }
 
 void SettingsDialog::OnRestoreTransactionsButtonClick() {

@@ -1,10 +1,9 @@
 #include "shop/subscriptions/views/SubscriptionShopCells.h"
 
 #include "content/text/LocalizationManager.h"
-#include "engine/scene/Services.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
-#include "platform/device/IDevice.h"
+#include "framework/platform/ExternalAddress.h"
 #include "services/publisher/PellavanceManager.h"
 #include "shop/ShopManager.h"
 #include "shop/subscriptions/SubscriptionManager.h"
@@ -33,7 +32,7 @@ std::string ManageSubscriptionsLink(Color color, const std::string& url) {
 
 void OpenUrl(const std::string& url) {
     if (!url.empty())
-        Service<IDevice>().OpenUrl(url);
+        ExternalAddress::Open(url);
 }
 
 } // namespace
