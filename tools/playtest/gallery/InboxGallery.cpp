@@ -1,4 +1,4 @@
-// The inbox empty and with gifts of each kind, and the chests that its grants are revealed in.
+// The inbox empty and with gifts of each kind, the chests that its grants are revealed in, and its button's badge.
 #include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/rewards/TimeWarpReward.h"
@@ -9,6 +9,8 @@
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "services/inbox/InboxManager.h"
 #include "services/inbox/views/InboxDialog.h"
+#include "ui/menus/MoreScreen.h"
+#include "ui/notices/NotificationDotUtil.h"
 
 namespace {
 
@@ -52,6 +54,24 @@ const GalleryEntry GIFTS(
              "Chest_InboxEvent");
         Gift(InboxType::Default, std::make_shared<ItemReward>("GuildCharter", 1), {InboxTag::ITEM});
         DialogHelper::DisplayInboxDialog();
+    },
+    EmptyInbox);
+
+const GalleryEntry BADGE(
+    "MoreScreen_InboxGift",
+    [](Playtest& game) {
+        EmptyInbox(game);
+        Gift(InboxType::Default, std::make_shared<ResourceReward>("Premium", 50), {InboxTag::ADMIN_GRANT});
+        ViewManager& views = ViewManager::instance();
+        views.LoadScreen<MoreScreen>();
+        // A badge first asks a few seconds into a run, which may not have passed yet.
+        game.WaitUntil(
+            [&] {
+                const BaseScreen* screen = views.activeScreen();
+                const Node* button = screen ? screen->node().FindDescendant(MoreScreen::INBOX_BUTTON) : nullptr;
+                return button && NotificationDotUtil::HasVisibleNotificationDot(button);
+            },
+            10);
     },
     EmptyInbox);
 
