@@ -38,7 +38,7 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
       backend(folder.path() / SAVE_FILE, clock, replies, std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
       push(replies, device.NewGuid()), crashReporter(folder.path(), clock),
       store(folder.path(), clock, replies, assets), webStorePage(options.device.platform, replies, backend),
-      trackingPrompt(replies) {
+      trackingPrompt(replies), ads(replies) {
     backend.titleData = ReadTitleData(assets);
     backend.webProducts = ReadWebProducts(assets);
 }
@@ -56,5 +56,6 @@ LocalServices& LocalServices::AddTo(Services& services, const Options& options) 
     services.Provide<IStore>({local, &local->store});
     services.Provide<IWebStorePage>({local, &local->webStorePage});
     services.Provide<ITrackingPrompt>({local, &local->trackingPrompt});
+    services.Provide<IAdService>({local, &local->ads});
     return services.Provide<LocalServices>(local);
 }

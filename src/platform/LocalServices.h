@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "platform/DataFolder.h"
+#include "platform/ads/LocalAdService.h"
 #include "platform/backend/LocalBackend.h"
 #include "platform/device/LocalAndroidActivity.h"
 #include "platform/device/LocalDevice.h"
@@ -48,4 +49,5 @@ struct LocalServices {
     LocalStore store;
     LocalWebStorePage webStorePage;
     LocalTrackingPrompt trackingPrompt;
+    LocalAdService ads;
 };

@@ -94,4 +94,41 @@ TEST_F(PlaytestTest, ListsTheStoresLedgerAndSetsHowItsSheetAnswers) {
     EXPECT_EQ(store.answer, SheetAnswer::Buy);
 }
 
+TEST_F(PlaytestTest, PrintsWhatTheAdServiceRecordedAndScriptsItsAnswers) {
+    Playtest game(Widgets(), out);
+    LocalAdService& ads = Service<LocalServices>().ads;
+    ads.SetUserId("0123abcd");
+    ads.SetSegment("SkipAdsSubscription");
+    ads.Start("app-key");
+    ads.ShowRewardedVideo("Home");
+    game.Run("ads");
+    EXPECT_EQ(out.str(), "app key app-key\nuser id 0123abcd\nsegment SkipAdsSubscription\nshown video Home\n");
+
+    for (const auto& [word, answer] : {std::pair{"late", VideoAnswer::Late},
+                                       {"never", VideoAnswer::Never},
+                                       {"closefirst", VideoAnswer::ClosedFirst},
+                                       {"watch", VideoAnswer::Watch}}) {
+        EXPECT_TRUE(game.Run(fmt::format("ads answer {}", word)));
+        EXPECT_EQ(ads.answer, answer);
+    }
+    EXPECT_FALSE(game.Run("ads answer maybe"));
+    EXPECT_THAT(game.errors().back(), HasSubstr("watch, closefirst, close, fail, late or never"));
+    EXPECT_EQ(ads.answer, VideoAnswer::Watch);
+
+    std::vector<std::string> credited;
+    Tracked listener;
+    listener.Listen(ads.offerWallCredited, [&](const Json& credit) { credited.push_back(credit.Dump()); });
+    for (const char* word : {"7", "none", "zero", "text", "huge"})
+        EXPECT_TRUE(game.Run(fmt::format("ads credit {}", word))) << word;
+    EXPECT_FALSE(game.Run("ads credit -1"));
+    ads.GetOfferWallCredits();
+    game.Run("wait 0.1");
+    EXPECT_THAT(credited, testing::ElementsAre(R"({"credits":7})", "{}", R"({"credits":0})", R"({"credits":"ten"})",
+                                               R"({"credits":4294967296})"));
+    EXPECT_TRUE(game.Run("ads credit fail"));
+    EXPECT_FALSE(ads.pollsSucceed);
+    EXPECT_FALSE(game.Run("ads show"));
+    EXPECT_THAT(game.errors().back(), HasSubstr("usage: ads"));
+}
+
 } // namespace

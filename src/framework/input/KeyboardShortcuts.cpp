@@ -7,6 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/performance/FPSCounter.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
+#include "platform/ads/LocalAdOverlay.h"
 #include "platform/store/LocalStoreSheet.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -27,7 +28,7 @@ void KeyboardShortcuts::OnEscapeKeyUp() {
         return;
     ViewManager& views = ViewManager::instance();
     // The screen or the sheet of an outside service is up, and takes the key itself.
-    if ((views.mainCamera && !views.mainCamera->enabled()) || LocalStoreSheet::IsShown())
+    if ((views.mainCamera && !views.mainCamera->enabled()) || LocalStoreSheet::IsShown() || LocalAdOverlay::IsShown())
         return;
     BaseDialog* dialog = views.activeDialog();
     if (!dialog && views.activeScreen())
