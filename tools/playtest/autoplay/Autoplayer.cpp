@@ -258,12 +258,15 @@ void Autoplayer::UseMoreScreen(const MoreScreen& screen) {
         m_game.PressBack();
 }
 
-/// Once a visit the player looks in the settings for gifts.
+/// The player follows the settings button's badge, once a visit, for it also lights for what is not in the inbox.
 bool Autoplayer::LookForMail() {
-    if (m_lookedForMail)
+    const Button* settings = BoardViews::GetTopBar()->settingsButton.get();
+    const BaseNotificationDot* badge =
+        settings ? settings->node().GetComponentInChildren<BaseNotificationDot>() : nullptr;
+    if (m_lookedForMail || !badge || !badge->displayRedDot())
         return false;
     m_screenOpened = now();
-    if (m_finger.Tap(BoardViews::GetTopBar()->settingsButton))
+    if (m_finger.Tap(settings))
         return true;
     m_lookedForMail = true;
     return false;

@@ -10,7 +10,7 @@ class NewsDialog;
 
 /// Plays by taps alone. It keeps no plan: each turn it looks at what is in front and does one thing, so it can take
 /// over a game at any moment. While it lives the game runs in long frames. It reads the news page by page, and once a
-/// visit looks in the settings for what the inbox holds, which it claims gift by gift.
+/// visit follows the settings button's badge to the inbox, whose gifts it claims one by one.
 class Autoplayer : public Tracked {
 public:
     /// In seconds of the game's clock.
