@@ -7,7 +7,6 @@
 #include "services/inbox/views/InboxButtonNotificationDot.h"
 #include "services/inbox/views/InboxDialog.h"
 #include "support/InterfaceTest.h"
-#include "ui/menus/MoreButtonNotificationDot.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/notices/NotificationDotUtil.h"
 
