@@ -1,4 +1,5 @@
 #include "content/assets/SpriteManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
@@ -116,21 +117,25 @@ protected:
     }
 };
 
-TEST_F(InboxViewsTest, TheEmptyTextShowsExactlyWhileTheListIsEmpty) {
+TEST_F(InboxViewsTest, TheEmptyTextShowsAndClaimAllRestsExactlyWhileTheListIsEmpty) {
     Start();
     InboxDialog& dialog = Open();
     EXPECT_THAT(Names(dialog), IsEmpty());
     EXPECT_TRUE(dialog.emptyText->node().activeInHierarchy());
+    ASSERT_TRUE(dialog.claimAllButton);
+    EXPECT_FALSE(dialog.claimAllButton->interactable) << "nothing to claim";
 
     const auto gift = Item("Lantern");
     inbox().AddInboxItem(gift, InboxType::Default);
     Settle();
     EXPECT_THAT(Names(dialog), ElementsAre("Lantern")) << "a grant that arrives while the list is open shows at once";
     EXPECT_FALSE(dialog.emptyText->node().activeInHierarchy());
+    EXPECT_TRUE(dialog.claimAllButton->interactable);
 
     TapClaim(dialog, gift);
     EXPECT_THAT(Names(dialog), IsEmpty());
     EXPECT_TRUE(dialog.emptyText->node().activeSelf());
+    EXPECT_FALSE(dialog.claimAllButton->interactable);
     EXPECT_TRUE(views().IsActiveDialog("RewardsConfirmDialog")) << "every claim shows what it gave";
 }
 

@@ -1,10 +1,11 @@
 #include "services/inbox/views/InboxDialog.h"
 
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
 
-DESCRIBE(InboxDialog, BaseDialog, cellLayout, emptyText, ClaimAll);
+DESCRIBE(InboxDialog, BaseDialog, cellLayout, emptyText, claimAllButton, ClaimAll);
 
 InboxDialog* DialogHelper::DisplayInboxDialog(const std::string& origin) {
     return Display<InboxDialog>(true, origin);
@@ -26,7 +27,14 @@ void InboxDialog::Populate(const std::string& /*origin*/, const std::string& /*c
 
 void InboxDialog::Refresh() {
     PopulateCells(GetInboxItemsToShow());
-    SetActive(emptyText, GetCellCount() == 0, true);
+    ShowWhetherEmpty();
+}
+
+void InboxDialog::ShowWhetherEmpty() {
+    const bool empty = GetCellCount() == 0;
+    SetActive(emptyText, empty, true);
+    if (claimAllButton)
+        SetInteractable(claimAllButton.get(), !empty, true);
 }
 
 InboxItems InboxDialog::GetInboxItemsToShow() {
@@ -80,7 +88,7 @@ void InboxDialog::OnInboxItemAdded(const std::shared_ptr<InboxItemModel>& item, 
     m_inboxItems.reset();
     if (item && Shows(*item, type)) {
         AddCell(item);
-        SetActive(emptyText, GetCellCount() == 0, true);
+        ShowWhetherEmpty();
     }
 }
 
@@ -99,6 +107,6 @@ void InboxDialog::OnInboxItemClaimed(const std::shared_ptr<InboxItemModel>& item
 void InboxDialog::RemoveCellOf(const std::shared_ptr<InboxItemModel>& item) {
     if (InboxCell* cell = GetCell(item)) {
         RemoveCell(cell, false);
-        SetActive(emptyText, GetCellCount() == 0, true);
+        ShowWhetherEmpty();
     }
 }

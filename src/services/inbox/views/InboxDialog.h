@@ -9,6 +9,8 @@
 
 /// Lists the unclaimed grants, one cell each, and claims them one by one or all at once. It follows the inbox's
 /// events for its whole life, so that a grant that arrives while it is open shows at once.
+class Button;
+
 class InboxDialog : public BaseCellLayoutDialog<InboxCellLayout> {
 public:
     /// Both are accepted and not used.
@@ -26,12 +28,16 @@ public:
 
     /// Shown while the list is empty.
     Ref<Label> emptyText;
+    /// Taps nothing while the list is empty.
+    Ref<Button> claimAllButton;
 
 private:
     void OnCreate() override;
     /// Whether the dialog lists an item of that inbox.
     bool Shows(const InboxItemModel& item, InboxType type) const;
     void RemoveCellOf(const std::shared_ptr<InboxItemModel>& item);
+    /// The empty text and the claim-all button follow whether the list has a cell.
+    void ShowWhetherEmpty();
 
     /// The unclaimed items by inbox, none until first needed.
     std::optional<std::map<InboxType, InboxItems>> m_inboxItems;
