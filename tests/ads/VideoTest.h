@@ -31,12 +31,15 @@ protected:
         });
     }
 
-    /// Offers the video as a feature would; the callback writes "NAME true|false" into `told`.
+    /// Offers the video as a feature would; the callback writes "NAME true|false" into `told`, and when into `toldAt`.
     bool Offer(const std::string& name, std::optional<VideoAnswer> answer = VideoAnswer::Watch) {
         local().ads.answer = answer;
         return videos().TryDisplayRewardVideo(
             name,
-            [this](const std::string& video, bool success) { told.push_back(fmt::format("{} {}", video, success)); },
+            [this](const std::string& video, bool success) {
+                told.push_back(fmt::format("{} {}", video, success));
+                toldAt = Now();
+            },
             "Placement_" + name);
     }
 
@@ -54,4 +57,6 @@ protected:
 
     std::vector<std::string> completed;
     std::vector<std::string> told;
+    /// The server time of the last callback.
+    int toldAt = 0;
 };
