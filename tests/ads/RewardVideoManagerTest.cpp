@@ -112,7 +112,6 @@ TEST_F(RewardVideoManagerTest, ACallbackMayStartTheNextVideo) {
 TEST_F(RewardVideoManagerTest, ACompletionOfAnotherVideoGrantsNothingAndTellsTheCallerOfAFailure) {
     Start();
     const double premium = Premium();
-    local().ads.answer = VideoAnswer::Never;
     ASSERT_TRUE(Offer("Gems", VideoAnswer::Never));
     AdPlatformManager::rewardVideoViewCompleteEvent("Plain", true);
     EXPECT_THAT(told, ElementsAre("Plain false"));
