@@ -1,0 +1,7 @@
+#include "ads/adhoc/views/AdHocAdGameboardButton.h"
+
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(AdHocAdGameboardButton, Component, tutorialPointerTarget);
+
+void AdHocAdGameboardButton::OnClick() {}

@@ -1,0 +1,7 @@
+#include "ads/adhoc/views/AdHocTradeGameboardButton.h"
+
+#include "engine/scene/ViewBinding.h"
+
+DESCRIBE(AdHocTradeGameboardButton, Component, tutorialPointerTarget);
+
+void AdHocTradeGameboardButton::OnClick() {}
