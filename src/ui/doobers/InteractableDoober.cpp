@@ -11,7 +11,7 @@
 #include "ui/core/ViewManager.h"
 #include "ui/doobers/DooberPanel.h"
 
-DESCRIBE(InteractableDoober, Doober, button, clickPFX, sortingLayerName, skeletonGraphic);
+DESCRIBE(InteractableDoober, Doober, button, clickPFX, sortingLayerName, skeletonGraphic, OnClick);
 
 namespace {
 

@@ -2,6 +2,6 @@
 
 #include "engine/scene/ViewBinding.h"
 
-DESCRIBE(AdHocAdGameboardButton, Component, tutorialPointerTarget);
+DESCRIBE(AdHocAdGameboardButton, Component, tutorialPointerTarget, OnClick);
 
 void AdHocAdGameboardButton::OnClick() {}

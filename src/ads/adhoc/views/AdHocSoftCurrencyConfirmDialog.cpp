@@ -8,7 +8,7 @@
 
 DESCRIBE(AdHocSoftCurrencyConfirmDialog, ConfirmDialog, initialRewardText, multipliedRewardText, rewardText,
          multiplierText, rewardResourceIcons, multiplierDisplay, rewardPreviewDisplay, rewardDisplay, dooberContainer,
-         goVIPButton);
+         goVIPButton, OnGoVIPButtonClick);
 
 void AdHocSoftCurrencyConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options,
                                               std::vector<std::shared_ptr<IReward>> rewards,

@@ -2,6 +2,6 @@
 
 #include "engine/scene/ViewBinding.h"
 
-DESCRIBE(AdHocTradeGameboardButton, Component, tutorialPointerTarget);
+DESCRIBE(AdHocTradeGameboardButton, Component, tutorialPointerTarget, OnClick);
 
 void AdHocTradeGameboardButton::OnClick() {}

@@ -5,7 +5,8 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 
-DESCRIBE(AdHocUpgradeCurrencyConfirmDialog, ConfirmDialog, rewardText, rewardResourceIcon, goVIPButton);
+DESCRIBE(AdHocUpgradeCurrencyConfirmDialog, ConfirmDialog, rewardText, rewardResourceIcon, goVIPButton,
+         OnGoVIPButtonClick);
 
 void AdHocUpgradeCurrencyConfirmDialog::Populate(std::shared_ptr<Options> options,
                                                  std::shared_ptr<IVideoOfferConfig> offerConfig) {
