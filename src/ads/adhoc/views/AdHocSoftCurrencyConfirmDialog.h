@@ -47,7 +47,7 @@ public:
 
 protected:
     void OnOpened() override;
-    void OnDestroy() override;
+    void OnClosed() override;
 
 private:
     void OnVideoRewardSuccess();
