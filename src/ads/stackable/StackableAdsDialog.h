@@ -12,7 +12,7 @@ public:
     static constexpr float UPDATE_INTERVAL = 1;
     static constexpr const char* AD_VIDEO_NAME = "StackableAdVideoReward";
     static constexpr const char* ABILITY_NAME = "AdInvestmentBonus";
-    static constexpr const char* ACTIVE_REWARD_COLOR = "#0EF106";
+    static constexpr const char* ACTIVE_REWARD_COLOR = "0EF106";
 
     struct Options : ConfirmDialog::Options {
         bool showGoVIPButton = false;
@@ -41,12 +41,13 @@ public:
     /// With the boolean "AdActivated".
     Ref<Animator> animator;
 
+    /// The accept button's icon and text, for a view or for the rewards without one.
+    static void SetAcceptButton(Options& options);
+
 protected:
     void OnUpdate() override;
 
 private:
-    static void SetAcceptButton(Options& options);
-
     bool m_initialized = false;
     float m_updateIntervalCounter = 0;
     bool m_showContinueButton = false;
