@@ -27,8 +27,8 @@ TEST(ManagerActions, TheFeaturesToComeAreNamedInTheListsAndNotYetBuilt) {
         EXPECT_EQ(ManagerRegistry::Find(name), nullptr) << name;
     }
     for (const char* name : {"ShopManager", "AdHocRewardManager", "AdPlatformManager", "RewardVideoManager",
-                             "CraftingManager", "ProgressionLeaderboardManager", "NewsManager", "ExpeditionManager",
-                             "HomebaseManager", "Inbox", "inboxmanager"})
+                             "OfferWallManager", "CraftingManager", "ProgressionLeaderboardManager", "NewsManager",
+                             "ExpeditionManager", "HomebaseManager", "Inbox", "inboxmanager"})
         EXPECT_FALSE(ManagerActions::IsFeatureToCome(name)) << name;
 }
 
