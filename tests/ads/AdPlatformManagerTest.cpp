@@ -199,34 +199,30 @@ TEST_F(AdPlatformManagerTest, TheOfferWallOpensOnceAtATimeAndSendsItsFirstOpenin
               Json::MakeObject({{"ad_type", "Offerwall"}, {"is_optional", true}, {"context_of_offer", "Inbox"}}));
 }
 
-TEST_F(AdPlatformManagerTest, OnlyCreditsOfAReadablePositiveCountAreQueuedAndAnUnreadableOneIsAnError) {
+TEST_F(AdPlatformManagerTest, CreditsWithoutACountAboveZeroAreDroppedAndTheOthersQueuedInTheirOrder) {
     Start();
     int credited = 0, pollsFailed = 0;
     Listen(AdPlatformManager::offerWallCreditedEvent, [&] { ++credited; });
     Listen(AdPlatformManager::offerWallGetCreditsFailedEvent, [&] { ++pollsFailed; });
-    const std::pair<Json, bool> credits[] = {
-        {Json::MakeObject({{"credits", 5}}), true},
-        {Json::MakeObject(), false},
-        {Json::MakeObject({{"credits", 0}}), false},
-        {Json::MakeObject({{"credits", -3}}), false},
-        {Json::MakeObject({{"credits", "12"}}), true},
-        {Json::MakeObject({{"credits", "ten"}}), false},
-        {Json::MakeObject({{"credits", std::int64_t(1) << 32}}), false},
-    };
-    for (const auto& [credit, _] : credits)
+    const Json five = Json::MakeObject({{"credits", 5}}), twelve = Json::MakeObject({{"credits", "12"}});
+    const Json unreadable[] = {Json::MakeObject({{"credits", "ten"}}),
+                               Json::MakeObject({{"credits", std::int64_t(1) << 32}})};
+    for (const Json& credit :
+         {five, Json::MakeObject(), Json::MakeObject({{"credits", 0}}), Json::MakeObject({{"credits", -3}}),
+          Json::MakeObject({{"credits", "-2"}}), twelve, unreadable[0], unreadable[1]})
         local().ads.AddCredit(credit);
     platform().PollOfferWall();
     game().Step(3);
-    EXPECT_EQ(credited, 2);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(R"(Unable to read the offer wall credit {"credits":"ten"}.)",
-                                              R"(Unable to read the offer wall credit {"credits":4294967296}.)"));
-    ASSERT_EQ(platform().GetOfferWallCreditQueueCount(), 2);
-    EXPECT_EQ(platform().DequeueNextOfferWallCredit(), credits[0].first) << "oldest first";
-    EXPECT_EQ(platform().DequeueNextOfferWallCredit(), credits[4].first);
+    // Each queued credit is reported as it came; the offer wall takes them from the queue at once.
+    std::vector<Json> queued;
+    for (const Json& event : AnalyticsEvents("ad_end"))
+        queued.push_back(Json::Parse(event["reward"].AsString()));
+    EXPECT_THAT(queued, ElementsAre(five, twelve, unreadable[0], unreadable[1]));
+    EXPECT_EQ(credited, 4);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(2)) << "the offer wall refuses a count that cannot be read";
     EXPECT_EQ(platform().DequeueNextOfferWallCredit(), std::nullopt);
-    EXPECT_EQ(
-        AnalyticsEvents("ad_end").back(),
-        Json::MakeObject({{"ad_type", "Offerwall"}, {"reward", R"({"credits":"12"})"}, {"context_of_offer", ""}}));
+    EXPECT_EQ(AnalyticsEvents("ad_end").front(),
+              Json::MakeObject({{"ad_type", "Offerwall"}, {"reward", R"({"credits":5})"}, {"context_of_offer", ""}}));
 
     local().ads.pollsSucceed = false;
     platform().PollOfferWall();
