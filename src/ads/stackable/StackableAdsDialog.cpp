@@ -20,7 +20,6 @@
 #include "ui/core/ViewManager.h"
 #include "ui/links/DeepLinkHelper.h"
 #include "ui/progress/ProgressBarBehaviour.h"
-#include "ui/progress/ProgressBarBehaviour.h"
 
 DESCRIBE(StackableAdsDialog, ConfirmDialog, rewardText, timerText, upsellText, upsellButtonText, continueButton,
          goVIPButton, progressBar, animator, OnStoreButtonClick, OnContinueButtonClick, OnGoVIPButtonClick);
