@@ -60,7 +60,8 @@ void OpenPigeonDialog(Playtest& game) {
     AdHocVideoDialogOptions::FillAcceptButton(*options, options->showGoVIPButton);
     auto* dialog = ViewManager::instance().StackDialog<AdHocSoftCurrencyConfirmDialog>(false);
     dialog->Populate(options, {std::make_shared<ResourceReward>("Points", 1200)},
-                     Offer<IVideoOfferConfig>("AdHocSoftCurrencyFlyoverVideo"), pigeon->GetComponent<InteractableDoober>());
+                     Offer<IVideoOfferConfig>("AdHocSoftCurrencyFlyoverVideo"),
+                     pigeon->GetComponent<InteractableDoober>());
     AssetPoolManager::instance().ReleaseAsset(pigeon);
     game.Wait(0.5);
 }
@@ -115,9 +116,9 @@ const GalleryEntry BOARD(
         if (auto* place = OnBoard<AdHocTradeGameboardLocator>(game))
             place->Populate(Offer<AdHocTradeOfferConfig>(AdHocRewardManager::AD_HOC_TRADE_OFFER_NAME));
         ViewManager& views = ViewManager::instance();
-        views.AddFlyoverDoobers("AdHoc_Pigeon", 1,
-                                AdHocRewardManager::instance().GetOffer(
-                                    std::string(AdHocRewardManager::AD_HOC_FLYOVER_OFFER_NAME)));
+        views.AddFlyoverDoobers(
+            "AdHoc_Pigeon", 1,
+            AdHocRewardManager::instance().GetOffer(std::string(AdHocRewardManager::AD_HOC_FLYOVER_OFFER_NAME)));
         game.Wait(7);
         views.PlayAllInteractableDooberMoveAnimations(false);
     },
