@@ -7,15 +7,15 @@
 
 #include "ads/adhoc/AdHocGameboardLocators.h"
 #include "ads/adhoc/AdHocOfferState.h"
-#include "ads/adhoc/config/AdHocOfferConfig.h"
+#include "ads/adhoc/config/AdHocExchangeOfferConfig.h"
+#include "ads/adhoc/config/AdHocTradeOfferConfig.h"
+#include "ads/adhoc/config/AdHocVideoOfferConfig.h"
 #include "engine/core/Collections.h"
 #include "framework/managers/BaseManager.h"
 
 class Animal;
 class IReward;
 class InteractableDoober;
-struct AdHocExchangeOfferConfig;
-struct AdHocTradeOfferConfig;
 
 /// Runs the small time-limited offers of the board: the video and trade buttons, the flying pigeon, the town's
 /// animals and the welcome back's multipliers. Each offer is `Inactive` or `Active`; once a second one offer is

@@ -83,10 +83,9 @@ ManagerActions::List ManagerActions::AfterModeSwitch() {
 // clang-format on
 
 bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
-    static constexpr std::string_view FEATURES_TO_COME[] = {// the ads
-                                                            "AdPlatformManager", "RewardVideoManager",
-                                                            "OfferWallManager", "GachaBoxManager",
-                                                            // the live events and their leaderboards
-                                                            "LeaderboardManager"};
+    static constexpr std::string_view FEATURES_TO_COME[] = {
+        // the live events and their leaderboards
+        "LeaderboardManager",
+    };
     return std::ranges::find(FEATURES_TO_COME, managerType) != std::end(FEATURES_TO_COME);
 }
