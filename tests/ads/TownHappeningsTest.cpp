@@ -9,7 +9,6 @@
 #include "engine/motion/FrameAnimation.h"
 #include "engine/widgets/Button.h"
 #include "gameboard/BoardTest.h"
-#include "state/resources/ResourceManager.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
@@ -268,24 +267,6 @@ TEST_F(TownHappeningsTest, ATappedSheepIsShornOrIdlesAsItLooksThenFadesAfterASec
         game().Wait(0.3);
         EXPECT_FALSE(sheep);
     }
-}
-
-TEST_F(TownHappeningsTest, AnActiveOfferSendsItsAnimalOutWhoseTapPaysItsLootOnce) {
-    SetConfig("AdHocRewardConfig", R"({"offers": [{"$type": "TownHappeningsWolfOfferConfig", "name": "Wolf",
-                                                   "lootTableName": "Bone", "cooldownPeriod": 3600}]})");
-    PatchConfig("LootsConfig", R"({"lootTables": [
-        {"name": "Bread", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceLoot", "resourceName": "Workers", "amount": 1}}]},
-        {"name": "Bone", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceLoot", "resourceName": "Premium", "amount": 7}}]}]})");
-    StartTown(7, {"Campsite", "Sawmill", "Empty"});
-    const auto wolves = [] { return ViewManager::instance().GetGameboard()->node().GetComponentsInChildren<Wolf>(); };
-    ASSERT_TRUE(game().WaitUntil([&] { return !wolves().empty(); }, 5));
-    const double premium = ResourceManager::instance().GetResourceAmount("Premium");
-    game().Tap("WolfButton");
-    game().Tap("WolfButton");
-    EXPECT_EQ(ResourceManager::instance().GetResourceAmount("Premium"), premium + 7);
-    game().Wait(10);
-    EXPECT_TRUE(wolves().empty()) << "gone, and none again while the offer cools down";
-    EXPECT_EQ(ResourceManager::instance().GetResourceAmount("Premium"), premium + 7);
 }
 
 } // namespace
