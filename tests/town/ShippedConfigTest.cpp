@@ -1,6 +1,8 @@
 // The game skips a member that it does not know, so a misspelt one would go unnoticed. Here it fails.
 #include "town/ShippedContent.h"
 
+#include "ads/platform/AdPlatformManager.h"
+#include "ads/videos/RewardVideoManager.h"
 #include "content/audio/AudioConfig.h"
 #include "content/pools/ParticleSystemManager.h"
 #include "content/text/LocalizationFontsConfig.h"
@@ -63,6 +65,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
     // By the name of the file or, for a file in a folder, of that folder.
     const std::map<std::string, Reader> readers{
         FileOf<AbilitiesConfig>(),
+        FileOf<AdPlatformConfig>(),
         FileOf<AudioConfig>(),
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
@@ -85,6 +88,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<RatingsConfig>(),
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),
+        FileOf<RewardVideosConfig>(),
         FileOf<SessionConfig>(),
         FileOf<ShopConfig>(),
         FileOf<StatisticsConfig>(),

@@ -12,22 +12,11 @@
 #include "engine/reflect/Enum.h"
 #include "engine/reflect/Serializer.h"
 
-template <class T>
-class Ref;
-
-template <class T>
-inline constexpr bool IS_REF = false;
-template <class T>
-inline constexpr bool IS_REF<Ref<T>> = true;
-
 /// How a type is read, written and copied. A class with a member table needs none of its own. A specialization has
 /// `Read` and `Write`, and takes the rest from `PlainCodec`.
 template <class T>
 struct Codec {
     static_assert(std::is_class_v<T>, "this type has no Codec; an enumeration needs DESCRIBE_ENUM");
-    // Read as a record, a reference would fail only when a template binds it, and only in whichever file the linker
-    // happened to keep the codec of.
-    static_assert(!IS_REF<T>, "a file that DESCRIBEs a Ref field includes engine/scene/ViewBinding.h");
 
     static void Read(const Json& json, T& value, JsonReader& reader) { reader.ReadRecord(json, TypeOf<T>(), &value); }
     static Json Write(const T& value, JsonWriter& writer) { return writer.WriteRecord(TypeOf<T>(), &value); }
@@ -35,6 +24,14 @@ struct Codec {
     static bool IsBlank(const T&) { return false; }
     static bool BlankCounts(const T&) { return true; }
 };
+
+template <class T>
+class Ref;
+/// A reference to a node of the view is bound by the view binder (engine/scene/ViewBinding.h), which any source file
+/// that describes such a field must include: declared here, so that forgetting it fails to compile instead of
+/// reading the field as a record.
+template <class T>
+struct Codec<Ref<T>>;
 
 template <class T>
 struct PlainCodec {
