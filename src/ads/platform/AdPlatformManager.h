@@ -49,6 +49,7 @@ public:
     void PlayRewardVideo(const std::string& videoName, const std::string& rewardContext,
                          const std::string& trackingContext, const std::string& placementName);
     bool IsRewardVideoInProgress() const { return !m_rewardVideoName.empty(); }
+    const std::string& rewardVideoName() const { return m_rewardVideoName; }
 
     // The offer wall.
 
@@ -58,6 +59,9 @@ public:
     int GetOfferWallCreditQueueCount() const { return static_cast<int>(m_offerWallCreditQueue.size()); }
     /// The oldest queued credit; none when the queue is empty.
     std::optional<Json> DequeueNextOfferWallCredit();
+    /// A credit's "credits" as a count: a whole number, or its decimal text, within 32 bits. None when it is absent
+    /// or cannot be read so.
+    static std::optional<int> ReadOfferWallCredits(const Json& credit);
 
     // Interstitials.
 
@@ -121,6 +125,7 @@ private:
     std::string m_rewardVideoContextTracking;
     bool m_serviceRewardVideoSuccessful = false;
     bool m_invokeWaitForRewards = false;
+    bool m_waitingForRewards = false;
     std::string m_offerWallContextTracking;
     std::deque<Json> m_offerWallCreditQueue;
     std::string m_interstitialAdContextTracking;
