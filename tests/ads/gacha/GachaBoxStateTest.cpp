@@ -1,0 +1,119 @@
+#include "ads/gacha/GachaBoxPrerequisites.h"
+#include "ads/gacha/GachaBoxTest.h"
+#include "framework/config/JsonUtil.h"
+#include "framework/time/TimeManager.h"
+#include "rewards/views/RewardsConfirmDialog.h"
+#include "services/inbox/InboxManager.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
+#include "state/items/ItemManager.h"
+#include "ui/core/ViewManager.h"
+
+using namespace testing;
+namespace Limits = ResetPurchasableShoptemConfigHelper;
+
+namespace {
+
+class GachaBoxStateTest : public GachaBoxTest {
+protected:
+    static GachaBoxHasPullsLeftPrerequisite PullsLeft(const std::string& box, bool hasPullsLeft = true) {
+        GachaBoxHasPullsLeftPrerequisite condition;
+        condition.gachaBoxName = box;
+        condition.hasPullsLeft = hasPullsLeft;
+        return condition;
+    }
+    static IsGachaBoxCompletedPrerequisite Completed(int index, bool completed = true) {
+        IsGachaBoxCompletedPrerequisite condition;
+        condition.index = index;
+        condition.completed = completed;
+        return condition;
+    }
+    static std::shared_ptr<IReward> Gem() { return Box("Plain")->GetBoxItemConfig("Gem")->reward; }
+};
+
+TEST_F(GachaBoxStateTest, TheConditionsReadAndForceTheBoxes) {
+    StartBoxes();
+    auto pullsLeft = PullsLeft("Mixed");
+    EXPECT_TRUE(pullsLeft.Check());
+    EXPECT_FALSE(PullsLeft("Mixed", false).Check());
+    EXPECT_FALSE(PullsLeft("").Check());
+    EXPECT_FALSE(PullsLeft("Nowhere").Check());
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty()) << "an empty name fails silently";
+
+    EXPECT_TRUE(pullsLeft.TryInvalidate());
+    EXPECT_EQ(gacha().GetPullsLeft("Mixed"), 0);
+    EXPECT_FALSE(pullsLeft.Check());
+    ItemManager::instance().SetItemCount("Key", 3);
+    EXPECT_TRUE(pullsLeft.TryValidate());
+    EXPECT_EQ(gacha().GetPullsLeft("Mixed"), 8) << "the Keys held leave room for both copies";
+    EXPECT_EQ(ItemManager::instance().GetItemCount("Key"), 1);
+
+    // Boxes count from 0 in load order: Plain, Forced, Priced, Deal, Mixed.
+    auto completed = Completed(2);
+    EXPECT_FALSE(completed.Check());
+    EXPECT_TRUE(completed.TryValidate());
+    EXPECT_TRUE(gacha().IsGachaBoxCompleted("Priced"));
+    EXPECT_EQ(gacha().GetPullsLeft("Priced"), 0);
+    EXPECT_TRUE(completed.Check());
+    EXPECT_FALSE(Completed(2, false).Check());
+    EXPECT_TRUE(completed.TryInvalidate());
+    EXPECT_EQ(gacha().GetPullsLeft("Priced"), 1) << "reopened with one copy of its first item";
+    EXPECT_FALSE(gacha().IsGachaBoxCompleted("Priced"));
+
+    EXPECT_FALSE(Completed(5, false).Check());
+    EXPECT_THAT(log.TakeWarnings(), IsEmpty());
+    EXPECT_FALSE(Completed(-1, false).Check());
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("index")));
+}
+
+TEST_F(GachaBoxStateTest, AGachaRewardFromTheInboxCountsAsAPullAndMayCompleteItsBox) {
+    const std::string gem = R"({"reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 100},
+                                "awardTimestamp": 1000, "tags": ["GachaBox"]})";
+    StartBoxes(R"("resources": {"Points": 0}, "gachaBoxes": {"Plain": {"pulledItems": {"Coin": 5}}},
+                  "inboxItems": [)" +
+               gem + "]");
+    InboxManager& inbox = InboxManager::instance();
+    inbox.ClaimInboxItem(inbox.GetUnclaimedInboxItems()->front());
+    EXPECT_EQ(Pulled("Plain", "Gem"), 1);
+    EXPECT_TRUE(gacha().IsGachaBoxCompleted("Plain"));
+    EXPECT_EQ(Amount("Points"), 100 + 1000) << "the inbox grants the copy, and the box its completion";
+    game().Wait(1);
+    const auto* dialog = dynamic_cast<const RewardsConfirmDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->rewards().size(), 1u) << "the copy and the completion, combined";
+    EXPECT_EQ(JsonUtil::ToDocument(*dialog->rewards().front())["amount"].DoubleOr(0), 1100);
+    ViewManager::instance().CloseAllDialogs();
+
+    // A copy of a completed box is counted and dated, and completes nothing again.
+    const auto gachaBox = Box("Plain");
+    EXPECT_THAT(gacha().SyncGachaBoxAndDisplayRewardsDialog(Gem()), IsEmpty());
+    EXPECT_EQ(Pulled("Plain", "Gem"), 2);
+    EXPECT_EQ(Amount("Points"), 1100);
+    EXPECT_EQ(Limits::GetLastPurchaseTimer(*gachaBox), TimeManager::instance().GetServerTime());
+
+    EXPECT_THAT(gacha().SyncGachaBoxAndDisplayRewardsDialog(nullptr), IsEmpty());
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("does not implement IGachaBoxReward")));
+}
+
+TEST_F(GachaBoxStateTest, TheFreePullRestartsItsCooldownAndARefillOpensItAgain) {
+    StartBoxes();
+    const auto box = Box("Mixed");
+    EXPECT_LE(gacha().GetFreePullAdsCooldown("Mixed"), 0) << "never pulled by video";
+    EXPECT_EQ(gacha().GetFreePullAdsCooldown("Nowhere"), 2147483647);
+
+    gacha().ProcessFreePullAdBonus(box);
+    EXPECT_EQ(gacha().GetFreePullAdsCooldown("Mixed"), 3600);
+    EXPECT_EQ(Amount("Premium"), 1000) << "this box's pull by video is free";
+    EXPECT_EQ(Pulled("Mixed", "Pack"), 0) << "and never a Common";
+    EXPECT_FALSE(gacha().CanTriggerFreePullAd(box.get()));
+
+    game().Away(1800);
+    EXPECT_NEAR(gacha().GetFreePullAdsCooldown("Mixed"), 1800, 2);
+    game().Away(1800);
+    EXPECT_LE(gacha().GetFreePullAdsCooldown("Mixed"), 0);
+    gacha().ProcessFreePullAdBonus(box);
+    gacha().OnGachaBoxConfigReset(box.get());
+    EXPECT_LE(gacha().GetFreePullAdsCooldown("Mixed"), 0);
+    EXPECT_EQ(gacha().GetGachaBox("Mixed")->GetTotalPullAmount(), 0);
+}
+
+} // namespace
