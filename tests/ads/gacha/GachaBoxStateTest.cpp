@@ -2,6 +2,7 @@
 #include "ads/gacha/GachaBoxTest.h"
 #include "framework/config/JsonUtil.h"
 #include "framework/time/TimeManager.h"
+#include "platform/ads/LocalAdService.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "services/inbox/InboxManager.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
@@ -114,6 +115,31 @@ TEST_F(GachaBoxStateTest, TheFreePullRestartsItsCooldownAndARefillOpensItAgain) 
     gacha().OnGachaBoxConfigReset(box.get());
     EXPECT_LE(gacha().GetFreePullAdsCooldown("Mixed"), 0);
     EXPECT_EQ(gacha().GetGachaBox("Mixed")->GetTotalPullAmount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GachaBoxStateTest, TheFreePullIsMadeOnlyWhenItsVideoIsWatched) {
+    StartBoxes();
+    const auto box = Box("Mixed");
+    local().ads.answer = VideoAnswer::Close;
+    ASSERT_TRUE(gacha().CanTriggerFreePullAd(box.get()));
+    EXPECT_FALSE(gacha().TriggerFreePullAdFlow(box)) << "the outcome comes later";
+    game().Wait(2);
+    EXPECT_EQ(gacha().GetGachaBox("Mixed")->GetTotalPullAmount(), 0);
+    EXPECT_EQ(gacha().GetGachaBox("Mixed")->lastFreePullAdViewedTimestamp, 0);
+
+    local().ads.answer = VideoAnswer::Watch;
+    EXPECT_FALSE(gacha().TriggerFreePullAdFlow(box));
+    game().Wait(2);
+    EXPECT_EQ(gacha().GetGachaBox("Mixed")->GetTotalPullAmount(), 1);
+    EXPECT_NEAR(gacha().GetFreePullAdsCooldown("Mixed"), 3600, 3);
+    const auto events = AnalyticsEvents("economy_transactions");
+    EXPECT_TRUE(std::ranges::any_of(events, [](const Json& event) {
+        return event["type"].StringOr() == "AdReward" && event["context_of_offer"].StringOr() == "FreeGachaPull";
+    }));
 }
 
 } // namespace
