@@ -1,5 +1,7 @@
 #include "ads/gacha/GachaBoxPrerequisites.h"
 #include "ads/gacha/GachaBoxTest.h"
+#include "ads/gacha/views/GachaBoxItemCell.h"
+#include "engine/widgets/Image.h"
 #include "framework/config/JsonUtil.h"
 #include "framework/time/TimeManager.h"
 #include "platform/ads/LocalAdService.h"
@@ -8,6 +10,7 @@
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "state/items/ItemManager.h"
 #include "ui/core/ViewManager.h"
+#include "ui/progress/ProgressBarBehaviour.h"
 
 using namespace testing;
 namespace Limits = ResetPurchasableShoptemConfigHelper;
@@ -140,6 +143,35 @@ TEST_F(GachaBoxStateTest, TheFreePullIsMadeOnlyWhenItsVideoIsWatched) {
     EXPECT_TRUE(std::ranges::any_of(events, [](const Json& event) {
         return event["type"].StringOr() == "AdReward" && event["context_of_offer"].StringOr() == "FreeGachaPull";
     }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GachaBoxStateTest, AnItemCellShowsTheCopiesPulledAndChecksAnItemThatCannotBePulledAgain) {
+    StartBoxes();
+    auto* cell = Template::Find("GachaBoxItemCell")
+                     .Instantiate<GachaBoxItemCell>(&ViewManager::instance().canvasPanel()->node());
+    ASSERT_NE(cell, nullptr);
+    const auto show = [&](const std::string& box, const std::string& item) {
+        auto data = std::make_shared<GachaBoxItemCellData>();
+        data->gachaBoxName = box;
+        data->boxItemConfig = Box(box)->GetBoxItemConfig(item);
+        cell->Populate(data);
+        return std::pair(cell->progressBar->currentValue(), cell->completedCheckmark->node().activeSelf());
+    };
+    gacha().GetGachaBox("Plain")->SetGachaBoxItemPullCount("Coin", 2);
+    EXPECT_EQ(show("Plain", "Coin"), std::pair(2.0, false));
+    EXPECT_EQ(cell->progressBar->maxValue(), 5);
+    EXPECT_EQ(cell->GetId(), "Plain_Coin");
+    gacha().OnGachaBoxConfigReset(Box("Plain").get());
+    cell->Refresh();
+    EXPECT_EQ(cell->progressBar->currentValue(), 0);
+
+    // Keys at their limit leave both copies in the box, but none can be pulled.
+    ItemManager::instance().SetItemCount("Key", 3);
+    EXPECT_EQ(show("Mixed", "Key"), std::pair(2.0, true));
 }
 
 } // namespace
