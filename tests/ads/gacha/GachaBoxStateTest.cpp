@@ -94,6 +94,17 @@ TEST_F(GachaBoxStateTest, AGachaRewardFromTheInboxCountsAsAPullAndMayCompleteIts
     EXPECT_EQ(Amount("Points"), 1100);
     EXPECT_EQ(Limits::GetLastPurchaseTimer(*gachaBox), TimeManager::instance().GetServerTime());
 
+    // The sweep after synced rewards completes an emptied box once, and skips one completed by this very sync.
+    auto model = gacha().GetGachaBox("Forced");
+    model->SetGachaBoxItemPullCount("Coin", 5);
+    model->SetGachaBoxItemPullCount("Gem", 1);
+    EXPECT_THAT(gacha().GetGachaBoxCompletedRewardsAfterSync({Gem(), Gem()}), SizeIs(1));
+    EXPECT_TRUE(gacha().IsGachaBoxCompleted("Forced"));
+    EXPECT_EQ(Amount("Points"), 2100);
+    model = gacha().GetGachaBox("Plain");
+    model->completed = false;
+    EXPECT_THAT(gacha().GetGachaBoxCompletedRewardsAfterSync({Gem()}), SizeIs(1)) << "the omitted set was emptied";
+
     EXPECT_THAT(gacha().SyncGachaBoxAndDisplayRewardsDialog(nullptr), IsEmpty());
     EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("does not implement IGachaBoxReward")));
 }

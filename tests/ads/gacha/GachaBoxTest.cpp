@@ -20,7 +20,7 @@ GachaBoxTest::GachaBoxTest() {
     SetConfig("GachaBoxesConfig", R"({"gachaBoxFiles": ["Plain", "Forced", "Priced", "Deal", "Mixed"]})");
     SetConfig("gacha_boxes/Plain", "{\"name\": \"Plain\", " + Items() + "}");
     SetConfig("gacha_boxes/Forced", "{\"name\": \"Forced\", \"forceNonCommonPull\": 3, " + Items() + "}");
-    SetConfig("gacha_boxes/Priced", R"({"name": "Priced", "completionCountLimit": 2,
+    SetConfig("gacha_boxes/Priced", R"({"name": "Priced", "analyticName": "Priced", "completionCountLimit": 2,
         "pullCosts": [{"amount": 1, "singleCost": {"$type": "ResourceCost", "resourceName": "Premium", "amount": 10}},
                       {"amount": 10, "singleCost": {"$type": "ResourceCost", "resourceName": "Premium", "amount": 8}}],
         "pullCostIncreaseAmounts": {"3": 50}, )" +

@@ -66,6 +66,10 @@ TEST_F(GachaPullTest, TheCappedAmountIsWhatIsPricedAndPaidBeforeAnythingIsDrawn)
     EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("requested 10 pulls, but only 6 pulls left. Capping.")));
     EXPECT_EQ(Amount("Premium"), 10);
     EXPECT_EQ(Amount("Points"), 5 + 100 + 1000);
+    const Json economy = AnalyticsEvents("economy_transactions").back();
+    EXPECT_EQ(economy["type"].StringOr(), "Priced - EventLootBox - DefaultLootBox");
+    EXPECT_EQ(economy["resources_summary"].StringOr(), "Priced; Default; 6; 6; 6; False; False");
+    EXPECT_EQ(economy["hard_currency_change"].StringOr(), "-260");
 
     // The refilled box starts at the first price again; what cannot be paid draws nothing.
     EXPECT_EQ(gacha().GetPullsLeft("Priced"), 6);
