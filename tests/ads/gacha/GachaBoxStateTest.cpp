@@ -186,3 +186,18 @@ TEST_F(GachaBoxStateTest, AnItemCellShowsTheCopiesPulledAndChecksAnItemThatCanno
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GachaBoxStateTest, AReloadKeepsEachBoxOnceAndTheSecondOfANameIsDropped) {
+    SetConfig("GachaBoxesConfig", R"({"gachaBoxes": [{"name": "Plain"}], "gachaBoxFiles": ["Plain", "Forced"]})");
+    StartBoxes();
+    EXPECT_EQ(gacha().GetGachaBoxConfigs()->size(), 2u);
+    EXPECT_THAT(gacha().GetGachaBoxConfig("Plain")->boxItems, IsEmpty()) << "the first of a name stays";
+    gacha().StartRoutine(gacha().Reset(false));
+    game().Wait(1);
+    EXPECT_EQ(gacha().GetAllGachaBoxConfigs().size(), 2u);
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("alrady exists")).Times(1)) << "a reload is no second Forced";
+}
+
+} // namespace
