@@ -3,6 +3,8 @@
 #include "framework/time/TimeManager.h"
 #include "rewards/ResourceReward.h"
 #include "services/inbox/InboxManager.h"
+#include "shop/views/ShopScreen.h"
+#include "ui/links/DeepLinkPanel.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
@@ -179,6 +181,32 @@ TEST_F(OfferWallTest, FailureAlertsStopAtTheCapAndTheCameraComesBackEachTime) {
     EngagedAgo(1);
     game().Wait(32);
     EXPECT_THAT(TakeAlerts(), IsEmpty()) << "the cap is shared by both failures";
+}
+
+TEST_F(OfferWallTest, TheShopsLinkOpensTheWallOrSaysThatItIsUnavailable) {
+    const auto tapTheLink = [this] {
+        ViewManager::instance().LoadScreen<ShopScreen>(
+            [](BaseScreen& screen) { static_cast<ShopScreen&>(screen).MoveToShopCategory({}); });
+        game().Wait(2);
+        dynamic_cast<ShopScreen&>(*ViewManager::instance().activeScreen()).offerWallLinkPanel->OnLinkButtonClick();
+        game().Wait(1);
+    };
+    Start();
+    tapTheLink();
+    EXPECT_THAT(local().ads.shown(), ElementsAre("offer wall"));
+    EXPECT_THAT(TakeAlerts(), IsEmpty());
+    game().Tap("LocalOfferWall/Close");
+    game().Wait(1);
+    TakeAlerts();
+
+    // Closed to this player by its conditions.
+    PatchConfig("OfferWallConfig", R"({"enablePrereqs": [{"$type": "DisabledPrerequisite", "disabled": true}]})");
+    Quit();
+    Start();
+    EXPECT_FALSE(wall().IsOfferWallAvailable());
+    tapTheLink();
+    EXPECT_THAT(local().ads.shown(), IsEmpty());
+    EXPECT_THAT(TakeAlerts(), ElementsAre(HasSubstr("no offers")));
 }
 
 } // namespace
