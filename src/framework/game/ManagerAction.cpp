@@ -84,9 +84,6 @@ ManagerActions::List ManagerActions::AfterModeSwitch() {
 
 bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
     static constexpr std::string_view FEATURES_TO_COME[] = {
-        // the ads
-        "GachaBoxManager",
-        "TownHappeningsManager",
         // the live events and their leaderboards
         "LeaderboardManager",
     };
