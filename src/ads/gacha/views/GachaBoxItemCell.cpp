@@ -1,6 +1,7 @@
 #include "ads/gacha/views/GachaBoxItemCell.h"
 
 #include "ads/gacha/GachaBoxManager.h"
+#include "engine/reflect/Describe.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "progression/workers/WorkerManager.h"
