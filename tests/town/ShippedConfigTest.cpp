@@ -1,6 +1,7 @@
 // The game skips a member that it does not know, so a misspelt one would go unnoticed. Here it fails.
 #include "town/ShippedContent.h"
 
+#include "ads/offerwall/OfferWallConfig.h"
 #include "content/audio/AudioConfig.h"
 #include "content/pools/ParticleSystemManager.h"
 #include "content/text/LocalizationFontsConfig.h"
@@ -77,6 +78,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<LocalizationFontsConfig>(),
         FileOf<LootsConfig>(),
         FileOf<NotificationsConfig>(),
+        FileOf<OfferWallConfig>(),
         FileOf<ParticleSystemsConfig>(),
         FileOf<PellavanceConfig>(),
         FileOf<PlatformAchievementsConfig>(),

@@ -107,8 +107,10 @@ void StackableAdsDialog::Populate(std::shared_ptr<ConfirmDialog::Options> option
     ConfirmDialog::Populate(std::move(options));
 
     // With no view left, only the continue button remains: no further video starts from here.
-    ShowButton(acceptButton, !showContinueButton);
-    ShowButton(cancelButton, false);
+    if (showContinueButton) {
+        ShowButton(acceptButton, false);
+        ShowButton(cancelButton, false);
+    }
     ShowButton(continueButton, showContinueButton);
 
     LocalizationManager& texts = LocalizationManager::instance();
