@@ -1,7 +1,6 @@
 #include "ads/platform/AdPlatformManager.h"
 
 #include <charconv>
-#include <limits>
 
 #include "content/audio/AudioManager.h"
 #include "framework/config/ConfigManager.h"
@@ -58,26 +57,20 @@ void AddBreadcrumb(std::string_view step, std::string_view detail) {
     LogManager::instance().AddBreadcrumb(fmt::format("AdPlatformManager:{}:{}", step, detail));
 }
 
-} // namespace
-
-std::optional<int> AdPlatformManager::ReadOfferWallCredits(const Json& credit) {
-    const Json& credits = credit["credits"];
-    int64_t value = 0;
-    if (credits.isInteger()) {
-        value = credits.AsInt64();
-    } else if (credits.isString()) {
-        // The service may send the count as its decimal text.
-        const std::string& text = credits.AsString();
-        const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (problem != std::errc{} || end != text.data() + text.size() || text.empty())
-            return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+/// Whether a credit's count reads as a number that is not above 0. One that cannot be read at all is for the offer
+/// wall to refuse.
+bool IsNonPositiveCount(const Json& credits) {
+    if (credits.isNumber())
+        return credits.AsDouble() <= 0;
+    if (!credits.isString())
+        return false;
+    const std::string& text = credits.AsString();
+    double value = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc{} && end == text.data() + text.size() && value <= 0;
 }
+
+} // namespace
 
 Routine AdPlatformManager::PreInitialize() {
     // The adapter always reads the main game's record, in an event too.
@@ -311,12 +304,8 @@ void AdPlatformManager::InternalOfferWallShowFailed() {
 }
 
 void AdPlatformManager::InternalOfferWallCredited(const Json& credit) {
-    if (!credit.isObject() || !credit.Find("credits"))
-        return;
-    const std::optional<int> credits = ReadOfferWallCredits(credit);
-    if (!credits)
-        return Log::Error(fmt::format("Unable to read the offer wall credit {}.", credit.Dump()));
-    if (*credits <= 0)
+    const Json* credits = credit.Find("credits");
+    if (!credits || IsNonPositiveCount(*credits))
         return;
     m_offerWallCreditQueue.push_back(credit);
     TrackEvent(AD_END,

@@ -59,9 +59,6 @@ public:
     int GetOfferWallCreditQueueCount() const { return static_cast<int>(m_offerWallCreditQueue.size()); }
     /// The oldest queued credit; none when the queue is empty.
     std::optional<Json> DequeueNextOfferWallCredit();
-    /// A credit's "credits" as a count: a whole number, or its decimal text, within 32 bits. None when it is absent
-    /// or cannot be read so.
-    static std::optional<int> ReadOfferWallCredits(const Json& credit);
 
     // Interstitials.
 
