@@ -4,11 +4,11 @@
 #include "rewards/ResourceReward.h"
 #include "services/inbox/InboxManager.h"
 #include "shop/views/ShopScreen.h"
-#include "ui/links/DeepLinkPanel.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/ConfirmDialog.h"
+#include "ui/links/DeepLinkPanel.h"
 
 using namespace testing;
 
@@ -153,12 +153,12 @@ TEST_F(OfferWallTest, ACreditThatCannotBeReadIsRefusedWithAnErrorAndGrantsNothin
         wall().ProcessOfferWallCredit(credit);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Refused an offer wall credit"))) << credit.Dump();
     }
-    // Sent by the service, each is dropped on its way in.
+    // Sent by the service: one without a count above 0 is dropped on its way in, one that cannot be read is refused.
     for (const Json& credit : bad)
         local().ads.AddCredit(credit);
     EngagedAgo(1);
     game().Wait(32);
-    log.TakeErrors();
+    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(4), Each(HasSubstr("Refused an offer wall credit"))));
     EXPECT_THAT(Inbox(), IsEmpty());
     EXPECT_THAT(PlayerEvents("player_credited_offerwall"), IsEmpty());
 
