@@ -2,6 +2,7 @@
 #include "town/ShippedContent.h"
 
 #include "ads/gacha/GachaBoxConfig.h"
+#include "ads/offerwall/OfferWallConfig.h"
 #include "ads/platform/AdPlatformManager.h"
 #include "ads/videos/RewardVideoManager.h"
 #include "content/audio/AudioConfig.h"
@@ -82,6 +83,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<LocalizationFontsConfig>(),
         FileOf<LootsConfig>(),
         FileOf<NotificationsConfig>(),
+        FileOf<OfferWallConfig>(),
         FileOf<ParticleSystemsConfig>(),
         FileOf<PellavanceConfig>(),
         FileOf<PlatformAchievementsConfig>(),
