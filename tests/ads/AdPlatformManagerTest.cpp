@@ -117,6 +117,18 @@ TEST_F(AdPlatformManagerTest, ARewardThatCameTooLateCountsForNoLaterVideo) {
     EXPECT_EQ(WatchedAds(), 0);
 }
 
+TEST_F(AdPlatformManagerTest, AFailureEndsTheWaitOfItsVideoAndNoLaterOne) {
+    Start();
+    ASSERT_TRUE(Offer("Plain", VideoAnswer::Close));
+    game().Step(2);
+    local().ads.rewardedVideoShowFailed(std::nullopt);
+    EXPECT_THAT(told, ElementsAre("Plain false"));
+    // The next video is rewarded but never closed: the first one's wait must not take its reward.
+    ASSERT_TRUE(Watch("Gems", VideoAnswer::Never));
+    EXPECT_THAT(told, ElementsAre("Plain false"));
+    EXPECT_TRUE(platform().IsRewardVideoInProgress());
+}
+
 TEST_F(AdPlatformManagerTest, AVideoThatIsNeverClosedStaysInProgressWithTheSoundOff) {
     Start();
     ASSERT_TRUE(Watch("Plain", VideoAnswer::Never));

@@ -1,7 +1,10 @@
 // The game skips a member that it does not know, so a misspelt one would go unnoticed. Here it fails.
 #include "town/ShippedContent.h"
 
+#include "ads/gacha/GachaBoxConfig.h"
 #include "ads/offerwall/OfferWallConfig.h"
+#include "ads/platform/AdPlatformManager.h"
+#include "ads/videos/RewardVideoManager.h"
 #include "content/audio/AudioConfig.h"
 #include "content/pools/ParticleSystemManager.h"
 #include "content/text/LocalizationFontsConfig.h"
@@ -64,9 +67,11 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
     // By the name of the file or, for a file in a folder, of that folder.
     const std::map<std::string, Reader> readers{
         FileOf<AbilitiesConfig>(),
+        FileOf<AdPlatformConfig>(),
         FileOf<AudioConfig>(),
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
+        FileOf<GachaBoxesConfig>(),
         FileOf<GameHelpConfig>(),
         FileOf<GameNewsConfig>(),
         FileOf<GameboardPopupConfig>(),
@@ -87,6 +92,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<RatingsConfig>(),
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),
+        FileOf<RewardVideosConfig>(),
         FileOf<SessionConfig>(),
         FileOf<ShopConfig>(),
         FileOf<StatisticsConfig>(),
@@ -100,6 +106,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<UserEventsConfig>(),
         FileOf<WorkersConfig>(),
         {"environment", [](const Json&) {}},
+        {"gacha_boxes", &ReadStrictly<GachaBoxConfig>},
         {"iap_bundles", &ReadStrictly<IAPBundlesConfig>},
         {"investment_templates", &ReadStrictly<InvestmentTemplateConfig>},
         {"investment_types", &ReadStrictly<InvestmentTypeConfig>},

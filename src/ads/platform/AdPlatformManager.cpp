@@ -174,8 +174,10 @@ void AdPlatformManager::PlayRewardVideo(const std::string& videoName, const std:
     m_rewardVideoRewardTracking = rewardContext;
     m_rewardVideoContextTracking = trackingContext;
     // A "rewarded" that came for an earlier video says nothing of this one.
+    ++m_rewardVideoNumber;
     m_serviceRewardVideoSuccessful = false;
     m_invokeWaitForRewards = false;
+    m_waitingForRewards = false;
     if (IsEditor())
         return InternalRewardVideoViewComplete(true);
     Ads().ShowRewardedVideo(placementName);
@@ -209,9 +211,14 @@ void AdPlatformManager::InternalRewardVideoViewClosed() {
 
 Routine AdPlatformManager::WaitForRewardVideoSuccess() {
     // The "rewarded" may come a few frames after the "closed": it is looked for at once and after each frame's end.
+    // A failure may end the video meanwhile, and a caller start the next one, which this wait is not for.
+    const unsigned video = m_rewardVideoNumber;
+    const auto isStillPlaying = [&] { return m_rewardVideoNumber == video && IsRewardVideoInProgress(); };
     int frames = 0;
-    while (!m_serviceRewardVideoSuccessful && ++frames <= MAX_FRAMES_TO_WAIT_FOR_REWARD)
+    while (isStillPlaying() && !m_serviceRewardVideoSuccessful && ++frames <= MAX_FRAMES_TO_WAIT_FOR_REWARD)
         co_await EndOfFrame();
+    if (!isStillPlaying())
+        co_return;
     const bool success = std::exchange(m_serviceRewardVideoSuccessful, false);
     m_waitingForRewards = false;
     InternalRewardVideoViewComplete(success);
@@ -238,6 +245,8 @@ void AdPlatformManager::InternalRewardVideoViewFailed() {
     const std::string videoName = m_rewardVideoName;
     ClearRewardVideo();
     m_serviceRewardVideoSuccessful = false;
+    m_invokeWaitForRewards = false;
+    m_waitingForRewards = false;
     rewardVideoViewCompleteEvent(videoName, false);
     AddBreadcrumb("RewardVideoViewFailed", videoName);
     UnMuteSounds();

@@ -123,6 +123,8 @@ private:
     bool m_serviceRewardVideoSuccessful = false;
     bool m_invokeWaitForRewards = false;
     bool m_waitingForRewards = false;
+    /// Counts the videos played, so that a wait knows whether its video is still the one in progress.
+    unsigned m_rewardVideoNumber = 0;
     std::string m_offerWallContextTracking;
     std::deque<Json> m_offerWallCreditQueue;
     std::string m_interstitialAdContextTracking;
