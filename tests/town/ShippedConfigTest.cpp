@@ -1,6 +1,8 @@
 // The game skips a member that it does not know, so a misspelt one would go unnoticed. Here it fails.
 #include "town/ShippedContent.h"
 
+#include "ads/gacha/GachaBoxConfig.h"
+#include "ads/offerwall/OfferWallConfig.h"
 #include "ads/platform/AdPlatformManager.h"
 #include "ads/videos/RewardVideoManager.h"
 #include "content/audio/AudioConfig.h"
@@ -69,6 +71,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<AudioConfig>(),
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
+        FileOf<GachaBoxesConfig>(),
         FileOf<GameHelpConfig>(),
         FileOf<GameNewsConfig>(),
         FileOf<GameboardPopupConfig>(),
@@ -80,6 +83,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<LocalizationFontsConfig>(),
         FileOf<LootsConfig>(),
         FileOf<NotificationsConfig>(),
+        FileOf<OfferWallConfig>(),
         FileOf<ParticleSystemsConfig>(),
         FileOf<PellavanceConfig>(),
         FileOf<PlatformAchievementsConfig>(),
@@ -102,6 +106,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<UserEventsConfig>(),
         FileOf<WorkersConfig>(),
         {"environment", [](const Json&) {}},
+        {"gacha_boxes", &ReadStrictly<GachaBoxConfig>},
         {"iap_bundles", &ReadStrictly<IAPBundlesConfig>},
         {"investment_templates", &ReadStrictly<InvestmentTemplateConfig>},
         {"investment_types", &ReadStrictly<InvestmentTypeConfig>},

@@ -6,7 +6,10 @@
 namespace {
 
 /// Parts of messages, each with the reason why it is no fault.
-const std::vector<std::string_view> EXPECTED_ERRORS = {};
+const std::vector<std::string_view> EXPECTED_ERRORS = {
+    // The ad service may send a credit that holds no count: the game refuses it, and grants nothing.
+    "Refused an offer wall credit",
+};
 
 } // namespace
 

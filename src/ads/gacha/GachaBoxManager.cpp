@@ -69,7 +69,9 @@ void GachaBoxManager::LoadConfig(const std::shared_ptr<GachaBoxesConfig>& collec
             box = configs.GetConfig<GachaBoxConfig>(EVENT_BOX_DIRECTORY, file);
         else if (gameMode == GameMode::Default)
             box = configs.GetConfig<GachaBoxConfig>(BOX_DIRECTORY, file, true);
-        if (box && !collection->TryAddGachaBox(box))
+        // Configuration is read once a run, so a reload finds the boxes of the files already in their collection.
+        const bool loadedBefore = box && collection->gachaBoxes && Contains(*collection->gachaBoxes, box);
+        if (box && !loadedBefore && !collection->TryAddGachaBox(box))
             Log::Warning("Cannot add gachabox {}; gachabox alrady exists", box->name);
     }
     if (!collection->gachaBoxes) {

@@ -114,8 +114,9 @@ public:
     /// The free pull itself: restarts the cooldown and pulls one non-Common copy.
     void ProcessFreePullAdBonus(const std::shared_ptr<GachaBoxConfig>& boxConfig,
                                 const BoxItemCells& boxItemCells = {});
-    /// Records a gacha reward that the inbox granted as a pull of its box. Applies nothing but a completion reward.
-    void SyncGachaBoxAndDisplayRewardsDialog(const std::shared_ptr<IReward>& gachaBoxRewardToSync);
+    /// Records a gacha reward that the inbox granted as a pull of its box. Applies nothing but the completion reward
+    /// of a box that this pull empties, which it answers for the caller's rewards dialog.
+    Rewards SyncGachaBoxAndDisplayRewardsDialog(const std::shared_ptr<IReward>& gachaBoxRewardToSync);
     /// Completes the boxes emptied by the synced rewards and grants their completion rewards.
     Rewards GetGachaBoxCompletedRewardsAfterSync(const Rewards& rewardsSynced);
     /// Counts a completion and refills the box when its limits allow.
@@ -136,7 +137,8 @@ private:
     /// The draws of one pull: from each item's name to the rewards drawn, in order of first draw.
     StringMap<Rewards> Draw(const GachaBoxConfig& box, GachaBoxModel& model, int pulls, bool nonCommonPull);
     /// Grants the completion reward once the box is empty, and refills it within its limits.
-    std::shared_ptr<IReward> TryComplete(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model);
+    /// What it gave.
+    Rewards TryComplete(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model);
     void MarkCompleted(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model);
     void DisplayPullRewards(const GachaBoxConfig& box, const Rewards& rewards);
 

@@ -146,8 +146,7 @@ int GachaBoxManager::PullGachaBox(const std::shared_ptr<GachaBoxConfig>& boxConf
     }
 
     Rewards granted = ProcessPullRewards(boxConfig.get(), model.get(), &pulled).value_or(Rewards());
-    if (const auto completion = TryComplete(boxConfig, *model))
-        RewardHelper::Append(granted, {completion});
+    RewardHelper::Append(granted, TryComplete(boxConfig, *model));
     SessionManager::instance().SaveUser();
     if (analytics)
         Vazorodo::AnalyticsHelper::TrackEvent(*analytics);
@@ -158,27 +157,24 @@ int GachaBoxManager::PullGachaBox(const std::shared_ptr<GachaBoxConfig>& boxConf
     return requestedPulls;
 }
 
-std::shared_ptr<IReward> GachaBoxManager::TryComplete(const std::shared_ptr<GachaBoxConfig>& box,
-                                                      GachaBoxModel& model) {
+Rewards GachaBoxManager::TryComplete(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model) {
     if (GetPullsLeft(box->name) >= 1)
-        return nullptr;
+        return {};
     if (!box->completionItem) {
         Log::Warning("{}: Unable to reward completion item for {}, completion item is null.", className(), box->name);
-        return nullptr;
+        return {};
     }
     if (model.completed) {
         Log::Warning("{}: Unable to reward completion item for {}, box is already completed.", className(), box->name);
-        return nullptr;
+        return {};
     }
     if (!box->completionItem->reward) {
         Log::Warning("Cannot grant completion reward; boxConfig.completionItem.reward doest not implement IReward");
-        return nullptr;
+        return {};
     }
     const RewardGrant grant = box->completionItem->reward->Apply(1);
     MarkCompleted(box, model);
-    const Rewards given = grant.GetAppliedRewards();
-    // What an indeterminate completion reward gave stands in for it.
-    return given.size() == 1 ? given.front() : (given.empty() ? nullptr : box->completionItem->reward);
+    return grant.GetAppliedRewards();
 }
 
 void GachaBoxManager::MarkCompleted(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model) {
@@ -315,12 +311,13 @@ void GachaBoxManager::ProcessFreePullAdBonus(const std::shared_ptr<GachaBoxConfi
     PullGachaBox(boxConfig, FREE_PULL_AMOUNT, boxConfig->adPullIsFree, true, {}, false);
 }
 
-void GachaBoxManager::SyncGachaBoxAndDisplayRewardsDialog(const std::shared_ptr<IReward>& gachaBoxRewardToSync) {
+Rewards GachaBoxManager::SyncGachaBoxAndDisplayRewardsDialog(const std::shared_ptr<IReward>& gachaBoxRewardToSync) {
     const auto* reward = dynamic_cast<const IGachaBoxReward*>(gachaBoxRewardToSync.get());
     if (!reward) {
         Log::Warning("Cannot process gacha box reward; gachaBoxReward object does not implement IGachaBoxReward");
-        return;
+        return {};
     }
+    Rewards completion;
     if (const auto box = GachaBoxConfigWithCompletedReward(reward)) {
         if (box->IsEnabled())
             if (const auto model = GetGachaBox(box->name))
@@ -330,16 +327,15 @@ void GachaBoxManager::SyncGachaBoxAndDisplayRewardsDialog(const std::shared_ptr<
             model->consecutiveCommonPulls =
                 item->rarity == GachaBoxItemRarity::Common ? model->consecutiveCommonPulls + 1 : 0;
             model->UpdateGachaBoxItemPullCount(item->name, 1);
-            const int now = TimeManager::instance().GetServerTime();
-            if (model->completed)
-                Limits::SetLastPurchaseTimer(*box, now);
-            else if (GetPullsLeft(box->name) <= 0)
-                TryComplete(box, *model);
-            else
-                Limits::SetLastPurchaseTimer(*box, now);
+            if (!model->completed && GetPullsLeft(box->name) <= 0) {
+                completion = TryComplete(box, *model);
+            } else {
+                Limits::SetLastPurchaseTimer(*box, TimeManager::instance().GetServerTime());
+            }
         }
     }
     SessionManager::instance().SaveUser();
+    return completion;
 }
 
 Rewards GachaBoxManager::GetGachaBoxCompletedRewardsAfterSync(const Rewards& rewardsSynced) {

@@ -34,8 +34,33 @@ constexpr int UNLIMITED = std::numeric_limits<int>::max();
 /// An alert of the wall: its title, one message, and an accept button that only closes it.
 void DisplayAlert(const char* messageKey, bool hideCurrentDialog) {
     LocalizationManager& texts = LocalizationManager::instance();
-    DialogHelper::DisplayAlertDialog(texts.GetText("AlertMessage_OfferWallTitle"), texts.GetText(messageKey), [] {},
-                                     hideCurrentDialog, true);
+    DialogHelper::DisplayAlertDialog(
+        texts.GetText("AlertMessage_OfferWallTitle"), texts.GetText(messageKey), [] {}, hideCurrentDialog, true);
+}
+
+/// The count a credit carries: a whole number from 1 to the largest int, or its decimal text. None for anything else.
+std::optional<int> ReadCredits(const Json& credit) {
+    const Json& credits = credit["credits"];
+    std::int64_t count = 0;
+    if (credits.isInteger()) {
+        count = credits.AsInt64();
+    } else if (credits.isNumber()) {
+        const double value = credits.AsDouble();
+        if (!(value >= 1 && value <= UNLIMITED) || value != std::floor(value))
+            return std::nullopt;
+        count = static_cast<std::int64_t>(value);
+    } else if (credits.isString()) {
+        // Some services send the count as its decimal text.
+        const std::string& text = credits.AsString();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (count < 1 || count > UNLIMITED)
+        return std::nullopt;
+    return static_cast<int>(count);
 }
 
 } // namespace
@@ -143,32 +168,6 @@ void OfferWallManager::PollOfferWallForCredits() {
 
 // Credits
 
-std::optional<int> OfferWallManager::ReadCredits(const Json& credit) {
-    const Json* credits = credit.Find("credits");
-    if (!credits)
-        return std::nullopt;
-    std::int64_t count = 0;
-    if (credits->isInteger()) {
-        count = credits->AsInt64();
-    } else if (credits->isNumber()) {
-        const double value = credits->AsDouble();
-        if (!(value >= 1 && value <= UNLIMITED) || value != std::floor(value))
-            return std::nullopt;
-        count = static_cast<std::int64_t>(value);
-    } else if (credits->isString()) {
-        // Some services send the count as decimal text.
-        const std::string& text = credits->AsString();
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-        if (error != std::errc() || end != text.data() + text.size() || text.empty())
-            return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (count < 1 || count > UNLIMITED)
-        return std::nullopt;
-    return static_cast<int>(count);
-}
-
 void OfferWallManager::ProcessOfferWallCredits() {
     AdPlatformManager& ads = AdPlatformManager::instance();
     while (std::optional<Json> credit = ads.DequeueNextOfferWallCredit())
@@ -176,6 +175,7 @@ void OfferWallManager::ProcessOfferWallCredits() {
 }
 
 void OfferWallManager::ProcessOfferWallCredit(const Json& credit) {
+    // A credit that holds no count grants nothing: the service's word is all there is to go on.
     const std::optional<int> credits = ReadCredits(credit);
     if (!credits)
         return Log::Error("Refused an offer wall credit that holds no count of credits: {}", credit.Dump());

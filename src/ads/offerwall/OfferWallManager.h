@@ -43,11 +43,9 @@ public:
 
     /// Every credit the ad service has queued, oldest first.
     void ProcessOfferWallCredits();
-    /// Posts one credit to the inbox. A credit whose "credits" is not a whole count from 1 to the largest int is
-    /// refused with an error and grants nothing.
+    /// Posts one credit to the inbox as "Premium". One whose "credits" is missing, not a count, too large or not
+    /// above 0 is refused with an error and grants nothing.
     void ProcessOfferWallCredit(const Json& credit);
-    /// The count a credit carries; none when it cannot be read as one.
-    static std::optional<int> ReadCredits(const Json& credit);
 
     int failedAlertsDisplayed() const { return m_failedAlertsDisplayed; }
 

@@ -107,13 +107,16 @@ void StackableAdsDialog::Populate(std::shared_ptr<ConfirmDialog::Options> option
     ConfirmDialog::Populate(std::move(options));
 
     // With no view left, only the continue button remains: no further video starts from here.
-    ShowButton(acceptButton, !showContinueButton);
-    ShowButton(cancelButton, false);
+    if (showContinueButton) {
+        ShowButton(acceptButton, false);
+        ShowButton(cancelButton, false);
+    }
     ShowButton(continueButton, showContinueButton);
 
     LocalizationManager& texts = LocalizationManager::instance();
     const std::string workers = texts.GetResourceName(UPSELL_CATEGORY);
-    SetText(upsellText.get(), texts.GetText("ConfirmMessage_StackableAdUpsellWithReplacements", {{"resource", workers}}));
+    SetText(upsellText.get(),
+            texts.GetText("ConfirmMessage_StackableAdUpsellWithReplacements", {{"resource", workers}}));
     SetText(upsellButtonText.get(), workers);
     if (acceptButtonIcon)
         acceptButtonIcon->node().SetActive(true);
@@ -173,8 +176,7 @@ void StackableAdsDialog::OnAcceptButtonClick() {
     }
     auto economyEvent = std::make_shared<Vazorodo::EconomyAnalyticsEvent>("AdReward", std::string(), "StackableAd");
     RewardVideoManager::instance().TryDisplayRewardVideo(
-        AD_VIDEO_NAME,
-        Guard([this, economyEvent](const std::string& videoName, bool success) {
+        AD_VIDEO_NAME, Guard([this, economyEvent](const std::string& videoName, bool success) {
             OnAdWatchComplete(videoName, success);
             if (success)
                 Vazorodo::AnalyticsHelper::TrackEvent(*economyEvent);

@@ -397,17 +397,22 @@ void InboxManager::ClaimInboxItem(const std::shared_ptr<InboxItemModel>& item, s
 void InboxManager::DisplayInboxRewardFlow(const std::shared_ptr<InboxItemModel>& item, const RewardGrant& grant) {
     if (!item)
         return;
-    // A gacha reward counts as a pull of its box, whose own screen shows it.
+    Rewards granted = RewardHelper::GetAppliedRewards(grant);
+    Template chest = item->GetPrefab();
+    // A gacha reward counts as a pull of its box, which may complete the box; it shows in the box's own chest.
     if (item->HasTag(InboxTag::GACHA_BOX)) {
-        GachaBoxManager::instance().SyncGachaBoxAndDisplayRewardsDialog(item->reward);
-        return;
+        GachaBoxManager& gacha = GachaBoxManager::instance();
+        RewardHelper::Append(granted, gacha.SyncGachaBoxAndDisplayRewardsDialog(item->reward));
+        const auto box =
+            gacha.GetGachaBoxConfigByItemRewardIdentifier(dynamic_cast<const IGachaBoxReward*>(item->reward.get()));
+        if (const Template boxChest = box ? box->GetPrefab() : Template())
+            chest = boxChest;
     }
-    const Rewards granted = RewardHelper::GetAppliedRewards(grant);
     if (granted.empty())
         return;
     auto options = std::make_shared<RewardsConfirmDialog::Options>();
     options->rewards = granted;
-    options->chestPrefab = item->GetPrefab();
+    options->chestPrefab = chest;
     DialogHelper::DisplayRewardConfirmDialog(options, true);
 }
 

@@ -51,6 +51,8 @@ protected:
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})"); // the shipped ones name other bundles
+        SetConfig("GachaBoxesConfig", R"({"gachaBoxes": [{"name": "Urn", "boxItems": [{"name": "Coin", "count": 2,
+            "reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 1}}]}]})");
         SetConfig("iap_bundles/Test",
                   R"({"bundles": [{"name": "Pouch", "type": "Consumable", "androidProductId": "pouch"}]})");
         PatchConfig(
@@ -187,6 +189,12 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"IAPBundleActive", R"("name": "Pouch")", false},
         {"IAPBundleActive", R"("name": "Pouch", "active": false)", true},
         {"IAPBundleActive", R"("name": "Absent", "active": false)", false},
+        {"GachaBoxHasPullsLeft", R"("gachaBoxName": "Urn")", true},
+        {"GachaBoxHasPullsLeft", R"("gachaBoxName": "Urn", "hasPullsLeft": false)", false},
+        {"GachaBoxHasPullsLeft", R"("gachaBoxName": "Vase", "hasPullsLeft": false)", true},
+        {"IsGachaBoxCompleted", R"("index": 0)", false},
+        {"IsGachaBoxCompleted", R"("index": 0, "completed": false)", true},
+        {"IsGachaBoxCompleted", R"("index": 1, "completed": false)", false},
         {"SubscriptionActive", R"("name": "Club", "active": false)", false},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds")", true},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds", "active": true)", false},

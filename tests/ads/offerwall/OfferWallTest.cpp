@@ -1,0 +1,212 @@
+#include "ads/offerwall/OfferWallManager.h"
+#include "ads/platform/AdPlatformManager.h"
+#include "framework/time/TimeManager.h"
+#include "rewards/ResourceReward.h"
+#include "services/inbox/InboxManager.h"
+#include "shop/views/ShopScreen.h"
+#include "state/user/UserManager.h"
+#include "support/GameTest.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/ConfirmDialog.h"
+#include "ui/links/DeepLinkPanel.h"
+
+using namespace testing;
+
+namespace {
+
+/// The game with a wall of its own: polled every 30 seconds for an hour after an opening, two failure alerts.
+class OfferWallTest : public GameTest, public Tracked {
+protected:
+    OfferWallTest() {
+        SetConfig("OfferWallConfig", R"({"maxFailedAlerts": 2, "pollingCheckInterval": 30,
+                                         "pollingEngagementInterval": 3600})");
+    }
+
+    void Start() {
+        Launch();
+        Listen(AdPlatformManager::offerWallGetCreditsFailedEvent, [this] { ++polls; });
+    }
+
+    static OfferWallManager& wall() { return OfferWallManager::instance(); }
+    static int Now() { return TimeManager::instance().GetServerTime(); }
+    static void EngagedAgo(int seconds) {
+        UserManager::instance().SetTimer(OfferWallManager::LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP, Now() - seconds);
+    }
+
+    /// The "Premium" and tags of each item of the main inbox.
+    static std::vector<std::string> Inbox() {
+        std::vector<std::string> items;
+        if (const InboxItems* inbox = InboxManager::instance().GetInbox(InboxType::Default))
+            for (const auto& item : *inbox)
+                if (const auto* gems = dynamic_cast<const ResourceReward*>(item->reward.get()))
+                    items.push_back(fmt::format("{} {} {}", gems->amount, gems->resourceName, item->SummarizeTags()));
+        return items;
+    }
+
+    /// The messages of the alerts on the stack, oldest first, which it then closes.
+    static std::vector<std::string> TakeAlerts() {
+        std::vector<std::string> alerts;
+        while (auto* dialog = dynamic_cast<ConfirmDialog*>(ViewManager::instance().activeDialog())) {
+            alerts.push_back(dialog->options() ? dialog->options()->messageText : "");
+            ViewManager::instance().CloseDialog(dialog);
+        }
+        std::ranges::reverse(alerts);
+        return alerts;
+    }
+
+    /// A credit as the service sends it, taken in by the next poll.
+    void Credit(Json credit) {
+        local().ads.AddCredit(std::move(credit));
+        EngagedAgo(1);
+        game().Wait(32);
+    }
+
+    int polls = 0;
+};
+
+TEST_F(OfferWallTest, PollsEveryIntervalAndASecondWhileThePlayerEngagedWithinTheHourAndTheWallIsClosed) {
+    Start();
+    local().ads.pollsSucceed = false; // so that each poll is heard
+    SetConfig("OfferWallConfig", "{}");
+    game().SetFrameSeconds(0.25);
+
+    EngagedAgo(600);
+    game().Wait(100);
+    EXPECT_EQ(polls, 4) << "at once, then 31, 62 and 93 seconds later";
+    TakeAlerts();
+
+    polls = 0;
+    wall().DisplayOfferWall("Test");
+    game().Wait(100);
+    ASSERT_TRUE(AdPlatformManager::instance().isOfferWallOpened());
+    EXPECT_EQ(polls, 0) << "not while the wall is open";
+    game().Tap("LocalOfferWall/Close");
+    game().Wait(1);
+    TakeAlerts();
+
+    polls = 0;
+    EngagedAgo(7200);
+    game().Wait(100);
+    EXPECT_EQ(polls, 0) << "two hours after the last opening";
+
+    UserManager::instance().SetTimer(OfferWallManager::LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP, 0);
+    game().Wait(100);
+    EXPECT_EQ(polls, 0) << "a player who never opened the wall";
+}
+
+TEST_F(OfferWallTest, OpeningTheWallStartsTheWindowAndItOutlastsARestart) {
+    Start();
+    const int openedAt = Now();
+    ASSERT_TRUE(wall().IsOfferWallAvailable());
+    wall().DisplayOfferWall("ShopDialog");
+    game().Wait(1);
+    EXPECT_EQ(UserManager::instance().GetTimer(OfferWallManager::LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP), openedAt);
+    EXPECT_FALSE(ViewManager::instance().IsMainCameraActive()) << "the wall covers the game";
+    EXPECT_THAT(AnalyticsEvents("nav_actions"), Contains(Truly([](const Json& event) {
+                    return event["origin"].StringOr() == "ShopDialog" &&
+                           event["nav_element_name"].StringOr() == "Offerwall";
+                })));
+    game().Tap("LocalOfferWall/Close");
+    game().Wait(1);
+    EXPECT_TRUE(ViewManager::instance().IsMainCameraActive());
+    EXPECT_THAT(TakeAlerts(), ElementsAre(HasSubstr("little while"))) << "nothing came yet";
+
+    Quit();
+    Launch();
+    local().ads.pollsSucceed = false;
+    game().Wait(2);
+    EXPECT_EQ(polls, 1) << "the opening is saved with the player";
+}
+
+TEST_F(OfferWallTest, ACreditReachesTheInboxOnceAsPremiumAndOutlastsAKill) {
+    Start();
+    local().ads.AddCredit(Json::MakeObject({{"credits", 10}}));
+    Credit(Json::MakeObject({{"credits", 25}}));
+    EXPECT_THAT(Inbox(), ElementsAre("10 Premium OfferWallCreditReward", "25 Premium OfferWallCreditReward"))
+        << "in the order earned";
+    EXPECT_EQ(AnalyticsEvents("economy_transactions").back()["type"].StringOr(), "OfferWall");
+    const auto events = PlayerEvents("player_credited_offerwall");
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1]["Rewards"].items().at(0)["reward"]["amount"].DoubleOr(0), 25);
+
+    game().Wait(3);
+    Kill();
+    Launch();
+    game().Wait(40);
+    EXPECT_THAT(Inbox(), ElementsAre("10 Premium OfferWallCreditReward", "25 Premium OfferWallCreditReward"))
+        << "neither lost nor granted again";
+}
+
+TEST_F(OfferWallTest, ACreditThatCannotBeReadIsRefusedWithAnErrorAndGrantsNothing) {
+    Start();
+    const Json bad[] = {
+        Json(),
+        Json::MakeObject(),
+        Json::MakeObject({{"credits", 0}}),
+        Json::MakeObject({{"credits", -5}}),
+        Json::MakeObject({{"credits", "ten"}}),
+        Json::MakeObject({{"credits", std::int64_t(1) << 32}}),
+        Json::MakeObject({{"credits", 2.5}}),
+        Json::MakeObject({{"credits", true}}),
+    };
+    for (const Json& credit : bad) {
+        wall().ProcessOfferWallCredit(credit);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Refused an offer wall credit"))) << credit.Dump();
+    }
+    // Sent by the service: one without a count above 0 is dropped on its way in, one that cannot be read is refused.
+    for (const Json& credit : bad)
+        local().ads.AddCredit(credit);
+    EngagedAgo(1);
+    game().Wait(32);
+    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(4), Each(HasSubstr("Refused an offer wall credit"))));
+    EXPECT_THAT(Inbox(), IsEmpty());
+    EXPECT_THAT(PlayerEvents("player_credited_offerwall"), IsEmpty());
+
+    wall().ProcessOfferWallCredit(Json::MakeObject({{"credits", "7"}}));
+    EXPECT_THAT(Inbox(), ElementsAre("7 Premium OfferWallCreditReward")) << "a count sent as its decimal text";
+}
+
+TEST_F(OfferWallTest, FailureAlertsStopAtTheCapAndTheCameraComesBackEachTime) {
+    Start();
+    LocalAdService& ads = local().ads;
+    ads.offerWallShows = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        wall().DisplayOfferWall("Test");
+        game().Wait(1);
+        EXPECT_TRUE(ViewManager::instance().IsMainCameraActive()) << attempt;
+    }
+    EXPECT_THAT(TakeAlerts(), ElementsAre(HasSubstr("no offers"), HasSubstr("no offers"))) << "two at most";
+
+    ads.pollsSucceed = false;
+    EngagedAgo(1);
+    game().Wait(32);
+    EXPECT_THAT(TakeAlerts(), IsEmpty()) << "the cap is shared by both failures";
+}
+
+TEST_F(OfferWallTest, TheShopsLinkOpensTheWallOrSaysThatItIsUnavailable) {
+    const auto tapTheLink = [this] {
+        ViewManager::instance().LoadScreen<ShopScreen>(
+            [](BaseScreen& screen) { static_cast<ShopScreen&>(screen).MoveToShopCategory({}); });
+        game().Wait(2);
+        dynamic_cast<ShopScreen&>(*ViewManager::instance().activeScreen()).offerWallLinkPanel->OnLinkButtonClick();
+        game().Wait(1);
+    };
+    Start();
+    tapTheLink();
+    EXPECT_THAT(local().ads.shown(), ElementsAre("offer wall"));
+    EXPECT_THAT(TakeAlerts(), IsEmpty());
+    game().Tap("LocalOfferWall/Close");
+    game().Wait(1);
+    TakeAlerts();
+
+    // Closed to this player by its conditions.
+    PatchConfig("OfferWallConfig", R"({"enablePrereqs": [{"$type": "DisabledPrerequisite", "disabled": true}]})");
+    Quit();
+    Start();
+    EXPECT_FALSE(wall().IsOfferWallAvailable());
+    tapTheLink();
+    EXPECT_THAT(local().ads.shown(), IsEmpty());
+    EXPECT_THAT(TakeAlerts(), ElementsAre(HasSubstr("no offers")));
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// The item cells of the shipped gacha boxes: every rarity, some copies pulled and some items all pulled.
+#include "ads/gacha/GachaBoxManager.h"
+#include "ads/gacha/views/GachaBoxItemCell.h"
+#include "engine/assets/AssetSource.h"
+#include "playtest/gallery/Gallery.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+constexpr const char* SHEET = R"({ "name": "GachaBoxItemSheet", "style": "ScreenBackground",
+  "Canvas": { "sortingLayer": "UI - Dialog" },
+  "children": [
+    { "name": "Parchment", "style": "DialogBody", "size": [1000, 1500], "children": [
+      { "name": "Grid", "anchor": "stretch", "margin": [30, 40, 30, 40],
+        "GridLayout": { "cellSize": [260, 400], "spacing": [40, 40], "columns": 3 },
+        "GachaBoxItemCellLayout": { "layoutGroup": "#Grid", "cellPrefab": "GachaBoxItemCell" } } ] } ] })";
+
+Ref<Node> sheet;
+
+/// So many copies of each item pulled, in the order of the box's items.
+void SetPulled(const std::string& boxName, const std::vector<int>& pulled, GachaBoxItemCellLayout::DataList& cells) {
+    GachaBoxManager& gacha = GachaBoxManager::instance();
+    const auto box = gacha.GetGachaBoxConfig(boxName);
+    const auto model = gacha.GetGachaBox(boxName);
+    if (!box || !model)
+        throw PlaytestError("the gallery shows the shipped box " + boxName);
+    for (size_t index = 0; index < box->boxItems.size(); ++index) {
+        const auto& item = box->boxItems[index];
+        model->SetGachaBoxItemPullCount(item->name, index < pulled.size() ? pulled[index] : 0);
+        auto cell = std::make_shared<GachaBoxItemCellData>();
+        cell->gachaBoxName = boxName;
+        cell->boxItemConfig = item;
+        cells.push_back(std::move(cell));
+    }
+}
+
+const GalleryEntry ITEM_CELLS(
+    "GachaBoxItemCells",
+    [](Playtest& game) {
+        Service<Assets>().AddSource(
+            std::make_shared<MemorySource>(MemorySource::Files{{"views/GachaBoxItemSheet.json", SHEET}}));
+        sheet = Template::Find("GachaBoxItemSheet").Instantiate(&ViewManager::instance().canvasPanel()->node());
+        GachaBoxItemCellLayout::DataList cells;
+        SetPulled("MerchantChest", {2, 4, 0, 1, 0}, cells);
+        SetPulled("RoyalHoard", {5, 1, 0}, cells);
+        sheet->GetComponentInChildren<GachaBoxItemCellLayout>()->PopulateCells(cells, false);
+        game.Wait(1);
+    },
+    [](Playtest& game) {
+        sheet->Destroy();
+        game.Wait(1);
+    });
+
+} // namespace
