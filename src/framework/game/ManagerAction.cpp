@@ -84,9 +84,8 @@ ManagerActions::List ManagerActions::AfterModeSwitch() {
 
 bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
     static constexpr std::string_view FEATURES_TO_COME[] = {
-        // the ads
-        "AdPlatformManager", "RewardVideoManager", "OfferWallManager", "GachaBoxManager", "TownHappeningsManager",
         // the live events and their leaderboards
-        "LeaderboardManager"};
+        "LeaderboardManager",
+    };
     return std::ranges::find(FEATURES_TO_COME, managerType) != std::end(FEATURES_TO_COME);
 }

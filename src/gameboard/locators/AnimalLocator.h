@@ -2,5 +2,5 @@
 
 #include "gameboard/locators/BaseLocator.h"
 
-// TODO(ads): a spot of the town's animals.
+/// A stand or a point of the path of one kind of the town's animals; only its place counts.
 class AnimalLocator : public BaseLocator {};

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "ads/gacha/GachaBoxManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/config/JsonUtil.h"
@@ -396,7 +397,11 @@ void InboxManager::ClaimInboxItem(const std::shared_ptr<InboxItemModel>& item, s
 void InboxManager::DisplayInboxRewardFlow(const std::shared_ptr<InboxItemModel>& item, const RewardGrant& grant) {
     if (!item)
         return;
-    // A gacha box shows its pull in its own dialog, which comes with the gacha boxes; until then it shows as any grant.
+    // A gacha reward counts as a pull of its box, whose own screen shows it.
+    if (item->HasTag(InboxTag::GACHA_BOX)) {
+        GachaBoxManager::instance().SyncGachaBoxAndDisplayRewardsDialog(item->reward);
+        return;
+    }
     const Rewards granted = RewardHelper::GetAppliedRewards(grant);
     if (granted.empty())
         return;

@@ -70,7 +70,7 @@ public:
     /// The bookkeeping of a claim, without dialogs. What the reward gave; nothing when the claim was refused, and a
     /// grant with no reward for an item without one.
     std::optional<RewardGrant> ClaimInboxItemInternal(const std::shared_ptr<InboxItemModel>& item, bool showMessage);
-    /// Shows what a claimed item granted.
+    /// Shows what a claimed item granted; a gacha reward is recorded as a pull of its box instead.
     void DisplayInboxRewardFlow(const std::shared_ptr<InboxItemModel>& item, const RewardGrant& grant);
     /// Claims every unclaimed item but time warps and gacha boxes, and shows what they gave in one dialog.
     void ClaimAndDisplayAllInboxItems();

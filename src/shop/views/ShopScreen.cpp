@@ -1,5 +1,6 @@
 #include "shop/views/ShopScreen.h"
 
+#include "ads/offerwall/OfferWallManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/layout/Layout.h"
 #include "engine/scene/Time.h"
@@ -98,7 +99,9 @@ Routine ShopScreen::ScrollToCategory(std::string categoryName) {
 }
 
 void ShopScreen::OnOfferWallLinkClick() {
-    // There is no offer wall in this game yet, so the link always answers that it is unavailable.
+    OfferWallManager& offerWall = OfferWallManager::instance();
+    if (offerWall.IsOfferWallAvailable())
+        return offerWall.DisplayOfferWall("ShopDialog");
     LocalizationManager& texts = LocalizationManager::instance();
     DialogHelper::DisplayAlertDialog(
         texts.GetText("AlertMessage_OfferWallTitle"), texts.GetText("AlertMessage_OfferWallUnavailable"), [] {}, false,

@@ -64,6 +64,8 @@ Routine DooberPanel::FlyBatch(Batch batch) {
             continue;
         const Doober::Options options = doober->options;
         const Ref<Node> icon = &doober->node();
+        const auto* flyover = doober->As<InteractableDoober>();
+        const unsigned flight = flyover ? flyover->flight() : 0;
         // A dialog that was the target may have closed since; the rest follow those that have left.
         if (batch.target)
             to = GetPositionRelative(batch.target);
@@ -77,9 +79,16 @@ Routine DooberPanel::FlyBatch(Batch batch) {
         if (i == count - 1) {
             co_await Seconds(options.tweenUpTime);
             dooberAnimationEndedEvent(batch.config.name);
-            dooberFlyoverAnimationEndedEvent(icon);
+            if (flyover)
+                dooberFlyoverAnimationEndedEvent(StillOnFlight(icon, flight));
         }
     }
+}
+
+Node* DooberPanel::StillOnFlight(Node* icon, unsigned flight) {
+    // Back in the pool, or taken by a later flight, it is no longer the icon whose flight ended.
+    const auto* flyover = icon ? icon->GetComponent<InteractableDoober>() : nullptr;
+    return flyover && flyover->flight() == flight ? icon : nullptr;
 }
 
 Doober* DooberPanel::Spawn(const Batch& batch) {

@@ -20,7 +20,7 @@ public:
     // Both carry the doober name.
     static inline Event<const std::string&> dooberAnimationStartedEvent;
     static inline Event<const std::string&> dooberAnimationEndedEvent;
-    /// Carries the last icon of any batch; null when that is gone.
+    /// Carries the last icon of a flyover batch; null when that is gone or flies for somebody else by then.
     static inline Event<Node*> dooberFlyoverAnimationEndedEvent;
 
     void AddDoobers(const std::string& name, Sprite sprite, int amount, Node* origin);
@@ -48,5 +48,6 @@ private:
 
     Routine FlyBatch(Batch batch);
     Doober* Spawn(const Batch& batch);
+    static Node* StillOnFlight(Node* icon, unsigned flight);
     std::vector<InteractableDoober*> FindFlyovers(std::string_view caller) const;
 };

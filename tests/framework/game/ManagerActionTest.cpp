@@ -22,12 +22,13 @@ TEST(ManagerActions, EveryNameIsAManagerOfTheBuildOrAFeatureStillToCome) {
 }
 
 TEST(ManagerActions, TheFeaturesToComeAreNamedInTheListsAndNotYetBuilt) {
-    for (const char* name : {"LeaderboardManager", "AdPlatformManager"}) {
+    for (const char* name : {"LeaderboardManager"}) {
         EXPECT_TRUE(ManagerActions::IsFeatureToCome(name)) << name;
         EXPECT_EQ(ManagerRegistry::Find(name), nullptr) << name;
     }
-    for (const char* name : {"ShopManager", "AdHocRewardManager", "CraftingManager", "ProgressionLeaderboardManager",
-                             "NewsManager", "ExpeditionManager", "HomebaseManager", "Inbox", "inboxmanager"})
+    for (const char* name : {"ShopManager", "AdHocRewardManager", "AdPlatformManager", "RewardVideoManager",
+                             "OfferWallManager", "CraftingManager", "ProgressionLeaderboardManager", "NewsManager",
+                             "ExpeditionManager", "HomebaseManager", "Inbox", "inboxmanager"})
         EXPECT_FALSE(ManagerActions::IsFeatureToCome(name)) << name;
 }
 

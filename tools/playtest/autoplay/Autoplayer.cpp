@@ -15,6 +15,7 @@
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "meta/news/NewsDialog.h"
+#include "platform/ads/LocalAdOverlay.h"
 #include "playtest/Sight.h"
 #include "playtest/autoplay/Advisor.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
@@ -51,6 +52,8 @@ constexpr double VISIT = 5 * 60;
 constexpr double ABSENCE_SHARE = 1.0 / 3;
 constexpr double LONGEST_ABSENCE = 6 * 3600;
 constexpr int MOST_TURNS_WITHOUT_PROGRESS = 1000;
+/// How long the player waits for what a video pays.
+constexpr double VIDEO_PATIENCE = 10;
 /// How long the player looks at a badge that has not made up its mind.
 constexpr double BADGE_PATIENCE = 10;
 
@@ -165,7 +168,9 @@ bool Autoplayer::FollowHand() {
 
 void Autoplayer::PlayFreely() {
     const ViewManager& views = ViewManager::instance();
-    if (BaseDialog* dialog = views.activeDialog()) {
+    if (WatchVideo()) {
+        return;
+    } else if (BaseDialog* dialog = views.activeDialog()) {
         if (!UseDialog(*dialog))
             Dismiss(*dialog);
     } else if (views.loadingScreen() || PrestigeManager::instance().resetting()) {
@@ -176,6 +181,16 @@ void Autoplayer::PlayFreely() {
         SendDrones();
         PassTime();
     }
+}
+
+/// Watches the simulated video to its end, while one is in front.
+bool Autoplayer::WatchVideo() {
+    if (!LocalAdOverlay::IsShown())
+        return false;
+    const auto* overlay = m_game.scene().FindComponent<LocalAdOverlay>();
+    if (overlay && m_finger.Tap(overlay->node().FindDescendant("Watch")))
+        ++m_extras.videosWatched;
+    return true;
 }
 
 /// True while there is something to do in it, even if its button is not there yet.
@@ -206,7 +221,21 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
         if (!m_finger.Tap(chest->acceptButton) && !m_finger.Tap(chest->claimAllButton))
             m_finger.TapMiddleOfScreen();
     } else if (const auto* welcome = dialog.As<WelcomeBackDialog>()) {
-        if (!m_finger.Tap(welcome->continueButton))
+        if (m_multipliedWelcome.get() == welcome && welcome->claimedMultiplierContainer &&
+            welcome->claimedMultiplierContainer->activeSelf() && !std::exchange(m_countedWelcome, true))
+            ++m_extras.welcomeBacksMultiplied;
+        // A video doubles what the absence earned: worth it, once.
+        const bool asked = m_multipliedWelcome.get() == welcome;
+        const Node* video =
+            welcome->firstProductionMultiplierButton ? &welcome->firstProductionMultiplierButton->node() : nullptr;
+        if (!asked && m_finger.Tap(video)) {
+            m_multipliedWelcome = welcome;
+            m_countedWelcome = false;
+            m_videoAskedAt = now();
+        } else if (asked && video && video->activeInHierarchy() && now() - m_videoAskedAt < VIDEO_PATIENCE) {
+            // The video's reward comes a moment after it closes.
+            m_game.Wait(0.5);
+        } else if (!m_finger.Tap(welcome->continueButton))
             m_game.PressBack();
     } else if (auto* news = dialog.As<NewsDialog>()) {
         ReadNews(*news);

@@ -22,6 +22,14 @@ public:
         double longestLull = 0;
     };
 
+    /// What the player did of the small surprises of a visit, since it started.
+    struct Extras {
+        /// Videos watched to their end, and with what.
+        int videosWatched = 0;
+        /// Those that showed the multiplier claimed.
+        int welcomeBacksMultiplied = 0;
+    };
+
     explicit Autoplayer(Playtest& game);
     ~Autoplayer() override;
 
@@ -30,12 +38,14 @@ public:
     void TakeTurn();
     /// The times since the last call.
     LevelTimes TakeTimes() { return std::exchange(m_times, {}); }
+    const Extras& extras() const { return m_extras; }
 
 private:
     void FollowTutorial();
     bool FollowHand();
     void PlayFreely();
 
+    bool WatchVideo();
     bool UseDialog(BaseDialog& dialog);
     void Dismiss(BaseDialog& dialog);
     void ReadNews(NewsDialog& news);
@@ -58,6 +68,7 @@ private:
     Playtest& m_game;
     Finger m_finger;
     LevelTimes m_times;
+    Extras m_extras;
     double m_lastProgressTime;
     double m_visitStart;
     std::set<std::string> m_reportedTexts;
@@ -65,4 +76,8 @@ private:
     /// In this visit.
     bool m_lookedForMail = false;
     double m_screenOpened = 0;
+    /// The welcome back whose video was asked for: it is asked once.
+    Ref<const BaseDialog> m_multipliedWelcome;
+    bool m_countedWelcome = false;
+    double m_videoAskedAt = 0;
 };

@@ -1,0 +1,227 @@
+#include "ads/offerwall/OfferWallManager.h"
+
+#include "ads/offerwall/OfferWallConfig.h"
+#include "ads/platform/AdPlatformManager.h"
+#include "content/text/LocalizationManager.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/managers/ManagerRegistry.h"
+#include "framework/time/TimeManager.h"
+#include "framework/util/TimeHelper.h"
+#include "rewards/InboxReward.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "services/backend/PlayFabManager.h"
+#include "state/prerequisites/DatePrerequisites.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+DESCRIBE(OfferWallConfig, void, enablePrereqs, maxFailedAlerts, pollingCheckInterval, pollingEngagementInterval,
+         promoPrereqs, promoBonus);
+DESCRIBE_MANAGER(OfferWallManager);
+
+namespace {
+
+constexpr int UNLIMITED = std::numeric_limits<int>::max();
+
+/// An alert of the wall: its title, one message, and an accept button that only closes it.
+void DisplayAlert(const char* messageKey, bool hideCurrentDialog) {
+    LocalizationManager& texts = LocalizationManager::instance();
+    DialogHelper::DisplayAlertDialog(texts.GetText("AlertMessage_OfferWallTitle"), texts.GetText(messageKey), [] {},
+                                     hideCurrentDialog, true);
+}
+
+} // namespace
+
+void OfferWallManager::OnCreate() {
+    Listen(AdPlatformManager::offerWallOpenedEvent, &OfferWallManager::OfferWallOpened);
+    Listen(AdPlatformManager::offerWallClosedEvent, &OfferWallManager::OfferWallClosed);
+    Listen(AdPlatformManager::offerWallShowFailedEvent, &OfferWallManager::OfferWallShowFailed);
+    Listen(AdPlatformManager::offerWallCreditedEvent, &OfferWallManager::OfferWallCredited);
+    Listen(AdPlatformManager::offerWallGetCreditsFailedEvent, &OfferWallManager::GetOfferWallCreditsFailed);
+}
+
+Routine OfferWallManager::PreInitialize() {
+    // The wall has no event template: it always reads the main game's file.
+    m_config = ConfigManager::instance().GetConfig<OfferWallConfig>(ConfigManager::DEFAULT_DIRECTORY, {}, true);
+    if (!m_config)
+        Log::Warning("Unable to load offer wall config.");
+    co_await NextFrame();
+}
+
+Routine OfferWallManager::Initialize() {
+    if (AlreadyInitialized())
+        co_return;
+    m_initialized = true;
+    co_await NextFrame();
+}
+
+Routine OfferWallManager::Reset(bool initialize) {
+    co_await Reinitialize(initialize);
+}
+
+// Availability
+
+bool OfferWallManager::IsEnabled() const {
+    return m_config && PrerequisiteHelper::CheckPrerequisites(m_config->enablePrereqs);
+}
+
+bool OfferWallManager::IsOfferWallAvailable() const {
+    return IsEnabled() && AdPlatformManager::instance().isOfferWallAvailable();
+}
+
+void OfferWallManager::DisplayOfferWall(const std::string& trackingOrigin) {
+    Vazorodo::AnalyticsHelper::TrackNavActionEvent(trackingOrigin, "Offerwall", {},
+                                                   Vazorodo::AnalyticsHelper::NAV_ACTION_CLICKED);
+    AdPlatformManager::instance().ShowOfferWall(trackingOrigin);
+}
+
+bool OfferWallManager::IsPromoActive() const {
+    return AdPlatformManager::instance().isOfferWallAvailable() && IsEnabled() && GetPromoBonus() > 0 &&
+           PrerequisiteHelper::CheckPrerequisites(m_config->promoPrereqs);
+}
+
+int OfferWallManager::GetPromoTimeLeft() const {
+    if (!m_config)
+        return 0;
+    const auto end = PrerequisiteHelper::GetPrerequisite<EndPrerequisite>(m_config->promoPrereqs);
+    if (!end || end->GetTimestamp() <= 0)
+        return 0;
+    return TimeHelper::GetTimeRemainingUntilEvent(end->GetTimestamp());
+}
+
+int OfferWallManager::GetMaxFailedAlerts() const {
+    return m_config ? m_config->maxFailedAlerts : UNLIMITED;
+}
+
+int OfferWallManager::GetPollingCheckInterval() const {
+    return m_config ? m_config->pollingCheckInterval : UNLIMITED;
+}
+
+int OfferWallManager::GetPollingEngagementInterval() const {
+    return m_config ? m_config->pollingEngagementInterval : UNLIMITED;
+}
+
+int OfferWallManager::GetPromoBonus() const {
+    return m_config ? m_config->promoBonus : 0;
+}
+
+const Prerequisites* OfferWallManager::GetEnablePrerequisites() const {
+    return m_config ? &m_config->enablePrereqs : nullptr;
+}
+
+const Prerequisites* OfferWallManager::GetPromoPrerequisites() const {
+    return m_config ? &m_config->promoPrereqs : nullptr;
+}
+
+// Polling
+
+void OfferWallManager::OnUpdate() {
+    if (m_initialized && GameManager::IsReady() && IsEnabled())
+        PollOfferWallForCredits();
+}
+
+void OfferWallManager::PollOfferWallForCredits() {
+    AdPlatformManager& ads = AdPlatformManager::instance();
+    if (ads.isOfferWallOpened())
+        return;
+    if (TimeHelper::GetTimeElapsedSinceEvent(m_lastOfferWallPoll) <= GetPollingCheckInterval())
+        return;
+    // Only a player who opened the wall lately has credits to come.
+    const int engagedAt = UserManager::instance().GetTimer(LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP);
+    if (engagedAt > 0 && TimeHelper::GetTimeElapsedSinceEvent(engagedAt) < GetPollingEngagementInterval())
+        ads.PollOfferWall();
+    m_lastOfferWallPoll = TimeManager::instance().GetServerTime();
+}
+
+// Credits
+
+std::optional<int> OfferWallManager::ReadCredits(const Json& credit) {
+    const Json* credits = credit.Find("credits");
+    if (!credits)
+        return std::nullopt;
+    std::int64_t count = 0;
+    if (credits->isInteger()) {
+        count = credits->AsInt64();
+    } else if (credits->isNumber()) {
+        const double value = credits->AsDouble();
+        if (!(value >= 1 && value <= UNLIMITED) || value != std::floor(value))
+            return std::nullopt;
+        count = static_cast<std::int64_t>(value);
+    } else if (credits->isString()) {
+        // Some services send the count as decimal text.
+        const std::string& text = credits->AsString();
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+        if (error != std::errc() || end != text.data() + text.size() || text.empty())
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (count < 1 || count > UNLIMITED)
+        return std::nullopt;
+    return static_cast<int>(count);
+}
+
+void OfferWallManager::ProcessOfferWallCredits() {
+    AdPlatformManager& ads = AdPlatformManager::instance();
+    while (std::optional<Json> credit = ads.DequeueNextOfferWallCredit())
+        ProcessOfferWallCredit(*credit);
+}
+
+void OfferWallManager::ProcessOfferWallCredit(const Json& credit) {
+    const std::optional<int> credits = ReadCredits(credit);
+    if (!credits)
+        return Log::Error("Refused an offer wall credit that holds no count of credits: {}", credit.Dump());
+
+    Vazorodo::EconomyAnalyticsEvent economyEvent("OfferWall");
+    auto inboxReward = std::make_shared<InboxReward>();
+    inboxReward->reward = std::make_shared<ResourceReward>(CREDIT_RESOURCE, static_cast<double>(*credits));
+    inboxReward->tags = {CREDIT_REWARD_TAG};
+    const Rewards rewards = {inboxReward};
+    RewardHelper::ApplyRewards(rewards, 1, true, nullptr, 0);
+    Vazorodo::AnalyticsHelper::TrackEvent(economyEvent);
+    PlayFabManager::instance().WritePlayerEvent(
+        "player_credited_offerwall", Json::MakeObject({{"Rewards", ToJson(rewards, JsonUtil::ASSEMBLY_SUFFIX)}}));
+}
+
+// The adapter's events
+
+bool OfferWallManager::CanDisplayFailedAlert() {
+    if (m_failedAlertsDisplayed >= GetMaxFailedAlerts())
+        return false;
+    ++m_failedAlertsDisplayed;
+    return true;
+}
+
+void OfferWallManager::OfferWallOpened() {
+    UserManager::instance().SetTimer(LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP, TimeManager::instance().GetServerTime());
+    ViewManager::instance().SetMainCameraEnabled(false);
+}
+
+void OfferWallManager::OfferWallClosed() {
+    if (AdPlatformManager::instance().GetOfferWallCreditQueueCount() <= 0)
+        DisplayAlert("AlertMessage_OfferWallCreditDelay", false);
+    ViewManager::instance().SetMainCameraEnabled(true);
+}
+
+void OfferWallManager::OfferWallShowFailed() {
+    if (CanDisplayFailedAlert())
+        DisplayAlert("AlertMessage_OfferWallUnavailable", false);
+    ViewManager::instance().SetMainCameraEnabled(true);
+}
+
+void OfferWallManager::OfferWallCredited() {
+    ProcessOfferWallCredits();
+}
+
+void OfferWallManager::GetOfferWallCreditsFailed() {
+    if (CanDisplayFailedAlert())
+        DisplayAlert("AlertMessage_OfferWallCreditFailed", true);
+}

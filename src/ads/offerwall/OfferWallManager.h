@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/json/Json.h"
+#include "framework/managers/BaseManager.h"
+#include "state/prerequisites/IPrerequisite.h"
+
+struct OfferWallConfig;
+
+/// Opens the ad service's offer wall, polls it for credits while the player engaged with it recently, and posts each
+/// credit to the inbox as "Premium". It tells the player when the wall cannot be shown or credits are late.
+class OfferWallManager : public BaseManager<OfferWallManager> {
+public:
+    /// The user timer of the last opening of the wall, in the current mode's save.
+    static constexpr const char* LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP = "lastOfferwallEngagementTimestamp";
+    /// The tag of the inbox items that credits post.
+    static constexpr const char* CREDIT_REWARD_TAG = "OfferWallCreditReward";
+    static constexpr const char* CREDIT_RESOURCE = "Premium";
+
+    Routine PreInitialize();
+    Routine Initialize();
+    Routine Reset(bool initialize);
+
+    /// Null when the file is missing.
+    const std::shared_ptr<OfferWallConfig>& config() const { return m_config; }
+
+    /// A configuration exists and its conditions pass.
+    bool IsEnabled() const;
+    /// Enabled, and the ad service has a wall to show.
+    bool IsOfferWallAvailable() const;
+    /// Reports the click and asks the ad service to show the wall.
+    void DisplayOfferWall(const std::string& trackingOrigin);
+    bool IsPromoActive() const;
+    /// Seconds until the promotion's end date, negative once passed; 0 without one.
+    int GetPromoTimeLeft() const;
+
+    // Without a configuration: the largest int for the limits and intervals, 0 and null for the rest.
+    int GetMaxFailedAlerts() const;
+    int GetPollingCheckInterval() const;
+    int GetPollingEngagementInterval() const;
+    int GetPromoBonus() const;
+    const Prerequisites* GetEnablePrerequisites() const;
+    const Prerequisites* GetPromoPrerequisites() const;
+
+    /// Every credit the ad service has queued, oldest first.
+    void ProcessOfferWallCredits();
+    /// Posts one credit to the inbox. A credit whose "credits" is not a whole count from 1 to the largest int is
+    /// refused with an error and grants nothing.
+    void ProcessOfferWallCredit(const Json& credit);
+    /// The count a credit carries; none when it cannot be read as one.
+    static std::optional<int> ReadCredits(const Json& credit);
+
+    int failedAlertsDisplayed() const { return m_failedAlertsDisplayed; }
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void PollOfferWallForCredits();
+    bool CanDisplayFailedAlert();
+
+    void OfferWallOpened();
+    void OfferWallClosed();
+    void OfferWallShowFailed();
+    void OfferWallCredited();
+    void GetOfferWallCreditsFailed();
+
+    std::shared_ptr<OfferWallConfig> m_config;
+    int m_lastOfferWallPoll = 0;
+    int m_failedAlertsDisplayed = 0;
+};
