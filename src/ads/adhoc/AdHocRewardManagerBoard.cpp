@@ -186,8 +186,12 @@ void AdHocRewardManager::ShowFlyUps(Node& parent, const Rewards& rewards, Vec2 s
 }
 
 void AdHocRewardManager::OnInteractableDooberClick(InteractableDoober& doober) {
-    if (doober.button)
+    // The first tap takes the button away: one that comes after it anyway pays nothing more.
+    if (doober.button) {
+        if (!doober.button->interactable)
+            return;
         doober.button->interactable = false;
+    }
     if (!doober.offerConfig)
         return;
     if (!doober.offerConfig->lootTableName.empty()) {
