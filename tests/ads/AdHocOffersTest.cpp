@@ -178,7 +178,7 @@ TEST_F(AdHocOffersTest, TheExchangePriceFollowsItsCurveRoundingHalvesToEvenAndIs
         {"Short", 3, 12},   {"Point", 100, 0},   {"Idle", 1, 0},  {"Unknown", 1, 0}};
     for (const auto& [name, x, price] : cases)
         EXPECT_EQ(offers().GetInterpolatedExchangeAmount(name, x), price) << name << " at " << x;
-    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("must contain at least 2 values")));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("must contain at least 2 values")));
 }
 
 TEST_F(AdHocOffersTest, ARangeSetPicksTheVideoOfTheFirstRangeThatHoldsThePrestigeLevel) {

@@ -2,6 +2,7 @@
 
 #include "ads/gacha/GachaBoxManager.h"
 #include "engine/reflect/Describe.h"
+#include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/WorkerCardReward.h"
