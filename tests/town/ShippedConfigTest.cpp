@@ -1,6 +1,7 @@
 // The game skips a member that it does not know, so a misspelt one would go unnoticed. Here it fails.
 #include "town/ShippedContent.h"
 
+#include "ads/adhoc/config/AdHocOfferConfig.h"
 #include "content/audio/AudioConfig.h"
 #include "content/pools/ParticleSystemManager.h"
 #include "content/text/LocalizationFontsConfig.h"
@@ -63,6 +64,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
     // By the name of the file or, for a file in a folder, of that folder.
     const std::map<std::string, Reader> readers{
         FileOf<AbilitiesConfig>(),
+        FileOf<AdHocRewardConfig>(),
         FileOf<AudioConfig>(),
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
