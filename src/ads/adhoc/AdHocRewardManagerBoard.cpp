@@ -235,6 +235,8 @@ void AdHocRewardManager::OnAnimalClicked(Animal& animal) {
     const auto& offer = animal.offerConfig;
     if (!offer || offer->lootTableName.empty())
         return;
+    // An animal pays once: a tap on its way out is heard by it alone.
+    StopListening(animal.animalClickedEvent);
     const Rewards granted = GrantLoot(*offer, &animal.node());
     if (animal.flyUpAttachment)
         ShowFlyUps(*animal.flyUpAttachment, granted, {4, 4});
