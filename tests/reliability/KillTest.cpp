@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <thread>
 
+#include "ads/gacha/GachaBoxManager.h"
 #include "reliability/PlayTest.h"
 #include "services/session/SessionManager.h"
 #include "state/items/ItemManager.h"
@@ -19,8 +20,13 @@ constexpr int LAST_LEVEL = 4;
 const std::string KEEPSAKE = "Keepsake";
 /// Turns between two looks at the inbox.
 constexpr int CLAIM_TURNS = 15;
+/// What a gacha box grants: an item that nothing else grants, so that the save counts the pulls that it holds. The box
+/// is free, and never empties.
+const std::string TOKEN = "Token";
+const std::string BOX = "Tokens";
+constexpr int PULL_TURNS = 10;
 
-enum class Moment { Start, Play, Save, Prestige, Claim, Count };
+enum class Moment { Start, Play, Save, Prestige, Claim, Pull, Count };
 
 /// What the victim has got to, in memory that it shares with the test.
 struct Report {
@@ -29,6 +35,8 @@ struct Report {
     std::atomic<int> savedLevel = 0;
     /// The operators' gifts claimed before the last acknowledged save began.
     std::atomic<int> savedClaims = 0;
+    /// Likewise, the gacha pulls.
+    std::atomic<int> savedPulls = 0;
     std::atomic<double> now = 0;
 };
 
@@ -37,7 +45,11 @@ protected:
     KillTest() {
         Json items = Json::Parse(ReadWholeFile(ProgramFolder() / "assets/data/config/ItemsConfig.json").value());
         items.Find("items")->Add(Json::MakeObject({{"name", KEEPSAKE}, {"type", "Simple"}}));
+        items.Find("items")->Add(Json::MakeObject({{"name", TOKEN}, {"type", "Simple"}}));
         SetConfig("ItemsConfig", items.Dump());
+        SetConfig("GachaBoxesConfig", R"({"gachaBoxFiles": ["Tokens"]})");
+        SetConfig("gacha_boxes/Tokens", R"({"name": "Tokens", "boxItems": [{"name": "Token", "rarity": "Common",
+            "count": 1000000, "reward": {"$type": "ItemReward", "name": "Token", "count": 1}}]})");
     }
     ~KillTest() override { munmap(&report, sizeof report); }
 
@@ -52,11 +64,17 @@ protected:
                     ++m_claims;
                     report.atMoment = report.atMoment || moment == Moment::Claim;
                 }
+                if (turn % PULL_TURNS == 0 && settled() &&
+                    Boxes().PullGachaBox(Boxes().GetGachaBoxConfig(BOX), 1) == 1) {
+                    ++m_pulls;
+                    report.atMoment = report.atMoment || moment == Moment::Pull;
+                }
                 if (settled())
                     SaveNextSerial(moment == Moment::Save);
                 const bool inPrestige = !settled() || level() >= LAST_LEVEL;
                 report.atMoment =
-                    report.atMoment || (moment == Moment::Prestige ? inPrestige : moment != Moment::Claim);
+                    report.atMoment ||
+                    (moment == Moment::Prestige ? inPrestige : moment != Moment::Claim && moment != Moment::Pull);
                 player.TakeTurn();
                 report.now = game().clock().UnixTime();
             }
@@ -69,10 +87,11 @@ protected:
         if (session.isSaveQueued() || session.savingUser())
             return;
         const Action acknowledge = [this, serial = UserManager::instance().IncrementCounter(SERIAL), level = level(),
-                                    claims = m_claims] {
+                                    claims = m_claims, pulls = m_pulls] {
             report.savedLevel = level;
             report.savedSerial = serial;
             report.savedClaims = claims;
+            report.savedPulls = pulls;
         };
         if (atOnce)
             session.SaveUserImmediately(acknowledge);
@@ -101,7 +120,7 @@ protected:
 
     void StartAnotherPlayer() {
         std::filesystem::remove_all(options.game.dataFolder);
-        report.savedSerial = report.savedLevel = report.savedClaims = 0;
+        report.savedSerial = report.savedLevel = report.savedClaims = report.savedPulls = 0;
         ++options.seed;
     }
 
@@ -116,6 +135,13 @@ protected:
             document["inboxItems"].items(), [](const Json& gift) { return gift["claimTimestamp"].IntOr(0) > 0; }));
     }
 
+    static GachaBoxManager& Boxes() { return GachaBoxManager::instance(); }
+    /// The pulls that the stored box counts.
+    static int StoredPulls() {
+        const auto box = Boxes().GetGachaBox(BOX);
+        return box ? box->GetTotalPullAmount() : 0;
+    }
+
     Report& report =
         *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
 
@@ -124,11 +150,13 @@ private:
 
     Random m_random{7};
     int m_claims = 0;
+    int m_pulls = 0;
 };
 
 TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
     int highestSerial = 0;
     int highestClaims = 0;
+    int highestPulls = 0;
     for (int round = 0; round < (IsLongRun() ? 200 : 8); ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(PlayAndKill(Moment(round % int(Moment::Count))));
@@ -140,6 +168,10 @@ TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
         // A claim and its gift are stored together or not at all.
         ASSERT_EQ(ItemManager::instance().GetItemCount(KEEPSAKE), StoredClaims());
         ASSERT_GE(StoredClaims(), report.savedClaims);
+        // So are a pull and what it granted.
+        ASSERT_EQ(ItemManager::instance().GetItemCount(TOKEN), StoredPulls());
+        ASSERT_GE(StoredPulls(), report.savedPulls);
+        highestPulls = std::max<int>(highestPulls, report.savedPulls);
         highestClaims = std::max<int>(highestClaims, report.savedClaims);
         highestSerial = std::max<int>(highestSerial, report.savedSerial);
         const bool finished = level() >= LAST_LEVEL;
@@ -149,6 +181,7 @@ TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
     }
     EXPECT_GT(highestSerial, 0) << "no save was ever acknowledged";
     EXPECT_GT(highestClaims, 0) << "no claim was ever saved";
+    EXPECT_GT(highestPulls, 0) << "no pull was ever saved";
 }
 
 } // namespace

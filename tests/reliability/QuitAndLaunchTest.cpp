@@ -1,6 +1,7 @@
 // Quitting and launching again is nothing that a player could notice in the save.
 #include "reliability/PlayTest.h"
 
+#include "ads/gacha/GachaBoxManager.h"
 #include "meta/news/NewsManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/trophies/TrophyManager.h"
@@ -65,15 +66,28 @@ std::set<std::string> AnnouncedByTheLaunch() {
 }
 
 /// What the play has just done that is worth quitting after.
-enum class Moment { None, Purchase, Prestige, LevelUp, Claim };
+enum class Moment { None, Purchase, Prestige, LevelUp, Claim, Pull };
 
 std::string_view NameOf(Moment moment) {
-    constexpr std::array NAMES{"a while", "a purchase", "a prestige", "a worker's level-up", "a claim of a gift"};
+    constexpr std::array NAMES{"a while",           "a purchase",      "a prestige", "a worker's level-up",
+                               "a claim of a gift", "a gacha box pull"};
     return NAMES.at(static_cast<size_t>(moment));
 }
 
+/// A free box of a hundred tokens, an item that changes nothing else in the play.
+constexpr const char* BOX = R"({"name": "Crate", "boxItems": [{"name": "Token", "rarity": "Common", "count": 100,
+    "reward": {"$type": "ItemReward", "name": "Token", "count": 1}}]})";
+
 class QuitAndLaunchTest : public PlayTest {
 protected:
+    QuitAndLaunchTest() {
+        Json items = Json::Parse(ReadWholeFile(ProgramFolder() / "assets/data/config/ItemsConfig.json").value());
+        items.Find("items")->Add(Json::MakeObject({{"name", "Token"}, {"type", "Simple"}}));
+        SetConfig("ItemsConfig", items.Dump());
+        SetConfig("GachaBoxesConfig", R"({"gachaBoxFiles": ["Crate"]})");
+        SetConfig("gacha_boxes/Crate", BOX);
+    }
+
     /// The frames of the quit are too short for anything to be produced in them.
     Leaves QuitAndReadSave() {
         game().SetFrameSeconds(1e-7);
@@ -135,17 +149,35 @@ protected:
         watch.Listen(WorkerManager::workerLevelUpEvent, see(Moment::LevelUp));
         watch.Listen(PrestigeManager::onPrestigeEvent, see(Moment::Prestige));
         watch.Listen(InboxManager::inboxItemClaimedEvent, see(Moment::Claim));
+        watch.Listen(GachaBoxManager::gachaBoxPulledCallbacks, see(Moment::Pull));
         {
             Autoplayer player(game());
-            for (int turn = 0; (turns-- > 0 && watch.seen == Moment::None) || !settled(); ++turn) {
+            for (int turn = 0; (turns-- > 0 && watch.seen == Moment::None) || !settled() || GiftUnread(); ++turn) {
+                if (GiftUnread())
+                    InboxManager::instance().ReadAdminInboxAgain();
                 if (turn % 20 == 19)
                     ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "Premium", "amount": 3})");
+                if (turn % 20 == 9 && settled())
+                    GachaBoxManager::instance().PullGachaBox(GachaBoxManager::instance().GetGachaBoxConfig("Crate"), 1);
                 player.TakeTurn();
             }
         }
         // A prestige counts on the level that it reaches.
         m_quitAfter.insert({level(), watch.seen});
         return watch.seen;
+    }
+
+    /// The operators wrote a gift that the game has not read yet: a save that began meanwhile drops the read, and a
+    /// quit then would leave the gift for the next launch to find.
+    bool GiftUnread() {
+        LocalBackend& backend = local().backend;
+        if (!settled() || !backend.account())
+            return false;
+        const UserData records = backend.store().GetRecords(*backend.account(), BackendStore::Access::Player);
+        const UserDataRecord* stored = Lookup(records, InboxManager::ADMIN_INBOX_KEY);
+        const Json document = stored ? Json::Parse(stored->value) : Json();
+        const InboxItems* known = InboxManager::instance().GetInbox(InboxType::Admin);
+        return document["inboxItems"].isArray() && document["inboxItems"].items().size() > (known ? known->size() : 0);
     }
 
     bool HasQuitAfter(int onLevel, Moment moment) const { return m_quitAfter.contains({onLevel, moment}); }
@@ -175,6 +207,7 @@ TEST_F(QuitAndLaunchTest, AllThroughAPlayItChangesNothingButTimeStamps) {
     EXPECT_TRUE(HasQuitAfter(lastLevel, Moment::Prestige));
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::LevelUp));
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Claim));
+    EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Pull));
 }
 
 TEST_F(QuitAndLaunchTest, NorDoesItInAFullTown) {

@@ -2,6 +2,8 @@
 #include "town/ShippedContent.h"
 
 #include "ads/adhoc/config/AdHocOfferConfig.h"
+#include "ads/platform/AdPlatformManager.h"
+#include "ads/videos/RewardVideoManager.h"
 #include "content/audio/AudioConfig.h"
 #include "content/pools/ParticleSystemManager.h"
 #include "content/text/LocalizationFontsConfig.h"
@@ -65,6 +67,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
     const std::map<std::string, Reader> readers{
         FileOf<AbilitiesConfig>(),
         FileOf<AdHocRewardConfig>(),
+        FileOf<AdPlatformConfig>(),
         FileOf<AudioConfig>(),
         FileOf<DeviceScreenConfig>(),
         FileOf<ExperimentsConfig>(),
@@ -87,6 +90,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<RatingsConfig>(),
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),
+        FileOf<RewardVideosConfig>(),
         FileOf<SessionConfig>(),
         FileOf<ShopConfig>(),
         FileOf<StatisticsConfig>(),

@@ -83,6 +83,17 @@ void Animal::SetLocalPosition(Vec2 position) {
     node().SetLocalPosition(position);
 }
 
+bool Animal::Walk(Vec2 destination, float speed, float epsilon) {
+    const Vec2 position = node().localPosition();
+    const Vec2 toDestination = destination - position;
+    const float distance = toDestination.length();
+    if (distance <= epsilon)
+        return true;
+    const float step = speed * Time::deltaTime();
+    SetLocalPosition(step >= distance ? destination : position + toDestination * (step / distance));
+    return false;
+}
+
 void Animal::Disappear(FrameAnimation* graphic, float seconds, const std::string& sound) {
     if (!graphic) {
         node().Destroy();

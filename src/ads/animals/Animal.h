@@ -68,6 +68,9 @@ protected:
     /// graphic out and destroys the node. Without a graphic the node goes at once.
     void Disappear(FrameAnimation* graphic, float seconds, const std::string& sound = {});
     void SetLocalPosition(Vec2 position);
+    /// Steps towards the destination at `speed` units a scaled second. Answers true, without moving, once the animal
+    /// is within `epsilon` of it.
+    bool Walk(Vec2 destination, float speed, float epsilon);
 
     Ref<Animator> m_animator;
     Ref<FrameAnimation> m_graphic;

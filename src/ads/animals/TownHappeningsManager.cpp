@@ -1,5 +1,6 @@
 #include "ads/animals/TownHappeningsManager.h"
 
+#include "ads/adhoc/config/AdHocOfferConfig.h"
 #include "ads/animals/Animal.h"
 #include "content/assets/PrefabManager.h"
 #include "content/pools/AssetPoolManager.h"
@@ -79,9 +80,10 @@ int TownHappeningsManager::GetCount(std::string_view offerName) const {
 }
 
 Animal* TownHappeningsManager::SpawnAnimal(std::shared_ptr<AdHocOfferConfig> offerConfig) {
-    // The offer's record comes with the ad-hoc offers.
-    (void)offerConfig;
-    return nullptr;
+    if (!offerConfig)
+        return nullptr;
+    const std::string kind = offerConfig->name;
+    return SpawnKind(kind, std::move(offerConfig));
 }
 
 bool TownHappeningsManager::IsCapped(std::string_view kind) const {

@@ -1,7 +1,6 @@
 #include "ads/platform/AdPlatformManager.h"
 
 #include <charconv>
-#include <limits>
 
 #include "content/audio/AudioManager.h"
 #include "framework/config/ConfigManager.h"
@@ -58,26 +57,20 @@ void AddBreadcrumb(std::string_view step, std::string_view detail) {
     LogManager::instance().AddBreadcrumb(fmt::format("AdPlatformManager:{}:{}", step, detail));
 }
 
-} // namespace
-
-std::optional<int> AdPlatformManager::ReadOfferWallCredits(const Json& credit) {
-    const Json& credits = credit["credits"];
-    int64_t value = 0;
-    if (credits.isInteger()) {
-        value = credits.AsInt64();
-    } else if (credits.isString()) {
-        // The service may send the count as its decimal text.
-        const std::string& text = credits.AsString();
-        const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (problem != std::errc{} || end != text.data() + text.size() || text.empty())
-            return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
+/// Whether a credit's count reads as a number that is not above 0. One that cannot be read at all is for the offer
+/// wall to refuse.
+bool IsNonPositiveCount(const Json& credits) {
+    if (credits.isNumber())
+        return credits.AsDouble() <= 0;
+    if (!credits.isString())
+        return false;
+    const std::string& text = credits.AsString();
+    double value = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return problem == std::errc{} && end == text.data() + text.size() && value <= 0;
 }
+
+} // namespace
 
 Routine AdPlatformManager::PreInitialize() {
     // The adapter always reads the main game's record, in an event too.
@@ -181,8 +174,10 @@ void AdPlatformManager::PlayRewardVideo(const std::string& videoName, const std:
     m_rewardVideoRewardTracking = rewardContext;
     m_rewardVideoContextTracking = trackingContext;
     // A "rewarded" that came for an earlier video says nothing of this one.
+    ++m_rewardVideoNumber;
     m_serviceRewardVideoSuccessful = false;
     m_invokeWaitForRewards = false;
+    m_waitingForRewards = false;
     if (IsEditor())
         return InternalRewardVideoViewComplete(true);
     Ads().ShowRewardedVideo(placementName);
@@ -216,9 +211,14 @@ void AdPlatformManager::InternalRewardVideoViewClosed() {
 
 Routine AdPlatformManager::WaitForRewardVideoSuccess() {
     // The "rewarded" may come a few frames after the "closed": it is looked for at once and after each frame's end.
+    // A failure may end the video meanwhile, and a caller start the next one, which this wait is not for.
+    const unsigned video = m_rewardVideoNumber;
+    const auto isStillPlaying = [&] { return m_rewardVideoNumber == video && IsRewardVideoInProgress(); };
     int frames = 0;
-    while (!m_serviceRewardVideoSuccessful && ++frames <= MAX_FRAMES_TO_WAIT_FOR_REWARD)
+    while (isStillPlaying() && !m_serviceRewardVideoSuccessful && ++frames <= MAX_FRAMES_TO_WAIT_FOR_REWARD)
         co_await EndOfFrame();
+    if (!isStillPlaying())
+        co_return;
     const bool success = std::exchange(m_serviceRewardVideoSuccessful, false);
     m_waitingForRewards = false;
     InternalRewardVideoViewComplete(success);
@@ -245,6 +245,8 @@ void AdPlatformManager::InternalRewardVideoViewFailed() {
     const std::string videoName = m_rewardVideoName;
     ClearRewardVideo();
     m_serviceRewardVideoSuccessful = false;
+    m_invokeWaitForRewards = false;
+    m_waitingForRewards = false;
     rewardVideoViewCompleteEvent(videoName, false);
     AddBreadcrumb("RewardVideoViewFailed", videoName);
     UnMuteSounds();
@@ -311,12 +313,8 @@ void AdPlatformManager::InternalOfferWallShowFailed() {
 }
 
 void AdPlatformManager::InternalOfferWallCredited(const Json& credit) {
-    if (!credit.isObject() || !credit.Find("credits"))
-        return;
-    const std::optional<int> credits = ReadOfferWallCredits(credit);
-    if (!credits)
-        return Log::Error(fmt::format("Unable to read the offer wall credit {}.", credit.Dump()));
-    if (*credits <= 0)
+    const Json* credits = credit.Find("credits");
+    if (!credits || IsNonPositiveCount(*credits))
         return;
     m_offerWallCreditQueue.push_back(credit);
     TrackEvent(AD_END,

@@ -59,9 +59,6 @@ public:
     int GetOfferWallCreditQueueCount() const { return static_cast<int>(m_offerWallCreditQueue.size()); }
     /// The oldest queued credit; none when the queue is empty.
     std::optional<Json> DequeueNextOfferWallCredit();
-    /// A credit's "credits" as a count: a whole number, or its decimal text, within 32 bits. None when it is absent
-    /// or cannot be read so.
-    static std::optional<int> ReadOfferWallCredits(const Json& credit);
 
     // Interstitials.
 
@@ -126,6 +123,8 @@ private:
     bool m_serviceRewardVideoSuccessful = false;
     bool m_invokeWaitForRewards = false;
     bool m_waitingForRewards = false;
+    /// Counts the videos played, so that a wait knows whether its video is still the one in progress.
+    unsigned m_rewardVideoNumber = 0;
     std::string m_offerWallContextTracking;
     std::deque<Json> m_offerWallCreditQueue;
     std::string m_interstitialAdContextTracking;

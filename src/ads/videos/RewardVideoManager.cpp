@@ -43,8 +43,10 @@ Routine RewardVideoManager::PreInitialize() {
     std::shared_ptr<RewardVideosConfig> loaded = LoadConfigForMode<RewardVideosConfig>("rewardVideos");
     if (supported)
         m_config = std::move(loaded);
-    if (!m_config)
-        co_return Abort("Unable to load reward videos config.");
+    if (!m_config) {
+        Log::Warning("Unable to load reward videos config.");
+        co_return StopAllRoutines();
+    }
     for (const Config& video : m_config->rewardVideos)
         if (video)
             m_rewardVideoConfigsByName[video->name] = video;

@@ -26,6 +26,14 @@ struct Codec {
 };
 
 template <class T>
+class Ref;
+/// A reference to a node of the view is bound by the view binder (engine/scene/ViewBinding.h), which any source file
+/// that describes such a field must include: declared here, so that forgetting it fails to compile instead of
+/// reading the field as a record.
+template <class T>
+struct Codec<Ref<T>>;
+
+template <class T>
 struct PlainCodec {
     static void Copy(const T& from, T& to, const Remapper&) { to = from; }
     static bool IsBlank(const T&) { return false; }

@@ -24,6 +24,8 @@ public:
     /// The game, not the service's servers, is told of rewards.
     virtual void SetClientSideCallbacks(bool clientSide) = 0;
     virtual void Start(const std::string& appKey) = 0;
+    /// The app went to the background, or came back from it.
+    virtual void SetPaused(bool paused) = 0;
 
     virtual bool IsRewardedVideoAvailable() const = 0;
     /// An empty placement plays the service's default one.

@@ -38,6 +38,7 @@ public:
     void SetSegment(const std::string& segment) override { m_segment = segment; }
     void SetClientSideCallbacks(bool clientSide) override { m_clientSideCallbacks = clientSide; }
     void Start(const std::string& appKey) override;
+    void SetPaused(bool paused) override { m_paused = paused; }
 
     bool IsRewardedVideoAvailable() const override { return m_started && videosAvailable; }
     void ShowRewardedVideo(const std::string& placement = "") override;
@@ -64,6 +65,8 @@ public:
     const std::string& userId() const { return m_userId; }
     const std::string& segment() const { return m_segment; }
     bool clientSideCallbacks() const { return m_clientSideCallbacks; }
+    /// As the game last said.
+    bool paused() const { return m_paused; }
     /// What was shown, oldest first: "video PLACEMENT" ("video" for the default), "interstitial", "offer wall".
     const std::vector<std::string>& shown() const { return m_shown; }
     /// Null while none is up.
@@ -81,6 +84,7 @@ private:
     std::string m_userId;
     std::string m_segment;
     bool m_clientSideCallbacks = false;
+    bool m_paused = false;
     bool m_interstitialReady = false;
     std::vector<std::string> m_shown;
     std::deque<Json> m_credits;

@@ -3,6 +3,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsManager.h"
+#include "platform/ads/IAdService.h"
 #include "production/idle/IdleManager.h"
 #include "services/analytics/PellavanceCommonPropsHelper.h"
 #include "services/backend/PlayFabManager.h"
@@ -49,11 +50,11 @@ Routine SessionManager::Pause() {
     co_await SaveBeforeLeaving();
     if (Scene::Current().paused())
         PellavanceManager::instance().Pause();
-    // TODO(ads): tell the ad mediation service.
+    Service<IAdService>().SetPaused(true);
 }
 
 Routine SessionManager::Resume() {
-    // TODO(ads): tell the ad mediation service.
+    Service<IAdService>().SetPaused(false);
     PellavanceManager::instance().Resume();
 
     const PlayFabManager& backend = PlayFabManager::instance();

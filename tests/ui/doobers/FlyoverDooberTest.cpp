@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "ui/core/BaseScreen.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/doobers/DooberPanel.h"
 #include "ui/doobers/IDooberTarget.h"
 #include "ui/doobers/InteractableDoober.h"
@@ -153,6 +154,19 @@ TEST_F(FlyoverDooberTest, ARemovalTimedForAnEarlierFlightLeavesTheBirdThatTookIt
     second->RemoveAfter(1);
     game().Wait(1.1);
     EXPECT_FALSE(second);
+}
+
+TEST_F(FlyoverDooberTest, ABirdSentWhileADialogIsOpenWaitsOnItsPathUntilItCloses) {
+    ConfirmDialog* dialog = DialogHelper::DisplayAlertDialog("Wait", "for it", [] {});
+    game().Wait(0.5);
+    InteractableDoober& bird = Fly();
+    game().Wait(0.5);
+    const Vec2 place = bird.node().position();
+    game().Wait(2);
+    EXPECT_EQ(bird.node().position(), place);
+    dialog->Close();
+    game().Wait(1);
+    EXPECT_NE(bird.node().position(), place);
 }
 
 TEST_F(FlyoverDooberTest, APrestigeRemovesABirdInFlight) {

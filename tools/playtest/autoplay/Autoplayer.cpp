@@ -1,5 +1,14 @@
 #include "playtest/autoplay/Autoplayer.h"
 
+#include "ads/adhoc/views/AdHocAdGameboardButton.h"
+#include "ads/adhoc/views/AdHocSoftCurrencyConfirmDialog.h"
+#include "ads/adhoc/views/AdHocTradeConfirmDialog.h"
+#include "ads/adhoc/views/AdHocTradeGameboardButton.h"
+#include "ads/adhoc/views/AdHocUpgradeCurrencyConfirmDialog.h"
+#include "ads/animals/Animal.h"
+#include "ads/stackable/AdButton.h"
+#include "ads/stackable/StackableAdsDialog.h"
+#include "ads/videos/RewardVideoManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
@@ -34,6 +43,7 @@
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
+#include "ui/doobers/InteractableDoober.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/navigation/BaseNavigationButton.h"
 #include "ui/navigation/NavigationBar.h"
@@ -177,7 +187,8 @@ void Autoplayer::PlayFreely() {
         return;
     } else if (views.activeScreen()) {
         UseScreen();
-    } else if (!ClaimQuest() && !Prestige() && !LookForMail() && !OpenWorkerScreen() && !Automate() && !Buy()) {
+    } else if (!ClaimQuest() && !Prestige() && !TapSurprise() && !StackAdBonus() && !LookForMail() &&
+               !OpenWorkerScreen() && !Automate() && !Buy()) {
         SendDrones();
         PassTime();
     }
@@ -195,6 +206,8 @@ bool Autoplayer::WatchVideo() {
 
 /// True while there is something to do in it, even if its button is not there yet.
 bool Autoplayer::UseDialog(BaseDialog& dialog) {
+    if (UseOfferDialog(dialog))
+        return true;
     if (const auto* quest = dialog.As<QuestCompleteDialog>()) {
         m_finger.TapAtPivotOf(quest->tutorialPointerTarget);
     } else if (const auto* building = dialog.As<InvestmentInfoDialog>();
@@ -211,6 +224,28 @@ bool Autoplayer::UseDialog(BaseDialog& dialog) {
     } else {
         return false;
     }
+    return true;
+}
+
+/// Accepts each offer once, and waits for the video it plays to pay.
+bool Autoplayer::UseOfferDialog(BaseDialog& dialog) {
+    const bool offer = dialog.As<AdHocUpgradeCurrencyConfirmDialog>() || dialog.As<AdHocTradeConfirmDialog>() ||
+                       dialog.As<StackableAdsDialog>() ||
+                       (dialog.As<AdHocSoftCurrencyConfirmDialog>() &&
+                        !dialog.As<AdHocSoftCurrencyConfirmDialog>()->videoRewardSuccess());
+    if (!offer || dialog.closing())
+        return false;
+    if (m_acceptedDialog.get() == &dialog) {
+        if (!RewardVideoManager::instance().IsRewardVideoInProgress())
+            return false;
+        m_game.Wait(0.5);
+        return true;
+    }
+    if (!m_finger.Tap(dialog.As<ConfirmDialog>()->acceptButton))
+        return false;
+    m_acceptedDialog = &dialog;
+    ++m_extras.offersAccepted;
+    m_extras.adBonusesStacked += dialog.As<StackableAdsDialog>() != nullptr;
     return true;
 }
 
@@ -301,6 +336,39 @@ bool Autoplayer::LookForMail() {
     return false;
 }
 
+/// A pigeon in flight, an animal in the town, an offer's button on the board: each is tapped when it can be reached.
+bool Autoplayer::TapSurprise() {
+    for (const InteractableDoober* pigeon : m_game.scene().root().GetComponentsInChildren<InteractableDoober>()) {
+        const std::pair<Ref<const Node>, unsigned> flight{&pigeon->node(), pigeon->flight()};
+        if (pigeon->clicked() || flight == m_tappedFlight || !m_finger.Tap(pigeon->button))
+            continue;
+        m_tappedFlight = flight;
+        ++m_extras.pigeonsTapped;
+        return true;
+    }
+    for (const Animal* animal : m_game.scene().root().GetComponentsInChildren<Animal>()) {
+        if (m_finger.Tap(animal->button)) {
+            ++m_extras.animalsTapped;
+            return true;
+        }
+    }
+    for (const auto* button : m_game.scene().root().GetComponentsInChildren<AdHocAdGameboardButton>())
+        if (m_finger.Tap(button))
+            return true;
+    for (const auto* button : m_game.scene().root().GetComponentsInChildren<AdHocTradeGameboardButton>())
+        if (m_finger.Tap(button))
+            return true;
+    return false;
+}
+
+/// The ad bonus is stacked once a visit.
+bool Autoplayer::StackAdBonus() {
+    if (m_stackedThisVisit)
+        return false;
+    const AdButton* button = m_game.scene().FindComponent<AdButton>();
+    return button && m_finger.Tap(button) && (m_stackedThisVisit = true);
+}
+
 bool Autoplayer::ClaimQuest() {
     for (const TrophyCell* cell : BoardViews::GetTopBar()->questTrophyCellLayout->GetCells())
         if (cell->hasUnclaimedRewards())
@@ -370,4 +438,5 @@ void Autoplayer::PassTime() {
     ++m_times.absences;
     m_visitStart = m_lastProgressTime = now();
     m_lookedForMail = false;
+    m_stackedThisVisit = false;
 }

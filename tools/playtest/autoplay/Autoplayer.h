@@ -28,6 +28,11 @@ public:
         int videosWatched = 0;
         /// Those that showed the multiplier claimed.
         int welcomeBacksMultiplied = 0;
+        int pigeonsTapped = 0;
+        int animalsTapped = 0;
+        /// The board's video and trade offers, the pigeon's doubling and the stackable ad bonus, accepted.
+        int offersAccepted = 0;
+        int adBonusesStacked = 0;
     };
 
     explicit Autoplayer(Playtest& game);
@@ -47,11 +52,14 @@ private:
 
     bool WatchVideo();
     bool UseDialog(BaseDialog& dialog);
+    bool UseOfferDialog(BaseDialog& dialog);
     void Dismiss(BaseDialog& dialog);
     void ReadNews(NewsDialog& news);
     void UseScreen();
     void UseMoreScreen(const MoreScreen& screen);
     bool LookForMail();
+    bool TapSurprise();
+    bool StackAdBonus();
     bool ClaimQuest();
     bool Prestige();
     bool OpenWorkerScreen();
@@ -79,5 +87,10 @@ private:
     /// The welcome back whose video was asked for: it is asked once.
     Ref<const BaseDialog> m_multipliedWelcome;
     bool m_countedWelcome = false;
+    /// The offer's dialog whose accept button was tapped: once is enough.
+    Ref<const BaseDialog> m_acceptedDialog;
+    /// The pigeon's flight that was tapped.
+    std::pair<Ref<const Node>, unsigned> m_tappedFlight;
+    bool m_stackedThisVisit = false;
     double m_videoAskedAt = 0;
 };

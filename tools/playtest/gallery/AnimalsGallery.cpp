@@ -1,0 +1,46 @@
+// The town's animals on the board. A new player's town has neither the pig's level nor a campsite, so the pig, the
+// sheep and the wolf are put where the first screen shows them; the fish comes as its offer would send it.
+#include "ads/animals/Animal.h"
+#include "ads/animals/TownHappeningsManager.h"
+#include "ads/animals/TownHappeningsOfferConfigs.h"
+#include "content/assets/PrefabManager.h"
+#include "gameboard/Gameboard.h"
+#include "playtest/gallery/Gallery.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+Gameboard& Board() {
+    Gameboard* board = ViewManager::instance().GetGameboard();
+    if (!board)
+        throw PlaytestError("no board to show the animals on");
+    return *board;
+}
+
+void Place(Node* container, const std::string& kind, Vec2 position) {
+    Node* animal = PrefabManager::instance().AddChildPrefab(container, kind);
+    if (!animal)
+        throw PlaytestError("no template for the " + kind);
+    animal->SetLocalPosition(position);
+}
+
+const GalleryEntry ANIMALS(
+    "Gameboard_Animals",
+    [](Playtest& game) {
+        Gameboard& board = Board();
+        auto fish = std::make_shared<TownHappeningsFishOfferConfig>();
+        fish->name = "Fish";
+        if (!TownHappeningsManager::instance().SpawnAnimal(fish))
+            throw PlaytestError("the fish did not come");
+        Place(board.pigLocatorContainer, "Pig", {20, 60});
+        Place(board.sheepLocatorContainer, "Sheep", {140, -330});
+        Place(board.wolfLocatorContainer, "Wolf", {-440, -150});
+        game.Step();
+    },
+    [](Playtest& game) {
+        for (Animal* animal : Board().node().GetComponentsInChildren<Animal>(Include::Inactive))
+            animal->node().Destroy();
+        game.Step();
+    });
+
+} // namespace
