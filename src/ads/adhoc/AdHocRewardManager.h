@@ -104,9 +104,9 @@ public:
     bool TryActivateOffer(const std::string& name);
 
     /// The tap on a pigeon: its loot, then the offer to multiply it for a video when its video offer is active.
-    void OnInteractableDooberClick(InteractableDoober& doober);
+    void OnInteractableDooberClick(InteractableDoober* doober);
     /// The tap on an animal: its loot, shown above it.
-    void OnAnimalClicked(Animal& animal);
+    void OnAnimalClicked(Animal* animal);
 
 private:
     void OnCreate() override;

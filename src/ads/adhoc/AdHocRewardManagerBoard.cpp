@@ -31,7 +31,8 @@ bool Contains(const std::string& text, std::string_view part) {
 
 void AdHocRewardManager::OnCreate() {
     Listen(PrestigeManager::onPrestigeEvent, &AdHocRewardManager::OnPrestige);
-    Listen(InteractableDoober::dooberClicked, &AdHocRewardManager::OnInteractableDooberClick);
+    Listen(InteractableDoober::dooberClicked,
+           [this](InteractableDoober& doober) { OnInteractableDooberClick(&doober); });
 }
 
 void AdHocRewardManager::OnPrestige() {
@@ -132,7 +133,7 @@ void AdHocRewardManager::TryActivateAdHocTownHappeningsOffers() {
             continue;
         StartOfferTimeReward(name);
         if (Animal* animal = town.SpawnAnimal(offer))
-            Listen(animal->animalClickedEvent, &AdHocRewardManager::OnAnimalClicked);
+            Listen(animal->animalClickedEvent, [this](Animal& tapped) { OnAnimalClicked(&tapped); });
         // Capped or not, the offer's turn is over: its cooldown starts.
         DismissAdHocReward(name);
     }
@@ -185,7 +186,10 @@ void AdHocRewardManager::ShowFlyUps(Node& parent, const Rewards& rewards, Vec2 s
     }
 }
 
-void AdHocRewardManager::OnInteractableDooberClick(InteractableDoober& doober) {
+void AdHocRewardManager::OnInteractableDooberClick(InteractableDoober* tapped) {
+    if (!tapped)
+        return;
+    InteractableDoober& doober = *tapped;
     // The first tap takes the button away: one that comes after it anyway pays nothing more.
     if (doober.button) {
         if (!doober.button->interactable)
@@ -231,7 +235,10 @@ Routine AdHocRewardManager::DisplayAdHocDialog(Ref<InteractableDoober> doober, R
         dialog->Populate(options, std::move(rewards), std::move(videoOffer), doober.get());
 }
 
-void AdHocRewardManager::OnAnimalClicked(Animal& animal) {
+void AdHocRewardManager::OnAnimalClicked(Animal* tapped) {
+    if (!tapped)
+        return;
+    Animal& animal = *tapped;
     const auto& offer = animal.offerConfig;
     if (!offer || offer->lootTableName.empty())
         return;
