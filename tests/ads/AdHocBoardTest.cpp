@@ -1,8 +1,11 @@
 #include "ads/adhoc/AdHocRewardManager.h"
+#include "ads/adhoc/views/AdHocSoftCurrencyConfirmDialog.h"
+#include "ads/animals/Animal.h"
 #include "content/assets/PrefabManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "framework/time/TimeManager.h"
+#include "gameboard/Gameboard.h"
 #include "progression/ProgressionTest.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -159,4 +162,47 @@ TEST_F(AdHocBoardTest, APigeonFliesWhiteWhileItsVideoOfferIsActiveAndAPrestigeEn
     PrestigeManager::onPrestigeEvent();
     EXPECT_FALSE(offers().IsOfferActive("AdHocSoftCurrencyFlyover"));
     EXPECT_TRUE(offers().IsOfferActive("Double"));
+}
+
+TEST_F(AdHocBoardTest, AWhitePigeonsLootStaysAndItsVideoGrantsItAgainMultiplied) {
+    StartOffers(R"({"$type": "AdHocOfferConfig", "name": "AdHocSoftCurrencyFlyover", "lootTableName": "Seeds",
+                    "rewardVideoOfferName": "Double", "cooldownPeriod": 600},
+                   {"$type": "AdHocVideoOfferConfig", "name": "Double", "rewardVideoName": "Clip",
+                    "bonusMultiplier": 2, "cooldownPeriod": 600})",
+                R"("resources": {"Premium": 0})");
+    offers().TryUpdateAdHocRewardState("Double");
+    offers().TryUpdateAdHocRewardState("AdHocSoftCurrencyFlyover");
+    ASSERT_EQ(Birds().size(), 1u);
+    game().Wait(1);
+    Birds()[0]->OnClick();
+    EXPECT_EQ(Amount("Premium"), 7);
+    game().Wait(1);
+    auto* dialog = dynamic_cast<AdHocSoftCurrencyConfirmDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(offers().IsOfferActive("Double")) << "until the player answers";
+
+    local().ads.answer = VideoAnswer::Watch;
+    dialog->OnAcceptButtonClick();
+    game().Wait(3);
+    EXPECT_EQ(Amount("Premium"), 7 + 14);
+    EXPECT_FALSE(offers().IsOfferActive("Double"));
+}
+
+TEST_F(AdHocBoardTest, AnActiveAnimalOfferSendsItsAnimalOutWhoseTapPaysOnceAndRestsTheOffer) {
+    StartOffers(R"({"$type": "TownHappeningsFishOfferConfig", "name": "Fish", "lootTableName": "Seeds",
+                    "speed": 40, "cooldownPeriod": 600})",
+                R"("resources": {"Premium": 0})");
+    const auto fish = [] { return ViewManager::instance().GetGameboard()->node().GetComponentsInChildren<Animal>(); };
+    offers().TryUpdateAdHocRewardState("Fish");
+    ASSERT_EQ(fish().size(), 1u);
+    EXPECT_FALSE(offers().IsOfferActive("Fish"));
+    EXPECT_EQ(offers().GetOfferPeriodStartTimestamp("Fish"), Now());
+    TimeManager::instance().TimeTravel(5);
+
+    Animal& animal = *fish()[0];
+    animal.OnClick();
+    animal.OnClick();
+    EXPECT_EQ(Amount("Premium"), 7);
+    EXPECT_EQ(animal.flyUpAttachment->GetComponentsInChildren<UIFlyUp>().size(), 1u);
+    EXPECT_EQ(offers().GetCooldownPeriodStartTimestamp("Fish"), Now()) << "rested again at the tap";
 }
