@@ -55,6 +55,11 @@ TEST_F(SkipAdsRoadsTest, TheFreeGachaPullIsMadeAtOnce) {
     EXPECT_EQ(boxes.GetPullsLeft("Crate"), 1);
     EXPECT_EQ(ResourceManager::instance().GetResourceAmount("Premium"), premium + 1);
     ExpectNoVideo();
+    // The pull without a video still waits out the box's cooldown, as a watched one would.
+    EXPECT_NEAR(boxes.GetFreePullAdsCooldown("Crate"), 60, 2);
+    EXPECT_FALSE(boxes.CanTriggerFreePullAd(box.get()));
+    game().Away(60);
+    EXPECT_LE(boxes.GetFreePullAdsCooldown("Crate"), 0);
 }
 
 } // namespace
