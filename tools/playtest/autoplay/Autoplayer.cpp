@@ -274,6 +274,11 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
             m_game.PressBack();
     } else if (auto* news = dialog.As<NewsDialog>()) {
         ReadNews(*news);
+    } else if (const auto* stackable = dialog.As<StackableAdsDialog>()) {
+        // Its offer was taken: once the bonus is full, or no further video may play, the dialog only waits to close.
+        const Button* close = dialog.frame() ? dialog.frame()->closeButton : dialog.closeButton;
+        if (!m_finger.Tap(stackable->continueButton) && !m_finger.Tap(close))
+            m_game.PressBack();
     } else if (const auto* question = dialog.As<ConfirmDialog>()) {
         m_finger.Tap(question->acceptButton);
     } else if (dialog.IgnoresBackKey()) {
