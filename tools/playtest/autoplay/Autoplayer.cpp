@@ -277,10 +277,9 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
             m_game.PressBack();
     } else if (auto* news = dialog.As<NewsDialog>()) {
         ReadNews(*news);
-    } else if (const auto* question = dialog.As<ConfirmDialog>()) {
-        // A dialog that has paid already may offer only to leave.
-        if (!m_finger.Tap(question->acceptButton))
-            m_finger.Tap(question->cancelButton);
+    } else if (const auto* question = dialog.As<ConfirmDialog>();
+               question && (m_finger.Tap(question->acceptButton) || m_finger.Tap(question->cancelButton))) {
+        // A dialog that has paid already may offer only to leave, or only its close button.
     } else if (dialog.IgnoresBackKey()) {
         m_finger.TapMiddleOfScreen();
     } else if (const Button* close = dialog.frame() ? dialog.frame()->closeButton : dialog.closeButton) {
