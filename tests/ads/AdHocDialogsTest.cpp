@@ -240,3 +240,18 @@ TEST_F(AdHocDialogsTest, ATradeIsPaidWhenAWorkerHasTheCardsToSpare) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdHocDialogsTest, AScriptSendsThePigeonAndMakesANamedOfferActive) {
+    EXPECT_TRUE(game().Run("pigeon white"));
+    EXPECT_EQ(views().GetNumInteractableDoobersOnScreen(), 1);
+    EXPECT_TRUE(game().Run("adhoc show TradeWorkerCardsForWorkers"));
+    EXPECT_TRUE(offers().IsOfferActive("TradeWorkerCardsForWorkers"));
+    EXPECT_EQ(output.str(), "sent AdHoc_Pigeon_White without an offer\nshown TradeWorkerCardsForWorkers\n");
+    EXPECT_FALSE(game().Run("adhoc show Nothing"));
+    EXPECT_FALSE(game().Run("pigeon grey"));
+    log.TakeErrors();
+}
+
+} // namespace

@@ -175,7 +175,7 @@ void OfferWallManager::ProcessOfferWallCredits() {
 }
 
 void OfferWallManager::ProcessOfferWallCredit(const Json& credit) {
-    // A credit that holds no count grants nothing: the service's word is all there is to go on.
+    // The dictionary is all that says what was earned, so one that holds no count grants nothing.
     const std::optional<int> credits = ReadCredits(credit);
     if (!credits)
         return Log::Error("Refused an offer wall credit that holds no count of credits: {}", credit.Dump());

@@ -209,4 +209,32 @@ TEST_F(OfferWallTest, TheShopsLinkOpensTheWallOrSaysThatItIsUnavailable) {
     EXPECT_THAT(TakeAlerts(), ElementsAre(HasSubstr("no offers")));
 }
 
+TEST_F(OfferWallTest, APromotionRunsWhileItHasABonusAndItsConditionsPassAndCountsDownToItsEnd) {
+    // A day after the start.
+    PatchConfig("OfferWallConfig", R"({"promoBonus": 20,
+        "promoPrereqs": [{"$type": "EndPrerequisite", "date": "2027-01-16T08:00:00Z"}]})");
+    Start();
+    EXPECT_TRUE(wall().IsPromoActive());
+    EXPECT_NEAR(wall().GetPromoTimeLeft(), 86400, 10);
+    game().Away(2 * 86400);
+    EXPECT_FALSE(wall().IsPromoActive());
+    EXPECT_LT(wall().GetPromoTimeLeft(), 0) << "negative once passed";
+
+    PatchConfig("OfferWallConfig", R"({"promoBonus": 0, "promoPrereqs": null})");
+    Quit();
+    Start();
+    EXPECT_FALSE(wall().IsPromoActive()) << "no bonus, no promotion";
+    EXPECT_EQ(wall().GetPromoTimeLeft(), 0) << "no end date";
+
+    // Without the file the wall is off and its limits are endless.
+    SetConfig("OfferWallConfig", "[]");
+    Quit();
+    Start();
+    log.TakeErrors();
+    EXPECT_THAT(log.TakeWarnings(), Contains("Unable to load offer wall config."));
+    EXPECT_FALSE(wall().IsOfferWallAvailable());
+    EXPECT_EQ(wall().GetPollingCheckInterval(), std::numeric_limits<int>::max());
+    EXPECT_EQ(wall().GetEnablePrerequisites(), nullptr);
+}
+
 } // namespace

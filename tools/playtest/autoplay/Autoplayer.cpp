@@ -244,14 +244,16 @@ bool Autoplayer::UseOfferDialog(BaseDialog& dialog) {
         m_game.Wait(0.5);
         return true;
     }
-    // The bonus is stacked once a visit: the dialog offers it again as soon as it has paid.
+    // Read before the tap: a dialog whose video is refused is gone at once. The bonus is stacked once a visit: the
+    // dialog offers it again as soon as it has paid.
     const bool stackable = dialog.As<StackableAdsDialog>() != nullptr;
+    const Ref<BaseDialog> accepted(&dialog);
     if ((stackable && m_stackedThisVisit) || !m_finger.Tap(dialog.As<ConfirmDialog>()->acceptButton))
         return false;
     m_stackedThisVisit = m_stackedThisVisit || stackable;
-    m_acceptedDialog = &dialog;
+    m_acceptedDialog = accepted;
     ++m_extras.offersAccepted;
-    m_extras.adBonusesStacked += dialog.As<StackableAdsDialog>() != nullptr;
+    m_extras.adBonusesStacked += stackable;
     return true;
 }
 
@@ -290,7 +292,9 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
     } else if (auto* news = dialog.As<NewsDialog>()) {
         ReadNews(*news);
     } else if (const auto* question = dialog.As<ConfirmDialog>()) {
-        m_finger.Tap(question->acceptButton);
+        // A dialog that has paid already may offer only to leave.
+        if (!m_finger.Tap(question->acceptButton))
+            m_finger.Tap(question->cancelButton);
     } else if (dialog.IgnoresBackKey()) {
         m_finger.TapMiddleOfScreen();
     } else if (const Button* close = dialog.frame() ? dialog.frame()->closeButton : dialog.closeButton) {
