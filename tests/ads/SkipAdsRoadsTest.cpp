@@ -1,5 +1,8 @@
 // A player who holds a "SkipAds" subscription never sees a video: every road that offers one pays as a watched view
 // would, and the ad service is never asked to show one.
+#include "ads/adhoc/views/AdHocAdGameboardButton.h"
+#include "ads/adhoc/views/AdHocSoftCurrencyConfirmDialog.h"
+#include "ads/adhoc/views/AdHocUpgradeCurrencyConfirmDialog.h"
 #include "ads/gacha/GachaBoxManager.h"
 #include "ads/stackable/StackableAdsDialog.h"
 #include "ads/videos/RewardVideoManager.h"
@@ -7,10 +10,13 @@
 #include "platform/ads/LocalAdOverlay.h"
 #include "playtest/autoplay/Finger.h"
 #include "production/boosts/AbilityManager.h"
+#include "production/idle/dialogs/WelcomeBackDialog.h"
+#include "rewards/RewardHelper.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 #include "state/resources/ResourceManager.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
+#include "ui/doobers/InteractableDoober.h"
 
 using namespace testing;
 
@@ -62,6 +68,17 @@ protected:
     Finger finger() { return Finger(game()); }
 };
 
+TEST_F(SkipAdsRoadsTest, AWelcomeBackIsDoubledWithoutAVideo) {
+    game().Away(2 * 3600);
+    auto* welcome = WaitFor<WelcomeBackDialog>();
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(finger().Tap(welcome->firstProductionMultiplierButton));
+    game().Wait(1);
+    ASSERT_EQ(Front<WelcomeBackDialog>(), welcome);
+    EXPECT_TRUE(welcome->claimedMultiplierContainer->activeSelf());
+    ExpectNoVideo();
+}
+
 TEST_F(SkipAdsRoadsTest, TheStackableBonusRunsWithoutAVideo) {
     ASSERT_TRUE(game().Run("stackable"));
     auto* dialog = WaitFor<StackableAdsDialog>();
@@ -69,6 +86,43 @@ TEST_F(SkipAdsRoadsTest, TheStackableBonusRunsWithoutAVideo) {
     ASSERT_TRUE(finger().Tap(dialog->acceptButton));
     game().Wait(2);
     EXPECT_GT(AbilityManager::instance().GetDurationRemaining(std::string(RewardVideoManager::AD_INVESTMENT_BONUS)), 0);
+    ExpectNoVideo();
+}
+
+TEST_F(SkipAdsRoadsTest, TheBoardsVideoOfferPaysWithoutAVideo) {
+    ASSERT_TRUE(game().Run("adhoc show AdHocUpgradeCurrencyAd"));
+    game().Wait(1);
+    ASSERT_TRUE(finger().Tap(game().scene().FindComponent<AdHocAdGameboardButton>()));
+    auto* dialog = WaitFor<AdHocUpgradeCurrencyConfirmDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const double workers = Amount("Workers");
+    ASSERT_TRUE(finger().Tap(dialog->acceptButton));
+    game().Wait(2);
+    EXPECT_GT(Amount("Workers"), workers);
+    ExpectNoVideo();
+}
+
+TEST_F(SkipAdsRoadsTest, ThePigeonsLootIsDoubledWithoutAVideo) {
+    ASSERT_TRUE(game().Run("pigeon"));
+    game().Wait(1);
+    // It comes in from beyond the edge.
+    ASSERT_TRUE(game().WaitUntil(
+        [&] {
+            const InteractableDoober* pigeon = game().scene().FindComponent<InteractableDoober>();
+            return pigeon && finger().Tap(pigeon->button);
+        },
+        10));
+    auto* dialog = WaitFor<AdHocSoftCurrencyConfirmDialog>();
+    ASSERT_NE(dialog, nullptr);
+    const StringMap<double> doubled = RewardHelper::GetResourceRewardAmounts(dialog->multipliedRewards());
+    ASSERT_FALSE(doubled.empty());
+    StringMap<double> before;
+    for (const auto& [resource, amount] : doubled)
+        before[resource] = Amount(resource);
+    ASSERT_TRUE(finger().Tap(dialog->acceptButton));
+    game().Wait(2);
+    for (const auto& [resource, amount] : doubled)
+        EXPECT_DOUBLE_EQ(Amount(resource), before[resource] + amount) << resource;
     ExpectNoVideo();
 }
 
