@@ -147,6 +147,32 @@ TEST_F(AdHocDialogsTest, ASkipAdsHolderTakesTheVideosRewardsWithoutAVideo) {
     EXPECT_EQ(TopDialog(), "");
 }
 
+TEST_F(AdHocDialogsTest, AWatchedVideoPaysTheOfferOnceAndAnUnfinishedOneLeavesIt) {
+    AdHocAdGameboardLocator& place = First<AdHocAdGameboardLocator>();
+    place.Populate(Offer<AdHocVideoOfferConfig>("AdHocUpgradeCurrencyAd"));
+    const double workers = Amount("Workers");
+
+    local().ads.answer = VideoAnswer::Close;
+    place.button->OnClick();
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    game().Wait(3);
+    EXPECT_EQ(TopDialog(), "");
+    EXPECT_EQ(Amount("Workers"), workers);
+    EXPECT_TRUE(dismissed.empty());
+
+    local().ads.answer = VideoAnswer::Watch;
+    place.button->OnClick();
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    game().Wait(3);
+    EXPECT_EQ(TopDialog(), "");
+    EXPECT_EQ(Amount("Workers"), workers + 150);
+    EXPECT_THAT(dismissed, ElementsAre("AdHocUpgradeCurrencyAd"));
+    EXPECT_EQ(AnalyticsEvents("economy_transactions").back().Find("context_of_offer")->AsString(),
+              "AdHocUpgradeCurrencyAd");
+}
+
 TEST_F(AdHocDialogsTest, ADialogWhoseVideoIsRefusedClosesAtOnceAndGrantsNothing) {
     const double workers = Amount("Workers");
     const double points = Amount("Points");
@@ -237,6 +263,21 @@ TEST_F(AdHocDialogsTest, ATradeIsPaidWhenAWorkerHasTheCardsToSpare) {
     EXPECT_EQ(Amount("Workers"), workersBefore + 1500);
     EXPECT_EQ(workers().GetWorkerCards("Bram"), 0);
     EXPECT_THAT(dismissed, ElementsAre("TradeWorkerCardsForWorkers", "TradeWorkerCardsForWorkers"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AdHocDialogsTest, AScriptSendsThePigeonAndMakesANamedOfferActive) {
+    EXPECT_TRUE(game().Run("pigeon white"));
+    EXPECT_EQ(views().GetNumInteractableDoobersOnScreen(), 1);
+    EXPECT_TRUE(game().Run("adhoc show TradeWorkerCardsForWorkers"));
+    EXPECT_TRUE(offers().IsOfferActive("TradeWorkerCardsForWorkers"));
+    EXPECT_EQ(output.str(), "sent AdHoc_Pigeon_White without an offer\nshown TradeWorkerCardsForWorkers\n");
+    EXPECT_FALSE(game().Run("adhoc show Nothing"));
+    EXPECT_FALSE(game().Run("pigeon grey"));
+    log.TakeErrors();
 }
 
 } // namespace

@@ -178,7 +178,7 @@ TEST_F(AdHocOffersTest, TheExchangePriceFollowsItsCurveRoundingHalvesToEvenAndIs
         {"Short", 3, 12},   {"Point", 100, 0},   {"Idle", 1, 0},  {"Unknown", 1, 0}};
     for (const auto& [name, x, price] : cases)
         EXPECT_EQ(offers().GetInterpolatedExchangeAmount(name, x), price) << name << " at " << x;
-    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr("must contain at least 2 values")));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("must contain at least 2 values")));
 }
 
 TEST_F(AdHocOffersTest, ARangeSetPicksTheVideoOfTheFirstRangeThatHoldsThePrestigeLevel) {
@@ -232,4 +232,39 @@ TEST_F(AdHocOffersTest, TheCardTradeTakesCardsOfTheWorkerWithTheLargestSurplusOf
     EXPECT_EQ(trade->LocalizeCostDescription(), "");
     EXPECT_FALSE(trade->GetCostIcon());
     EXPECT_FALSE(trade->GetCostPrefab());
+}
+
+TEST_F(AdHocOffersTest, AnOffersVideoCallsBackOnceWithWhatItsViewReallyCameTo) {
+    SetConfig("RewardVideosConfig", R"({"rewardVideos": [{"name": "Clip", "rewards": [
+        {"$type": "ResourceReward", "resourceName": "Premium", "amount": 5}]}]})");
+    StartOffers(Video("Offer", R"("placementName": "Board")"));
+    const auto offer = std::dynamic_pointer_cast<IVideoOfferConfig>(offers().GetOffer("Offer"));
+    std::vector<std::string> heard;
+    const auto watch = [&](VideoAnswer answer) {
+        local().ads.answer = answer;
+        heard.clear();
+        const bool started = offers().TryWatchAdHocVideoForReward(
+            offer, [&](const Rewards& rewards) { heard.push_back(fmt::format("rewards {}", rewards.size())); },
+            [&](const std::string& error) { heard.push_back(error); });
+        game().Wait(3);
+        return started;
+    };
+    for (const VideoAnswer answer : {VideoAnswer::Watch, VideoAnswer::ClosedFirst}) {
+        EXPECT_TRUE(watch(answer));
+        EXPECT_THAT(heard, ElementsAre("rewards 1"));
+    }
+    EXPECT_EQ(Amount("Premium"), 10);
+    for (const VideoAnswer answer : {VideoAnswer::Close, VideoAnswer::Fail}) {
+        EXPECT_TRUE(watch(answer));
+        EXPECT_THAT(heard, ElementsAre("Failed to complete the reward video offer: Offer"));
+    }
+    EXPECT_EQ(Amount("Premium"), 10);
+
+    EXPECT_FALSE(offers().TryWatchAdHocVideoForReward(nullptr, nullptr, nullptr));
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre("Failed to process AdHocRewardManager.TryWatchAdHocVideoForReward; offerConfig is not set"));
+    local().ads.videosAvailable = false;
+    EXPECT_FALSE(watch(VideoAnswer::Watch));
+    EXPECT_THAT(heard, IsEmpty());
 }

@@ -1,6 +1,7 @@
 // The game skips a member that it does not know, so a misspelt one would go unnoticed. Here it fails.
 #include "town/ShippedContent.h"
 
+#include "ads/adhoc/config/AdHocOfferConfig.h"
 #include "ads/gacha/GachaBoxConfig.h"
 #include "ads/offerwall/OfferWallConfig.h"
 #include "ads/platform/AdPlatformManager.h"
@@ -67,6 +68,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
     // By the name of the file or, for a file in a folder, of that folder.
     const std::map<std::string, Reader> readers{
         FileOf<AbilitiesConfig>(),
+        FileOf<AdHocRewardConfig>(),
         FileOf<AdPlatformConfig>(),
         FileOf<AudioConfig>(),
         FileOf<DeviceScreenConfig>(),

@@ -30,6 +30,16 @@ std::shared_ptr<AdHocOfferConfig> OfferFor(const std::string& kind) {
     return offer;
 }
 
+/// A tapped animal goes to the offers as it does when they send it out, whether their handler takes it by reference
+/// or by pointer.
+template <class Offers>
+void HandOver(Offers& offers, Animal& tapped) {
+    if constexpr (requires { offers.OnAnimalClicked(tapped); })
+        offers.OnAnimalClicked(tapped);
+    else
+        offers.OnAnimalClicked(&tapped);
+}
+
 void PrintAnimals(Playtest& game) {
     const Gameboard* board = ViewManager::instance().GetGameboard();
     if (!board)
@@ -60,7 +70,7 @@ const Command ANIMALS("animals [spawn] [KIND]",
                                                   "board has no place for it");
                           AdHocRewardManager& offers = AdHocRewardManager::instance();
                           offers.Listen(animal->animalClickedEvent,
-                                        [&offers](Animal& tapped) { offers.OnAnimalClicked(&tapped); });
+                                        [&offers](Animal& tapped) { HandOver(offers, tapped); });
                           game.Step();
                       });
 

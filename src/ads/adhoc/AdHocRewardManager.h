@@ -12,9 +12,9 @@
 #include "ads/adhoc/config/AdHocVideoOfferConfig.h"
 #include "engine/core/Collections.h"
 #include "framework/managers/BaseManager.h"
+#include "rewards/RewardGrant.h"
 
 class Animal;
-class IReward;
 class InteractableDoober;
 
 /// Runs the small time-limited offers of the board: the video and trade buttons, the flying pigeon, the town's
@@ -23,7 +23,7 @@ class InteractableDoober;
 /// offer was first shown, when its cooldown began, and that it was shown at all. Times are server seconds.
 class AdHocRewardManager : public BaseManager<AdHocRewardManager> {
 public:
-    using ListIRewardDelegate = std::function<void(const std::vector<std::shared_ptr<IReward>>&)>;
+    using ListIRewardDelegate = std::function<void(const Rewards&)>;
     using StringDelegate = std::function<void(const std::string&)>;
     using VoidDelegate = std::function<void()>;
 
@@ -103,8 +103,9 @@ public:
     /// The activation roll: active, or dismissed.
     bool TryActivateOffer(const std::string& name);
 
-    /// The tap on a pigeon and on an animal.
+    /// The tap on a pigeon: its loot, then the offer to multiply it for a video when its video offer is active.
     void OnInteractableDooberClick(InteractableDoober* doober);
+    /// The tap on an animal: its loot, shown above it.
     void OnAnimalClicked(Animal* animal);
 
 private:
@@ -121,8 +122,11 @@ private:
     void PruneUnusedAdHocUpgradeCurrencyAdTimers(const std::string& keptOfferName);
     /// The video offer that the offer names; null when it names none or one of another kind.
     std::shared_ptr<IVideoOfferConfig> GetFollowingVideoOffer(const AdHocOfferConfig& offer) const;
-    void ApplyLootTableRewards(InteractableDoober* doober);
-    Routine DisplayAdHocDialog(Ref<InteractableDoober> doober, std::vector<std::shared_ptr<IReward>> rewards,
+    void ApplyLootTableRewards(InteractableDoober& doober);
+    /// Rolls the offer's loot table and grants what comes out once, its icons flying from `origin`.
+    Rewards GrantLoot(const AdHocOfferConfig& offer, Node* origin);
+    static void ShowFlyUps(Node& parent, const Rewards& rewards, Vec2 scale);
+    Routine DisplayAdHocDialog(Ref<InteractableDoober> doober, Rewards rewards,
                                std::shared_ptr<IVideoOfferConfig> videoOffer);
     void OnPrestige();
 

@@ -182,6 +182,8 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"ShopItemActive", R"("name": "Lantern")", true},
         {"ShopItemActive", R"("name": "Lantern", "active": false)", false},
         {"ShopItemActive", R"("name": "Unsold", "active": false)", false},
+        {"AdHocOffer", R"("name": "Unoffered")", true},
+        {"AdHocOffer", R"("name": "Unoffered", "state": "Active")", false},
         {"IAPPurchaseCount", R"("name": "Pouch", "count": 2, "comparisonType": "ge")", true},
         {"IAPPurchaseCount", R"("name": "Pouch", "count": 3, "comparisonType": "ge")", false},
         {"IAPPurchaseCount", R"("name": "Absent", "count": 0, "comparisonType": "eq")", true},

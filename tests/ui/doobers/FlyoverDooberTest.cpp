@@ -38,6 +38,8 @@ constexpr const char* BIRD =
 class FlyoverDooberTest : public GameTest, public Tracked {
 protected:
     FlyoverDooberTest() {
+        // No offer of the game's own sends a pigeon meanwhile.
+        SetConfig("AdHocRewardConfig", R"({"offers": []})");
         files["views/Bird.json"] = BIRD;
         files["views/Nest.json"] = R"({"Nest": {}})";
         files["views/CoveringScreen.json"] = R"({"CoveringScreen": {}})";

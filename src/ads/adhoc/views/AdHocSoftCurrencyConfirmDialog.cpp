@@ -61,9 +61,11 @@ void AdHocSoftCurrencyConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Opt
             m_dooberInstance->SetPosition({});
             m_dooberInstance->SetRotation(0);
             SwitchOffSortOverride(m_dooberInstance);
-            // Only a picture here: a tap on it is no tap on the pigeon.
-            if (auto* copy = m_dooberInstance->GetComponent<InteractableDoober>())
+            // Only a picture here: a tap on it is no tap on the pigeon, and it keeps to the dialog's layer.
+            if (auto* copy = m_dooberInstance->GetComponent<InteractableDoober>()) {
+                copy->StopAllRoutines();
                 SetInteractable(copy->button, false, true);
+            }
         }
     }
     RefreshDialogLayout();
