@@ -147,6 +147,32 @@ TEST_F(AdHocDialogsTest, ASkipAdsHolderTakesTheVideosRewardsWithoutAVideo) {
     EXPECT_EQ(TopDialog(), "");
 }
 
+TEST_F(AdHocDialogsTest, AWatchedVideoPaysTheOfferOnceAndAnUnfinishedOneLeavesIt) {
+    AdHocAdGameboardLocator& place = First<AdHocAdGameboardLocator>();
+    place.Populate(Offer<AdHocVideoOfferConfig>("AdHocUpgradeCurrencyAd"));
+    const double workers = Amount("Workers");
+
+    local().ads.answer = VideoAnswer::Close;
+    place.button->OnClick();
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    game().Wait(3);
+    EXPECT_EQ(TopDialog(), "");
+    EXPECT_EQ(Amount("Workers"), workers);
+    EXPECT_TRUE(dismissed.empty());
+
+    local().ads.answer = VideoAnswer::Watch;
+    place.button->OnClick();
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    game().Wait(3);
+    EXPECT_EQ(TopDialog(), "");
+    EXPECT_EQ(Amount("Workers"), workers + 150);
+    EXPECT_THAT(dismissed, ElementsAre("AdHocUpgradeCurrencyAd"));
+    EXPECT_EQ(AnalyticsEvents("economy_transactions").back().Find("context_of_offer")->AsString(),
+              "AdHocUpgradeCurrencyAd");
+}
+
 TEST_F(AdHocDialogsTest, ADialogWhoseVideoIsRefusedClosesAtOnceAndGrantsNothing) {
     const double workers = Amount("Workers");
     const double points = Amount("Points");

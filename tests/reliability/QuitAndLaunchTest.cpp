@@ -1,6 +1,7 @@
 // Quitting and launching again is nothing that a player could notice in the save.
 #include "reliability/PlayTest.h"
 
+#include "ads/adhoc/AdHocRewardManager.h"
 #include "ads/gacha/GachaBoxManager.h"
 #include "meta/news/NewsManager.h"
 #include "production/investments/InvestmentManager.h"
@@ -33,13 +34,17 @@ Leaves Flatten(const std::string& save) {
 }
 
 /// All that a quit and a launch may change: the time stamp of the save, the count of launches that opened the
-/// content gate, and the views of a cross-promotion banner, which each new board shows again. What the drones carry is
+/// content gate, the views of a cross-promotion banner, which each new board shows again, and the times of the board's
+/// offers: the running game advances one offer a second in turn, so one whose time ran out may wait some seconds for
+/// its turn, which the first ticks of a launch give it at once. What the drones carry is
 /// never saved, so it has no place here; every other timer, durations among them, is compared. The relaunch comes on a
 /// clock set back, which leaves the time accounted for where it was.
 bool MayChange(const std::string& path) {
     static const std::set<std::string> PATHS{"/timers/savedAt", "/counters/DLC_Gate"};
     return PATHS.contains(path) ||
-           path.starts_with("/counters/" + std::string(NewsManager::CROSS_PROMO_NATIVE_BANNER_VIEW_COUNT_KEY_PREFIX));
+           path.starts_with("/counters/" + std::string(NewsManager::CROSS_PROMO_NATIVE_BANNER_VIEW_COUNT_KEY_PREFIX)) ||
+           path.starts_with("/timers/" + std::string(AdHocRewardManager::AD_HOC_REWARD_OFFER_START_TIMESTAMP)) ||
+           path.starts_with("/timers/" + std::string(AdHocRewardManager::AD_HOC_REWARD_COOLDOWN_START_TIMESTAMP));
 }
 
 /// The flags of the first-time steps that the next launch finishes. A step that has the player claim a quest ends once

@@ -52,6 +52,12 @@
 namespace {
 
 constexpr double FRAME_SECONDS = 0.2;
+
+/// Those that offer a video or a trade.
+bool IsOfferDialog(const BaseDialog& dialog) {
+    return dialog.As<AdHocUpgradeCurrencyConfirmDialog>() || dialog.As<AdHocTradeConfirmDialog>() ||
+           dialog.As<StackableAdsDialog>() || dialog.As<AdHocSoftCurrencyConfirmDialog>();
+}
 /// A wait shorter than this is sat out in front of the game.
 constexpr double PATIENCE = 20;
 /// A new player stays this long, whatever there is to do.
@@ -229,11 +235,8 @@ bool Autoplayer::UseDialog(BaseDialog& dialog) {
 
 /// Accepts each offer once, and waits for the video it plays to pay.
 bool Autoplayer::UseOfferDialog(BaseDialog& dialog) {
-    const bool offer = dialog.As<AdHocUpgradeCurrencyConfirmDialog>() || dialog.As<AdHocTradeConfirmDialog>() ||
-                       dialog.As<StackableAdsDialog>() ||
-                       (dialog.As<AdHocSoftCurrencyConfirmDialog>() &&
-                        !dialog.As<AdHocSoftCurrencyConfirmDialog>()->videoRewardSuccess());
-    if (!offer || dialog.closing())
+    const auto* pigeon = dialog.As<AdHocSoftCurrencyConfirmDialog>();
+    if (!IsOfferDialog(dialog) || (pigeon && pigeon->videoRewardSuccess()) || dialog.closing())
         return false;
     if (m_acceptedDialog.get() == &dialog) {
         if (!RewardVideoManager::instance().IsRewardVideoInProgress())
@@ -241,11 +244,13 @@ bool Autoplayer::UseOfferDialog(BaseDialog& dialog) {
         m_game.Wait(0.5);
         return true;
     }
-    // Read before the tap: a dialog whose video is refused is gone at once.
+    // Read before the tap: a dialog whose video is refused is gone at once. The bonus is stacked once a visit: the
+    // dialog offers it again as soon as it has paid.
     const bool stackable = dialog.As<StackableAdsDialog>() != nullptr;
     const Ref<BaseDialog> accepted(&dialog);
-    if (!m_finger.Tap(dialog.As<ConfirmDialog>()->acceptButton))
+    if ((stackable && m_stackedThisVisit) || !m_finger.Tap(dialog.As<ConfirmDialog>()->acceptButton))
         return false;
+    m_stackedThisVisit = m_stackedThisVisit || stackable;
     m_acceptedDialog = accepted;
     ++m_extras.offersAccepted;
     m_extras.adBonusesStacked += stackable;
@@ -255,6 +260,15 @@ bool Autoplayer::UseOfferDialog(BaseDialog& dialog) {
 void Autoplayer::Dismiss(BaseDialog& dialog) {
     if (dialog.closing())
         return;
+    // Its accept button would offer the video again.
+    if (IsOfferDialog(dialog)) {
+        const auto* stackable = dialog.As<StackableAdsDialog>();
+        const Button* close = dialog.frame() ? dialog.frame()->closeButton.get() : dialog.closeButton.get();
+        if (!(stackable && m_finger.Tap(stackable->continueButton)) && !m_finger.Tap(close) &&
+            !m_finger.Tap(dialog.As<ConfirmDialog>()->cancelButton))
+            m_game.PressBack();
+        return;
+    }
     if (const auto* chest = dialog.As<RewardsConfirmDialog>()) {
         if (!m_finger.Tap(chest->acceptButton) && !m_finger.Tap(chest->claimAllButton))
             m_finger.TapMiddleOfScreen();
@@ -277,10 +291,14 @@ void Autoplayer::Dismiss(BaseDialog& dialog) {
             m_game.PressBack();
     } else if (auto* news = dialog.As<NewsDialog>()) {
         ReadNews(*news);
-    } else if (const auto* question = dialog.As<ConfirmDialog>()) {
-        // A dialog that has paid already may offer only to leave.
-        if (!m_finger.Tap(question->acceptButton))
-            m_finger.Tap(question->cancelButton);
+    } else if (const auto* stackable = dialog.As<StackableAdsDialog>()) {
+        // Its offer was taken: once the bonus is full, or no further video may play, the dialog only waits to close.
+        const Button* close = dialog.frame() ? dialog.frame()->closeButton : dialog.closeButton;
+        if (!m_finger.Tap(stackable->continueButton) && !m_finger.Tap(close))
+            m_game.PressBack();
+    } else if (const auto* question = dialog.As<ConfirmDialog>();
+               question && (m_finger.Tap(question->acceptButton) || m_finger.Tap(question->cancelButton))) {
+        // A dialog that has paid already may offer only to leave, or only its close button.
     } else if (dialog.IgnoresBackKey()) {
         m_finger.TapMiddleOfScreen();
     } else if (const Button* close = dialog.frame() ? dialog.frame()->closeButton : dialog.closeButton) {
@@ -368,10 +386,10 @@ bool Autoplayer::TapSurprise() {
 
 /// The ad bonus is stacked once a visit.
 bool Autoplayer::StackAdBonus() {
-    if (m_stackedThisVisit)
+    if (m_stackedThisVisit || m_openedAdBonusThisVisit)
         return false;
     const AdButton* button = m_game.scene().FindComponent<AdButton>();
-    return button && m_finger.Tap(button) && (m_stackedThisVisit = true);
+    return button && m_finger.Tap(button) && (m_openedAdBonusThisVisit = true);
 }
 
 bool Autoplayer::ClaimQuest() {
@@ -443,5 +461,5 @@ void Autoplayer::PassTime() {
     ++m_times.absences;
     m_visitStart = m_lastProgressTime = now();
     m_lookedForMail = false;
-    m_stackedThisVisit = false;
+    m_stackedThisVisit = m_openedAdBonusThisVisit = false;
 }

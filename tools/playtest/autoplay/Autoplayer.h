@@ -92,5 +92,6 @@ private:
     /// The pigeon's flight that was tapped.
     std::pair<Ref<const Node>, unsigned> m_tappedFlight;
     bool m_stackedThisVisit = false;
+    bool m_openedAdBonusThisVisit = false;
     double m_videoAskedAt = 0;
 };
