@@ -2,6 +2,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/window/Lifecycle.h"
 #include "framework/platform/SystemInfoHelper.h"
+#include "services/experiments/ExperimentManager.h"
 #include "state/user/UserManager.h"
 
 using namespace testing;
@@ -47,6 +48,16 @@ TEST_F(AdPlatformManagerTest, StartsTheServiceWithThePlatformsKeyTheDeviceAndThe
         EXPECT_TRUE(ads.clientSideCallbacks());
         EXPECT_TRUE(platform().adAgentInitialized() && platform().isOfferWallAvailable());
     }
+}
+
+TEST_F(AdPlatformManagerTest, TheShippedExperimentKeepsPlayersOutOfTheSegmentUnlessTheirBucketIsVariantB) {
+    Start();
+    EXPECT_THAT(log.TakeWarnings(), Not(Contains(HasSubstr("NoAds"))));
+    EXPECT_EQ(ExperimentManager::instance().GetActiveVariantName("NoAds"), "Control");
+    EXPECT_EQ(local().ads.segment(), "");
+
+    Start([] { StoredSave::Write(R"({"experiments": {"NoAds": "VariantB"}})"); });
+    EXPECT_EQ(local().ads.segment(), "SkipAdsSubscription");
 }
 
 TEST_F(AdPlatformManagerTest, WithoutItsConfigurationTheServiceNeverStartsAndNoVideoIsOffered) {
