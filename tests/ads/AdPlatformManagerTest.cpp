@@ -140,6 +140,19 @@ TEST_F(AdPlatformManagerTest, AFailureEndsTheWaitOfItsVideoAndNoLaterOne) {
     EXPECT_TRUE(platform().IsRewardVideoInProgress());
 }
 
+TEST_F(AdPlatformManagerTest, ANewVideoForgetsTheRewardOfTheOneBefore) {
+    Start();
+    // The first is rewarded and never closed; the second, started over it, is closed unrewarded.
+    local().ads.answer = VideoAnswer::Never;
+    platform().PlayRewardVideo("Gems", "", "Gems", "");
+    game().Step(5);
+    local().ads.answer = VideoAnswer::Close;
+    platform().PlayRewardVideo("Plain", "", "Plain", "");
+    game().Step(40);
+    EXPECT_THAT(completed, ElementsAre("Plain false"));
+    EXPECT_EQ(WatchedAds(), 0);
+}
+
 TEST_F(AdPlatformManagerTest, AVideoThatIsNeverClosedStaysInProgressWithTheSoundOff) {
     Start();
     ASSERT_TRUE(Watch("Plain", VideoAnswer::Never));
