@@ -107,4 +107,15 @@ TEST_F(PlayTest, AMonkeyFindsTheNewsTheInboxTheGameNewsAndTheRatingFlow) {
     EXPECT_TRUE(foundAll(seen)) << "it saw " << testing::PrintToString(seen);
 }
 
+TEST_F(PlayTest, AMonkeyFindsTheAdBonusAndTheBoardsOffers) {
+    // The ad button lies on the board's bottom bar; the board's video offer and the pigeon come and go.
+    const std::set<std::string> wanted{"StackableAdsDialog", "AdHocUpgradeCurrencyConfirmDialog"};
+    options.seed = 5;
+    LaunchLateSave();
+    game().Run("adhoc show AdHocUpgradeCurrencyAd");
+    const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
+    const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);
+    EXPECT_TRUE(foundAll(seen)) << "it saw " << testing::PrintToString(seen);
+}
+
 } // namespace
