@@ -6,7 +6,9 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "framework/game/GameManager.h"
+#include "gameboard/GameboardPanel.h"
 #include "meta/news/NewsManager.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
@@ -139,4 +141,19 @@ const Command GALLERY("gallery DIR [PREFIX]",
 
 GalleryEntry::GalleryEntry(std::string name, Step open, Step close) : name(std::move(name)), open(open), close(close) {
     Entries()[this->name] = this;
+}
+
+void LiftBoardInLandscape(bool lifted) {
+    // So many units bring the first places below the top bar.
+    constexpr float LIFT = 320;
+    static bool isLifted = false;
+    ViewManager& views = ViewManager::instance();
+    auto* panel = views.canvasPanel() ? views.canvasPanel()->node().GetComponentInChildren<GameboardPanel>() : nullptr;
+    if (views.canvasType() != CanvasType::Landscape || !panel || !panel->scrollContent || lifted == isLifted)
+        return;
+    isLifted = lifted;
+    const Vec2 at = panel->scrollContent->position();
+    panel->scrollContent->SetPosition({at.x, at.y + (lifted ? -LIFT : LIFT)});
+    if (panel->scrollRect)
+        panel->scrollRect->StopMovement();
 }

@@ -22,3 +22,7 @@ public:
     const Step open;
     const Step close;
 };
+
+/// The landscape layout opens the board low, with its first places under the top bar. An entry that shows what stands
+/// there lifts the board into view while it is open; `lifted` false sets it back.
+void LiftBoardInLandscape(bool lifted);
