@@ -39,7 +39,12 @@ using Box = std::pair<const char*, std::vector<int>>;
 void ShowSheet(Playtest& game, const std::vector<Box>& boxes) {
     Service<Assets>().AddSource(
         std::make_shared<MemorySource>(MemorySource::Files{{"views/GachaBoxItemSheet.json", SHEET}}));
-    sheet = Template::Find("GachaBoxItemSheet").Instantiate(&ViewManager::instance().canvasPanel()->node());
+    ViewManager& views = ViewManager::instance();
+    sheet = Template::Find("GachaBoxItemSheet").Instantiate(&views.canvasPanel()->node());
+    // The landscape screen is not tall enough for three rows at full size.
+    if (views.canvasType() == CanvasType::Landscape)
+        if (Node* parchment = sheet->FindChild("Parchment"))
+            parchment->SetScale(0.64f);
     GachaBoxItemCellLayout::DataList cells;
     for (const auto& [name, pulled] : boxes)
         SetPulled(name, pulled, cells);
