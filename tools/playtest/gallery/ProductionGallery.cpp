@@ -1,4 +1,5 @@
 // The dialogs of absences and time warps.
+#include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/idle/IdleManager.h"
@@ -17,11 +18,13 @@ ResourceAmounts Points(double amount) {
     return {{ResourceName::POINTS, amount}};
 }
 
-/// Past the helper, which refuses during the first tutorials.
+/// Past the helper, which refuses during the first tutorials; the video's button as an absence offers it.
 void Welcome(double earned) {
-    DialogHelper::Display<WelcomeBackDialog>(
-        false, std::make_shared<WelcomeBackDialog::Options>(WelcomeBackDialog::Options{
-                   .offlineTime = TIME_AWAY, .resourcesEarned = Points(earned), .closeButtonVisible = true}));
+    auto options = std::make_shared<WelcomeBackDialog::Options>(WelcomeBackDialog::Options{
+        .offlineTime = TIME_AWAY, .resourcesEarned = Points(earned), .closeButtonVisible = true});
+    options->video.text = LocalizationManager::instance().GetText("WatchAd");
+    options->video.iconSprite = SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", "WatchAd");
+    DialogHelper::Display<WelcomeBackDialog>(false, std::move(options));
 }
 
 const GalleryEntry WELCOME("WelcomeBackDialog", [](Playtest&) { Welcome(EARNED); });
