@@ -246,6 +246,11 @@ TEST_F(TownHappeningsTest, ATapIsHeardOnceAndTheAnimalThenLeaves) {
         SCOPED_TRACE(kind);
         Ref<Animal> animal = SpawnAnimal(kind, 0);
         ASSERT_TRUE(animal);
+        const auto unit = [](const Node& node) {
+            return (node.LocalToWorld({1, 0}) - node.LocalToWorld({0, 0})).length();
+        };
+        EXPECT_NEAR(4 * unit(*animal->flyUpAttachment), unit(*animal->node().parent()), 0.01)
+            << "the loot's texts, set four times larger there, as big as the board's others";
         int taps = 0;
         listener.Listen(animal->animalClickedEvent, [&taps](Animal&) { ++taps; });
         game().Wait(1.5);
