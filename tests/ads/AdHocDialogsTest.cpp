@@ -7,7 +7,9 @@
 #include "ads/adhoc/views/AdHocTradeConfirmDialog.h"
 #include "ads/adhoc/views/AdHocTradeGameboardButton.h"
 #include "ads/adhoc/views/AdHocUpgradeCurrencyConfirmDialog.h"
+#include "content/pools/AssetPoolManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
 #include "progression/ProgressionTest.h"
 #include "rewards/ResourceReward.h"
@@ -15,6 +17,7 @@
 #include "shop/subscriptions/SubscriptionManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
+#include "ui/doobers/InteractableDoober.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -72,14 +75,15 @@ protected:
     }
 
     /// Opens the dialog that follows a tap on the pigeon, with its loot granted as the tap grants it.
-    AdHocSoftCurrencyConfirmDialog& OpenPigeonDialog(const std::string& videoOffer) {
+    AdHocSoftCurrencyConfirmDialog& OpenPigeonDialog(const std::string& videoOffer,
+                                                     InteractableDoober* pigeon = nullptr) {
         const Rewards loot = {std::make_shared<ResourceReward>("Points", 100)};
         RewardHelper::ApplyRewards(loot);
         auto options = std::make_shared<AdHocSoftCurrencyConfirmDialog::Options>();
         options->closeButtonVisible = true;
         options->cancelButtonVisible = true;
         auto* dialog = views().StackDialog<AdHocSoftCurrencyConfirmDialog>(true);
-        dialog->Populate(options, loot, Offer<AdHocVideoOfferConfig>(videoOffer), nullptr);
+        dialog->Populate(options, loot, Offer<AdHocVideoOfferConfig>(videoOffer), pigeon);
         game().Wait(0.5);
         return *dialog;
     }
@@ -226,6 +230,39 @@ TEST_F(AdHocDialogsTest, ThePigeonsLootIsMultipliedOnceOnTopOfTheFirstGrant) {
     dialog.OnCancelButtonClick();
     game().Wait(0.5);
     EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(AdHocDialogsTest, ThePigeonsDialogHoldsAStillCopyOfItAndGivesItBackOnClosing) {
+    views().AddFlyoverDoobers("AdHoc_Pigeon", 1, nullptr);
+    ASSERT_TRUE(game().WaitUntil([] { return views().GetNumInteractableDoobersOnScreen() == 1; }, 2));
+    const Ref<InteractableDoober> pigeon =
+        views().canvasPanel()->node().GetComponentInChildren<InteractableDoober>(Include::Inactive);
+    ASSERT_TRUE(pigeon);
+    std::vector<InteractableDoober*> clicks;
+    listener.Listen(InteractableDoober::dooberClicked, [&](InteractableDoober& tapped) { clicks.push_back(&tapped); });
+
+    AdHocSoftCurrencyConfirmDialog& dialog = OpenPigeonDialog("PigeonDouble", pigeon.get());
+    const auto copies = [&] { return dialog.dooberContainer->GetComponentsInChildren<InteractableDoober>(); };
+    ASSERT_EQ(copies().size(), 1u);
+    const Ref<InteractableDoober> copy = copies()[0];
+    EXPECT_NE(copy.get(), pigeon.get());
+    EXPECT_EQ(copy->node().name(), pigeon->node().name());
+    // Drawn with the dialog, not on a layer of its own, and only a picture.
+    EXPECT_FALSE(copy->node().GetComponent<Canvas>()->overrideSorting);
+    EXPECT_FALSE(copy->button->interactable);
+    EXPECT_EQ(views().GetNumInteractableDoobersOnScreen(), 1) << "the copy is no pigeon on the board";
+
+    // Back from the subscriptions, the dialog keeps the one copy it has.
+    dialog.Refresh();
+    EXPECT_EQ(copies().size(), 1u);
+
+    const int parked = AssetPoolManager::instance().GetPoolCount(copy->node().name());
+    dialog.OnCancelButtonClick();
+    game().Wait(1);
+    EXPECT_EQ(TopDialog(), "");
+    ASSERT_TRUE(copy) << "parked, not destroyed";
+    EXPECT_EQ(AssetPoolManager::instance().GetPoolCount(copy->node().name()), parked + 1);
+    EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(AdHocDialogsTest, CancellingThePigeonsDialogEndsItsVideoOffer) {
