@@ -11,6 +11,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/GameModeRecord.h"
 #include "progression/ProgressionTest.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
@@ -123,6 +124,20 @@ TEST_F(AdHocDialogsTest, ABoardButtonShowsOnlyWithAnOfferAndOpensItsDialog) {
     EXPECT_EQ(dialog->acceptButtonText->text, "Watch");
     videoPlace.Deactivate();
     EXPECT_FALSE(videoPlace.button->node().activeSelf());
+}
+
+TEST_F(AdHocDialogsTest, InALiveEventTheVideoButtonSpeaksOfTheEventAndCountsOnlyWorkers) {
+    AdHocAdGameboardButton& button = First<AdHocAdGameboardButton>();
+    // This video gives gems, not workers: there is no amount to tell.
+    button.Populate(Offer<AdHocVideoOfferConfig>("PigeonDouble"));
+    GameModeRecord::current().gameMode = GameMode::UserEvent;
+    button.OnClick();
+    GameModeRecord::current().gameMode = GameMode::Default;
+    const auto* dialog = Dialog<AdHocUpgradeCurrencyConfirmDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->frame()->titleText->text, "THE FESTIVAL SHOW");
+    EXPECT_THAT(dialog->messageText->text, testing::HasSubstr("festival's baker"));
+    EXPECT_EQ(dialog->rewardText->text.find_first_of("0123456789"), std::string::npos) << dialog->rewardText->text;
 }
 
 TEST_F(AdHocDialogsTest, ASkipAdsHolderTakesTheVideosRewardsWithoutAVideo) {
@@ -252,9 +267,15 @@ TEST_F(AdHocDialogsTest, ThePigeonsDialogHoldsAStillCopyOfItAndGivesItBackOnClos
     EXPECT_FALSE(copy->button->interactable);
     EXPECT_EQ(views().GetNumInteractableDoobersOnScreen(), 1) << "the copy is no pigeon on the board";
 
-    // Back from the subscriptions, the dialog keeps the one copy it has.
-    dialog.Refresh();
+    // Back from the subscriptions, the dialog keeps the one copy it has, still drawn with the dialog.
+    dialog.OnGoVIPButtonClick();
+    game().Wait(1);
+    ASSERT_NE(views().activeDialog(), &dialog);
+    views().activeDialog()->OnCloseButtonClick();
+    game().Wait(1);
+    ASSERT_EQ(views().activeDialog(), &dialog);
     EXPECT_EQ(copies().size(), 1u);
+    EXPECT_FALSE(copy->node().GetComponent<Canvas>()->overrideSorting);
 
     const int parked = AssetPoolManager::instance().GetPoolCount(copy->node().name());
     dialog.OnCancelButtonClick();
