@@ -292,6 +292,43 @@ TEST_F(AdHocDialogsTest, CancellingThePigeonsDialogEndsItsVideoOffer) {
     EXPECT_THAT(dismissed, ElementsAre("PigeonDouble"));
 }
 
+TEST_F(AdHocDialogsTest, LeavingAnOfferByCancelOrCloseEndsItAsEachDialogSays) {
+    workers().SetWorkerLevel("Bram", 1);
+    workers().SetWorkerCards("Bram", 400);
+    First<AdHocAdGameboardLocator>().Populate(Offer<AdHocVideoOfferConfig>("AdHocUpgradeCurrencyAd"));
+    First<AdHocTradeGameboardLocator>().Populate(Offer<AdHocTradeOfferConfig>("TradeWorkerCardsForWorkers"));
+    const auto video = [&] {
+        First<AdHocAdGameboardButton>().OnClick();
+        return Ref<BaseDialog>(Dialog<AdHocUpgradeCurrencyConfirmDialog>());
+    };
+    const auto trade = [&] {
+        First<AdHocTradeGameboardButton>().OnClick();
+        return Ref<BaseDialog>(Dialog<AdHocTradeConfirmDialog>());
+    };
+    const auto pigeon = [&] { return Ref<BaseDialog>(&OpenPigeonDialog("PigeonDouble")); };
+    struct Case {
+        std::function<Ref<BaseDialog>()> open;
+        bool cancel;
+        std::vector<std::string> dismissed;
+    };
+    const std::vector<Case> cases = {{video, true, {}},   {video, false, {"AdHocUpgradeCurrencyAd"}},
+                                     {trade, true, {}},   {trade, false, {"TradeWorkerCardsForWorkers"}},
+                                     {pigeon, false, {}}, {pigeon, true, {"PigeonDouble"}}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        dismissed.clear();
+        const Ref<BaseDialog> dialog = cases[i].open();
+        ASSERT_TRUE(dialog);
+        game().Wait(0.5);
+        auto* confirm = dynamic_cast<ConfirmDialog*>(dialog.get());
+        cases[i].cancel ? confirm->OnCancelButtonClick() : confirm->OnCloseButtonClick();
+        EXPECT_EQ(dismissed, cases[i].dismissed);
+        EXPECT_TRUE(dialog && dialog->closing()) << "it pops out";
+        game().Wait(1);
+        EXPECT_FALSE(dialog);
+    }
+}
+
 TEST_F(AdHocDialogsTest, ATradeIsPaidWhenAWorkerHasTheCardsToSpare) {
     workers().SetWorkerLevel("Bram", 1);
     workers().SetWorkerCards("Bram", 400);
