@@ -73,6 +73,8 @@ protected:
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
             Launch([&] { report.atMoment = moment == Moment::Start; });
+            // Once the launch has posted the credits that the save lacks.
+            game().Step(2);
             report.postedCredits = report.sentCredits = StoredCredits();
             struct Watch : Tracked {
             } watch;
