@@ -145,6 +145,26 @@ TEST_F(OfferWallTest, ACreditReachesTheInboxOnceAsPremiumAndOutlastsAKill) {
         << "neither lost nor granted again";
 }
 
+TEST_F(OfferWallTest, ACreditOutlastsAKillBeforeItsSaveAndIsPostedOnceAgain) {
+    Start();
+    local().ads.AddCredit(Json::MakeObject({{"credits", 25}}));
+    EngagedAgo(1);
+    ASSERT_TRUE(game().WaitUntil([] { return !Inbox().empty(); }));
+    Kill(); // before the save, which the service's one sending cannot wait for
+    Launch();
+    game().Step(2);
+    EXPECT_THAT(Inbox(), ElementsAre("25 Premium OfferWallCreditReward"));
+
+    Kill(); // and again before the save of the posting
+    Launch();
+    game().Wait(3);
+    EXPECT_THAT(Inbox(), ElementsAre("25 Premium OfferWallCreditReward"));
+    Kill();
+    Launch();
+    game().Wait(3);
+    EXPECT_THAT(Inbox(), ElementsAre("25 Premium OfferWallCreditReward")) << "once saved, not posted again";
+}
+
 TEST_F(OfferWallTest, ACreditThatCannotBeReadIsRefusedWithAnErrorAndGrantsNothing) {
     Start();
     const Json bad[] = {
