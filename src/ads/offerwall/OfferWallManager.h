@@ -15,6 +15,11 @@ public:
     /// The tag of the inbox items that credits post.
     static constexpr const char* CREDIT_REWARD_TAG = "OfferWallCreditReward";
     static constexpr const char* CREDIT_RESOURCE = "Premium";
+    /// The service sends a credit once, and a save takes a while: until one holds it, the device's preferences keep
+    /// each credit under this key, numbered, and the next launch posts those that the save lacks.
+    static constexpr const char* UNSAVED_CREDITS_KEY = "OfferWallCreditsUnsaved";
+    /// The user counter of the main save: the number of the last credit posted to its inbox.
+    static constexpr const char* POSTED_CREDITS_COUNTER = "offerWallCreditsPosted";
 
     Routine PreInitialize();
     Routine Initialize();
@@ -53,6 +58,10 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void PollOfferWallForCredits();
+    /// Adds the credit's inbox item, numbered `serial`, and asks for the save that then lets the preferences forget it.
+    void PostCredit(int serial, int credits, bool showMessage);
+    /// Posts the credits that the preferences keep and the save lacks, oldest first.
+    void PostUnsavedCredits();
     bool CanDisplayFailedAlert();
 
     void OfferWallOpened();
@@ -64,4 +73,5 @@ private:
     std::shared_ptr<OfferWallConfig> m_config;
     int m_lastOfferWallPoll = 0;
     int m_failedAlertsDisplayed = 0;
+    bool m_unsavedCreditsPosted = false;
 };
