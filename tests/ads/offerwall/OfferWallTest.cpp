@@ -102,6 +102,10 @@ TEST_F(OfferWallTest, OpeningTheWallStartsTheWindowAndItOutlastsARestart) {
     game().Wait(1);
     EXPECT_EQ(UserManager::instance().GetTimer(OfferWallManager::LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP), openedAt);
     EXPECT_FALSE(ViewManager::instance().IsMainCameraActive()) << "the wall covers the game";
+    const Bitmap picture = game().Picture();
+    const Color background = picture.At(0, 0);
+    EXPECT_NE(picture.At(picture.width() / 2, picture.height() / 2), background)
+        << "the wall itself is drawn over the game it hides";
     EXPECT_THAT(AnalyticsEvents("nav_actions"), Contains(Truly([](const Json& event) {
                     return event["origin"].StringOr() == "ShopDialog" &&
                            event["nav_element_name"].StringOr() == "Offerwall";
