@@ -136,6 +136,11 @@ TEST_F(SkipAdsRoadsTest, TheFreeGachaPullIsMadeAtOnce) {
     EXPECT_EQ(boxes.GetPullsLeft("Crate"), 1);
     EXPECT_EQ(Amount("Premium"), premium + 1);
     ExpectNoVideo();
+    // The pull without a video still waits out the box's cooldown, as a watched one would.
+    EXPECT_NEAR(boxes.GetFreePullAdsCooldown("Crate"), 60, 2);
+    EXPECT_FALSE(boxes.CanTriggerFreePullAd(box.get()));
+    game().Away(60);
+    EXPECT_LE(boxes.GetFreePullAdsCooldown("Crate"), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "framework/config/JsonUtil.h"
 #include "framework/time/TimeManager.h"
+#include "gameboard/dialogs/WorkerInfoDialog.h"
 #include "platform/ads/LocalAdService.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "services/inbox/InboxManager.h"
@@ -160,7 +161,7 @@ TEST_F(GachaBoxStateTest, TheFreePullIsMadeOnlyWhenItsVideoIsWatched) {
 
 namespace {
 
-TEST_F(GachaBoxStateTest, AnItemCellShowsTheCopiesPulledAndChecksAnItemThatCannotBePulledAgain) {
+TEST_F(GachaBoxStateTest, AnItemCellShowsTheCopiesPulledChecksAnItemThatCannotBePulledAgainAndOpensItsWorker) {
     StartBoxes();
     auto* cell = Template::Find("GachaBoxItemCell")
                      .Instantiate<GachaBoxItemCell>(&ViewManager::instance().canvasPanel()->node());
@@ -183,6 +184,17 @@ TEST_F(GachaBoxStateTest, AnItemCellShowsTheCopiesPulledAndChecksAnItemThatCanno
     // Keys at their limit leave both copies in the box, but none can be pulled.
     ItemManager::instance().SetItemCount("Key", 3);
     EXPECT_EQ(show("Mixed", "Key"), std::pair(2.0, true));
+
+    // A tap on a worker's cards tells of the worker; on anything else it does nothing.
+    cell->OnClick();
+    game().Wait(1);
+    EXPECT_EQ(ViewManager::instance().activeDialog(), nullptr);
+    show("Mixed", "Cards");
+    cell->OnClick();
+    game().Wait(1);
+    const auto* info = dynamic_cast<const WorkerInfoDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->workerConfig()->name, "Bram");
 }
 
 } // namespace
