@@ -21,6 +21,7 @@
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -40,29 +41,34 @@ void DisplayAlert(const char* messageKey, bool hideCurrentDialog) {
         texts.GetText("AlertMessage_OfferWallTitle"), texts.GetText(messageKey), [] {}, hideCurrentDialog, true);
 }
 
-/// The count a credit carries: a whole number from 1 to the largest int, or its decimal text. None for anything else.
+/// The count a credit carries: a whole number up to the largest int, or its decimal text. 0 for one that carries
+/// none (no "credits", or a count not above 0); none for one that cannot be read.
 std::optional<int> ReadCredits(const Json& credit) {
-    const Json& credits = credit["credits"];
+    const Json* credits = credit.Find("credits");
+    if (!credits)
+        return 0;
     std::int64_t count = 0;
-    if (credits.isInteger()) {
-        count = credits.AsInt64();
-    } else if (credits.isNumber()) {
-        const double value = credits.AsDouble();
-        if (!(value >= 1 && value <= UNLIMITED) || value != std::floor(value))
+    if (credits->isInteger()) {
+        count = credits->AsInt64();
+    } else if (credits->isNumber()) {
+        const double value = credits->AsDouble();
+        if (value <= 0)
+            return 0;
+        if (value > UNLIMITED || value != std::floor(value))
             return std::nullopt;
         count = static_cast<std::int64_t>(value);
-    } else if (credits.isString()) {
+    } else if (credits->isString()) {
         // Some services send the count as its decimal text.
-        const std::string& text = credits.AsString();
+        const std::string& text = credits->AsString();
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
         if (text.empty() || error != std::errc() || end != text.data() + text.size())
             return std::nullopt;
     } else {
         return std::nullopt;
     }
-    if (count < 1 || count > UNLIMITED)
+    if (count > UNLIMITED)
         return std::nullopt;
-    return static_cast<int>(count);
+    return static_cast<int>(std::max<std::int64_t>(count, 0));
 }
 
 /// The credits that no save is known to hold yet: [{"serial": n, "credits": c}, ...], oldest first.
@@ -217,10 +223,13 @@ void OfferWallManager::ProcessOfferWallCredits() {
 }
 
 void OfferWallManager::ProcessOfferWallCredit(const Json& credit) {
-    // The dictionary is all that says what was earned, so one that holds no count grants nothing.
+    // The dictionary is all that says what was earned: one that earned nothing is dropped, and one whose count
+    // cannot be read is a fault of the service that grants nothing.
     const std::optional<int> credits = ReadCredits(credit);
     if (!credits)
         return Log::Error("Refused an offer wall credit that holds no count of credits: {}", credit.Dump());
+    if (*credits <= 0)
+        return;
 
     // Kept on the device before anything else, so that a process that dies before the save still has it.
     Json unsaved = ReadUnsavedCredits();

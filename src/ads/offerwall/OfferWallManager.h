@@ -48,8 +48,8 @@ public:
 
     /// Every credit the ad service has queued, oldest first.
     void ProcessOfferWallCredits();
-    /// Posts one credit to the inbox as "Premium". One whose "credits" is missing, not a count, too large or not
-    /// above 0 is refused with an error and grants nothing.
+    /// Posts one credit to the inbox as "Premium". One whose "credits" is missing or not above 0 is dropped; one
+    /// whose "credits" is not a whole count or too large is refused with an error. Neither grants anything.
     void ProcessOfferWallCredit(const Json& credit);
 
     int failedAlertsDisplayed() const { return m_failedAlertsDisplayed; }
