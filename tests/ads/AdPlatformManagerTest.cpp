@@ -2,6 +2,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/window/Lifecycle.h"
 #include "framework/platform/SystemInfoHelper.h"
+#include "services/experiments/ExperimentManager.h"
 #include "state/user/UserManager.h"
 
 using namespace testing;
@@ -47,6 +48,16 @@ TEST_F(AdPlatformManagerTest, StartsTheServiceWithThePlatformsKeyTheDeviceAndThe
         EXPECT_TRUE(ads.clientSideCallbacks());
         EXPECT_TRUE(platform().adAgentInitialized() && platform().isOfferWallAvailable());
     }
+}
+
+TEST_F(AdPlatformManagerTest, TheShippedExperimentKeepsPlayersOutOfTheSegmentUnlessTheirBucketIsVariantB) {
+    Start();
+    EXPECT_THAT(log.TakeWarnings(), Not(Contains(HasSubstr("NoAds"))));
+    EXPECT_EQ(ExperimentManager::instance().GetActiveVariantName("NoAds"), "Control");
+    EXPECT_EQ(local().ads.segment(), "");
+
+    Start([] { StoredSave::Write(R"({"experiments": {"NoAds": "VariantB"}})"); });
+    EXPECT_EQ(local().ads.segment(), "SkipAdsSubscription");
 }
 
 TEST_F(AdPlatformManagerTest, WithoutItsConfigurationTheServiceNeverStartsAndNoVideoIsOffered) {
@@ -127,6 +138,19 @@ TEST_F(AdPlatformManagerTest, AFailureEndsTheWaitOfItsVideoAndNoLaterOne) {
     ASSERT_TRUE(Watch("Gems", VideoAnswer::Never));
     EXPECT_THAT(told, ElementsAre("Plain false"));
     EXPECT_TRUE(platform().IsRewardVideoInProgress());
+}
+
+TEST_F(AdPlatformManagerTest, ANewVideoForgetsTheRewardOfTheOneBefore) {
+    Start();
+    // The first is rewarded and never closed; the second, started over it, is closed unrewarded.
+    local().ads.answer = VideoAnswer::Never;
+    platform().PlayRewardVideo("Gems", "", "Gems", "");
+    game().Step(5);
+    local().ads.answer = VideoAnswer::Close;
+    platform().PlayRewardVideo("Plain", "", "Plain", "");
+    game().Step(40);
+    EXPECT_THAT(completed, ElementsAre("Plain false"));
+    EXPECT_EQ(WatchedAds(), 0);
 }
 
 TEST_F(AdPlatformManagerTest, AVideoThatIsNeverClosedStaysInProgressWithTheSoundOff) {

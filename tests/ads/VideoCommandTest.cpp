@@ -45,8 +45,8 @@ TEST_F(VideoCommandTest, OffersAVideoAsAFeatureWouldAndPrintsTheOutcome) {
 TEST_F(VideoCommandTest, WhileTheServicesOverlayWaitsTheOutcomeFollowsTheTap) {
     Start();
     EXPECT_EQ(Run("video Plain"), "playing Plain\n");
-    game().Wait(0.5);
     output.str("");
+    // At once, as a script would.
     game().Tap("LocalAdVideo/Watch");
     game().Wait(1);
     EXPECT_EQ(output.str(), "watched Plain\n");

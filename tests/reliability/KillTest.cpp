@@ -6,6 +6,9 @@
 #include <thread>
 
 #include "ads/gacha/GachaBoxManager.h"
+#include "ads/offerwall/OfferWallManager.h"
+#include "ads/platform/AdPlatformManager.h"
+#include "content/text/LocalizationManager.h"
 #include "reliability/PlayTest.h"
 #include "services/session/SessionManager.h"
 #include "state/items/ItemManager.h"
@@ -25,8 +28,12 @@ constexpr int CLAIM_TURNS = 15;
 const std::string TOKEN = "Token";
 const std::string BOX = "Tokens";
 constexpr int PULL_TURNS = 10;
+/// Turns between two credits that the offer wall sends, one "Premium" each.
+constexpr int CREDIT_TURNS = 40;
+/// The victim's own count of the credits the player claimed from the inbox, saved with the claims.
+const std::string CLAIMED_CREDITS = "claimedCredits";
 
-enum class Moment { Start, Play, Save, Prestige, Claim, Pull, Count };
+enum class Moment { Start, Play, Save, Prestige, Claim, Pull, Credit, Count };
 
 /// What the victim has got to, in memory that it shares with the test.
 struct Report {
@@ -37,6 +44,10 @@ struct Report {
     std::atomic<int> savedClaims = 0;
     /// Likewise, the gacha pulls.
     std::atomic<int> savedPulls = 0;
+    /// The offer wall's credits that have reached the inbox, and those given to the service to send: the service sends
+    /// each once, so none may be lost once the game has it, nor granted twice.
+    std::atomic<int> postedCredits = 0;
+    std::atomic<int> sentCredits = 0;
     std::atomic<double> now = 0;
 };
 
@@ -47,6 +58,10 @@ protected:
         items.Find("items")->Add(Json::MakeObject({{"name", KEEPSAKE}, {"type", "Simple"}}));
         items.Find("items")->Add(Json::MakeObject({{"name", TOKEN}, {"type", "Simple"}}));
         SetConfig("ItemsConfig", items.Dump());
+        // Named, for the player sees the gift in the inbox.
+        files[LocalizationManager::TABLE_FILE] =
+            ReadWholeFile(ProgramFolder() / "assets" / LocalizationManager::TABLE_FILE).value() +
+            "ItemName_Keepsake,Keepsake,Andenken,纪念品\n";
         SetConfig("GachaBoxesConfig", R"({"gachaBoxFiles": ["Tokens"]})");
         SetConfig("gacha_boxes/Tokens", R"({"name": "Tokens", "boxItems": [{"name": "Token", "rarity": "Common",
             "count": 1000000, "reward": {"$type": "ItemReward", "name": "Token", "count": 1}}]})");
@@ -58,8 +73,29 @@ protected:
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
             Launch([&] { report.atMoment = moment == Moment::Start; });
+            // Once the launch has posted the credits that the save lacks.
+            game().Step(2);
+            report.postedCredits = report.sentCredits = StoredCredits();
+            struct Watch : Tracked {
+            } watch;
+            watch.Listen(InboxManager::inboxItemAddedEvent, [&](const auto& item, InboxType) {
+                if (IsCredit(*item)) {
+                    ++report.postedCredits;
+                    // Killed while the game may still be saving it.
+                    report.atMoment = report.atMoment || moment == Moment::Credit;
+                }
+            });
+            watch.Listen(InboxManager::inboxItemClaimedEvent, [](const auto& item, InboxType) {
+                if (IsCredit(*item))
+                    UserManager::instance().IncrementCounter(CLAIMED_CREDITS);
+            });
             Autoplayer player(game());
             for (int turn = 0; log.errors.empty(); ++turn) {
+                if (turn % CREDIT_TURNS == 25 && settled()) {
+                    ++report.sentCredits;
+                    local().ads.AddCredit(Json::MakeObject({{"credits", 1}}));
+                    AdPlatformManager::instance().PollOfferWall();
+                }
                 if (turn % CLAIM_TURNS == 0 && ClaimOperatorsGift(GIFT)) {
                     ++m_claims;
                     report.atMoment = report.atMoment || moment == Moment::Claim;
@@ -72,9 +108,10 @@ protected:
                 if (settled())
                     SaveNextSerial(moment == Moment::Save);
                 const bool inPrestige = !settled() || level() >= LAST_LEVEL;
-                report.atMoment =
-                    report.atMoment ||
-                    (moment == Moment::Prestige ? inPrestige : moment != Moment::Claim && moment != Moment::Pull);
+                report.atMoment = report.atMoment ||
+                                  (moment == Moment::Prestige
+                                       ? inPrestige
+                                       : moment != Moment::Claim && moment != Moment::Pull && moment != Moment::Credit);
                 player.TakeTurn();
                 report.now = game().clock().UnixTime();
             }
@@ -121,6 +158,7 @@ protected:
     void StartAnotherPlayer() {
         std::filesystem::remove_all(options.game.dataFolder);
         report.savedSerial = report.savedLevel = report.savedClaims = report.savedPulls = 0;
+        report.postedCredits = report.sentCredits = 0;
         ++options.seed;
     }
 
@@ -142,6 +180,18 @@ protected:
         return box ? box->GetTotalPullAmount() : 0;
     }
 
+    static bool IsCredit(const InboxItemModel& item) {
+        return std::ranges::find(item.tags, OfferWallManager::CREDIT_REWARD_TAG) != item.tags.end();
+    }
+    /// The offer wall's credits that the save holds: in the inbox, or claimed from it.
+    static int StoredCredits() {
+        int credits = UserManager::instance().GetCounter(CLAIMED_CREDITS);
+        if (const InboxItems* inbox = InboxManager::instance().GetInbox(InboxType::Default))
+            credits +=
+                static_cast<int>(std::ranges::count_if(*inbox, [](const auto& item) { return IsCredit(*item); }));
+        return credits;
+    }
+
     Report& report =
         *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
 
@@ -157,6 +207,7 @@ TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
     int highestSerial = 0;
     int highestClaims = 0;
     int highestPulls = 0;
+    int highestCredits = 0;
     for (int round = 0; round < (IsLongRun() ? 200 : 8); ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(PlayAndKill(Moment(round % int(Moment::Count))));
@@ -171,6 +222,11 @@ TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
         // So are a pull and what it granted.
         ASSERT_EQ(ItemManager::instance().GetItemCount(TOKEN), StoredPulls());
         ASSERT_GE(StoredPulls(), report.savedPulls);
+        // Every credit that the service sent reaches the save, once: those that the save lacks on the first frames.
+        game().Step(2);
+        ASSERT_GE(StoredCredits(), report.postedCredits);
+        ASSERT_LE(StoredCredits(), report.sentCredits);
+        highestCredits = std::max(highestCredits, StoredCredits());
         highestPulls = std::max<int>(highestPulls, report.savedPulls);
         highestClaims = std::max<int>(highestClaims, report.savedClaims);
         highestSerial = std::max<int>(highestSerial, report.savedSerial);
@@ -182,6 +238,7 @@ TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
     EXPECT_GT(highestSerial, 0) << "no save was ever acknowledged";
     EXPECT_GT(highestClaims, 0) << "no claim was ever saved";
     EXPECT_GT(highestPulls, 0) << "no pull was ever saved";
+    EXPECT_GT(highestCredits, 0) << "no credit was ever saved";
 }
 
 } // namespace

@@ -43,8 +43,11 @@ const Command VIDEO(
         }
         const LocalAdService& ads = Service<LocalServices>().ads;
         game.WaitUntil([&] { return outcome->has_value() || ads.overlay(); }, LONGEST_ANSWER);
-        if (!outcome->has_value())
-            game.out() << "playing " << name << '\n';
+        if (outcome->has_value())
+            return;
+        // One frame more lays the overlay out, so that a tap that follows finds its buttons where they are drawn.
+        game.Step();
+        game.out() << "playing " << name << '\n';
     });
 
 } // namespace
