@@ -38,9 +38,10 @@ std::shared_ptr<T> Offer(std::string_view name) {
     return std::dynamic_pointer_cast<T>(AdHocRewardManager::instance().GetOffer(std::string(name)));
 }
 
-/// The board's video button, tapped.
+/// The board's video button, tapped. Each place is emptied first, as the game may have filled it already.
 void TapVideoButton(Playtest& game) {
     if (auto* place = OnBoard<AdHocAdGameboardLocator>(game)) {
+        place->Deactivate();
         place->Populate(Offer<IVideoOfferConfig>(AdHocRewardManager::AD_HOC_AD_OFFER_BASE_NAME));
         if (place->button)
             place->button->OnClick();
@@ -99,6 +100,7 @@ const GalleryEntry TRADE("AdHocTradeConfirmDialog", [](Playtest& game) {
         workers.SetWorkerCards(worker, 40);
     }
     if (auto* place = OnBoard<AdHocTradeGameboardLocator>(game)) {
+        place->Deactivate();
         place->Populate(Offer<AdHocTradeOfferConfig>(AdHocRewardManager::AD_HOC_TRADE_OFFER_NAME));
         if (place->button)
             place->button->OnClick();
@@ -111,10 +113,14 @@ const GalleryEntry TRADE("AdHocTradeConfirmDialog", [](Playtest& game) {
 const GalleryEntry BOARD(
     "Gameboard_AdHocOffers",
     [](Playtest& game) {
-        if (auto* place = OnBoard<AdHocAdGameboardLocator>(game))
+        if (auto* place = OnBoard<AdHocAdGameboardLocator>(game)) {
+            place->Deactivate();
             place->Populate(Offer<IVideoOfferConfig>(AdHocRewardManager::AD_HOC_AD_OFFER_BASE_NAME));
-        if (auto* place = OnBoard<AdHocTradeGameboardLocator>(game))
+        }
+        if (auto* place = OnBoard<AdHocTradeGameboardLocator>(game)) {
+            place->Deactivate();
             place->Populate(Offer<AdHocTradeOfferConfig>(AdHocRewardManager::AD_HOC_TRADE_OFFER_NAME));
+        }
         ViewManager& views = ViewManager::instance();
         views.AddFlyoverDoobers(
             "AdHoc_Pigeon", 1,

@@ -33,7 +33,7 @@ const GalleryEntry ANIMALS(
         if (!TownHappeningsManager::instance().SpawnAnimal(fish))
             throw PlaytestError("the fish did not come");
         Place(board.pigLocatorContainer, "Pig", {20, 60});
-        Place(board.sheepLocatorContainer, "Sheep", {140, -330});
+        Place(board.sheepLocatorContainer, "Sheep", {250, -450});
         Place(board.wolfLocatorContainer, "Wolf", {-440, -150});
         game.Step();
     },

@@ -34,21 +34,32 @@ void SetPulled(const std::string& boxName, const std::vector<int>& pulled, Gacha
     }
 }
 
+using Box = std::pair<const char*, std::vector<int>>;
+
+void ShowSheet(Playtest& game, const std::vector<Box>& boxes) {
+    Service<Assets>().AddSource(
+        std::make_shared<MemorySource>(MemorySource::Files{{"views/GachaBoxItemSheet.json", SHEET}}));
+    sheet = Template::Find("GachaBoxItemSheet").Instantiate(&ViewManager::instance().canvasPanel()->node());
+    GachaBoxItemCellLayout::DataList cells;
+    for (const auto& [name, pulled] : boxes)
+        SetPulled(name, pulled, cells);
+    sheet->GetComponentInChildren<GachaBoxItemCellLayout>()->PopulateCells(cells, false);
+    game.Wait(1);
+}
+
+void TakeSheetDown(Playtest& game) {
+    sheet->Destroy();
+    game.Wait(1);
+}
+
 const GalleryEntry ITEM_CELLS(
     "GachaBoxItemCells",
-    [](Playtest& game) {
-        Service<Assets>().AddSource(
-            std::make_shared<MemorySource>(MemorySource::Files{{"views/GachaBoxItemSheet.json", SHEET}}));
-        sheet = Template::Find("GachaBoxItemSheet").Instantiate(&ViewManager::instance().canvasPanel()->node());
-        GachaBoxItemCellLayout::DataList cells;
-        SetPulled("MerchantChest", {2, 4, 0, 1, 0}, cells);
-        SetPulled("RoyalHoard", {5, 1, 0}, cells);
-        sheet->GetComponentInChildren<GachaBoxItemCellLayout>()->PopulateCells(cells, false);
-        game.Wait(1);
-    },
-    [](Playtest& game) {
-        sheet->Destroy();
-        game.Wait(1);
-    });
+    [](Playtest& game) { ShowSheet(game, {{"MerchantChest", {2, 4, 0, 1, 0}}, {"RoyalHoard", {5, 1, 0}}}); },
+    TakeSheetDown);
+
+/// The cards of any worker of a rarity, beside the town's bread.
+const GalleryEntry HARVEST_CELLS(
+    "GachaBoxItemCells_Harvest", [](Playtest& game) { ShowSheet(game, {{"HarvestCrate", {3, 2, 1, 0}}}); },
+    TakeSheetDown);
 
 } // namespace
