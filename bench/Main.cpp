@@ -1,5 +1,6 @@
 // The figures of docs/performance.md. All are wall-clock times.
 #include <benchmark/benchmark.h>
+#include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@ namespace {
 
 /// Makes this program the process that `Startup` times; a data folder follows.
 constexpr const char* START_ONLY = "--start-only";
+/// Adds a benchmark that always stops with an error.
+constexpr const char* ERROR_CHECK = "--with-an-error";
 /// Some minutes of play, well within the late save's season.
 constexpr int FRAMES = 10'000;
 
@@ -96,6 +99,31 @@ void Save(benchmark::State& state) {
 }
 BENCHMARK(Save);
 
+/// Registered only when asked for, so that the program's own test can see that an error fails it.
+void ReportsAnError(benchmark::State& state) {
+    for (auto _ : state)
+        return state.SkipWithError("as asked");
+}
+
+/// Shows what the chosen display shows, and remembers whether any run stopped with an error.
+class ErrorWatch : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& context) override { return m_display->ReportContext(context); }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.error_occurred)
+                m_failed.insert(run.benchmark_name());
+        m_display->ReportRuns(runs);
+    }
+    void Finalize() override { m_display->Finalize(); }
+
+    const std::set<std::string>& failed() const { return m_failed; }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> m_display{benchmark::CreateDefaultDisplayReporter()};
+    std::set<std::string> m_failed;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -105,8 +133,17 @@ int main(int argc, char** argv) {
 
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
+    if (const auto end = std::remove(argv + 1, argv + argc, std::string_view(ERROR_CHECK)); end != argv + argc) {
+        benchmark::RegisterBenchmark("ReportsAnError", ReportsAnError);
+        argc = static_cast<int>(end - argv);
+    }
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
-    benchmark::RunSpecifiedBenchmarks();
+    ErrorWatch watch;
+    benchmark::RunSpecifiedBenchmarks(&watch);
     benchmark::Shutdown();
+    // A benchmark that stops with an error measured nothing, which its caller must hear of.
+    for (const std::string& name : watch.failed())
+        fmt::print(stderr, "{} stopped with an error\n", name);
+    return watch.failed().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -203,6 +203,9 @@ TEST_F(AdHocBoardTest, AnActiveAnimalOfferSendsItsAnimalOutWhoseTapPaysOnceAndRe
     animal.OnClick();
     animal.OnClick();
     EXPECT_EQ(Amount("Premium"), 7);
-    EXPECT_EQ(animal.flyUpAttachment->GetComponentsInChildren<UIFlyUp>().size(), 1u);
+    const auto flyUps = animal.flyUpAttachment->GetComponentsInChildren<UIFlyUp>();
+    ASSERT_EQ(flyUps.size(), 1u);
+    const auto unit = [](const Node& node) { return (node.LocalToWorld({1, 0}) - node.LocalToWorld({0, 0})).length(); };
+    EXPECT_NEAR(unit(flyUps[0]->node()), unit(*animal.node().parent()), 0.01) << "as big as the board's other texts";
     EXPECT_EQ(offers().GetCooldownPeriodStartTimestamp("Fish"), Now()) << "rested again at the tap";
 }

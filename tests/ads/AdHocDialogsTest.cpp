@@ -7,14 +7,18 @@
 #include "ads/adhoc/views/AdHocTradeConfirmDialog.h"
 #include "ads/adhoc/views/AdHocTradeGameboardButton.h"
 #include "ads/adhoc/views/AdHocUpgradeCurrencyConfirmDialog.h"
+#include "content/pools/AssetPoolManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/GameModeRecord.h"
 #include "progression/ProgressionTest.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
+#include "ui/doobers/InteractableDoober.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -72,14 +76,15 @@ protected:
     }
 
     /// Opens the dialog that follows a tap on the pigeon, with its loot granted as the tap grants it.
-    AdHocSoftCurrencyConfirmDialog& OpenPigeonDialog(const std::string& videoOffer) {
+    AdHocSoftCurrencyConfirmDialog& OpenPigeonDialog(const std::string& videoOffer,
+                                                     InteractableDoober* pigeon = nullptr) {
         const Rewards loot = {std::make_shared<ResourceReward>("Points", 100)};
         RewardHelper::ApplyRewards(loot);
         auto options = std::make_shared<AdHocSoftCurrencyConfirmDialog::Options>();
         options->closeButtonVisible = true;
         options->cancelButtonVisible = true;
         auto* dialog = views().StackDialog<AdHocSoftCurrencyConfirmDialog>(true);
-        dialog->Populate(options, loot, Offer<AdHocVideoOfferConfig>(videoOffer), nullptr);
+        dialog->Populate(options, loot, Offer<AdHocVideoOfferConfig>(videoOffer), pigeon);
         game().Wait(0.5);
         return *dialog;
     }
@@ -119,6 +124,20 @@ TEST_F(AdHocDialogsTest, ABoardButtonShowsOnlyWithAnOfferAndOpensItsDialog) {
     EXPECT_EQ(dialog->acceptButtonText->text, "Watch");
     videoPlace.Deactivate();
     EXPECT_FALSE(videoPlace.button->node().activeSelf());
+}
+
+TEST_F(AdHocDialogsTest, InALiveEventTheVideoButtonSpeaksOfTheEventAndCountsOnlyWorkers) {
+    AdHocAdGameboardButton& button = First<AdHocAdGameboardButton>();
+    // This video gives gems, not workers: there is no amount to tell.
+    button.Populate(Offer<AdHocVideoOfferConfig>("PigeonDouble"));
+    GameModeRecord::current().gameMode = GameMode::UserEvent;
+    button.OnClick();
+    GameModeRecord::current().gameMode = GameMode::Default;
+    const auto* dialog = Dialog<AdHocUpgradeCurrencyConfirmDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->frame()->titleText->text, "THE FESTIVAL SHOW");
+    EXPECT_THAT(dialog->messageText->text, testing::HasSubstr("festival's baker"));
+    EXPECT_EQ(dialog->rewardText->text.find_first_of("0123456789"), std::string::npos) << dialog->rewardText->text;
 }
 
 TEST_F(AdHocDialogsTest, ASkipAdsHolderTakesTheVideosRewardsWithoutAVideo) {
@@ -228,10 +247,86 @@ TEST_F(AdHocDialogsTest, ThePigeonsLootIsMultipliedOnceOnTopOfTheFirstGrant) {
     EXPECT_EQ(TopDialog(), "");
 }
 
+TEST_F(AdHocDialogsTest, ThePigeonsDialogHoldsAStillCopyOfItAndGivesItBackOnClosing) {
+    views().AddFlyoverDoobers("AdHoc_Pigeon", 1, nullptr);
+    ASSERT_TRUE(game().WaitUntil([] { return views().GetNumInteractableDoobersOnScreen() == 1; }, 2));
+    const Ref<InteractableDoober> pigeon =
+        views().canvasPanel()->node().GetComponentInChildren<InteractableDoober>(Include::Inactive);
+    ASSERT_TRUE(pigeon);
+    std::vector<InteractableDoober*> clicks;
+    listener.Listen(InteractableDoober::dooberClicked, [&](InteractableDoober& tapped) { clicks.push_back(&tapped); });
+
+    AdHocSoftCurrencyConfirmDialog& dialog = OpenPigeonDialog("PigeonDouble", pigeon.get());
+    const auto copies = [&] { return dialog.dooberContainer->GetComponentsInChildren<InteractableDoober>(); };
+    ASSERT_EQ(copies().size(), 1u);
+    const Ref<InteractableDoober> copy = copies()[0];
+    EXPECT_NE(copy.get(), pigeon.get());
+    EXPECT_EQ(copy->node().name(), pigeon->node().name());
+    // Drawn with the dialog, not on a layer of its own, and only a picture.
+    EXPECT_FALSE(copy->node().GetComponent<Canvas>()->overrideSorting);
+    EXPECT_FALSE(copy->button->interactable);
+    EXPECT_EQ(views().GetNumInteractableDoobersOnScreen(), 1) << "the copy is no pigeon on the board";
+
+    // Back from the subscriptions, the dialog keeps the one copy it has, still drawn with the dialog.
+    dialog.OnGoVIPButtonClick();
+    game().Wait(1);
+    ASSERT_NE(views().activeDialog(), &dialog);
+    views().activeDialog()->OnCloseButtonClick();
+    game().Wait(1);
+    ASSERT_EQ(views().activeDialog(), &dialog);
+    EXPECT_EQ(copies().size(), 1u);
+    EXPECT_FALSE(copy->node().GetComponent<Canvas>()->overrideSorting);
+
+    const int parked = AssetPoolManager::instance().GetPoolCount(copy->node().name());
+    dialog.OnCancelButtonClick();
+    game().Wait(1);
+    EXPECT_EQ(TopDialog(), "");
+    ASSERT_TRUE(copy) << "parked, not destroyed";
+    EXPECT_EQ(AssetPoolManager::instance().GetPoolCount(copy->node().name()), parked + 1);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(AdHocDialogsTest, CancellingThePigeonsDialogEndsItsVideoOffer) {
     OpenPigeonDialog("PigeonDouble");
     game().Tap("CancelButton");
     EXPECT_THAT(dismissed, ElementsAre("PigeonDouble"));
+}
+
+TEST_F(AdHocDialogsTest, LeavingAnOfferByCancelOrCloseEndsItAsEachDialogSays) {
+    workers().SetWorkerLevel("Bram", 1);
+    workers().SetWorkerCards("Bram", 400);
+    First<AdHocAdGameboardLocator>().Populate(Offer<AdHocVideoOfferConfig>("AdHocUpgradeCurrencyAd"));
+    First<AdHocTradeGameboardLocator>().Populate(Offer<AdHocTradeOfferConfig>("TradeWorkerCardsForWorkers"));
+    const auto video = [&] {
+        First<AdHocAdGameboardButton>().OnClick();
+        return Ref<BaseDialog>(Dialog<AdHocUpgradeCurrencyConfirmDialog>());
+    };
+    const auto trade = [&] {
+        First<AdHocTradeGameboardButton>().OnClick();
+        return Ref<BaseDialog>(Dialog<AdHocTradeConfirmDialog>());
+    };
+    const auto pigeon = [&] { return Ref<BaseDialog>(&OpenPigeonDialog("PigeonDouble")); };
+    struct Case {
+        std::function<Ref<BaseDialog>()> open;
+        bool cancel;
+        std::vector<std::string> dismissed;
+    };
+    const std::vector<Case> cases = {{video, true, {}},   {video, false, {"AdHocUpgradeCurrencyAd"}},
+                                     {trade, true, {}},   {trade, false, {"TradeWorkerCardsForWorkers"}},
+                                     {pigeon, false, {}}, {pigeon, true, {"PigeonDouble"}}};
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        dismissed.clear();
+        const Ref<BaseDialog> dialog = cases[i].open();
+        ASSERT_TRUE(dialog);
+        game().Wait(0.5);
+        auto* confirm = dynamic_cast<ConfirmDialog*>(dialog.get());
+        cases[i].cancel ? confirm->OnCancelButtonClick() : confirm->OnCloseButtonClick();
+        EXPECT_EQ(dismissed, cases[i].dismissed);
+        EXPECT_TRUE(dialog && dialog->closing()) << "it pops out";
+        game().Wait(1);
+        EXPECT_FALSE(dialog);
+    }
 }
 
 TEST_F(AdHocDialogsTest, ATradeIsPaidWhenAWorkerHasTheCardsToSpare) {

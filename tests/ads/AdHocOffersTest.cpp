@@ -110,6 +110,18 @@ TEST_F(AdHocOffersTest, AShownOfferIsRolledOnEachAdvanceAndMayGoBeforeItsPeriodE
     EXPECT_GT(offers().GetRemainingOfferTime("Often"), 0);
 }
 
+TEST_F(AdHocOffersTest, AtStartEachOfferIsAdvancedOnlyWhileTheFeaturesConditionsStillPass) {
+    // The feature runs until its first offer is active: the second offer is then left alone.
+    SetConfig(
+        "AdHocRewardConfig",
+        R"({"prereqs": [{"$type": "AdHocOfferPrerequisite", "name": "First", "state": "Inactive"}], "offers": [)" +
+            Video("First") + "," + Video("Second") + "]}");
+    Start();
+    EXPECT_TRUE(Active("First"));
+    EXPECT_FALSE(Active("Second"));
+    EXPECT_EQ(offers().GetAdHocOfferState("Second"), AdHocOfferState::Inactive);
+}
+
 TEST_F(AdHocOffersTest, TheTickAdvancesOneOfferASecondAfterASecondThatQueuesThemAll) {
     StartOffers(Video("First") + "," + Video("Second"));
     // The feature was off at start, so nothing was advanced.

@@ -7,6 +7,7 @@
 #include "ads/stackable/StackableAdsDialog.h"
 #include "ads/videos/RewardVideoManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "platform/ads/LocalAdOverlay.h"
 #include "playtest/autoplay/Finger.h"
 #include "production/boosts/AbilityManager.h"
@@ -72,6 +73,7 @@ TEST_F(SkipAdsRoadsTest, AWelcomeBackIsDoubledWithoutAVideo) {
     game().Away(2 * 3600);
     auto* welcome = WaitFor<WelcomeBackDialog>();
     ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->firstProductionMultiplierButton->text->text, "Claim") << "the button offers no video";
     ASSERT_TRUE(finger().Tap(welcome->firstProductionMultiplierButton));
     game().Wait(1);
     ASSERT_EQ(Front<WelcomeBackDialog>(), welcome);

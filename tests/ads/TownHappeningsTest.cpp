@@ -31,9 +31,11 @@ protected:
         SetConfig("AdHocRewardConfig", R"({"offers": []})");
     }
 
-    /// So many places of each kind.
+    /// So many places of each kind; a negative count leaves the kind without its container.
     void SetBoard(int pigs, int sheep, int fish, int wolves) {
         const auto places = [](const char* kind, int count, int y) {
+            if (count < 0)
+                return std::string();
             std::string children;
             // Every other place a little higher, so that the path zigzags.
             for (int number = 1; number <= count; ++number)
@@ -41,13 +43,17 @@ protected:
                                         number > 1 ? "," : "", kind, number, 100 * (number - 1), y + 40 * (number % 2));
             return fmt::format(R"({{"name": "{}Locators", "size": [0, 0], "children": [{}]}})", kind, children);
         };
+        std::string containers;
+        for (const std::string& container : {places("Pig", pigs, 0), places("Sheep", sheep, 300),
+                                             places("Fish", fish, 600), places("Wolf", wolves, 900)})
+            if (!container.empty())
+                containers += (containers.empty() ? "" : ",") + container;
         files["views/Gameboard_Animals.json"] = fmt::format(
             R"({{"template": "Gameboard_Default",
                  "overrides": {{"PigLocators": {{"name": "Pigs"}}, "SheepLocators": {{"name": "Sheep"}},
                                 "FishLocators": {{"name": "Fish"}}, "WolfLocators": {{"name": "Wolves"}}}},
-                 "children": [{}, {}, {}, {}]}})",
-            places("Pig", pigs, 0), places("Sheep", sheep, 300), places("Fish", fish, 600),
-            places("Wolf", wolves, 900));
+                 "children": [{}]}})",
+            containers);
     }
 
     void StartTown(int prestige, const std::vector<std::string>& plots = {"Sawmill", "Windmill", "Empty"}) {
@@ -154,6 +160,14 @@ TEST_F(TownHappeningsTest, AnAnimalWithNoPlaceOnTheBoardDoesNotComeAndIsNotCount
     SetBoard(8, 4, 0, 4);
     StartTown(3);
     EXPECT_FALSE(SpawnAnimal("Fish")) << "a fish needs a place to start";
+    SetBoard(-1, 4, -1, 4);
+    StartTown(3);
+    for (const char* kind : {"Pig", "Fish"}) {
+        EXPECT_FALSE(SpawnAnimal(kind)) << kind << ": a board without the kind's places";
+        EXPECT_EQ(manager().GetCount(kind), 0) << kind;
+    }
+    game().Step();
+    EXPECT_TRUE(game().scene().root().GetComponentsInChildren<Animal>().empty()) << "none left about";
     EXPECT_TRUE(Reports().empty());
 }
 
@@ -232,6 +246,11 @@ TEST_F(TownHappeningsTest, ATapIsHeardOnceAndTheAnimalThenLeaves) {
         SCOPED_TRACE(kind);
         Ref<Animal> animal = SpawnAnimal(kind, 0);
         ASSERT_TRUE(animal);
+        const auto unit = [](const Node& node) {
+            return (node.LocalToWorld({1, 0}) - node.LocalToWorld({0, 0})).length();
+        };
+        EXPECT_NEAR(4 * unit(*animal->flyUpAttachment), unit(*animal->node().parent()), 0.01)
+            << "the loot's texts, set four times larger there, as big as the board's others";
         int taps = 0;
         listener.Listen(animal->animalClickedEvent, [&taps](Animal&) { ++taps; });
         game().Wait(1.5);

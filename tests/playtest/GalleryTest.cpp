@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -49,6 +51,13 @@ TEST_F(GalleryTest, ReportsClippedTextOverlapsAndMissingKeys) {
     Draw("LoadingDialog");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("clipped text in Tight"), HasSubstr("missing key in Unknown"),
                                               HasSubstr("overlaps")));
+}
+
+TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {
+    EXPECT_TRUE(Draw("WelcomeBackDialog"));
+    std::ifstream file(pictures.path() / "WelcomeBackDialog.txt");
+    const std::string texts((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(texts, HasSubstr("Earnings x2\nWatch\n"));
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 
 #include "ads/adhoc/AdHocRewardManager.h"
 #include "ads/gacha/GachaBoxManager.h"
+#include "ads/offerwall/OfferWallManager.h"
+#include "ads/platform/AdPlatformManager.h"
+#include "ads/videos/RewardVideoManager.h"
+#include "framework/time/TimeManager.h"
 #include "meta/news/NewsManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/trophies/TrophyManager.h"
@@ -13,6 +17,7 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "tutorials/first_time/steps/FTUETutorialCompleteQuestStep.h"
+#include "ui/doobers/InteractableDoober.h"
 
 namespace {
 
@@ -71,11 +76,12 @@ std::set<std::string> AnnouncedByTheLaunch() {
 }
 
 /// What the play has just done that is worth quitting after.
-enum class Moment { None, Purchase, Prestige, LevelUp, Claim, Pull };
+enum class Moment { None, Purchase, Prestige, LevelUp, Claim, Pull, Video, Pigeon, Credit };
 
 std::string_view NameOf(Moment moment) {
-    constexpr std::array NAMES{"a while",           "a purchase",      "a prestige", "a worker's level-up",
-                               "a claim of a gift", "a gacha box pull"};
+    constexpr std::array NAMES{
+        "a while",          "a purchase",      "a prestige",          "a worker's level-up", "a claim of a gift",
+        "a gacha box pull", "a watched video", "a tap on the pigeon", "an offer wall credit"};
     return NAMES.at(static_cast<size_t>(moment));
 }
 
@@ -155,6 +161,12 @@ protected:
         watch.Listen(PrestigeManager::onPrestigeEvent, see(Moment::Prestige));
         watch.Listen(InboxManager::inboxItemClaimedEvent, see(Moment::Claim));
         watch.Listen(GachaBoxManager::gachaBoxPulledCallbacks, see(Moment::Pull));
+        watch.Listen(InteractableDoober::dooberClicked, [see](InteractableDoober&) { see(Moment::Pigeon)(); });
+        watch.Listen(InboxManager::inboxItemAddedEvent, [see](const auto& item, InboxType) {
+            if (std::ranges::find(item->tags, OfferWallManager::CREDIT_REWARD_TAG) != item->tags.end())
+                see(Moment::Credit)();
+        });
+        local().ads.answer = VideoAnswer::Watch;
         {
             Autoplayer player(game());
             for (int turn = 0; (turns-- > 0 && watch.seen == Moment::None) || !settled() || GiftUnread(); ++turn) {
@@ -164,6 +176,18 @@ protected:
                     ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "Premium", "amount": 3})");
                 if (turn % 20 == 9 && settled())
                     GachaBoxManager::instance().PullGachaBox(GachaBoxManager::instance().GetGachaBoxConfig("Crate"), 1);
+                if (turn % 40 == 14 && settled())
+                    RewardVideoManager::instance().TryDisplayRewardVideo("StackableAdVideoReward",
+                                                                         [see](const std::string&, bool watched) {
+                                                                             if (watched)
+                                                                                 see(Moment::Video)();
+                                                                         });
+                if (turn % 40 == 24 && settled()) {
+                    local().ads.AddCredit(Json::MakeObject({{"credits", 2}}));
+                    UserManager::instance().SetTimer(OfferWallManager::LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP,
+                                                     TimeManager::instance().GetServerTime());
+                    AdPlatformManager::instance().PollOfferWall();
+                }
                 player.TakeTurn();
             }
         }
@@ -213,6 +237,9 @@ TEST_F(QuitAndLaunchTest, AllThroughAPlayItChangesNothingButTimeStamps) {
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::LevelUp));
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Claim));
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Pull));
+    EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Video));
+    EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Pigeon));
+    EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Credit));
 }
 
 TEST_F(QuitAndLaunchTest, NorDoesItInAFullTown) {

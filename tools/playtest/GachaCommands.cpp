@@ -46,6 +46,10 @@ void Free(Playtest& game, const std::string& name) {
         game.out() << "free pull in " << wait << " s\n";
         return;
     }
+    if (gacha.GetPullsLeft(name) <= 0) {
+        game.out() << "no pull left\n";
+        return;
+    }
     game.out() << (gacha.TriggerFreePullAdFlow(box) ? "pulled at once\n" : "video asked for\n");
 }
 

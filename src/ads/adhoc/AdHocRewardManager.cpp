@@ -48,12 +48,12 @@ Routine AdHocRewardManager::Initialize() {
     m_adHocAdGameboardLocators.clear();
     m_adHocTradeGameboardLocators.clear();
     if (m_config) {
-        const bool enabled = PrerequisiteHelper::CheckPrerequisites(m_config->prereqs);
         for (const auto& offer : m_config->offers) {
             if (!offer || offer->name.empty())
                 continue;
             (*m_offerCache)[offer->name] = AdHocOfferState::Inactive;
-            if (enabled)
+            // Asked again for each offer: the conditions may name an offer that the one before has just activated.
+            if (PrerequisiteHelper::CheckPrerequisites(m_config->prereqs))
                 TryUpdateAdHocRewardState(offer->name);
         }
     }

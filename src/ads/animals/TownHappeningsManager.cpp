@@ -110,10 +110,10 @@ Animal* TownHappeningsManager::SpawnKind(const std::string& kind, std::shared_pt
 
     int* const count = CountFor(kind);
     const KindPlaces places = PlacesFor(*board, kind);
-    if (!count || !places.container)
+    if (!count)
         return animal;
-    // A board with too few places for this level has none for the animal either.
-    const int spawnIndex = animal->GetSpawnIndex(*places.locators);
+    // A board with too few places for this level, or none for the kind, has none for the animal either.
+    const int spawnIndex = places.container ? animal->GetSpawnIndex(*places.locators) : -1;
     if (spawnIndex < 0 || spawnIndex >= std::ssize(*places.locators)) {
         animal->node().Destroy();
         return nullptr;

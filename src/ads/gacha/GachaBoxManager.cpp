@@ -283,7 +283,7 @@ int GachaBoxManager::GetFreePullAdsCooldown(const std::string& gachaBoxName) con
 
 bool GachaBoxManager::CanTriggerFreePullAd(const GachaBoxConfig* gachaBoxConfig) const {
     if (!HasFreePullAd(gachaBoxConfig) || GetFreePullAdsCooldown(gachaBoxConfig->name) > 0 ||
-        !AdPlatformManager::IsRewardVideoAvailable())
+        GetPullsLeft(gachaBoxConfig->name) <= 0 || !AdPlatformManager::IsRewardVideoAvailable())
         return false;
     const auto single = GetSingleCostForPullAmount(gachaBoxConfig, FREE_PULL_AMOUNT);
     return single && (gachaBoxConfig->adPullIsFree || single->Check(1));

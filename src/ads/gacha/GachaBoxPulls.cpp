@@ -280,6 +280,9 @@ bool GachaBoxManager::TriggerFreePullAdFlow(const std::shared_ptr<GachaBoxConfig
         Log::Warning("{}: Unable to trigger free pull ad flow, gacha box config is null.", className());
         return false;
     }
+    // An emptied box has nothing to give for the video, so none is shown.
+    if (GetPullsLeft(boxConfig->name) <= 0)
+        return false;
     if (SubscriptionManager::instance().IsSubscriptionInGroupActive(SKIP_ADS_GROUP)) {
         RewardVideoManager::instance().GrantVideoRewards(AD_VIDEO_NAME);
         ProcessFreePullAdBonus(boxConfig, boxItemCells);
@@ -307,8 +310,11 @@ void GachaBoxManager::ProcessFreePullAdBonus(const std::shared_ptr<GachaBoxConfi
         Log::Warning("{}: Unable to process free pull ad bonus, box model is null.", className());
         return;
     }
+    // The cooldown starts only for a pull that was made.
+    const int before = model->lastFreePullAdViewedTimestamp;
     model->lastFreePullAdViewedTimestamp = TimeManager::instance().GetServerTime();
-    PullGachaBox(boxConfig, FREE_PULL_AMOUNT, boxConfig->adPullIsFree, true, {}, false);
+    if (PullGachaBox(boxConfig, FREE_PULL_AMOUNT, boxConfig->adPullIsFree, true, {}, false) <= 0)
+        model->lastFreePullAdViewedTimestamp = before;
 }
 
 Rewards GachaBoxManager::SyncGachaBoxAndDisplayRewardsDialog(const std::shared_ptr<IReward>& gachaBoxRewardToSync) {

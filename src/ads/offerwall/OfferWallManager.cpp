@@ -6,6 +6,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
 #include "framework/util/TimeHelper.h"
 #include "rewards/InboxReward.h"
@@ -13,12 +14,14 @@
 #include "rewards/RewardHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/backend/PlayFabManager.h"
+#include "services/session/SessionManager.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -38,29 +41,68 @@ void DisplayAlert(const char* messageKey, bool hideCurrentDialog) {
         texts.GetText("AlertMessage_OfferWallTitle"), texts.GetText(messageKey), [] {}, hideCurrentDialog, true);
 }
 
-/// The count a credit carries: a whole number from 1 to the largest int, or its decimal text. None for anything else.
+/// The count a credit carries: a whole number up to the largest int, or its decimal text. 0 for one that carries
+/// none (no "credits", or a count not above 0); none for one that cannot be read.
 std::optional<int> ReadCredits(const Json& credit) {
-    const Json& credits = credit["credits"];
+    const Json* credits = credit.Find("credits");
+    if (!credits)
+        return 0;
     std::int64_t count = 0;
-    if (credits.isInteger()) {
-        count = credits.AsInt64();
-    } else if (credits.isNumber()) {
-        const double value = credits.AsDouble();
-        if (!(value >= 1 && value <= UNLIMITED) || value != std::floor(value))
+    if (credits->isInteger()) {
+        count = credits->AsInt64();
+    } else if (credits->isNumber()) {
+        const double value = credits->AsDouble();
+        if (value <= 0)
+            return 0;
+        if (value > UNLIMITED || value != std::floor(value))
             return std::nullopt;
         count = static_cast<std::int64_t>(value);
-    } else if (credits.isString()) {
+    } else if (credits->isString()) {
         // Some services send the count as its decimal text.
-        const std::string& text = credits.AsString();
+        const std::string& text = credits->AsString();
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
         if (text.empty() || error != std::errc() || end != text.data() + text.size())
             return std::nullopt;
     } else {
         return std::nullopt;
     }
-    if (count < 1 || count > UNLIMITED)
+    if (count > UNLIMITED)
         return std::nullopt;
-    return static_cast<int>(count);
+    return static_cast<int>(std::max<std::int64_t>(count, 0));
+}
+
+/// The credits that no save is known to hold yet: [{"serial": n, "credits": c}, ...], oldest first.
+Json ReadUnsavedCredits() {
+    const std::string text = PlayerPrefsHelper::GetString(OfferWallManager::UNSAVED_CREDITS_KEY);
+    if (text.empty())
+        return Json::MakeArray();
+    try {
+        Json credits = Json::Parse(text);
+        if (credits.isArray())
+            return credits;
+    } catch (const JsonError& error) {
+        Log::Error("The offer wall's unsaved credits cannot be read: {}", error.what());
+    }
+    return Json::MakeArray();
+}
+
+void WriteUnsavedCredits(const Json& credits) {
+    PlayerPrefsHelper::SetString(OfferWallManager::UNSAVED_CREDITS_KEY, credits.items().empty() ? "" : credits.Dump(),
+                                 false);
+    PlayerPrefsHelper::Save();
+}
+
+int PostedSerial() {
+    return UserManager::instance().GetCounter(OfferWallManager::POSTED_CREDITS_COUNTER, GameMode::Default);
+}
+
+/// Drops the credits numbered up to `serial`, which a save now holds.
+void ForgetCreditsUpTo(int serial) {
+    Json credits = ReadUnsavedCredits();
+    const auto before = credits.items().size();
+    std::erase_if(credits.items(), [serial](const Json& credit) { return credit["serial"].IntOr(0) <= serial; });
+    if (credits.items().size() != before)
+        WriteUnsavedCredits(credits);
 }
 
 } // namespace
@@ -89,6 +131,7 @@ Routine OfferWallManager::Initialize() {
 }
 
 Routine OfferWallManager::Reset(bool initialize) {
+    m_unsavedCreditsPosted = false;
     co_await Reinitialize(initialize);
 }
 
@@ -149,7 +192,12 @@ const Prerequisites* OfferWallManager::GetPromoPrerequisites() const {
 // Polling
 
 void OfferWallManager::OnUpdate() {
-    if (m_initialized && GameManager::IsReady() && IsEnabled())
+    if (!m_initialized || !GameManager::IsReady())
+        return;
+    // Once the loaded save is the one that plays on.
+    if (!std::exchange(m_unsavedCreditsPosted, true))
+        PostUnsavedCredits();
+    if (IsEnabled())
         PollOfferWallForCredits();
 }
 
@@ -175,20 +223,49 @@ void OfferWallManager::ProcessOfferWallCredits() {
 }
 
 void OfferWallManager::ProcessOfferWallCredit(const Json& credit) {
-    // The dictionary is all that says what was earned, so one that holds no count grants nothing.
+    // The dictionary is all that says what was earned: one that earned nothing is dropped, and one whose count
+    // cannot be read is a fault of the service that grants nothing.
     const std::optional<int> credits = ReadCredits(credit);
     if (!credits)
         return Log::Error("Refused an offer wall credit that holds no count of credits: {}", credit.Dump());
+    if (*credits <= 0)
+        return;
 
+    // Kept on the device before anything else, so that a process that dies before the save still has it.
+    Json unsaved = ReadUnsavedCredits();
+    int serial = PostedSerial();
+    for (const Json& kept : unsaved.items())
+        serial = std::max(serial, kept["serial"].IntOr(0));
+    ++serial;
+    unsaved.Add(Json::MakeObject({{"serial", serial}, {"credits", *credits}}));
+    WriteUnsavedCredits(unsaved);
+    PostCredit(serial, *credits, true);
+}
+
+void OfferWallManager::PostCredit(int serial, int credits, bool showMessage) {
     Vazorodo::EconomyAnalyticsEvent economyEvent("OfferWall");
     auto inboxReward = std::make_shared<InboxReward>();
-    inboxReward->reward = std::make_shared<ResourceReward>(CREDIT_RESOURCE, static_cast<double>(*credits));
+    inboxReward->reward = std::make_shared<ResourceReward>(CREDIT_RESOURCE, static_cast<double>(credits));
     inboxReward->tags = {CREDIT_REWARD_TAG};
     const Rewards rewards = {inboxReward};
-    RewardHelper::ApplyRewards(rewards, 1, true, nullptr, 0);
+    RewardHelper::ApplyRewards(rewards, 1, showMessage, nullptr, 0);
+    // In the same save as the item, so that the next launch knows it posted.
+    UserManager::instance().SetCounter(POSTED_CREDITS_COUNTER, serial, GameMode::Default);
+    SessionManager::instance().SaveUser([serial] { ForgetCreditsUpTo(serial); });
     Vazorodo::AnalyticsHelper::TrackEvent(economyEvent);
     PlayFabManager::instance().WritePlayerEvent(
         "player_credited_offerwall", Json::MakeObject({{"Rewards", ToJson(rewards, JsonUtil::ASSEMBLY_SUFFIX)}}));
+}
+
+void OfferWallManager::PostUnsavedCredits() {
+    if (!UserManager::instance().GetUser(GameMode::Default))
+        return;
+    const int posted = PostedSerial();
+    ForgetCreditsUpTo(posted);
+    const Json unsaved = ReadUnsavedCredits();
+    for (const Json& kept : unsaved.items())
+        if (const int serial = kept["serial"].IntOr(0); serial > posted && kept["credits"].IntOr(0) > 0)
+            PostCredit(serial, kept["credits"].IntOr(0), false);
 }
 
 // The adapter's events

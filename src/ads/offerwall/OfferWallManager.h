@@ -15,6 +15,11 @@ public:
     /// The tag of the inbox items that credits post.
     static constexpr const char* CREDIT_REWARD_TAG = "OfferWallCreditReward";
     static constexpr const char* CREDIT_RESOURCE = "Premium";
+    /// The service sends a credit once, and a save takes a while: until one holds it, the device's preferences keep
+    /// each credit under this key, numbered, and the next launch posts those that the save lacks.
+    static constexpr const char* UNSAVED_CREDITS_KEY = "OfferWallCreditsUnsaved";
+    /// The user counter of the main save: the number of the last credit posted to its inbox.
+    static constexpr const char* POSTED_CREDITS_COUNTER = "offerWallCreditsPosted";
 
     Routine PreInitialize();
     Routine Initialize();
@@ -43,8 +48,8 @@ public:
 
     /// Every credit the ad service has queued, oldest first.
     void ProcessOfferWallCredits();
-    /// Posts one credit to the inbox as "Premium". One whose "credits" is missing, not a count, too large or not
-    /// above 0 is refused with an error and grants nothing.
+    /// Posts one credit to the inbox as "Premium". One whose "credits" is missing or not above 0 is dropped; one
+    /// whose "credits" is not a whole count or too large is refused with an error. Neither grants anything.
     void ProcessOfferWallCredit(const Json& credit);
 
     int failedAlertsDisplayed() const { return m_failedAlertsDisplayed; }
@@ -53,6 +58,10 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void PollOfferWallForCredits();
+    /// Adds the credit's inbox item, numbered `serial`, and asks for the save that then lets the preferences forget it.
+    void PostCredit(int serial, int credits, bool showMessage);
+    /// Posts the credits that the preferences keep and the save lacks, oldest first.
+    void PostUnsavedCredits();
     bool CanDisplayFailedAlert();
 
     void OfferWallOpened();
@@ -64,4 +73,5 @@ private:
     std::shared_ptr<OfferWallConfig> m_config;
     int m_lastOfferWallPoll = 0;
     int m_failedAlertsDisplayed = 0;
+    bool m_unsavedCreditsPosted = false;
 };

@@ -30,9 +30,11 @@ bool IdleManager::TryDisplayWelcomeBackDialog(const ResourceAmounts& resourcesGa
     auto options = std::make_shared<WelcomeBackDialog::Options>();
     options->offlineTime = offlineTime;
     options->resourcesEarned = resourcesGained;
-    options->video.text = LocalizationManager::instance().GetText("WatchAd");
-    options->video.iconSprite = SpriteManager::instance().LoadPrefixedSprite(
-        "ButtonIcon_", WelcomeBackOffers::SkipsAds() ? "SkipAd" : "WatchAd");
+    // A subscriber is offered the doubling without a video, and the button says so.
+    const bool skipsAds = WelcomeBackOffers::SkipsAds();
+    options->video.text = LocalizationManager::instance().GetText(skipsAds ? "ConfirmMessage_SkipAd" : "WatchAd");
+    options->video.iconSprite =
+        SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", skipsAds ? "SkipAd" : "WatchAd");
     options->video.callback = options->paid.callback = multiply;
     options->closeButtonCallback = Guard(&IdleManager::OnProcessOfflineComplete);
     return DialogHelper::DisplayWelcomeBackDialog(options, false) != nullptr;

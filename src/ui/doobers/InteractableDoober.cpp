@@ -115,6 +115,8 @@ void InteractableDoober::AssetPoolAwake() {
 
 void InteractableDoober::AssetPoolRelease() {
     Doober::AssetPoolRelease();
-    // The flight is over: whatever was timed for it is now void.
+    // The flight is over: whatever was timed for it is now void, the fade of its picture too.
     ++m_flight;
+    if (skeletonGraphic)
+        Tween::CancelAll(skeletonGraphic->node());
 }

@@ -157,6 +157,23 @@ TEST_F(GachaBoxStateTest, TheFreePullIsMadeOnlyWhenItsVideoIsWatched) {
     }));
 }
 
+TEST_F(GachaBoxStateTest, AnEmptiedBoxOffersNoFreePullAndShowsNoVideoForIt) {
+    StartBoxes();
+    const auto box = Box("Mixed");
+    const int all = gacha().GetPullsLeft("Mixed");
+    ASSERT_EQ(gacha().PullGachaBox(box, all), all);
+    ASSERT_EQ(gacha().GetPullsLeft("Mixed"), 0);
+    EXPECT_FALSE(gacha().CanTriggerFreePullAd(box.get()));
+
+    local().ads.answer = VideoAnswer::Watch;
+    EXPECT_FALSE(gacha().TriggerFreePullAdFlow(box));
+    game().Wait(2);
+    EXPECT_THAT(local().ads.shown(), IsEmpty());
+    gacha().ProcessFreePullAdBonus(box);
+    EXPECT_EQ(gacha().GetGachaBox("Mixed")->lastFreePullAdViewedTimestamp, 0) << "no pull, so no cooldown";
+    EXPECT_LE(gacha().GetFreePullAdsCooldown("Mixed"), 0);
+}
+
 } // namespace
 
 namespace {

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "ads/offerwall/OfferWallManager.h"
 #include "ads/platform/AdPlatformManager.h"
+#include "engine/render/Bitmap.h"
 #include "framework/time/TimeManager.h"
 #include "rewards/ResourceReward.h"
 #include "services/inbox/InboxManager.h"
@@ -102,6 +105,11 @@ TEST_F(OfferWallTest, OpeningTheWallStartsTheWindowAndItOutlastsARestart) {
     game().Wait(1);
     EXPECT_EQ(UserManager::instance().GetTimer(OfferWallManager::LAST_OFFERWALL_ENGAGEMENT_TIMESTAMP), openedAt);
     EXPECT_FALSE(ViewManager::instance().IsMainCameraActive()) << "the wall covers the game";
+    // and is drawn in its place: the middle row of the screen crosses its panel, not only the bare background.
+    const Bitmap picture = game().Picture();
+    const std::span<uint32_t> middle = picture.Row(picture.height() / 2);
+    EXPECT_TRUE(std::ranges::any_of(middle, [&](uint32_t pixel) { return pixel != middle.front(); }))
+        << "the wall is not drawn while the game's camera is off";
     EXPECT_THAT(AnalyticsEvents("nav_actions"), Contains(Truly([](const Json& event) {
                     return event["origin"].StringOr() == "ShopDialog" &&
                            event["nav_element_name"].StringOr() == "Offerwall";
@@ -137,24 +145,53 @@ TEST_F(OfferWallTest, ACreditReachesTheInboxOnceAsPremiumAndOutlastsAKill) {
         << "neither lost nor granted again";
 }
 
-TEST_F(OfferWallTest, ACreditThatCannotBeReadIsRefusedWithAnErrorAndGrantsNothing) {
+TEST_F(OfferWallTest, ACreditOutlastsAKillBeforeItsSaveAndIsPostedOnceAgain) {
     Start();
-    const Json bad[] = {
-        Json(),
-        Json::MakeObject(),
-        Json::MakeObject({{"credits", 0}}),
-        Json::MakeObject({{"credits", -5}}),
+    local().ads.AddCredit(Json::MakeObject({{"credits", 25}}));
+    EngagedAgo(1);
+    ASSERT_TRUE(game().WaitUntil([] { return !Inbox().empty(); }));
+    Kill(); // before the save, which the service's one sending cannot wait for
+    Launch();
+    game().Step(2);
+    EXPECT_THAT(Inbox(), ElementsAre("25 Premium OfferWallCreditReward"));
+
+    Kill(); // and again before the save of the posting
+    Launch();
+    game().Wait(3);
+    EXPECT_THAT(Inbox(), ElementsAre("25 Premium OfferWallCreditReward"));
+    Kill();
+    Launch();
+    game().Wait(3);
+    EXPECT_THAT(Inbox(), ElementsAre("25 Premium OfferWallCreditReward")) << "once saved, not posted again";
+}
+
+TEST_F(OfferWallTest, ACreditThatCannotBeReadIsRefusedWithAnErrorAndOneWithNoCountIsDropped) {
+    Start();
+    const Json unreadable[] = {
         Json::MakeObject({{"credits", "ten"}}),
         Json::MakeObject({{"credits", std::int64_t(1) << 32}}),
         Json::MakeObject({{"credits", 2.5}}),
         Json::MakeObject({{"credits", true}}),
     };
-    for (const Json& credit : bad) {
+    const Json empty[] = {
+        Json(),
+        Json::MakeObject(),
+        Json::MakeObject({{"credits", 0}}),
+        Json::MakeObject({{"credits", -5}}),
+        Json::MakeObject({{"credits", "-5"}}),
+    };
+    for (const Json& credit : unreadable) {
         wall().ProcessOfferWallCredit(credit);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Refused an offer wall credit"))) << credit.Dump();
     }
+    for (const Json& credit : empty) {
+        wall().ProcessOfferWallCredit(credit);
+        EXPECT_THAT(log.TakeErrors(), IsEmpty()) << credit.Dump() << " earns nothing, and that is no fault";
+    }
     // Sent by the service: one without a count above 0 is dropped on its way in, one that cannot be read is refused.
-    for (const Json& credit : bad)
+    for (const Json& credit : unreadable)
+        local().ads.AddCredit(credit);
+    for (const Json& credit : empty)
         local().ads.AddCredit(credit);
     EngagedAgo(1);
     game().Wait(32);

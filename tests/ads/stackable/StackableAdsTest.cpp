@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "production/boosts/AbilityManager.h"
+#include "production/investments/InvestmentManager.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
@@ -135,6 +136,43 @@ TEST_F(StackableAdsTest, WithoutAnAbilityRewardNothingOpens) {
         "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 1}]}]})");
     Launch();
     EXPECT_EQ(DialogHelper::DisplayStackableAdsDialog(false, true), nullptr);
+}
+
+/// The shipped bonus, on the late save's running town.
+class ShippedStackableAdsTest : public GameTest {
+protected:
+    ShippedStackableAdsTest() { options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json"; }
+};
+
+// Each view doubles the speed of every investment for an hour, and four views fill it.
+TEST_F(ShippedStackableAdsTest, EachViewDoublesInvestmentSpeedForAnHourUntilFourHoursAreFull) {
+    Launch();
+    InvestmentManager& investments = InvestmentManager::instance();
+    const std::vector<std::string> running = investments.GetActiveInvestmentNames();
+    ASSERT_FALSE(running.empty());
+    const auto speeds = [&] {
+        std::vector<double> all;
+        for (const std::string& name : running)
+            all.push_back(investments.GetInvestmentCurrentProductionSpeed(name));
+        return all;
+    };
+    const std::vector<double> before = speeds();
+    ASSERT_GT(before.front(), 0);
+
+    AbilityManager& abilities = AbilityManager::instance();
+    for (int view = 1; view <= 4; ++view)
+        RewardVideoManager::instance().GrantVideoRewards(StackableAdsDialog::AD_VIDEO_NAME);
+    game().Wait(1);
+    EXPECT_NEAR(abilities.GetDurationRemaining(BONUS), 4 * 3600, 5);
+    EXPECT_EQ(abilities.GetRemainingActivations(BONUS, 3600), 0);
+    const std::vector<double> boosted = speeds();
+    for (size_t index = 0; index < running.size(); ++index)
+        EXPECT_DOUBLE_EQ(boosted[index], 2 * before[index]) << running[index] << ": doubled once, however many views";
+
+    game().Away(4 * 3600 + 10);
+    game().Wait(1);
+    EXPECT_EQ(abilities.GetDurationRemaining(BONUS), 0);
+    EXPECT_EQ(speeds(), before) << "and back once it has run out";
 }
 
 } // namespace

@@ -101,6 +101,20 @@ TEST_F(FlyoverDooberTest, APooledBirdFliesAgainAsNew) {
     EXPECT_FALSE(again.node().FindChild("Body")->GetComponent<Animator>()->GetBool("clicked"));
 }
 
+TEST_F(FlyoverDooberTest, AFadeStillToComeWhenABirdLandsLeavesTheBirdThatTakesItsIconAlone) {
+    const Ref<InteractableDoober> first = &Fly();
+    game().Wait(3.5);
+    first->OnClick();
+    // It lands at 4.2 s, before this fade has begun.
+    first->FadeDooberTo(0, 1, 1);
+    game().Wait(1);
+    ASSERT_TRUE(Birds().empty());
+    const Ref<InteractableDoober> second = &Fly();
+    ASSERT_EQ(second.get(), first.get());
+    game().Wait(2);
+    EXPECT_FLOAT_EQ(second->skeletonGraphic->color.a, 0.8f);
+}
+
 TEST_F(FlyoverDooberTest, OnlyFlyoverBatchesEndAsFlyovers) {
     Template::Find("Nest").Instantiate(&views().canvasPanel()->node());
     views().AddDoobers({"Seeds", nullptr, 2});

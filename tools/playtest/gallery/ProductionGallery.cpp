@@ -18,13 +18,13 @@ ResourceAmounts Points(double amount) {
     return {{ResourceName::POINTS, amount}};
 }
 
-/// Past the helper, which refuses during the first tutorials; the video's button is dressed as the game dresses it.
+/// Past the helper, which refuses during the first tutorials; the video's button as an absence offers it.
 void Welcome(double earned) {
     auto options = std::make_shared<WelcomeBackDialog::Options>(WelcomeBackDialog::Options{
         .offlineTime = TIME_AWAY, .resourcesEarned = Points(earned), .closeButtonVisible = true});
     options->video.text = LocalizationManager::instance().GetText("WatchAd");
     options->video.iconSprite = SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", "WatchAd");
-    DialogHelper::Display<WelcomeBackDialog>(false, options);
+    DialogHelper::Display<WelcomeBackDialog>(false, std::move(options));
 }
 
 const GalleryEntry WELCOME("WelcomeBackDialog", [](Playtest&) { Welcome(EARNED); });
