@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "ads/adhoc/AdHocOfferPrerequisite.h"
 #include "ads/adhoc/AdHocRewardManager.h"
 #include "framework/time/TimeManager.h"
@@ -176,18 +178,26 @@ TEST_F(AdHocOffersTest, TheOfferStateConditionComparesTheCachedState) {
     EXPECT_THAT(log.TakeWarnings(), ElementsAre(HasSubstr("name")));
 }
 
-TEST_F(AdHocOffersTest, TheExchangePriceFollowsItsCurveRoundingHalvesToEvenAndIsClampedAtItsEnd) {
+TEST_F(AdHocOffersTest, TheExchangePriceFollowsItsCurveRoundingHalvesToEvenAndIsClampedAtItsEndAndToAWholeNumber) {
     const auto exchange = [](const std::string& name, const std::string& points) {
         return R"({"$type": "AdHocExchangeOfferConfig", "name": ")" + name +
                R"(", "resource": "Premium", "bonusMultiplier": 3, "segments": )" + points + "}";
     };
     StartOffers(exchange("Hour", "[[0, 10], [3600, 100]]") + "," + exchange("Short", "[[0, 10], [4, 12]]") + "," +
-                exchange("Point", "[[0, 10]]") + "," + exchange("Idle", "[[0, 10], [4, 12]]"));
-    for (const std::string name : {"Hour", "Short", "Point"})
+                exchange("Point", "[[0, 10]]") + "," + exchange("Idle", "[[0, 10], [4, 12]]") + "," +
+                exchange("Huge", "[[0, 1e12], [10, -1e12]]"));
+    for (const std::string name : {"Hour", "Short", "Point", "Huge"})
         offers().TryUpdateAdHocRewardState(name);
-    const std::vector<std::tuple<std::string, int, int>> cases = {
-        {"Hour", 1800, 55}, {"Hour", 7200, 100}, {"Hour", 0, 10}, {"Short", 1, 10},
-        {"Short", 3, 12},   {"Point", 100, 0},   {"Idle", 1, 0},  {"Unknown", 1, 0}};
+    const std::vector<std::tuple<std::string, int, int>> cases = {{"Hour", 1800, 55},
+                                                                  {"Hour", 7200, 100},
+                                                                  {"Hour", 0, 10},
+                                                                  {"Short", 1, 10},
+                                                                  {"Short", 3, 12},
+                                                                  {"Point", 100, 0},
+                                                                  {"Idle", 1, 0},
+                                                                  {"Unknown", 1, 0},
+                                                                  {"Huge", 0, std::numeric_limits<int>::max()},
+                                                                  {"Huge", 10, std::numeric_limits<int>::min()}};
     for (const auto& [name, x, price] : cases)
         EXPECT_EQ(offers().GetInterpolatedExchangeAmount(name, x), price) << name << " at " << x;
     EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("must contain at least 2 values")));

@@ -1,5 +1,7 @@
 #include "ads/adhoc/AdHocRewardManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "ads/adhoc/config/AdHocExchangeOfferConfig.h"
@@ -240,7 +242,10 @@ int AdHocRewardManager::GetInterpolatedExchangeAmount(const std::string& name, i
     // Without a segment there is no price to read; the offer is then free of charge.
     if (curve.GetSegments().empty())
         return 0;
-    return static_cast<int>(std::nearbyint(curve.InterpolateAndClampMaxX(static_cast<float>(x))));
+    // A price beyond a whole number of the resource is held at the largest one.
+    const double price = std::nearbyint(curve.InterpolateAndClampMaxX(static_cast<float>(x)));
+    return static_cast<int>(
+        std::clamp<double>(price, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The tick
