@@ -19,4 +19,8 @@ bool MapNavigationButton::CanSelect() const {
 
 void MapNavigationButton::Select() {
     BaseNavigationButton::Select();
+    ViewManager::instance().LoadScreen<WorldMapScreen>([](BaseScreen& screen) {
+        if (auto* map = dynamic_cast<WorldMapScreen*>(&screen))
+            map->Refresh();
+    });
 }

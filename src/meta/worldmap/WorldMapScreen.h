@@ -74,6 +74,7 @@ public:
 
 private:
     Routine RefreshRoutine();
+    Routine RefreshSteps();
     void MakeVectorLine();
     Routine FadeOut();
 
