@@ -135,6 +135,19 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
         return;
     cairo_t* context = m_context.get();
     const Rect tile{0, -width / 2, tileLength, width};
+    const SavedState outer(context);
+    // The strip's outline is the one smooth edge; inside it the pieces are cut without smoothing, so that two
+    // neighbours share their seam exactly and leave no faint line between them.
+    std::vector<Vec2> outline;
+    outline.reserve(pieces.size() * 2 + 2);
+    outline.push_back(pieces.front().start + pieces.front().startOffset);
+    for (const StripPiece& piece : pieces)
+        outline.push_back(piece.end + piece.endOffset);
+    outline.push_back(pieces.back().end - pieces.back().endOffset);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        outline.push_back(piece->start - piece->startOffset);
+    Trace(outline, m_toPixels, false);
+    cairo_clip(context);
     for (const StripPiece& piece : pieces) {
         const Vec2 along = piece.end - piece.start;
         const float length = along.length();
@@ -155,8 +168,10 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
         frame.yAxis = {-direction.y, direction.x};
         frame.origin = piece.start - direction * std::fmod(piece.startDistance, tileLength);
         const SavedState saved(context);
+        cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
         Trace(quad, m_toPixels, false);
         cairo_clip(context);
+        cairo_set_antialias(context, CAIRO_ANTIALIAS_DEFAULT);
         EnterBitmapSpace(bitmap, tile, m_toPixels * frame, false);
         cairo_set_source_surface(context, bitmap.surface(), 0, 0);
         cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);

@@ -93,8 +93,9 @@ void WorldMapNode::SetLocked(bool locked) {
     SetActive(progressBarContainer.get(), !locked, true);
     SetColor(iconImage, locked ? lockedIconColor : unlockedIconColor);
     if (locked && m_cell && m_cell->data && !m_cell->data->previousCellName.empty())
-        SetText(progresssBarText, LocalizationManager::instance().GetPrefixedText(
-                                      CELL_TEXT_PREFIX, "Locked", {{"previousCell", CellName(m_cell->data->previousCellName)}}));
+        SetText(progresssBarText,
+                LocalizationManager::instance().GetPrefixedText(
+                    CELL_TEXT_PREFIX, "Locked", {{"previousCell", CellName(m_cell->data->previousCellName)}}));
 }
 
 void WorldMapNode::SetComplete(bool complete) {

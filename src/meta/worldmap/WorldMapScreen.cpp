@@ -153,7 +153,7 @@ Routine WorldMapScreen::RefreshSteps() {
 WorldMapCell* WorldMapScreen::GetMapCellForPrestigeLevel(int prestige) const {
     const auto found = m_worldMapCellNameByPrestigeLevel.find(prestige);
     return found != m_worldMapCellNameByPrestigeLevel.end() && cellLayout ? cellLayout->GetCell(found->second)
-                                                                           : nullptr;
+                                                                          : nullptr;
 }
 
 int WorldMapScreen::GetFurthestPrestigeLevel(int defaultLevel) const {
@@ -248,7 +248,8 @@ void WorldMapScreen::MakeVectorLine() {
 
 void WorldMapScreen::DrawLines() {
     if (!s_endCapsDefined) {
-        VectorLine::SetEndCap(DOTTED_END_CAP_NAME, {.mirrored = true, .lineTexture = lineTexture, .capTexture = capTexture});
+        VectorLine::SetEndCap(DOTTED_END_CAP_NAME,
+                              {.mirrored = true, .lineTexture = lineTexture, .capTexture = capTexture});
         VectorLine::SetEndCap(SOLID_END_CAP_NAME,
                               {.mirrored = true, .lineTexture = solidLineTexture, .capTexture = capTexture});
         s_endCapsDefined = true;
