@@ -20,7 +20,7 @@ bool HomebaseNavigationButton::CanSelect() const {
 
 void HomebaseNavigationButton::Populate(NavigationBar& bar) {
     BaseNavigationButton::Populate(bar);
-    const auto& config = HomebaseManager::instance().config;
+    const auto& config = HomebaseManager::instance().GetConfig();
     if (!config)
         return;
     if (const auto disabled = PrerequisiteHelper::GetPrerequisite<DisabledPrerequisite>(config->prereqs))

@@ -68,7 +68,7 @@ Routine HomebaseScreen::Populate() {
     if (homebaseTopPanel)
         homebaseTopPanel->Populate();
     HideUI();
-    if (HomebaseManager::instance().config)
+    if (HomebaseManager::instance().GetConfig())
         for (const Ref<HomebaseSlot>& slot : m_homebaseSlots) {
             if (!slot)
                 continue;

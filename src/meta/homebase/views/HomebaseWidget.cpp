@@ -20,7 +20,7 @@
 #include "state/resources/ResourceManager.h"
 #include "tutorials/first_time/steps/FTUETutorialHomebaseStep.h"
 
-DESCRIBE(HomebaseWidget, Component, homebaseScreen, homebaseCellPrefab, currentSlotId, currentItemId,
+DESCRIBE(HomebaseWidget, BaseBehaviour, homebaseScreen, homebaseCellPrefab, currentSlotId, currentItemId,
          homebaseHorizontalScroll, homebaseWidgetLayout, titleText, selectButton, closeButton, tutorialPointerTarget,
          lockContainer, unlockButton, lockReachText, lockLevelText, scrollBackgrond, backgroundNormalColor,
          backgroundLockedColor, selectNormalColor, selectLockedColor, buttonAmountCell, OnClick);
@@ -69,8 +69,13 @@ void HomebaseWidget::PopulateItemsOnWidget(const std::string& slotId) {
             m_cellDatas.push_back(std::move(data));
         }
     if (homebaseWidgetLayout) {
-        // Owned items first; a stable sort keeps the configuration's order within each group.
-        std::ranges::stable_sort(m_cellDatas, [](const auto& a, const auto& b) { return SortByAcquired(*a, *b) < 0; });
+        // Owned items first, each group in the configuration's order.
+        std::vector<std::shared_ptr<HomebaseCellData>> sorted;
+        for (const bool owned : {true, false})
+            for (const auto& data : m_cellDatas)
+                if (data->isAdquired == owned)
+                    sorted.push_back(data);
+        m_cellDatas = std::move(sorted);
         homebaseWidgetLayout->PopulateCells(m_cellDatas, false);
     }
     currentItemId = manager.GetItemPlacedOnSlot(slotId);
