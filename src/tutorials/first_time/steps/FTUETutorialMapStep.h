@@ -4,7 +4,6 @@
 
 class BaseScreen;
 class GameboardBottomPanel;
-class WorldMapScreen;
 
 class FTUETutorialMapStepConfig : public FTUETutorialStepConfig {
 public:
@@ -18,12 +17,29 @@ public:
 /// at its last message, which waits for the walk to end (or for the map to say there was none).
 class FTUETutorialMapStep : public FTUETutorialStep {
 public:
+    /// What the step needs of the world map's screen, which the map provides (it lies in a later folder).
+    class Views {
+    public:
+        virtual ~Views() = default;
+        virtual bool IsMapScreen(const BaseScreen& screen) const = 0;
+        /// The step hears the end of each walk of the player's marker, until either dies.
+        virtual void JoinAnimationComplete(BaseScreen& map, FTUETutorialMapStep& step) const = 0;
+        /// Whether the refresh that follows the screen's load will walk the marker: the player rose since the map's
+        /// last visit, and the map has a cell for the level it last showed, an active cell and a marker.
+        virtual bool WillWalkMarker(const BaseScreen& map) const = 0;
+        /// Shows the reward buttons of each cell's node where claimable holds and the cell can claim; hides them
+        /// otherwise.
+        virtual void SetCellsClaimable(BaseScreen& map, bool claimable) const = 0;
+    };
+    /// Set by the map; none leaves the step speaking all but its last message.
+    static inline const Views* views = nullptr;
+
     Routine Initialize() override;
     void CompleteCurrentStep() override;
     std::string GetCanvasSortingString() const override;
 
     void OnScreenLoaded(BaseScreen& screen);
-    void OnMapScreenAnimationComplete(WorldMapScreen& screen);
+    void OnMapScreenAnimationComplete(BaseScreen& screen);
     /// Shows each cell's reward buttons where claimable holds and the cell can claim; hides them otherwise.
     void SetMapCellsClaimable(bool claimable);
     GameboardBottomPanel* GetNavigationBar() const;
@@ -41,6 +57,6 @@ protected:
 private:
     mutable Ref<GameboardBottomPanel> m_bottomPanel;
     mutable bool m_viewingMap = false;
-    Ref<WorldMapScreen> m_mapScreen;
+    Ref<BaseScreen> m_mapScreen;
     bool m_hasFinishedAnimation = false;
 };

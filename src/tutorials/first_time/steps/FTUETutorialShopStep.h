@@ -2,11 +2,11 @@
 
 #include "tutorials/first_time/FTUETutorialStep.h"
 
+class BaseDialog;
 class BaseScreen;
 class GameboardBottomPanel;
 class IShopItemConfig;
 class ShopItemCell;
-class ShopScreen;
 
 class FTUETutorialShopStepConfig : public FTUETutorialStepConfig {
 public:
@@ -26,6 +26,24 @@ public:
 /// player who bought it already starts with the messages that follow the purchase.
 class FTUETutorialShopStep : public FTUETutorialStep {
 public:
+    /// What the step needs of the shop's views, which the shop provides (they lie in a later folder).
+    class Views {
+    public:
+        virtual ~Views() = default;
+        virtual bool IsShopScreen(const BaseScreen& screen) const = 0;
+        /// The item's cell (a `ShopItemCell`) in the category's grid; null when the shop does not show it there.
+        virtual Component* FindItemCell(BaseScreen& shop, const std::string& category,
+                                        const std::string& item) const = 0;
+        /// The step hears each tap on the cell's purchase button, until either dies.
+        virtual void JoinPurchaseEvent(Component& cell, FTUETutorialShopStep& step) const = 0;
+        virtual void MoveToShopCategory(BaseScreen& shop, const std::string& category) const = 0;
+        virtual Node* GetCellPointerTarget(const Component& cell) const = 0;
+        /// The hand's target in the dialog that starts the purchase of a chest; null for any other dialog.
+        virtual Node* GetPurchaseDialogPointerTarget(const BaseDialog& dialog) const = 0;
+    };
+    /// Set by the shop; none leaves the step without targets in the shop.
+    static inline const Views* views = nullptr;
+
     /// The lowest the hand may stand in the shop while messages are to come, in pixels from the screen's bottom.
     static constexpr float SCROLL_POINTER_MIN_PIXELS = 270;
 
@@ -60,8 +78,8 @@ protected:
 private:
     mutable Ref<GameboardBottomPanel> m_bottomPanel;
     bool m_viewingShop = false;
-    Ref<ShopScreen> m_shopScreen;
-    Ref<ShopItemCell> m_shopItemCell;
+    Ref<BaseScreen> m_shopScreen;
+    Ref<Component> m_shopItemCell;
     bool m_itemPurchaseComplete = false;
     bool m_hasTrackedShopLoaded = false;
 };
