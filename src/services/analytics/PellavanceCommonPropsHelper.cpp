@@ -5,6 +5,7 @@
 #include "framework/performance/QualitySettingsHelper.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
+#include "meta/expedition/ExpeditionManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/statistics/StatisticManager.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -47,10 +48,11 @@ Json ComputeCommonProps() {
     props.Set("ab_test_active", experiments.empty() ? Json() : Json(experiments));
     props.Set("ab_test", {});
     props.Set("tutorial_completed", TutorialManager::instance().IsFTUEFinished());
-    // TODO(meta): "Premium" while the expedition's boost lasts; the current course's index and its day index.
-    props.Set("course_type", "Normal");
-    props.Set("course_name", "Course 0");
-    props.Set("course_day", {});
+    const ExpeditionManager& expedition = ExpeditionManager::instance();
+    props.Set("course_type", expedition.IsPremium() ? "Premium" : "Normal");
+    props.Set("course_name", fmt::format("Course {}", expedition.GetCurrentCourseIndex()));
+    const auto course = expedition.GetCurrentCourse();
+    props.Set("course_day", course ? Json(expedition.GetCurrentDayIndex(*course)) : Json());
     const std::string& event = GameModeRecord::current().activatedScheduleName;
     props.Set("game_mode", event.empty() ? EnumName(GameManager::CurrentMode()) : event);
     props.Set("leaderboard_tier", {}); // TODO(events): ProgressionLeaderboardHelper::GetLeaderboardTier
