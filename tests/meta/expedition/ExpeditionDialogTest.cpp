@@ -1,6 +1,7 @@
 // The expedition's dialog and cells over a small expedition of their own.
 #include <fmt/core.h>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteEffects.h"
@@ -100,7 +101,7 @@ TEST_F(ExpeditionDialogTest, DaysShowTheirStatesAndOnlyTheFirstMissedDaysCanBeBo
         // Two saves: the first two missed days, and not the third.
         EXPECT_EQ(Shown(cell.buyWithHardCurrency), day == 1 || day == 2);
         EXPECT_EQ(cell.rewardButton->interactable, day == 4);
-        EXPECT_EQ(Shown(cell.checkMark->node()), day == 0);
+        EXPECT_EQ(cell.checkMark->node().activeSelf(), day == 0);
     }
     EXPECT_EQ(days[1]->day->text, "Day 2");
     EXPECT_EQ(days[4]->day->text, "Today");
@@ -173,6 +174,21 @@ TEST_F(ExpeditionDialogTest, TheMilestoneOfACourseThatIsNotPerfectIsExplainedAnd
     FirstCourse(dialog).OnMilestoneRewardClick();
     EXPECT_NE(dynamic_cast<DailyRewardMilestoneInfoDialog*>(Top()), nullptr);
     EXPECT_FALSE(FirstCourse(dialog).data->courseModel->claimedMilestoneReward);
+}
+
+TEST_F(ExpeditionDialogTest, ThePlayerWhoComesBackTheNextDayIsOfferedTheDaysReward) {
+    StartOnDay(0, "C");
+    game().Run("away 86400");
+    game().Wait(1);
+    if (auto* welcome = dynamic_cast<ConfirmDialog*>(Top()); welcome && welcome->className() == "WelcomeBackDialog") {
+        welcome->OnCloseButtonClick();
+        game().Wait(1);
+    }
+    ASSERT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+    dynamic_cast<ConfirmDialog*>(Top())->OnAcceptButtonClick();
+    game().Wait(1);
+    const auto course = ExpeditionManager::instance().GetCurrentCourse();
+    EXPECT_EQ(course->days.at(1)->state, DayState::Claimed);
 }
 
 class ExpeditionTutorialsTest : public ExpeditionDialogTest {
