@@ -99,7 +99,8 @@ void Milestone(Playtest& game) {
 const Command EXPEDITION(
     "expedition [open|claim|buy|milestone|next|restart|boost] [N]",
     "prints the expedition: course, day index, score, saves and restarts, the day states (\"+\" for a premium "
-    "claim), the milestone and the boost; \"open\" opens its dialog as the bottom bar's button does; \"claim\" claims today's reward, \"buy DAY\" buys back a missed day of the "
+    "claim), the milestone and the boost; \"open\" opens its dialog as the bottom bar's button does; \"claim\" claims "
+    "today's reward, \"buy DAY\" buys back a missed day of the "
     "current course (the shop's confirmation follows), \"milestone\" claims the milestone of a perfect course, "
     "\"next\" and \"restart\" go on to the next course or start the current one again, \"boost N\" grants the boost "
     "for N courses",
