@@ -17,6 +17,7 @@
 #include "gameboard/hud/TopHUDPanel.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/homebase/HomebaseManager.h"
+#include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "state/resources/ResourceConfig.h"
@@ -129,12 +130,25 @@ void GameboardPanel::TriggerTutorials() {
         return;
     }
 
-    // The expedition's dialog is about to open, and a tutorial must not start beneath it.
+    // The welcome back is about to open the expedition's dialog, and a tutorial must not start beneath it.
     StopListening(BaseDialog::OnDialogClosed);
-    Listen(BaseDialog::OnDialogClosed, [](BaseDialog& dialog) {
-        if (dialog.className() == "ExpeditionDialog")
+    m_expeditionDialogClosed = false;
+    Listen(BaseDialog::OnDialogClosed, [this](BaseDialog& dialog) {
+        if (dialog.className() == "ExpeditionDialog") {
+            m_expeditionDialogClosed = true;
             TutorialManager::instance().TryTriggerFTUE();
+        }
     });
+    m_tutorialsAfterWelcome.Stop();
+    m_tutorialsAfterWelcome = StartRoutine(TriggerTutorialsUnlessExpeditionOpens());
+}
+
+Routine GameboardPanel::TriggerTutorialsUnlessExpeditionOpens() {
+    // The welcome back may skip the expedition: with no absence to greet, or before the first tutorial ends. Once the
+    // absence is credited and nothing is open, no expedition dialog is coming.
+    co_await Until([] { return !IdleManager::instance().absencePending() && !ViewManager::instance().activeDialog(); });
+    if (!m_expeditionDialogClosed)
+        TutorialManager::instance().TryTriggerFTUE();
 }
 
 void GameboardPanel::PopulateHUD(const Options& options) {

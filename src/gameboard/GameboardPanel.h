@@ -60,9 +60,14 @@ private:
     void SetScrollerInitialPositionY();
     Routine AnimateScrollRect(float endPosition, float animationTime);
     void TriggerTutorials();
+    /// Tries the first-time tutorial once the welcome back has had its say, unless it opened the expedition.
+    Routine TriggerTutorialsUnlessExpeditionOpens();
     void OnScreenLoaded(BaseScreen& screen);
     void OnActiveScreenUnloaded();
 
     bool m_animatingScroll = false;
     bool m_covered = false;
+    /// An expedition dialog has closed since the board was built.
+    bool m_expeditionDialogClosed = false;
+    RoutineHandle m_tutorialsAfterWelcome;
 };

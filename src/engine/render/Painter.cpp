@@ -120,6 +120,66 @@ void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
     Blend(bitmap, alpha * m_alpha);
 }
 
+void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> pieces, float width, float tileLength,
+                        Color color) {
+    const float alpha = color.a * m_alpha;
+    if (!texture || pieces.empty() || alpha < FAINTEST || !(width > 0) || !(tileLength > 0) ||
+        !std::isfinite(width * tileLength))
+        return;
+    const float scale = RasterScale(m_toPixels);
+    const Bitmap bitmap = m_sprites.Get(texture, {.width = PixelCount(tileLength * scale),
+                                                  .height = PixelCount(width * scale),
+                                                  .tint = ToRgb(color),
+                                                  .grayscale = m_grayscale});
+    if (!bitmap)
+        return;
+    cairo_t* context = m_context.get();
+    const Rect tile{0, -width / 2, tileLength, width};
+    const SavedState outer(context);
+    // The strip's outline is the one smooth edge; inside it the pieces are cut without smoothing, so that two
+    // neighbours share their seam exactly and leave no faint line between them.
+    std::vector<Vec2> outline;
+    outline.reserve(pieces.size() * 2 + 2);
+    outline.push_back(pieces.front().start + pieces.front().startOffset);
+    for (const StripPiece& piece : pieces)
+        outline.push_back(piece.end + piece.endOffset);
+    outline.push_back(pieces.back().end - pieces.back().endOffset);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        outline.push_back(piece->start - piece->startOffset);
+    Trace(outline, m_toPixels, false);
+    cairo_clip(context);
+    for (const StripPiece& piece : pieces) {
+        const Vec2 along = piece.end - piece.start;
+        const float length = along.length();
+        if (!(length > 0) || !std::isfinite(length))
+            continue;
+        const Vec2 quad[] = {piece.start - piece.startOffset, piece.end - piece.endOffset, piece.end + piece.endOffset,
+                             piece.start + piece.startOffset};
+        Rect bounds = Rect::FromCorners(quad[0], quad[0]);
+        for (const Vec2 corner : quad)
+            bounds = Rect::FromCorners({std::min(bounds.x, corner.x), std::min(bounds.y, corner.y)},
+                                       {std::max(bounds.max().x, corner.x), std::max(bounds.max().y, corner.y)});
+        if (!m_toPixels.Bounds(bounds).Overlaps(m_clip))
+            continue;
+        const Vec2 direction = along / length;
+        // The texture's own space: along the piece, across it, from where its run of tiles begins.
+        Affine frame;
+        frame.xAxis = direction;
+        frame.yAxis = {-direction.y, direction.x};
+        frame.origin = piece.start - direction * std::fmod(piece.startDistance, tileLength);
+        const SavedState saved(context);
+        cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
+        Trace(quad, m_toPixels, false);
+        cairo_clip(context);
+        cairo_set_antialias(context, CAIRO_ANTIALIAS_DEFAULT);
+        EnterBitmapSpace(bitmap, tile, m_toPixels * frame, false);
+        cairo_set_source_surface(context, bitmap.surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_REPEAT);
+        cairo_paint_with_alpha(context, alpha);
+    }
+}
+
 float Painter::RasterScale(const Affine& toPixels) const {
     const float zoom = std::max(toPixels.xAxis.length(), toPixels.yAxis.length()) / m_pixelsPerUnit;
     return m_pixelsPerUnit * (zoom > 1.35f ? 2.f : zoom < 0.24f ? 0.25f : 1.f);

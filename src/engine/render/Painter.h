@@ -33,6 +33,19 @@ public:
     /// `transform` places the rectangle in the local space.
     void DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLook& look = {}, const Affine& transform = {});
     void DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha);
+    /// Lays `texture` along a strip `width` wide, its tiles `tileLength` long, one piece after another. Each piece
+    /// is the quadrilateral between its two ends moved either way by their offsets, so pieces that share an end and
+    /// its offset meet without a gap.
+    struct StripPiece {
+        Vec2 start;
+        Vec2 end;
+        Vec2 startOffset;
+        Vec2 endOffset;
+        /// How far along the texture the piece starts, in local units.
+        float startDistance = 0;
+    };
+    void DrawStrip(const Sprite& texture, std::span<const StripPiece> pieces, float width, float tileLength,
+                   Color color);
 
     /// The pixels for each local unit at which to make a bitmap. It stays the same while a node pops or pulses.
     float rasterScale() const { return RasterScale(m_toPixels); }

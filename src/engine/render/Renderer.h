@@ -15,6 +15,10 @@ public:
     void Draw(const Bitmap& target);
     /// A picture of an area of the screen. Given `captureLayers`, it shows only the canvases on one of them.
     Bitmap Capture(const Rect& area, float pixelsPerUnit, const std::vector<std::string>& captureLayers = {});
+    /// The same into a bitmap that the caller keeps, which the area fills.
+    void Capture(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers = {}) {
+        Draw(target, area, captureLayers);
+    }
 
     const SpriteCache& sprites() const { return m_sprites; }
 

@@ -3,6 +3,7 @@
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "framework/util/NumberPrecisionUtil.h"
+#include "meta/expedition/ExpeditionManager.h"
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "production/idle/dialogs/WelcomeBackOffers.h"
@@ -12,6 +13,7 @@
 #include "services/analytics/EconomyAnalyticsEvent.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 
@@ -70,7 +72,9 @@ bool IdleManager::TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& r
 void IdleManager::OnProcessOfflineComplete() {
     Vazorodo::AnalyticsHelper::TrackEvent("swrve.welcome_dialog_closed", Json::MakeObject());
     TryDisplayInterstitialDialog();
-    // TODO(meta): DialogHelper::DisplayExpeditionDialog, when the expedition is enabled and its popup is due.
+    ExpeditionManager& expedition = ExpeditionManager::instance();
+    if (expedition.IsEnabled() && expedition.ShouldShowPopup())
+        DialogHelper::DisplayExpeditionDialog(true);
 }
 
 void IdleManager::TryDisplayInterstitialDialog() {

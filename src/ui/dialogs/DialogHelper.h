@@ -4,6 +4,9 @@
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 
+class DailyRewardMilestoneInfoDialog;
+class DailyRewardStreakInfoDialog;
+class ExpeditionDialog;
 class GameNewsDialog;
 class InboxDialog;
 class InvestmentUnlockDialog;
@@ -109,5 +112,10 @@ ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopC
 TimeWarpDialog* DisplayTimeWarpDialog(std::string timeWarpShopItemName);
 /// The game's own news; opening it marks the articles seen.
 GameNewsDialog* DisplayGameNewsDialog(bool hideCurrentDialog = false);
+/// The daily expedition; nothing while it, or the claim of its day, is on top.
+ExpeditionDialog* DisplayExpeditionDialog(bool hideCurrentDialog);
+/// What a perfect course pays, and the streak, explained.
+DailyRewardMilestoneInfoDialog* DisplayMilestoneInfoDialog(bool hideCurrentDialog = false);
+DailyRewardStreakInfoDialog* DisplayStreakInfoDialog(bool hideCurrentDialog = false);
 
 } // namespace DialogHelper

@@ -76,7 +76,11 @@ void LoadShopScreen(const std::string& categoryName, std::string origin, const s
 }
 
 void LoadWorldMapScreen() {
-    Open(WORLD_MAP_SCREEN, NavigationRole::Map); // TODO(meta): WorldMapScreen::Refresh once it is loaded
+    // By name, as the map is a feature above this folder.
+    Open(WORLD_MAP_SCREEN, NavigationRole::Map, [](BaseScreen& map) {
+        if (const Method* refresh = map.typeInfo().FindMethod("Refresh"))
+            refresh->call(map, Json());
+    });
 }
 
 void LoadWorkerScreen() {

@@ -73,6 +73,20 @@ void GoShopping(Playtest& game) {
     throw PlaytestError(fmt::format("could not buy {}", SHOPPING_LIST[shopper.bought().size()]));
 }
 
+/// Turns after which a visit that has not ended is taken to be stuck.
+constexpr int MOST_VISIT_TURNS = 20000;
+
+/// To the moment the player would leave, which a script then says with `away`.
+void PlayOneVisit(Playtest& game) {
+    Autoplayer player(game);
+    player.StayForOneVisit();
+    for (int turns = 0; !player.visitOver(); ++turns) {
+        if (turns > MOST_VISIT_TURNS)
+            throw PlaytestError("the visit does not end");
+        player.TakeTurn();
+    }
+}
+
 void Autoplay(Playtest& game, const Arguments& arguments) {
     if (arguments.Word(0) == "tutorials")
         return PlayUntil(game, TutorialsAreOver);
@@ -82,17 +96,20 @@ void Autoplay(Playtest& game, const Arguments& arguments) {
     }
     if (arguments.Word(0) == "shop")
         return GoShopping(game);
+    if (arguments.Word(0) == "visit")
+        return PlayOneVisit(game);
     if (arguments.Word(0) != "level")
-        throw PlaytestError("the goal is tutorials, shop, level N or hours N");
+        throw PlaytestError("the goal is tutorials, shop, visit, level N or hours N");
     const double goal = arguments.Amount(1);
     if (goal > PrestigeManager::instance().GetMaxLevels())
         throw PlaytestError("there is no such level");
     PlayUntil(game, [goal](int level) { return level >= goal; });
 }
 
-const Command AUTOPLAY("autoplay tutorials|shop|level|hours [N]",
+const Command AUTOPLAY("autoplay tutorials|shop|visit|level|hours [N]",
                        "plays by taps to the end of the tutorials, to that level or for so long, and prints the times; "
-                       "shop then buys a pack of gems through the store, and a chest and a time warp for gems",
+                       "shop then buys a pack of gems through the store, and a chest and a time warp for gems; visit "
+                       "plays until the player would leave",
                        Autoplay);
 
 } // namespace

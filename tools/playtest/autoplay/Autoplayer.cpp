@@ -187,13 +187,13 @@ void Autoplayer::PlayFreely() {
     if (WatchVideo()) {
         return;
     } else if (BaseDialog* dialog = views.activeDialog()) {
-        if (!UseDialog(*dialog))
+        if (!UseDialog(*dialog) && !m_pastimes.UseDialog(*dialog))
             Dismiss(*dialog);
     } else if (views.loadingScreen() || PrestigeManager::instance().resetting()) {
         return;
     } else if (views.activeScreen()) {
         UseScreen();
-    } else if (!ClaimQuest() && !Prestige() && !TapSurprise() && !StackAdBonus() && !LookForMail() &&
+    } else if (!ClaimQuest() && !Prestige() && !m_pastimes.GoSomewhere() && !TapSurprise() && !StackAdBonus() && !LookForMail() &&
                !OpenWorkerScreen() && !Automate() && !Buy()) {
         SendDrones();
         PassTime();
@@ -323,6 +323,8 @@ void Autoplayer::ReadNews(NewsDialog& news) {
 }
 
 void Autoplayer::UseScreen() {
+    if (m_pastimes.UseScreen(*ViewManager::instance().activeScreen()))
+        return;
     if (const auto* more = ViewManager::instance().activeScreen()->As<MoreScreen>())
         return UseMoreScreen(*more);
     const auto* screen = ViewManager::instance().activeScreen()->As<WorkerScreen>();
@@ -455,11 +457,16 @@ void Autoplayer::PassTime() {
     const bool worthWaiting = wait < PATIENCE && now() - m_lastProgressTime < PATIENCE && now() - m_visitStart < VISIT;
     if (age < FIRST_SITTING || worthWaiting || !Investments().HasMinimumAutomation())
         return m_game.Wait(1);
+    if (m_staysForOneVisit) {
+        m_visitOver = true;
+        return;
+    }
     const double absence = std::min(age * ABSENCE_SHARE, LONGEST_ABSENCE);
     m_game.Away(absence);
     m_times.away += absence;
     ++m_times.absences;
     m_visitStart = m_lastProgressTime = now();
     m_lookedForMail = false;
+    m_pastimes.OnReturn();
     m_stackedThisVisit = m_openedAdBonusThisVisit = false;
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "playtest/autoplay/Finger.h"
+#include "playtest/autoplay/Pastimes.h"
 
 class BaseDialog;
 class MoreScreen;
@@ -41,9 +42,14 @@ public:
     /// During the first-time tutorials it taps only the narrator, what the hand points at, and the idle buildings that
     /// the narrator speaks of. Throws when the game has stopped getting anywhere, and logs an error for a missing key.
     void TakeTurn();
+    /// From now on the player ends the visit where it would leave, instead of going away.
+    void StayForOneVisit() { m_staysForOneVisit = true; }
+    bool visitOver() const { return m_visitOver; }
     /// The times since the last call.
     LevelTimes TakeTimes() { return std::exchange(m_times, {}); }
     const Extras& extras() const { return m_extras; }
+    /// What it did off the board.
+    const Pastimes::Done& pastimes() const { return m_pastimes.done(); }
 
 private:
     void FollowTutorial();
@@ -75,6 +81,7 @@ private:
 
     Playtest& m_game;
     Finger m_finger;
+    Pastimes m_pastimes{m_game, m_finger};
     LevelTimes m_times;
     Extras m_extras;
     double m_lastProgressTime;
@@ -94,4 +101,6 @@ private:
     bool m_stackedThisVisit = false;
     bool m_openedAdBonusThisVisit = false;
     double m_videoAskedAt = 0;
+    bool m_staysForOneVisit = false;
+    bool m_visitOver = false;
 };

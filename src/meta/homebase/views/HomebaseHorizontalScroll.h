@@ -26,5 +26,7 @@ protected:
     void OnStart() override;
 
 private:
+    void Measure();
+
     bool m_measured = false;
 };

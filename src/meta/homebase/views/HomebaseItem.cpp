@@ -6,6 +6,19 @@
 
 DESCRIBE(HomebaseItem, BaseBehaviour, animator, shinyElements, grayElements);
 
-void HomebaseItem::PlayBounceAnimation() {}
-void HomebaseItem::TriggerShiny(bool) {}
-void HomebaseItem::TriggerGray(bool) {}
+void HomebaseItem::PlayBounceAnimation() {
+    if (animator)
+        animator->Play(BOUNCE_STATE);
+}
+
+void HomebaseItem::TriggerShiny(bool enabled) {
+    for (const Ref<ShineEffect>& shine : shinyElements)
+        if (shine)
+            shine->SetEnabled(enabled);
+}
+
+void HomebaseItem::TriggerGray(bool enabled) {
+    for (const Ref<GrayscaleEffect>& gray : grayElements)
+        if (gray)
+            gray->SetEnabled(enabled);
+}

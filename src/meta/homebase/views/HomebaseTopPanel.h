@@ -1,15 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "framework/BaseBehaviour.h"
 #include "ui/doobers/IDooberTarget.h"
 
 class BaseScreen;
 class HUDResourcePanel;
+class HomebaseModel;
 
 /// The homebase's top bar: the season and its plaque, the counters of the homebase's coins and of "Premium", and
 /// the settings button.
 class HomebaseTopPanel : public BaseBehaviour, public IDooberTarget {
 public:
+    /// The homebase's own currency, which its counter shows and its item list is shaded by.
+    static constexpr const char* CITY_COIN = "CityCoin";
     static constexpr float PREMIUM_RESOURCE_TWEEN_DELAY_TIME = 2.0f;
     static constexpr float SECONDARY_RESOURCE_TWEEN_DELAY_TIME = 2.0f;
 
@@ -33,4 +38,6 @@ protected:
 private:
     void OnScreenLoaded(BaseScreen& screen);
     void OnActiveScreenUnloaded();
+
+    std::weak_ptr<HomebaseModel> m_model;
 };

@@ -5,7 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Geometry.h"
-#include "engine/scene/Component.h"
+#include "framework/BaseBehaviour.h"
 #include "rewards/RewardGrant.h"
 
 class FTUETutorialHomebaseStepConfig;
@@ -22,7 +22,7 @@ struct HomebaseCellData;
 
 /// The panel that opens under the homebase for one slot: its decorations, a lock while the slot is not owned, and
 /// the buttons that buy the slot or an item, or place an owned one.
-class HomebaseWidget : public Component {
+class HomebaseWidget : public BaseBehaviour {
 public:
     /// Raised after every filling, and on every closing.
     static inline Event<> widgetLoadedEvent;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/reflect/Enum.h"
+#include "ui/navigation/BaseNavigationButton.h"
+
+/// Leads to the world map, once the prestige feature is there and the map's conditions pass.
+class MapNavigationButton : public BaseNavigationButton {
+public:
+    enum class DisplayType { Default = 0, MapCrate = 1 };
+
+    NavigationRole role() const override { return NavigationRole::Map; }
+    bool IsDynamicDisplayLinkEnabled() const override { return displayType != DisplayType::Default; }
+    std::string GetDisplayName() const override;
+    bool CanSelect() const override;
+    void Select() override;
+
+    DisplayType displayType = DisplayType::Default;
+};
+DESCRIBE_ENUM(MapNavigationButton::DisplayType, Default, MapCrate);

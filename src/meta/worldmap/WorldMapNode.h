@@ -1,0 +1,62 @@
+#pragma once
+
+#include "framework/BaseBehaviour.h"
+
+class Button;
+class Label;
+class ProgressBarBehaviour;
+class WorldMapCell;
+
+/// Shows a cell's icon background: a sprite named after its own template, with "_Active" for the active cell.
+class MapIconBackground : public BaseBehaviour {
+public:
+    void Populate(WorldMapCell* cell);
+
+    Ref<Image> backgroundImage;
+};
+
+/// The sign of a map cell: its name, icon, plaque, the progress through its levels and the claim of its reward.
+class WorldMapNode : public BaseBehaviour {
+public:
+    static constexpr const char* TEMPLATE_KEY = "WorldMapCellNode";
+
+    void Populate(WorldMapCell* parentCell);
+    void SetLocked(bool locked);
+    void SetComplete(bool complete);
+    void SetClaimed();
+    void SetButtonsEnabled(bool enabled);
+    void PopulateIconBackground();
+    /// From one level below the cell's achieved level up to it.
+    void TweenProgressBar();
+    void OnProgressBarButtonClick();
+
+    Ref<Label> nameText;
+    Ref<ProgressBarBehaviour> achievedLevelProgressBar;
+    Ref<ProgressBarBehaviour> claimedLevelProgressBar;
+    Ref<Node> milestoneMarksCellLayout;
+    Ref<Image> iconImage;
+    Ref<Image> bannerBackgroundImage;
+    Ref<Image> plaqueImage;
+    Ref<Label> plaqueLevelText;
+    Ref<MapIconBackground> mapIconBackground;
+    Ref<Node> iconBackgroundContainerRect;
+    Ref<Node> lockContainer;
+    Ref<Node> progressBarContainer;
+    Ref<Node> progressBarTextContainer;
+    Ref<Label> progresssBarText;
+    Ref<Button> rewardsButton;
+    Ref<Button> progressBarButton;
+    Color lockedIconColor;
+    Color unlockedIconColor;
+    Color plaqueImageLockedColor;
+    Color plaqueImageUnlockedColor;
+    Color plaqueLevelTextLockedColor;
+    Color plaqueLevelTextUnlockedColor;
+    Color bannerBackgroundLockedColor;
+    Color bannerBackgroundUnlockedColor;
+
+    WorldMapCell* cell() const { return m_cell.get(); }
+
+private:
+    Ref<WorldMapCell> m_cell;
+};

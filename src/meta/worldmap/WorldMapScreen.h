@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "engine/core/Event.h"
+#include "meta/worldmap/WorldMapCell.h"
+#include "ui/core/BaseScreen.h"
+
+class VectorLine;
+
+/// The prestige levels of the main game as a road from the bottom of a tall map to its top. Cells group the levels; a
+/// line runs through their anchors, and the player's marker walks it from the level seen last to the current one.
+class WorldMapScreen : public BaseScreen {
+public:
+    using WorldMapScreenDelegate = std::function<void(WorldMapScreen&)>;
+
+    static constexpr const char* DOTTED_END_CAP_NAME = "MapLineEndCap";
+    static constexpr const char* SOLID_END_CAP_NAME = "DistrictLineEndCap";
+    static constexpr const char* LEVEL_COUNTER = "WorldMapScreen_Level";
+    static constexpr float DEFAULT_SCROLL_ANIMATION_TIME = 0.33f;
+    static constexpr float LINE_EVALUATION_DELTA = 0.001f;
+    static constexpr float MAXIMUM_LINE_PROXIMITY_DISTANCE = 30.0f;
+    static constexpr float PLAYER_MARKER_PERCENTAGE_PER_SECOND = 0.05f;
+    static constexpr float PLAYER_MARKER_PERCENTAGE_OFFSET_OF_NODE_DIFFERENCE = 0.27f;
+    static constexpr float SCROLL_OFFSET_Y_AMOUNT = 700.0f;
+
+    /// Builds the cells from the prestige configuration, the last group at the top.
+    Routine Populate() override;
+    /// Shows what changed since the last visit: the bar of the cell left behind, the walk, the scroll.
+    void Refresh();
+    /// Whether a refresh is still running.
+    bool IsRefreshing() const { return m_refresh.running(); }
+
+    WorldMapCell* GetMapCellForPrestigeLevel(int prestige) const;
+    int GetFurthestPrestigeLevel(int defaultLevel = 1) const;
+    void SetFurthestPrestigeLevel(int level);
+    void SetActiveMapCell(WorldMapCell* cell);
+    WorldMapCell* activeMapCell() const { return m_activeMapCell.get(); }
+    /// At the line's point of the cell of the level last seen.
+    void SetMarkerPosition();
+    void OnAnimationComplete();
+    /// Stops a walk that runs, and walks from the cell's place on the line to the active cell's.
+    Routine AnimatePlayerMarkerToActiveCellFromCell(WorldMapCell* cell);
+    Routine AnimatePlayerOverLine(float startPercentage, float endPercentage);
+    Routine AnimateScrollToMapCell(WorldMapCell* cell);
+    void DrawLines();
+    Routine SetupAnimationPercentages();
+    VectorLine* line() const { return m_line.get(); }
+    bool linesDrawn() const { return m_linesDrawn; }
+    bool linePercentagesEvaluated() const { return m_percentagesEvaluated; }
+
+    /// Raised when the player's marker has ended its walk, and also when a refresh ends with nothing to walk (the
+    /// first visit, no level gained since the last one, or no cell for the level seen last), so that whoever waits
+    /// for the walk is never left waiting.
+    Event<WorldMapScreen&> onAnimationCompleteEvent;
+
+    Ref<Node> contentRect;
+    Ref<Node> cellLayoutRectTransform;
+    Ref<WorldMapCellLayout> cellLayout;
+    Ref<Node> lineContainer;
+    Ref<Node> markerContainerRect;
+    Ref<Image> fadeImage;
+    Ref<WorldMapMarker> playerMarker;
+    Sprite lineTexture;
+    Sprite solidLineTexture;
+    Sprite capTexture;
+    Color lineColor;
+    int lineSegments = 50;
+    int lineWidth = 30;
+    int upperPadding = 200;
+    bool ignoreLastLineMarker = false;
+
+private:
+    Routine RefreshRoutine();
+    Routine RefreshSteps();
+    void MakeVectorLine();
+    Routine FadeOut();
+
+    Ref<WorldMapCell> m_activeMapCell;
+    Ref<VectorLine> m_line;
+    std::map<int, std::string> m_worldMapCellNameByPrestigeLevel;
+    WorldMapCellLayout::DataList m_cellData;
+    bool m_linesDrawn = false;
+    bool m_percentagesEvaluated = false;
+    bool m_walkEnded = false;
+    RoutineHandle m_refresh;
+    RoutineHandle m_playerMarkerAnimation;
+    static bool s_endCapsDefined;
+};

@@ -1,0 +1,216 @@
+#include "playtest/autoplay/Pastimes.h"
+
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Button.h"
+#include "framework/game/GameManager.h"
+#include "meta/homebase/HomebaseConfig.h"
+#include "meta/homebase/HomebaseManager.h"
+#include "meta/homebase/views/HomebaseCell.h"
+#include "meta/homebase/views/HomebaseHorizontalScroll.h"
+#include "meta/homebase/views/HomebaseScreen.h"
+#include "meta/homebase/views/HomebaseSlot.h"
+#include "meta/homebase/views/HomebaseWidget.h"
+#if WORLDMAP_LANDED
+#include "meta/worldmap/WorldMapCell.h"
+#include "meta/worldmap/WorldMapNode.h"
+#include "meta/worldmap/WorldMapScreen.h"
+#endif
+#include "progression/prestige/PrestigeManager.h"
+#include "shop/config/ShopItemKinds.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/resources/ResourceManager.h"
+#include "tutorials/BoardViews.h"
+#include "ui/core/ViewManager.h"
+#include "ui/navigation/BaseNavigationButton.h"
+#include "ui/navigation/NavigationBar.h"
+
+namespace {
+
+HomebaseManager& Homebase() {
+    return HomebaseManager::instance();
+}
+
+bool CanAfford(const RewardShopItemConfig* price) {
+    return price && !price->resourceCostName.empty() &&
+           ResourceManager::instance().GetResourceAmount(price->resourceCostName) >= price->resourceCostAmount;
+}
+
+/// The slot is owned, or will be once the homebase is filled.
+bool IsSlotAvailable(const HomebaseSlotConfig& slot) {
+    return Homebase().IsSlotOwned(slot.slotId) || PrerequisiteHelper::CheckPrerequisites(slot.prereqs);
+}
+
+Node* ButtonIn(const Component* holder) {
+    if (!holder)
+        return nullptr;
+    const Button* button = holder->node().GetComponentInChildren<Button>();
+    return button ? &button->node() : nullptr;
+}
+
+} // namespace
+
+Pastimes::Pastimes(Playtest& game, Finger& finger) : m_game(game), m_finger(finger) {
+    Listen(HomebaseWidget::widgetLoadedEvent, [this] { m_widgetOpen = true; });
+    Listen(HomebaseWidget::widgetUnloadEvent, [this] { m_widgetOpen = false; });
+}
+
+void Pastimes::OnReturn() {
+    m_lookedAtHomebase = false;
+}
+
+bool Pastimes::GoSomewhere() {
+    return OpenMap() || OpenHomebase();
+}
+
+bool Pastimes::UseDialog(BaseDialog&) {
+    return false;
+}
+
+bool Pastimes::UseScreen(BaseScreen& screen) {
+    if (auto* homebase = screen.As<HomebaseScreen>())
+        return UseHomebase(*homebase);
+#if WORLDMAP_LANDED
+    if (auto* map = screen.As<WorldMapScreen>())
+        return UseMap(*map);
+#endif
+    return false;
+}
+
+/// Opens the menu first, when the button lies in it.
+bool Pastimes::TapNavigationButton(const Node* button) {
+    NavigationBar* bar = BoardViews::GetNavigationBar();
+    if (!bar || !button)
+        return false;
+    if (bar->IsAnimating())
+        return true;
+    return m_finger.Tap(button) || (!bar->IsOpen() && m_finger.Tap(bar->menuButton()));
+}
+
+bool Pastimes::OpenHomebase() {
+    if (m_lookedAtHomebase || !Homebase().IsEnabled())
+        return false;
+    const bool worthSharing = !m_sharedDecoration && m_done.decorationsBought + m_done.decorationsPlaced > 0;
+    const NavigationBar* bar = BoardViews::GetNavigationBar();
+    if ((!worthSharing && ChooseSlot().empty()) || !bar || !bar->homebaseButton())
+        return false;
+    return TapNavigationButton(&bar->homebaseButton()->node());
+}
+
+std::string Pastimes::ChooseSlot() const {
+    const auto config = Homebase().GetConfig();
+    if (!config)
+        return {};
+    for (const auto& slot : config->slots)
+        if (slot && IsSlotAvailable(*slot) && !ChooseItem(slot->slotId).empty())
+            return slot->slotId;
+    return {};
+}
+
+std::string Pastimes::ChooseItem(const std::string& slotId) const {
+    const auto slot = Homebase().GetSlotConfig(slotId);
+    if (!slot)
+        return {};
+    const std::string placed = Homebase().GetItemPlacedOnSlot(slotId);
+    const bool empty = placed.empty() || placed == "null";
+    std::string cheapest;
+    double lowest = 0;
+    for (const auto& item : slot->items) {
+        if (!item)
+            continue;
+        if (Homebase().IsItemOwned(item->itemId)) {
+            if (empty)
+                return item->itemId;
+            continue;
+        }
+        const auto price = Homebase().GetItemPrice(item->itemId);
+        if (CanAfford(price.get()) && (cheapest.empty() || price->resourceCostAmount < lowest)) {
+            cheapest = item->itemId;
+            lowest = price->resourceCostAmount;
+        }
+    }
+    return cheapest;
+}
+
+bool Pastimes::UseHomebase(HomebaseScreen& screen) {
+    m_lookedAtHomebase = true;
+    if (!m_buying.empty() && Homebase().IsItemOwned(m_buying)) {
+        ++m_done.decorationsBought;
+        m_sharedDecoration = false;
+        m_buying.clear();
+    }
+    HomebaseWidget* widget = screen.homebaseWidget.get();
+    if (m_widgetOpen && widget) {
+        const std::string item = ChooseItem(widget->currentSlotId);
+        if (item.empty())
+            return m_finger.Tap(widget->closeButton.get()) || m_finger.Tap(screen.clickBackGround.get());
+        if (widget->currentItemId != item) {
+            HomebaseCell* cell =
+                widget->homebaseWidgetLayout ? widget->homebaseWidgetLayout->GetHomebaseCell(item) : nullptr;
+            if (m_finger.Tap(cell))
+                return true;
+            // Out of reach in the row: the row is dragged toward it.
+            if (!cell || !widget->homebaseHorizontalScroll)
+                return false;
+            const Node& row = widget->homebaseHorizontalScroll->node();
+            const float toward = cell->node().worldBounds().center().x - row.worldBounds().center().x;
+            m_game.DragFrom(row.worldBounds().center(), {toward > 0 ? -300.f : 300.f, 0});
+            return true;
+        }
+        if (Homebase().IsItemOwned(item)) {
+            if (!m_finger.Tap(widget->selectButton.get()))
+                return false;
+            ++m_done.decorationsPlaced;
+            m_sharedDecoration = false;
+            return true;
+        }
+        // The shop asks first; the bought item is placed at once.
+        if (!m_finger.Tap(widget->unlockButton.get()))
+            return false;
+        m_buying = item;
+        return true;
+    }
+    if (const std::string slotId = ChooseSlot(); !slotId.empty())
+        for (const auto& slot : screen.homebaseSlots())
+            if (slot && slot->slotId == slotId && m_finger.Tap(slot->touchArea.get()))
+                return true;
+    const bool worthSharing = !m_sharedDecoration && m_done.decorationsBought + m_done.decorationsPlaced > 0;
+    if (worthSharing && m_finger.Tap(ButtonIn(screen.share.get()))) {
+        ++m_done.shares;
+        m_sharedDecoration = true;
+        return true;
+    }
+    return false;
+}
+
+#if WORLDMAP_LANDED
+bool Pastimes::OpenMap() {
+    const int level = PrestigeManager::instance().GetTotalPrestigeLevel();
+    const NavigationBar* bar = BoardViews::GetNavigationBar();
+    const BaseNavigationButton* button = bar ? bar->mapButton() : nullptr;
+    if (level <= m_mapSeenAtLevel || !button || !button->CanSelect())
+        return false;
+    return TapNavigationButton(&button->node());
+}
+
+bool Pastimes::UseMap(WorldMapScreen& screen) {
+    const int level = PrestigeManager::instance().GetTotalPrestigeLevel();
+    if (std::exchange(m_mapSeenAtLevel, level) != level)
+        ++m_done.mapVisits;
+    // The marker walks first.
+    if (screen.IsRefreshing()) {
+        m_game.Wait(0.5);
+        return true;
+    }
+    if (screen.cellLayout)
+        for (WorldMapCell* cell : screen.cellLayout->GetCells())
+            if (cell->CanClaimReward() && cell->mapNode &&
+                (m_finger.Tap(cell->mapNode->progressBarButton.get()) ||
+                 m_finger.Tap(cell->mapNode->rewardsButton.get()))) {
+                ++m_done.districtsClaimed;
+                return true;
+            }
+    return false;
+}
+#else
+bool Pastimes::OpenMap() { return false; }
+#endif

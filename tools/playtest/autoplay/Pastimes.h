@@ -1,0 +1,65 @@
+#pragma once
+
+#include "playtest/autoplay/Finger.h"
+
+class BaseDialog;
+class BaseScreen;
+class HomebaseScreen;
+class WorldMapScreen;
+
+/// What a player does off the board once the first-time tutorials are over: claims the day's expedition reward on
+/// each return, buys back a missed day and claims a perfect course's milestone, decorates the homebase and shares a
+/// picture of it, and opens the map after each prestige to claim its districts. Each method answers whether it did
+/// something; while it does nothing the board is the player's.
+class Pastimes : public Tracked {
+public:
+    /// Since it started.
+    struct Done {
+        int daysClaimed = 0;
+        int daysBoughtBack = 0;
+        int milestonesClaimed = 0;
+        int decorationsBought = 0;
+        int decorationsPlaced = 0;
+        int shares = 0;
+        int mapVisits = 0;
+        int districtsClaimed = 0;
+    };
+
+    Pastimes(Playtest& game, Finger& finger);
+
+    /// On the bare board: opens what waits for the player.
+    bool GoSomewhere();
+    bool UseDialog(BaseDialog& dialog);
+    /// False leaves the screen to the caller, which goes back.
+    bool UseScreen(BaseScreen& screen);
+    /// A new visit: the homebase may be looked at again.
+    void OnReturn();
+
+    const Done& done() const { return m_done; }
+
+private:
+    bool OpenHomebase();
+    bool UseHomebase(HomebaseScreen& screen);
+    /// The slot whose decoration the player would change now, or empty.
+    std::string ChooseSlot() const;
+    /// In that owned slot: an owned item that is not placed, else the cheapest affordable one; empty for none.
+    std::string ChooseItem(const std::string& slotId) const;
+    bool OpenMap();
+    bool UseMap(WorldMapScreen& screen);
+    bool TapNavigationButton(const Node* button);
+
+    Playtest& m_game;
+    Finger& m_finger;
+    Done m_done;
+    bool m_lookedAtHomebase = false;
+    bool m_widgetOpen = false;
+    /// The decoration whose purchase was asked for.
+    std::string m_buying;
+    /// Shared since the last decoration.
+    bool m_sharedDecoration = false;
+    int m_mapSeenAtLevel = 0;
+    /// The course in which a missed day was bought back; one a course is enough.
+    int m_boughtBackInCourse = -1;
+    /// The reward confirmation of a claim is still to come.
+    int m_claimsUnconfirmed = 0;
+};
