@@ -4,6 +4,7 @@
 #include "playtest/StoredSave.h"
 
 #include "engine/scene/ViewBinding.h"
+#include "meta/homebase/HomebaseManager.h"
 #include "shop/ShopManager.h"
 #include "state/resources/ResourceManager.h"
 #include "tutorials/TutorialManager.h"
@@ -246,7 +247,7 @@ protected:
 
     FakeHomebase home;
 
-private:
+    /// The homebase's own side, which the game sets.
     const FTUETutorialHomebaseStep::Homebase* m_shipped;
 };
 
@@ -323,6 +324,85 @@ TEST_F(HomebaseStepTest, LeavingAScreenCountsOneMessage) {
     ASSERT_NE(step, nullptr);
     ViewManager::activeScreenUnloadedEvent();
     EXPECT_EQ(step->narratorStepsCompleted(), 1);
+}
+
+// What the homebase tells the step
+
+/// "Lawn" opens by itself with its free "Daisy"; "Gate" waits for level 50.
+class HomebaseSideTest : public HomebaseStepTest {
+protected:
+    HomebaseSideTest() {
+        SetConfig("HomebaseConfig", R"({"slots": [
+          {"slotId": "Lawn", "slotShopItemConfig": {"$type": "RewardShopItemConfig", "name": "BuyLawn",
+             "category": "Hidden", "resourceCostName": "Premium", "resourceCostAmount": 10},
+           "items": [
+             {"itemId": "Daisy"},
+             {"itemId": "Bench", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "BuyBench",
+                "category": "Hidden", "resourceCostName": "CityCoin", "resourceCostAmount": 30}}]},
+          {"slotId": "Gate", "prereqs": [{"$type": "PrestigeLevelPrerequisite", "prestigeLevel": 50}],
+           "slotShopItemConfig": {"$type": "RewardShopItemConfig", "name": "BuyGate", "category": "Hidden",
+             "resourceCostName": "Premium", "resourceCostAmount": 20},
+           "items": [{"itemId": "Bell", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "BuyBell",
+                "category": "Hidden", "resourceCostName": "CityCoin", "resourceCostAmount": 5}}]}]})");
+        PatchConfig("RewardsConfig", R"({"rewardSets": {
+          "BuyLawn": [{"$type": "HomebaseSlotReward", "slotId": "Lawn", "freeItems": ["Daisy"]}],
+          "BuyGate": [{"$type": "HomebaseSlotReward", "slotId": "Gate", "freeItems": ["Bell"]}]}})");
+        FTUETutorialHomebaseStep::homebase = m_shipped;
+    }
+
+    const FTUETutorialHomebaseStep::Homebase& side() const { return *m_shipped; }
+    static HomebaseManager& manager() { return HomebaseManager::instance(); }
+};
+
+TEST_F(HomebaseSideTest, OnlyWhatTheConditionsHandOutIsNoProgress) {
+    const std::vector<std::pair<const char*, Action>> cases = {
+        {"the free item of a slot that opened by itself", [] {}},
+        {"a decoration bought", [] { manager().AddItemModel("Bench"); }},
+        {"a slot bought before its level", [] { manager().AddSlotModel("Gate"); }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        Launch([] { StoredSave::Write("{}"); });
+        ASSERT_TRUE(manager().CheckSlotPrerequisites("Lawn"));
+        make();
+        EXPECT_EQ(side().HasProgress(), what != cases.front().first);
+        Quit();
+    }
+}
+
+TEST_F(HomebaseSideTest, CleaningGivesBackWhatTheConditionsHandOutAndTheSlotsShineAgain) {
+    Launch();
+    manager().CheckSlotPrerequisites("Lawn");
+    manager().SetSlotFirstClicked("Lawn", true);
+    side().CleanModel();
+    EXPECT_EQ(manager().GetItemPlacedOnSlot("Lawn"), "Daisy");
+    EXPECT_FALSE(manager().SlotWasClicked("Lawn"));
+    EXPECT_FALSE(manager().IsSlotOwned("Gate"));
+}
+
+TEST_F(HomebaseSideTest, TheItemCanBePlacedWhenWhatItAndItsSlotCostIsThere) {
+    struct Case {
+        const char* slot;
+        const char* item;
+        double coins;
+        double premium;
+        bool canPlace;
+    };
+    for (const Case& c : {Case{"Lawn", "Bench", 30, 0, true}, Case{"Lawn", "Bench", 29, 0, false},
+                          Case{"Lawn", "Daisy", 0, 0, true}, Case{"Gate", "Bell", 5, 0, false},
+                          Case{"Gate", "Bell", 5, 20, true}, Case{"Lawn", "Nothing", 100, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.slot << " " << c.item << " " << c.coins << " " << c.premium);
+        Launch([] { StoredSave::Write("{}"); });
+        manager().CheckSlotPrerequisites("Lawn");
+        ResourceManager& resources = ResourceManager::instance();
+        resources.ModifyResourceAmount("CityCoin", c.coins - resources.GetResourceAmount("CityCoin"));
+        resources.ModifyResourceAmount("Premium", c.premium - resources.GetResourceAmount("Premium"));
+        FTUETutorialHomebaseStepConfig config;
+        config.slotIdToHighligth = c.slot;
+        config.itemToSelect = c.item;
+        EXPECT_EQ(side().CanPlaceItem(config), c.canPlace);
+        Quit();
+    }
 }
 
 } // namespace
