@@ -141,10 +141,10 @@ class FakeMap : public FTUETutorialMapStep::Views {
 public:
     bool IsMapScreen(const BaseScreen& screen) const override { return screen.As<LedScreen>(); }
     void JoinAnimationComplete(BaseScreen&, FTUETutorialMapStep&) const override {}
-    bool IsRefreshing(const BaseScreen&) const override { return refreshing; }
+    bool WillWalkMarker(const BaseScreen&) const override { return walks; }
     void SetCellsClaimable(BaseScreen&, bool value) const override { claimable = value; }
 
-    bool refreshing = false;
+    bool walks = false;
     mutable std::optional<bool> claimable;
 };
 
@@ -170,7 +170,7 @@ TEST_F(MapStepTest, TheLastMessageWaitsForTheWalkAndTheRewardsWithIt) {
     ASSERT_NE(step, nullptr);
     Dismiss();
 
-    map.refreshing = true;
+    map.walks = true;
     LedScreen& screen = MakeScreen();
     ViewManager::screenLoadedEvent(screen);
     game().Wait(1);
@@ -187,7 +187,7 @@ TEST_F(MapStepTest, TheLastMessageWaitsForTheWalkAndTheRewardsWithIt) {
     EXPECT_TRUE(IsStepFinished());
 }
 
-TEST_F(MapStepTest, ARefreshWithNothingToWalkLetsTheLastMessageFollow) {
+TEST_F(MapStepTest, AMapWithNothingToWalkLetsTheLastMessageFollow) {
     Launch();
     game().Wait(1);
     auto* step = GetStep<FTUETutorialMapStep>();
@@ -197,11 +197,8 @@ TEST_F(MapStepTest, ARefreshWithNothingToWalkLetsTheLastMessageFollow) {
     LedScreen& screen = MakeScreen();
     ViewManager::screenLoadedEvent(screen);
     game().Wait(1);
-    Dismiss();
     EXPECT_EQ(map.claimable, true);
-    // The end of a walk that the map reports as well changes nothing.
-    step->OnMapScreenAnimationComplete(screen);
-    game().Wait(1);
+    Dismiss();
     Dismiss();
     EXPECT_TRUE(IsStepFinished());
 }
