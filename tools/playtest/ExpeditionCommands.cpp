@@ -3,6 +3,7 @@
 
 #include "meta/expedition/ExpeditionClaims.h"
 #include "meta/expedition/ExpeditionManager.h"
+#include "meta/expedition/views/ExpeditionDialog.h"
 #include "playtest/Command.h"
 #include "rewards/RewardHelper.h"
 #include "services/session/SessionManager.h"
@@ -96,9 +97,10 @@ void Milestone(Playtest& game) {
 }
 
 const Command EXPEDITION(
-    "expedition [claim|buy|milestone|next|restart|boost] [N]",
+    "expedition [open|claim|buy|milestone|next|restart|boost] [N]",
     "prints the expedition: course, day index, score, saves and restarts, the day states (\"+\" for a premium "
-    "claim), the milestone and the boost; \"claim\" claims today's reward, \"buy DAY\" buys back a missed day of the "
+    "claim), the milestone and the boost; \"open\" opens its dialog as the bottom bar's button does; \"claim\" claims "
+    "today's reward, \"buy DAY\" buys back a missed day of the "
     "current course (the shop's confirmation follows), \"milestone\" claims the milestone of a perfect course, "
     "\"next\" and \"restart\" go on to the next course or start the current one again, \"boost N\" grants the boost "
     "for N courses",
@@ -106,6 +108,12 @@ const Command EXPEDITION(
         if (arguments.count() == 0)
             return Print(game);
         const std::string& verb = arguments.Word(0);
+        if (verb == "open" && arguments.count() == 1) {
+            Expedition();
+            if (!DialogHelper::DisplayExpeditionDialog(false))
+                throw PlaytestError("the expedition did not open");
+            return;
+        }
         if (verb == "claim" && arguments.count() == 1)
             return Claim(game);
         if (verb == "buy" && arguments.count() == 2)
@@ -127,7 +135,7 @@ const Command EXPEDITION(
             SessionManager::instance().SaveUser();
             return;
         }
-        throw PlaytestError("usage: expedition [claim] [buy DAY] [milestone] [next] [restart] [boost N]");
+        throw PlaytestError("usage: expedition [open] [claim] [buy DAY] [milestone] [next] [restart] [boost N]");
     });
 
 } // namespace
