@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "meta/expedition/ExpeditionManager.h"
+#include "meta/expedition/ExpeditionShopItemConfig.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/views/ShopItemUIHelper.h"
@@ -122,7 +123,8 @@ void DayCell::SetCheckMarks() {
 void DayCell::SetRewardButtons(const std::shared_ptr<IShopItemConfig>& item, Image* image, Label* text) {
     if (!item)
         return;
-    if (item->As<RewardShopItemConfig>()) {
+    // The expedition's own kind lists its rewards as a reward set does.
+    if (item->As<RewardShopItemConfig>() || item->As<ExpeditionShopItemConfig>()) {
         const Rewards rewards = item->GetRewards();
         const std::shared_ptr<IReward> first = rewards.empty() ? nullptr : rewards.front();
         SetEnabled(image, true, true);

@@ -1,0 +1,5 @@
+#include "meta/expedition/ExpeditionShopItemConfig.h"
+
+#include "engine/reflect/Describe.h"
+
+DESCRIBE(ExpeditionShopItemConfig, PurchasableShopItemConfig, rewards);

@@ -1,0 +1,208 @@
+// The expedition's dialog and cells over a small expedition of their own.
+#include <fmt/core.h>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/SpriteEffects.h"
+#include "meta/expedition/ExpeditionManager.h"
+#include "meta/expedition/views/ClaimDailyRewardDialog.h"
+#include "meta/expedition/views/DailyRewardInfoDialogs.h"
+#include "meta/expedition/views/ExpeditionDialog.h"
+#include "playtest/StoredSave.h"
+#include "support/GameTest.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/first_time/FTUETutorial.h"
+
+namespace {
+
+constexpr int DAY = 86'400;
+constexpr int NOW = 1'800'000'000;
+constexpr int DAYS = 6;
+
+/// A day of the course as saved: "" is not yet reached, "C" claimed, "M" missed.
+std::string SavedDay(char state) {
+    switch (state) {
+    case 'C':
+        return R"({"claimedReward": true, "state": "Claimed"})";
+    case 'M':
+        return R"({"state": "Missed"})";
+    default:
+        return "{}";
+    }
+}
+
+class ExpeditionDialogTest : public GameTest {
+protected:
+    ExpeditionDialogTest() {
+        std::string days;
+        for (int day = 0; day < DAYS; ++day)
+            days += fmt::format(R"({}{{"reward": {{"$type": "RewardShopItemConfig", "name": "ExpeditionTestDay"}},
+                "buyShopItem": {{"$type": "RewardShopItemConfig", "name": "ExpeditionTestBuy",
+                                 "resourceCostName": "Premium", "resourceCostAmount": 5}}}})",
+                                day ? "," : "");
+        const std::string course = fmt::format(
+            R"({{"milestoneReward": {{"$type": "RewardShopItemConfig", "name": "ExpeditionTestMilestone"}},
+                 "days": [{}]}})",
+            days);
+        SetConfig("ExpeditionConfig", fmt::format(R"({{"saves": 2, "courses": [{}, {}]}})", course, course));
+        PatchConfig("RewardsConfig", R"({"rewardSets": {
+            "ExpeditionTestDay": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 3}],
+            "ExpeditionTestBuy": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 0}],
+            "ExpeditionTestMilestone": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 20}]}})");
+    }
+
+    /// Launches with the first course started `dayIndex` days ago, its days as `days` says, and the milestone as given.
+    void StartOnDay(int dayIndex, const std::string& days, bool milestoneClaimed = false) {
+        std::string saved;
+        for (int day = 0; day < DAYS; ++day)
+            saved += (day ? "," : "") + SavedDay(day < int(days.size()) ? days[size_t(day)] : ' ');
+        std::string blocked;
+        for (int day = 0; day < DAYS; ++day)
+            blocked += day ? ",{}" : "{}";
+        const std::string save = fmt::format(
+            R"({{"expeditionModel": {{"currentCourse": 0, "courses": [
+                {{"startDate": {}, "saves": 2, "claimedMilestoneReward": {}, "days": [{}]}},
+                {{"saves": 2, "days": [{}]}}]}}}})",
+            NOW - dayIndex * DAY - 600, milestoneClaimed ? "true" : "false", saved, blocked);
+        Launch([save] { StoredSave::Write(save); });
+    }
+
+    static ExpeditionDialog& Open() {
+        ExpeditionDialog* dialog = DialogHelper::DisplayExpeditionDialog(false);
+        if (!dialog)
+            throw std::runtime_error("the expedition did not open");
+        return *dialog;
+    }
+    static CourseCell& FirstCourse(ExpeditionDialog& dialog) { return *dialog.GetCells().at(0); }
+    static std::vector<DayCell*> Days(ExpeditionDialog& dialog) { return FirstCourse(dialog).GetDayCells(); }
+    static BaseDialog* Top() { return ViewManager::instance().activeDialog(); }
+    static bool Shown(const Ref<Node>& node) { return node && node->activeSelf(); }
+};
+
+TEST_F(ExpeditionDialogTest, DaysShowTheirStatesAndOnlyTheFirstMissedDaysCanBeBoughtBack) {
+    // Claimed on day 0, away for three days: days 1 to 3 missed, today claimable, the last two still ahead.
+    StartOnDay(4, "C");
+    ExpeditionDialog& dialog = Open();
+    const std::vector<DayCell*> days = Days(dialog);
+    ASSERT_EQ(days.size(), size_t(DAYS));
+
+    const DayCell& sample = *days[0];
+    const std::pair<DayState, Color> expected[] = {
+        {DayState::Claimed, sample.dayButtonColorClaimed},   {DayState::Missed, sample.dayButtonColorMissed},
+        {DayState::Missed, sample.dayButtonColorMissed},     {DayState::Missed, sample.dayButtonColorMissed},
+        {DayState::Claimable, sample.dayButtonColorCurrent}, {DayState::Blocked, sample.dayButtonColorBlocked},
+    };
+    for (int day = 0; day < DAYS; ++day) {
+        SCOPED_TRACE(day);
+        const DayCell& cell = *days[size_t(day)];
+        EXPECT_EQ(cell.data->dayModel->state, expected[day].first);
+        EXPECT_EQ(cell.containerImage->color, expected[day].second);
+        // Two saves: the first two missed days, and not the third.
+        EXPECT_EQ(Shown(cell.buyWithHardCurrency), day == 1 || day == 2);
+        EXPECT_EQ(cell.rewardButton->interactable, day == 4);
+        EXPECT_EQ(cell.checkMark->node().activeSelf(), day == 0);
+    }
+    EXPECT_EQ(days[1]->day->text, "Day 2");
+    EXPECT_EQ(days[4]->day->text, "Today");
+    EXPECT_EQ(days[4]->node().size(), days[4]->currentDaySize);
+    EXPECT_EQ(days[3]->node().size(), days[3]->normalSize);
+    EXPECT_EQ(days[4]->dayBannerImage->color, days[4]->dayBannerColorCurrent);
+    // Without a boost the premium rewards are locked, and offer the boost.
+    EXPECT_TRUE(Shown(days[5]->premiumRewardLockImage));
+    EXPECT_TRUE(days[5]->premiumRewardButton->interactable);
+}
+
+TEST_F(ExpeditionDialogTest, TodayOnceClaimedIsDrawnAtNormalSizeInTheClaimedColours) {
+    StartOnDay(2, "CMC");
+    ExpeditionDialog& dialog = Open();
+    // Nothing waits, so no claim dialog opens.
+    EXPECT_EQ(Top(), &dialog);
+    const DayCell& today = *Days(dialog).at(2);
+    EXPECT_EQ(today.day->text, "Today");
+    EXPECT_EQ(today.node().size(), today.normalSize);
+    EXPECT_EQ(today.containerImage->color, today.dayButtonColorClaimed);
+    EXPECT_EQ(today.dayBannerImage->color, today.dayBannerColorClaimed);
+}
+
+TEST_F(ExpeditionDialogTest, TheCourseOffersRestartNextCourseOrTheMilestoneAsItStands) {
+    struct Case {
+        const char* name;
+        int dayIndex;
+        const char* days;
+        bool milestoneClaimed;
+        bool restart;
+        bool next;
+        bool shine;
+    };
+    const Case cases[] = {
+        {"a miss, before the last day", 4, "CMCC", false, false, false, false},
+        {"a miss, on the last day", 5, "CMCCC", false, true, false, false},
+        {"perfect, the milestone waiting", 5, "CCCCCC", false, false, false, true},
+        {"perfect, the milestone claimed", 5, "CCCCCC", true, false, true, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StartOnDay(test.dayIndex, test.days, test.milestoneClaimed);
+        ExpeditionDialog& dialog = Open();
+        const CourseCell& course = FirstCourse(dialog);
+        EXPECT_EQ(Shown(course.restartCourse), test.restart);
+        EXPECT_EQ(Shown(course.nextCourse), test.next);
+        EXPECT_EQ(course.shinyReflect->enabled(), test.shine);
+        EXPECT_EQ(Shown(course.overlay), test.milestoneClaimed);
+        // Only the current course is offered anything.
+        const CourseCell& later = *dialog.GetCells().at(1);
+        EXPECT_FALSE(Shown(later.restartCourse) || Shown(later.nextCourse) || later.shinyReflect->enabled());
+    }
+}
+
+TEST_F(ExpeditionDialogTest, TheClaimOfTodayStaysOnTopOfTheBackKeyAndOfAnotherOpening) {
+    StartOnDay(3, "CMC");
+    Open();
+    ASSERT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+    game().Run("key escape");
+    EXPECT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+    EXPECT_EQ(DialogHelper::DisplayExpeditionDialog(false), nullptr);
+    EXPECT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+}
+
+TEST_F(ExpeditionDialogTest, TheMilestoneOfACourseThatIsNotPerfectIsExplainedAndNotClaimed) {
+    StartOnDay(2, "CMC");
+    ExpeditionDialog& dialog = Open();
+    ASSERT_EQ(Top(), &dialog);
+    EXPECT_EQ(DialogHelper::DisplayExpeditionDialog(false), nullptr);
+    FirstCourse(dialog).OnMilestoneRewardClick();
+    EXPECT_NE(dynamic_cast<DailyRewardMilestoneInfoDialog*>(Top()), nullptr);
+    EXPECT_FALSE(FirstCourse(dialog).data->courseModel->claimedMilestoneReward);
+}
+
+TEST_F(ExpeditionDialogTest, ThePlayerWhoComesBackTheNextDayIsOfferedTheDaysReward) {
+    StartOnDay(0, "C");
+    game().Run("away 86400");
+    game().Wait(1);
+    if (auto* welcome = dynamic_cast<ConfirmDialog*>(Top()); welcome && welcome->className() == "WelcomeBackDialog") {
+        welcome->OnCloseButtonClick();
+        game().Wait(1);
+    }
+    ASSERT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+    dynamic_cast<ConfirmDialog*>(Top())->OnAcceptButtonClick();
+    game().Wait(1);
+    const auto course = ExpeditionManager::instance().GetCurrentCourse();
+    EXPECT_EQ(course->days.at(1)->state, DayState::Claimed);
+}
+
+class ExpeditionTutorialsTest : public ExpeditionDialogTest {
+protected:
+    ExpeditionTutorialsTest() { options.skipTutorials = false; }
+};
+
+TEST_F(ExpeditionTutorialsTest, ANewPlayerWithADayToClaimStillGetsTheFirstTutorial) {
+    // A new player has no absence to greet, so the welcome back opens no expedition: nothing is waited for.
+    Launch();
+    ASSERT_TRUE(ExpeditionManager::instance().IsEnabled());
+    ASSERT_TRUE(ExpeditionManager::instance().ShouldShowPopup());
+    game().Wait(2);
+    EXPECT_NE(TutorialManager::instance().GetActiveFTUE(), nullptr);
+}
+
+} // namespace
