@@ -12,8 +12,9 @@
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "ui/progress/ProgressBarBehaviour.h"
+#include "ui/links/DeepLinkHelper.h"
 #include "ui/navigation/NavigationBar.h"
+#include "ui/progress/ProgressBarBehaviour.h"
 
 using testing::HasSubstr;
 
@@ -25,8 +26,8 @@ protected:
     WorldMapTest() {
         std::vector<std::string> levels;
         for (int level = 1; level <= 10; ++level)
-            levels.push_back(fmt::format(R"("prestige": {0}, "productionBonus": {0}, "districtProductionMultiplier": {1})",
-                                         level, level + 0.5));
+            levels.push_back(fmt::format(
+                R"("prestige": {0}, "productionBonus": {0}, "districtProductionMultiplier": {1})", level, level + 0.5));
         SetLevels(levels);
         PatchConfig("PrestigeConfig", R"({"mapConfigs": [
             {"name": "Low", "prestigeLevels": 4, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 4}]},
@@ -37,8 +38,18 @@ protected:
 
     /// At a level, with the map last shown at another.
     void StartAt(int level, int lastShown) {
-        Start(fmt::format(R"("prestigeModel": {{"prestigeLevel": {}}}, "counters": {{"WorldMapScreen_Level": {}}})",
+        Start(fmt::format(R"("prestigeModel": {{"prestigeLevel": {}}}, "counters": {{"WorldMapScreen_Level": {},
+            "InvestmentUnlocks_Market": 1, "InvestmentUnlocks_Storehouse": 1, "InvestmentUnlocks_Sawmill": 1}})",
                           level, lastShown));
+        Settle();
+    }
+
+    /// Past the town's greetings, which the map would wait for.
+    void Settle() {
+        for (int round = 0; round < 3; ++round) {
+            game().Wait(1);
+            ViewManager::instance().CloseAllDialogs();
+        }
     }
 
     WorldMapScreen& OpenMap() {
@@ -102,8 +113,7 @@ TEST_F(WorldMapTest, TheLastLevelOfACellLeavesItActiveWithOneLevelToGo) {
     EXPECT_EQ(high.achievedLevel, 1);
     EXPECT_TRUE(Cell(map, "Middle").hasCompletedCell);
     // The first level of a cell has none passed.
-    Launch([] { StoredSave::Write(R"({"prestigeModel": {"prestigeLevel": 5}})"); });
-    PassTheSaleAnnouncement();
+    StartAt(5, 5);
     WorldMapScreen& again = OpenMap();
     EXPECT_EQ(Cell(again, "Middle").achievedLevel, 0);
     EXPECT_TRUE(Cell(again, "Middle").isActiveMapCell);
@@ -117,14 +127,14 @@ TEST_F(WorldMapTest, ACellsRewardIsClaimedOnceEvenWhenItsConfirmationIsClosed) {
     ASSERT_EQ(TopDialog(), "RewardsConfirmDialog");
     // Closed, not accepted.
     ViewManager::instance().activeDialog()->OnCloseButtonClick();
-    ASSERT_TRUE(game().WaitUntil([] { return TopDialog().empty(); }));
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() != "RewardsConfirmDialog"; }));
     EXPECT_EQ(Amount("Premium"), premium + 4);
     EXPECT_FALSE(game().Run("map claim Low"));
     log.TakeErrors();
     EXPECT_EQ(Amount("Premium"), premium + 4);
 
     Relaunch();
-    PassTheSaleAnnouncement();
+    Settle();
     WorldMapScreen& map = OpenMap();
     EXPECT_FALSE(Cell(map, "Low").CanClaimReward());
     EXPECT_TRUE(Cell(map, "Low").HasClaimedReward());
@@ -139,6 +149,7 @@ TEST_F(WorldMapTest, AReturningPlayerSeesTheMarkerWalkFromTheLevelSeenLast) {
     listener.Listen(ViewManager::screenLoadedEvent, [&](BaseScreen& screen) {
         if (auto* map = screen.As<WorldMapScreen>()) {
             EXPECT_TRUE(map->WillWalkMarker());
+            listener.StopListening(map->onAnimationCompleteEvent);
             listener.Listen(map->onAnimationCompleteEvent, [&] {
                 ++walks;
                 walkedAt = Time::time();
@@ -155,7 +166,8 @@ TEST_F(WorldMapTest, AReturningPlayerSeesTheMarkerWalkFromTheLevelSeenLast) {
     EXPECT_EQ(middle.mapNode->achievedLevelProgressBar->currentValue(), 4);
     // Up the map the fraction falls; at 5 % of the line a second.
     ASSERT_GT(middle.linePercentage, high.linePercentage);
-    const double walk = (middle.linePercentage - high.linePercentage) / WorldMapScreen::PLAYER_MARKER_PERCENTAGE_PER_SECOND;
+    const double walk =
+        (middle.linePercentage - high.linePercentage) / WorldMapScreen::PLAYER_MARKER_PERCENTAGE_PER_SECOND;
     EXPECT_GE(walkedAt - openedAt, walk);
     EXPECT_LT(walkedAt - openedAt, walk + 3);
     const Vec2 end = map.line()->GetPoint(high.linePercentage);
@@ -164,6 +176,20 @@ TEST_F(WorldMapTest, AReturningPlayerSeesTheMarkerWalkFromTheLevelSeenLast) {
     // Nothing more to walk on the next visit.
     EXPECT_TRUE(game().Run("map"));
     EXPECT_EQ(walks, 1);
+
+    // Back on the board, the button shows the same screen again and refreshes it, which replays the walk.
+    ViewManager::instance().UnloadActiveScreen();
+    ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
+    EXPECT_TRUE(game().Run("map level 5"));
+    EXPECT_EQ(&OpenMap(), &map);
+    EXPECT_EQ(walks, 2);
+    EXPECT_EQ(LastShown(), 9);
+}
+
+TEST_F(WorldMapTest, TheLinkToTheMapRefreshesIt) {
+    StartAt(6, 5);
+    DeepLinkHelper::LoadScreenByName("WorldMapScreen");
+    EXPECT_TRUE(game().WaitUntil([] { return LastShown() == 6; }));
 }
 
 TEST_F(WorldMapTest, AWalkEndsOnTheNextFrameWhenThereIsNoWayToGoAndStopsAtTheEndOfTheLine) {
@@ -203,7 +229,8 @@ TEST_F(WorldMapTest, TheLineRunsThroughEveryAnchorAndEachCellKnowsItsPlaceOnIt) 
 }
 
 TEST_F(WorldMapTest, TheMapButtonFollowsTheMapsConditions) {
-    PatchConfig("PrestigeConfig", R"({"mapPrereqs": [{"$type": "FlagPrerequisite", "name": "MapOpen"}]})");
+    PatchConfig("PrestigeConfig",
+                R"({"mapPrereqs": [{"$type": "FlagPrerequisite", "key": "MapOpen", "value": true}]})");
     StartAt(1, 1);
     NavigationBar* bar = ViewManager::instance().GetNavigationBar();
     ASSERT_TRUE(bar && bar->mapButton());
@@ -219,18 +246,18 @@ TEST_F(WorldMapTest, TheMultiplierDialogTellsTheCurrentMultipliers) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->currentMultiplierLabelText->text, Text("WealthInfoDialog_CurrentMultiplierLabelText"));
     EXPECT_EQ(dialog->currentMultiplierValueText->text, "3x");
-    EXPECT_EQ(dialog->currentWealthMultiplierLabelText->text, Text("WealthInfoDialog_CurrentWealthMultiplierLabelText"));
+    EXPECT_EQ(dialog->currentWealthMultiplierLabelText->text,
+              Text("WealthInfoDialog_CurrentWealthMultiplierLabelText"));
     EXPECT_EQ(dialog->currentWealthMultiplierValueText->text, "3.5x");
 
     const PrestigeLevelConfig none{}, bonus{.productionBonus = 1.5f};
     EXPECT_FALSE(DistrictMultiplierDialog::GetBonusValueText(nullptr));
     EXPECT_FALSE(DistrictMultiplierDialog::GetBonusValueText(&none));
-    EXPECT_EQ(DistrictMultiplierDialog::GetBonusValueText(&bonus), Text("InfoMessage_PrestigeLevelBonusApplied", {{"bonus", "1.5"}}));
+    EXPECT_EQ(DistrictMultiplierDialog::GetBonusValueText(&bonus),
+              Text("InfoMessage_PrestigeLevelBonusApplied", {{"bonus", "1.5"}}));
 
     ViewManager::instance().CloseAllDialogs();
-    Launch([] { StoredSave::Write(R"({"prestigeModel": {"prestigeLevel": 10}})"); });
-    PassTheSaleAnnouncement();
-    log.TakeWarnings();
+    StartAt(10, 10);
     dialog = DialogHelper::Display<DistrictMultiplierDialog>(false);
     EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("nextLevelConfig is not set")));
     EXPECT_EQ(dialog->currentMultiplierValueText->text, "10x");
