@@ -1,5 +1,6 @@
 #include "meta/homebase/HomebaseManager.h"
 
+#include "content/assets/PrefabManager.h"
 #include "engine/reflect/Codec.h"
 #include "framework/game/GameModeRecord.h"
 #include "progression/prestige/PrestigeLevelPrerequisite.h"
@@ -45,7 +46,7 @@ protected:
     HomebaseTest() {
         SetConfig("HomebaseConfig", HOMEBASE);
         PatchConfig("RewardsConfig", REWARD_SETS);
-        files["views/Daisy_prefab.json"] = R"({"size": [10, 10]})";
+        files["views/DaisyView.json"] = R"({"size": [10, 10]})";
     }
 
     static HomebaseManager& homebase() { return HomebaseManager::instance(); }
@@ -148,7 +149,8 @@ TEST_F(HomebaseTest, LookupsTakeTheFirstEntryAndLevelsOnlyTheExactPrestigeCondit
     EXPECT_EQ(HomebaseManager::GetPrestigeLevelPrerequisite(&none), -1);
     EXPECT_EQ(HomebaseManager::GetPrestigeLevelPrerequisite(nullptr), -1);
 
-    EXPECT_EQ(homebase().GetPrefabKeyOnItem("Daisy"), "Daisy_prefab");
+    PrefabManager::instance().LoadCSV("Key,Value\nDaisy_prefab,DaisyView\n");
+    EXPECT_EQ(homebase().GetPrefabKeyOnItem("Daisy"), "DaisyView");
     EXPECT_TRUE(homebase().GetPrefabOnItem("Daisy", "Lawn"));
     EXPECT_EQ(homebase().GetPrefabKeyOnItem("Daisy", "Nowhere"), "") << "the slot must be known";
     EXPECT_FALSE(homebase().GetPrefabOnItem("Nothing"));
@@ -157,6 +159,9 @@ TEST_F(HomebaseTest, LookupsTakeTheFirstEntryAndLevelsOnlyTheExactPrestigeCondit
 TEST_F(HomebaseTest, ItIsOffInALiveEventAndWithoutConfigurationButWhatAnEventGrantsLandsInTheMainSave) {
     Launch();
     EXPECT_TRUE(homebase().IsEnabled());
+    // Configured rewards are read in the main game; the event's own configuration has none of these.
+    const auto slotReward = homebase().GetSlotReward("Lawn");
+    const auto itemReward = FromJson<HomebaseItemReward>(Json::Parse(R"({"itemId": "Bell"})"));
     const auto player = UserManager::instance().GetUser(GameMode::Default);
     const auto eventPlayer = std::make_shared<UserModel>();
     GameModeRecord& record = GameModeRecord::current();
@@ -167,8 +172,8 @@ TEST_F(HomebaseTest, ItIsOffInALiveEventAndWithoutConfigurationButWhatAnEventGra
     ASSERT_EQ(UserManager::instance().GetUser(), eventPlayer);
 
     EXPECT_FALSE(homebase().IsEnabled());
-    EXPECT_FALSE(homebase().GetSlotReward("Lawn")->Apply().refused);
-    EXPECT_FALSE(FromJson<HomebaseItemReward>(Json::Parse(R"({"itemId": "Bell"})")).Apply().refused);
+    EXPECT_FALSE(slotReward->Apply().refused);
+    EXPECT_FALSE(itemReward.Apply().refused);
     record = before;
 
     EXPECT_THAT(eventPlayer->homebaseModel->slots, IsEmpty());
@@ -209,12 +214,10 @@ TEST_F(HomebaseTest, WhatIsPlacedOutlastsAQuitAndASaveFromBeforeTheHomebaseGetsO
     homebase().SetSlotFirstClicked("Gate", true);
     homebase().SetSlotFirstClicked("Lawn", true);
     homebase().SetSlotFirstClicked("Lawn", false);
-    Quit();
+    Launch();
     const Json stored = Json::Parse(StoredSave::Read())["homebaseModel"];
     EXPECT_EQ(stored.Dump(), R"({"items":[{"itemId":"Daisy"}],"slots":[{"slotId":"Lawn","itemId":"Daisy"},)"
                              R"({"slotId":"Gate","itemId":"null","fisrtClick":true}]})");
-
-    Launch();
     EXPECT_THAT(Owned(), ElementsAre("Lawn=Daisy", "Gate=null", "Daisy"));
     EXPECT_TRUE(homebase().SlotWasClicked("Gate"));
     EXPECT_FALSE(homebase().SlotWasClicked("Lawn"));
