@@ -32,6 +32,10 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
     // Posted, not granted: the claim grants it.
     const char* const posted = R"("reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 150})";
     const auto inbox = [] { return 1.0 * UserManager::instance().GetUser(GameMode::Default)->inboxItems.size(); };
+    const auto homebase = [] {
+        const auto& model = *UserManager::instance().GetUser(GameMode::Default)->homebaseModel;
+        return 1.0 * (model.slots.size() + model.items.size());
+    };
     const struct {
         const char* type;
         const char* fields;
@@ -78,6 +82,9 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         {"LootTableRuleReward", R"("ruleConfigs": [{"$type": "WorkerOnPrestigeRewardRuleConfig"}])", cat, 0, 0},
         {"InboxReward", posted, inbox, 2, 2},
         {"UserEventInboxReward", posted, inbox, 2, 2},
+        // Once whatever the count: the slot with its free item, and the item.
+        {"HomebaseSlotReward", R"("slotId": "Lawn", "freeItems": ["Daisy"])", homebase, 2, 2},
+        {"HomebaseItemReward", R"("itemId": "Rose")", homebase, 1, 1},
     };
     auto untried = KindsOf<IReward>();
     // A subscription is sold through a store bundle: its reward is tried with the subscriptions.
