@@ -8,6 +8,8 @@
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/developer/DebugDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 
@@ -221,6 +223,22 @@ TEST_F(HomebaseTest, WhatIsPlacedOutlastsAQuitAndASaveFromBeforeTheHomebaseGetsO
     EXPECT_THAT(Owned(), ElementsAre("Lawn=Daisy", "Gate=null", "Daisy"));
     EXPECT_TRUE(homebase().SlotWasClicked("Gate"));
     EXPECT_FALSE(homebase().SlotWasClicked("Lawn"));
+}
+
+TEST_F(HomebaseTest, TheDeveloperDialogEmptiesTheHomebase) {
+    PatchConfig("environment", R"({"DevelopmentMode": true})");
+    // Without the expedition, whose daily dialog would stand in front of the developer dialog.
+    SetConfig("ExpeditionConfig", "{}");
+    Launch();
+    homebase().CheckSlotPrerequisites("Lawn");
+    homebase().SetSlotFirstClicked("Lawn", true);
+    const auto lawn = homebase().GetHomebasenModel()->GetSlotModel("Lawn");
+    ASSERT_NE(DialogHelper::Display<DebugDialog>(false), nullptr);
+    game().Wait(1);
+    game().Tap("DebugUser_Reset_Homebase");
+    game().Wait(0.5);
+    EXPECT_THAT(Owned(), IsEmpty());
+    EXPECT_FALSE(lawn->fisrtClick);
 }
 
 } // namespace
