@@ -13,6 +13,7 @@
 #include "events/UserEventsConfig.h"
 #include "framework/platform/SystemInfoHelper.h"
 #include "framework/time/TimeConfig.h"
+#include "meta/homebase/HomebaseConfig.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
 #include "production/idle/IdleConfig.h"
@@ -78,6 +79,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<GameNewsConfig>(),
         FileOf<GameboardPopupConfig>(),
         FileOf<GrantsConfig>(),
+        FileOf<HomebaseConfig>(),
         FileOf<IAPConfig>(),
         FileOf<IdleConfig>(),
         FileOf<InvestmentsConfig>(),

@@ -50,11 +50,19 @@ Command::Command(std::string usage, std::string summary, Handler handler)
     Registry()[Words(m_usage).front()] = this;
 }
 
+Command::Command(Verb, std::string usage, std::string summary, Handler handler)
+    : m_usage(std::move(usage)), m_summary(std::move(summary)), m_handler(handler), m_nameWords(2) {
+    const std::vector<std::string> words = Words(m_usage);
+    Registry()[words.at(0) + " " + words.at(1)] = this;
+}
+
 void Command::Run(Playtest& game, const std::string& line) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0].starts_with('#'))
         return;
-    const auto found = Registry().find(words[0]);
+    auto found = words.size() > 1 ? Registry().find(words[0] + " " + words[1]) : Registry().end();
+    if (found == Registry().end())
+        found = Registry().find(words[0]);
     if (found == Registry().end())
         throw PlaytestError("there is no such command");
 
@@ -62,7 +70,7 @@ void Command::Run(Playtest& game, const std::string& line) {
     const size_t most = Words(command.m_usage).size();
     if (words.size() > most || words.size() + std::ranges::count(command.m_usage, '[') < most)
         throw PlaytestError("usage: " + command.m_usage);
-    command.m_handler(game, Arguments({words.begin() + 1, words.end()}));
+    command.m_handler(game, Arguments({words.begin() + long(command.m_nameWords), words.end()}));
 }
 
 std::string Command::Help() {

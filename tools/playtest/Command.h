@@ -30,6 +30,10 @@ public:
     using Handler = void (*)(Playtest& game, const Arguments& arguments);
 
     Command(std::string usage, std::string summary, Handler handler);
+    /// A verb of a command that another source file owns: "homebase open" runs this one, any other "homebase ..."
+    /// that one. The handler gets the words after the verb.
+    struct Verb {};
+    Command(Verb, std::string usage, std::string summary, Handler handler);
     Command(const Command&) = delete;
 
     /// Words are parted by spaces, unless they stand in double quotes.
@@ -41,4 +45,5 @@ private:
     std::string m_usage;
     std::string m_summary;
     Handler m_handler;
+    size_t m_nameWords = 1;
 };

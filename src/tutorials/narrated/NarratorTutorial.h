@@ -21,6 +21,8 @@ protected:
     virtual void DisplayNarratorDialog(std::string key = {}, Replacements replacements = {});
     virtual bool CanShowNarratorStep(int /*step*/) const { return true; }
     virtual void OnNarratorDialogClose() { OnFinished(true); }
+    /// The narrator says its messages now.
+    bool IsSpeaking() const { return m_narratorDialog; }
 
     int m_narratorStepsCompleted = 0;
     /// Speaks every step in place of the configured narrators, which stay as they are configured; empty for those.

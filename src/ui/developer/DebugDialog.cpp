@@ -7,6 +7,7 @@
 #include "framework/platform/BuildManifest.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
+#include "meta/homebase/HomebaseManager.h"
 #include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
@@ -32,9 +33,9 @@ constexpr std::pair<const char*, int> TIME_BUTTONS[] = {{"DebugAddTime_Hour", 36
 constexpr std::pair<const char*, int> RESOURCE_BUTTONS[] = {
     {"Premium", 1000}, {"Points", 1000}, {"Workers", 1000}, {"CityCoin", 10000}, {"LeaderboardToken", 1}};
 
-// TODO(meta): first comes "DebugUser_Reset_Homebase", for HomebaseManager::CleanHomebaseModel.
 // TODO(events): then "DebugUser_Reset_EventPass", for EventPassManager::ClearEventPass.
 constexpr std::pair<const char*, void (*)()> USER_BUTTONS[] = {
+    {"DebugUser_Reset_Homebase", [] { HomebaseManager::instance().CleanHomebaseModel(); }},
     {"DebugUser_Reset", [] { SessionManager::instance().ResetUser(); }},
     {"DebugUser_CahceData", [] { UserManager::instance().SetCachedUserData(); }},
     {"DebugUser_LoadCachedData", [] { UserManager::instance().LoadCachedUserData(); }},

@@ -18,6 +18,7 @@
 #include "ui/help/GameHelpDialog.h"
 #include "ui/inventory/InventoryDialog.h"
 #include "ui/menus/LanguageSelectDialog.h"
+#include "ui/navigation/NavigationBar.h"
 
 DESCRIBE(MoreScreen, BaseScreen, moreButtonsCellLayout, buttonNames, debugButtonNames, maxButtonsPerRow,
          settingOptionCellLayout, settingOptions, nonToggleOptions, playfabIdLabel, titleLabel, tabletScroll,
@@ -31,18 +32,26 @@ void ShowBottomBarDuringTutorials(bool show) {
         ViewManager::instance().SetGameboardBottomHUDActive(show);
 }
 
+bool IsBottomBarShown() {
+    const NavigationBar* bar = ViewManager::instance().GetNavigationBar();
+    return bar && bar->node().activeInHierarchy();
+}
+
 } // namespace
 
 Routine MoreScreen::Populate() {
     PopulateSettings();
     if (moreButtonsCellLayout)
         co_await moreButtonsCellLayout->PopulateCellsRoutine(MakeButtonRows());
+    m_bottomBarWasShown = IsBottomBarShown();
     ShowBottomBarDuringTutorials(true);
     co_await NextFrame();
 }
 
 Routine MoreScreen::Unpopulate() {
-    ShowBottomBarDuringTutorials(false);
+    // A tutorial step that leads through the bar, such as into the shop, keeps it.
+    if (!m_bottomBarWasShown)
+        ShowBottomBarDuringTutorials(false);
     co_await NextFrame();
 }
 

@@ -52,4 +52,7 @@ private:
     MoreButtonsCellLayout::DataList MakeButtonRows();
     std::shared_ptr<MoreButtonCellData> MakeButton(const std::string& name);
     void OnSaveButtonClick();
+
+    /// The board's bottom bar showed when the screen opened; a tutorial that hid it wants it hidden again after.
+    bool m_bottomBarWasShown = false;
 };

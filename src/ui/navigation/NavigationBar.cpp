@@ -106,7 +106,7 @@ void NavigationBar::OnUpdate() {
     Play(m_isMenuOpen ? MenuAnimation::Open : MenuAnimation::Closed);
 }
 
-// TODO(meta): the map and homebase buttons; the homebase is offered while `HomebaseManager::IsEnabled`.
+// TODO(meta): the map button.
 // TODO(events): the event button, offered for an eligible or upcoming event or a leaderboard.
 NavigationBar::MenuMode NavigationBar::ChooseMenuMode() const {
     const bool homebase = IsOffered(homebaseButton());

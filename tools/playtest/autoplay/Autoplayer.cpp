@@ -193,8 +193,8 @@ void Autoplayer::PlayFreely() {
         return;
     } else if (views.activeScreen()) {
         UseScreen();
-    } else if (!ClaimQuest() && !Prestige() && !m_pastimes.GoSomewhere() && !TapSurprise() && !StackAdBonus() && !LookForMail() &&
-               !OpenWorkerScreen() && !Automate() && !Buy()) {
+    } else if (!ClaimQuest() && !Prestige() && !m_pastimes.GoSomewhere() && !TapSurprise() && !StackAdBonus() &&
+               !LookForMail() && !OpenWorkerScreen() && !Automate() && !Buy()) {
         SendDrones();
         PassTime();
     }

@@ -3,6 +3,12 @@
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "framework/game/GameManager.h"
+#include "meta/expedition/ExpeditionManager.h"
+#include "meta/expedition/views/ClaimDailyRewardDialog.h"
+#include "meta/expedition/views/CourseCell.h"
+#include "meta/expedition/views/DayCell.h"
+#include "meta/expedition/views/ExpeditionButton.h"
+#include "meta/expedition/views/ExpeditionDialog.h"
 #include "meta/homebase/HomebaseConfig.h"
 #include "meta/homebase/HomebaseManager.h"
 #include "meta/homebase/views/HomebaseCell.h"
@@ -10,11 +16,9 @@
 #include "meta/homebase/views/HomebaseScreen.h"
 #include "meta/homebase/views/HomebaseSlot.h"
 #include "meta/homebase/views/HomebaseWidget.h"
-#if WORLDMAP_LANDED
 #include "meta/worldmap/WorldMapCell.h"
 #include "meta/worldmap/WorldMapNode.h"
 #include "meta/worldmap/WorldMapScreen.h"
-#endif
 #include "progression/prestige/PrestigeManager.h"
 #include "shop/config/ShopItemKinds.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -40,11 +44,13 @@ bool IsSlotAvailable(const HomebaseSlotConfig& slot) {
     return Homebase().IsSlotOwned(slot.slotId) || PrerequisiteHelper::CheckPrerequisites(slot.prereqs);
 }
 
-Node* ButtonIn(const Component* holder) {
-    if (!holder)
-        return nullptr;
-    const Button* button = holder->node().GetComponentInChildren<Button>();
+Node* ButtonIn(const Node* holder) {
+    const Button* button = holder ? holder->GetComponentInChildren<Button>() : nullptr;
     return button ? &button->node() : nullptr;
+}
+
+Node* ButtonIn(const Component* holder) {
+    return holder ? ButtonIn(&holder->node()) : nullptr;
 }
 
 } // namespace
@@ -59,20 +65,72 @@ void Pastimes::OnReturn() {
 }
 
 bool Pastimes::GoSomewhere() {
-    return OpenMap() || OpenHomebase();
+    return OpenExpedition() || OpenMap() || OpenHomebase();
 }
 
-bool Pastimes::UseDialog(BaseDialog&) {
+bool Pastimes::UseDialog(BaseDialog& dialog) {
+    if (auto* expedition = dialog.As<ExpeditionDialog>())
+        return UseExpedition(*expedition);
+    if (const auto* claim = dialog.As<ClaimDailyRewardDialog>(); claim && !claim->closing()) {
+        if (!m_finger.Tap(claim->acceptButton.get()))
+            return false;
+        ++m_done.daysClaimed;
+        return true;
+    }
     return false;
 }
 
 bool Pastimes::UseScreen(BaseScreen& screen) {
     if (auto* homebase = screen.As<HomebaseScreen>())
         return UseHomebase(*homebase);
-#if WORLDMAP_LANDED
     if (auto* map = screen.As<WorldMapScreen>())
         return UseMap(*map);
-#endif
+    return false;
+}
+
+/// The welcome back opens it after an absence; the bottom bar's button does when it has not.
+bool Pastimes::OpenExpedition() {
+    const ExpeditionManager& expedition = ExpeditionManager::instance();
+    if (!expedition.IsEnabled() || !expedition.ShouldShowPopup())
+        return false;
+    return m_finger.Tap(m_game.scene().FindComponent<ExpeditionButton>());
+}
+
+/// Buys back a missed day once a course, claims a perfect course's milestone and goes on to the next course. Today's
+/// claim comes by itself.
+bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
+    if (const auto day = m_buyingBack.lock(); day && day->state == DayModel::State::Claimed) {
+        ++m_done.daysBoughtBack;
+        m_buyingBack.reset();
+    }
+    if (dialog.populating() || dialog.closing() || !dialog.cellLayout)
+        return false;
+    for (CourseCell* cell : dialog.cellLayout->GetCells()) {
+        if (!cell->data || !cell->data->isCurrentCourse || !cell->data->courseModel)
+            continue;
+        const CourseModel& course = *cell->data->courseModel;
+        if (m_boughtBackInCourse != course.startDate)
+            for (DayCell* day : cell->GetDayCells()) {
+                if (!day->data || !day->data->canBeBought || !day->data->day)
+                    continue;
+                const auto* price = dynamic_cast<const PurchasableShopItemConfig*>(day->data->day->buyShopItem.get());
+                const bool affordable =
+                    !price || price->resourceCostName.empty() ||
+                    ResourceManager::instance().GetResourceAmount(price->resourceCostName) >= price->resourceCostAmount;
+                if (affordable && m_finger.Tap(ButtonIn(day->buyWithHardCurrency.get()))) {
+                    m_boughtBackInCourse = course.startDate;
+                    m_buyingBack = day->data->dayModel;
+                    return true;
+                }
+            }
+        if (course.GetScore() == CourseModel::Score::Perfect && !course.claimedMilestoneReward &&
+            m_finger.Tap(cell->milestoneRewardButton.get())) {
+            ++m_done.milestonesClaimed;
+            return true;
+        }
+        if (m_finger.Tap(ButtonIn(cell->nextCourse.get())))
+            return true;
+    }
     return false;
 }
 
@@ -182,7 +240,6 @@ bool Pastimes::UseHomebase(HomebaseScreen& screen) {
     return false;
 }
 
-#if WORLDMAP_LANDED
 bool Pastimes::OpenMap() {
     const int level = PrestigeManager::instance().GetTotalPrestigeLevel();
     const NavigationBar* bar = BoardViews::GetNavigationBar();
@@ -211,6 +268,3 @@ bool Pastimes::UseMap(WorldMapScreen& screen) {
             }
     return false;
 }
-#else
-bool Pastimes::OpenMap() { return false; }
-#endif

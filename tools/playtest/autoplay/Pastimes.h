@@ -4,6 +4,8 @@
 
 class BaseDialog;
 class BaseScreen;
+class DayModel;
+class ExpeditionDialog;
 class HomebaseScreen;
 class WorldMapScreen;
 
@@ -38,6 +40,8 @@ public:
     const Done& done() const { return m_done; }
 
 private:
+    bool OpenExpedition();
+    bool UseExpedition(ExpeditionDialog& dialog);
     bool OpenHomebase();
     bool UseHomebase(HomebaseScreen& screen);
     /// The slot whose decoration the player would change now, or empty.
@@ -58,8 +62,8 @@ private:
     /// Shared since the last decoration.
     bool m_sharedDecoration = false;
     int m_mapSeenAtLevel = 0;
-    /// The course in which a missed day was bought back; one a course is enough.
+    /// The start of the course in which a missed day was bought back: one a course is enough.
     int m_boughtBackInCourse = -1;
-    /// The reward confirmation of a claim is still to come.
-    int m_claimsUnconfirmed = 0;
+    /// The missed day whose purchase was asked for.
+    std::weak_ptr<DayModel> m_buyingBack;
 };

@@ -130,7 +130,9 @@ void HomebaseScreen::CloseWidget() {
     HideUI();
 }
 
+// The tap-catching background lies over the slots, so it is there only while the widget is up.
 void HomebaseScreen::ShowUI() {
+    SetActive(clickBackGround.get(), true, true);
     if (homebaseTopPanel)
         homebaseTopPanel->node().SetActive(true);
     if (homebaseWidget)
@@ -139,6 +141,7 @@ void HomebaseScreen::ShowUI() {
 }
 
 void HomebaseScreen::HideUI() {
+    SetActive(clickBackGround.get(), false, true);
     PlayWidget(WIDGET_OUT_STATE);
 }
 

@@ -38,7 +38,7 @@ void FTUETutorialMapStep::OnScreenLoaded(BaseScreen& screen) {
         return;
     m_mapScreen = &screen;
     views->JoinAnimationComplete(screen, *this);
-    // A map with nothing to walk raises no end of a walk, so its last message is due at once. Read before the
+    // A map with nothing to walk has no end of a walk to wait for: its last message is due at once. Asked before the
     // refresh moves the map's record of the level on.
     if (!views->WillWalkMarker(screen))
         m_hasFinishedAnimation = true;
@@ -48,9 +48,16 @@ void FTUETutorialMapStep::OnScreenLoaded(BaseScreen& screen) {
 }
 
 void FTUETutorialMapStep::OnMapScreenAnimationComplete(BaseScreen& /*screen*/) {
-    m_hasFinishedAnimation = true;
+    const bool first = !std::exchange(m_hasFinishedAnimation, true);
     SetMapCellsClaimable(true);
-    DisplayNarratorDialog();
+    // While the narrator speaks, the last message follows the others when they are dismissed.
+    if (first && !IsSpeaking())
+        DisplayNarratorDialog();
+}
+
+void FTUETutorialMapStep::OnNarratorDialogClose() {
+    if (m_hasFinishedAnimation)
+        DisplayNarratorDialog();
 }
 
 void FTUETutorialMapStep::SetMapCellsClaimable(bool claimable) {

@@ -50,6 +50,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnNarratorDialogClose() override;
     void OnDestroy() override;
     bool CanShowNarratorStep(int step) const override;
     Node* GetNavPointerTarget() const override;

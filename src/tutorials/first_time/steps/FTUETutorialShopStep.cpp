@@ -10,6 +10,7 @@
 #include "tutorials/first_time/steps/FTUEBottomBar.h"
 #include "ui/core/BaseScreen.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/BaseDialog.h"
 
 DESCRIBE(FTUETutorialShopStepConfig, FTUETutorialStepConfig, preShopNarratorSteps, preItemNarratorSteps, shopCategory,
          shopItemName, onPreShopNarratorCompleteTrackingStep, onLoadShopTrackingStep, onShopItemCellClickTrackingStep,
@@ -27,6 +28,8 @@ void FTUETutorialShopStep::OnCreate() {
     Listen(ViewManager::screenLoadedEvent, &FTUETutorialShopStep::OnScreenLoaded);
     Listen(ViewManager::activeScreenUnloadedEvent, &FTUETutorialShopStep::OnScreenUnloaded);
     Listen(ShopManager::purchaseCompleteEvent, &FTUETutorialShopStep::OnPurchaseItem);
+    // A shop left while a dialog showed, such as the chest's, is left once the dialog closes.
+    Listen(BaseDialog::OnDialogClosed, [this] { EndIfDone(); });
 }
 
 Routine FTUETutorialShopStep::Initialize() {
@@ -38,6 +41,8 @@ Routine FTUETutorialShopStep::Initialize() {
         m_narratorStepsCompleted = shopStepConfig->preShopNarratorSteps + shopStepConfig->preItemNarratorSteps;
     }
     co_await FTUETutorialStep::Initialize();
+    // Bought, with nothing more to say.
+    EndIfDone();
 }
 
 bool FTUETutorialShopStep::CanShowNarratorStep(int step) const {
@@ -96,9 +101,13 @@ void FTUETutorialShopStep::CompleteCurrentStep() {
 }
 
 void FTUETutorialShopStep::OnScreenUnloaded() {
+    m_viewingShop = false;
+    EndIfDone();
+}
+
+void FTUETutorialShopStep::EndIfDone() {
     const bool told = m_config && m_narratorStepsCompleted >= m_config->narratorSteps;
-    const bool wasViewing = std::exchange(m_viewingShop, false);
-    if (wasViewing && m_itemPurchaseComplete && told && !ViewManager::instance().activeDialog())
+    if (!m_viewingShop && m_itemPurchaseComplete && told && !ViewManager::instance().activeDialog())
         OnFinished(true);
 }
 

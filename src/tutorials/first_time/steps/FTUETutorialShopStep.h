@@ -76,6 +76,9 @@ protected:
     Node* GetNavPointerTarget() const override;
 
 private:
+    /// Out of the shop with the item bought and every message dismissed, and no dialog left to deal with.
+    void EndIfDone();
+
     mutable Ref<GameboardBottomPanel> m_bottomPanel;
     bool m_viewingShop = false;
     Ref<BaseScreen> m_shopScreen;

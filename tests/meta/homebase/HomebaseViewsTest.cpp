@@ -1,0 +1,458 @@
+#include "engine/motion/Animator.h"
+#include "engine/render/Bitmap.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/SpriteEffects.h"
+#include "meta/homebase/HomebaseManager.h"
+#include "meta/homebase/views/HomebaseCell.h"
+#include "meta/homebase/views/HomebaseHorizontalScroll.h"
+#include "meta/homebase/views/HomebaseItem.h"
+#include "meta/homebase/views/HomebaseNavigationButton.h"
+#include "meta/homebase/views/HomebaseScreen.h"
+#include "meta/homebase/views/HomebaseSlot.h"
+#include "meta/homebase/views/HomebaseTopPanel.h"
+#include "meta/homebase/views/HomebaseWidget.h"
+#include "platform/DataFolder.h"
+#include "rewards/costs/ResourceCost.h"
+#include "rewards/views/AmountCells.h"
+#include "state/resources/ResourceManager.h"
+#include "support/GameTest.h"
+#include "tutorials/first_time/steps/FTUETutorialHomebaseStep.h"
+#include "ui/core/ViewManager.h"
+#include "ui/menus/MoreScreen.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Three slots: the garden opens by itself with its hedge and has more items than its list shows at once, the keep
+/// waits for town 5 or gems, the pond opens by itself with nothing on it.
+constexpr const char* HOMEBASE = R"({
+    "slots": [
+        {"slotId": "Garden",
+         "slotShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Slot_Garden", "resourceCostName": "Premium", "resourceCostAmount": 10},
+         "items": [
+            {"itemId": "Hedge", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Hedge", "resourceCostName": "CityCoin", "resourceCostAmount": 5}},
+            {"itemId": "Rose", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Rose", "resourceCostName": "CityCoin", "resourceCostAmount": 50}},
+            {"itemId": "Arch", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Arch", "resourceCostName": "CityCoin", "resourceCostAmount": 500}},
+            {"itemId": "Bench", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Bench", "resourceCostName": "CityCoin", "resourceCostAmount": 5}},
+            {"itemId": "Lamp", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Lamp", "resourceCostName": "CityCoin", "resourceCostAmount": 5}},
+            {"itemId": "Well", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Well", "resourceCostName": "CityCoin", "resourceCostAmount": 5}}]},
+        {"slotId": "Keep", "prereqs": [{"$type": "PrestigeLevelPrerequisite", "prestigeLevel": 5}],
+         "slotShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Slot_Keep", "resourceCostName": "Premium", "resourceCostAmount": 100},
+         "items": [
+            {"itemId": "Flag", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Flag", "resourceCostName": "CityCoin", "resourceCostAmount": 5}},
+            {"itemId": "Bell", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Bell", "resourceCostName": "CityCoin", "resourceCostAmount": 20}}]},
+        {"slotId": "Pond",
+         "slotShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Slot_Pond", "resourceCostName": "Premium", "resourceCostAmount": 10},
+         "items": [
+            {"itemId": "Duck", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Duck", "resourceCostName": "CityCoin", "resourceCostAmount": 5}},
+            {"itemId": "Reed", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Reed", "resourceCostName": "CityCoin", "resourceCostAmount": 5}}]}]})";
+
+constexpr const char* REWARD_SETS = R"({"rewardSets": {
+    "Slot_Garden": [{"$type": "HomebaseSlotReward", "slotId": "Garden", "freeItems": ["Hedge"]}],
+    "Slot_Keep": [{"$type": "HomebaseSlotReward", "slotId": "Keep", "freeItems": ["Flag"]}],
+    "Slot_Pond": [{"$type": "HomebaseSlotReward", "slotId": "Pond", "freeItems": []}],
+    "Item_Hedge": [{"$type": "HomebaseItemReward", "itemId": "Hedge"}],
+    "Item_Rose": [{"$type": "HomebaseItemReward", "itemId": "Rose"}],
+    "Item_Arch": [{"$type": "HomebaseItemReward", "itemId": "Arch"}],
+    "Item_Bench": [{"$type": "HomebaseItemReward", "itemId": "Bench"}],
+    "Item_Lamp": [{"$type": "HomebaseItemReward", "itemId": "Lamp"}],
+    "Item_Well": [{"$type": "HomebaseItemReward", "itemId": "Well"}],
+    "Item_Flag": [{"$type": "HomebaseItemReward", "itemId": "Flag"}],
+    "Item_Bell": [{"$type": "HomebaseItemReward", "itemId": "Bell"}],
+    "Item_Duck": [{"$type": "HomebaseItemReward", "itemId": "Duck"}],
+    "Item_Reed": [{"$type": "HomebaseItemReward", "itemId": "Reed"}]}})";
+
+/// A decoration of one flat colour, which bounces and shines.
+std::string ItemView(const std::string& color) {
+    return R"({ "size": [200, 200], "Image": { "solid": true, "color": ")" + color + R"(" },
+        "ShineEffect": { "enabled": false },
+        "Animator": { "controller": { "states": { "Idle": {}, "Bounce": { "length": 0.4, "next": "Idle",
+            "tracks": { "scale": [[0, [1, 1]], [0.2, [1.2, 1.2]], [0.4, [1, 1]]] } } } } },
+        "HomebaseItem": { "animator": "#", "shinyElements": ["#"] } })";
+}
+
+constexpr uint32_t HEDGE_COLOR = 0xff00ff;
+
+struct HomebaseViewsTest : GameTest {
+    HomebaseViewsTest() {
+        SetConfig("HomebaseConfig", HOMEBASE);
+        PatchConfig("RewardsConfig", REWARD_SETS);
+        AddCityCoin();
+        // The item views are found by key, through the table of templates.
+        std::string keys = ReadWholeFile(ProgramFolder() / "assets" / "Prefabs.csv").value_or("");
+        for (const char* item : {"Hedge", "Rose", "Arch", "Bench", "Lamp", "Well", "Flag", "Bell", "Duck", "Reed"}) {
+            const std::string name = std::string(item) + "_prefab";
+            files["views/" + name + ".json"] = ItemView(name == "Hedge_prefab" ? "#ff00ff" : "#20a0ff");
+            keys += "\n" + name + "," + name;
+        }
+        files["Prefabs.csv"] = keys + "\n";
+    }
+
+    /// The homebase's coin, unless the shipped resources have it already.
+    void AddCityCoin() {
+        PatchConfig("ResourcesConfig", "{}");
+        Json resources = Json::Parse(files["data/config/ResourcesConfig.json"]);
+        Json& list = *resources.Find("resources");
+        for (const Json& resource : list.items())
+            if (resource["name"].StringOr() == HomebaseTopPanel::CITY_COIN)
+                return;
+        list.items().push_back(Json::Parse(R"({"name": "CityCoin"})"));
+        files["data/config/ResourcesConfig.json"] = resources.Dump();
+    }
+
+    void Open() {
+        ViewManager::instance().LoadScreen<HomebaseScreen>(
+            [](BaseScreen& screen) { static_cast<HomebaseScreen&>(screen).Refresh(); });
+        ASSERT_TRUE(
+            game().WaitUntil([] { return dynamic_cast<HomebaseScreen*>(ViewManager::instance().activeScreen()); }));
+        game().Wait(1);
+    }
+
+    static HomebaseManager& manager() { return HomebaseManager::instance(); }
+    static HomebaseScreen& screen() { return *dynamic_cast<HomebaseScreen*>(ViewManager::instance().activeScreen()); }
+    static HomebaseWidget& widget() { return *screen().homebaseWidget; }
+    static HomebaseSlot& slot(const std::string& slotId) {
+        for (const Ref<HomebaseSlot>& view : screen().homebaseSlots())
+            if (view && view->slotId == slotId)
+                return *view;
+        throw std::runtime_error("no slot view " + slotId);
+    }
+    /// The name of the item view that the slot shows, or "" when it shows none.
+    static std::string Shown(const std::string& slotId) {
+        std::string shown;
+        for (const Ref<Node>& view : slot(slotId).itemsPool())
+            if (view && view->activeSelf())
+                shown += view->name();
+        return shown;
+    }
+    static ShineEffect* Shine(const std::string& slotId, const std::string& itemId) {
+        for (const Ref<Node>& view : slot(slotId).itemsPool())
+            if (view && view->name() == itemId)
+                return view->GetComponent<ShineEffect>();
+        return nullptr;
+    }
+    static bool Shines(const std::string& slotId, const std::string& itemId) {
+        return Shine(slotId, itemId)->enabled();
+    }
+    static bool Bounces(const std::string& slotId, const std::string& itemId) {
+        for (const Ref<Node>& view : slot(slotId).itemsPool())
+            if (view && view->name() == itemId)
+                return view->GetComponent<Animator>()->IsInState(HomebaseItem::BOUNCE_STATE);
+        return false;
+    }
+    static HomebaseCell& Cell(const std::string& itemId) {
+        return *widget().homebaseWidgetLayout->GetHomebaseCell(itemId);
+    }
+    static std::vector<std::string> CellOrder() {
+        std::vector<std::string> order;
+        for (HomebaseCell* cell : widget().homebaseWidgetLayout->GetCells())
+            order.push_back(cell->data->cellName);
+        return order;
+    }
+    static double PriceOnUnlockButton() {
+        const auto& cost = widget().buttonAmountCell->resourceCost();
+        return cost ? cost->amount : -1;
+    }
+    void TapSlot(const std::string& slotId) {
+        game().Tap("Slots/" + slotId);
+        game().Wait(1);
+    }
+    void TapCell(const std::string& itemId) { game().TapAt(Cell(itemId).node().worldBounds().center()); }
+    static void SetCoins(double amount) {
+        ResourceManager& resources = ResourceManager::instance();
+        resources.ModifyResourceAmount(HomebaseTopPanel::CITY_COIN,
+                                       amount - resources.GetResourceAmount(HomebaseTopPanel::CITY_COIN));
+    }
+};
+
+TEST_F(HomebaseViewsTest, ASlotShowsItsFreeItemUntilOwnedAndItsItemShinesOnlyOnceOwnedAndBeforeItsFirstTap) {
+    Launch();
+    Open();
+    // The keep waits for town 5: it previews its free flag, which cannot shine yet.
+    EXPECT_EQ(Shown("Keep"), "Flag");
+    EXPECT_FALSE(Shines("Keep", "Flag"));
+    // The garden opened by itself with its hedge, which shines until the garden is tapped.
+    EXPECT_EQ(Shown("Garden"), "Hedge");
+    EXPECT_TRUE(Shines("Garden", "Hedge"));
+
+    manager().AddSlotModel("Keep", {"Flag"});
+    EXPECT_EQ(Shown("Keep"), "Flag");
+    EXPECT_TRUE(Shines("Keep", "Flag"));
+
+    TapSlot("Keep");
+    screen().CloseWidget();
+    game().Wait(1);
+    EXPECT_TRUE(manager().SlotWasClicked("Keep"));
+    EXPECT_FALSE(Shines("Keep", "Flag"));
+    EXPECT_TRUE(Shines("Garden", "Hedge"));
+}
+
+TEST_F(HomebaseViewsTest, APreviewOnAnEmptySlotShowsWithoutABounceTheNextOnesBounceAndClosingUndoesThem) {
+    Launch();
+    Open();
+    ASSERT_EQ(manager().GetItemPlacedOnSlot("Pond"), "null");
+    EXPECT_EQ(Shown("Pond"), "");
+
+    TapSlot("Pond");
+    EXPECT_EQ(widget().currentItemId, "null");
+    TapCell("Duck");
+    EXPECT_EQ(Shown("Pond"), "Duck");
+    EXPECT_FALSE(Bounces("Pond", "Duck"));
+    TapCell("Reed");
+    EXPECT_EQ(Shown("Pond"), "Reed");
+    EXPECT_TRUE(Bounces("Pond", "Reed"));
+    TapCell("Duck");
+    EXPECT_TRUE(Bounces("Pond", "Duck"));
+
+    // A preview saves nothing.
+    EXPECT_EQ(manager().GetItemPlacedOnSlot("Pond"), "null");
+    game().Tap("Widget/CloseButton");
+    game().Wait(1);
+    EXPECT_EQ(Shown("Pond"), "");
+}
+
+TEST_F(HomebaseViewsTest, TheWidgetOfASlotNotOwnedIsLockedAndOffersTheSlotAtItsPrice) {
+    Launch();
+    Open();
+    TapSlot("Keep");
+    EXPECT_TRUE(widget().widgetLocked());
+    EXPECT_TRUE(widget().lockContainer->activeSelf());
+    EXPECT_TRUE(widget().unlockButton->activeSelf());
+    EXPECT_FALSE(widget().selectButton->activeSelf());
+    EXPECT_EQ(PriceOnUnlockButton(), 100);
+    EXPECT_EQ(widget().lockReachText->text, "Opens by itself in town 5");
+    for (const std::string item : {"Flag", "Bell"}) {
+        EXPECT_FALSE(Cell(item).footer->activeSelf()) << item;
+        EXPECT_EQ(Cell(item).select->GetComponent<Image>()->color, widget().selectLockedColor) << item;
+    }
+
+    // Bought with gems, the slot refills the widget in place: unlocked, with its free item placed and selected.
+    ResourceManager::instance().ModifyResourceAmount("Premium", 1000);
+    game().Tap("Widget/UnlockButton");
+    game().Wait(1);
+    game().Tap("AcceptButton");
+    game().Wait(1);
+    EXPECT_TRUE(manager().IsSlotOwned("Keep"));
+    EXPECT_FALSE(widget().widgetLocked());
+    EXPECT_FALSE(widget().lockContainer->activeSelf());
+    EXPECT_EQ(widget().currentItemId, "Flag");
+    EXPECT_FALSE(widget().unlockButton->activeSelf());
+    EXPECT_FALSE(widget().selectButton->activeSelf());
+    EXPECT_TRUE(Cell("Bell").footer->activeSelf());
+}
+
+TEST_F(HomebaseViewsTest, AnOwnedSlotSelectsItsPlacedItemAndOffersToBuyOrPlaceTheOthers) {
+    Launch();
+    Open();
+    manager().AddItemModel("Arch");
+    SetCoins(10);
+    TapSlot("Garden");
+
+    // Owned items first; the one placed is selected and needs no button.
+    EXPECT_THAT(CellOrder(), ElementsAre("Hedge", "Arch", "Rose", "Bench", "Lamp", "Well"));
+    EXPECT_EQ(widget().currentItemId, "Hedge");
+    EXPECT_TRUE(Cell("Hedge").select->activeSelf());
+    EXPECT_TRUE(Cell("Hedge").checkmark->activeSelf());
+    EXPECT_FALSE(widget().unlockButton->activeSelf());
+    EXPECT_FALSE(widget().selectButton->activeSelf());
+    // Shading reads the coins: the rose costs more than the player holds; owned items are never grey.
+    EXPECT_TRUE(Cell("Rose").grayFxCell->enabled());
+    EXPECT_FALSE(Cell("Arch").grayFxCell->enabled());
+    EXPECT_TRUE(Cell("Arch").itemPurchasedFxContainer->activeSelf());
+
+    TapCell("Rose");
+    EXPECT_TRUE(widget().unlockButton->activeSelf());
+    EXPECT_EQ(PriceOnUnlockButton(), 50);
+    TapCell("Arch");
+    EXPECT_FALSE(widget().unlockButton->activeSelf());
+    EXPECT_TRUE(widget().selectButton->activeSelf());
+
+    // Placing the owned arch saves it and closes the widget.
+    game().Tap("Widget/SelectButton");
+    game().Wait(1);
+    EXPECT_EQ(manager().GetItemPlacedOnSlot("Garden"), "Arch");
+    EXPECT_EQ(Shown("Garden"), "Arch");
+    EXPECT_FALSE(screen().clickBackGround->activeSelf());
+}
+
+TEST_F(HomebaseViewsTest, TheListScrollsToTheFirstCellOneStepBeforeItsStartAndToEveryOtherCellThatManySteps) {
+    Launch();
+    Open();
+    TapSlot("Garden");
+    HomebaseHorizontalScroll& scroll = *widget().homebaseHorizontalScroll;
+    ASSERT_EQ(scroll.elementsOnScroll, 6);
+    for (const auto& [cell, target] : {std::pair(1, -1.0f / 6), std::pair(2, 2.0f / 6), std::pair(6, 1.0f)}) {
+        scroll.GoToCell(cell);
+        EXPECT_FLOAT_EQ(scroll.targetPosition, target) << cell;
+    }
+    scroll.GoToCell(3);
+    game().Wait(1.5f);
+    EXPECT_FLOAT_EQ(scroll.scrollRect->normalizedPosition().x, 0.5f);
+
+    // The step stays that of the first list, also for a slot with another number of items.
+    screen().CloseWidget();
+    TapSlot("Keep");
+    EXPECT_EQ(scroll.elementsOnScroll, 6);
+    scroll.GoToCell(2);
+    EXPECT_FLOAT_EQ(scroll.targetPosition, 2.0f / 6);
+}
+
+TEST_F(HomebaseViewsTest, TheTopPanelHidesItsSettingsButtonOnlyWhileTheSettingsShow) {
+    Launch();
+    Open();
+    const Ref<Node> button = &screen().homebaseTopPanel->settingsButton->node();
+    ASSERT_TRUE(button->activeSelf());
+    // The settings replace the homebase; as they load, the panel still lives and has hidden its button.
+    std::optional<bool> shownAsSettingsLoad;
+    struct Listener : Tracked {
+    } listener;
+    listener.Listen(ViewManager::screenLoadedEvent, [&](BaseScreen& loaded) {
+        if (dynamic_cast<MoreScreen*>(&loaded) && button)
+            shownAsSettingsLoad = button->activeSelf();
+    });
+    game().Tap("TopPanel/SettingsButton");
+    ASSERT_TRUE(game().WaitUntil([] { return dynamic_cast<MoreScreen*>(ViewManager::instance().activeScreen()); }));
+    EXPECT_EQ(shownAsSettingsLoad, false);
+
+    Open();
+    Node& again = screen().homebaseTopPanel->settingsButton->node();
+    EXPECT_TRUE(again.activeSelf());
+    again.SetActive(false);
+    ViewManager::activeScreenUnloadedEvent();
+    EXPECT_TRUE(again.activeSelf());
+}
+
+TEST_F(HomebaseViewsTest, TheWidgetHearsTheTutorialOnceAnOpeningAndNoLongerOnceClosed) {
+    Launch();
+    Open();
+    FTUETutorialHomebaseStepConfig config;
+    config.itemToSelect = "Rose";
+
+    TapSlot("Garden");
+    const int joined = Connection::liveCount();
+    // Filled again while open, as a bought slot refills it: still one listener.
+    widget().PopulateItemsOnWidget("Garden");
+    widget().PopulateItemsOnWidget("Garden");
+    game().Wait(0.1f);
+    EXPECT_EQ(Connection::liveCount(), joined);
+
+    FTUETutorialHomebaseStep::ViewingHomebaseWidgetEvent(config);
+    EXPECT_EQ(widget().currentItemId, "Rose");
+    EXPECT_FALSE(Cell("Hedge").data->isSelectable);
+    TapCell("Hedge");
+    EXPECT_EQ(widget().currentItemId, "Rose");
+
+    screen().CloseWidget();
+    game().Wait(0.5f);
+    config.itemToSelect = "Arch";
+    FTUETutorialHomebaseStep::ViewingHomebaseWidgetEvent(config);
+    EXPECT_EQ(widget().currentItemId, "Rose");
+}
+
+TEST_F(HomebaseViewsTest, APurchaseThatCannotBeMadeGivesBackTheWayOutThatTheTutorialHid) {
+    Launch();
+    Open();
+    SetCoins(10);
+    TapSlot("Garden");
+    widget().closeButton->SetActive(false);
+    screen().clickBackGround->SetActive(false);
+
+    TapCell("Arch");
+    game().Tap("Widget/UnlockButton");
+    game().Wait(1);
+    EXPECT_FALSE(manager().IsItemOwned("Arch"));
+    EXPECT_TRUE(widget().closeButton->activeSelf());
+    EXPECT_TRUE(screen().clickBackGround->activeSelf());
+}
+
+TEST_F(HomebaseViewsTest, APurchaseThatCanBeMadeLeavesTheTutorialsButtonsAlone) {
+    Launch();
+    Open();
+    SetCoins(100);
+    TapSlot("Garden");
+    widget().closeButton->SetActive(false);
+
+    TapCell("Rose");
+    game().Tap("Widget/UnlockButton");
+    game().Wait(1);
+    EXPECT_FALSE(widget().closeButton->activeSelf());
+    game().Tap("AcceptButton");
+    game().Wait(1);
+    EXPECT_EQ(manager().GetItemPlacedOnSlot("Garden"), "Rose");
+}
+
+TEST_F(HomebaseViewsTest, SharingWritesASquarePictureOfTheHomebaseAloneAndKeepsItsFirstSize) {
+    Launch();
+    Open();
+    TapSlot("Garden"); // the widget lies over the picture's lower part, and must not be in it
+
+    int taps = 0;
+    struct Listener : Tracked {
+    } listener;
+    listener.Listen(HomebaseScreen::TapShareButtonEvent, [&] { ++taps; });
+    const std::filesystem::path path = screen().CreateImageForSharing();
+    EXPECT_EQ(taps, 1);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.filename(), "Thornkeep.png");
+    EXPECT_EQ(path.parent_path(), Service<DataFolder>().path());
+    const Bitmap picture = Bitmap::FromPng(ReadWholeFile(path).value_or(""));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture.width(), 1080);
+    EXPECT_EQ(picture.height(), 1080);
+
+    // The picture is the square about the middle of the screen.
+    const Rect screenRect = Scene::Current().root().rect();
+    const Vec2 corner{screenRect.center().x - 540, screenRect.center().y + 540};
+    const auto at = [&](Vec2 world) { return picture.At(int(world.x - corner.x), int(corner.y - world.y)); };
+    const auto rgb = [](Color color) {
+        return uint32_t(color.r * 255 + 0.5f) << 16 | uint32_t(color.g * 255 + 0.5f) << 8 |
+               uint32_t(color.b * 255 + 0.5f);
+    };
+    EXPECT_EQ(rgb(at(Shine("Garden", "Hedge")->node().worldBounds().center())), HEDGE_COLOR);
+    const Rect panel = widget().node().worldBounds();
+    ASSERT_GT(panel.max().y, corner.y - 1080);
+    const Vec2 underWidget{panel.center().x, (std::max(panel.y, corner.y - 1080) + panel.max().y) / 2};
+    const Bitmap screenPicture = game().Picture();
+    const float half = float(screenPicture.width()) / screenRect.width;
+    EXPECT_NE(rgb(at(underWidget)),
+              rgb(screenPicture.At(int(underWidget.x * half), int((screenRect.height - underWidget.y) * half))));
+
+    screen().backgroundImage->SetSizeDelta({600, screen().backgroundImage->sizeDelta().y});
+    screen().CreateImageForSharing();
+    EXPECT_EQ(Bitmap::FromPng(ReadWholeFile(path).value_or("")).width(), 1080);
+}
+
+} // namespace
+
+namespace {
+
+struct HomebaseNavigationButtonTest : GameTest {
+    HomebaseNavigationButton* Button() { return game().scene().FindComponent<HomebaseNavigationButton>(); }
+};
+
+TEST_F(HomebaseNavigationButtonTest, ADisablingConditionHidesTheButtonAndAnUnmetLevelLocksIt) {
+    SetConfig("HomebaseConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite", "disabled": true}], "slots": []})");
+    Launch();
+    ASSERT_TRUE(Button());
+    EXPECT_FALSE(Button()->node().activeSelf());
+
+    SetConfig("HomebaseConfig", R"({"prereqs": [{"$type": "PrestigeLevelPrerequisite", "prestigeLevel": 5}], "slots": []})");
+    Launch();
+    ASSERT_TRUE(Button());
+    EXPECT_TRUE(Button()->node().activeSelf());
+    EXPECT_FALSE(Button()->CanSelect());
+    EXPECT_TRUE(Button()->disabledContainer->activeSelf());
+    EXPECT_EQ(Button()->disabledText->text, "Town 5");
+
+    SetConfig("HomebaseConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite", "disabled": false}], "slots": []})");
+    Launch();
+    EXPECT_TRUE(Button()->node().activeSelf());
+    EXPECT_TRUE(Button()->CanSelect());
+    EXPECT_FALSE(Button()->disabledContainer->activeSelf());
+}
+
+} // namespace
