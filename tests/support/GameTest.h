@@ -31,6 +31,8 @@ protected:
 
     /// The timed sale announces itself as it does for a player, not only in the tests that are about it.
     void AnnounceSalesAsShipped();
+    /// The expedition offers its day at the start as it does for a player, not only in the tests that are about it.
+    void OfferTheExpeditionAsShipped();
     /// The operators' news shows at the start as it does for a player, not only in the tests that are about it.
     void ShowNewsAsShipped() { m_newsAsShipped = true; }
 
