@@ -17,8 +17,8 @@ std::vector<Vec2> Anchors() {
     std::vector<Vec2> anchors;
     for (int district = 0; district < DISTRICTS; ++district)
         for (const float part : {0.3f, 0.7f})
-            anchors.push_back({(district % 2 ? 180.f : -180.f) * (part < 0.5f ? 1 : -0.4f) + 540,
-                               -(district + part) * CELL_HEIGHT});
+            anchors.push_back(
+                {(district % 2 ? 180.f : -180.f) * (part < 0.5f ? 1 : -0.4f) + 540, -(district + part) * CELL_HEIGHT});
     return anchors;
 }
 

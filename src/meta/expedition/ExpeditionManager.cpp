@@ -90,6 +90,9 @@ void ExpeditionManager::UpdateModel() const {
 }
 
 bool ExpeditionManager::ShouldShowPopup() const {
+    // A save may still hold a claimable day of an expedition that has since been switched off.
+    if (!IsEnabled())
+        return false;
     UpdateModel();
     const auto course = GetCurrentCourse();
     if (!course)

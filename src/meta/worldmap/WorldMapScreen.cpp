@@ -88,15 +88,14 @@ void WorldMapScreen::Refresh() {
     m_refresh = StartRoutine(RefreshRoutine());
 }
 
-Routine WorldMapScreen::RefreshRoutine() {
-    m_walkEnded = false;
-    co_await RefreshSteps();
-    // Whoever waits for the walk hears of its end also when there was nothing to walk.
-    if (!m_walkEnded)
-        OnAnimationComplete();
+bool WorldMapScreen::WillWalkMarker() const {
+    const WorldMapCell* active = m_activeMapCell;
+    return active && active->data && cellLayout && playerMarker &&
+           PrestigeManager::instance().GetTotalPrestigeLevel() > GetFurthestPrestigeLevel() &&
+           GetMapCellForPrestigeLevel(GetFurthestPrestigeLevel());
 }
 
-Routine WorldMapScreen::RefreshSteps() {
+Routine WorldMapScreen::RefreshRoutine() {
     if (!m_linesDrawn) {
         if (fadeImage)
             fadeImage->node().SetActive(true);
@@ -175,7 +174,6 @@ void WorldMapScreen::SetMarkerPosition() {
 }
 
 void WorldMapScreen::OnAnimationComplete() {
-    m_walkEnded = true;
     onAnimationCompleteEvent(*this);
 }
 

@@ -51,9 +51,11 @@ public:
     bool linesDrawn() const { return m_linesDrawn; }
     bool linePercentagesEvaluated() const { return m_percentagesEvaluated; }
 
-    /// Raised when the player's marker has ended its walk, and also when a refresh ends with nothing to walk (the
-    /// first visit, no level gained since the last one, or no cell for the level seen last), so that whoever waits
-    /// for the walk is never left waiting.
+    /// Whether the next refresh walks the marker: the player has risen since the level last shown, which has a cell,
+    /// and there is an active cell to walk to. Asked before the refresh, which moves the level last shown on.
+    bool WillWalkMarker() const;
+
+    /// Raised when the player's marker has ended its walk.
     Event<WorldMapScreen&> onAnimationCompleteEvent;
 
     Ref<Node> contentRect;
@@ -74,7 +76,6 @@ public:
 
 private:
     Routine RefreshRoutine();
-    Routine RefreshSteps();
     void MakeVectorLine();
     Routine FadeOut();
 
@@ -84,7 +85,6 @@ private:
     WorldMapCellLayout::DataList m_cellData;
     bool m_linesDrawn = false;
     bool m_percentagesEvaluated = false;
-    bool m_walkEnded = false;
     RoutineHandle m_refresh;
     RoutineHandle m_playerMarkerAnimation;
     static bool s_endCapsDefined;

@@ -1,5 +1,6 @@
 #include "meta/homebase/HomebaseManager.h"
 
+#include "content/assets/PrefabManager.h"
 #include "engine/reflect/Codec.h"
 #include "framework/game/GameModeRecord.h"
 #include "progression/prestige/PrestigeLevelPrerequisite.h"
@@ -7,6 +8,8 @@
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/developer/DebugDialog.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ protected:
     HomebaseTest() {
         SetConfig("HomebaseConfig", HOMEBASE);
         PatchConfig("RewardsConfig", REWARD_SETS);
-        files["views/Daisy_prefab.json"] = R"({"size": [10, 10]})";
+        files["views/DaisyView.json"] = R"({"size": [10, 10]})";
     }
 
     static HomebaseManager& homebase() { return HomebaseManager::instance(); }
@@ -148,7 +151,8 @@ TEST_F(HomebaseTest, LookupsTakeTheFirstEntryAndLevelsOnlyTheExactPrestigeCondit
     EXPECT_EQ(HomebaseManager::GetPrestigeLevelPrerequisite(&none), -1);
     EXPECT_EQ(HomebaseManager::GetPrestigeLevelPrerequisite(nullptr), -1);
 
-    EXPECT_EQ(homebase().GetPrefabKeyOnItem("Daisy"), "Daisy_prefab");
+    PrefabManager::instance().LoadCSV("Key,Value\nDaisy_prefab,DaisyView\n");
+    EXPECT_EQ(homebase().GetPrefabKeyOnItem("Daisy"), "DaisyView");
     EXPECT_TRUE(homebase().GetPrefabOnItem("Daisy", "Lawn"));
     EXPECT_EQ(homebase().GetPrefabKeyOnItem("Daisy", "Nowhere"), "") << "the slot must be known";
     EXPECT_FALSE(homebase().GetPrefabOnItem("Nothing"));
@@ -157,6 +161,9 @@ TEST_F(HomebaseTest, LookupsTakeTheFirstEntryAndLevelsOnlyTheExactPrestigeCondit
 TEST_F(HomebaseTest, ItIsOffInALiveEventAndWithoutConfigurationButWhatAnEventGrantsLandsInTheMainSave) {
     Launch();
     EXPECT_TRUE(homebase().IsEnabled());
+    // Configured rewards are read in the main game; the event's own configuration has none of these.
+    const auto slotReward = homebase().GetSlotReward("Lawn");
+    const auto itemReward = FromJson<HomebaseItemReward>(Json::Parse(R"({"itemId": "Bell"})"));
     const auto player = UserManager::instance().GetUser(GameMode::Default);
     const auto eventPlayer = std::make_shared<UserModel>();
     GameModeRecord& record = GameModeRecord::current();
@@ -167,8 +174,8 @@ TEST_F(HomebaseTest, ItIsOffInALiveEventAndWithoutConfigurationButWhatAnEventGra
     ASSERT_EQ(UserManager::instance().GetUser(), eventPlayer);
 
     EXPECT_FALSE(homebase().IsEnabled());
-    EXPECT_FALSE(homebase().GetSlotReward("Lawn")->Apply().refused);
-    EXPECT_FALSE(FromJson<HomebaseItemReward>(Json::Parse(R"({"itemId": "Bell"})")).Apply().refused);
+    EXPECT_FALSE(slotReward->Apply().refused);
+    EXPECT_FALSE(itemReward.Apply().refused);
     record = before;
 
     EXPECT_THAT(eventPlayer->homebaseModel->slots, IsEmpty());
@@ -209,15 +216,29 @@ TEST_F(HomebaseTest, WhatIsPlacedOutlastsAQuitAndASaveFromBeforeTheHomebaseGetsO
     homebase().SetSlotFirstClicked("Gate", true);
     homebase().SetSlotFirstClicked("Lawn", true);
     homebase().SetSlotFirstClicked("Lawn", false);
-    Quit();
+    Launch();
     const Json stored = Json::Parse(StoredSave::Read())["homebaseModel"];
     EXPECT_EQ(stored.Dump(), R"({"items":[{"itemId":"Daisy"}],"slots":[{"slotId":"Lawn","itemId":"Daisy"},)"
                              R"({"slotId":"Gate","itemId":"null","fisrtClick":true}]})");
-
-    Launch();
     EXPECT_THAT(Owned(), ElementsAre("Lawn=Daisy", "Gate=null", "Daisy"));
     EXPECT_TRUE(homebase().SlotWasClicked("Gate"));
     EXPECT_FALSE(homebase().SlotWasClicked("Lawn"));
+}
+
+TEST_F(HomebaseTest, TheDeveloperDialogEmptiesTheHomebase) {
+    PatchConfig("environment", R"({"DevelopmentMode": true})");
+    // Without the expedition, whose daily dialog would stand in front of the developer dialog.
+    SetConfig("ExpeditionConfig", "{}");
+    Launch();
+    homebase().CheckSlotPrerequisites("Lawn");
+    homebase().SetSlotFirstClicked("Lawn", true);
+    const auto lawn = homebase().GetHomebasenModel()->GetSlotModel("Lawn");
+    ASSERT_NE(DialogHelper::Display<DebugDialog>(false), nullptr);
+    game().Wait(1);
+    game().Tap("DebugUser_Reset_Homebase");
+    game().Wait(0.5);
+    EXPECT_THAT(Owned(), IsEmpty());
+    EXPECT_FALSE(lawn->fisrtClick);
 }
 
 } // namespace

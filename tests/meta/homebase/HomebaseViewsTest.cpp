@@ -9,6 +9,7 @@
 #include "meta/homebase/views/HomebaseCell.h"
 #include "meta/homebase/views/HomebaseHorizontalScroll.h"
 #include "meta/homebase/views/HomebaseItem.h"
+#include "meta/homebase/views/HomebaseNavigationButton.h"
 #include "meta/homebase/views/HomebaseScreen.h"
 #include "meta/homebase/views/HomebaseSlot.h"
 #include "meta/homebase/views/HomebaseTopPanel.h"
@@ -423,6 +424,35 @@ TEST_F(HomebaseViewsTest, SharingWritesASquarePictureOfTheHomebaseAloneAndKeepsI
     screen().backgroundImage->SetSizeDelta({600, screen().backgroundImage->sizeDelta().y});
     screen().CreateImageForSharing();
     EXPECT_EQ(Bitmap::FromPng(ReadWholeFile(path).value_or("")).width(), 1080);
+}
+
+} // namespace
+
+namespace {
+
+struct HomebaseNavigationButtonTest : GameTest {
+    HomebaseNavigationButton* Button() { return game().scene().FindComponent<HomebaseNavigationButton>(); }
+};
+
+TEST_F(HomebaseNavigationButtonTest, ADisablingConditionHidesTheButtonAndAnUnmetLevelLocksIt) {
+    SetConfig("HomebaseConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite", "disabled": true}], "slots": []})");
+    Launch();
+    ASSERT_TRUE(Button());
+    EXPECT_FALSE(Button()->node().activeSelf());
+
+    SetConfig("HomebaseConfig", R"({"prereqs": [{"$type": "PrestigeLevelPrerequisite", "prestigeLevel": 5}], "slots": []})");
+    Launch();
+    ASSERT_TRUE(Button());
+    EXPECT_TRUE(Button()->node().activeSelf());
+    EXPECT_FALSE(Button()->CanSelect());
+    EXPECT_TRUE(Button()->disabledContainer->activeSelf());
+    EXPECT_EQ(Button()->disabledText->text, "Town 5");
+
+    SetConfig("HomebaseConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite", "disabled": false}], "slots": []})");
+    Launch();
+    EXPECT_TRUE(Button()->node().activeSelf());
+    EXPECT_TRUE(Button()->CanSelect());
+    EXPECT_FALSE(Button()->disabledContainer->activeSelf());
 }
 
 } // namespace

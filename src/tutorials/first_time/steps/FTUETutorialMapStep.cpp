@@ -38,20 +38,13 @@ void FTUETutorialMapStep::OnScreenLoaded(BaseScreen& screen) {
         return;
     m_mapScreen = &screen;
     views->JoinAnimationComplete(screen, *this);
+    // A map with nothing to walk has no end of a walk to wait for: its last message is due at once. Asked before the
+    // refresh moves the map's record of the level on.
+    if (!views->WillWalkMarker(screen))
+        m_hasFinishedAnimation = true;
     SetMapCellsClaimable(m_hasFinishedAnimation);
     m_viewingMap = true;
     DisplayNarratorDialog();
-    if (!m_hasFinishedAnimation)
-        StartRoutine(AwaitRefresh());
-}
-
-Routine FTUETutorialMapStep::AwaitRefresh() {
-    // The refresh starts once the load has completed.
-    co_await NextFrame();
-    while (m_mapScreen && views && views->IsRefreshing(*m_mapScreen))
-        co_await NextFrame();
-    if (m_mapScreen && !m_hasFinishedAnimation)
-        OnMapScreenAnimationComplete(*m_mapScreen);
 }
 
 void FTUETutorialMapStep::OnMapScreenAnimationComplete(BaseScreen& /*screen*/) {

@@ -24,8 +24,9 @@ public:
         virtual bool IsMapScreen(const BaseScreen& screen) const = 0;
         /// The step hears the end of each walk of the player's marker, until either dies.
         virtual void JoinAnimationComplete(BaseScreen& map, FTUETutorialMapStep& step) const = 0;
-        /// Whether the map still shows what changed since its last visit.
-        virtual bool IsRefreshing(const BaseScreen& map) const = 0;
+        /// Whether the refresh that follows the screen's load will walk the marker: the player rose since the map's
+        /// last visit, and the map has a cell for the level it last showed, an active cell and a marker.
+        virtual bool WillWalkMarker(const BaseScreen& map) const = 0;
         /// Shows the reward buttons of each cell's node where claimable holds and the cell can claim; hides them
         /// otherwise.
         virtual void SetCellsClaimable(BaseScreen& map, bool claimable) const = 0;
@@ -55,9 +56,6 @@ protected:
     Node* GetNavPointerTarget() const override;
 
 private:
-    /// A map whose refresh ends without the end of a walk has had all the walk it will have.
-    Routine AwaitRefresh();
-
     mutable Ref<GameboardBottomPanel> m_bottomPanel;
     mutable bool m_viewingMap = false;
     Ref<BaseScreen> m_mapScreen;

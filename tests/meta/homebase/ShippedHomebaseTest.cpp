@@ -1,0 +1,75 @@
+#include "town/ShippedContent.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+const ShippedContent& Content() {
+    return ShippedContent::Get();
+}
+
+/// The rewards of the shop item, as the shop reads them from its reward set.
+const Json::Array& RewardsOf(const Json& shopItem) {
+    EXPECT_EQ(shopItem["$type"].StringOr(), "RewardShopItemConfig");
+    return ItemsOf(Content().Config("RewardsConfig")["rewardSets"][shopItem["name"].StringOr()]);
+}
+
+TEST(ShippedHomebaseTest, EverySlotSellsItselfWithAFreeItemOfItsOwnAndEveryDecorationSellsItself) {
+    const Json& homebase = Content().Config("HomebaseConfig");
+    std::vector<std::string> slotIds;
+    std::set<std::string> itemIds;
+    for (const Json& slot : ItemsOf(homebase["slots"])) {
+        const std::string slotId = slot["slotId"].StringOr();
+        slotIds.push_back(slotId);
+        EXPECT_TRUE(Content().texts.contains("Homebase_" + slotId)) << slotId;
+
+        std::vector<std::string> ownItems;
+        for (const Json& item : ItemsOf(slot["items"])) {
+            const std::string itemId = item["itemId"].StringOr();
+            ownItems.push_back(itemId);
+            EXPECT_TRUE(itemIds.insert(itemId).second) << itemId << " is listed twice";
+            EXPECT_TRUE(Content().texts.contains("Homebase_" + itemId)) << itemId;
+            EXPECT_TRUE(Content().spriteKeys.contains("HomebaseItemIcon_" + itemId)) << itemId;
+            EXPECT_TRUE(Content().templateKeys.contains(itemId + "_prefab")) << itemId;
+            const Json& shopItem = item["itemShopItemConfig"];
+            EXPECT_EQ(shopItem["resourceCostName"].StringOr(), "CityCoin") << itemId;
+            EXPECT_GT(shopItem["resourceCostAmount"].DoubleOr(0), 0) << itemId;
+            const Json::Array& rewards = RewardsOf(shopItem);
+            ASSERT_EQ(rewards.size(), 1u) << itemId;
+            EXPECT_EQ(rewards[0]["$type"].StringOr(), "HomebaseItemReward") << itemId;
+            EXPECT_EQ(rewards[0]["itemId"].StringOr(), itemId);
+        }
+
+        const Json& shopItem = slot["slotShopItemConfig"];
+        EXPECT_EQ(shopItem["resourceCostName"].StringOr(), "Premium") << slotId;
+        const Json::Array& rewards = RewardsOf(shopItem);
+        ASSERT_FALSE(rewards.empty()) << slotId;
+        EXPECT_EQ(rewards[0]["$type"].StringOr(), "HomebaseSlotReward") << slotId;
+        EXPECT_EQ(rewards[0]["slotId"].StringOr(), slotId);
+        const Json::Array& freeItems = ItemsOf(rewards[0]["freeItems"]);
+        ASSERT_FALSE(freeItems.empty()) << slotId;
+        EXPECT_THAT(ownItems, testing::Contains(freeItems[0].StringOr())) << slotId;
+    }
+    EXPECT_THAT(slotIds, ElementsAre("Keep", "Garden", "Fountain", "Banner", "Statue", "Stall", "Tower", "Pond"));
+    EXPECT_GE(itemIds.size(), 20u);
+}
+
+TEST(ShippedHomebaseTest, TheGardenOpensByItselfAndItsCheapHedgeIsLeftToBuy) {
+    for (const Json& slot : ItemsOf(Content().Config("HomebaseConfig")["slots"])) {
+        if (slot["slotId"].StringOr() != "Garden")
+            continue;
+        EXPECT_TRUE(ItemsOf(slot["prereqs"]).empty());
+        const Json& reward = RewardsOf(slot["slotShopItemConfig"])[0];
+        EXPECT_NE(ItemsOf(reward["freeItems"])[0].StringOr(), "Garden_Hedge") << "the tutorial has the player buy it";
+        std::vector<std::string> items;
+        for (const Json& item : ItemsOf(slot["items"]))
+            items.push_back(item["itemId"].StringOr());
+        EXPECT_THAT(items, testing::Contains("Garden_Hedge"));
+        return;
+    }
+    FAIL() << "no Garden";
+}
+
+} // namespace

@@ -1,0 +1,266 @@
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/Time.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/VectorLine.h"
+#include "meta/worldmap/DistrictMultiplierDialog.h"
+#include "meta/worldmap/MapNavigationButton.h"
+#include "meta/worldmap/WorldMapMarker.h"
+#include "meta/worldmap/WorldMapNode.h"
+#include "meta/worldmap/WorldMapScreen.h"
+#include "progression/ProgressionTest.h"
+#include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
+#include "ui/links/DeepLinkHelper.h"
+#include "ui/navigation/NavigationBar.h"
+#include "ui/progress/ProgressBarBehaviour.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Ten small levels in three cells of four: levels 1-4, 5-8 and 9-10. Each cell pays its level count in Premium.
+class WorldMapTest : public ProgressionTest {
+protected:
+    WorldMapTest() {
+        std::vector<std::string> levels;
+        for (int level = 1; level <= 10; ++level)
+            levels.push_back(fmt::format(
+                R"("prestige": {0}, "productionBonus": {0}, "districtProductionMultiplier": {1})", level, level + 0.5));
+        SetLevels(levels);
+        PatchConfig("PrestigeConfig", R"({"mapConfigs": [
+            {"name": "Low", "prestigeLevels": 4, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 4}]},
+            null,
+            {"name": "Middle", "prestigeLevels": 4, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 40}]},
+            {"name": "High", "prestigeLevels": 4}]})");
+    }
+
+    /// At a level, with the map last shown at another.
+    void StartAt(int level, int lastShown) {
+        Start(fmt::format(R"("prestigeModel": {{"prestigeLevel": {}}}, "counters": {{"WorldMapScreen_Level": {},
+            "InvestmentUnlocks_Market": 1, "InvestmentUnlocks_Storehouse": 1, "InvestmentUnlocks_Sawmill": 1}})",
+                          level, lastShown));
+        Settle();
+    }
+
+    /// Past the town's greetings, which the map would wait for.
+    void Settle() {
+        for (int round = 0; round < 3; ++round) {
+            game().Wait(1);
+            ViewManager::instance().CloseAllDialogs();
+        }
+    }
+
+    WorldMapScreen& OpenMap() {
+        EXPECT_TRUE(game().Run("map"));
+        auto* map = ViewManager::instance().activeScreen()->As<WorldMapScreen>();
+        if (!map)
+            throw std::runtime_error("the map did not open");
+        return *map;
+    }
+
+    static WorldMapCell& Cell(WorldMapScreen& map, const std::string& name) {
+        WorldMapCell* cell = map.cellLayout->GetCell(name);
+        if (!cell)
+            throw std::runtime_error("no cell " + name);
+        return *cell;
+    }
+
+    static std::string Text(const std::string& key, const Replacements& replacements = {}) {
+        return LocalizationManager::instance().GetText(key, replacements);
+    }
+
+    static int LastShown() { return UserManager::instance().GetCounter(WorldMapScreen::LEVEL_COUNTER); }
+};
+
+TEST_F(WorldMapTest, CellsCoverTheirRunsOfLevelsAndTakeTheirStateFromTheCurrentOne) {
+    StartAt(6, 6);
+    WorldMapScreen& map = OpenMap();
+    // The last group at the top; the empty entry leaves no cell.
+    ASSERT_EQ(map.cellLayout->GetCells().size(), 3u);
+    EXPECT_EQ(map.cellLayout->GetCell(0)->GetId(), "High");
+    WorldMapCell &low = Cell(map, "Low"), &middle = Cell(map, "Middle"), &high = Cell(map, "High");
+    EXPECT_EQ(low.data->levelCount(), 4);
+    EXPECT_EQ(middle.data->levelConfigs.front()->prestige, 5);
+    EXPECT_EQ(high.data->levelCount(), 2);
+    EXPECT_EQ(high.data->levelConfigs.back()->prestige, 10);
+    EXPECT_EQ(map.GetMapCellForPrestigeLevel(8), &middle);
+    EXPECT_EQ(map.GetMapCellForPrestigeLevel(11), nullptr);
+    EXPECT_EQ(middle.data->previousCellName, "Low");
+    EXPECT_EQ(middle.data->nextCellName, "High");
+
+    EXPECT_TRUE(low.hasCompletedCell);
+    EXPECT_EQ(low.achievedLevel, 4);
+    EXPECT_TRUE(low.CanClaimReward());
+    EXPECT_TRUE(middle.isActiveMapCell);
+    EXPECT_EQ(middle.achievedLevel, 1);
+    EXPECT_EQ(map.activeMapCell(), &middle);
+    EXPECT_FALSE(middle.CanClaimReward());
+    EXPECT_FALSE(high.isActiveMapCell || high.hasCompletedCell);
+    EXPECT_EQ(high.mapNode->progresssBarText->text,
+              Text("WorldMap_Cell_Locked", {{"previousCell", Text("WorldMap_Middle")}}));
+    EXPECT_EQ(low.mapNode->progresssBarText->text, Text("WorldMap_Cell_Claimable"));
+    EXPECT_EQ(middle.mapNode->nameText->text, Text("WorldMap_Middle"));
+    EXPECT_EQ(middle.mapNode->plaqueLevelText->text, "5");
+}
+
+TEST_F(WorldMapTest, TheLastLevelOfACellLeavesItActiveWithOneLevelToGo) {
+    StartAt(10, 10);
+    WorldMapScreen& map = OpenMap();
+    WorldMapCell& high = Cell(map, "High");
+    EXPECT_TRUE(high.isActiveMapCell);
+    EXPECT_EQ(high.achievedLevel, 1);
+    EXPECT_TRUE(Cell(map, "Middle").hasCompletedCell);
+    // The first level of a cell has none passed.
+    StartAt(5, 5);
+    WorldMapScreen& again = OpenMap();
+    EXPECT_EQ(Cell(again, "Middle").achievedLevel, 0);
+    EXPECT_TRUE(Cell(again, "Middle").isActiveMapCell);
+}
+
+TEST_F(WorldMapTest, ACellsRewardIsClaimedOnceEvenWhenItsConfirmationIsClosed) {
+    StartAt(6, 6);
+    OpenMap();
+    const double premium = Amount("Premium");
+    EXPECT_TRUE(game().Run("map claim Low"));
+    ASSERT_EQ(TopDialog(), "RewardsConfirmDialog");
+    // Closed, not accepted.
+    ViewManager::instance().activeDialog()->OnCloseButtonClick();
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() != "RewardsConfirmDialog"; }));
+    EXPECT_EQ(Amount("Premium"), premium + 4);
+    EXPECT_FALSE(game().Run("map claim Low"));
+    log.TakeErrors();
+    EXPECT_EQ(Amount("Premium"), premium + 4);
+
+    Relaunch();
+    Settle();
+    WorldMapScreen& map = OpenMap();
+    EXPECT_FALSE(Cell(map, "Low").CanClaimReward());
+    EXPECT_TRUE(Cell(map, "Low").HasClaimedReward());
+    EXPECT_FALSE(Cell(map, "Low").mapNode->progressBarButton->node().activeSelf());
+    EXPECT_EQ(Amount("Premium"), premium + 4);
+}
+
+TEST_F(WorldMapTest, AReturningPlayerSeesTheMarkerWalkFromTheLevelSeenLast) {
+    StartAt(9, 5);
+    int walks = 0;
+    double walkedAt = 0;
+    listener.Listen(ViewManager::screenLoadedEvent, [&](BaseScreen& screen) {
+        if (auto* map = screen.As<WorldMapScreen>()) {
+            EXPECT_TRUE(map->WillWalkMarker());
+            listener.StopListening(map->onAnimationCompleteEvent);
+            listener.Listen(map->onAnimationCompleteEvent, [&] {
+                ++walks;
+                walkedAt = Time::time();
+            });
+        }
+    });
+    const double openedAt = Time::time();
+    WorldMapScreen& map = OpenMap();
+    WorldMapCell &middle = Cell(map, "Middle"), &high = Cell(map, "High");
+    EXPECT_EQ(walks, 1);
+    EXPECT_EQ(LastShown(), 9);
+    EXPECT_FALSE(map.WillWalkMarker());
+    // The cell left behind filled its bar, to all four of its levels.
+    EXPECT_EQ(middle.mapNode->achievedLevelProgressBar->currentValue(), 4);
+    // Up the map the fraction falls; at 5 % of the line a second.
+    ASSERT_GT(middle.linePercentage, high.linePercentage);
+    const double walk =
+        (middle.linePercentage - high.linePercentage) / WorldMapScreen::PLAYER_MARKER_PERCENTAGE_PER_SECOND;
+    EXPECT_GE(walkedAt - openedAt, walk);
+    EXPECT_LT(walkedAt - openedAt, walk + 3);
+    const Vec2 end = map.line()->GetPoint(high.linePercentage);
+    EXPECT_LT((map.playerMarker->node().localPosition() - end).length(), 0.5f);
+
+    // Nothing more to walk on the next visit.
+    EXPECT_TRUE(game().Run("map"));
+    EXPECT_EQ(walks, 1);
+
+    // Back on the board, the button shows the same screen again and refreshes it, which replays the walk.
+    ViewManager::instance().UnloadActiveScreen();
+    ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
+    EXPECT_TRUE(game().Run("map level 5"));
+    EXPECT_EQ(&OpenMap(), &map);
+    EXPECT_EQ(walks, 2);
+    EXPECT_EQ(LastShown(), 9);
+}
+
+TEST_F(WorldMapTest, TheLinkToTheMapRefreshesIt) {
+    StartAt(6, 5);
+    DeepLinkHelper::LoadScreenByName("WorldMapScreen");
+    EXPECT_TRUE(game().WaitUntil([] { return LastShown() == 6; }));
+}
+
+TEST_F(WorldMapTest, AWalkEndsOnTheNextFrameWhenThereIsNoWayToGoAndStopsAtTheEndOfTheLine) {
+    StartAt(1, 1);
+    WorldMapScreen& map = OpenMap();
+    int walks = 0;
+    listener.Listen(map.onAnimationCompleteEvent, [&] { ++walks; });
+    map.StartRoutine(map.AnimatePlayerOverLine(0.3f, 0.3f));
+    EXPECT_EQ(walks, 0);
+    game().Step(1);
+    EXPECT_EQ(walks, 1);
+
+    // From 0.9 to beyond the end takes as long as the whole way, and ends at the line's end.
+    map.StartRoutine(map.AnimatePlayerOverLine(0.9f, 1.4f));
+    game().Wait(9);
+    EXPECT_EQ(walks, 1);
+    game().Wait(1.5);
+    EXPECT_EQ(walks, 2);
+    EXPECT_EQ(map.playerMarker->node().localPosition(), map.line()->GetPoint(1));
+}
+
+TEST_F(WorldMapTest, TheLineRunsThroughEveryAnchorAndEachCellKnowsItsPlaceOnIt) {
+    StartAt(1, 1);
+    WorldMapScreen& map = OpenMap();
+    ASSERT_TRUE(map.linesDrawn() && map.linePercentagesEvaluated());
+    const std::vector<Vec2>& points = map.line()->points();
+    EXPECT_EQ(points.size(), size_t(map.lineSegments) + 1);
+    float previous = 2;
+    for (WorldMapCell* cell : map.cellLayout->GetCells()) {
+        for (const Ref<WorldMapMarker>& marker : cell->markers)
+            EXPECT_NE(std::ranges::find(points, marker->rect->localPosition()), points.end());
+        // From the top down.
+        EXPECT_LT(cell->linePercentage, 1);
+        EXPECT_LT(previous == 2 ? -1 : previous, cell->linePercentage);
+        previous = cell->linePercentage;
+    }
+}
+
+TEST_F(WorldMapTest, TheMapButtonFollowsTheMapsConditions) {
+    PatchConfig("PrestigeConfig",
+                R"({"mapPrereqs": [{"$type": "FlagPrerequisite", "key": "MapOpen", "value": true}]})");
+    StartAt(1, 1);
+    NavigationBar* bar = ViewManager::instance().GetNavigationBar();
+    ASSERT_TRUE(bar && bar->mapButton());
+    EXPECT_FALSE(bar->mapButton()->CanSelect());
+    UserManager::instance().SetFlag("MapOpen", true);
+    EXPECT_TRUE(bar->mapButton()->CanSelect());
+    EXPECT_FALSE(bar->mapButton()->IsDynamicDisplayLinkEnabled());
+}
+
+TEST_F(WorldMapTest, TheMultiplierDialogTellsTheCurrentMultipliers) {
+    StartAt(3, 3);
+    auto* dialog = DialogHelper::Display<DistrictMultiplierDialog>(false);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->currentMultiplierLabelText->text, Text("WealthInfoDialog_CurrentMultiplierLabelText"));
+    EXPECT_EQ(dialog->currentMultiplierValueText->text, "3x");
+    EXPECT_EQ(dialog->currentWealthMultiplierLabelText->text,
+              Text("WealthInfoDialog_CurrentWealthMultiplierLabelText"));
+    EXPECT_EQ(dialog->currentWealthMultiplierValueText->text, "3.5x");
+
+    const PrestigeLevelConfig none{}, bonus{.productionBonus = 1.5f};
+    EXPECT_FALSE(DistrictMultiplierDialog::GetBonusValueText(nullptr));
+    EXPECT_FALSE(DistrictMultiplierDialog::GetBonusValueText(&none));
+    EXPECT_EQ(DistrictMultiplierDialog::GetBonusValueText(&bonus),
+              Text("InfoMessage_PrestigeLevelBonusApplied", {{"bonus", "1.5"}}));
+
+    ViewManager::instance().CloseAllDialogs();
+    StartAt(10, 10);
+    dialog = DialogHelper::Display<DistrictMultiplierDialog>(false);
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains(HasSubstr("nextLevelConfig is not set")));
+    EXPECT_EQ(dialog->currentMultiplierValueText->text, "10x");
+}
+
+} // namespace
