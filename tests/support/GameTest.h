@@ -31,8 +31,6 @@ protected:
 
     /// The timed sale announces itself as it does for a player, not only in the tests that are about it.
     void AnnounceSalesAsShipped();
-    /// The expedition offers its day at the start as it does for a player, not only in the tests that are about it.
-    void OfferTheExpeditionAsShipped();
     /// The operators' news shows at the start as it does for a player, not only in the tests that are about it.
     void ShowNewsAsShipped() { m_newsAsShipped = true; }
     /// The expedition is there as it is for a player, with the day's reward offered over the board at each return,
