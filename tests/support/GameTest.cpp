@@ -38,6 +38,8 @@ GameTest::GameTest() {
     options.skipTutorials = true;
     // A timed sale announces itself over the bare board; a test that is about it says so.
     PatchConfig("ShopConfig", R"({"saleBundleInterstitialPrereqs": [{"$type": "DisabledPrerequisite"}]})");
+    // The expedition offers its day over the board at every start; a test that is about it says so.
+    PatchConfig("ExpeditionConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})");
 }
 
 GameTest::~GameTest() {
@@ -62,6 +64,13 @@ void GameTest::AnnounceSalesAsShipped() {
         Json::Parse(ReadWholeFile(ProgramFolder() / "assets" / ConfigPath("ShopConfig")).value_or("{}"));
     const Json* prereqs = shipped.Find("saleBundleInterstitialPrereqs");
     PatchConfig("ShopConfig", R"({"saleBundleInterstitialPrereqs": )" + (prereqs ? prereqs->Dump() : "null") + "}");
+}
+
+void GameTest::OfferTheExpeditionAsShipped() {
+    const Json shipped =
+        Json::Parse(ReadWholeFile(ProgramFolder() / "assets" / ConfigPath("ExpeditionConfig")).value_or("{}"));
+    const Json* prereqs = shipped.Find("prereqs");
+    PatchConfig("ExpeditionConfig", R"({"prereqs": )" + (prereqs ? prereqs->Dump() : "null") + "}");
 }
 
 void GameTest::Launch(Action beforeStart) {
