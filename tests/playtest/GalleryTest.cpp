@@ -19,6 +19,7 @@ class GalleryTest : public GameTest {
 protected:
     bool Draw(const std::string& prefix = {}) {
         ShowNewsAsShipped();
+        OfferTheExpeditionAsShipped();
         Launch();
         return game().Run(fmt::format("gallery \"{}\" {}", pictures.path().string(), prefix));
     }
