@@ -118,4 +118,16 @@ TEST_F(PlayTest, AMonkeyFindsTheAdBonusAndTheBoardsOffers) {
     EXPECT_TRUE(foundAll(seen)) << "it saw " << testing::PrintToString(seen);
 }
 
+TEST_F(PlayTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {
+    // The expedition greets a returning player with the day's claim and has a button on the bottom bar; the map and
+    // the homebase lie in the navigation bar's menu.
+    const std::set<std::string> wanted{"ExpeditionDialog", "ClaimDailyRewardDialog", "WorldMapScreen",
+                                       "HomebaseScreen"};
+    options.seed = 7;
+    LaunchLateSave();
+    const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
+    const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);
+    EXPECT_TRUE(foundAll(seen)) << "it saw " << testing::PrintToString(seen);
+}
+
 } // namespace

@@ -15,6 +15,7 @@ protected:
         options.skipTutorials = false;
         AnnounceSalesAsShipped();
         ShowNewsAsShipped();
+        OfferTheExpeditionAsShipped();
     }
 
     /// Starts on the last level, with eight automated generators.

@@ -7,8 +7,11 @@
 #include "ads/platform/AdPlatformManager.h"
 #include "ads/videos/RewardVideoManager.h"
 #include "framework/time/TimeManager.h"
+#include "meta/expedition/ExpeditionManager.h"
+#include "meta/homebase/HomebaseManager.h"
 #include "meta/news/NewsManager.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/prestige/PrestigeConfig.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "shop/ShopManager.h"
@@ -17,6 +20,7 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "tutorials/first_time/steps/FTUETutorialCompleteQuestStep.h"
+#include "tutorials/first_time/steps/FTUETutorialShopStep.h"
 #include "ui/doobers/InteractableDoober.h"
 
 namespace {
@@ -53,15 +57,19 @@ bool MayChange(const std::string& path) {
 }
 
 /// The flags of the first-time steps that the next launch finishes. A step that has the player claim a quest ends once
-/// the dialogs of the reward are closed, and a quit closes them: the launch records what the player had done already.
+/// the dialogs of the reward are closed, and one that has the player buy in the shop once the shop is left; a quit
+/// closes both: the launch records what the player had done already.
 std::set<std::string> FinishedByTheQuit() {
     std::set<std::string> flags;
     if (const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE())
-        for (const FTUETutorialStep* step : tutorial->activeSteps())
-            if (const auto* quest = dynamic_cast<const FTUETutorialCompleteQuestStep*>(step);
-                quest &&
-                TrophyManager::instance().GetClaimedTier(quest->questStepConfig().questName, TrophyType::QUEST) > 0)
+        for (const FTUETutorialStep* step : tutorial->activeSteps()) {
+            const auto* quest = dynamic_cast<const FTUETutorialCompleteQuestStep*>(step);
+            const auto* shop = dynamic_cast<const FTUETutorialShopStep*>(step);
+            if ((quest &&
+                 TrophyManager::instance().GetClaimedTier(quest->questStepConfig().questName, TrophyType::QUEST) > 0) ||
+                (shop && shop->itemPurchaseComplete()))
                 flags.insert("/flags/" + std::string(TutorialManager::FLAG_PREFIX) + step->name());
+        }
     return flags;
 }
 
@@ -76,14 +84,91 @@ std::set<std::string> AnnouncedByTheLaunch() {
 }
 
 /// What the play has just done that is worth quitting after.
-enum class Moment { None, Purchase, Prestige, LevelUp, Claim, Pull, Video, Pigeon, Credit };
+enum class Moment {
+    None,
+    Purchase,
+    Prestige,
+    LevelUp,
+    Claim,
+    Pull,
+    Video,
+    Pigeon,
+    Credit,
+    DayClaim,
+    BuyBack,
+    Milestone,
+    Decoration,
+    Placement,
+    MapClaim,
+};
 
 std::string_view NameOf(Moment moment) {
-    constexpr std::array NAMES{
-        "a while",          "a purchase",      "a prestige",          "a worker's level-up", "a claim of a gift",
-        "a gacha box pull", "a watched video", "a tap on the pigeon", "an offer wall credit"};
+    constexpr std::array NAMES{"a while",
+                               "a purchase",
+                               "a prestige",
+                               "a worker's level-up",
+                               "a claim of a gift",
+                               "a gacha box pull",
+                               "a watched video",
+                               "a tap on the pigeon",
+                               "an offer wall credit",
+                               "a claim of the expedition's day",
+                               "a missed day bought back",
+                               "a course's milestone",
+                               "a decoration bought",
+                               "a decoration placed",
+                               "a claim of a district of the map"};
     return NAMES.at(static_cast<size_t>(moment));
 }
+
+/// What the player has done off the board, as the save holds it: each count only grows while a course lasts.
+struct OffTheBoard {
+    int claimedDays = 0;
+    int boughtBack = 0;
+    int milestones = 0;
+    int decorations = 0;
+    std::string placements;
+    int districts = 0;
+
+    static OffTheBoard Now() {
+        OffTheBoard now;
+        const ExpeditionManager& expedition = ExpeditionManager::instance();
+        if (const auto config = expedition.GetConfig())
+            for (const auto& course : expedition.GetCourseModels()) {
+                now.claimedDays += int(std::ranges::count_if(
+                    course->days, [](const auto& day) { return day->state == DayModel::State::Claimed; }));
+                now.boughtBack += course->startDate != 0 ? config->saves - course->saves : 0;
+                now.milestones += course->claimedMilestoneReward;
+            }
+        const HomebaseManager& homebase = HomebaseManager::instance();
+        if (const auto* items = homebase.GetItemsOwned())
+            now.decorations = int(items->size());
+        if (const auto* slots = homebase.GetSlotsOwned())
+            for (const auto& slot : *slots)
+                now.placements += slot->slotId + "=" + slot->itemId + " ";
+        if (const auto& prestige = PrestigeManager::instance().config())
+            for (const auto& cell : prestige->mapConfigs)
+                now.districts += cell && UserManager::instance().GetFlag(cell->name + "_Claimed");
+        return now;
+    }
+
+    /// The first of what changed since `before`.
+    Moment Since(const OffTheBoard& before) const {
+        if (boughtBack > before.boughtBack)
+            return Moment::BuyBack;
+        if (milestones > before.milestones)
+            return Moment::Milestone;
+        if (claimedDays > before.claimedDays)
+            return Moment::DayClaim;
+        if (decorations > before.decorations)
+            return Moment::Decoration;
+        if (placements != before.placements)
+            return Moment::Placement;
+        if (districts > before.districts)
+            return Moment::MapClaim;
+        return Moment::None;
+    }
+};
 
 /// A free box of a hundred tokens, an item that changes nothing else in the play.
 constexpr const char* BOX = R"({"name": "Crate", "boxItems": [{"name": "Token", "rarity": "Common", "count": 100,
@@ -188,7 +273,11 @@ protected:
                                                      TimeManager::instance().GetServerTime());
                     AdPlatformManager::instance().PollOfferWall();
                 }
+                const OffTheBoard before = OffTheBoard::Now();
                 player.TakeTurn();
+                if (settled())
+                    if (const Moment offTheBoard = OffTheBoard::Now().Since(before); offTheBoard != Moment::None)
+                        see(offTheBoard)();
             }
         }
         // A prestige counts on the level that it reaches.
@@ -240,6 +329,28 @@ TEST_F(QuitAndLaunchTest, AllThroughAPlayItChangesNothingButTimeStamps) {
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Video));
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Pigeon));
     EXPECT_TRUE(HasQuitAfterOnAnyLevel(Moment::Credit));
+}
+
+TEST_F(QuitAndLaunchTest, NorOffTheBoard) {
+    LaunchLateSave();
+    // Enough for a few decorations, from the operators as a player would get it.
+    for (int turn = 0; !ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "CityCoin", "amount": 5000})");
+         ++turn) {
+        ASSERT_LT(turn, 100) << "the gift never came";
+        game().Step();
+    }
+    const std::array wanted{Moment::DayClaim,   Moment::BuyBack,   Moment::Milestone,
+                            Moment::Decoration, Moment::Placement, Moment::MapClaim};
+    const auto done = [&] { return std::ranges::all_of(wanted, [&](Moment moment) { return HasQuitAfter(12, moment); }); };
+    for (int point = 0; !done() && !HasFailure(); ++point) {
+        ASSERT_LT(point, 60) << "the play did not get round to everything off the board";
+        // The next visit comes the next day; once, two days later, so that a day is missed.
+        if (!ExpeditionManager::instance().ShouldShowPopup() && OffTheBoard::Now().claimedDays > 0)
+            game().Away(HasQuitAfter(12, Moment::BuyBack) ? 86400 : 2 * 86400);
+        const Moment moment = PlayToAMoment(300);
+        SCOPED_TRACE(fmt::format("point {}, after {}", point, NameOf(moment)));
+        ExpectRelaunchToChangeNothing();
+    }
 }
 
 TEST_F(QuitAndLaunchTest, NorDoesItInAFullTown) {

@@ -31,10 +31,11 @@ protected:
 
     /// The timed sale announces itself as it does for a player, not only in the tests that are about it.
     void AnnounceSalesAsShipped();
-    /// The expedition offers its day at the start as it does for a player, not only in the tests that are about it.
-    void OfferTheExpeditionAsShipped();
     /// The operators' news shows at the start as it does for a player, not only in the tests that are about it.
     void ShowNewsAsShipped() { m_newsAsShipped = true; }
+    /// The expedition is there as it is for a player, with the day's reward offered over the board at each return,
+    /// not only in the tests that are about it.
+    void OfferTheExpeditionAsShipped();
 
     /// Quits a game that is running, and starts one at that moment. Returns once it is ready or an alert holds it.
     /// `beforeStart` may use the services.

@@ -22,6 +22,7 @@ protected:
         options.skipTutorials = false;
         AnnounceSalesAsShipped();
         ShowNewsAsShipped();
+        OfferTheExpeditionAsShipped();
     }
 
     static PrestigeManager& prestige() { return PrestigeManager::instance(); }

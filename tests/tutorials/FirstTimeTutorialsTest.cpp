@@ -7,11 +7,14 @@
 #include "framework/game/GameManager.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
+#include "meta/expedition/views/ClaimDailyRewardDialog.h"
+#include "meta/expedition/views/ExpeditionDialog.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
@@ -27,6 +30,7 @@ protected:
         options.skipTutorials = false;
         AnnounceSalesAsShipped();
         ShowNewsAsShipped();
+        OfferTheExpeditionAsShipped();
     }
 
     static bool IsFinished() { return TutorialManager::instance().IsFTUEFinished(); }
@@ -59,6 +63,21 @@ protected:
         return moments;
     }
 
+    /// Plays by taps while the expedition or what its claim shows is in front.
+    void TakeTheExpeditionsDay() {
+        const ViewManager& views = ViewManager::instance();
+        const auto inFront = [&] {
+            const BaseDialog* dialog = views.activeDialog();
+            return dialog && (dialog->As<ExpeditionDialog>() || dialog->As<ClaimDailyRewardDialog>() ||
+                              dialog->As<RewardsConfirmDialog>());
+        };
+        Autoplayer player(game());
+        for (int turn = 0; inFront(); ++turn) {
+            ASSERT_LT(turn, 200) << "the expedition stays in front";
+            player.TakeTurn();
+        }
+    }
+
     /// Whether a tutorial's hand is drawn over the screen or the dialog in front, where nothing that it points at is.
     static bool ShowsAHandInFront() {
         const ViewManager& views = ViewManager::instance();
@@ -84,8 +103,10 @@ protected:
         }
         game().Wait(1);
         EXPECT_EQ(game().scene().FindComponent<TutorialUIPointer>(), nullptr);
-        // The end of the tutorials lets the news on, which greets the player first.
+        // The end of the tutorials lets the news on, which greets the player first, and the expedition, whose day
+        // the player claims before going on.
         ReadTheNews();
+        TakeTheExpeditionsDay();
         EXPECT_TRUE(game().Run("tap MenuButton"));
     }
 };

@@ -1,0 +1,235 @@
+// The process dies by SIGKILL just after the player has done something off the board: claimed the expedition's day,
+// bought back a missed one, claimed a course's milestone, bought and placed a decoration, claimed a district of the
+// map. Whatever the next launch finds, each claim or purchase comes with what it granted, once, and nothing that was
+// acknowledged as saved is lost.
+#include <atomic>
+#include <csignal>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+
+#include "meta/expedition/ExpeditionManager.h"
+#include "meta/homebase/HomebaseManager.h"
+#include "progression/prestige/PrestigeConfig.h"
+#include "reliability/PlayTest.h"
+#include "services/session/SessionManager.h"
+#include "state/items/ItemManager.h"
+#include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+constexpr double DAY = 86400;
+/// Items that nothing else grants: a day's reward, a milestone, a decoration's keepsake and a district's reward.
+const std::string SUN = "Sun";
+const std::string MEDAL = "Medal";
+const std::string CHARM = "Charm";
+const std::string RELIC = "Relic";
+/// Courses of two days, enough that no play here comes round to the first again.
+constexpr int COURSES = 40;
+/// Turns between two returns of the player, and every so many returns one comes a day late.
+constexpr int RETURN_TURNS = 60;
+constexpr int LATE_RETURN = 3;
+
+enum class Moment { DayClaim, BuyBack, Milestone, Decoration, MapClaim, Count };
+
+/// What the save holds of the player's doings off the board.
+struct Holdings {
+    int claimedDays = 0;
+    int boughtBack = 0;
+    int milestones = 0;
+    /// Bought, that is owned and not a slot's free item.
+    int decorations = 0;
+    int districts = 0;
+    /// A slot shows nothing or an owned item.
+    bool placementsOwned = true;
+
+    static Holdings Now() {
+        Holdings now;
+        const ExpeditionManager& expedition = ExpeditionManager::instance();
+        if (const auto config = expedition.GetConfig())
+            for (const auto& course : expedition.GetCourseModels()) {
+                now.claimedDays += int(std::ranges::count_if(
+                    course->days, [](const auto& day) { return day->state == DayModel::State::Claimed; }));
+                now.boughtBack += course->startDate != 0 ? config->saves - course->saves : 0;
+                now.milestones += course->claimedMilestoneReward;
+            }
+        const HomebaseManager& homebase = HomebaseManager::instance();
+        std::set<std::string> freeItems;
+        if (const auto* slots = homebase.GetSlotsOwned())
+            for (const auto& slot : *slots) {
+                freeItems.insert(homebase.GetFreeItemOnSlot(slot->slotId));
+                now.placementsOwned = now.placementsOwned &&
+                                      (slot->itemId == "null" || homebase.IsItemOwned(slot->itemId));
+            }
+        if (const auto* items = homebase.GetItemsOwned())
+            now.decorations = int(std::ranges::count_if(
+                *items, [&](const auto& item) { return !freeItems.contains(item->itemId); }));
+        if (const auto& prestige = PrestigeManager::instance().config())
+            for (const auto& cell : prestige->mapConfigs)
+                now.districts += cell && UserManager::instance().GetFlag(cell->name + "_Claimed");
+        return now;
+    }
+
+    int Of(Moment moment) const {
+        constexpr std::array MEMBERS{&Holdings::claimedDays, &Holdings::boughtBack, &Holdings::milestones,
+                                     &Holdings::decorations, &Holdings::districts};
+        return this->*MEMBERS.at(size_t(moment));
+    }
+};
+
+/// What the victim has got to, in memory that it shares with the test.
+struct Report {
+    std::atomic<bool> atMoment = false;
+    /// Of each kind, what the last acknowledged save held when it began.
+    std::array<std::atomic<int>, size_t(Moment::Count)> saved{};
+    std::atomic<double> now = 0;
+};
+
+Json ReadShipped(const std::string& name) {
+    return Json::Parse(ReadWholeFile(ProgramFolder() / ("assets/data/config/" + name + ".json")).value());
+}
+
+Json ItemReward(const std::string& item) {
+    return Json::MakeObject({{"$type", "ItemReward"}, {"name", item}, {"count", 1}});
+}
+
+class OffTheBoardKillTest : public PlayTest {
+protected:
+    OffTheBoardKillTest() {
+        Json items = ReadShipped("ItemsConfig");
+        for (const std::string& item : {SUN, MEDAL, CHARM, RELIC})
+            items.Find("items")->Add(Json::MakeObject({{"name", item}, {"type", "Simple"}}));
+        SetConfig("ItemsConfig", items.Dump());
+        SetConfig("ExpeditionConfig", ExpeditionFixture());
+        // Every decoration bought brings a keepsake along, and every district pays a relic.
+        Json homebase = ReadShipped("HomebaseConfig");
+        for (Json& slot : homebase.Find("slots")->items())
+            for (Json& item : slot.Find("items")->items())
+                item.Find("itemShopItemConfig")->Find("rewards")->Add(ItemReward(CHARM));
+        SetConfig("HomebaseConfig", homebase.Dump());
+        Json prestige = ReadShipped("PrestigeConfig");
+        for (Json& cell : prestige.Find("mapConfigs")->items())
+            cell.Set("rewards", Json::MakeArray({ItemReward(RELIC)}));
+        SetConfig("PrestigeConfig", prestige.Dump());
+    }
+    ~OffTheBoardKillTest() override { munmap(&report, sizeof report); }
+
+    static std::string ExpeditionFixture() {
+        const auto shopItem = [](const std::string& name, const Json& rewards, int cost = 0) {
+            Json item = Json::MakeObject({{"$type", "RewardShopItemConfig"}, {"name", name}, {"category", "Hidden"}});
+            item.Set("rewards", rewards);
+            if (cost > 0) {
+                item.Set("resourceCostName", "Premium");
+                item.Set("resourceCostAmount", cost);
+            }
+            return item;
+        };
+        Json courses = Json::MakeArray({});
+        for (int course = 0; course < COURSES; ++course) {
+            Json days = Json::MakeArray({});
+            for (int day = 0; day < 2; ++day) {
+                Json entry = Json::MakeObject({{"name", fmt::format("Day{}", day + 1)}});
+                entry.Set("reward", shopItem(fmt::format("Sun{}_{}", course, day), Json::MakeArray({ItemReward(SUN)})));
+                entry.Set("buyShopItem", shopItem("MissedDay", Json::MakeArray({}), 1));
+                days.Add(entry);
+            }
+            Json entry = Json::MakeObject({{"title", fmt::format("Course{}", course + 1)}});
+            entry.Set("milestoneReward", shopItem(fmt::format("Medal{}", course), Json::MakeArray({ItemReward(MEDAL)})));
+            entry.Set("days", days);
+            courses.Add(entry);
+        }
+        Json config = Json::MakeObject({{"saves", 1}});
+        config.Set("courses", courses);
+        return config.Dump();
+    }
+
+    /// Plays the late town, returning each day and now and then a day late, until it is killed. An error ends it.
+    [[noreturn]] void BeVictim(Moment moment) {
+        Log::SetConsole(true, LogLevel::Error);
+        RunLogged([&] {
+            Launch();
+            Autoplayer player(game());
+            Holdings before = Holdings::Now();
+            for (int turn = 1; log.errors.empty(); ++turn) {
+                if (turn % RETURN_TURNS == 0 && settled() && !ViewManager::instance().activeDialog())
+                    game().Away(turn % (RETURN_TURNS * LATE_RETURN) == 0 ? 2 * DAY : DAY);
+                if (turn % RETURN_TURNS == 30 && settled())
+                    ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "CityCoin", "amount": 2000})");
+                if (settled())
+                    SaveAndAcknowledge();
+                player.TakeTurn();
+                report.now = game().clock().UnixTime();
+                const Holdings now = Holdings::Now();
+                report.atMoment = report.atMoment || (settled() && now.Of(moment) > before.Of(moment));
+                before = now;
+            }
+        });
+        _exit(EXIT_FAILURE);
+    }
+
+    void SaveAndAcknowledge() {
+        SessionManager& session = SessionManager::instance();
+        if (session.isSaveQueued() || session.savingUser())
+            return;
+        session.SaveUser([this, held = Holdings::Now()] {
+            for (size_t kind = 0; kind < size_t(Moment::Count); ++kind)
+                report.saved[kind] = held.Of(Moment(kind));
+        });
+    }
+
+    /// False when the victim ended in any other way.
+    bool PlayAndKill(Moment moment) {
+        report.atMoment = false;
+        const pid_t victim = fork();
+        if (victim == 0)
+            BeVictim(moment);
+        int status = 0;
+        while (!report.atMoment) {
+            if (victim < 0 || waitpid(victim, &status, WNOHANG) != 0)
+                return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(m_random.Range(0, 150'000)));
+        kill(victim, SIGKILL);
+        waitpid(victim, &status, 0);
+        options.now = std::max<double>(options.now, report.now);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    Report& report =
+        *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
+
+private:
+    Random m_random{11};
+};
+
+TEST_F(OffTheBoardKillTest, EachClaimAndPurchaseComesWithWhatItGrantedOnceAndNoneAcknowledgedIsLost) {
+    options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+    std::array<int, size_t(Moment::Count)> highest{};
+    for (int round = 0; round < (IsLongRun() ? 50 : 2 * int(Moment::Count)); ++round) {
+        SCOPED_TRACE(round);
+        const auto moment = Moment(round % int(Moment::Count));
+        ASSERT_TRUE(PlayAndKill(moment)) << "the victim never got to moment " << int(moment);
+        options.saveFile.clear();
+
+        Launch();
+        ASSERT_TRUE(GameManager::IsReady());
+        const Holdings held = Holdings::Now();
+        const ItemManager& items = ItemManager::instance();
+        EXPECT_EQ(items.GetItemCount(SUN), held.claimedDays);
+        EXPECT_EQ(items.GetItemCount(MEDAL), held.milestones);
+        EXPECT_EQ(items.GetItemCount(CHARM), held.decorations);
+        EXPECT_EQ(items.GetItemCount(RELIC), held.districts);
+        EXPECT_TRUE(held.placementsOwned);
+        for (size_t kind = 0; kind < size_t(Moment::Count); ++kind) {
+            EXPECT_GE(held.Of(Moment(kind)), report.saved[kind]) << "kind " << kind;
+            highest[kind] = std::max<int>(highest[kind], report.saved[kind]);
+        }
+        Kill();
+    }
+    for (size_t kind = 0; kind < size_t(Moment::Count); ++kind)
+        EXPECT_GT(highest[kind], 0) << "nothing of kind " << kind << " was ever saved";
+}
+
+} // namespace
