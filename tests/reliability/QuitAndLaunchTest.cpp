@@ -334,14 +334,16 @@ TEST_F(QuitAndLaunchTest, AllThroughAPlayItChangesNothingButTimeStamps) {
 TEST_F(QuitAndLaunchTest, NorOffTheBoard) {
     LaunchLateSave();
     // Enough for a few decorations, from the operators as a player would get it.
-    for (int turn = 0; !ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "CityCoin", "amount": 5000})");
-         ++turn) {
+    for (int turn = 0;
+         !ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "CityCoin", "amount": 5000})"); ++turn) {
         ASSERT_LT(turn, 100) << "the gift never came";
         game().Step();
     }
     const std::array wanted{Moment::DayClaim,   Moment::BuyBack,   Moment::Milestone,
                             Moment::Decoration, Moment::Placement, Moment::MapClaim};
-    const auto done = [&] { return std::ranges::all_of(wanted, [&](Moment moment) { return HasQuitAfter(12, moment); }); };
+    const auto done = [&] {
+        return std::ranges::all_of(wanted, [&](Moment moment) { return HasQuitAfter(12, moment); });
+    };
     for (int point = 0; !done() && !HasFailure(); ++point) {
         ASSERT_LT(point, 60) << "the play did not get round to everything off the board";
         // The next visit comes the next day; once, two days later, so that a day is missed.

@@ -96,8 +96,8 @@ bool Pastimes::OpenExpedition() {
     return m_finger.Tap(m_game.scene().FindComponent<ExpeditionButton>());
 }
 
-/// Buys back a missed day once a course, claims a perfect course's milestone and goes on to the next course. Today's
-/// claim comes by itself.
+/// Buys back the first missed day of a course, while none was, claims a perfect course's milestone and goes on to the
+/// next course. Today's claim comes by itself.
 bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
     if (const auto day = m_buyingBack.lock(); day && day->state == DayModel::State::Claimed) {
         ++m_done.daysBoughtBack;
@@ -109,7 +109,8 @@ bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
         if (!cell->data || !cell->data->isCurrentCourse || !cell->data->courseModel)
             continue;
         const CourseModel& course = *cell->data->courseModel;
-        if (m_boughtBackInCourse != course.startDate)
+        const auto config = ExpeditionManager::instance().GetConfig();
+        if (config && course.saves == config->saves)
             for (DayCell* day : cell->GetDayCells()) {
                 if (!day->data || !day->data->canBeBought || !day->data->day)
                     continue;
@@ -118,7 +119,6 @@ bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
                     !price || price->resourceCostName.empty() ||
                     ResourceManager::instance().GetResourceAmount(price->resourceCostName) >= price->resourceCostAmount;
                 if (affordable && m_finger.Tap(ButtonIn(day->buyWithHardCurrency.get()))) {
-                    m_boughtBackInCourse = course.startDate;
                     m_buyingBack = day->data->dayModel;
                     return true;
                 }

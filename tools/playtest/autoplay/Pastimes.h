@@ -62,8 +62,6 @@ private:
     /// Shared since the last decoration.
     bool m_sharedDecoration = false;
     int m_mapSeenAtLevel = 0;
-    /// The start of the course in which a missed day was bought back: one a course is enough.
-    int m_boughtBackInCourse = -1;
     /// The missed day whose purchase was asked for.
     std::weak_ptr<DayModel> m_buyingBack;
 };
