@@ -168,24 +168,26 @@ std::string Pastimes::ChooseItem(const std::string& slotId) const {
     const auto slot = Homebase().GetSlotConfig(slotId);
     if (!slot)
         return {};
-    const std::string placed = Homebase().GetItemPlacedOnSlot(slotId);
-    const bool empty = placed.empty() || placed == "null";
-    std::string cheapest;
-    double lowest = 0;
+    // The dearest decoration owned is the one to show; else the cheapest that can be bought.
+    std::string favourite, cheapest;
+    double highest = -1, lowest = 0;
     for (const auto& item : slot->items) {
         if (!item)
             continue;
-        if (Homebase().IsItemOwned(item->itemId)) {
-            if (empty)
-                return item->itemId;
-            continue;
-        }
         const auto price = Homebase().GetItemPrice(item->itemId);
-        if (CanAfford(price.get()) && (cheapest.empty() || price->resourceCostAmount < lowest)) {
+        const double amount = price ? price->resourceCostAmount : 0;
+        if (Homebase().IsItemOwned(item->itemId)) {
+            if (amount > highest) {
+                favourite = item->itemId;
+                highest = amount;
+            }
+        } else if (CanAfford(price.get()) && (cheapest.empty() || amount < lowest)) {
             cheapest = item->itemId;
-            lowest = price->resourceCostAmount;
+            lowest = amount;
         }
     }
+    if (!favourite.empty() && favourite != Homebase().GetItemPlacedOnSlot(slotId))
+        return favourite;
     return cheapest;
 }
 

@@ -46,7 +46,8 @@ private:
     bool UseHomebase(HomebaseScreen& screen);
     /// The slot whose decoration the player would change now, or empty.
     std::string ChooseSlot() const;
-    /// In that owned slot: an owned item that is not placed, else the cheapest affordable one; empty for none.
+    /// In that slot: the dearest owned item while another is placed, else the cheapest affordable one; empty for
+    /// none.
     std::string ChooseItem(const std::string& slotId) const;
     bool OpenMap();
     bool UseMap(WorldMapScreen& screen);
