@@ -38,7 +38,7 @@ GameTest::GameTest() {
     options.skipTutorials = true;
     // A timed sale announces itself over the bare board; a test that is about it says so.
     PatchConfig("ShopConfig", R"({"saleBundleInterstitialPrereqs": [{"$type": "DisabledPrerequisite"}]})");
-    // So does the expedition's reward of the day, at every return.
+    // The expedition offers its day over the board at every start; a test that is about it says so.
     PatchConfig("ExpeditionConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})");
 }
 

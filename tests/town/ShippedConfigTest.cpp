@@ -13,6 +13,7 @@
 #include "events/UserEventsConfig.h"
 #include "framework/platform/SystemInfoHelper.h"
 #include "framework/time/TimeConfig.h"
+#include "meta/expedition/ExpeditionConfig.h"
 #include "meta/homebase/HomebaseConfig.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
@@ -73,6 +74,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<AdPlatformConfig>(),
         FileOf<AudioConfig>(),
         FileOf<DeviceScreenConfig>(),
+        FileOf<ExpeditionConfig>(),
         FileOf<ExperimentsConfig>(),
         FileOf<GachaBoxesConfig>(),
         FileOf<GameHelpConfig>(),

@@ -1,6 +1,7 @@
 // The expedition's dialog and cells over a small expedition of their own.
 #include <fmt/core.h>
 
+#include "content/text/LocalizationManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -111,6 +112,10 @@ TEST_F(ExpeditionDialogTest, DaysShowTheirStatesAndOnlyTheFirstMissedDaysCanBeBo
     // Without a boost the premium rewards are locked, and offer the boost.
     EXPECT_TRUE(Shown(days[5]->premiumRewardLockImage));
     EXPECT_TRUE(days[5]->premiumRewardButton->interactable);
+    days[5]->OnPremiumRewardClick();
+    const auto* upsell = dynamic_cast<ConfirmDialog*>(Top());
+    ASSERT_NE(upsell, nullptr);
+    EXPECT_EQ(upsell->messageText->text, LocalizationManager::instance().GetText("Expedition_Boost_Upsell"));
 }
 
 TEST_F(ExpeditionDialogTest, TodayOnceClaimedIsDrawnAtNormalSizeInTheClaimedColours) {

@@ -81,6 +81,8 @@ struct HomebaseViewsTest : GameTest {
     HomebaseViewsTest() {
         SetConfig("HomebaseConfig", HOMEBASE);
         PatchConfig("RewardsConfig", REWARD_SETS);
+        // The expedition's daily dialog would stand in front of the homebase.
+        PatchConfig("ExpeditionConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})");
         AddCityCoin();
         // The item views are found by key, through the table of templates.
         std::string keys = ReadWholeFile(ProgramFolder() / "assets" / "Prefabs.csv").value_or("");
@@ -431,7 +433,9 @@ TEST_F(HomebaseViewsTest, SharingWritesASquarePictureOfTheHomebaseAloneAndKeepsI
 namespace {
 
 struct HomebaseNavigationButtonTest : GameTest {
-    HomebaseNavigationButton* Button() { return game().scene().FindComponent<HomebaseNavigationButton>(); }
+    HomebaseNavigationButton* Button() {
+        return game().scene().root().GetComponentInChildren<HomebaseNavigationButton>(Include::Inactive);
+    }
 };
 
 TEST_F(HomebaseNavigationButtonTest, ADisablingConditionHidesTheButtonAndAnUnmetLevelLocksIt) {
@@ -440,7 +444,8 @@ TEST_F(HomebaseNavigationButtonTest, ADisablingConditionHidesTheButtonAndAnUnmet
     ASSERT_TRUE(Button());
     EXPECT_FALSE(Button()->node().activeSelf());
 
-    SetConfig("HomebaseConfig", R"({"prereqs": [{"$type": "PrestigeLevelPrerequisite", "prestigeLevel": 5}], "slots": []})");
+    SetConfig("HomebaseConfig",
+              R"({"prereqs": [{"$type": "PrestigeLevelPrerequisite", "prestigeLevel": 5}], "slots": []})");
     Launch();
     ASSERT_TRUE(Button());
     EXPECT_TRUE(Button()->node().activeSelf());

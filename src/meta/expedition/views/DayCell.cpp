@@ -154,6 +154,7 @@ void DayCell::OnRewardClick() {
 void DayCell::OnPremiumRewardClick() {
     auto options = std::make_shared<ConfirmDialog::Options>();
     options->messageText = LocalizationManager::instance().GetText("Expedition_Boost_Upsell");
+    options->closeButtonVisible = true;
     options->acceptButtonCallback = [] {
         ViewManager::instance().CloseAllDialogs();
         DeepLinkHelper::LoadShopScreen(ShopCategory::EXPEDITION_BOOST);

@@ -1,0 +1,84 @@
+// The shipped map and homebase tutorials, followed by taps where their hands point.
+#include "support/GameTest.h"
+
+#include "engine/widgets/Button.h"
+#include "meta/homebase/HomebaseManager.h"
+#include "playtest/StoredSave.h"
+#include "playtest/autoplay/Finger.h"
+#include "state/resources/ResourceManager.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialName.h"
+#include "tutorials/first_time/FTUETutorial.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/ConfirmDialog.h"
+#include "ui/narrator/NarratorDialog.h"
+
+namespace {
+
+using namespace TutorialName;
+
+class MetaTutorialsPlayTest : public GameTest {
+protected:
+    MetaTutorialsPlayTest() {
+        options.skipTutorials = false;
+        // The expedition's daily find, which the board shows before any tutorial, has its own tests.
+        SetConfig("ExpeditionConfig", "{}");
+    }
+
+    static bool IsFinished(const char* tutorial) { return TutorialManager::instance().IsTutorialFinished(tutorial); }
+
+    /// One move of a player who does what the tutorial shows: the hand's target, else the narrator's bubble, else the
+    /// dialog's own way on. False when there is nothing to follow.
+    bool FollowTheTutorial() {
+        Finger finger(game());
+        const BaseDialog* dialog = ViewManager::instance().activeDialog();
+        const BaseScreen* screen = ViewManager::instance().activeScreen();
+        // A hand behind what is in front is not seen.
+        const BaseViewBehaviour* front = dialog ? static_cast<const BaseViewBehaviour*>(dialog) : screen;
+        if (const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE())
+            for (const FTUETutorialStep* step : tutorial->activeSteps())
+                if (const TutorialUIPointer* hand = step->navPointer(); hand && hand->node().activeInHierarchy())
+                    if ((!front || hand->node().IsWithin(front->root())) && finger.TapAtPivotOf(&hand->node()))
+                        return true;
+        if (dialog && dialog->As<NarratorDialog>())
+            return game().Run("tap NarratorDialog");
+        if (const auto* confirm = dialog ? dialog->As<ConfirmDialog>() : nullptr;
+            confirm && finger.Tap(confirm->acceptButton.get()))
+            return true;
+        // What comes before the tutorial, such as the expedition's find of the day.
+        if (dialog)
+            game().PressBack();
+        return dialog;
+    }
+
+    /// Follows for so many seconds of play at most; answers whether the tutorial finished.
+    bool Follow(const char* tutorial, double seconds) {
+        for (double waited = 0; waited < seconds && !IsFinished(tutorial); waited += 0.5) {
+            FollowTheTutorial();
+            game().Wait(0.5);
+        }
+        return IsFinished(tutorial);
+    }
+};
+
+TEST_F(MetaTutorialsPlayTest, AfterTheThirdTownThePlayerIsLedOntoTheMapAndThenToTheHomebase) {
+    Launch([] {
+        StoredSave::Write(R"({"prestigeModel": {"prestigeLevel": 4},
+            "flags": {"tutorial_FTUETutorialIntroduction": true, "tutorial_FTUETutorialAutomation": true,
+                      "tutorial_FTUETutorialWorker": true}})");
+    });
+    ASSERT_TRUE(Follow(FTUEMap, 120)) << "the marker walks from the first town, and the last message follows";
+    EXPECT_FALSE(TutorialManager::instance().IsTutorialActive(FTUEHomebase)) << "one at a time, the map first";
+
+    // The next visit brings the homebase's, which leads the player there.
+    Quit();
+    Launch();
+    Follow(FTUEHomebase, 10);
+    ASSERT_TRUE(TutorialManager::instance().IsTutorialActive(FTUEHomebase));
+    const BaseScreen* screen = ViewManager::instance().activeScreen();
+    EXPECT_TRUE(screen && screen->className() == "HomebaseScreen");
+    EXPECT_GE(ResourceManager::instance().GetResourceAmount("CityCoin"),
+              HomebaseManager::instance().GetItemPrice("Garden_Hedge")->resourceCostAmount);
+}
+
+} // namespace
