@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "framework/config/ConfigManager.h"
+#include "meta/expedition/ExpeditionManager.h"
 #include "production/boosts/AbilityManager.h"
 #include "production/boosts/TraitUtil.h"
 #include "progression/cards/WorkerCardCost.h"
@@ -32,6 +33,8 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
     // Posted, not granted: the claim grants it.
     const char* const posted = R"("reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 150})";
     const auto inbox = [] { return 1.0 * UserManager::instance().GetUser(GameMode::Default)->inboxItems.size(); };
+    // The boost lasts its duration in courses, whatever the count.
+    const auto boost = [] { return 1.0 * ExpeditionManager::instance().GetExpeditionModel()->boostDuration; };
     const struct {
         const char* type;
         const char* fields;
@@ -78,6 +81,7 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         {"LootTableRuleReward", R"("ruleConfigs": [{"$type": "WorkerOnPrestigeRewardRuleConfig"}])", cat, 0, 0},
         {"InboxReward", posted, inbox, 2, 2},
         {"UserEventInboxReward", posted, inbox, 2, 2},
+        {"ExpeditionBoostReward", R"("name": "Lantern", "duration": 4)", boost, 4, 4},
     };
     auto untried = KindsOf<IReward>();
     // A subscription is sold through a store bundle: its reward is tried with the subscriptions.
