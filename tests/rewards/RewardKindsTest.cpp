@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "framework/config/ConfigManager.h"
+#include "meta/expedition/ExpeditionManager.h"
 #include "production/boosts/AbilityManager.h"
 #include "production/boosts/TraitUtil.h"
 #include "progression/cards/WorkerCardCost.h"
@@ -36,6 +37,8 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         const auto& model = *UserManager::instance().GetUser(GameMode::Default)->homebaseModel;
         return 1.0 * (model.slots.size() + model.items.size());
     };
+    // The boost lasts its duration in courses, whatever the count.
+    const auto boost = [] { return 1.0 * ExpeditionManager::instance().GetExpeditionModel()->boostDuration; };
     const struct {
         const char* type;
         const char* fields;
@@ -85,6 +88,7 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         // Once whatever the count: the slot with its free item, and the item.
         {"HomebaseSlotReward", R"("slotId": "Lawn", "freeItems": ["Daisy"])", homebase, 2, 2},
         {"HomebaseItemReward", R"("itemId": "Rose")", homebase, 1, 1},
+        {"ExpeditionBoostReward", R"("name": "Lantern", "duration": 4)", boost, 4, 4},
     };
     auto untried = KindsOf<IReward>();
     // A subscription is sold through a store bundle: its reward is tried with the subscriptions.

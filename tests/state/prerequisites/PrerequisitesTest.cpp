@@ -44,6 +44,8 @@ protected:
             "prereqs": [{"$type": "StartPrerequisite", "date": "2027-01-15 00:00:00"},
                         {"$type": "EndPrerequisite", "date": "2027-01-15 06:00:00"}]}]})");
         SetConfig("ExperimentsConfig", R"({})");
+        // A course of a week, started at the launch.
+        SetConfig("ExpeditionConfig", R"({"saves": 2, "courses": [{"days": [{}, {}, {}, {}, {}, {}, {}]}]})");
         SetConfig("ShopConfig", R"({"includedFileNames": {"Lamps": false}})");
         SetConfig("shop_categories/Lamps", R"({"shopCategoryConfig": {"name": "Lamps"}, "shopItemsConfig": {"items": [
             {"$type": "TimeWarpShopItemConfig", "name": "Lantern", "period": 60,
