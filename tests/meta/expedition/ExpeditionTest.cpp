@@ -279,10 +279,26 @@ TEST_F(ExpeditionTest, TheExpeditionIsOffWhileItsConditionsFailOrItHasNoCourses)
     EXPECT_FALSE(expedition().ShouldShowPopup());
     EXPECT_TRUE(ExpeditionBoostActivePrerequisite().Check()) << "\"eq\" passes while the expedition is off";
 
-    SetConfig("ExpeditionConfig", R"({"saves": 2, "courses": []})");
-    Relaunch();
-    EXPECT_FALSE(expedition().IsEnabled());
-    EXPECT_FALSE(expedition().ShouldShowPopup());
+    // Without courses or without a configuration the expedition is off too: its boost is not for sale and no day
+    // of it is today.
+    const auto boostOnSale = [] {
+        ExpeditionBoostActivePrerequisite condition;
+        condition.comparisonType = "ne";
+        return condition.Check();
+    };
+    ExpeditionCourseDayPrerequisite firstDay;
+    firstDay.courseDays = std::vector<int>{0};
+    for (const std::string config : {R"({"saves": 2, "courses": []})", ""}) {
+        SetConfig("ExpeditionConfig", config);
+        Relaunch();
+        log.TakeErrors();
+        EXPECT_FALSE(expedition().IsEnabled()) << config;
+        EXPECT_FALSE(expedition().ShouldShowPopup()) << config;
+        EXPECT_FALSE(boostOnSale()) << config;
+        EXPECT_TRUE(ExpeditionBoostActivePrerequisite().Check()) << config;
+        EXPECT_FALSE(firstDay.Check()) << config;
+        log.TakeWarnings();
+    }
 }
 
 } // namespace
