@@ -59,12 +59,12 @@ struct Holdings {
         if (const auto* slots = homebase.GetSlotsOwned())
             for (const auto& slot : *slots) {
                 freeItems.insert(homebase.GetFreeItemOnSlot(slot->slotId));
-                now.placementsOwned = now.placementsOwned &&
-                                      (slot->itemId == "null" || homebase.IsItemOwned(slot->itemId));
+                now.placementsOwned =
+                    now.placementsOwned && (slot->itemId == "null" || homebase.IsItemOwned(slot->itemId));
             }
         if (const auto* items = homebase.GetItemsOwned())
-            now.decorations = int(std::ranges::count_if(
-                *items, [&](const auto& item) { return !freeItems.contains(item->itemId); }));
+            now.decorations =
+                int(std::ranges::count_if(*items, [&](const auto& item) { return !freeItems.contains(item->itemId); }));
         if (const auto& prestige = PrestigeManager::instance().config())
             for (const auto& cell : prestige->mapConfigs)
                 now.districts += cell && UserManager::instance().GetFlag(cell->name + "_Claimed");
@@ -135,7 +135,8 @@ protected:
                 days.Add(entry);
             }
             Json entry = Json::MakeObject({{"title", fmt::format("Course{}", course + 1)}});
-            entry.Set("milestoneReward", shopItem(fmt::format("Medal{}", course), Json::MakeArray({ItemReward(MEDAL)})));
+            entry.Set("milestoneReward",
+                      shopItem(fmt::format("Medal{}", course), Json::MakeArray({ItemReward(MEDAL)})));
             entry.Set("days", days);
             courses.Add(entry);
         }

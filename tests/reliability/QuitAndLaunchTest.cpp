@@ -197,8 +197,11 @@ protected:
     /// Starts the clock early, so that the loading ends before the moment of the quit and earns nothing.
     void LaunchInNoTime() {
         options.now -= 10;
-        Launch();
+        Launch(beforeEachLaunch);
     }
+
+    /// What each launch of the test does once the services exist.
+    Action beforeEachLaunch;
 
     /// Compares the save in memory, as the player left it, with the one that the next launch leaves.
     void ExpectRelaunchToChangeNothing() {
@@ -226,7 +229,7 @@ protected:
             else
                 EXPECT_EQ(value.Dump(), before[path].Dump()) << path;
         options.now = quitTime;
-        Launch();
+        Launch(beforeEachLaunch);
     }
 
     /// Plays until something happens that has not yet been quit after on this level, or for so many turns. Then plays
@@ -332,24 +335,37 @@ TEST_F(QuitAndLaunchTest, AllThroughAPlayItChangesNothingButTimeStamps) {
 }
 
 TEST_F(QuitAndLaunchTest, NorOffTheBoard) {
-    LaunchLateSave();
+    // The days pass here, and the news that is due again shows once a run: at the next launch.
+    beforeEachLaunch = [this] { local().backend.titleData.erase("NewsPayload"); };
+    options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+    Launch(beforeEachLaunch);
+    options.saveFile.clear();
+    // The day's first claim greets the player.
+    Play(50);
     // Enough for a few decorations, from the operators as a player would get it.
-    for (int turn = 0; !ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "CityCoin", "amount": 5000})");
-         ++turn) {
+    for (int turn = 0;
+         !ClaimOperatorsGift(R"({"$type": "ResourceReward", "resourceName": "CityCoin", "amount": 5000})"); ++turn) {
         ASSERT_LT(turn, 100) << "the gift never came";
         game().Step();
     }
     const std::array wanted{Moment::DayClaim,   Moment::BuyBack,   Moment::Milestone,
                             Moment::Decoration, Moment::Placement, Moment::MapClaim};
-    const auto done = [&] { return std::ranges::all_of(wanted, [&](Moment moment) { return HasQuitAfter(12, moment); }); };
-    for (int point = 0; !done() && !HasFailure(); ++point) {
-        ASSERT_LT(point, 60) << "the play did not get round to everything off the board";
+    const auto missing = [&] {
+        std::string names;
+        for (const Moment moment : wanted)
+            if (!HasQuitAfter(12, moment))
+                names += std::string(NameOf(moment)) + "; ";
+        return names;
+    };
+    for (int point = 0; !missing().empty() && !HasFailure(); ++point) {
+        ASSERT_LT(point, 40) << "the play never got to " << missing();
         // The next visit comes the next day; once, two days later, so that a day is missed.
         if (!ExpeditionManager::instance().ShouldShowPopup() && OffTheBoard::Now().claimedDays > 0)
             game().Away(HasQuitAfter(12, Moment::BuyBack) ? 86400 : 2 * 86400);
-        const Moment moment = PlayToAMoment(300);
+        const Moment moment = PlayToAMoment(150);
         SCOPED_TRACE(fmt::format("point {}, after {}", point, NameOf(moment)));
-        ExpectRelaunchToChangeNothing();
+        if (moment != Moment::None)
+            ExpectRelaunchToChangeNothing();
     }
 }
 

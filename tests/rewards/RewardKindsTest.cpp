@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 
 #include "framework/config/ConfigManager.h"
+#include "meta/expedition/ExpeditionManager.h"
 #include "production/boosts/AbilityManager.h"
 #include "production/boosts/TraitUtil.h"
 #include "progression/cards/WorkerCardCost.h"
@@ -32,6 +33,12 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
     // Posted, not granted: the claim grants it.
     const char* const posted = R"("reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 150})";
     const auto inbox = [] { return 1.0 * UserManager::instance().GetUser(GameMode::Default)->inboxItems.size(); };
+    const auto homebase = [] {
+        const auto& model = *UserManager::instance().GetUser(GameMode::Default)->homebaseModel;
+        return 1.0 * (model.slots.size() + model.items.size());
+    };
+    // The boost lasts its duration in courses, whatever the count.
+    const auto boost = [] { return 1.0 * ExpeditionManager::instance().GetExpeditionModel()->boostDuration; };
     const struct {
         const char* type;
         const char* fields;
@@ -78,6 +85,10 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
         {"LootTableRuleReward", R"("ruleConfigs": [{"$type": "WorkerOnPrestigeRewardRuleConfig"}])", cat, 0, 0},
         {"InboxReward", posted, inbox, 2, 2},
         {"UserEventInboxReward", posted, inbox, 2, 2},
+        // Once whatever the count: the slot with its free item, and the item.
+        {"HomebaseSlotReward", R"("slotId": "Lawn", "freeItems": ["Daisy"])", homebase, 2, 2},
+        {"HomebaseItemReward", R"("itemId": "Rose")", homebase, 1, 1},
+        {"ExpeditionBoostReward", R"("name": "Lantern", "duration": 4)", boost, 4, 4},
     };
     auto untried = KindsOf<IReward>();
     // A subscription is sold through a store bundle: its reward is tried with the subscriptions.

@@ -13,8 +13,8 @@
 #include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
 
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 using testing::Field;
 
 namespace {
@@ -24,21 +24,22 @@ constexpr double DAY = 86400;
 /// The tutorials of the shipped configuration that teach the shop, the map and the homebase, in that order: the one
 /// with the shop's step, then the map's and the homebase's own.
 std::vector<std::string> OffTheBoardTutorials() {
-    const Json config =
-        Json::Parse(ReadWholeFile(ProgramFolder() / "assets/data/config/TutorialsConfig.json").value());
-    std::string shop, map, homebase;
-    for (const Json& tutorial : config["tutorials"].items()) {
-        const std::string name = tutorial["name"].StringOr("");
-        const std::string type = tutorial["typeName"].StringOr("");
+    const Json config = Json::Parse(ReadWholeFile(ProgramFolder() / "assets/data/config/TutorialsConfig.json").value());
+    std::string shopStep, shop, map, homebase;
+    for (const Json& entry : config["tutorials"].items())
+        if (entry["typeName"].StringOr() == "FTUETutorialShopStep")
+            shopStep = entry["name"].StringOr();
+    for (const Json& entry : config["tutorials"].items()) {
+        const std::string name = entry["name"].StringOr();
+        const std::string type = entry["typeName"].StringOr();
         if (type == "FTUETutorialMap")
             map = name;
         if (type == "FTUETutorialHomebase")
             homebase = name;
-        if (tutorial["steps"].isArray())
-            for (const Json& step : tutorial["steps"].items())
-                if (step["typeName"].StringOr("") == "FTUETutorialShopStep" ||
-                    step["$type"].StringOr("") == "FTUETutorialShopStepConfig")
-                    shop = name;
+        if (entry["stepTutorialNames"].isArray() &&
+            std::ranges::any_of(entry["stepTutorialNames"].items(),
+                                [&](const Json& step) { return step.StringOr() == shopStep; }))
+            shop = name;
     }
     return {shop, map, homebase};
 }
@@ -83,7 +84,8 @@ TEST_F(OffTheBoardPlayTest, TheShopTheMapAndTheHomebaseAreTaughtInTurnAndEachEnd
     Autoplayer player(game());
     const TutorialManager& tutorials = TutorialManager::instance();
     const auto allFinished = [&] {
-        return settled() && std::ranges::all_of(taught, [&](const auto& name) { return tutorials.IsTutorialFinished(name); });
+        return settled() &&
+               std::ranges::all_of(taught, [&](const auto& name) { return tutorials.IsTutorialFinished(name); });
     };
     while (!allFinished()) {
         ASSERT_LT(game().clock().UnixTime() - options.now, 3 * DAY) << "stuck at level " << level();
@@ -166,6 +168,21 @@ TEST_F(OffTheBoardPlayTest, ADecoratedHomebaseIsSharedAsAPictureThatShowsIt) {
     const Bitmap decorated = SharedPicture();
     EXPECT_EQ(decorated.width(), decorated.height());
     EXPECT_GT(decorated.width(), 100);
+
+    // Without the decorations the player bought, the same homebase gives another picture.
+    HomebaseManager& homebase = HomebaseManager::instance();
+    for (const auto& slot : *homebase.GetSlotsOwned())
+        if (slot->itemId != homebase.GetFreeItemOnSlot(slot->slotId))
+            homebase.SetItemOnSlot(slot->slotId, "null");
+    ASSERT_TRUE(game().Run("homebase open"));
+    ASSERT_TRUE(game().Run("homebase share"));
+    const Bitmap bare = SharedPicture();
+    ASSERT_EQ(bare.width(), decorated.width());
+    int differing = 0;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            differing += bare.Row(y)[x] != decorated.Row(y)[x];
+    EXPECT_GT(differing, bare.width() * bare.height() / 200) << "the decorations are not in the picture";
     EXPECT_TRUE(log.errors.empty());
 }
 

@@ -61,8 +61,12 @@ WorldMapScreen& Open(Playtest& game) {
     } else {
         ShownMap()->Refresh();
     }
-    if (!game.WaitUntil([] { return ShownMap() && !ShownMap()->IsRefreshing(); }, 120))
+    // The walk waits while a dialog is open, as it waits for the player to close it.
+    const auto done = [&views] { return !ShownMap() || !ShownMap()->IsRefreshing() || views.activeDialog(); };
+    if (!game.WaitUntil(done, 120) || !ShownMap())
         throw PlaytestError("the map's refresh did not end");
+    if (BaseDialog* dialog = views.activeDialog(); dialog && ShownMap()->IsRefreshing())
+        throw PlaytestError("the map waits for the " + dialog->className() + " in front to close");
     return *ShownMap();
 }
 

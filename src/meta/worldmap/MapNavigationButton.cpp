@@ -17,6 +17,11 @@ bool MapNavigationButton::CanSelect() const {
     return config && PrerequisiteHelper::CheckPrerequisites(config->mapPrereqs);
 }
 
+void MapNavigationButton::OnUpdate() {
+    if (m_navigationBar && m_recheck.Every(1))
+        Populate(*m_navigationBar);
+}
+
 void MapNavigationButton::Select() {
     BaseNavigationButton::Select();
     ViewManager::instance().LoadScreen<WorldMapScreen>([](BaseScreen& screen) {

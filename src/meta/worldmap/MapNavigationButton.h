@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reflect/Enum.h"
+#include "engine/scene/Throttle.h"
 #include "ui/navigation/BaseNavigationButton.h"
 
 /// Leads to the world map, once the prestige feature is there and the map's conditions pass.
@@ -15,5 +16,11 @@ public:
     void Select() override;
 
     DisplayType displayType = DisplayType::Default;
+
+private:
+    /// The map's conditions may come to pass while the bar shows, as when the tutorial that they wait for ends.
+    void OnUpdate() override;
+
+    Throttle m_recheck;
 };
 DESCRIBE_ENUM(MapNavigationButton::DisplayType, Default, MapCrate);

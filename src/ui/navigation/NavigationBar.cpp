@@ -106,7 +106,8 @@ void NavigationBar::OnUpdate() {
     Play(m_isMenuOpen ? MenuAnimation::Open : MenuAnimation::Closed);
 }
 
-// TODO(meta): the map button.
+// The map button keeps its place outside events, locked while the map's conditions fail; an event's towns are not
+// on the map.
 // TODO(events): the event button, offered for an eligible or upcoming event or a leaderboard.
 NavigationBar::MenuMode NavigationBar::ChooseMenuMode() const {
     const bool homebase = IsOffered(homebaseButton());

@@ -424,8 +424,15 @@ TEST_F(HomebaseViewsTest, SharingWritesASquarePictureOfTheHomebaseAloneAndKeepsI
               rgb(screenPicture.At(int(underWidget.x * half), int((screenRect.height - underWidget.y) * half))));
 
     screen().backgroundImage->SetSizeDelta({600, screen().backgroundImage->sizeDelta().y});
-    screen().CreateImageForSharing();
+    screen().Share();
+    EXPECT_EQ(taps, 2);
     EXPECT_EQ(Bitmap::FromPng(ReadWholeFile(path).value_or("")).width(), 1080);
+    const std::vector<Json> navigation = AnalyticsEvents("nav_actions");
+    EXPECT_TRUE(std::ranges::any_of(navigation, [](const Json& event) {
+        return event["origin"].StringOr() == "Homebase Screen" &&
+               event["nav_element_name"].StringOr() == "Share Button" &&
+               event["nav_element_content"].StringOr() == "clicked";
+    }));
 }
 
 } // namespace

@@ -235,8 +235,12 @@ TEST_F(WorldMapTest, TheMapButtonFollowsTheMapsConditions) {
     NavigationBar* bar = ViewManager::instance().GetNavigationBar();
     ASSERT_TRUE(bar && bar->mapButton());
     EXPECT_FALSE(bar->mapButton()->CanSelect());
+    EXPECT_TRUE(bar->mapButton()->disabledContainer->activeSelf());
     UserManager::instance().SetFlag("MapOpen", true);
     EXPECT_TRUE(bar->mapButton()->CanSelect());
+    // It shows itself open once its conditions pass, without waiting for the bar to be built again.
+    game().Wait(1.5);
+    EXPECT_FALSE(bar->mapButton()->disabledContainer->activeSelf());
     EXPECT_FALSE(bar->mapButton()->IsDynamicDisplayLinkEnabled());
 }
 

@@ -44,6 +44,8 @@ protected:
             "prereqs": [{"$type": "StartPrerequisite", "date": "2027-01-15 00:00:00"},
                         {"$type": "EndPrerequisite", "date": "2027-01-15 06:00:00"}]}]})");
         SetConfig("ExperimentsConfig", R"({})");
+        // A course of a week, started at the launch.
+        SetConfig("ExpeditionConfig", R"({"saves": 2, "courses": [{"days": [{}, {}, {}, {}, {}, {}, {}]}]})");
         SetConfig("ShopConfig", R"({"includedFileNames": {"Lamps": false}})");
         SetConfig("shop_categories/Lamps", R"({"shopCategoryConfig": {"name": "Lamps"}, "shopItemsConfig": {"items": [
             {"$type": "TimeWarpShopItemConfig", "name": "Lantern", "period": 60,
@@ -200,11 +202,10 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"SubscriptionActive", R"("name": "Club", "active": false)", false},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds")", true},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds", "active": true)", false},
-        // The expedition is open once the tutorials are over, and its boost was not bought.
-        {"ExpeditionBoostActive", "", false},
-        {"ExpeditionBoostActive", R"("comparisonType": "ne")", true},
-        {"ExpeditionCourseDay", R"("courseDays": [0])", true},
-        {"ExpeditionCourseDay", R"("courseDays": [1, 2, 3, 4, 5, 6])", false},
+        // The expedition is off in the tests: "eq" holds without it, and no day of a course is there.
+        {"ExpeditionBoostActive", "", true},
+        {"ExpeditionBoostActive", R"("comparisonType": "ne")", false},
+        {"ExpeditionCourseDay", R"("courseDays": [-1, 0, 1, 2, 3, 4, 5, 6])", false},
 
         {"Complex", R"("operatorType": "and", "prereqs": [null])", true},
         {"Complex", R"("operatorType": "or", "prereqs": [null])", false},

@@ -96,8 +96,8 @@ bool Pastimes::OpenExpedition() {
     return m_finger.Tap(m_game.scene().FindComponent<ExpeditionButton>());
 }
 
-/// Buys back a missed day once a course, claims a perfect course's milestone and goes on to the next course. Today's
-/// claim comes by itself.
+/// Buys back the first missed day of a course, while none was, claims a perfect course's milestone and goes on to the
+/// next course. Today's claim comes by itself.
 bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
     if (const auto day = m_buyingBack.lock(); day && day->state == DayModel::State::Claimed) {
         ++m_done.daysBoughtBack;
@@ -109,7 +109,8 @@ bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
         if (!cell->data || !cell->data->isCurrentCourse || !cell->data->courseModel)
             continue;
         const CourseModel& course = *cell->data->courseModel;
-        if (m_boughtBackInCourse != course.startDate)
+        const auto config = ExpeditionManager::instance().GetConfig();
+        if (config && course.saves == config->saves)
             for (DayCell* day : cell->GetDayCells()) {
                 if (!day->data || !day->data->canBeBought || !day->data->day)
                     continue;
@@ -118,7 +119,6 @@ bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
                     !price || price->resourceCostName.empty() ||
                     ResourceManager::instance().GetResourceAmount(price->resourceCostName) >= price->resourceCostAmount;
                 if (affordable && m_finger.Tap(ButtonIn(day->buyWithHardCurrency.get()))) {
-                    m_boughtBackInCourse = course.startDate;
                     m_buyingBack = day->data->dayModel;
                     return true;
                 }
@@ -168,24 +168,26 @@ std::string Pastimes::ChooseItem(const std::string& slotId) const {
     const auto slot = Homebase().GetSlotConfig(slotId);
     if (!slot)
         return {};
-    const std::string placed = Homebase().GetItemPlacedOnSlot(slotId);
-    const bool empty = placed.empty() || placed == "null";
-    std::string cheapest;
-    double lowest = 0;
+    // The dearest decoration owned is the one to show; else the cheapest that can be bought.
+    std::string favourite, cheapest;
+    double highest = -1, lowest = 0;
     for (const auto& item : slot->items) {
         if (!item)
             continue;
-        if (Homebase().IsItemOwned(item->itemId)) {
-            if (empty)
-                return item->itemId;
-            continue;
-        }
         const auto price = Homebase().GetItemPrice(item->itemId);
-        if (CanAfford(price.get()) && (cheapest.empty() || price->resourceCostAmount < lowest)) {
+        const double amount = price ? price->resourceCostAmount : 0;
+        if (Homebase().IsItemOwned(item->itemId)) {
+            if (amount > highest) {
+                favourite = item->itemId;
+                highest = amount;
+            }
+        } else if (CanAfford(price.get()) && (cheapest.empty() || amount < lowest)) {
             cheapest = item->itemId;
-            lowest = price->resourceCostAmount;
+            lowest = amount;
         }
     }
+    if (!favourite.empty() && favourite != Homebase().GetItemPlacedOnSlot(slotId))
+        return favourite;
     return cheapest;
 }
 

@@ -46,7 +46,8 @@ private:
     bool UseHomebase(HomebaseScreen& screen);
     /// The slot whose decoration the player would change now, or empty.
     std::string ChooseSlot() const;
-    /// In that owned slot: an owned item that is not placed, else the cheapest affordable one; empty for none.
+    /// In that slot: the dearest owned item while another is placed, else the cheapest affordable one; empty for
+    /// none.
     std::string ChooseItem(const std::string& slotId) const;
     bool OpenMap();
     bool UseMap(WorldMapScreen& screen);
@@ -62,8 +63,6 @@ private:
     /// Shared since the last decoration.
     bool m_sharedDecoration = false;
     int m_mapSeenAtLevel = 0;
-    /// The start of the course in which a missed day was bought back: one a course is enough.
-    int m_boughtBackInCourse = -1;
     /// The missed day whose purchase was asked for.
     std::weak_ptr<DayModel> m_buyingBack;
 };
