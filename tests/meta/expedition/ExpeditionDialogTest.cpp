@@ -196,6 +196,27 @@ TEST_F(ExpeditionDialogTest, ThePlayerWhoComesBackTheNextDayIsOfferedTheDaysRewa
     EXPECT_EQ(course->days.at(1)->state, DayState::Claimed);
 }
 
+TEST_F(ExpeditionDialogTest, AnOfferLeftOpenOvernightGivesWayToTheDayThatWaitsNow) {
+    StartOnDay(0, "");
+    Open();
+    ASSERT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+    game().Run("away 86400");
+    game().Wait(1);
+    if (auto* welcome = dynamic_cast<ConfirmDialog*>(Top()); welcome && welcome->className() == "WelcomeBackDialog") {
+        welcome->OnCloseButtonClick();
+        game().Wait(1);
+    }
+    // Yesterday's offer is answered: it was missed, and today's is offered instead.
+    game().Tap("ClaimDailyRewardDialog/AcceptButton");
+    game().Wait(1);
+    const auto course = ExpeditionManager::instance().GetCurrentCourse();
+    EXPECT_EQ(course->days.at(0)->state, DayState::Missed);
+    ASSERT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+    game().Tap("ClaimDailyRewardDialog/AcceptButton");
+    game().Wait(1);
+    EXPECT_EQ(course->days.at(1)->state, DayState::Claimed);
+}
+
 class ExpeditionTutorialsTest : public ExpeditionDialogTest {
 protected:
     ExpeditionTutorialsTest() { options.skipTutorials = false; }
