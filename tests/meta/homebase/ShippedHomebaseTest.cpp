@@ -1,5 +1,7 @@
 #include "town/ShippedContent.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -70,6 +72,36 @@ TEST(ShippedHomebaseTest, TheGardenOpensByItselfAndItsCheapHedgeIsLeftToBuy) {
         return;
     }
     FAIL() << "no Garden";
+}
+
+TEST(ShippedHomebaseTest, TheCoinsOfTheRoadThroughEveryTownBuyEveryDecorationThatIsNotGiven) {
+    // Town coins come only on leaving a town; a level without its own entry pays as the one below it.
+    const Json& byLevel = Content().Config("LootsConfig")["onPrestigeRewards"];
+    const size_t towns = ItemsOf(Content().Config("prestige/Levels")).size();
+    ASSERT_GT(towns, 1u);
+    double earned = 0;
+    const Json::Array* paid = nullptr;
+    for (size_t level = 1; level < towns; ++level) {
+        if (const Json& own = byLevel[std::to_string(level)]; !ItemsOf(own).empty())
+            paid = &ItemsOf(own);
+        ASSERT_NE(paid, nullptr) << "nothing paid on leaving town " << level;
+        for (const Json& reward : *paid)
+            if (reward["resourceName"].StringOr() == "CityCoin")
+                earned += reward["amount"].DoubleOr(0);
+    }
+
+    double prices = 0;
+    for (const Json& slot : ItemsOf(Content().Config("HomebaseConfig")["slots"])) {
+        const Json::Array& freeItems = ItemsOf(RewardsOf(slot["slotShopItemConfig"])[0]["freeItems"]);
+        for (const Json& item : ItemsOf(slot["items"])) {
+            const bool given = std::ranges::any_of(
+                freeItems, [&](const Json& id) { return id.StringOr() == item["itemId"].StringOr(); });
+            if (!given)
+                prices += item["itemShopItemConfig"]["resourceCostAmount"].DoubleOr(0);
+        }
+    }
+    EXPECT_GT(earned, 0);
+    EXPECT_LE(prices, earned) << "a player who spends every coin on decorations still cannot own them all";
 }
 
 } // namespace
