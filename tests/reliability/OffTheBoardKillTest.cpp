@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <thread>
 
+#include "content/text/LocalizationManager.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/homebase/HomebaseManager.h"
 #include "progression/prestige/PrestigeConfig.h"
@@ -30,6 +31,9 @@ constexpr int COURSES = 40;
 /// Turns between two returns of the player, and every so many returns one comes a day late.
 constexpr int RETURN_TURNS = 60;
 constexpr int LATE_RETURN = 3;
+
+/// Of real time, for the victim to get to its moment.
+constexpr auto LONGEST_WAIT = std::chrono::seconds(120);
 
 enum class Moment { DayClaim, BuyBack, Milestone, Decoration, MapClaim, Count };
 
@@ -101,13 +105,20 @@ protected:
         for (const std::string& item : {SUN, MEDAL, CHARM, RELIC})
             items.Find("items")->Add(Json::MakeObject({{"name", item}, {"type", "Simple"}}));
         SetConfig("ItemsConfig", items.Dump());
+        // Named, for the player sees them granted.
+        files[LocalizationManager::TABLE_FILE] =
+            ReadWholeFile(ProgramFolder() / "assets" / LocalizationManager::TABLE_FILE).value() +
+            "ItemName_Sun,Sun,Sonne,太阳\nItemName_Medal,Medal,Medaille,奖章\nItemName_Charm,Charm,Anhänger,护符\n"
+            "ItemName_Relic,Relic,Relikt,遗物\n";
         SetConfig("ExpeditionConfig", ExpeditionFixture());
         // Every decoration bought brings a keepsake along, and every district pays a relic.
-        Json homebase = ReadShipped("HomebaseConfig");
-        for (Json& slot : homebase.Find("slots")->items())
-            for (Json& item : slot.Find("items")->items())
-                item.Find("itemShopItemConfig")->Find("rewards")->Add(ItemReward(CHARM));
-        SetConfig("HomebaseConfig", homebase.Dump());
+        const Json homebase = ReadShipped("HomebaseConfig");
+        Json rewards = ReadShipped("RewardsConfig");
+        for (const Json& slot : homebase["slots"].items())
+            for (const Json& item : slot["items"].items())
+                if (Json* set = rewards.Find("rewardSets")->Find(item["itemShopItemConfig"]["name"].StringOr()))
+                    set->Add(ItemReward(CHARM));
+        SetConfig("RewardsConfig", rewards.Dump());
         Json prestige = ReadShipped("PrestigeConfig");
         for (Json& cell : prestige.Find("mapConfigs")->items())
             cell.Set("rewards", Json::MakeArray({ItemReward(RELIC)}));
@@ -117,7 +128,8 @@ protected:
 
     static std::string ExpeditionFixture() {
         const auto shopItem = [](const std::string& name, const Json& rewards, int cost = 0) {
-            Json item = Json::MakeObject({{"$type", "RewardShopItemConfig"}, {"name", name}, {"category", "Hidden"}});
+            Json item =
+                Json::MakeObject({{"$type", "ExpeditionShopItemConfig"}, {"name", name}, {"category", "Hidden"}});
             item.Set("rewards", rewards);
             if (cost > 0) {
                 item.Set("resourceCostName", "Premium");
@@ -131,7 +143,7 @@ protected:
             for (int day = 0; day < 2; ++day) {
                 Json entry = Json::MakeObject({{"name", fmt::format("Day{}", day + 1)}});
                 entry.Set("reward", shopItem(fmt::format("Sun{}_{}", course, day), Json::MakeArray({ItemReward(SUN)})));
-                entry.Set("buyShopItem", shopItem("MissedDay", Json::MakeArray({}), 1));
+                entry.Set("buyShopItem", shopItem("ExpeditionMissedDay", Json::MakeArray({}), 1));
                 days.Add(entry);
             }
             Json entry = Json::MakeObject({{"title", fmt::format("Course{}", course + 1)}});
@@ -186,9 +198,15 @@ protected:
         if (victim == 0)
             BeVictim(moment);
         int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT;
         while (!report.atMoment) {
             if (victim < 0 || waitpid(victim, &status, WNOHANG) != 0)
                 return false;
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(victim, SIGKILL);
+                waitpid(victim, &status, 0);
+                return false;
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         std::this_thread::sleep_for(std::chrono::microseconds(m_random.Range(0, 150'000)));
@@ -196,6 +214,25 @@ protected:
         waitpid(victim, &status, 0);
         options.now = std::max<double>(options.now, report.now);
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    /// The districts whose towns lie behind the player.
+    static int PassedDistricts() {
+        const auto& prestige = PrestigeManager::instance().config();
+        int passed = 0;
+        int levels = 0;
+        for (const auto& cell : prestige ? prestige->mapConfigs : std::vector<std::shared_ptr<MapConfig>>{})
+            if (cell)
+                passed += (levels += cell->prestigeLevels) < PrestigeManager::instance().GetTotalPrestigeLevel();
+        return passed;
+    }
+
+    void StartAnotherPlayer() {
+        std::filesystem::remove_all(options.game.dataFolder);
+        options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+        for (auto& saved : report.saved)
+            saved = 0;
+        ++options.seed;
     }
 
     Report& report =
@@ -206,7 +243,7 @@ private:
 };
 
 TEST_F(OffTheBoardKillTest, EachClaimAndPurchaseComesWithWhatItGrantedOnceAndNoneAcknowledgedIsLost) {
-    options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+    StartAnotherPlayer();
     std::array<int, size_t(Moment::Count)> highest{};
     for (int round = 0; round < (IsLongRun() ? 50 : 2 * int(Moment::Count)); ++round) {
         SCOPED_TRACE(round);
@@ -227,7 +264,11 @@ TEST_F(OffTheBoardKillTest, EachClaimAndPurchaseComesWithWhatItGrantedOnceAndNon
             EXPECT_GE(held.Of(Moment(kind)), report.saved[kind]) << "kind " << kind;
             highest[kind] = std::max<int>(highest[kind], report.saved[kind]);
         }
+        const bool mapClaimed = held.districts >= PassedDistricts();
         Kill();
+        // The districts are claimed once: a new player takes over the late town.
+        if (mapClaimed)
+            StartAnotherPlayer();
     }
     for (size_t kind = 0; kind < size_t(Moment::Count); ++kind)
         EXPECT_GT(highest[kind], 0) << "nothing of kind " << kind << " was ever saved";

@@ -83,6 +83,15 @@ std::set<std::string> AnnouncedByTheLaunch() {
     return {"/flags/" + std::string(ShopManager::DAILY_NEW_BUNDLE_DISPLAYED)};
 }
 
+/// The expedition starts its first course where the player first meets it, on the board that follows the tutorial
+/// that opens it: a launch builds that board, as a prestige does.
+std::set<std::string> BegunByTheLaunch() {
+    const ExpeditionManager& expedition = ExpeditionManager::instance();
+    if (!expedition.IsEnabled() || !expedition.GetCourseModels().empty())
+        return {};
+    return {"/expeditionModel/courses"};
+}
+
 /// What the play has just done that is worth quitting after.
 enum class Moment {
     None,
@@ -212,6 +221,7 @@ protected:
         const std::string gifts = InboxManager::instance().SerializeAdminInbox().value_or("");
         std::set<std::string> finished = FinishedByTheQuit();
         finished.merge(AnnouncedByTheLaunch());
+        const std::set<std::string> begun = BegunByTheLaunch();
         QuitAndReadSave();
         const double quitTime = options.now;
         LaunchInNoTime();
@@ -220,7 +230,7 @@ protected:
         for (const auto& [path, value] : before)
             after.try_emplace(path);
         for (const auto& [path, value] : after)
-            if (MayChange(path))
+            if (MayChange(path) || (begun.contains(path) && before[path].Dump() == "[]"))
                 continue;
             else if (finished.contains(path))
                 EXPECT_EQ(value.Dump(), "true") << path;
@@ -237,10 +247,15 @@ protected:
     Moment PlayToAMoment(int turns) {
         struct Watch : Tracked {
             Moment seen = Moment::None;
+            /// Each that has not been quit after on its level; the quit comes after all of them.
+            std::set<std::pair<int, Moment>> all;
         } watch;
         const auto see = [&](Moment moment) {
             return [&watch, moment, this] {
-                if (watch.seen == Moment::None && !m_quitAfter.contains({level(), moment}))
+                if (m_quitAfter.contains({level(), moment}))
+                    return;
+                watch.all.insert({level(), moment});
+                if (watch.seen == Moment::None)
                     watch.seen = moment;
             };
         };
@@ -257,7 +272,9 @@ protected:
         local().ads.answer = VideoAnswer::Watch;
         {
             Autoplayer player(game());
-            for (int turn = 0; (turns-- > 0 && watch.seen == Moment::None) || !settled() || GiftUnread(); ++turn) {
+            for (int turn = 0;
+                 (turns-- > 0 && watch.seen == Moment::None) || !settled() || GiftUnread() || NewsStillToCome();
+                 ++turn) {
                 if (GiftUnread())
                     InboxManager::instance().ReadAdminInboxAgain();
                 if (turn % 20 == 19)
@@ -285,6 +302,7 @@ protected:
         }
         // A prestige counts on the level that it reaches.
         m_quitAfter.insert({level(), watch.seen});
+        m_quitAfter.merge(watch.all);
         return watch.seen;
     }
 
@@ -299,6 +317,13 @@ protected:
         const Json document = stored ? Json::Parse(stored->value) : Json();
         const InboxItems* known = InboxManager::instance().GetInbox(InboxType::Admin);
         return document["inboxItems"].isArray() && document["inboxItems"].items().size() > (known ? known->size() : 0);
+    }
+
+    /// The news that greets the player is shown at the first free moment of a run; a quit before it would leave it to
+    /// the next launch. The player reads it first.
+    static bool NewsStillToCome() {
+        const NewsManager& news = NewsManager::instance();
+        return settled() && news.isReady() && news.shouldDisplayMessages && news.HasMessages();
     }
 
     bool HasQuitAfter(int onLevel, Moment moment) const { return m_quitAfter.contains({onLevel, moment}); }

@@ -79,6 +79,20 @@ TEST(ShippedRulesTest, LevelsFitTheBoardAndCanBeAutomated) {
     }
 }
 
+// A district pays once every one of its levels is passed, and the last level is never left.
+TEST(ShippedRulesTest, EveryDistrictsRewardCanBeReached) {
+    const size_t levels = Config("prestige/Levels").items().size();
+    size_t passedAfter = 0;
+    for (const Json& district : ItemsOf(Config("PrestigeConfig")["mapConfigs"])) {
+        if (district.isNull())
+            continue;
+        SCOPED_TRACE(district["name"].AsString());
+        passedAfter = std::min(passedAfter + size_t(std::max(district["prestigeLevels"].IntOr(4), 0)), levels);
+        if (!ItemsOf(district["rewards"]).empty())
+            EXPECT_LT(passedAfter, levels) << "its reward waits behind the last level";
+    }
+}
+
 TEST(ShippedRulesTest, EveryLevelOffersEnoughQuestsThatCanBeDone) {
     for (const Json& level : Config("prestige/Levels").items()) {
         SCOPED_TRACE(level["name"].AsString());

@@ -70,15 +70,16 @@ TEST_F(MetaTutorialsPlayTest, AfterTheThirdTownThePlayerIsLedOntoTheMapAndThenTo
     ASSERT_TRUE(Follow(FTUEMap, 120)) << "the marker walks from the first town, and the last message follows";
     EXPECT_FALSE(TutorialManager::instance().IsTutorialActive(FTUEHomebase)) << "one at a time, the map first";
 
-    // The next visit brings the homebase's, which leads the player there.
+    // The next visit brings the homebase's: into the homebase, the highlighted slot, the item's purchase, the share.
     Quit();
     Launch();
-    Follow(FTUEHomebase, 10);
-    ASSERT_TRUE(TutorialManager::instance().IsTutorialActive(FTUEHomebase));
+    ASSERT_TRUE(Follow(FTUEHomebase, 120));
     const BaseScreen* screen = ViewManager::instance().activeScreen();
     EXPECT_TRUE(screen && screen->className() == "HomebaseScreen");
-    EXPECT_GE(ResourceManager::instance().GetResourceAmount("CityCoin"),
-              HomebaseManager::instance().GetItemPrice("Garden_Hedge")->resourceCostAmount);
+    const HomebaseManager& homebase = HomebaseManager::instance();
+    EXPECT_TRUE(homebase.IsItemOwned("Garden_Hedge"));
+    EXPECT_EQ(homebase.GetItemPlacedOnSlot("Garden"), "Garden_Hedge");
+    EXPECT_EQ(ResourceManager::instance().GetResourceAmount("CityCoin"), 0) << "the grant paid for it";
 }
 
 } // namespace

@@ -78,12 +78,19 @@ bool ExpeditionClaims::ClaimDayReward(const std::shared_ptr<Day>& day, const std
 }
 
 void ExpeditionClaims::OnDayBought(const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel) {
-    if (!day || !dayModel || !day->buyShopItem)
+    // Only a missed day is bought back; once bought it is claimed, and a second purchase would pay it again.
+    if (!day || !dayModel || !day->buyShopItem || dayModel->state != DayState::Missed)
         return;
     const auto item = day->buyShopItem;
     ShopManager::instance().PurchaseShopItem(
         item, Guard([this, day, dayModel, item](const std::shared_ptr<IShopItemConfig>&, const Rewards&) {
             const DayState before = dayModel->state;
+            // Bought back meanwhile (two confirmations open at once): this price buys nothing.
+            if (before != DayState::Missed) {
+                Refund(item);
+                SessionManager::instance().SaveUser();
+                return;
+            }
             dayModel->state = DayState::Claimable;
             const bool claimed = ClaimDayReward(day, dayModel, [](const Rewards& granted) {
                 ExpeditionManager& expedition = ExpeditionManager::instance();

@@ -36,7 +36,8 @@ public:
     /// as it is. Whether it was claimed.
     bool ClaimDayReward(const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel,
                         const Continuation& continuation = {});
-    /// Buys back a missed day and claims it at once; a failed purchase changes nothing.
+    /// Buys back a missed day and claims it at once; a failed purchase changes nothing, and a day that is not missed
+    /// is not for sale.
     void OnDayBought(const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel);
     /// The milestone of a perfect course, and its premium milestone while the boost lasts.
     void OnMilestoneRewardClaimed(const std::shared_ptr<Course>& course,

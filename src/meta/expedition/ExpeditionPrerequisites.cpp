@@ -11,10 +11,11 @@ DESCRIBE(ExpeditionCourseDayPrerequisite, BasePrerequisite, courseDays);
 
 namespace {
 
-/// The expedition's own conditions; an absent list passes.
+/// The expedition is on: its own conditions pass. Without a configuration or without courses it is off, so the
+/// boost is not offered for it.
 bool ExpeditionConditionsPass() {
-    const Prerequisites* prereqs = ExpeditionManager::instance().GetPrereqs();
-    return !prereqs || PrerequisiteHelper::CheckPrerequisites(*prereqs);
+    ExpeditionManager& manager = ExpeditionManager::instance();
+    return manager.GetPrereqs() && manager.IsEnabled();
 }
 
 } // namespace

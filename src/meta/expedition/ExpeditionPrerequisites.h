@@ -6,7 +6,8 @@
 
 #include "state/prerequisites/BasePrerequisite.h"
 
-/// With "eq", passes while the expedition is off or its boost lasts; with any other comparison, the exact negation.
+/// With "eq", passes while the expedition is off (its conditions fail, or it has no configuration or no course) or its
+/// boost lasts; with any other comparison, the exact negation.
 class ExpeditionBoostActivePrerequisite : public BasePrerequisite {
 public:
     bool Check() const override;

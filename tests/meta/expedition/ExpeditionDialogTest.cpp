@@ -7,10 +7,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteEffects.h"
 #include "meta/expedition/ExpeditionManager.h"
+#include "meta/expedition/ExpeditionShopItemConfig.h"
 #include "meta/expedition/views/ClaimDailyRewardDialog.h"
 #include "meta/expedition/views/DailyRewardInfoDialogs.h"
 #include "meta/expedition/views/ExpeditionDialog.h"
 #include "playtest/StoredSave.h"
+#include "shop/config/ShopItemKinds.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
@@ -193,6 +195,62 @@ TEST_F(ExpeditionDialogTest, ThePlayerWhoComesBackTheNextDayIsOfferedTheDaysRewa
     dynamic_cast<ConfirmDialog*>(Top())->OnAcceptButtonClick();
     game().Wait(1);
     const auto course = ExpeditionManager::instance().GetCurrentCourse();
+    EXPECT_EQ(course->days.at(1)->state, DayState::Claimed);
+}
+
+TEST_F(ExpeditionDialogTest, AChestOfTheExpeditionShowsItsCardAndAnAbsentItemNothing) {
+    StartOnDay(1, "C");
+    DayCell& cell = *Days(Open()).at(0);
+    const auto chest = [](const char* name) {
+        auto item = std::make_shared<PackRewardsShopItemConfig>();
+        item->name = name;
+        return item;
+    };
+    struct Case {
+        std::shared_ptr<IShopItemConfig> item;
+        const char* text;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {chest("Expedition_CommonCard"), "x 1", "Card_Common"},
+        {chest("Expedition_LegendaryCard"), "x 1", "Card_Legendary"},
+        // Another chest of the expedition keeps the picture it had.
+        {chest("Expedition_Lantern"), "x 1", "Kept"},
+        {std::make_shared<ExpeditionShopItemConfig>(), "", "Kept"},
+        {nullptr, "before", "Kept"},
+    };
+    const Sprite kept = std::make_shared<SpriteAsset>();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text + std::string(" ") + test.sprite);
+        cell.rewardIcon->sprite = kept;
+        cell.rewardText->SetText("before");
+        DayCell::SetRewardButtons(test.item, cell.rewardIcon, cell.rewardText);
+        EXPECT_EQ(cell.rewardText->text, test.text);
+        if (std::string_view(test.sprite) == "Kept")
+            EXPECT_EQ(cell.rewardIcon->sprite, kept);
+        else
+            EXPECT_NE(cell.rewardIcon->sprite, kept);
+    }
+}
+
+TEST_F(ExpeditionDialogTest, AnOfferLeftOpenOvernightGivesWayToTheDayThatWaitsNow) {
+    StartOnDay(0, "");
+    Open();
+    ASSERT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+    game().Run("away 86400");
+    game().Wait(1);
+    if (auto* welcome = dynamic_cast<ConfirmDialog*>(Top()); welcome && welcome->className() == "WelcomeBackDialog") {
+        welcome->OnCloseButtonClick();
+        game().Wait(1);
+    }
+    // Yesterday's offer is answered: it was missed, and today's is offered instead.
+    game().Tap("ClaimDailyRewardDialog/AcceptButton");
+    game().Wait(1);
+    const auto course = ExpeditionManager::instance().GetCurrentCourse();
+    EXPECT_EQ(course->days.at(0)->state, DayState::Missed);
+    ASSERT_NE(dynamic_cast<ClaimDailyRewardDialog*>(Top()), nullptr);
+    game().Tap("ClaimDailyRewardDialog/AcceptButton");
+    game().Wait(1);
     EXPECT_EQ(course->days.at(1)->state, DayState::Claimed);
 }
 

@@ -27,8 +27,8 @@ std::string Points(int amount) {
     return R"({"$type": "ResourceReward", "resourceName": "Points", "amount": )" + std::to_string(amount) + "}";
 }
 
-/// Two courses of four days. Day d of a course pays d + 1 Points and, boosted, 10 times that more; with `emptyDay`, day 2
-/// of the first course pays nothing at all. A missed day is bought back for 5 Premium. The milestone pays 100 Points,
+/// Two courses of four days. Day d of a course pays d + 1 Points and, boosted, 10 times that more; with `emptyDay`, day
+/// 2 of the first course pays nothing at all. A missed day is bought back for 5 Premium. The milestone pays 100 Points,
 /// boosted 1000 more.
 std::string Fixture(const std::string& prereqs = "[]", bool emptyDay = false) {
     std::string courses;
@@ -130,6 +130,34 @@ TEST_F(ExpeditionTest, AWeekOfVisitsClaimsEachDayOnceAndAMissedDayIsBoughtBack) 
     Relaunch();
     EXPECT_THAT(States(), ElementsAre(Claimed, Claimed, Missed, Claimed));
     EXPECT_EQ(Course()->saves, 1);
+}
+
+TEST_F(ExpeditionTest, ADayBoughtBackIsNeverForSaleAgain) {
+    StartExpedition(R"("resources": {"Points": 0, "Premium": 20})");
+    claims.ClaimTodaysRewards();
+    NextDay(2);
+    claims.ClaimTodaysRewards();
+    ASSERT_THAT(States(), ElementsAre(Claimed, Missed, Claimed, Blocked));
+
+    // Two confirmations open at once: the second price buys nothing and is given back.
+    const auto day = expedition().GetConfig()->GetCourse(0)->GetDay(1);
+    claims.OnDayBought(day, Course()->GetDay(1));
+    claims.OnDayBought(day, Course()->GetDay(1));
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    game().Wait(0.5);
+    ASSERT_EQ(Course()->GetDay(1)->state, Claimed);
+    // Once bought, the day is not for sale: no confirmation opens.
+    claims.OnDayBought(day, Course()->GetDay(1));
+    game().Wait(0.5);
+    EXPECT_EQ(ViewManager::instance().activeDialog(), nullptr);
+    EXPECT_EQ(Amount("Premium"), 15);
+    EXPECT_EQ(Amount("Points"), 1 + 3 + 2);
+    EXPECT_EQ(Course()->saves, 1);
+    EXPECT_THAT(States(), ElementsAre(Claimed, Claimed, Claimed, Blocked));
+    EXPECT_THAT(CourseActions(), ElementsAre("CurrentDayClaimed", "CurrentDayClaimed", "MissedDayClaimed"));
 }
 
 TEST_F(ExpeditionTest, ABuyBackWhoseRewardsGrantNothingGivesThePriceBackAndLeavesTheDayMissed) {
@@ -251,10 +279,26 @@ TEST_F(ExpeditionTest, TheExpeditionIsOffWhileItsConditionsFailOrItHasNoCourses)
     EXPECT_FALSE(expedition().ShouldShowPopup());
     EXPECT_TRUE(ExpeditionBoostActivePrerequisite().Check()) << "\"eq\" passes while the expedition is off";
 
-    SetConfig("ExpeditionConfig", R"({"saves": 2, "courses": []})");
-    Relaunch();
-    EXPECT_FALSE(expedition().IsEnabled());
-    EXPECT_FALSE(expedition().ShouldShowPopup());
+    // Without courses or without a configuration the expedition is off too: its boost is not for sale and no day
+    // of it is today.
+    const auto boostOnSale = [] {
+        ExpeditionBoostActivePrerequisite condition;
+        condition.comparisonType = "ne";
+        return condition.Check();
+    };
+    ExpeditionCourseDayPrerequisite firstDay;
+    firstDay.courseDays = std::vector<int>{0};
+    for (const std::string config : {R"({"saves": 2, "courses": []})", ""}) {
+        SetConfig("ExpeditionConfig", config);
+        Relaunch();
+        log.TakeErrors();
+        EXPECT_FALSE(expedition().IsEnabled()) << config;
+        EXPECT_FALSE(expedition().ShouldShowPopup()) << config;
+        EXPECT_FALSE(boostOnSale()) << config;
+        EXPECT_TRUE(ExpeditionBoostActivePrerequisite().Check()) << config;
+        EXPECT_FALSE(firstDay.Check()) << config;
+        log.TakeWarnings();
+    }
 }
 
 } // namespace

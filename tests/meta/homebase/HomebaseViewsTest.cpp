@@ -217,6 +217,23 @@ TEST_F(HomebaseViewsTest, APreviewOnAnEmptySlotShowsWithoutABounceTheNextOnesBou
     EXPECT_EQ(Shown("Pond"), "");
 }
 
+TEST_F(HomebaseViewsTest, WhileTheWidgetIsOpenAnotherSlotReopensItAndTheBareBackgroundClosesIt) {
+    Launch();
+    Open();
+    TapSlot("Garden");
+    ASSERT_EQ(widget().currentSlotId, "Garden");
+    TapSlot("Pond");
+    EXPECT_EQ(widget().currentSlotId, "Pond");
+    EXPECT_TRUE(widget().node().activeSelf());
+
+    // Beside the slots, the background still catches the tap that closes the widget.
+    const Rect background = screen().background->worldBounds();
+    const Rect pond = slot("Pond").node().worldBounds();
+    game().TapAt({background.x + 20, pond.center().y});
+    game().Wait(1);
+    EXPECT_FALSE(screen().clickBackGround->activeSelf());
+}
+
 TEST_F(HomebaseViewsTest, TheWidgetOfASlotNotOwnedIsLockedAndOffersTheSlotAtItsPrice) {
     Launch();
     Open();

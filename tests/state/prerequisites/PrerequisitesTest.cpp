@@ -202,10 +202,11 @@ TEST_F(PrerequisitesTest, EachKindReadsItsState) {
         {"SubscriptionActive", R"("name": "Club", "active": false)", false},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds")", true},
         {"SubscriptionGroupActive", R"("subscriptionGroup": "SkipAds", "active": true)", false},
-        // The expedition is off in the tests: "eq" holds without it, and no day of a course is there.
-        {"ExpeditionBoostActive", "", true},
-        {"ExpeditionBoostActive", R"("comparisonType": "ne")", false},
-        {"ExpeditionCourseDay", R"("courseDays": [-1, 0, 1, 2, 3, 4, 5, 6])", false},
+        // The fixture's expedition is open, on the first day of its course, and its boost was not bought.
+        {"ExpeditionBoostActive", "", false},
+        {"ExpeditionBoostActive", R"("comparisonType": "ne")", true},
+        {"ExpeditionCourseDay", R"("courseDays": [0])", true},
+        {"ExpeditionCourseDay", R"("courseDays": [-1, 1, 2, 3, 4, 5, 6])", false},
 
         {"Complex", R"("operatorType": "and", "prereqs": [null])", true},
         {"Complex", R"("operatorType": "or", "prereqs": [null])", false},

@@ -88,17 +88,62 @@ bool Pastimes::UseScreen(BaseScreen& screen) {
     return false;
 }
 
-/// The welcome back opens it after an absence; the bottom bar's button does when it has not.
+namespace {
+
+/// A missed day of the current course to buy back: the first of the course, while the player can pay.
+bool IsBuyBackDue(const DayCellData& day, const CourseModel& course) {
+    const auto config = ExpeditionManager::instance().GetConfig();
+    if (!config || course.saves != config->saves || !day.canBeBought || !day.day)
+        return false;
+    const auto* price = dynamic_cast<const PurchasableShopItemConfig*>(day.day->buyShopItem.get());
+    return !price || price->resourceCostName.empty() ||
+           ResourceManager::instance().GetResourceAmount(price->resourceCostName) >= price->resourceCostAmount;
+}
+
+/// Something in the current course that the player would come back for: a day to buy back, the milestone of a
+/// perfect course, or the restart of one that failed, on its last day.
+bool IsExpeditionWaiting() {
+    const ExpeditionManager& expedition = ExpeditionManager::instance();
+    const auto config = expedition.GetConfig();
+    const auto course = expedition.GetCurrentCourse();
+    if (!config || !course || course->days.empty())
+        return false;
+    const CourseModel::Score score = course->GetScore();
+    if (score == CourseModel::Score::Perfect)
+        return !course->claimedMilestoneReward;
+    if (expedition.GetCurrentDayIndex(*course) + 1 == int(course->days.size()))
+        return true;
+    return course->saves == config->saves &&
+           std::ranges::any_of(course->days, [](const auto& day) { return day->state == DayModel::State::Missed; });
+}
+
+} // namespace
+
+/// The current course's start and today's index in it.
+std::pair<int, int> Pastimes::ExpeditionDay() {
+    const ExpeditionManager& expedition = ExpeditionManager::instance();
+    const auto course = expedition.GetCurrentCourse();
+    return course ? std::pair{course->startDate, expedition.GetCurrentDayIndex(*course)} : std::pair{0, -1};
+}
+
+bool Pastimes::LookedAtExpeditionToday() const {
+    return m_lookedAtExpedition == ExpeditionDay();
+}
+
+/// The welcome back opens it after an absence; the bottom bar's button does when it has not, and once a day when
+/// something else waits there.
 bool Pastimes::OpenExpedition() {
     const ExpeditionManager& expedition = ExpeditionManager::instance();
-    if (!expedition.IsEnabled() || !expedition.ShouldShowPopup())
+    if (!expedition.IsEnabled() ||
+        !(expedition.ShouldShowPopup() || (!LookedAtExpeditionToday() && IsExpeditionWaiting())))
         return false;
     return m_finger.Tap(m_game.scene().FindComponent<ExpeditionButton>());
 }
 
-/// Buys back the first missed day of a course, while none was, claims a perfect course's milestone and goes on to the
-/// next course. Today's claim comes by itself.
+/// Buys back the first missed day of a course, claims a perfect course's milestone and goes on to the next course,
+/// or restarts a course that failed. Today's claim comes by itself.
 bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
+    m_lookedAtExpedition = ExpeditionDay();
     if (const auto day = m_buyingBack.lock(); day && day->state == DayModel::State::Claimed) {
         ++m_done.daysBoughtBack;
         m_buyingBack.reset();
@@ -109,26 +154,18 @@ bool Pastimes::UseExpedition(ExpeditionDialog& dialog) {
         if (!cell->data || !cell->data->isCurrentCourse || !cell->data->courseModel)
             continue;
         const CourseModel& course = *cell->data->courseModel;
-        const auto config = ExpeditionManager::instance().GetConfig();
-        if (config && course.saves == config->saves)
-            for (DayCell* day : cell->GetDayCells()) {
-                if (!day->data || !day->data->canBeBought || !day->data->day)
-                    continue;
-                const auto* price = dynamic_cast<const PurchasableShopItemConfig*>(day->data->day->buyShopItem.get());
-                const bool affordable =
-                    !price || price->resourceCostName.empty() ||
-                    ResourceManager::instance().GetResourceAmount(price->resourceCostName) >= price->resourceCostAmount;
-                if (affordable && m_finger.Tap(ButtonIn(day->buyWithHardCurrency.get()))) {
-                    m_buyingBack = day->data->dayModel;
-                    return true;
-                }
+        for (DayCell* day : cell->GetDayCells())
+            if (day->data && IsBuyBackDue(*day->data, course) &&
+                m_finger.Tap(ButtonIn(day->buyWithHardCurrency.get()))) {
+                m_buyingBack = day->data->dayModel;
+                return true;
             }
         if (course.GetScore() == CourseModel::Score::Perfect && !course.claimedMilestoneReward &&
             m_finger.Tap(cell->milestoneRewardButton.get())) {
             ++m_done.milestonesClaimed;
             return true;
         }
-        if (m_finger.Tap(ButtonIn(cell->nextCourse.get())))
+        if (m_finger.Tap(ButtonIn(cell->nextCourse.get())) || m_finger.Tap(ButtonIn(cell->restartCourse.get())))
             return true;
     }
     return false;

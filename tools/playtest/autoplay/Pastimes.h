@@ -10,7 +10,8 @@ class HomebaseScreen;
 class WorldMapScreen;
 
 /// What a player does off the board once the first-time tutorials are over: claims the day's expedition reward on
-/// each return, buys back a missed day and claims a perfect course's milestone, decorates the homebase and shares a
+/// each return, buys back a course's first missed day, claims a perfect course's milestone and restarts one that
+/// failed, decorates the homebase and shares a
 /// picture of it, and opens the map after each prestige to claim its districts. Each method answers whether it did
 /// something; while it does nothing the board is the player's.
 class Pastimes : public Tracked {
@@ -40,6 +41,8 @@ public:
     const Done& done() const { return m_done; }
 
 private:
+    static std::pair<int, int> ExpeditionDay();
+    bool LookedAtExpeditionToday() const;
     bool OpenExpedition();
     bool UseExpedition(ExpeditionDialog& dialog);
     bool OpenHomebase();
@@ -57,6 +60,8 @@ private:
     Finger& m_finger;
     Done m_done;
     bool m_lookedAtHomebase = false;
+    /// The course's start and the day on which the player last looked at the expedition.
+    std::pair<int, int> m_lookedAtExpedition{0, -2};
     bool m_widgetOpen = false;
     /// The decoration whose purchase was asked for.
     std::string m_buying;

@@ -148,8 +148,20 @@ void ExpeditionDialog::ShowClaimDialog(std::function<void()> accept) {
     options->messageText = texts.GetText("Expedition_Claim_Reward_Dialog_Message");
     options->acceptButtonText = texts.GetText("Expedition_Claim_Reward_Dialog_Button");
     options->forceClose = true;
-    options->acceptButtonCallback = std::move(accept);
+    // The offer may outlive its day when the player comes back to it later; its answer then claims nothing, and
+    // the day that waits now is offered in its place.
+    options->acceptButtonCallback = Guard([this, accept = std::move(accept), offered = TodaysDay()] {
+        accept();
+        if (TodaysDay() != offered)
+            ClaimTodaysRewards();
+    });
     DialogHelper::DisplayClaimDailyRewardDialog(options);
+}
+
+std::pair<int, int> ExpeditionDialog::TodaysDay() {
+    const ExpeditionManager& expedition = ExpeditionManager::instance();
+    const auto course = expedition.GetCurrentCourse();
+    return {expedition.GetCurrentCourseIndex(), course ? expedition.GetCurrentDayIndex(*course) : -1};
 }
 
 void ExpeditionDialog::ShowRewards(const Rewards& rewards) {

@@ -61,6 +61,8 @@ private:
     /// Rewards shown together, in the chest of the expedition.
     void ShowRewards(const Rewards& rewards);
     void ShowClaimDialog(std::function<void()> accept);
+    /// The current course and its current day.
+    static std::pair<int, int> TodaysDay();
     /// The developer's completion: each day of the current course that can be claimed is.
     void ClaimCurrentCourseDays();
 };

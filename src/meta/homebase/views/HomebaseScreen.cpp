@@ -130,7 +130,8 @@ void HomebaseScreen::CloseWidget() {
     HideUI();
 }
 
-// The tap-catching background lies over the slots, so it is there only while the widget is up.
+// The tap-catching background lies over the bare background, under the slots, so that another slot can be tapped
+// while the widget is up; it is there only while the widget is.
 void HomebaseScreen::ShowUI() {
     SetActive(clickBackGround.get(), true, true);
     if (homebaseTopPanel)
