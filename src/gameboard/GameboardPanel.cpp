@@ -195,6 +195,8 @@ void GameboardPanel::OnActiveScreenUnloaded() {
         bottomHUDPanel->SetWatchAdButtonVisible(true);
         bottomHUDPanel->SetExpeditionButtonVisible(ExpeditionManager::instance().IsEnabled());
     }
+    // A tutorial that ends on a screen, as the map's does, may open the next one: it starts once the board is back.
+    TutorialManager::instance().TryTriggerFTUE();
 }
 
 void GameboardPanel::SetCovered(bool covered) {

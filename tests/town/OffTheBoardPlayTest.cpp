@@ -3,6 +3,8 @@
 // homebase shared as a picture.
 #include "reliability/PlayTest.h"
 
+#include <set>
+
 #include "engine/render/Bitmap.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/homebase/HomebaseManager.h"
@@ -92,6 +94,51 @@ TEST_F(OffTheBoardPlayTest, TheShopTheMapAndTheHomebaseAreTaughtInTurnAndEachEnd
         player.TakeTurn();
     }
     EXPECT_EQ(finished, taught);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+// The map's tutorial ends on the map, and the homebase's follows it as soon as the player is back on the board, not
+// on the next visit.
+TEST_F(OffTheBoardPlayTest, TheHomebaseIsTaughtOnceThePlayerLeavesTheMap) {
+    const std::vector<std::string> taught = OffTheBoardTutorials();
+    ASSERT_EQ(taught.size(), 3U);
+    Launch([&] {
+        // Every tutorial is finished but the map's and the homebase's, with their steps, on the level that opens them.
+        const Json config =
+            Json::Parse(ReadWholeFile(ProgramFolder() / "assets/data/config/TutorialsConfig.json").value());
+        std::set<std::string> left{taught[1], taught[2]};
+        for (const Json& entry : config["tutorials"].items())
+            if (left.contains(entry["name"].StringOr()) && entry["stepTutorialNames"].isArray())
+                for (const Json& step : entry["stepTutorialNames"].items())
+                    left.insert(step.StringOr());
+        Json flags = Json::MakeObject();
+        for (const Json& entry : config["tutorials"].items())
+            if (!left.contains(entry["name"].StringOr()))
+                flags.Set("tutorial_" + entry["name"].StringOr(), true);
+        Json save = Json::MakeObject({{"prestigeModel", Json::MakeObject({{"prestigeLevel", 4}, {"cycle", 1}})}});
+        save.Set("flags", std::move(flags));
+        StoredSave::Write(save.Dump());
+    });
+    const TutorialManager& tutorials = TutorialManager::instance();
+    ASSERT_TRUE(game().Run("wait 2"));
+    // The day's find greets the player first: opened, and the expedition closed again.
+    for (int dialog = 0; dialog < 5 && ViewManager::instance().activeDialog(); ++dialog) {
+        if (ViewManager::instance().activeDialog()->className() == "ClaimDailyRewardDialog")
+            ASSERT_TRUE(game().Run("tap AcceptButton"));
+        else
+            game().PressBack();
+        ASSERT_TRUE(game().Run("wait 2"));
+    }
+    ASSERT_TRUE(tutorials.IsTutorialActive(taught[1]));
+    ASSERT_TRUE(game().Run("tap NarratorDialog"));
+    ASSERT_TRUE(game().Run("map"));
+    for (int message = 0; message < 5 && !tutorials.IsTutorialFinished(taught[1]); ++message)
+        ASSERT_TRUE(game().Run("tap NarratorDialog") && game().Run("wait 2"));
+    ASSERT_TRUE(tutorials.IsTutorialFinished(taught[1]));
+    EXPECT_FALSE(tutorials.IsTutorialActive(taught[2]));
+    game().PressBack();
+    ASSERT_TRUE(game().Run("wait 1"));
+    EXPECT_TRUE(tutorials.IsTutorialActive(taught[2]));
     EXPECT_TRUE(log.errors.empty());
 }
 

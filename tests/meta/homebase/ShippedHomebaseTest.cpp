@@ -104,4 +104,37 @@ TEST(ShippedHomebaseTest, TheCoinsOfTheRoadThroughEveryTownBuyEveryDecorationTha
     EXPECT_LE(prices, earned) << "a player who spends every coin on decorations still cannot own them all";
 }
 
+bool PaysCityCoin(const Json& rewards) {
+    return rewards.Dump().find("\"CityCoin\"") != std::string::npos;
+}
+
+// The homebase and its coins come with its tutorial: the homebase opens where the tutorial can start, and no coin is
+// paid on the way to its town, so that the tutorial's grant is what the player first buys with.
+TEST(ShippedHomebaseTest, NoHomebaseGoodsReachThePlayerBeforeTheHomebaseTutorialsTown) {
+    Json gate;
+    for (const Json& tutorial : ItemsOf(Content().Config("TutorialsConfig")["tutorials"]))
+        if (tutorial["name"].StringOr() == "FTUETutorialHomebase")
+            gate = tutorial["prereqs"];
+    int town = 0;
+    for (const Json& prereq : ItemsOf(gate))
+        if (prereq["$type"].StringOr() == "PrestigeLevelPrerequisite")
+            town = prereq["prestigeLevel"].IntOr(0);
+    ASSERT_GT(town, 1);
+
+    const Json::Array& opens = ItemsOf(Content().Config("HomebaseConfig")["prereqs"]);
+    for (const Json& prereq : ItemsOf(gate))
+        EXPECT_THAT(opens, testing::Contains(prereq)) << prereq.Dump();
+
+    // A prestige out of a level pays that level's rewards in the next town.
+    for (const auto& [level, rewards] : Content().Config("LootsConfig")["onPrestigeRewards"].members())
+        EXPECT_FALSE(std::stoi(level) < town && PaysCityCoin(rewards)) << "a prestige out of level " << level;
+
+    // A district's reward is claimed once its last level is left behind.
+    int last = 0;
+    for (const Json& district : ItemsOf(Content().Config("PrestigeConfig")["mapConfigs"])) {
+        last += district["prestigeLevels"].IntOr(1);
+        EXPECT_FALSE(last < town && PaysCityCoin(district["rewards"])) << district["name"].StringOr();
+    }
+}
+
 } // namespace

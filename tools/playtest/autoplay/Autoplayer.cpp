@@ -23,6 +23,7 @@
 #include "gameboard/displays/InvestmentUI.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
+#include "meta/homebase/views/HomebaseScreen.h"
 #include "meta/news/NewsDialog.h"
 #include "platform/ads/LocalAdOverlay.h"
 #include "playtest/Sight.h"
@@ -184,7 +185,9 @@ bool Autoplayer::FollowHand() {
 
 void Autoplayer::PlayFreely() {
     const ViewManager& views = ViewManager::instance();
-    if (WatchVideo()) {
+    // The homebase's tutorial leads where its hand points, through slots and items that it alone leaves open.
+    const bool inHomebase = views.activeScreen() && views.activeScreen()->As<HomebaseScreen>();
+    if (WatchVideo() || (inHomebase && FollowHand())) {
         return;
     } else if (BaseDialog* dialog = views.activeDialog()) {
         if (!UseDialog(*dialog) && !m_pastimes.UseDialog(*dialog))
