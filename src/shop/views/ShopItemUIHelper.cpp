@@ -143,9 +143,13 @@ Sprite GetIcon(const IShopItemConfig* item) {
         return sprites.LoadPrefixedSpriteForCurrentGameMode("ShopItemIcon_", sale ? SaleKey(*sale) : "LimitedTimeSale");
     }
     const std::string bundle = ShopViewKinds::GetIAPBundleName(item);
-    return sprites.LoadPrefixedSpriteForCurrentGameMode(ShopViewKinds::IsBlackMarketCard(item) ? "WorkerIcon_"
-                                                                                               : "ShopItemIcon_",
-                                                        bundle.empty() ? item->GetName() : bundle);
+    if (Sprite own = sprites.LoadPrefixedSpriteForCurrentGameMode(
+            ShopViewKinds::IsBlackMarketCard(item) ? "WorkerIcon_" : "ShopItemIcon_",
+            bundle.empty() ? item->GetName() : bundle, true))
+        return own;
+    // An item without a picture of its own, as the homebase's goods are, shows what it grants when that is one thing.
+    const Rewards rewards = item->GetRewards();
+    return rewards.size() == 1 && rewards.front() ? rewards.front()->GetIcon() : Sprite();
 }
 
 Sprite GetBackground(const IShopItemConfig* item) {

@@ -254,6 +254,29 @@ TEST_F(ExpeditionDialogTest, AnOfferLeftOpenOvernightGivesWayToTheDayThatWaitsNo
     EXPECT_EQ(course->days.at(1)->state, DayState::Claimed);
 }
 
+TEST_F(ExpeditionDialogTest, TheDeveloperAloneCompletesTheCourseAndSeesItsLastDayClaimed) {
+    StartOnDay(0, "");
+    ExpeditionDialog& player = Open();
+    EXPECT_FALSE(Shown(player.developerControls));
+
+    PatchConfig("environment", R"({"DevelopmentMode": true})");
+    StartOnDay(0, "C");
+    ExpeditionDialog& developer = Open();
+    ASSERT_TRUE(Shown(developer.developerControls));
+    developer.CompleteCurrentCourse();
+    game().Wait(1);
+    // The days passed by are missed, the last one is claimed, and no offer of the boost is stacked for any of them.
+    const std::vector<DayCell*> days = Days(developer);
+    EXPECT_EQ(days.at(DAYS - 2)->data->dayModel->state, DayState::Missed);
+    const DayCell& last = *days.at(DAYS - 1);
+    EXPECT_EQ(last.data->dayModel->state, DayState::Claimed);
+    EXPECT_EQ(last.containerImage->color, last.dayButtonColorClaimed);
+    EXPECT_TRUE(last.checkMark->node().activeSelf());
+    const auto* top = dynamic_cast<ConfirmDialog*>(Top());
+    EXPECT_FALSE(top && top->messageText &&
+                 top->messageText->text == LocalizationManager::instance().GetText("Expedition_Boost_Upsell"));
+}
+
 class ExpeditionTutorialsTest : public ExpeditionDialogTest {
 protected:
     ExpeditionTutorialsTest() { options.skipTutorials = false; }

@@ -26,7 +26,6 @@ void CourseCell::Populate(std::shared_ptr<CourseCellData> cellData) {
     SetText(title, data->course->title, true);
 
     LocalizationManager& texts = LocalizationManager::instance();
-    const std::string dayText = texts.GetText("Expedition_Day");
     const auto& days = data->course->days;
     const auto& dayModels = data->courseModel->days;
     // Buy-backs go to the first missed days, one each, while the course has any left.
@@ -35,7 +34,7 @@ void CourseCell::Populate(std::shared_ptr<CourseCellData> cellData) {
     for (size_t j = 0; j < days.size() && j < dayModels.size(); ++j) {
         if (!days[j] || !dayModels[j])
             continue;
-        days[j]->name = fmt::format("{} {}", dayText, j + 1);
+        days[j]->name = texts.GetText("Expedition_Day", {{"day", std::to_string(j + 1)}});
         auto cell = std::make_shared<DayCellData>();
         cell->day = days[j];
         cell->dayModel = dayModels[j];

@@ -24,9 +24,8 @@ void DailyRewardMilestoneInfoDialog::Populate() {
         infoImage->SetEnabled(true);
     LocalizationManager& texts = LocalizationManager::instance();
     SetText(descriptionText, texts.GetText("InfoMessage_DailyMilestoneInfoDialog"));
-    const std::string day = texts.GetText("Expedition_Day");
     for (size_t k = 0; k < daysText.size(); ++k)
-        SetText(daysText[k], fmt::format("{} {}", day, k + 1), true);
+        SetText(daysText[k], texts.GetText("Expedition_Day", {{"day", std::to_string(k + 1)}}), true);
 }
 
 void DailyRewardStreakInfoDialog::Populate() {
