@@ -14,7 +14,7 @@ DESCRIBE(MapIconBackground, BaseBehaviour, backgroundImage);
 DESCRIBE(WorldMapNode, BaseBehaviour, nameText, achievedLevelProgressBar, claimedLevelProgressBar,
          milestoneMarksCellLayout, iconImage, bannerBackgroundImage, plaqueImage, plaqueLevelText, mapIconBackground,
          iconBackgroundContainerRect, lockContainer, progressBarContainer, progressBarTextContainer, progresssBarText,
-         rewardsButton, progressBarButton, lockedIconColor, unlockedIconColor, plaqueImageLockedColor,
+         hereText, rewardsButton, progressBarButton, lockedIconColor, unlockedIconColor, plaqueImageLockedColor,
          plaqueImageUnlockedColor, plaqueLevelTextLockedColor, plaqueLevelTextUnlockedColor,
          bannerBackgroundLockedColor, bannerBackgroundUnlockedColor, OnProgressBarButtonClick);
 
@@ -100,6 +100,7 @@ void WorldMapNode::SetLocked(bool locked) {
 
 void WorldMapNode::SetComplete(bool complete) {
     SetActive(progressBarTextContainer.get(), complete, true);
+    SetActive(hereText.get(), !complete, true);
     if (!complete)
         return;
     SetText(progresssBarText, LocalizationManager::instance().GetPrefixedText(CELL_TEXT_PREFIX, "Complete"));

@@ -44,6 +44,8 @@ public:
     Ref<Node> progressBarContainer;
     Ref<Node> progressBarTextContainer;
     Ref<Label> progresssBarText;
+    /// Says that the player is in this town; a finished town shows its pill instead.
+    Ref<Node> hereText;
     Ref<Button> rewardsButton;
     Ref<Button> progressBarButton;
     Color lockedIconColor;
