@@ -41,7 +41,8 @@ CourseModel::Score CourseModel::GetScore() const {
     const int count = int(days.size());
     if (reached == count)
         return Score::Perfect;
-    if (blocked + reached + saves < count)
+    // More days missed than saves left; written so that no number of saves overflows the sum.
+    if (saves < count - blocked - reached)
         return Score::Fail;
     if (missed == 2)
         return Score::Caution;
