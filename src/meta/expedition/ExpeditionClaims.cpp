@@ -130,30 +130,34 @@ void ExpeditionClaims::OnMilestoneRewardClaimed(const std::shared_ptr<Course>& c
     SessionManager::instance().SaveUser();
 }
 
-void ExpeditionClaims::OnNextCourse() {
+namespace {
+
+/// Moves the expedition to another course, shows it and offers its day.
+template <typename Change>
+void ChangeCourse(const ExpeditionClaims::Display& display, Change change, ExpeditionClaims& claims) {
     ExpeditionManager& manager = ExpeditionManager::instance();
     const auto model = manager.GetExpeditionModel();
     const auto rules = manager.Rules();
     if (!model || !rules)
         return;
-    rules->StartNextCourse(*model);
+    change(*rules, *model);
     manager.UpdateModel();
     if (display.currentCourse)
         display.currentCourse(model->currentCourse);
-    ClaimTodaysRewards();
+    claims.ClaimTodaysRewards();
+}
+
+} // namespace
+
+void ExpeditionClaims::OnNextCourse() {
+    ChangeCourse(
+        display, [](const ExpeditionRules& rules, ExpeditionModel& model) { rules.StartNextCourse(model); }, *this);
 }
 
 void ExpeditionClaims::OnCourseRestart() {
-    ExpeditionManager& manager = ExpeditionManager::instance();
-    const auto model = manager.GetExpeditionModel();
-    const auto rules = manager.Rules();
-    if (!model || !rules)
-        return;
-    rules->RestartCurrentCourse(*model);
-    manager.UpdateModel();
-    if (display.currentCourse)
-        display.currentCourse(model->currentCourse);
-    ClaimTodaysRewards();
+    ChangeCourse(
+        display, [](const ExpeditionRules& rules, ExpeditionModel& model) { rules.RestartCurrentCourse(model); },
+        *this);
 }
 
 void ExpeditionClaims::OnPremiumButtonClicked() {
