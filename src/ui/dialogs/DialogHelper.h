@@ -19,6 +19,7 @@ class WorkerConfig;
 class WorkerInfoDialog;
 class WorkerUpgradeDialog;
 struct InvestmentConfig;
+struct UserEventScheduleConfig;
 
 /// The door through which dialogs are opened. Each operation stacks one, populates it and answers it; or null, with
 /// the options untouched, when an argument is missing or nothing could be stacked. With `hideCurrentDialog` the dialog
@@ -117,5 +118,8 @@ ExpeditionDialog* DisplayExpeditionDialog(bool hideCurrentDialog);
 /// What a perfect course pays, and the streak, explained.
 DailyRewardMilestoneInfoDialog* DisplayMilestoneInfoDialog(bool hideCurrentDialog = false);
 DailyRewardStreakInfoDialog* DisplayStreakInfoDialog(bool hideCurrentDialog = false);
+/// The leaderboard of the main game, or of that live event: in tiers when the event's leaderboard has them. Hides the
+/// dialog on top.
+void DisplayLeaderboardDialog(std::shared_ptr<UserEventScheduleConfig> eventScheduleConfig);
 
 } // namespace DialogHelper
