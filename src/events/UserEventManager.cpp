@@ -15,9 +15,6 @@ DESCRIBE_MANAGER(UserEventManager);
 
 namespace {
 
-const std::string HAS_SEEN_EVENT_INTERSTITIAL_FLAG = "HasSeenEventInterstitial_";
-const std::string HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG = "HasUnclaimedUserEventRewards_";
-
 std::string NameOf(const UserEventManager::Schedule& schedule) {
     return schedule ? schedule->name : "";
 }
@@ -235,19 +232,19 @@ std::string UserEventManager::GetActivatedTemplateName() const {
 }
 
 bool UserEventManager::HasSeenNewEventDialog(const std::string& scheduleName) const {
-    return UserManager::instance().GetFlag(HAS_SEEN_EVENT_INTERSTITIAL_FLAG + scheduleName);
+    return UserManager::instance().GetFlag(std::string(HAS_SEEN_EVENT_INTERSTITIAL_FLAG) + scheduleName);
 }
 
 void UserEventManager::SetHasSeenNewEventDialog(const std::string& scheduleName, bool value) {
-    UserManager::instance().SetFlag(HAS_SEEN_EVENT_INTERSTITIAL_FLAG + scheduleName, value);
+    UserManager::instance().SetFlag(std::string(HAS_SEEN_EVENT_INTERSTITIAL_FLAG) + scheduleName, value);
 }
 
 bool UserEventManager::HasNotSeenEndOfEventDialog(const std::string& scheduleName) const {
-    return UserManager::instance().GetFlag(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG + scheduleName);
+    return UserManager::instance().GetFlag(std::string(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) + scheduleName);
 }
 
 void UserEventManager::SetHasNotSeenEndOfEventDialog(const std::string& scheduleName, bool value) {
-    UserManager::instance().SetFlag(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG + scheduleName, value);
+    UserManager::instance().SetFlag(std::string(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) + scheduleName, value);
 }
 
 std::string UserEventManager::TryAppendActiveEventTemplateName(const std::string& key) const {

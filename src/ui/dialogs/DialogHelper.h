@@ -15,6 +15,8 @@ class PackRewards;
 class PackRewardsPreviewDialog;
 class ShopScreenProxyDialog;
 class TimeWarpDialog;
+class UserEventInfoDialog;
+class UserEventMilestonesDialog;
 class WorkerConfig;
 class WorkerInfoDialog;
 class WorkerUpgradeDialog;
@@ -117,5 +119,11 @@ ExpeditionDialog* DisplayExpeditionDialog(bool hideCurrentDialog);
 /// What a perfect course pays, and the streak, explained.
 DailyRewardMilestoneInfoDialog* DisplayMilestoneInfoDialog(bool hideCurrentDialog = false);
 DailyRewardStreakInfoDialog* DisplayStreakInfoDialog(bool hideCurrentDialog = false);
+
+// live events
+/// The eligible event, else the upcoming one, with the button that enters it.
+UserEventInfoDialog* DisplayUserEventInfoDialog(bool hideCurrentDialog = false);
+/// The running event's milestones.
+UserEventMilestonesDialog* DisplayUserEventMilestonesDialog(bool hideCurrentDialog = false);
 
 } // namespace DialogHelper
