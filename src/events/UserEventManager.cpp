@@ -26,6 +26,7 @@ std::string TemplateNameOf(const UserEventManager::Schedule& schedule) {
 } // namespace
 
 void UserEventManager::OnCreate() {
+    JoinLeaderboardEvents();
     s_recordFiller = this;
     GameModeRecord& record = GameModeRecord::current();
     record.ClearEvents();
@@ -44,6 +45,7 @@ void UserEventManager::OnCreate() {
 }
 
 void UserEventManager::OnDestroy() {
+    LeaveLeaderboardEvents();
     if (s_recordFiller != this)
         return;
     s_recordFiller = nullptr;
@@ -79,6 +81,9 @@ Routine UserEventManager::Initialize() {
         co_return;
     if (std::exchange(m_loadEventUserModelsOnNextInit, false))
         LoadEventUserModels();
+    // The next board registers its own.
+    m_userEventPromoGameboardLocators.clear();
+    m_refreshRedDotStateOnNextUpdate = true;
     m_initialized = true;
     co_await NextFrame();
 }

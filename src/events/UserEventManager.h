@@ -183,6 +183,8 @@ private:
     void TickEvent();
     bool IsLeaderboardAnswerExpected(const Schedule& schedule, const EventTemplate& eventTemplate) const;
     void FinishRefresh();
+    void JoinLeaderboardEvents();
+    void LeaveLeaderboardEvents();
     void FillRecord(const Schedule& schedule, const EventTemplate& eventTemplate);
     /// The schedule whose template restyles keys.
     Schedule GetKeySchedule() const;
