@@ -217,8 +217,9 @@ bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {
     m_activatedSchedule = schedule;
     m_activatedTemplate = GetTemplateOf(schedule);
     FillRecord(m_activatedSchedule, m_activatedTemplate);
-    // TODO(events): SetHasNotSeenEndOfEventDialog(scheduleName, true) when the template has a LeaderboardConfig and a
-    // ProgressionLeaderboardConfig with hasTierRewards.
+    // Still the main game's save: the tier rewards of the event's leaderboard are owed from here on.
+    if (HasLeaderboardTierRewards(m_activatedTemplate))
+        SetHasNotSeenEndOfEventDialog(scheduleName, true);
     return true;
 }
 

@@ -183,6 +183,7 @@ private:
     void TickEvent();
     bool IsLeaderboardAnswerExpected(const Schedule& schedule, const EventTemplate& eventTemplate) const;
     void FinishRefresh();
+    static bool HasLeaderboardTierRewards(const EventTemplate& eventTemplate);
     void JoinLeaderboardEvents();
     void LeaveLeaderboardEvents();
     void FillRecord(const Schedule& schedule, const EventTemplate& eventTemplate);

@@ -38,6 +38,11 @@ bool IsBackendOn() {
 
 } // namespace
 
+bool UserEventManager::HasLeaderboardTierRewards(const EventTemplate& eventTemplate) {
+    const LeaderboardPieces pieces = PiecesOf(eventTemplate);
+    return pieces.leaderboard && pieces.progression && pieces.progression->hasTierRewards;
+}
+
 void UserEventManager::JoinLeaderboardEvents() {
     Listen(LeaderboardManager::getAroundPlayerLeaderboardSuccessEvent,
            &UserEventManager::OnGetAroundPlayerLeaderboardSuccess);
@@ -185,9 +190,9 @@ void UserEventManager::DisplayEndOfEventInterstitial() {
         const std::string name = expired->GetProgressionLeaderboardName(true);
         if (const auto model = leaderboards.GetLeaderboardModel(name)) {
             tierOptions->previousTier = std::max(0, model->GetPlayerLeaderboardTier());
-            tierOptions->currentTier = std::max(0, progression.GetLeaderboardTierForRank(
-                                                       model->GetPlayerLeaderboardRank(),
-                                                       model->GetPlayerLeaderboardSize()));
+            tierOptions->currentTier =
+                std::max(0, progression.GetLeaderboardTierForRank(model->GetPlayerLeaderboardRank(),
+                                                                  model->GetPlayerLeaderboardSize()));
             tierOptions->rank = std::max(0, model->GetPlayerLeaderboardRank());
             tierOptions->size = std::max(0, model->GetPlayerLeaderboardSize());
         }

@@ -8,7 +8,7 @@
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(UserEventPromoGameboardLocator, BaseLocator, prefabContainer, button);
-DESCRIBE(UserEventPromoGameboardButton, BaseBehaviour, tutorialPointerTarget);
+DESCRIBE(UserEventPromoGameboardButton, BaseBehaviour, tutorialPointerTarget, OnClick);
 
 void UserEventPromoGameboardLocator::Populate(std::shared_ptr<UserEventTemplateConfig> templateConfig) {
     if (!templateConfig)
