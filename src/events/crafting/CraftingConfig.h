@@ -3,6 +3,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,25 +53,30 @@ public:
     bool HasLimit() const;
     bool CheckPrerequisites() const;
 
-    /// The price of the next `count` crafts; null when it cannot be told.
-    std::shared_ptr<Costs> GetCosts(int count) const;
+    /// The price of the next `count` crafts, tier by tier: nothing when it cannot be told (a misconfigured recipe, or
+    /// a tier that has no price).
+    std::optional<Costs> GetCosts(int count) const;
     /// The price list that applies to one tier: that of the nearest key at or below it.
     const Costs* GetCostsForTier(int tier) const;
     /// The reward of one craft at a tier; 0 is the tier of the next craft.
     const Rewards* GetRewards(int tier = 0) const;
     const Rewards* GetRewardsForTier(int tier) const;
+    /// What the next `count` crafts grant, each the reward of the tier that it reaches: runs of crafts that share a
+    /// list, as (list, crafts). Nothing when some craft's reward cannot be told.
+    std::optional<std::vector<std::pair<const Rewards*, int>>> GetRewardsForCrafts(int count) const;
     /// How many crafts in a row can be paid now, within the tiers left.
     int GetPurchaseableCount() const;
     /// The combined ability effects of every craft up to `count` crafts from now, starting from zero.
-    std::shared_ptr<std::vector<std::shared_ptr<IEffect>>> GetAbilityEffectsForUIDisplay(int count) const;
+    std::optional<std::vector<std::shared_ptr<IEffect>>> GetAbilityEffectsForUIDisplay(int count) const;
     /// A copy of the effect with its strength at zero.
     static std::shared_ptr<IEffect> SetEffectToZero(const std::shared_ptr<IEffect>& effect);
 
     std::string name;
     CraftRecipeType recipeType = CraftRecipeType::None;
     Prerequisites prereqs;
-    Costs costs;
-    Rewards rewards;
+    /// Absent and empty differ: an empty price is free, an absent one is a mistake of the configuration.
+    std::optional<Costs> costs;
+    std::optional<Rewards> rewards;
     std::string localizationKey;
     StringMap<std::string> replacementLocKeys;
     int maxTiers = NO_LIMIT;
@@ -79,10 +85,12 @@ public:
     bool useTierRewards = false;
     std::map<int, Rewards> tierRewards;
 
-private:
-    /// The recipe's counter in the current mode's save.
+    /// The recipe's counter in the current mode's save: the crafts made so far.
     int Counter() const;
+    /// The crafts left before the limit; the largest int without one.
+    int TiersLeft() const;
 
+private:
     mutable bool m_replacementsBuilt = false;
     mutable StringMap<std::string> m_replacementLocKeys;
 };
