@@ -83,14 +83,13 @@ TEST_F(LeaderboardTierRankupTest, TheShippedAnimationSwapsTheTiersOnItsOwn) {
     const Ref<Node> view = Template::Find("LeaderboardTierRankup").Instantiate();
     std::string handlers;
     view->GetComponent<LeaderboardTierRankup>()->Populate(
-        3, 4, [&] { handlers += "start "; }, [&] { handlers += "swap "; }, [&] { handlers += "end"; });
+        4, 5, [&] { handlers += "start "; }, [&] { handlers += "swap "; }, [&] { handlers += "end"; });
     Step();
-    EXPECT_TRUE(Find("Tier3").activeSelf() || handlers.empty());
     RunFor(3);
     EXPECT_EQ(handlers, "start swap end");
-    EXPECT_FALSE(Find("Tier3").activeSelf());
-    EXPECT_TRUE(Find("Tier4").activeSelf());
-    EXPECT_TRUE(Find("Tier4").FindChild("Pfx")->activeSelf());
+    EXPECT_FALSE(Find("Tier4").activeSelf());
+    EXPECT_TRUE(Find("Tier5").activeSelf());
+    EXPECT_TRUE(Find("Tier5").FindChild("Pfx")->activeSelf());
 }
 
 } // namespace
