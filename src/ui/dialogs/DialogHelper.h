@@ -6,6 +6,7 @@
 
 class DailyRewardMilestoneInfoDialog;
 class DailyRewardStreakInfoDialog;
+class EventCraftingDialog;
 class ExpeditionDialog;
 class GameNewsDialog;
 class InboxDialog;
@@ -117,5 +118,9 @@ ExpeditionDialog* DisplayExpeditionDialog(bool hideCurrentDialog);
 /// What a perfect course pays, and the streak, explained.
 DailyRewardMilestoneInfoDialog* DisplayMilestoneInfoDialog(bool hideCurrentDialog = false);
 DailyRewardStreakInfoDialog* DisplayStreakInfoDialog(bool hideCurrentDialog = false);
+
+/// The live event's crafting, over the dialog on top, which is hidden meanwhile; its free pull's button offers a video,
+/// or the pull at once to a player who skips ads. Null while crafting is not enabled.
+EventCraftingDialog* DisplayEventCraftingDialog(const std::string& origin);
 
 } // namespace DialogHelper
