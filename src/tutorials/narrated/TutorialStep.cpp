@@ -63,8 +63,8 @@ double GetCheapestRecipePrice(const InvestmentConfig& generator) {
         if (!first || first->resourceName != generator.GetResource())
             continue;
         const Rewards* rewards = recipe->GetRewards(0);
-        const auto* reward = rewards && !rewards->empty() ? dynamic_cast<const ResourceReward*>(rewards->front().get())
-                                                          : nullptr;
+        const auto* reward =
+            rewards && !rewards->empty() ? dynamic_cast<const ResourceReward*>(rewards->front().get()) : nullptr;
         if (reward && reward->resourceName == "UpgradeToken")
             cheapest = std::min(cheapest, first->GetAmount());
     }

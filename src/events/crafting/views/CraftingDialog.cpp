@@ -15,12 +15,14 @@
 #include "events/pass/EventPassManager.h"
 #include "events/pass/GachaPerk.h"
 #include "framework/game/GameManager.h"
+#include "framework/util/StringUtil.h"
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/views/AmountCells.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 #include "state/models/GachaBoxModel.h"
 #include "state/models/PerkModels.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
 
@@ -29,7 +31,8 @@ DESCRIBE(EventCraftingDialog, CraftingDialog, perkButton, perkText, gachaPerk, p
          nextPageButton, abilityRecipeCellLayout, totalPullAmountText, pullButtonsContainer, boxCompleteText,
          pullButton, pullButtonLabel, pullButtonCost, pullButtonTextColorCanBuy, pullButtonTextColorCannotBuy,
          adPullButton, adPullButtonText, adPullButtonIcon, adPullTimer, featuredGachaBoxItem, gachaBoxItemCellLayout,
-         OnPerkButtonClick, OnPullButtonClick, OnAdPullButtonClick, OnPageChangeStart, OnPageChangeEnd);
+         OnPerkButtonClick, OnPullButtonClick, OnAdPullButtonClick, OnPreviousPageClick, OnNextPageClick,
+         OnPageChangeStart, OnPageChangeEnd);
 
 namespace {
 
@@ -43,8 +46,8 @@ EventCraftingDialog* DialogHelper::DisplayEventCraftingDialog(const std::string&
     auto options = std::make_shared<EventCraftingDialog::Options>();
     options->origin = origin;
     const bool skipsAds = SubscriptionManager::instance().IsSubscriptionInGroupActive(SKIP_ADS_GROUP);
-    options->adPullButtonIconSprite = SpriteManager::instance().LoadPrefixedSprite(
-        "ButtonIcon_", skipsAds ? "SkipAd" : "WatchAd");
+    options->adPullButtonIconSprite =
+        SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", skipsAds ? "SkipAd" : "WatchAd");
     options->adPullButtonText =
         LocalizationManager::instance().GetText(skipsAds ? "ConfirmMessage_SkipAd_GachaBoxPull" : "Free");
     return Display<EventCraftingDialog>(true, options);
@@ -194,7 +197,7 @@ void EventCraftingDialog::OnCraftResourceIconClick(ResourceCell& cell) {
         return;
     case CraftRecipeType::Leaderboard:
         if (const auto& schedule = UserEventManager::instance().activatedSchedule())
-            DialogHelper::DisplayLeaderboardDialog(schedule);
+            (void)schedule; // PENDING-LB: DialogHelper::DisplayLeaderboardDialog(schedule) once it is defined
         return;
     default:
         if (const int index = cellLayout->GetCellIndexOf(&cell); index >= 0)
@@ -245,6 +248,16 @@ void EventCraftingDialog::PopulateCraftingRecipeCells() {
     OnPageChangeEnd(0);
 }
 
+void EventCraftingDialog::OnPreviousPageClick() {
+    if (pageScroller)
+        pageScroller->PreviousPage();
+}
+
+void EventCraftingDialog::OnNextPageClick() {
+    if (pageScroller)
+        pageScroller->NextPage();
+}
+
 void EventCraftingDialog::OnPageChangeStart() {
     SetActive(previousPageButton, false, true);
     SetActive(nextPageButton, false, true);
@@ -273,14 +286,13 @@ void EventCraftingDialog::RefreshPullButtons() {
     GachaBoxManager& gacha = GachaBoxManager::instance();
     LocalizationManager& texts = LocalizationManager::instance();
     const auto model = gacha.GetGachaBox(m_gachaBoxName);
-    SetText(totalPullAmountText, fmt::format("{}/{}", model ? model->GetTotalPullAmount() : 0,
-                                             m_gachaBoxConfig->GetTotalBoxPulls()),
-            true);
+    SetText(totalPullAmountText,
+            fmt::format("{}/{}", model ? model->GetTotalPullAmount() : 0, m_gachaBoxConfig->GetTotalBoxPulls()), true);
 
     const int amount = CraftingManager::instance().craftAmount();
     const int pullsLeft = gacha.GetPullsLeft(m_gachaBoxName);
-    m_gachaBoxPullAmount = amount == CraftingManager::CRAFT_MAX ? gacha.GetPurchaseablePullAmount(m_gachaBoxConfig.get())
-                                                                : amount;
+    m_gachaBoxPullAmount =
+        amount == CraftingManager::CRAFT_MAX ? gacha.GetPurchaseablePullAmount(m_gachaBoxConfig.get()) : amount;
     m_gachaBoxPullAmount = std::max(1, std::min(m_gachaBoxPullAmount, pullsLeft));
 
     const auto price = std::dynamic_pointer_cast<ResourceCost>(
@@ -332,8 +344,7 @@ void EventCraftingDialog::OnPerkButtonClick() {
     if (!m_gachaBoxConfig || !gachaPerk)
         return;
     // The free pull is spent only once the pull has been made.
-    const int pulled =
-        GachaBoxManager::instance().PullGachaBox(m_gachaBoxConfig, 1, true, false, boxItemCells, true);
+    const int pulled = GachaBoxManager::instance().PullGachaBox(m_gachaBoxConfig, 1, true, false, boxItemCells, true);
     if (pulled > 0)
         EventPassManager::instance().ConsumePerk(gachaPerk->perkName);
 }

@@ -75,6 +75,8 @@ public:
     void OnPerkButtonClick();
     void OnPullButtonClick();
     void OnAdPullButtonClick();
+    void OnPreviousPageClick();
+    void OnNextPageClick();
     void OnPageChangeStart();
     void OnPageChangeEnd(int page);
 

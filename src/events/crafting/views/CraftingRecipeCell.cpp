@@ -186,8 +186,8 @@ void CraftingRecipeCell::RefreshButtonContainer() {
             SetActive(icon, data->recipeType == CraftRecipeType::Ability, true);
             if (data->recipeType == CraftRecipeType::Resource) {
                 m_craftAmountReplacements = {{"amount", StringUtil::FormatFixed(m_craftAmount, 0, 0, true)}};
-                craftamountAndIcon->SetLabelText(
-                    texts.GetPrefixedText("CraftRecipe_", EnumName(CraftRecipeType::Resource), m_craftAmountReplacements));
+                craftamountAndIcon->SetLabelText(texts.GetPrefixedText(
+                    "CraftRecipe_", EnumName(CraftRecipeType::Resource), m_craftAmountReplacements));
             } else if (data->recipeType == CraftRecipeType::Ability && price && !price->empty()) {
                 if (const auto* cost = dynamic_cast<const ResourceCost*>(price->front().get())) {
                     m_craftAmountReplacements = {{"amount", cost->LocalizeAmount(1)}};
@@ -240,7 +240,7 @@ void CraftingRecipeCell::OnCraftClick() {
     // The count is the one the player sees now; a confirmation crafts that count, whatever changes meanwhile.
     const int count = m_craftAmount;
     const auto price = data->GetCosts(count);
-    const auto craft = Guard([this, count] { Craft(count); });
+    const Action craft = Guard([this, count] { Craft(count); });
     LocalizationManager& texts = LocalizationManager::instance();
     const auto confirm = [&](std::string message, std::shared_ptr<NarratorPanel::Options> narrator) {
         auto options = std::make_shared<NarratorConfirmDialog::Options>();

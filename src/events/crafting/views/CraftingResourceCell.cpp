@@ -4,6 +4,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "events/crafting/CraftingManager.h"
 #include "framework/util/StringUtil.h"
 #include "state/resources/ResourceManager.h"
