@@ -77,10 +77,10 @@ void ProgressionLeaderboardManager::SetLastPosition(int) {}
 std::shared_ptr<BaseLeaderboardScore> ProgressionLeaderboardManager::CreateLeaderboardScore(const Schedule&) const {
     return nullptr;
 }
-std::optional<int> ProgressionLeaderboardManager::EncryptScore(double, const Schedule&) const {
+std::optional<double> ProgressionLeaderboardManager::EncryptScore(double, const Schedule&) const {
     return std::nullopt;
 }
-std::shared_ptr<BaseLeaderboardScore> ProgressionLeaderboardManager::DecryptScore(int, const Schedule&) const {
+std::shared_ptr<BaseLeaderboardScore> ProgressionLeaderboardManager::DecryptScore(double, const Schedule&) const {
     return nullptr;
 }
 double ProgressionLeaderboardManager::GetScore(const Entry&) const {

@@ -72,8 +72,8 @@ public:
 
     std::shared_ptr<BaseLeaderboardScore> CreateLeaderboardScore(const Schedule& scheduleConfig = nullptr) const;
     /// None when there is no codec.
-    std::optional<int> EncryptScore(double newMaxScore, const Schedule& scheduleConfig = nullptr) const;
-    std::shared_ptr<BaseLeaderboardScore> DecryptScore(int encryptedScore,
+    std::optional<double> EncryptScore(double newMaxScore, const Schedule& scheduleConfig = nullptr) const;
+    std::shared_ptr<BaseLeaderboardScore> DecryptScore(double encryptedScore,
                                                        const Schedule& scheduleConfig = nullptr) const;
     // Unpacked from the row's score with the current mode's codec; 0 without row or codec.
     double GetScore(const Entry& entry) const;
