@@ -107,11 +107,8 @@ protected:
         game().Away(endsIn + 1);
     }
 
-    /// The server refuses every leaderboard request, so that only the test answers.
-    void SilenceLeaderboards() {
-        for (const char* request : {"ExecuteCloudScript", "GetLeaderboard", "GetLeaderboardAroundPlayer"})
-            local().backend.Fail(request, BackendErrorCode::ServiceUnavailable, LocalBackend::ALWAYS);
-    }
+    /// The server answers nothing from here on, so that only the test answers.
+    void SilenceTheServer() { local().backend.latencyFrames = LocalBackend::ALWAYS; }
     /// As if the server had placed the player and answered both questions.
     static void Answer(const std::string& leaderboardName, int position) {
         auto model = LeaderboardManager::instance().GetLeaderboardModel(leaderboardName, true);
@@ -226,6 +223,8 @@ struct NoAnswerCase {
     const char* name;
     Leaderboards leaderboards;
     Platform platform = Platform::Android;
+    /// The client keeps a model for the leaderboard that the event's town reported to.
+    const char* outcome = "No Leaderboard";
 };
 
 class EventEndWithoutAnswerTest : public UserEventFlowTest, public WithParamInterface<NoAnswerCase> {};
@@ -248,7 +247,7 @@ TEST_P(EventEndWithoutAnswerTest, ConvertsAndShowsTheResultsWithoutAPlacement) {
     EXPECT_EQ(options->convertedResourceAmount, 5);
     EXPECT_EQ(Main("Ribbons"), 5);
     EXPECT_EQ(Main("Bells"), 2) << "9 bells at a quarter";
-    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Leaderboard"));
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":" + GetParam().outcome));
     EXPECT_FALSE(events().HasNotSeenEndOfEventDialog(SPRING));
     EXPECT_FALSE(Shown<LoadingDialog>());
 }
@@ -258,21 +257,21 @@ INSTANTIATE_TEST_SUITE_P(
     Values(NoAnswerCase{"LongLeaderboards", {.shortLeaderboards = false}},
            NoAnswerCase{"NoLeaderboardConfig", {.leaderboardConfig = false}},
            NoAnswerCase{"NoProgressionConfig", {.progressionConfig = false}},
-           NoAnswerCase{"NoPlayersAround", {.aroundPlayerResultsCount = 0}},
+           NoAnswerCase{"NoPlayersAround", {.aroundPlayerResultsCount = 0}, Platform::Android, "No CurrentUserEntry"},
            NoAnswerCase{"BackendOff", {}, Platform::Editor}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserEventFlowTest, ThePlacementPaysItsTierOnceTheAnswersCome) {
     SetSchedules({Schedule(SPRING, -DAY, 60, 4)});
     Launch();
-    SilenceLeaderboards();
     const double gems = Main("Premium");
     Play(SPRING, 60);
+    SilenceTheServer();
     ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
     EXPECT_EQ(events().lastEventLeaderboardRefreshState, UserEventManager::LastEventLeaderboardRefreshState::Refreshing);
     Answer(BOARD + "5", 12); // not the schedule's, and so not waited for
     game().Wait(2);
-    EXPECT_FALSE(Shown<UserEventCompleteDialog>());
+    EXPECT_FALSE(events().lastEventResults());
     Answer(BOARD + "4", 12);
     const auto options = Complete();
     ASSERT_TRUE(options);
@@ -286,9 +285,9 @@ TEST_F(UserEventFlowTest, ThePlacementPaysItsTierOnceTheAnswersCome) {
 TEST_F(UserEventFlowTest, APlaceOutsideEveryTierPaysNothing) {
     SetSchedules({Schedule(SPRING, -DAY, 60)});
     Launch();
-    SilenceLeaderboards();
     const double gems = Main("Premium");
     Play(SPRING, 60);
+    SilenceTheServer();
     ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
     Answer(BOARD + "0", 60);
     const auto options = Complete();
@@ -301,8 +300,8 @@ TEST_F(UserEventFlowTest, APlaceOutsideEveryTierPaysNothing) {
 TEST_F(UserEventFlowTest, ALeaderboardThatNeverAnswersLetsThePlayerGoAndIsAskedAgainLater) {
     SetSchedules({Schedule(SPRING, -DAY, 60)});
     Launch();
-    SilenceLeaderboards();
     Play(SPRING, 60);
+    SilenceTheServer();
     ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
     ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() == nullptr; },
                                  UserEventManager::GET_EVENT_LEADERBOARD_TIMEOUT + 5));
@@ -344,7 +343,7 @@ TEST_F(UserEventFlowTest, EveryOwedEventIsPaidOnceTheOldestFirst) {
     for (int launch = 0; launch < 2; ++launch) {
         Launch();
         game().Wait(5);
-        EXPECT_FALSE(Shown<UserEventCompleteDialog>());
+        EXPECT_FALSE(events().lastEventResults());
         EXPECT_EQ(Main("Ribbons"), 8) << "paid once";
         EXPECT_EQ(EventLog().size(), 2u);
     }
@@ -357,11 +356,11 @@ TEST_F(UserEventFlowTest, AKillAtTheResultsNeitherPaysTwiceNorLosesThePayout) {
     Kill(); // the entry's flag is in the save that the switch wrote
     Launch();
     game().Away(DAY);
-    ASSERT_TRUE(game().WaitUntil([] { return Shown<UserEventCompleteDialog>() != nullptr; }, 5));
+    ASSERT_TRUE(game().WaitUntil([] { return events().lastEventResults() != nullptr; }, 5));
     Kill();
     Launch();
     game().Wait(5);
-    EXPECT_FALSE(Shown<UserEventCompleteDialog>());
+    EXPECT_FALSE(events().lastEventResults());
     EXPECT_EQ(Main("Ribbons"), 3);
     EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Leaderboard"));
 }
