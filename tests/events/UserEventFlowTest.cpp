@@ -1,8 +1,8 @@
 #include "events/UserEventManager.h"
 
 #include "events/UserEventPromoGameboardLocator.h"
-#include "events/leaderboards/LeaderboardModel.h"
 #include "events/leaderboards/LeaderboardManager.h"
+#include "events/leaderboards/LeaderboardModel.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "framework/game/GameManager.h"
@@ -179,7 +179,8 @@ TEST_F(UserEventFlowTest, TheEventOverDialogLeadsBackToTheMainGame) {
     ASSERT_TRUE(narrator);
     EXPECT_THAT(narrator->options()->message, HasSubstr("UserEventExpired"));
     narrator->options()->onCloseCallback();
-    ASSERT_TRUE(game().WaitUntil([] { return GameManager::CurrentMode() == GameMode::Default && GameManager::IsReady(); }));
+    ASSERT_TRUE(
+        game().WaitUntil([] { return GameManager::CurrentMode() == GameMode::Default && GameManager::IsReady(); }));
 }
 
 TEST_F(UserEventFlowTest, TheBadgeRisesOncePerEligibleSchedule) {
@@ -196,8 +197,14 @@ TEST_F(UserEventFlowTest, TheBadgeRisesOncePerEligibleSchedule) {
     EXPECT_TRUE(events().ShouldShowRedDot()) << "up again for the next";
 }
 
-TEST_F(UserEventFlowTest, ThePromotionSlotFollowsTheEligibleThenTheUpcomingEvent) {
-    SetSchedules({Schedule(SPRING, -DAY, DAY)});
+TEST_F(UserEventFlowTest, ThePromotionSlotShowsTheEligibleOrUpcomingTemplateOnce) {
+    // Summer is coming as soon as spring ends; autumn only in the last minutes before it starts.
+    std::string autumn = Schedule(AUTUMN, 5 * DAY, 6 * DAY);
+    autumn.insert(1, R"("previewTime": 100, )");
+    SetSchedules({Schedule(SPRING, -DAY, DAY), Schedule(SUMMER, 2 * DAY, 3 * DAY), autumn});
+    files["views/UserEventPromo_Fair.json"] = R"({"name": "FairPromo", "size": [200, 200]})";
+    files["Prefabs.csv"] =
+        ReadWholeFile(ProgramFolder() / "assets/Prefabs.csv").value() + "UserEventPromo_Fair,UserEventPromo_Fair\n";
     Launch();
     const auto slot = [this] {
         Gameboard* board = game().scene().FindComponent<Gameboard>();
@@ -205,16 +212,31 @@ TEST_F(UserEventFlowTest, ThePromotionSlotFollowsTheEligibleThenTheUpcomingEvent
                    ? board->userEventPromoGameboardLocators[0].get()
                    : nullptr;
     };
+    const auto views = [&] { return slot()->prefabContainer->childCount(); };
     ASSERT_TRUE(slot());
-    game().Wait(2);
+    game().Wait(3);
     ASSERT_TRUE(slot()->templateConfig());
     EXPECT_EQ(slot()->templateConfig()->name, "Fair");
     EXPECT_TRUE(slot()->button->node().activeInHierarchy());
+    const Node* shown = slot()->prefabContainer->children().at(0);
+    EXPECT_EQ(views(), 1) << "made once for the same template";
 
     game().Away(DAY + 10);
     game().Wait(2);
-    EXPECT_FALSE(slot()->templateConfig()) << "nothing running or coming";
+    ASSERT_EQ(views(), 1) << "the upcoming one has the same template";
+    EXPECT_EQ(slot()->prefabContainer->children().at(0), shown);
+
+    game().Away(2 * DAY);
+    game().Wait(2);
+    EXPECT_FALSE(slot()->templateConfig()) << "nothing running or to be previewed";
     EXPECT_FALSE(slot()->button->node().activeSelf());
+    EXPECT_EQ(views(), 0);
+
+    game().Away(2 * DAY - 50);
+    game().Wait(2);
+    EXPECT_TRUE(slot()->templateConfig()) << "filled again";
+    EXPECT_TRUE(slot()->button->node().activeSelf());
+    EXPECT_EQ(views(), 1);
 }
 
 // The end of an event is owed from the first entry, and paid in the main game's save at once where no leaderboard
@@ -268,7 +290,8 @@ TEST_F(UserEventFlowTest, ThePlacementPaysItsTierOnceTheAnswersCome) {
     Play(SPRING, 60);
     SilenceTheServer();
     ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
-    EXPECT_EQ(events().lastEventLeaderboardRefreshState, UserEventManager::LastEventLeaderboardRefreshState::Refreshing);
+    EXPECT_EQ(events().lastEventLeaderboardRefreshState,
+              UserEventManager::LastEventLeaderboardRefreshState::Refreshing);
     Answer(BOARD + "5", 12); // not the schedule's, and so not waited for
     game().Wait(2);
     EXPECT_FALSE(events().lastEventResults());
