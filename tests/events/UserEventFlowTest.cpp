@@ -13,6 +13,7 @@
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/LoadingDialog.h"
+#include "ui/narrator/NarratorConfirmDialog.h"
 #include "ui/narrator/NarratorDialog.h"
 
 using namespace testing;
@@ -177,10 +178,22 @@ TEST_F(UserEventFlowTest, TheEventOverDialogLeadsBackToTheMainGame) {
     game().Wait(40);
     auto* narrator = Shown<NarratorDialog>();
     ASSERT_TRUE(narrator);
-    EXPECT_THAT(narrator->options()->message, HasSubstr("UserEventExpired"));
+    EXPECT_THAT(narrator->options()->message, HasSubstr("The festival is over"));
     narrator->options()->onCloseCallback();
     ASSERT_TRUE(
         game().WaitUntil([] { return GameManager::CurrentMode() == GameMode::Default && GameManager::IsReady(); }));
+}
+
+TEST_F(UserEventFlowTest, TheNarratorTellsALockedPlayerTheUnlockLevel) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)});
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 3})");
+    Launch();
+    EXPECT_FALSE(events().IsUnlocked());
+    events().DisplayFeatureLockedDialog();
+    auto* alert = Shown<NarratorConfirmDialog>();
+    ASSERT_TRUE(alert);
+    EXPECT_THAT(alert->options()->messageText, HasSubstr("a new town 3 times"));
+    EXPECT_EQ(alert->narratorConfirmOptions()->narratorOptions->narratorName, "orla");
 }
 
 TEST_F(UserEventFlowTest, TheBadgeRisesOncePerEligibleSchedule) {
