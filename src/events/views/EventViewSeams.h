@@ -3,8 +3,10 @@
 // TODO(events): each of these stands in for a call of a neighbouring feature that has not landed yet, and goes
 // once it has.
 
+#include <optional>
 #include <string>
 
+#include "progression/trophies/ITrophyConfig.h"
 #include "rewards/IReward.h"
 
 namespace EventViewSeams {
@@ -19,6 +21,16 @@ inline Rewards GetEligibleEventRewards() {
 }
 inline Rewards GetUpcomingEventRewards() {
     return {};
+}
+inline TrophyConfigs GetEventTrophyConfigs(const std::string&) {
+    return {};
+}
+inline bool IsLeaderboardTiered(const std::string&) {
+    return false;
+}
+/// The player's tier in the model of that leaderboard that the client holds, if it holds one.
+inline std::optional<int> GetHeldPlayerTier(const std::string&) {
+    return std::nullopt;
 }
 
 } // namespace EventViewSeams
