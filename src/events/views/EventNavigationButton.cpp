@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "events/UserEventManager.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/views/EventViewSeams.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
@@ -28,7 +29,7 @@ UserEventManager& Events() {
 
 bool EventNavigationButton::ShouldShowLeaderboardButton() {
     const auto lastExpired = Events().GetLastExpiredScheduleConfig();
-    return lastExpired && EventViewSeams::IsEventScheduleLeaderboardTiered(lastExpired->name);
+    return lastExpired && ProgressionLeaderboardManager::instance().IsEventScheduleLeaderboardTiered(lastExpired->name);
 }
 
 bool EventNavigationButton::IsOffered() const {

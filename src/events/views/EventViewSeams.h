@@ -6,14 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/scene/Template.h"
 #include "progression/trophies/ITrophyConfig.h"
 #include "rewards/IReward.h"
 
 namespace EventViewSeams {
 
-inline bool IsEventScheduleLeaderboardTiered(const std::string&) {
-    return false;
-}
 inline void DisplayTieredLeaderboardDialog(bool) {}
 inline void DisplayLeaderboardDialog(const std::string&) {}
 inline Rewards GetEligibleEventRewards() {
@@ -25,12 +24,23 @@ inline Rewards GetUpcomingEventRewards() {
 inline TrophyConfigs GetEventTrophyConfigs(const std::string&) {
     return {};
 }
-inline bool IsLeaderboardTiered(const std::string&) {
-    return false;
-}
 /// The player's tier in the model of that leaderboard that the client holds, if it holds one.
 inline std::optional<int> GetHeldPlayerTier(const std::string&) {
     return std::nullopt;
+}
+
+/// Plays the rank-up from one tier to the other in `container`; false when it cannot be made. Until the animation
+/// lands its three moments follow each other at once.
+inline bool StartLeaderboardTierRankup(const Template& prefab, Node& container, int previousTier, int currentTier,
+                                       Action onStart, Action onSwap, Action onEnd) {
+    if (!prefab.Instantiate(&container))
+        return false;
+    (void)previousTier;
+    (void)currentTier;
+    onStart();
+    onSwap();
+    onEnd();
+    return true;
 }
 
 } // namespace EventViewSeams

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "events/UserEventManager.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/views/EventViewSeams.h"
 #include "events/views/UserEventViews.h"
 #include "framework/util/StringUtil.h"
@@ -131,7 +132,7 @@ void UserEventCompleteDialog::OnClosed() {
         if (schedule) {
             const std::string leaderboard = schedule->GetProgressionLeaderboardName(true);
             StatisticManager& statistics = StatisticManager::instance();
-            if (EventViewSeams::IsLeaderboardTiered(leaderboard))
+            if (ProgressionLeaderboardManager::instance().IsEventScheduleLeaderboardTiered(schedule->name))
                 if (const auto tier = EventViewSeams::GetHeldPlayerTier(leaderboard))
                     statistics.UpdatePlayerTierStatistics(*tier);
             statistics.UpdatePlayerLeaderboardStatistics(leaderboard, m_options->leaderboardPosition);
