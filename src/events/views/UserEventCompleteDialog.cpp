@@ -20,9 +20,9 @@
 
 DESCRIBE(UserEventCompleteDialog, BaseDialog, banner, leaderboardTierPlaques, leaderboardPlaqueContainer,
          leaderboardPlaque, leaderboardPositionText, leaderboardTitleText, convertedResourcePanel, eventResourceIcon,
-         eventResourceAmountText, convertedResourceIcon, convertedResourceAmountText,
-         convertedResourceUpsellAmountText, trophyTierCellLayout, leaderboardRewardContainer, leaderboardRewardIcon,
-         leaderboardRewardText, conversionUpsellContainer, conversionUpsellSlider, conversionUpsellAcceptButtonText,
+         eventResourceAmountText, convertedResourceIcon, convertedResourceAmountText, convertedResourceUpsellAmountText,
+         trophyTierCellLayout, leaderboardRewardContainer, leaderboardRewardIcon, leaderboardRewardText,
+         conversionUpsellContainer, conversionUpsellSlider, conversionUpsellAcceptButtonText,
          conversionUpsellAcceptButtonIcon, conversionUpsellButton, conversionUpsellTitleText);
 
 namespace {
@@ -77,8 +77,9 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
     }
 
     LocalizationManager& texts = LocalizationManager::instance();
-    for (Node* section : {leaderboardPlaqueContainer.get(), leaderboardTitleText ? &leaderboardTitleText->node() : nullptr,
-                          convertedResourcePanel.get(), leaderboardRewardContainer.get()})
+    for (Node* section :
+         {leaderboardPlaqueContainer.get(), leaderboardTitleText ? &leaderboardTitleText->node() : nullptr,
+          convertedResourcePanel.get(), leaderboardRewardContainer.get()})
         if (section)
             section->SetActive(false);
     SetText(leaderboardRewardText, texts.GetText("InfoMessage_UserEventCompleteDialog_NoLeaderboardReward"));

@@ -18,8 +18,8 @@ std::string TierName(int tier) {
 } // namespace
 
 StringMap<std::string> UserEventCompletedTierUpdateDialog::Replacements(const Options& options) {
-    const float percent = options.size == 0 ? 0.0f
-                                            : static_cast<float>(options.rank) / static_cast<float>(options.size) * 100;
+    const float percent =
+        options.size == 0 ? 0.0f : static_cast<float>(options.rank) / static_cast<float>(options.size) * 100;
     return {{"previous", TierName(options.previousTier)},
             {"current", TierName(options.currentTier)},
             {"rank", std::to_string(options.rank)},
@@ -28,7 +28,7 @@ StringMap<std::string> UserEventCompletedTierUpdateDialog::Replacements(const Op
 }
 
 std::string UserEventCompletedTierUpdateDialog::GetCurrentRankMessageKey(const Options& options) {
-    const char* change = options.currentTier == options.previousTier ? "_CurrentRank"
+    const char* change = options.currentTier == options.previousTier  ? "_CurrentRank"
                          : options.currentTier < options.previousTier ? "_CurrentRankDown"
                                                                       : "_CurrentRankUp";
     return "ConfirmMessage_UserEventCompletedTierUpdateDialog" + std::string(change);
@@ -60,9 +60,9 @@ void UserEventCompletedTierUpdateDialog::OnRankupStart() {
     SetActive(acceptButton, false, true);
     SetActive(messageText ? &messageText->node() : nullptr, false, true);
     SetTitleText(TierName(dialogOptions->previousTier));
-    SetText(messageText, LocalizationManager::instance().GetText(
-                             "ConfirmMessage_UserEventCompletedTierUpdateDialog_PreviousRank",
-                             Replacements(*dialogOptions)));
+    SetText(messageText,
+            LocalizationManager::instance().GetText("ConfirmMessage_UserEventCompletedTierUpdateDialog_PreviousRank",
+                                                    Replacements(*dialogOptions)));
 }
 
 void UserEventCompletedTierUpdateDialog::OnRankupSwap() {

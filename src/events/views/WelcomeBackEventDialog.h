@@ -5,6 +5,7 @@
 
 class ProgressBarBehaviour;
 class TrophyTierCell;
+struct TrophyTierCellData;
 
 /// The welcome back in an event's town: the earnings of the absence, the event's time left, the player's place on
 /// its leaderboard and the next milestone.
@@ -26,6 +27,9 @@ public:
     Ref<TrophyTierCell> nextEventMilestoneCell;
 
     std::shared_ptr<UserEventScheduleConfig> eventScheduleConfig;
+
+    /// The tier after the achieved one of the first milestone whose conditions pass; null without one.
+    static std::shared_ptr<TrophyTierCellData> GetNextMilestoneCell();
 
 protected:
     void OnUpdate() override;
