@@ -43,4 +43,7 @@ inline bool StartLeaderboardTierRankup(const Template& prefab, Node& container, 
     return true;
 }
 
+/// Stacks the crafting dialog over the current one, opened from `origin`.
+inline void DisplayCraftingDialog(const std::string&) {}
+
 } // namespace EventViewSeams
