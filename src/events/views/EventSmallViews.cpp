@@ -8,8 +8,8 @@
 #include "ui/core/ViewManager.h"
 
 DESCRIBE(EventGameboardTopPanel, GameboardTopPanel, craftingButton, OnCraftingButtonClick);
-DESCRIBE(EventPassShopBehaviour, BaseBehaviour, expandAnimationName, contractAnimationName, eventPassAnimator,
-         contract, ToggleAnimation, Expand, Contract);
+DESCRIBE(EventPassShopBehaviour, BaseBehaviour, expandAnimationName, contractAnimationName, eventPassAnimator, contract,
+         ToggleAnimation, Expand, Contract);
 DESCRIBE(EventResourceComponentEnabler, BaseBehaviour, eventObjectTransform, defaultObjectTransform);
 DESCRIBE(EventPassCategoryCell, ShopCategoryCell);
 
