@@ -10,7 +10,6 @@
 #include "events/views/EventViewSeams.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
-#include "events/views/UserEventViews.h"
 #include "framework/game/GameManager.h"
 #include "framework/util/TimeHelper.h"
 #include "state/user/UserManager.h"
@@ -43,7 +42,8 @@ BaseNavigationButton::Highlight EventNavigationButton::TryHighlight() {
         !events.config())
         return Highlight::NotMine;
     const int cooldown = events.config()->navigationButtonHighlightCooldownPeriod;
-    const int lastSeen = UserManager::instance().GetTimer(UserEventViews::HIGHLIGHT_LAST_SEEN_TIMER, GameMode::Default);
+    const int lastSeen =
+        UserManager::instance().GetTimer(UserEventManager::NAVIGATION_BUTTON_HIGHLIGHT_LAST_SEEN, GameMode::Default);
     if (cooldown <= 0 || TimeHelper::GetTimeElapsedSinceEvent(lastSeen) < cooldown)
         return Highlight::NotMine;
     displayType = DisplayType::NewEvent;

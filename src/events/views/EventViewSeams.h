@@ -3,31 +3,17 @@
 // TODO(events): each of these stands in for a call of a neighbouring feature that has not landed yet, and goes
 // once it has.
 
-#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Template.h"
-#include "progression/trophies/ITrophyConfig.h"
-#include "rewards/IReward.h"
+#include "events/UserEventScheduleConfig.h"
 
 namespace EventViewSeams {
 
+// The leaderboard dialogs are declared but not yet built.
 inline void DisplayTieredLeaderboardDialog(bool) {}
-inline void DisplayLeaderboardDialog(const std::string&) {}
-inline Rewards GetEligibleEventRewards() {
-    return {};
-}
-inline Rewards GetUpcomingEventRewards() {
-    return {};
-}
-inline TrophyConfigs GetEventTrophyConfigs(const std::string&) {
-    return {};
-}
-/// The player's tier in the model of that leaderboard that the client holds, if it holds one.
-inline std::optional<int> GetHeldPlayerTier(const std::string&) {
-    return std::nullopt;
-}
+inline void DisplayLeaderboardDialog(const std::shared_ptr<UserEventScheduleConfig>&) {}
 
 /// Plays the rank-up from one tier to the other in `container`; false when it cannot be made. Until the animation
 /// lands its three moments follow each other at once.

@@ -8,11 +8,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "events/UserEventManager.h"
+#include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
-#include "events/views/EventViewSeams.h"
 #include "events/views/UserEventViews.h"
 #include "framework/util/StringUtil.h"
 #include "progression/statistics/StatisticManager.h"
+#include "progression/trophies/DefaultTrophyConfig.h"
 #include "rewards/InboxReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
@@ -35,7 +36,8 @@ std::string PlacementText(int position) {
 }
 
 /// From the highest tier down, in the event's own mode.
-std::vector<std::shared_ptr<TrophyTierCellData>> TierCellsDownwards(const TrophyConfigs& trophies) {
+std::vector<std::shared_ptr<TrophyTierCellData>>
+TierCellsDownwards(const std::vector<std::shared_ptr<UserEventTrophyConfig>>& trophies) {
     std::vector<std::shared_ptr<TrophyTierCellData>> cells;
     for (const auto& trophy : trophies) {
         if (!trophy)
@@ -71,9 +73,9 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
         SetTitleText(eventTemplateConfig->LocalizeName());
         if (banner)
             banner->sprite = eventTemplateConfig->GetBanner();
-        const TrophyConfigs trophies = EventViewSeams::GetEventTrophyConfigs(eventTemplateConfig->name);
-        if (!trophies.empty() && trophyTierCellLayout)
-            trophyTierCellLayout->PopulateCells(TierCellsDownwards(trophies), false);
+        const auto trophies = events.GetEventTrophyConfigs(eventTemplateConfig->name);
+        if (trophies && !trophies->empty() && trophyTierCellLayout)
+            trophyTierCellLayout->PopulateCells(TierCellsDownwards(*trophies), false);
     }
 
     LocalizationManager& texts = LocalizationManager::instance();
@@ -133,9 +135,11 @@ void UserEventCompleteDialog::OnClosed() {
         if (schedule) {
             const std::string leaderboard = schedule->GetProgressionLeaderboardName(true);
             StatisticManager& statistics = StatisticManager::instance();
-            if (ProgressionLeaderboardManager::instance().IsEventScheduleLeaderboardTiered(schedule->name))
-                if (const auto tier = EventViewSeams::GetHeldPlayerTier(leaderboard))
-                    statistics.UpdatePlayerTierStatistics(*tier);
+            const auto& models = LeaderboardManager::instance().leaderboardModelsByName();
+            const auto model = models.find(leaderboard);
+            if (ProgressionLeaderboardManager::instance().IsEventScheduleLeaderboardTiered(schedule->name) &&
+                model != models.end() && model->second)
+                statistics.UpdatePlayerTierStatistics(model->second->GetPlayerLeaderboardTier());
             statistics.UpdatePlayerLeaderboardStatistics(leaderboard, m_options->leaderboardPosition);
         }
     }

@@ -5,13 +5,16 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "events/UserEventManager.h"
+#include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/leaderboards/views/BaseLeaderboardEntryCell.h"
 #include "events/views/EventViewSeams.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/UserEventViews.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/TrophyTierCell.h"
 #include "services/analytics/AnalyticsHelper.h"
+#include "services/backend/PlayFabManager.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
 DESCRIBE(WelcomeBackEventDialog, WelcomeBackDialog, eventTimeRemainaingText, milestoneCellTitleText,
@@ -44,12 +47,16 @@ void WelcomeBackEventDialog::Populate(std::shared_ptr<Options> options) {
         return Log::Warning("Options are null.");
     eventScheduleConfig = UserEventManager::instance().GetEligibleScheduleConfig();
 
-    // The player's place on the leaderboard of this mode.
-    if (currentLeaderboardRankCell)
-        if (Node* position = currentLeaderboardRankCell->FindDescendant("Position")) {
-            const int place = ProgressionLeaderboardManager::instance().GetCurrentPosition();
-            SetText(position->GetComponent<Label>(), place > 0 ? "#" + std::to_string(place) : "-");
-        }
+    // The player's row on the leaderboard of this mode, as the client last heard it.
+    if (currentLeaderboardRankCell) {
+        const std::string leaderboard = ProgressionLeaderboardManager::instance().GetLeaderboardName();
+        const auto& models = LeaderboardManager::instance().leaderboardModelsByName();
+        const auto model = models.find(leaderboard);
+        auto row = std::make_shared<LeaderboardEntryCellOptions>();
+        row->leaderboardEntry = model != models.end() && model->second ? model->second->currentUserEntry : nullptr;
+        row->playFabIdOverride = PlayFabManager::instance().playFabId();
+        currentLeaderboardRankCell->Populate(row);
+    }
 
     const auto milestone = GetNextMilestoneCell();
     const bool allComplete = milestone && milestone->allTiersComplete;
@@ -91,7 +98,7 @@ void WelcomeBackEventDialog::OnContinueButtonClick() {
 
 void WelcomeBackEventDialog::OnLeaderboardCellClick() {
     if (eventScheduleConfig)
-        EventViewSeams::DisplayLeaderboardDialog(eventScheduleConfig->name);
+        EventViewSeams::DisplayLeaderboardDialog(eventScheduleConfig);
 }
 
 void WelcomeBackEventDialog::OnMilestoneCellClick() {

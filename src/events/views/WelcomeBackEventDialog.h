@@ -3,6 +3,7 @@
 #include "events/UserEventScheduleConfig.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 
+class BaseLeaderboardEntryCell;
 class ProgressBarBehaviour;
 class TrophyTierCell;
 struct TrophyTierCellData;
@@ -23,7 +24,7 @@ public:
     Ref<Label> eventTimeRemainaingText;
     Ref<Label> milestoneCellTitleText;
     Ref<ProgressBarBehaviour> eventTimeRemainingProgressBar;
-    Ref<Node> currentLeaderboardRankCell;
+    Ref<BaseLeaderboardEntryCell> currentLeaderboardRankCell;
     Ref<TrophyTierCell> nextEventMilestoneCell;
 
     std::shared_ptr<UserEventScheduleConfig> eventScheduleConfig;
