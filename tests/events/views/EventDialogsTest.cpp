@@ -1,10 +1,13 @@
+#include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "events/views/EventSmallViews.h"
 #include "events/views/EventViewsFixture.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/WelcomeBackEventDialog.h"
+#include "gameboard/hud/TopHUDPanel.h"
 #include "rewards/ResourceReward.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/progress/ProgressBarBehaviour.h"
@@ -130,6 +133,50 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
         ViewManager::instance().CloseAllDialogs();
         game().Step();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EventViewsTest, AnEventsBoardHasItsOwnTopPanelAndTheModeChoosesTheViewPart) {
+    files["views/ModeParts.json"] = R"({"EventResourceComponentEnabler": {"eventObjectTransform": "#Fair",
+        "defaultObjectTransform": "#Town"}, "children": [{"name": "Fair"}, {"name": "Town"}]})";
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    const auto parts = [this] {
+        Node* view = Template::Find("ModeParts").Instantiate(&ViewManager::instance().canvasPanel()->node());
+        game().Step();
+        return std::pair(view->FindChild("Fair")->activeSelf(), view->FindChild("Town")->activeSelf());
+    };
+    const auto topPanel = [] {
+        TopHUDPanel* hud = ViewManager::instance().GetTopHud();
+        return hud && hud->topPanelInstance && hud->topPanelInstance->As<EventGameboardTopPanel>();
+    };
+    EXPECT_EQ(parts(), std::pair(false, true));
+    EXPECT_FALSE(topPanel());
+
+    Enter(FAIR);
+    EXPECT_EQ(parts(), std::pair(true, false));
+    EXPECT_TRUE(topPanel());
+}
+
+TEST_F(EventViewsTest, ThePassPanelOpensAndClosesInTurn) {
+    files["views/PassPanel.json"] = R"({"Animator": {"controller": {"states": {"Still": {},
+        "EventPassAnimationExpand": {}, "EventPassAnimationContract": {}}}},
+        "EventPassShopBehaviour": {"eventPassAnimator": "#"}})";
+    Launch();
+    auto* panel =
+        Template::Find("PassPanel").Instantiate<EventPassShopBehaviour>(&ViewManager::instance().canvasPanel()->node());
+    ASSERT_TRUE(panel);
+    const Animator& animator = *panel->eventPassAnimator;
+    EXPECT_TRUE(panel->contract);
+    panel->ToggleAnimation();
+    EXPECT_FALSE(panel->contract);
+    EXPECT_TRUE(animator.IsInState("EventPassAnimationExpand"));
+    panel->ToggleAnimation();
+    EXPECT_TRUE(panel->contract) << "twice returns it to contracted";
+    EXPECT_TRUE(animator.IsInState("EventPassAnimationContract"));
 }
 
 } // namespace

@@ -1,13 +1,20 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
+#include "events/UserEventManager.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/WelcomeBackEventDialog.h"
+#include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
+#include "state/models/PrestigeModel.h"
+#include "state/models/UserModel.h"
+#include "state/user/UserManager.h"
 #include "ui/doobers/DooberConfig.h"
+#include "ui/links/DeepLinkHelper.h"
 
 namespace {
 
@@ -63,5 +70,68 @@ const GalleryEntry WELCOME_BACK("WelcomeBackEventDialog", [](Playtest& game) {
         dialog->Populate(options);
     game.Wait(1);
 });
+
+} // namespace
+
+namespace {
+
+/// The main game's town before the gallery moved the player on to where the festivals open.
+int s_prestigeLevel = 0;
+
+/// Inside the next festival, its clock a day past its start.
+void EnterNextEvent(Playtest& game) {
+    UserEventManager& events = UserEventManager::instance();
+    PrestigeModel& prestige = *UserManager::instance().GetUser()->prestigeModel;
+    s_prestigeLevel = prestige.prestigeLevel;
+    prestige.prestigeLevel = std::max(prestige.prestigeLevel, events.GetUnlockLevel());
+    auto schedule = events.GetEligibleScheduleConfig();
+    if (!schedule)
+        schedule = events.GetNextEventScheduledToStart();
+    if (!schedule)
+        throw PlaytestError("no festival is running or coming");
+    if (!events.IsEventEligible(schedule))
+        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + 86'400);
+    GameManager& manager = GameManager::instance();
+    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToUserEvent(schedule->name));
+    if (!game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); }) ||
+        GameManager::CurrentMode() != GameMode::UserEvent)
+        throw PlaytestError("the festival could not be entered");
+    ViewManager::instance().CloseAllDialogs();
+    game.Wait(1);
+}
+
+void LeaveEvent(Playtest& game) {
+    ViewManager::instance().CloseAllDialogs();
+    GameManager& manager = GameManager::instance();
+    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToDefault());
+    game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); });
+    TimeManager::instance().SetServerTime(static_cast<int>(game.clock().UnixTime()));
+    UserManager::instance().GetUser()->prestigeModel->prestigeLevel = s_prestigeLevel;
+    ViewManager::instance().CloseAllDialogs();
+    game.Wait(0.5);
+}
+
+const GalleryEntry EVENT_BOARD("EventGameboardTopPanel", [](Playtest& game) { EnterNextEvent(game); }, LeaveEvent);
+
+const GalleryEntry EVENT_MILESTONES(
+    "UserEventMilestonesDialog_InEvent",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        DialogHelper::DisplayUserEventMilestonesDialog();
+        game.Wait(1);
+    },
+    LeaveEvent);
+
+const GalleryEntry EVENT_PASS_SHOP(
+    "EventPassCategoryCell",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        DeepLinkHelper::LoadShopScreen("EventPass");
+        game.Wait(1.5);
+    },
+    [](Playtest& game) {
+        ViewManager::instance().UnloadActiveScreen();
+        LeaveEvent(game);
+    });
 
 } // namespace
