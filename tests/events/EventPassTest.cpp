@@ -8,6 +8,7 @@
 #include "production/boosts/AbilityManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "shop/config/ShopItemKinds.h"
+#include "state/prerequisites/IPrerequisite.h"
 #include "state/user/UserManager.h"
 
 using testing::ElementsAre;
@@ -167,6 +168,12 @@ TEST_F(EventPassTest, AGolemAutomatesABuildingForItsTimeAndThenUndoesWhatItWasGi
     EXPECT_EQ(Amount(), 100) << "its price was given and then paid";
     EXPECT_THAT(heard, ElementsAre("Farm"));
 
+    // A condition on the building's automation counts the golem's as well as its own.
+    investments().GetInvestment("Farm")->automated = false;
+    const auto automated = JsonUtil::DeserializeObject<IPrerequisite>(
+        R"({"$type": "InvestmentAutomationPrerequisite", "name": "Farm", "automated": true})");
+    EXPECT_TRUE(automated->Check());
+
     ASSERT_TRUE(investments().PurchaseInvestment("Farm", 2));
     investments().GetInvestment("Farm")->storage = 500;
     At(3599);
@@ -179,6 +186,7 @@ TEST_F(EventPassTest, AGolemAutomatesABuildingForItsTimeAndThenUndoesWhatItWasGi
 
     EXPECT_FALSE(pass().HasAutomationPerk("Farm"));
     EXPECT_FALSE(investments().IsAutomationUnlocked("Farm"));
+    EXPECT_FALSE(automated->Check());
     EXPECT_EQ(investments().GetInvestment("Farm")->level, 3) << "the levels bought while it worked are undone";
     EXPECT_EQ(investments().GetInvestment("Farm")->storage, 500) << "what it made stays";
     EXPECT_EQ(Worker("Ann"), 1);
