@@ -6,6 +6,7 @@
 
 #include "content/bundles/AssetBundleManager.h"
 #include "content/text/LocalizationManager.h"
+#include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
@@ -89,13 +90,15 @@ Routine FetchSoftWallRewards(std::optional<Rewards>& tierRewards) {
         co_return;
     }
     DialogHelper::DisplayLoadingDialog(true);
-    leaderboard.GetLeaderboardPosition(0);
+    leaderboard.GetLeaderboardPosition(LeaderboardManager::instance().GetAfterUpdateWaitPeriod());
     int waited = 0;
     while (leaderboard.isWaitingForLatestPosition() && waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
         co_await Seconds(1);
         ++waited;
     }
-    if (!leaderboard.isWaitingForLatestPosition() && waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
+    // A request that failed is given up on as one that took too long: the exit is tried again at the next start.
+    if (!leaderboard.isWaitingForLatestPosition() && !leaderboard.latestPositionRequestFailed() &&
+        waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
         const auto tier =
             ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(config->tiers, leaderboard.GetCurrentTier());
         tierRewards = tier ? tier->rewards : Rewards();
