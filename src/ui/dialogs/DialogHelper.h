@@ -26,6 +26,7 @@ class WorkerUpgradeDialog;
 struct InvestmentConfig;
 struct UserEventCompleteDialogOptions;
 struct UserEventCompletedTierUpdateDialogOptions;
+struct UserEventScheduleConfig;
 
 /// The door through which dialogs are opened. Each operation stacks one, populates it and answers it; or null, with
 /// the options untouched, when an argument is missing or nothing could be stacked. With `hideCurrentDialog` the dialog
@@ -124,6 +125,9 @@ ExpeditionDialog* DisplayExpeditionDialog(bool hideCurrentDialog);
 /// What a perfect course pays, and the streak, explained.
 DailyRewardMilestoneInfoDialog* DisplayMilestoneInfoDialog(bool hideCurrentDialog = false);
 DailyRewardStreakInfoDialog* DisplayStreakInfoDialog(bool hideCurrentDialog = false);
+/// The leaderboard of the main game, or of that live event: in tiers when the event's leaderboard has them. Hides the
+/// dialog on top.
+void DisplayLeaderboardDialog(std::shared_ptr<UserEventScheduleConfig> eventScheduleConfig);
 
 // live events
 
