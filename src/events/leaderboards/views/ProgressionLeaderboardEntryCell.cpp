@@ -41,8 +41,8 @@ void ProgressionLeaderboardEntryCell::OnPellSignInfoButtonClicked() {
         std::string(inEvent ? leaderboardPellSignTutorialNameEvent : leaderboardPellSignTutorialName));
 }
 
-ProgressionLeaderboardEntryCell* ProgressionLeaderboardEntryCellLayout::AddCell(
-    std::shared_ptr<LeaderboardEntryCellOptions> cellData) {
+ProgressionLeaderboardEntryCell*
+ProgressionLeaderboardEntryCellLayout::AddCell(std::shared_ptr<LeaderboardEntryCellOptions> cellData) {
     ProgressionLeaderboardEntryCell* cell = BaseLeaderboardEntryCellLayout::AddCell(std::move(cellData));
     if (cell && cell->scoreIcon) {
         if (disableLeaderboardTokenIcon)
