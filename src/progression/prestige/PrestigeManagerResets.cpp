@@ -81,7 +81,8 @@ Routine Announce(std::string key) {
         co_await Seconds(1);
 }
 
-/// Asks where the player stands on the soft wall's leaderboard; `tierRewards` stays unset when no answer comes.
+/// Asks where the player stands on the soft wall's leaderboard; `tierRewards` stays unset when no answer comes in
+/// time. A request that fails is made again meanwhile.
 Routine FetchSoftWallRewards(std::optional<Rewards>& tierRewards) {
     ProgressionLeaderboardManager& leaderboard = ProgressionLeaderboardManager::instance();
     const auto& config = leaderboard.config();
@@ -91,17 +92,17 @@ Routine FetchSoftWallRewards(std::optional<Rewards>& tierRewards) {
     }
     DialogHelper::DisplayLoadingDialog(true);
     leaderboard.GetLeaderboardPosition(LeaderboardManager::instance().GetAfterUpdateWaitPeriod());
-    int waited = 0;
-    while (leaderboard.isWaitingForLatestPosition() && waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
+    for (int waited = 0; waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT; ++waited) {
+        if (!leaderboard.isWaitingForLatestPosition()) {
+            if (!leaderboard.latestPositionRequestFailed()) {
+                const auto tier = ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(
+                    config->tiers, leaderboard.GetCurrentTier());
+                tierRewards = tier ? tier->rewards : Rewards();
+                break;
+            }
+            leaderboard.GetLeaderboardPosition(0);
+        }
         co_await Seconds(1);
-        ++waited;
-    }
-    // A request that failed is given up on as one that took too long: the exit is tried again at the next start.
-    if (!leaderboard.isWaitingForLatestPosition() && !leaderboard.latestPositionRequestFailed() &&
-        waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
-        const auto tier =
-            ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(config->tiers, leaderboard.GetCurrentTier());
-        tierRewards = tier ? tier->rewards : Rewards();
     }
     ViewManager::instance().CloseAllDialogs();
 }

@@ -144,3 +144,44 @@ TEST_F(ProgressionLeaderboardTest, APositionRequestThatFailsOrCannotBeMadeEndsTh
         log.TakeErrors();
     }
 }
+
+TEST_F(ProgressionLeaderboardTest, LeavingTheSoftWallGrantsThePlacesRewardsOnceAlsoAfterAFailedRequest) {
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "a request fails" : "every request is answered");
+        SetLevels({std::string(OWN_NAME) + R"(, "isSoftWall": true, "questDifficultyProgression": [1])"});
+        Start();
+        // Two places behind: the second tier.
+        AddRival("wallcrowns", 10 + failing);
+        Give("LeaderboardToken", 3);
+        ASSERT_TRUE(WaitForStoredScore("wallcrowns", Packed(3)));
+        const double premium = Amount("Premium");
+
+        SetLevels({std::string(OWN_NAME) + R"(, "questDifficultyProgression": [1])", ""});
+        // The player quits once at the announcement, which comes before anything is granted.
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch([&] {
+                if (failing && launch == 0)
+                    backend().Fail("GetLeaderboardAroundPlayer", BackendErrorCode::ServiceUnavailable, 3);
+            });
+            ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "ConfirmDialog"; }, 25));
+            EXPECT_EQ(Amount("Premium"), premium);
+            EXPECT_TRUE(prestige().IsSoftWallActive());
+            EXPECT_EQ(SessionManager::instance().alertKey(), "");
+            // Three failed attempts of one request, then one that is answered.
+            if (launch == 0)
+                EXPECT_EQ(backend().GetRequestCount("GetLeaderboardAroundPlayer") >= 4, failing);
+        }
+        game().Wait(0.5);
+        game().Tap("AcceptButton");
+        AwaitRestart();
+        EXPECT_EQ(Amount("Premium"), premium + 10);
+        EXPECT_EQ(Amount("LeaderboardToken"), 0);
+        EXPECT_FALSE(prestige().IsSoftWallActive());
+
+        Relaunch();
+        game().Wait(3);
+        EXPECT_EQ(Amount("Premium"), premium + 10);
+        log.TakeWarnings();
+        log.TakeErrors();
+    }
+}
