@@ -1,10 +1,14 @@
 // The progression leaderboard against the embedded backend: the score handed on, the position read back, and the
 // soft wall's exit that grants the place's rewards.
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "progression/ProgressionTest.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/session/SessionManager.h"
+#include "ui/core/ViewManager.h"
 
 using namespace testing;
 
@@ -27,7 +31,7 @@ protected:
     }
 
     /// A count of 0 asks for no position.
-    void SetLeaderboard(const std::string& members = {}, int aroundPlayerResultsCount = 5) {
+    void SetLeaderboard(const std::string& members = {}, int aroundPlayerResultsCount = 5, bool hasTierRewards = true) {
         const auto tier = [](int from, const std::string& to, int premium) {
             return fmt::format(R"({{"minPosition": {}{}, "rewards": [{{"$type": "ResourceReward",
                                    "resourceName": "Premium", "amount": {}}}]}})",
@@ -35,9 +39,9 @@ protected:
         };
         SetConfig("ProgressionLeaderboardConfig",
                   fmt::format(R"({{"leaderboardName": "crowns", "scoreType": "SoftWallProgressionLeaderboardScore",
-                                  "aroundPlayerResultsCount": {}, "hasTierRewards": true, "tiers": [{}, {}, {}]{}{}}})",
-                              aroundPlayerResultsCount, tier(1, "1", 100), tier(2, "10", 10), tier(11, "", 1),
-                              members.empty() ? "" : ", ", members));
+                                  "aroundPlayerResultsCount": {}, "hasTierRewards": {}, "tiers": [{}, {}, {}]{}{}}})",
+                              aroundPlayerResultsCount, hasTierRewards, tier(1, "1", 100), tier(2, "10", 10),
+                              tier(11, "", 1), members.empty() ? "" : ", ", members));
     }
 
     static ProgressionLeaderboardManager& leaderboard() { return ProgressionLeaderboardManager::instance(); }
@@ -184,4 +188,53 @@ TEST_F(ProgressionLeaderboardTest, LeavingTheSoftWallGrantsThePlacesRewardsOnceA
         log.TakeWarnings();
         log.TakeErrors();
     }
+}
+
+TEST_F(ProgressionLeaderboardTest, TheDialogShowsThePlaceTheTierItEarnsAndEveryTier) {
+    Start();
+    ViewManager::instance().CloseAllDialogs();
+    const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    ASSERT_TRUE(dialog);
+    game().Wait(1);
+    EXPECT_EQ(dialog->positionText->plainText(), "Your place: N/A");
+    EXPECT_EQ(dialog->positionIcon->sprite, dialog->defaultPositionSprite);
+    EXPECT_FALSE(dialog->currentTierCell->node().activeSelf());
+    EXPECT_FALSE(dialog->timerPanel->activeSelf());
+    ASSERT_TRUE(dialog->tierCellLayout);
+    std::vector<std::string> labels;
+    for (const auto* cell : dialog->tierCellLayout->GetCells())
+        labels.push_back(cell->label->plainText());
+    EXPECT_THAT(labels, ElementsAre("#1", "#2 - #10", "#11+"));
+    ViewManager::instance().CloseAllDialogs();
+
+    AddRival("wallcrowns", 10);
+    Give("LeaderboardToken", 3);
+    ASSERT_TRUE(game().WaitUntil([] { return leaderboard().GetCurrentPosition() == 2; }, 30));
+    dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    game().Wait(1);
+    EXPECT_EQ(dialog->positionText->plainText(), "Your place: 2");
+    ASSERT_GE(dialog->positionSprites.size(), 2u);
+    EXPECT_EQ(dialog->positionIcon->sprite, dialog->positionSprites[1]);
+    ASSERT_TRUE(dialog->currentTierCell->node().activeSelf());
+    // A tier whose first reward is not a parcel of the inbox shows its places and nothing else.
+    EXPECT_EQ(dialog->currentTierCell->label->plainText(), "#2 - #10");
+    EXPECT_EQ(dialog->currentTierCell->data->tierIndex, 1);
+}
+
+TEST_F(ProgressionLeaderboardTest, WithoutTierRewardsTheDialogShowsNoTiers) {
+    SetLeaderboard({}, 5, false);
+    Start();
+    ViewManager::instance().CloseAllDialogs();
+    const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    ASSERT_TRUE(dialog);
+    game().Wait(1);
+    EXPECT_FALSE(dialog->currentTierCell->node().activeSelf());
+    EXPECT_FALSE(dialog->tierCellLayout->node().activeSelf());
+}
+
+TEST(ProgressionLeaderboardTierCellTest, ARangeIsLabelledByItsEnds) {
+    EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(1, 1), "#1");
+    EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(2, 10), "#2 - #10");
+    EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(11, INT_MAX), "#11+");
+    EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(1001, 25000), "#1,001 - #25,000");
 }
