@@ -15,9 +15,6 @@ DESCRIBE_MANAGER(UserEventManager);
 
 namespace {
 
-const std::string HAS_SEEN_EVENT_INTERSTITIAL_FLAG = "HasSeenEventInterstitial_";
-const std::string HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG = "HasUnclaimedUserEventRewards_";
-
 std::string NameOf(const UserEventManager::Schedule& schedule) {
     return schedule ? schedule->name : "";
 }
@@ -29,6 +26,7 @@ std::string TemplateNameOf(const UserEventManager::Schedule& schedule) {
 } // namespace
 
 void UserEventManager::OnCreate() {
+    JoinLeaderboardEvents();
     s_recordFiller = this;
     GameModeRecord& record = GameModeRecord::current();
     record.ClearEvents();
@@ -47,6 +45,7 @@ void UserEventManager::OnCreate() {
 }
 
 void UserEventManager::OnDestroy() {
+    LeaveLeaderboardEvents();
     if (s_recordFiller != this)
         return;
     s_recordFiller = nullptr;
@@ -82,6 +81,9 @@ Routine UserEventManager::Initialize() {
         co_return;
     if (std::exchange(m_loadEventUserModelsOnNextInit, false))
         LoadEventUserModels();
+    // The next board registers its own.
+    m_userEventPromoGameboardLocators.clear();
+    m_refreshRedDotStateOnNextUpdate = true;
     m_initialized = true;
     co_await NextFrame();
 }
@@ -215,8 +217,9 @@ bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {
     m_activatedSchedule = schedule;
     m_activatedTemplate = GetTemplateOf(schedule);
     FillRecord(m_activatedSchedule, m_activatedTemplate);
-    // TODO(events): SetHasNotSeenEndOfEventDialog(scheduleName, true) when the template has a LeaderboardConfig and a
-    // ProgressionLeaderboardConfig with hasTierRewards.
+    // Still the main game's save: the tier rewards of the event's leaderboard are owed from here on.
+    if (HasLeaderboardTierRewards(m_activatedTemplate))
+        SetHasNotSeenEndOfEventDialog(scheduleName, true);
     return true;
 }
 
@@ -235,19 +238,19 @@ std::string UserEventManager::GetActivatedTemplateName() const {
 }
 
 bool UserEventManager::HasSeenNewEventDialog(const std::string& scheduleName) const {
-    return UserManager::instance().GetFlag(HAS_SEEN_EVENT_INTERSTITIAL_FLAG + scheduleName);
+    return UserManager::instance().GetFlag(std::string(HAS_SEEN_EVENT_INTERSTITIAL_FLAG) + scheduleName);
 }
 
 void UserEventManager::SetHasSeenNewEventDialog(const std::string& scheduleName, bool value) {
-    UserManager::instance().SetFlag(HAS_SEEN_EVENT_INTERSTITIAL_FLAG + scheduleName, value);
+    UserManager::instance().SetFlag(std::string(HAS_SEEN_EVENT_INTERSTITIAL_FLAG) + scheduleName, value);
 }
 
 bool UserEventManager::HasNotSeenEndOfEventDialog(const std::string& scheduleName) const {
-    return UserManager::instance().GetFlag(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG + scheduleName);
+    return UserManager::instance().GetFlag(std::string(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) + scheduleName);
 }
 
 void UserEventManager::SetHasNotSeenEndOfEventDialog(const std::string& scheduleName, bool value) {
-    UserManager::instance().SetFlag(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG + scheduleName, value);
+    UserManager::instance().SetFlag(std::string(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) + scheduleName, value);
 }
 
 std::string UserEventManager::TryAppendActiveEventTemplateName(const std::string& key) const {

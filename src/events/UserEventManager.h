@@ -1,21 +1,51 @@
 #pragma once
 
+#include <optional>
+
 #include "events/UserEventPromoGameboardLocator.h"
 #include "events/UserEventTemplateConfig.h"
 #include "events/UserEventsConfig.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/managers/BaseManager.h"
+#include "rewards/RewardGrant.h"
 
+class LoadingDialog;
+class UserEventTrophyConfig;
 class UserModel;
 
 /// The live events: which one is on, which is being played, and the save of each. What it answers about the mode,
 /// the activated event and the saves, it also keeps in the `GameModeRecord` for the layers below.
-// TODO(events): the tick with its dialogs and its end-of-event flow, the badge, the promotion on the board, the event
-// trophies and rewards, and DisplayFeatureLockedDialog.
+///
+/// Once a second it ends a running event whose time is up, or, in the main game, fills the board's promotion, shows
+/// the new-event dialog once per event and pays out the events that are over, one at a time and the oldest first.
 class UserEventManager : public BaseManager<UserEventManager> {
 public:
     using Schedule = std::shared_ptr<UserEventScheduleConfig>;
     using EventTemplate = std::shared_ptr<UserEventTemplateConfig>;
+    using VoidDelegate = std::function<void()>;
+
+    static constexpr const char* LAST_EXPIRED_EVENT_KEY = "LastExpiredEventKey";
+    static constexpr const char* LAST_EXPIRED_AND_PLAYED_EVENT_KEY = "LastExpiredAndPlayedEventKey";
+    static constexpr const char* NAVIGATION_BUTTON_HIGHLIGHT_LAST_SEEN = "NavigationButtonHighlightEventLastSeen";
+    static constexpr const char* HAS_SEEN_EVENT_INTERSTITIAL_FLAG = "HasSeenEventInterstitial_";
+    static constexpr const char* HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG = "HasUnclaimedUserEventRewards_";
+    static constexpr const char* EVENT_INTRODUCTION_TUTORIAL = "TutorialName_EventDialogActiveEventIntroductionDialogs";
+    /// Seconds of waiting for the leaderboards' answers at the end of an event; as long again passes before the next
+    /// try.
+    static constexpr int GET_EVENT_LEADERBOARD_TIMEOUT = 30;
+    static constexpr float UPDATE_INTERVAL = 1.0f;
+
+    enum class RedDotState { NotReady = 0, On = 1, Off = 2 };
+    enum class LastEventLeaderboardRefreshState { None = 0, Refreshing = 1, Completed = 2 };
+
+    /// A leaderboard to read when an event is over.
+    struct EndOfEventLeaderboardRequestData {
+        std::string leaderboardName;
+        bool hasRewards = false;
+        float getAfterUpdateWaitPeriod = 0;
+        bool useShortLeaderboard = false;
+        int32_t aroundPlayerResultsCount = 0;
+    };
 
     Routine PreInitialize();
     Routine Initialize();
@@ -29,6 +59,8 @@ public:
     bool IsUnlocked() const;
     bool IsReadyAndUnlocked() const { return IsReady() && IsUnlocked(); }
     int GetUnlockLevel() const { return m_config ? m_config->unlockLevel : 0; }
+    /// The narrator's word that events open at the unlock level.
+    void DisplayFeatureLockedDialog() const;
 
     // Each warns of a name that is not configured.
     Schedule GetScheduleConfig(const std::string& scheduleName) const;
@@ -58,6 +90,16 @@ public:
     /// Answers before the manager is ready, too.
     std::vector<Schedule> GetExpiredScheduleConfigs() const;
 
+    // What an event pays for its milestones.
+
+    /// The template's event milestones whose conditions pass, in order; none without its trophies.
+    std::optional<std::vector<std::shared_ptr<UserEventTrophyConfig>>>
+    GetEventTrophyConfigs(const std::string& templateName) const;
+    /// The rewards of those milestones, each from its highest tier down.
+    std::optional<Rewards> GetEventRewards(const std::string& templateName) const;
+    std::optional<Rewards> GetEligibleEventRewards() const;
+    std::optional<Rewards> GetUpcomingEventRewards() const;
+
     // Activation, for the game manager's mode switch.
 
     bool CanActivateEvent(const Schedule& scheduleConfig) const;
@@ -72,12 +114,45 @@ public:
     std::string GetActivatedScheduleName() const;
     std::string GetActivatedTemplateName() const;
 
-    void RegisterUserEventPromoGameboardLocations(const std::vector<Ref<UserEventPromoGameboardLocator>>&) {}
+    /// The board's promotion slots, filled at once and kept up to date by the tick.
+    void RegisterUserEventPromoGameboardLocations(const std::vector<Ref<UserEventPromoGameboardLocator>>& locators);
+    /// Fills each slot with the eligible event's template, else the upcoming one's; empties it when there is none.
+    void RefreshUserEventPromoGameboardLocations();
+
+    // The badge of a newly eligible event: it rises once for each.
+
+    void RefreshRedDotState();
+    bool ShouldShowRedDot() const { return m_redDotState == RedDotState::On; }
+    void TurnOffRedDot();
 
     bool HasSeenNewEventDialog(const std::string& scheduleName) const;
     void SetHasSeenNewEventDialog(const std::string& scheduleName, bool value);
+    /// The end of the event is owed: set at the first entry, cleared once it is paid.
     bool HasNotSeenEndOfEventDialog(const std::string& scheduleName) const;
     void SetHasNotSeenEndOfEventDialog(const std::string& scheduleName, bool value);
+
+    /// True while the main game is busy, or when the new-event dialog was just shown; either holds back the end of an
+    /// event.
+    bool TryDisplayInterstitialDialog();
+    /// An event that was played, is over and is owed its end.
+    bool CanDisplayEndOfEventInterstitialDialogs() const;
+    /// The oldest such event.
+    Schedule GetOwedEndOfEventScheduleConfig() const;
+
+    // The end of an event: the leaderboards are read, then the placement is paid, the resources are converted and the
+    // results are shown.
+
+    /// Calls back once every answer that can come has come; without any that can, at once.
+    Routine RefreshLastExpiredEventLeaderboard(VoidDelegate onSuccessRefresh);
+    /// Grants, converts, logs and shows the dialogs for the owed event, and writes the main save.
+    void DisplayEndOfEventInterstitial();
+    void OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName);
+    void OnGetTierAndRankSuccess(const std::string& leaderboardName);
+    void OnUpdatePlayerLeaderboardTierSuccess(const std::string& leaderboardName);
+    LastEventLeaderboardRefreshState lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::None;
+    const StringMap<EndOfEventLeaderboardRequestData>& endOfEventLeaderboardRequests() const {
+        return m_endOfEventLeaderboardRequests;
+    }
 
     /// "key_Template" inside an event.
     std::string TryAppendActiveEventTemplateName(const std::string& key) const;
@@ -102,6 +177,15 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnUpdate() override;
+    void Tick();
+    void TickMainGame();
+    void TickEvent();
+    bool IsLeaderboardAnswerExpected(const Schedule& schedule, const EventTemplate& eventTemplate) const;
+    void FinishRefresh();
+    static bool HasLeaderboardTierRewards(const EventTemplate& eventTemplate);
+    void JoinLeaderboardEvents();
+    void LeaveLeaderboardEvents();
     void FillRecord(const Schedule& schedule, const EventTemplate& eventTemplate);
     /// The schedule whose template restyles keys.
     Schedule GetKeySchedule() const;
@@ -125,6 +209,21 @@ private:
     EventTemplate m_activatedTemplate;
     StringMap<std::shared_ptr<UserModel>> m_eventUserModels;
     bool m_loadEventUserModelsOnNextInit = false;
+
+    float m_intervalTimer = 0;
+    bool m_expireDialogActive = false;
+    bool m_refreshRedDotStateOnNextUpdate = false;
+    RedDotState m_redDotState = RedDotState::NotReady;
+    std::string m_redDotEventScheduleName;
+    std::vector<Ref<UserEventPromoGameboardLocator>> m_userEventPromoGameboardLocators;
+
+    std::string lastPlayedAndExpiredScheduleConfigLeaderboardName;
+    std::string lastExpiredScheduleConfigLeaderboardName;
+    std::string lastExpiredScheduleConfigLeaderboardNameForTierUpdate;
+    StringMap<EndOfEventLeaderboardRequestData> m_endOfEventLeaderboardRequests;
+    Ref<LoadingDialog> m_loadingDialog;
+    /// The server time before which a refresh that timed out is not tried again.
+    int m_refreshRetryAt = 0;
 
     /// The one whose answers the record holds; a new one takes it over.
     static inline UserEventManager* s_recordFiller = nullptr;

@@ -1,6 +1,8 @@
 #include "events/UserEventScheduleConfig.h"
 
 #include "engine/reflect/Describe.h"
+#include "events/UserEventManager.h"
+#include "events/leaderboards/ProgressionLeaderboardConfig.h"
 #include "framework/util/TimeHelper.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -39,4 +41,23 @@ int UserEventScheduleConfig::GetTimeLeftToEnd() const {
 
 int UserEventScheduleConfig::GetTimeSinceEnded() const {
     return TimeHelper::GetTimeElapsedSinceEvent(GetEndTimestamp());
+}
+
+std::shared_ptr<ProgressionLeaderboardConfig> UserEventScheduleConfig::GetProgressionLeaderboardConfig() const {
+    const auto eventTemplate = UserEventManager::instance().GetTemplateConfig(templateName);
+    return eventTemplate ? eventTemplate->GetConfig<ProgressionLeaderboardConfig>(eventTemplate->progressionLeaderboard)
+                         : nullptr;
+}
+
+std::string UserEventScheduleConfig::GetProgressionLeaderboardName(bool includeLeaderboardIndex) const {
+    const auto config = GetProgressionLeaderboardConfig();
+    if (!config)
+        return {};
+    return includeLeaderboardIndex ? fmt::format("{}{}", config->leaderboardName, progressionLeaderboardIndex)
+                                   : config->leaderboardName;
+}
+
+std::string UserEventScheduleConfig::GetProgressionLeaderboardScoreType() const {
+    const auto config = GetProgressionLeaderboardConfig();
+    return config ? config->scoreType : std::string();
 }

@@ -6,6 +6,8 @@
 #include "framework/ICellData.h"
 #include "state/prerequisites/IPrerequisite.h"
 
+struct ProgressionLeaderboardConfig;
+
 /// One run of an event template, with a save of its own. Times are server seconds.
 struct UserEventScheduleConfig : ICellData {
     std::string GetId() const override { return name; }
@@ -19,9 +21,11 @@ struct UserEventScheduleConfig : ICellData {
     int GetTimeSinceEnded() const;
     bool CanPreview() const { return previewTime < 1 || GetTimeLeftToStart() <= previewTime; }
 
-    // TODO(events): GetProgressionLeaderboardConfig, GetProgressionLeaderboardName and
-    // GetProgressionLeaderboardScoreType, from the template's progressionLeaderboard.
-    std::string GetProgressionLeaderboardName(bool /*appendIndex*/) const { return {}; }
+    /// The template's progression leaderboard; null without template or file.
+    std::shared_ptr<ProgressionLeaderboardConfig> GetProgressionLeaderboardConfig() const;
+    /// The template's leaderboard name, followed by `progressionLeaderboardIndex` when asked; empty without one.
+    std::string GetProgressionLeaderboardName(bool includeLeaderboardIndex) const;
+    std::string GetProgressionLeaderboardScoreType() const;
 
     /// Also the key of the event's save.
     std::string name;

@@ -11,6 +11,7 @@
 #include "content/text/LocalizationFontsConfig.h"
 #include "engine/reflect/Codec.h"
 #include "events/UserEventsConfig.h"
+#include "events/leaderboards/ProgressionLeaderboardConfig.h"
 #include "framework/platform/SystemInfoHelper.h"
 #include "framework/time/TimeConfig.h"
 #include "meta/expedition/ExpeditionConfig.h"
@@ -95,6 +96,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<PlatformAchievementsConfig>(),
         FileOf<PlayFabConfig>(),
         FileOf<PrestigeConfig>(),
+        FileOf<ProgressionLeaderboardConfig>(),
         FileOf<RatingsConfig>(),
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),

@@ -92,6 +92,10 @@ bool ApplyTag(RichText& rich, std::string_view tag) {
         rich.text += '\n';
         return true;
     }
+    if (name == "lt" && equals == tag.npos) {
+        rich.text += '<';
+        return true;
+    }
     if ((name == "sprite name" || name == "sprite") && !value.empty()) {
         const size_t begin = rich.text.size();
         rich.text += ICON_PLACEHOLDER;
@@ -111,6 +115,17 @@ std::string ValidUtf8(std::string_view text) {
 }
 
 } // namespace
+
+std::string RichText::Escape(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text)
+        if (c == '<')
+            escaped += "<lt>";
+        else
+            escaped += c;
+    return escaped;
+}
 
 RichText RichText::Parse(std::string_view markup) {
     const std::string valid = ValidUtf8(markup);

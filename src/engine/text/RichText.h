@@ -9,8 +9,8 @@
 /// A text with its tags taken out and kept as spans.
 ///
 /// The tags are `<b>`, `<u>`, `<color=#rrggbb>` (or `#rrggbbaa`, or a plain colour's name), `<size=40>` (or
-/// `120%`), `<link="id">`, each with its closing tag, and `<sprite name="Key">` and `<br>`. Anything else in angle
-/// brackets is text. A tag that is never closed holds to the end.
+/// `120%`), `<link="id">`, each with its closing tag, and `<sprite name="Key">`, `<br>` and `<lt>` (a "<" that starts
+/// no tag). Anything else in angle brackets is text. A tag that is never closed holds to the end.
 struct RichText {
     enum class Kind { Bold, Underline, Color, Size, RelativeSize, Link, Icon };
 
@@ -23,6 +23,9 @@ struct RichText {
     };
 
     static RichText Parse(std::string_view markup);
+    /// Markup that shows `text` as it stands, whatever it holds: for what the game did not write itself, such as the
+    /// names of other players, before it goes into a text with tags.
+    static std::string Escape(std::string_view text);
 
     std::string text;        ///< Valid UTF-8, in which an icon is one placeholder character.
     std::vector<Span> spans; ///< In the order of their opening tags.

@@ -8,6 +8,8 @@
 class PageScroller : public Component, public IDragHandler {
 public:
     int pageCount() const;
+    /// The page on which the scroller rests, or towards which it slides.
+    int currentPage() const { return m_page; }
 
     /// Slides to the page, between the two events.
     void GoToPage(int page);

@@ -1,5 +1,311 @@
 #include "events/pass/EventPassManager.h"
 
+#include <algorithm>
+
+#include "engine/scene/Time.h"
+#include "events/UserEventManager.h"
+#include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/scene/ComponentUtil.h"
+#include "framework/time/TimeManager.h"
+#include "state/models/UserModel.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/user/UserManager.h"
 
 DESCRIBE_MANAGER(EventPassManager);
+
+namespace {
+
+int Now() {
+    return TimeManager::instance().GetServerTime();
+}
+
+bool InEvent() {
+    return GameManager::CurrentMode() == GameMode::UserEvent;
+}
+
+/// Adds stacks up to the most, and restarts the wait for the next one. At the most it changes nothing.
+void StackPerk(PerkModel& model, const PerkConfig& config, int perkToStack) {
+    if (model.stacks >= config.isStackeable)
+        return;
+    model.stacks = std::clamp(model.stacks + perkToStack, 0, config.isStackeable);
+    model.timeStamp = Now();
+}
+
+void StackConsume(PerkModel& model) {
+    if (model.stacks <= 0)
+        return;
+    --model.stacks;
+    model.timeStamp = Now();
+}
+
+} // namespace
+
+void EventPassManager::OnCreate() {
+    StartRoutine(Initialize());
+}
+
+void EventPassManager::OnDestroy() {
+    m_perksBehaviours.clear();
+}
+
+Routine EventPassManager::Initialize() {
+    if (InEvent()) {
+        // Every entry into an event takes that event's pass, never the one of an event played before.
+        const auto& eventTemplate = UserEventManager::instance().activatedTemplate();
+        m_config = eventTemplate ? eventTemplate->GetConfig<EventPassConfig>(eventTemplate->eventPass) : nullptr;
+        EnsureAutomationPerk();
+        if (m_config && PrerequisiteHelper::CheckPrerequisites(m_config->prereqs))
+            SetStatePerksBehaviurs(true);
+        if (m_config)
+            m_initialized = true;
+    }
+    co_await NextFrame();
+}
+
+Routine EventPassManager::Reset() {
+    if (!InEvent())
+        co_return;
+    StartRoutine(Initialize());
+    if (!IsEnabled())
+        co_return;
+    for (const std::string* perk : {&EventPassPerksNames::AUTOMATION_PERK, &EventPassPerksNames::CHEST_PERK,
+                                    &EventPassPerksNames::MILESTONE_PERK, &EventPassPerksNames::GACHA_PERK})
+        ActivatePerk(*perk);
+}
+
+bool EventPassManager::IsEnabled() const {
+    return InEvent() && m_config && PrerequisiteHelper::CheckPrerequisites(m_config->prereqs);
+}
+
+void EventPassManager::EventPassEnable() {
+    eventPassEnabledEvent();
+    StartRoutine(Reset());
+}
+
+void EventPassManager::EnsureAutomationPerk() {
+    if (!m_automationPerk)
+        m_automationPerk = ComponentUtil::GetOrCreateComponent<AutomationPerk>(&node(), true);
+}
+
+bool EventPassManager::ActivatePerk(const std::string& perkName) {
+    if (!IsEnabled() || !m_initialized || !GetPerkConfig(perkName))
+        return false;
+    GetPerk(perkName, true);
+    EnsureAutomationPerk();
+    ApplyPerk(perkName);
+    return true;
+}
+
+template <class F>
+void EventPassManager::ForEachBehaviour(const std::string& perkName, F&& call) {
+    // A copy: a behaviour may leave the registry, or another join it, while it is told.
+    const std::vector<Ref<BasePerk>> behaviours = m_perksBehaviours;
+    for (const Ref<BasePerk>& behaviour : behaviours)
+        if (BasePerk* perk = behaviour.get(); perk && perk->perkName == perkName)
+            call(*perk);
+}
+
+void EventPassManager::ApplyPerk(const std::string& perkName) {
+    if (!GetPerkConfig(perkName))
+        return;
+    ForEachBehaviour(perkName, [&](BasePerk& perk) { perk.Activate(FindPerk(perkName)); });
+}
+
+void EventPassManager::ConsumePerk(const std::string& perkName) {
+    const auto model = FindPerk(perkName);
+    if (!model || model->stacks < 1)
+        return;
+    StackConsume(*model);
+    (*GetEventPassModel())[model->perkId] = model;
+    ForEachBehaviour(perkName, [&](BasePerk& perk) { perk.StackConsume(FindPerk(perkName)); });
+}
+
+bool EventPassManager::StartAutomation(const std::string& investmentName) {
+    EnsureAutomationPerk();
+    AutomationPerk* automation = m_automationPerk.get();
+    if (!automation)
+        return false;
+    if (!PerkIsActive(EventPassPerksNames::AUTOMATION_PERK))
+        ActivatePerk(EventPassPerksNames::AUTOMATION_PERK);
+    const auto golems = FindPerk(EventPassPerksNames::AUTOMATION_PERK);
+    if (!golems || golems->stacks <= 0 || !automation->StartAutomation(investmentName))
+        return false;
+    ConsumePerk(EventPassPerksNames::AUTOMATION_PERK);
+    return true;
+}
+
+EventPassManager::PerkModels* EventPassManager::GetEventPassModel() const {
+    const auto user = UserManager::exists() ? UserManager::instance().GetUser() : nullptr;
+    return user ? &user->eventPass : nullptr;
+}
+
+std::shared_ptr<PerkModel> EventPassManager::FindPerk(const std::string& perkName) const {
+    const PerkModels* models = GetEventPassModel();
+    if (!models)
+        return nullptr;
+    const auto found = models->find(perkName);
+    return found != models->end() ? found->second : nullptr;
+}
+
+std::shared_ptr<PerkModel> EventPassManager::GetPerk(const std::string& perkName, bool createIfEmpty) {
+    PerkModels* models = GetEventPassModel();
+    if (!models)
+        return nullptr;
+    if (auto model = FindPerk(perkName); model || !createIfEmpty)
+        return model;
+    const auto config = GetPerkConfig(perkName);
+    auto model = std::make_shared<PerkModel>();
+    model->perkId = perkName;
+    model->timeStamp = Now();
+    model->stacks = config ? config->initialStacks : 0;
+    (*models)[perkName] = model;
+    return model;
+}
+
+std::shared_ptr<PerkConfig> EventPassManager::GetPerkConfig(const std::string& perkName) const {
+    return m_config ? m_config->GetPerkConfig(perkName) : nullptr;
+}
+
+int EventPassManager::GetPerkCooldownRemaining(const std::string& perkName) const {
+    const auto config = GetPerkConfig(perkName);
+    const auto model = FindPerk(perkName);
+    if (!config || !model)
+        return -1;
+    return config->cooldownTime + model->timeStamp - Now();
+}
+
+BasePerk* EventPassManager::GetPerkBehaviour(const std::string& perkName) const {
+    if (!IsEnabled())
+        return nullptr;
+    for (const Ref<BasePerk>& behaviour : m_perksBehaviours)
+        if (BasePerk* perk = behaviour.get(); perk && perk->perkName == perkName)
+            return perk;
+    return nullptr;
+}
+
+AutomationPerk* EventPassManager::GetAutomationPerk() const {
+    return IsEnabled() ? m_automationPerk.get() : nullptr;
+}
+
+bool EventPassManager::PerkExists(const std::string& perkName) const {
+    return m_initialized && GetPerkConfig(perkName);
+}
+
+bool EventPassManager::PerkIsActive(const std::string& perkName) const {
+    return FindPerk(perkName) != nullptr;
+}
+
+void EventPassManager::AddPerkBehaviour(BasePerk& perk) {
+    if (!IsEnabled())
+        return;
+    if (std::ranges::any_of(m_perksBehaviours, [&](const Ref<BasePerk>& known) { return known.get() == &perk; }))
+        return;
+    Listen(perk.PerkStackEvent, &EventPassManager::OnStackPerk);
+    m_perksBehaviours.emplace_back(&perk);
+}
+
+void EventPassManager::RemovePerkBehaviour(BasePerk& perk) {
+    StopListening(perk.PerkStackEvent);
+    std::erase_if(m_perksBehaviours, [&](const Ref<BasePerk>& known) { return !known.get() || known.get() == &perk; });
+}
+
+void EventPassManager::SetStatePerksBehaviurs(bool state) {
+    for (const Ref<BasePerk>& behaviour : m_perksBehaviours)
+        if (BasePerk* perk = behaviour.get())
+            perk->SetEnabled(state);
+}
+
+void EventPassManager::ClearEventPass() {
+    m_perksBehaviours.clear();
+    if (PerkModels* models = GetEventPassModel())
+        models->clear();
+}
+
+bool EventPassManager::HasAutomationPerk(const std::string& investmentName) const {
+    const AutomationPerk* automation = IsEnabled() ? m_automationPerk.get() : nullptr;
+    return automation && automation->HasAutomationPerk(investmentName);
+}
+
+bool EventPassManager::IsInvestmentAutomatedByPerk(const std::string& investmentName) const {
+    const AutomationPerk* automation = IsEnabled() ? m_automationPerk.get() : nullptr;
+    return automation && automation->IsAutomatedByPerk(investmentName);
+}
+
+bool EventPassManager::IsWorkerBlockedForGolem(const std::string& workerName) const {
+    const AutomationPerk* automation = IsEnabled() ? m_automationPerk.get() : nullptr;
+    return automation && automation->IsWorkerBlockedForGolem(workerName);
+}
+
+int EventPassManager::GetAutomationTimeLeft(const std::string& investmentName) const {
+    const AutomationPerk* automation = IsEnabled() ? m_automationPerk.get() : nullptr;
+    return automation ? automation->GetAutomationTimeLeft(investmentName) : 0;
+}
+
+int EventPassManager::GetAutomationRemainingTime(const std::string& investmentName) const {
+    const AutomationPerk* automation = IsEnabled() ? m_automationPerk.get() : nullptr;
+    return automation ? automation->GetRemainingTime(investmentName) : 0;
+}
+
+void EventPassManager::OnUpdate() {
+    if (!m_initialized || !IsEnabled() || !GameManager::IsReady())
+        return;
+    if ((m_intervalTimer += Time::deltaTime()) < UPDATE_INTERVAL)
+        return;
+    Tick();
+}
+
+void EventPassManager::Tick() {
+    RemoveExpiredPerks();
+    UpdateStackablesPerks();
+    m_intervalTimer = 0;
+}
+
+void EventPassManager::RemoveExpiredPerks() {
+    const PerkModels* models = GetEventPassModel();
+    if (!models)
+        return;
+    std::vector<std::string> expired;
+    for (const auto& [name, model] : *models) {
+        const auto config = GetPerkConfig(name);
+        if (model && config && config->IsTimed() && Now() - model->timeStamp >= config->cooldownTime)
+            expired.push_back(name);
+    }
+    for (const std::string& name : expired)
+        DeactivatePerk(name);
+}
+
+void EventPassManager::DeactivatePerk(const std::string& perkName) {
+    PerkModels* models = GetEventPassModel();
+    if (!models || !models->contains(perkName) || !GetPerkConfig(perkName))
+        return;
+    models->erase(perkName);
+    ForEachBehaviour(perkName, [&](BasePerk& perk) { perk.Deactivate(FindPerk(perkName)); });
+}
+
+int EventPassManager::NeedStack(const PerkModel& model, const PerkConfig& config) {
+    if (config.isStackeable <= 0 || model.stacks >= config.isStackeable || config.cooldownTime == 0)
+        return 0;
+    return std::clamp((Now() - model.timeStamp) / config.cooldownTime, 0, config.isStackeable);
+}
+
+void EventPassManager::UpdateStackablesPerks() {
+    const PerkModels* models = GetEventPassModel();
+    if (!models)
+        return;
+    std::vector<std::shared_ptr<PerkModel>> earning;
+    for (const auto& [name, model] : *models)
+        if (const auto config = GetPerkConfig(name); model && config && NeedStack(*model, *config) > 0)
+            earning.push_back(model);
+    for (const auto& model : earning)
+        ForEachBehaviour(model->perkId, [&](BasePerk& perk) { perk.StackPerk(model); });
+}
+
+void EventPassManager::OnStackPerk(std::shared_ptr<PerkModel> model) {
+    PerkModels* models = GetEventPassModel();
+    const auto config = model ? GetPerkConfig(model->perkId) : nullptr;
+    if (!models || !config)
+        return;
+    StackPerk(*model, *config, NeedStack(*model, *config));
+    (*models)[model->perkId] = model;
+}

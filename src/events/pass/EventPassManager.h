@@ -1,21 +1,100 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
+#include "engine/core/Ref.h"
+#include "events/pass/AutomationPerk.h"
+#include "events/pass/EventPassConfig.h"
 #include "framework/managers/BaseManager.h"
+#include "state/models/PerkModels.h"
 
-// TODO(events): without the event pass no perk is ever active.
+/// The event pass: its configuration, whether it is on, the saved state of each perk and the behaviours that serve
+/// them. It keeps the numbers (stacks and a timestamp) and tells the behaviours registered under a perk's name what
+/// happens to it; what a perk does is theirs. The layers below reach the perks through this header.
 class EventPassManager : public BaseManager<EventPassManager> {
 public:
+    using PerkModels = StringMap<std::shared_ptr<PerkModel>>;
+    static constexpr float UPDATE_INTERVAL = 1.0f;
+
+    /// Raised when the pass reward is applied, before the perks are activated.
     static inline Event<> eventPassEnabledEvent;
 
-    bool IsEnabled() const { return false; }
-    bool IsInvestmentAutomatedByPerk(const std::string&) const { return false; }
-    /// Nothing unless the automation perk is working this investment.
-    std::optional<int> GetAutomationPerkSecondsRemaining(const std::string&) const { return std::nullopt; }
-    void ActivatePerk(const std::string&) {}
-    /// In seconds.
-    int GetPerkCooldownRemaining(const std::string&) const { return 0; }
-    /// Spends a golem on the investment.
-    void StartAutomation(const std::string&) {}
+    /// In an event, loads the pass of its template and makes the golems' behaviour ready.
+    Routine Initialize();
+    /// In an event, initializes and, once the pass is on, activates the four perks.
+    Routine Reset();
+
+    /// Null outside an event, or when its template names no readable pass.
+    const std::shared_ptr<EventPassConfig>& config() const { return m_config; }
+    /// In an event, with a configuration whose conditions pass.
+    bool IsEnabled() const;
+    /// The pass reward's call: tells the behaviours that wait for the pass, then activates the perks.
+    void EventPassEnable();
+
+    /// Makes sure the save holds the perk and tells its behaviours. False when the pass is off, the manager not
+    /// initialized or the perk not configured.
+    bool ActivatePerk(const std::string& perkName);
+    /// Uses one stack; nothing without one.
+    void ConsumePerk(const std::string& perkName);
+    /// Sets a golem to work the building. The golem is spent only when the automation has started. True then.
+    bool StartAutomation(const std::string& investmentName);
+
+    /// With `createIfEmpty`, a missing model is made with the configured first stacks. Null without a save.
+    std::shared_ptr<PerkModel> GetPerk(const std::string& perkName, bool createIfEmpty = false);
+    std::shared_ptr<PerkModel> FindPerk(const std::string& perkName) const;
+    std::shared_ptr<PerkConfig> GetPerkConfig(const std::string& perkName) const;
+    /// In seconds, negative once passed; -1 for a perk that is not configured or has no model.
+    int GetPerkCooldownRemaining(const std::string& perkName) const;
+    /// The first registered behaviour with the name; null while the pass is off.
+    BasePerk* GetPerkBehaviour(const std::string& perkName) const;
+    /// The golems' behaviour, once the pass is on.
+    AutomationPerk* GetAutomationPerk() const;
+    bool PerkExists(const std::string& perkName) const;
+    bool PerkIsActive(const std::string& perkName) const;
+    /// The perks of the current mode's save; null without a save.
+    PerkModels* GetEventPassModel() const;
+
+    /// Only while the pass is on; a behaviour already registered is listed once.
+    void AddPerkBehaviour(BasePerk& perk);
+    /// Whatever the mode: a behaviour that goes leaves no trace here.
+    void RemovePerkBehaviour(BasePerk& perk);
+    void SetStatePerksBehaviurs(bool state);
+    /// Forgets the registered behaviours and the save's perks.
+    void ClearEventPass();
+    const std::vector<Ref<BasePerk>>& perksBehaviours() const { return m_perksBehaviours; }
+
+    // The golems, for the board and the offline time.
+
+    /// A golem has the building, also in the last second before it is restored.
+    bool HasAutomationPerk(const std::string& investmentName) const;
+    bool IsInvestmentAutomatedByPerk(const std::string& investmentName) const;
+    bool IsWorkerBlockedForGolem(const std::string& workerName) const;
+    /// In seconds, from the clock; 0 without a golem.
+    int GetAutomationTimeLeft(const std::string& investmentName) const;
+    /// In seconds, as last saved; 0 without a golem. What an absence may credit the building with.
+    int GetAutomationRemainingTime(const std::string& investmentName) const;
+
+    /// Runs the tick's work at once: expires the timed perks, then refills the stackable ones.
+    void Tick();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void OnUpdate() override;
+    void EnsureAutomationPerk();
+    void ApplyPerk(const std::string& perkName);
+    void DeactivatePerk(const std::string& perkName);
+    void RemoveExpiredPerks();
+    void UpdateStackablesPerks();
+    void OnStackPerk(std::shared_ptr<PerkModel> model);
+    static int NeedStack(const PerkModel& model, const PerkConfig& config);
+    template <class F>
+    void ForEachBehaviour(const std::string& perkName, F&& call);
+
+    std::shared_ptr<EventPassConfig> m_config;
+    std::vector<Ref<BasePerk>> m_perksBehaviours;
+    Ref<AutomationPerk> m_automationPerk;
+    float m_intervalTimer = 0;
 };

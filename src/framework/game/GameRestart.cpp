@@ -121,6 +121,10 @@ void GameManager::CountFirstEventEntry() {
     statistics.ResetEventStartStatistics(GameMode::UserEvent);
     statistics.UpdateFirstTimeEventEnterStatistics(scheduleName);
     UserManager::instance().SetFlag(enteredFlag, true, GameMode::Default);
+    // From the first entry the end of the event is owed, whether or not the new-event dialog was ever shown.
+    UserManager::instance().SetFlag(std::string(UserEventManager::HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) +
+                                        scheduleName,
+                                    true, GameMode::Default);
     Vazorodo::AnalyticsHelper::TrackCPEEvent("pell_play_events");
 }
 

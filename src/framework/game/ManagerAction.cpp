@@ -1,6 +1,7 @@
 #include "framework/game/ManagerAction.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -83,9 +84,7 @@ ManagerActions::List ManagerActions::AfterModeSwitch() {
 // clang-format on
 
 bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
-    static constexpr std::string_view FEATURES_TO_COME[] = {
-        // the live events and their leaderboards
-        "LeaderboardManager",
-    };
-    return std::ranges::find(FEATURES_TO_COME, managerType) != std::end(FEATURES_TO_COME);
+    // Every feature that the lists name is built.
+    static constexpr std::array<std::string_view, 0> FEATURES_TO_COME{};
+    return std::ranges::find(FEATURES_TO_COME, managerType) != FEATURES_TO_COME.end();
 }

@@ -5,8 +5,6 @@
 /// Follows, for a view, how many golems the event pass has ready.
 class GolemStock : public Tracked {
 public:
-    static constexpr const char* PERK_NAME = "AutomationPerk";
-
     /// Activates the pass's automation perk, if it has one, and from then on calls `onChanged` with each new count.
     void Follow(Action onChanged);
     int count() const { return m_count; }

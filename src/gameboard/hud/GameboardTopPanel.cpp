@@ -205,7 +205,7 @@ void GameboardTopPanel::PopulateFeatures() {
     const auto& leaderboard = ProgressionLeaderboardManager::instance();
     const bool inEvent = GameManager::CurrentMode() == GameMode::UserEvent;
     SetActive(userEventButtonPanel, m_options.showUserEventButtons, true);
-    SetActive(userEventLeaderboardButton, inEvent && leaderboard.IsEnabled() && leaderboard.IsUnlocked(), true);
+    SetActive(userEventLeaderboardButton, inEvent && leaderboard.IsEnabledAndUnlocked(), true);
     SetActive(gameboardPopup, m_options.showGameboardPopup, true);
     m_golems.Follow([this] { RefreshPerkGolemIcon(); });
 }

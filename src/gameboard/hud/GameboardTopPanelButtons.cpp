@@ -26,7 +26,7 @@ void DisplayPrestigeConfirmation() {
 }
 
 std::string DescribeWaitForGolem() {
-    const int seconds = EventPassManager::instance().GetPerkCooldownRemaining(GolemStock::PERK_NAME);
+    const int seconds = EventPassManager::instance().GetPerkCooldownRemaining(EventPassPerksNames::AUTOMATION_PERK);
     return LocalizationManager::instance().GetText("EventPass_GolemPopUp_NoGolemAvailable",
                                                    {{"time", TimeUtil::FormatCalendarRemaining(seconds)}});
 }

@@ -1,7 +1,6 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "events/pass/EventPassManager.h"
-#include "gameboard/automation/AutomationPerk.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "gameboard/displays/InvestmentProductionUI.h"
@@ -120,7 +119,7 @@ void BaseInvestmentLocator::WatchEventPass() {
 void BaseInvestmentLocator::EventPassAutomationInit() {
     if (m_automationPerk || !EventPassManager::instance().IsEnabled())
         return;
-    m_automationPerk = AutomationPerk::Find();
+    m_automationPerk = EventPassManager::instance().GetAutomationPerk();
     if (!m_automationPerk)
         return;
     const auto rebuild = [this](const auto&, const std::string& name) { OnAutomationEvent(name); };

@@ -2,13 +2,13 @@
 
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
+#include "events/pass/EventPassManager.h"
 #include "framework/time/TimeUtil.h"
-#include "gameboard/automation/AutomationPerk.h"
 
 DESCRIBE(GolemTimer, Component, timeLeft);
 
 void GolemTimer::UpdateTimeLeft(std::string name) {
-    m_automationPerk = AutomationPerk::Find();
+    m_automationPerk = EventPassManager::instance().GetAutomationPerk();
     investmentName = std::move(name);
 }
 

@@ -11,8 +11,10 @@ namespace {
 double AutomatedSeconds(const std::string& name, float seconds) {
     if (!InvestmentManager::instance().IsAutomationUnlocked(name))
         return 0;
-    const std::optional<int> lent = EventPassManager::instance().GetAutomationPerkSecondsRemaining(name);
-    return lent ? std::clamp<double>(*lent, 0, seconds) : seconds;
+    const EventPassManager& pass = EventPassManager::instance();
+    if (!pass.HasAutomationPerk(name))
+        return seconds;
+    return std::clamp<double>(pass.GetAutomationRemainingTime(name), 0, seconds);
 }
 
 double AmountMoved(const InvestmentConfig& investment, float seconds) {

@@ -83,18 +83,22 @@ Routine Announce(std::string key) {
 /// Asks where the player stands on the soft wall's leaderboard; `tierRewards` stays unset when no answer comes.
 Routine FetchSoftWallRewards(std::optional<Rewards>& tierRewards) {
     ProgressionLeaderboardManager& leaderboard = ProgressionLeaderboardManager::instance();
-    if (!leaderboard.hasTierRewards()) {
+    const auto& config = leaderboard.config();
+    if (!config || !config->hasTierRewards) {
         tierRewards.emplace();
         co_return;
     }
     DialogHelper::DisplayLoadingDialog(true);
-    leaderboard.RequestLatestPosition();
-    for (int waited = 0; waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT; ++waited) {
-        if (!leaderboard.waitingForPosition()) {
-            tierRewards = leaderboard.GetCurrentTierRewards();
-            break;
-        }
+    leaderboard.GetLeaderboardPosition(0);
+    int waited = 0;
+    while (leaderboard.isWaitingForLatestPosition() && waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
         co_await Seconds(1);
+        ++waited;
+    }
+    if (!leaderboard.isWaitingForLatestPosition() && waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
+        const auto tier =
+            ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(config->tiers, leaderboard.GetCurrentTier());
+        tierRewards = tier ? tier->rewards : Rewards();
     }
     ViewManager::instance().CloseAllDialogs();
 }

@@ -1,5 +1,6 @@
 // Leaving the game and coming back to it.
 #include "content/audio/AudioManager.h"
+#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/preferences/PlayerPrefsManager.h"
@@ -65,7 +66,8 @@ Routine SessionManager::Resume() {
 
     if (m_initialized) {
         IdleManager::instance().Unpause();
-        // TODO(events): UserEventManager::RefreshRedDotState, when it is initialized.
+        if (UserEventManager& events = UserEventManager::instance(); events.initialized())
+            events.RefreshRedDotState();
     }
     AudioManager::instance().MuteMusic(PlayerPrefsManager::instance().muteMusic());
     AudioManager::instance().MuteEffects(PlayerPrefsManager::instance().muteEffects());

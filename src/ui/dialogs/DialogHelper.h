@@ -15,10 +15,18 @@ class PackRewards;
 class PackRewardsPreviewDialog;
 class ShopScreenProxyDialog;
 class TimeWarpDialog;
+class UserEventCompleteDialog;
+class UserEventCompletedTierUpdateDialog;
+class UserEventInfoDialog;
+class UserEventMilestonesDialog;
+class WelcomeBackDialog;
 class WorkerConfig;
 class WorkerInfoDialog;
 class WorkerUpgradeDialog;
 struct InvestmentConfig;
+struct UserEventCompleteDialogOptions;
+struct UserEventCompletedTierUpdateDialogOptions;
+struct UserEventScheduleConfig;
 
 /// The door through which dialogs are opened. Each operation stacks one, populates it and answers it; or null, with
 /// the options untouched, when an argument is missing or nothing could be stacked. With `hideCurrentDialog` the dialog
@@ -117,5 +125,24 @@ ExpeditionDialog* DisplayExpeditionDialog(bool hideCurrentDialog);
 /// What a perfect course pays, and the streak, explained.
 DailyRewardMilestoneInfoDialog* DisplayMilestoneInfoDialog(bool hideCurrentDialog = false);
 DailyRewardStreakInfoDialog* DisplayStreakInfoDialog(bool hideCurrentDialog = false);
+/// The leaderboard of the main game, or of that live event: in tiers when the event's leaderboard has them. Hides the
+/// dialog on top.
+void DisplayLeaderboardDialog(std::shared_ptr<UserEventScheduleConfig> eventScheduleConfig);
+
+// live events
+
+/// The eligible event, else the upcoming one, with the button that enters it.
+UserEventInfoDialog* DisplayUserEventInfoDialog(bool hideCurrentDialog = false);
+/// The running event's milestones and its pass.
+UserEventMilestonesDialog* DisplayUserEventMilestonesDialog(bool hideCurrentDialog = false);
+/// What an event that has ended brought: its placement, its converted resource and its rewards.
+UserEventCompleteDialog* DisplayUserEventCompleteDialog(std::shared_ptr<UserEventCompleteDialogOptions> options,
+                                                        bool hideCurrentDialog = false);
+/// The change of the player's tier at the end of an event. It closes by its buttons alone: it sets `forceClose`.
+UserEventCompletedTierUpdateDialog*
+DisplayUserEventCompletedTierUpdateDialog(std::shared_ptr<UserEventCompletedTierUpdateDialogOptions> options,
+                                          bool hideCurrentDialog = false);
+/// The welcome back of an event's town, unpopulated: `DisplayWelcomeBackDialog` stacks it outside the main game.
+WelcomeBackDialog* StackWelcomeBackEventDialog(bool hideCurrentDialog = false);
 
 } // namespace DialogHelper

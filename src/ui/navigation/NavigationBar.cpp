@@ -107,8 +107,7 @@ void NavigationBar::OnUpdate() {
 }
 
 // The map button keeps its place outside events, locked while the map's conditions fail; an event's towns are not
-// on the map.
-// TODO(events): the event button, offered for an eligible or upcoming event or a leaderboard.
+// on the map. The event button is offered for an event that runs or comes, or for the last one's leaderboard.
 NavigationBar::MenuMode NavigationBar::ChooseMenuMode() const {
     const bool homebase = IsOffered(homebaseButton());
     if (GameManager::CurrentMode() == GameMode::UserEvent)
@@ -125,7 +124,7 @@ void NavigationBar::UpdateButtonHighlightState() {
     m_highlightState = ChooseHighlight();
 }
 
-// TODO(events): the event button's `TryHighlight`, for a promotion whose cooldown has passed.
+// The event button asks first: it puts forward a running event once its promotion's cooldown has passed.
 NavigationBar::HighlightState NavigationBar::ChooseHighlight() const {
     using Answer = BaseNavigationButton::Highlight;
     for (const auto& [button, highlight] :

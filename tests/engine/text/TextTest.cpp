@@ -18,6 +18,20 @@ TEST(RichTextTest, TakesOutTagsAndLeavesAllElse) {
         EXPECT_EQ(RichText::Parse(markup).text, text) << markup;
 }
 
+TEST(RichTextTest, AnEscapedTextShowsAsItStandsInsideAndOutsideTags) {
+    for (const std::string text : {"<b>Bold</b>", "<sprite name=\"Icon\">", "a<br>b", "<lt>", "<<b>>", "Tom & <Jerry",
+                                   "</color>", "李<size=200>小龙", ""}) {
+        const RichText plain = RichText::Parse(RichText::Escape(text));
+        EXPECT_EQ(plain.text, text);
+        EXPECT_THAT(plain.spans, testing::IsEmpty()) << text;
+
+        const RichText tinted = RichText::Parse("<color=#ff0000>" + RichText::Escape(text) + "</color>!");
+        EXPECT_EQ(tinted.text, text + "!");
+        ASSERT_EQ(tinted.spans.size(), 1u) << text;
+        EXPECT_EQ(tinted.spans[0].end, text.size()) << text;
+    }
+}
+
 TEST(RichTextTest, AClosingTagEndsTheInnermostSpanOfItsKind) {
     const RichText rich = RichText::Parse("<size=50>a<b><size=80%>bc</size>d</b>e");
     std::vector<std::pair<size_t, size_t>> ranges;

@@ -21,14 +21,12 @@ TEST(ManagerActions, EveryNameIsAManagerOfTheBuildOrAFeatureStillToCome) {
         }
 }
 
-TEST(ManagerActions, TheFeaturesToComeAreNamedInTheListsAndNotYetBuilt) {
-    for (const char* name : {"LeaderboardManager"}) {
-        EXPECT_TRUE(ManagerActions::IsFeatureToCome(name)) << name;
-        EXPECT_EQ(ManagerRegistry::Find(name), nullptr) << name;
-    }
-    for (const char* name : {"ShopManager", "AdHocRewardManager", "AdPlatformManager", "RewardVideoManager",
-                             "OfferWallManager", "CraftingManager", "ProgressionLeaderboardManager", "NewsManager",
-                             "ExpeditionManager", "HomebaseManager", "Inbox", "inboxmanager"})
+TEST(ManagerActions, NoFeatureIsStillToCome) {
+    EXPECT_NE(ManagerRegistry::Find("LeaderboardManager"), nullptr);
+    for (const char* name :
+         {"LeaderboardManager", "ShopManager", "AdHocRewardManager", "AdPlatformManager", "RewardVideoManager",
+          "OfferWallManager", "CraftingManager", "ProgressionLeaderboardManager", "NewsManager", "ExpeditionManager",
+          "HomebaseManager", "Inbox", "inboxmanager"})
         EXPECT_FALSE(ManagerActions::IsFeatureToCome(name)) << name;
 }
 

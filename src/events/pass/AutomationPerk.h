@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/core/Collections.h"
+#include "events/pass/BasePerk.h"
+
+class AutomationPerkModel;
+
+/// The golems of the pass: each stack of "AutomationPerk" automates a building of the event for `automationTime`
+/// seconds, as if its requirements were met and its cost paid. At the end the building and its workers go back to
+/// what they were, unless the player has improved them meanwhile; levels bought for the building are undone.
+class AutomationPerk : public BasePerk {
+public:
+    using Automations = StringMap<std::shared_ptr<AutomationPerkModel>>;
+    static constexpr float UPDATE_INTERVAL = 1.0f;
+
+    /// Each carries the building's name. The end is raised once the building is restored, before its model goes.
+    Event<std::shared_ptr<AutomationPerkModel>, const std::string&> AutomationStartEvent;
+    Event<std::shared_ptr<AutomationPerkModel>, const std::string&> AutomationExpiredEvent;
+
+    void Activate(std::shared_ptr<PerkModel> model) override;
+    void Deactivate(std::shared_ptr<PerkModel> model) override;
+    void OnEventPassEnabled() override;
+
+    /// Sets the building to work with a golem. Does nothing for a permanent or unknown building, one that a golem
+    /// already works, or one whose state cannot be kept. True when the automation has started.
+    bool StartAutomation(const std::string& investmentName);
+    /// Whether `StartAutomation` would start one now.
+    bool CanStartAutomation(const std::string& investmentName) const;
+
+    /// The running automations of the current mode's save; null without a save.
+    Automations* GetAutomationModel() const;
+    /// Also in the last second before the expiry check restores the building.
+    bool HasAutomationPerk(const std::string& investmentName) const;
+    /// 0 without an automation.
+    int GetAutomationTimeLeft(const std::string& investmentName) const;
+    bool IsAutomatedByPerk(const std::string& investmentName) const {
+        return GetAutomationTimeLeft(investmentName) > 0;
+    }
+    /// As last refreshed and saved; 0 without an automation.
+    int GetRemainingTime(const std::string& investmentName) const;
+    /// Seconds since the automation started; 0 without one.
+    int GetAutomationTime(const std::string& investmentName) const;
+    bool IsWorkerBlockedForGolem(const std::string& workerName) const;
+    bool NeedRemoveAutomation(int timeStamp) const;
+    bool isActive() const { return m_isActive; }
+
+    /// Restores, at once, every automation whose time is over.
+    void RemoveExpiredPerks();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnUpdate() override;
+    void RefreshRemainingTimes();
+    void RestoreInvestment(const AutomationPerkModel& model, const std::string& investmentName);
+    int ConfiguredAutomationTime() const;
+    void CacheAutomationTime() { m_autimationTime = ConfiguredAutomationTime(); }
+
+    bool m_isActive = false;
+    float m_intervalTimer = 0;
+    int m_autimationTime = 0;
+};

@@ -1,0 +1,90 @@
+#include "events/views/UserEventInfoDialog.h"
+
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "events/UserEventManager.h"
+#include "events/views/EventViewSeams.h"
+#include "events/views/UserEventViews.h"
+#include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
+#include "rewards/views/RewardCell.h"
+#include "services/analytics/AnalyticsHelper.h"
+#include "state/user/UserManager.h"
+#include "ui/dialogs/BaseDialogFrame.h"
+#include "ui/progress/ProgressBarBehaviour.h"
+
+DESCRIBE(UserEventInfoDialog, BaseDialog, timerProgressBar, timerTitleText, timerText, banner, descriptionText,
+         rewardCellLayout, goToEventButton, OnGoToEventButtonClick);
+
+void UserEventInfoDialog::Populate() {
+    SelectEvent();
+    RefreshTimer();
+}
+
+void UserEventInfoDialog::SelectEvent() {
+    const UserEventManager& events = UserEventManager::instance();
+    isEventActive = events.HasEligibleEvent();
+    eventTemplateConfig = isEventActive ? events.GetEligibleTemplateConfig() : events.GetUpcomingEventTemplateConfig();
+    eventScheduleConfig = isEventActive ? events.GetEligibleScheduleConfig() : events.GetNextEventScheduledToStart();
+    if (eventTemplateConfig) {
+        SetTitleText(eventTemplateConfig->LocalizeName());
+        if (banner)
+            banner->sprite = eventTemplateConfig->GetBanner();
+        SetText(descriptionText, eventTemplateConfig->LocalizeDescription());
+        if (rewardCellLayout)
+            rewardCellLayout->PopulateCells(isEventActive ? EventViewSeams::GetEligibleEventRewards()
+                                                          : EventViewSeams::GetUpcomingEventRewards());
+        SetText(timerTitleText, LocalizationManager::instance().GetText(
+                                    isEventActive ? "InfoMessage_UserInfoDialog_EventTimeRemaining"
+                                                  : "InfoMessage_UserInfoDialog_EventStartTimeRemaining"));
+        SetActive(goToEventButton, isEventActive, true);
+        if (isEventActive)
+            UserManager::instance().SetTimer(UserEventViews::HIGHLIGHT_LAST_SEEN_TIMER,
+                                             TimeManager::instance().GetServerTime(), GameMode::Default);
+    }
+    UserEventViews::TakeEventFrame(*this);
+}
+
+void UserEventInfoDialog::RefreshTimer() {
+    // An event that has started or ended since the last look is replaced by the next choice, once.
+    for (bool reselected = false; eventScheduleConfig; reselected = true) {
+        const int seconds =
+            isEventActive ? eventScheduleConfig->GetTimeLeftToEnd() : eventScheduleConfig->GetTimeLeftToStart();
+        if (seconds < 1 && !reselected) {
+            SelectEvent();
+            continue;
+        }
+        SetText(timerText, LocalizationManager::instance().FormatTime(seconds, 0, true, true));
+        if (!timerProgressBar)
+            return;
+        const int length = eventScheduleConfig->GetEndTimestamp() - eventScheduleConfig->GetStartTimestamp();
+        timerProgressBar->SetMaxValue(isEventActive ? length : 1);
+        timerProgressBar->SetCurrentValue(isEventActive ? length - seconds : 0);
+        return;
+    }
+}
+
+void UserEventInfoDialog::OnUpdate() {
+    m_intervalTimer += Time::deltaTime();
+    if (m_intervalTimer < UPDATE_INTERVAL)
+        return;
+    m_intervalTimer = 0;
+    RefreshTimer();
+}
+
+void UserEventInfoDialog::OnGoToEventButtonClick() {
+    const std::string scheduleName = eventScheduleConfig ? eventScheduleConfig->name : std::string();
+    Vazorodo::AnalyticsHelper::TrackNavActionEvent("", className(), "GoToEventButton", "clicked", scheduleName);
+    if (scheduleName.empty())
+        return Log::Warning("Unable to go to event, no eligible event schedule found.");
+    ViewManager& views = ViewManager::instance();
+    views.CloseAllDialogs();
+    views.DismissAllInteractiveDoobers();
+    GameManager& game = GameManager::instance();
+    game.StartRoutine(game.SwitchModeToUserEvent(scheduleName));
+}

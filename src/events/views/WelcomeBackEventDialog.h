@@ -1,0 +1,37 @@
+#pragma once
+
+#include "events/UserEventScheduleConfig.h"
+#include "production/idle/dialogs/WelcomeBackDialog.h"
+
+class ProgressBarBehaviour;
+class TrophyTierCell;
+
+/// The welcome back in an event's town: the earnings of the absence, the event's time left, the player's place on
+/// its leaderboard and the next milestone.
+class WelcomeBackEventDialog : public WelcomeBackDialog {
+public:
+    static constexpr float UPDATE_INTERVAL = 1.0f;
+    static constexpr const char* ALL_MILESTONES_COMPLETED_KEY = "AllMilestonesCompleted";
+    static constexpr const char* NEXT_MILESTONE_KEY = "NextEventMilestone";
+
+    void Populate(std::shared_ptr<Options> options) override;
+    void OnContinueButtonClick() override;
+    void OnLeaderboardCellClick();
+    void OnMilestoneCellClick();
+
+    Ref<Label> eventTimeRemainaingText;
+    Ref<Label> milestoneCellTitleText;
+    Ref<ProgressBarBehaviour> eventTimeRemainingProgressBar;
+    Ref<Node> currentLeaderboardRankCell;
+    Ref<TrophyTierCell> nextEventMilestoneCell;
+
+    std::shared_ptr<UserEventScheduleConfig> eventScheduleConfig;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void RefreshTimer();
+
+    float m_intervalTimer = 0;
+};

@@ -1,0 +1,139 @@
+#include "events/crafting/CraftingTest.h"
+
+#include "rewards/costs/ResourceCost.h"
+
+using namespace testing;
+
+namespace {
+
+class CraftingManagerTest : public CraftingTest {
+protected:
+    /// Each resource of the price with its amount.
+    static std::vector<std::pair<std::string, double>> Price(const std::string& recipe, int count) {
+        const auto costs = Recipe(recipe)->GetCosts(count);
+        std::vector<std::pair<std::string, double>> price;
+        if (costs)
+            for (const auto& cost : *costs)
+                if (const auto* resource = dynamic_cast<const ResourceCost*>(cost.get()))
+                    price.emplace_back(resource->resourceName, resource->GetAmount());
+        return price;
+    }
+};
+
+TEST_F(CraftingManagerTest, TheCraftAmountCyclesThroughItsSixSteps) {
+    StartCrafting(0, 0);
+    int raised = 0;
+    listener.Listen(CraftingManager::craftAmountUpdatedCallbacks, [&] { ++raised; });
+    EXPECT_EQ(crafting().craftAmount(), 1);
+    std::vector<int> amounts;
+    for (int step = 0; step < 7; ++step) {
+        crafting().IncrementCraftAmount();
+        amounts.push_back(crafting().craftAmount());
+    }
+    EXPECT_THAT(amounts, ElementsAre(5, 50, 100, 500, CraftingManager::CRAFT_MAX, 1, 5));
+    EXPECT_EQ(raised, 7);
+}
+
+TEST_F(CraftingManagerTest, ATieredRecipeIsPricedTierByTierAndCountsWhatCanBePaidWithinItsTiers) {
+    // Crafted once: the next three crafts reach tiers 2, 3 and 4, priced by the keys 1, 3 and 3.
+    StartCrafting(1000, 10, R"("CraftingRecipe_Tiered": 1)");
+    EXPECT_THAT(Price("Tiered", 3), ElementsAre(Pair("Points", 60), Pair("Premium", 2)));
+    EXPECT_THAT(Price("Tiered", 1), ElementsAre(Pair("Points", 10)));
+    EXPECT_EQ(Recipe("Tiered")->GetCosts(5), std::nullopt) << "only four tiers are left";
+    EXPECT_EQ(Recipe("Tiered")->GetPurchaseableCount(), 4);
+    EXPECT_THAT(Price("Fixed", 3), ElementsAre(Pair("Points", 30), Pair("Premium", 3)));
+
+    // What can be paid: 10 for tier 2, then 25 and 1 Premium for each tier after it.
+    const std::vector<std::tuple<double, double, int>> purses = {{9, 10, 0},  {10, 10, 1},  {34, 10, 1}, {35, 10, 2},
+                                                                 {60, 10, 3}, {1000, 1, 2}, {1000, 0, 1}};
+    for (const auto& [points, premium, count] : purses) {
+        Give("Points", points - Amount("Points"));
+        Give("Premium", premium - Amount("Premium"));
+        EXPECT_EQ(Recipe("Tiered")->GetPurchaseableCount(), count) << points << " Points, " << premium << " Premium";
+    }
+    crafting().ModifyCraftingRecipeCounter("Tiered", 4);
+    EXPECT_EQ(Recipe("Tiered")->GetPurchaseableCount(), 0) << "no tier left";
+    EXPECT_TRUE(crafting().IsCraftingRecipeMaxOut("Tiered"));
+    EXPECT_FALSE(crafting().IsCraftingRecipeMaxOut("Fixed"));
+}
+
+TEST_F(CraftingManagerTest, ABulkCraftGrantsEachTiersOwnRewardAsItPaysEachTiersPrice) {
+    StartCrafting(1000, 10, R"("CraftingRecipe_Tiered": 1)");
+    std::vector<std::string> crafted;
+    listener.Listen(CraftingManager::recipeCraftedCallbacks, [&](const std::string& name) { crafted.push_back(name); });
+
+    EXPECT_EQ(crafting().CraftRecipe(Recipe("Tiered"), 3), 3);
+    EXPECT_EQ(Amount("Points"), 1000 - 60);
+    EXPECT_EQ(Amount("Premium"), 10 - 2);
+    EXPECT_EQ(Amount("Workers"), 1 + 100 + 100) << "tier 2 grants 1, tiers 3 and 4 grant 100 each";
+    EXPECT_EQ(Crafted("Tiered"), 4);
+    EXPECT_THAT(crafted, ElementsAre("Tiered"));
+    // The last tier: its own reward, at the limit.
+    EXPECT_EQ(crafting().CraftRecipe(Recipe("Tiered"), 1), 1);
+    EXPECT_EQ(Amount("Workers"), 301);
+
+    // A fixed recipe pays and grants five times, and the counter is kept in the save.
+    EXPECT_EQ(crafting().CraftRecipe(Recipe("Fixed"), 5), 5);
+    EXPECT_EQ(Amount("Points"), 1000 - 60 - 25 - 50);
+    EXPECT_EQ(Amount("Workers"), 301 + 10);
+    Relaunch();
+    EXPECT_EQ(Crafted("Fixed"), 5);
+    EXPECT_EQ(Crafted("Tiered"), 5);
+}
+
+TEST_F(CraftingManagerTest, ACraftThatCannotBeToldOrPaidOrIsBeyondTheTiersLeftTakesNothing) {
+    SetConfig("CraftingConfig", R"({"recipes": [
+        {"name": "NoPrice", "rewards": []},
+        {"name": "NoReward", "costs": [{"$type": "ResourceCost", "resourceName": "Points", "amount": 1}]},
+        {"name": "TiersWithoutLimit", "useTierCosts": true, "rewards": [],
+         "tierCosts": {"1": [{"$type": "ResourceCost", "resourceName": "Points", "amount": 1}]}},
+        {"name": "FromTierTwo", "maxTiers": 3, "useTierCosts": true, "rewards": [],
+         "tierCosts": {"2": [{"$type": "ResourceCost", "resourceName": "Points", "amount": 1}]}},
+        {"name": "Short", "maxTiers": 2, "rewards": [],
+         "costs": [{"$type": "ResourceCost", "resourceName": "Points", "amount": 1}]},
+        {"name": "Dear", "rewards": [], "costs": [{"$type": "ResourceCost", "resourceName": "Points", "amount": 1e9}]},
+        {"name": "Locked", "prereqs": [{"$type": "CounterPrerequisite", "key": "Open", "value": 1}],
+         "costs": [], "rewards": []}]})");
+    StartCrafting(100, 0, R"("CraftingRecipe_Short": 1)");
+    const std::vector<std::tuple<std::string, int, std::string>> refusals = {
+        {"NoPrice", 1, "its price cannot be computed"},
+        {"NoReward", 1, "its rewards cannot be computed"},
+        {"TiersWithoutLimit", 1, "its price cannot be computed"},
+        {"FromTierTwo", 1, "its price cannot be computed"},
+        {"Short", 2, "count is beyond the tiers left"},
+        {"Short", 0, "count is <= 0"},
+        {"Dear", 1, "Unable to cover recipe costs."},
+        {"Locked", 1, "recipe is not active"}};
+    for (const auto& [name, count, why] : refusals) {
+        EXPECT_EQ(crafting().CraftRecipe(Recipe(name), count), 0) << name;
+        EXPECT_THAT(log.TakeWarnings(), Contains(AllOf(StartsWith("CraftingManager: "), HasSubstr(why)))) << name;
+        EXPECT_EQ(Crafted(name), name == "Short" ? 1 : 0) << name;
+    }
+    EXPECT_EQ(crafting().CraftRecipe(nullptr, 1), 0);
+    EXPECT_EQ(Amount("Points"), 100) << "nothing was paid";
+    log.TakeErrors();
+
+    // What is within the tiers left is crafted.
+    EXPECT_EQ(crafting().CraftRecipe(Recipe("Short"), 1), 1);
+    EXPECT_EQ(Amount("Points"), 99);
+}
+
+TEST_F(CraftingManagerTest, ResourcesAndRecipesAreFoundByTypeInTheirOrder) {
+    StartCrafting(0, 0);
+    EXPECT_TRUE(crafting().IsEnabled());
+    const auto* resources = crafting().GetRecipieConfigsInType(CraftRecipeType::Resource);
+    ASSERT_NE(resources, nullptr);
+    std::vector<std::string> names;
+    for (const auto& recipe : *resources)
+        names.push_back(recipe->name);
+    EXPECT_THAT(names, ElementsAre("Fixed", "Tiered", "Locked"));
+    EXPECT_EQ(crafting().GetRecipieConfigsInType(CraftRecipeType::LootBox), nullptr);
+    EXPECT_EQ(crafting().GetCraftResourceType("Premium"), CraftRecipeType::Ability);
+    EXPECT_EQ(crafting().GetCraftResourceType("Workers"), CraftRecipeType::None);
+    EXPECT_TRUE(crafting().IsCraftRecipeTypeEnabled(CraftRecipeType::Ability));
+    EXPECT_FALSE(crafting().IsCraftRecipeTypeEnabled(CraftRecipeType::None));
+    EXPECT_EQ(crafting().GetCraftingRecipeConfig("Nothing"), nullptr);
+    EXPECT_THAT(log.TakeWarnings(), ElementsAre("CraftingManager: Cannot find crafting recipe config for Nothing."));
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include "events/UserEventManager.h"
+#include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
+#include "support/GameTest.h"
+#include "ui/core/ViewManager.h"
+
+/// A main game with one event template, "Fair", which is the main game again but for its own resource, and
+/// schedules of it set in seconds from `NOW`.
+class EventViewsTest : public GameTest {
+protected:
+    static constexpr int NOW = 1'800'000'000;
+    static constexpr int DAY = 86400;
+    static inline const std::string FAIR = "001;fair_event";
+    static inline const std::string LATER = "002;later_event";
+
+    static std::string Schedule(const std::string& name, int start, int end) {
+        const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
+        return fmt::format(R"({{"name": "{}", "templateName": "Fair", "prereqs": [
+                               {{"$type": "StartPrerequisite", "date": "{}"}},
+                               {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
+                           name, date(start), date(end));
+    }
+
+    /// `members` are added to the events' configuration.
+    void SetSchedules(const std::vector<std::string>& schedules, const std::string& members = {}) {
+        Json fair = Json::MakeObject({{"name", "Fair"}, {"resources", "FairResources"}, {"session", "FairSession"}});
+        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
+                                   "tutorials", "workers", "loot"}) {
+            const std::string name =
+                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
+            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
+                SetConfig("user_events/Fair" + name, *text);
+                fair.Set(domain, "Fair" + name);
+            }
+        }
+        SetConfig("user_events/FairSession", R"({"defaultUser": {"resources": {"Points": 5}}})");
+        SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}]})");
+        Json config = Json::Parse(
+            fmt::format(R"({{"prunePeriod": {}, "templates": [] {}}})", DAY, members.empty() ? "" : ", " + members));
+        config.Set("templates", Json::MakeArray({fair}));
+        Json& list = config.Set("schedules", Json::MakeArray());
+        for (const std::string& schedule : schedules)
+            list.Add(Json::Parse(schedule));
+        SetConfig("UserEventsConfig", config.Dump());
+    }
+
+    void Run(Routine routine) {
+        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
+        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
+    }
+    void Enter(const std::string& name) { Run(GameManager::instance().SwitchModeToUserEvent(name)); }
+
+    static void SetClock(int secondsFromNow) { TimeManager::instance().SetServerTime(NOW + secondsFromNow); }
+    static int Clock() { return TimeManager::instance().GetServerTime(); }
+    static UserEventManager& events() { return UserEventManager::instance(); }
+
+    template <class T>
+    static T* Top() {
+        BaseDialog* top = ViewManager::instance().activeDialog();
+        return top ? top->As<T>() : nullptr;
+    }
+};
