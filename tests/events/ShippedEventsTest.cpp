@@ -3,10 +3,18 @@
 #include <regex>
 
 #include "ads/gacha/GachaBoxConfig.h"
+#include "ads/gacha/GachaBoxManager.h"
 #include "engine/reflect/Codec.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/UserEventTemplateConfig.h"
+#include "events/crafting/CraftingConfig.h"
+#include "events/crafting/CraftingManager.h"
+#include "events/leaderboards/LeaderboardConfig.h"
+#include "events/leaderboards/ProgressionLeaderboardConfig.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/pass/EventPassConfig.h"
+#include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "production/boosts/AbilityConfig.h"
@@ -18,8 +26,11 @@
 #include "progression/trophies/ITrophyConfig.h"
 #include "progression/trophies/TrophiesConfig.h"
 #include "rewards/RewardsConfig.h"
+#include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/LootsConfig.h"
 #include "services/session/SessionConfig.h"
+#include "shop/ShopManager.h"
+#include "shop/config/PurchasableShopItemConfig.h"
 #include "shop/config/ShopConfig.h"
 #include "state/resources/ResourceConfig.h"
 #include "state/resources/ResourceManager.h"
@@ -138,6 +149,81 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
     }
 }
 
+TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + DAY);
+        Enter(schedule->name);
+        ResourceManager& resources = ResourceManager::instance();
+
+        // Every recipe can be paid from what the town gives, and the limited ones run out.
+        CraftingManager& crafting = CraftingManager::instance();
+        ASSERT_TRUE(crafting.IsEnabled());
+        ASSERT_FALSE(crafting.config()->recipes.empty());
+        std::set<CraftRecipeType> types;
+        for (const auto& recipe : crafting.config()->recipes) {
+            SCOPED_TRACE(recipe->name);
+            types.insert(recipe->recipeType);
+            const int crafts = recipe->HasLimit() ? recipe->maxTiers : 3;
+            for (int craft = 0; craft < crafts; ++craft) {
+                const auto price = recipe->GetCosts(1);
+                ASSERT_TRUE(price);
+                for (const auto& cost : *price) {
+                    const auto* paid = cost->As<ResourceCost>();
+                    ASSERT_TRUE(paid) << "priced in the town's resources";
+                    ASSERT_TRUE(resources.GetResourceConfig(paid->resourceName)) << paid->resourceName;
+                    resources.ModifyResourceAmounts({{paid->resourceName, paid->amount}});
+                }
+                ASSERT_EQ(crafting.CraftRecipe(recipe, 1), 1);
+            }
+            EXPECT_EQ(crafting.IsCraftingRecipeMaxOut(recipe->name), recipe->HasLimit());
+        }
+        EXPECT_EQ(types.size(), 4u) << "a recipe of every kind";
+        EXPECT_GT(resources.GetResourceAmount("LeaderboardToken"), 0) << "crafting climbs the board";
+        const auto box = GachaBoxManager::instance().GetGachaBoxConfig(crafting.GetLootBoxName());
+        ASSERT_TRUE(box) << crafting.GetLootBoxName();
+
+        // The board ranks every place, and pays each one; a run of the town has a board of its own.
+        const auto board = schedule->GetProgressionLeaderboardConfig();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(schedule->GetProgressionLeaderboardScoreType(), "EventProgressionLeaderboardScore");
+        EXPECT_THAT(schedule->GetProgressionLeaderboardName(true),
+                    AllOf(HasSubstr("event_progression"), EndsWith("0")));
+        EXPECT_TRUE(board->hasTierRewards);
+        EXPECT_GT(board->aroundPlayerResultsCount, 0) << "the player's own place is asked for";
+        const auto expectEveryPlacePaid = [](const ProgressionLeaderboardTierConfigs& tiers) {
+            EXPECT_EQ(ProgressionLeaderboardConfig::GetTier(tiers, 1), 1);
+            for (int position : {1, 2, 3, 10, 11, 50, 51, 1000, 1'000'000})
+                if (const int tier = ProgressionLeaderboardConfig::GetTier(tiers, position); tier > 0)
+                    EXPECT_FALSE(tiers[tier - 1]->rewards.empty()) << position;
+                else
+                    ADD_FAILURE() << "no tier holds the place " << position;
+        };
+        expectEveryPlacePaid(board->tiers);
+        if (schedule->useLeaderboardTiers)
+            ASSERT_FALSE(board->globalTiers.empty());
+        for (const auto& globalTier : board->globalTiers)
+            expectEveryPlacePaid(globalTier->subTierConfigs);
+
+        // The shop sells the pass for gems, and with it the four perks open.
+        const auto pass = std::dynamic_pointer_cast<PurchasableShopItemConfig>(
+            ShopManager::instance().GetShopItemConfig("EventPass"));
+        ASSERT_TRUE(pass);
+        EXPECT_EQ(pass->resourceCostName, "Premium");
+        EventPassManager& perks = EventPassManager::instance();
+        EXPECT_FALSE(perks.IsEnabled());
+        UserManager::instance().SetFlag("EventPass", true);
+        perks.EventPassEnable();
+        game().Wait(1);
+        EXPECT_TRUE(perks.IsEnabled());
+        for (const char* perk : {"AutomationPerk", "ChestPerk", "GachaPerk", "MilestonePerk"})
+            EXPECT_TRUE(perks.GetPerkConfig(perk)) << perk;
+        Leave();
+    }
+}
+
 using Reader = void (*)(const Json&);
 
 template <class T>
@@ -155,12 +241,22 @@ UserEventsConfig ShippedCalendar() {
 TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {
     // By the template's member that names the file.
     const std::map<std::string, Reader> readers{
-        {"abilities", &ReadStrictly<AbilitiesConfig>}, {"gachaBoxes", &ReadStrictly<GachaBoxesConfig>},
-        {"idle", &ReadStrictly<IdleConfig>},           {"investments", &ReadStrictly<InvestmentsConfig>},
-        {"loot", &ReadStrictly<LootsConfig>},          {"prestige", &ReadStrictly<PrestigeConfig>},
-        {"resources", &ReadStrictly<ResourcesConfig>}, {"rewards", &ReadStrictly<RewardsConfig>},
-        {"session", &ReadStrictly<SessionConfig>},     {"shop", &ReadStrictly<ShopConfig>},
-        {"traits", &ReadStrictly<TraitsConfig>},       {"trophies", &ReadStrictly<TrophiesConfig>},
+        {"crafting", &ReadStrictly<CraftingConfig>},
+        {"eventPass", &ReadStrictly<EventPassConfig>},
+        {"leaderboard", &ReadStrictly<LeaderboardConfig>},
+        {"progressionLeaderboard", &ReadStrictly<ProgressionLeaderboardConfig>},
+        {"abilities", &ReadStrictly<AbilitiesConfig>},
+        {"gachaBoxes", &ReadStrictly<GachaBoxesConfig>},
+        {"idle", &ReadStrictly<IdleConfig>},
+        {"investments", &ReadStrictly<InvestmentsConfig>},
+        {"loot", &ReadStrictly<LootsConfig>},
+        {"prestige", &ReadStrictly<PrestigeConfig>},
+        {"resources", &ReadStrictly<ResourcesConfig>},
+        {"rewards", &ReadStrictly<RewardsConfig>},
+        {"session", &ReadStrictly<SessionConfig>},
+        {"shop", &ReadStrictly<ShopConfig>},
+        {"traits", &ReadStrictly<TraitsConfig>},
+        {"trophies", &ReadStrictly<TrophiesConfig>},
         {"tutorials", &ReadStrictly<TutorialsConfig>},
     };
     const ShippedContent& shipped = ShippedContent::Get();
@@ -175,8 +271,10 @@ TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {
             const Json& json = shipped.Config(path);
             ASSERT_FALSE(json.isNull()) << "named by " << eventTemplate->name << " for " << domain;
             const auto reader = readers.find(domain);
-            if (reader == readers.end())
+            if (reader == readers.end()) {
+                ADD_FAILURE() << "add the record of " << domain << " to this test";
                 continue;
+            }
             try {
                 reader->second(json);
             } catch (const JsonError& error) {
