@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_F(ShippedEventsTest, TheCalendarRunsOrAnnouncesAnEventOnEveryDayToTheEndOf2037) {
+    OfferTheEventsAsShipped();
     Launch();
     const auto schedules = events().GetScheduleConfigs();
     ASSERT_FALSE(schedules.empty());
@@ -92,6 +93,7 @@ TEST_F(ShippedEventsTest, TheCalendarRunsOrAnnouncesAnEventOnEveryDayToTheEndOf2
 }
 
 TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
+    OfferTheEventsAsShipped();
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
     Launch();
     const auto first = FirstOfEachTemplate();

@@ -88,5 +88,5 @@ void GameboardTopPanel::OnGolemsIconClick() {
 }
 
 void GameboardTopPanel::OnEventCraftingButton() {
-    // TODO(events): while crafting is enabled, stack the crafting dialog with the video or skip-ads button.
+    DialogHelper::DisplayEventCraftingDialog(className());
 }
