@@ -1,3 +1,4 @@
+#include "events/UserEventManager.h"
 #include "events/pass/ChestPerk.h"
 #include "events/pass/EventPassManager.h"
 #include "events/pass/GachaPerk.h"
@@ -56,6 +57,8 @@ protected:
     }
 
     void SwitchInto(const std::string& passFile) {
+        // The live events' manager keeps the record while it lives: it comes first, and the event's save is the town's.
+        UserEventManager::instance();
         GameModeRecord& record = GameModeRecord::current();
         record.gameMode = GameMode::UserEvent;
         record.hasActivatedEvent = true;
