@@ -8,9 +8,9 @@
 #include "events/crafting/CraftingManager.h"
 #include "events/pass/EventPassManager.h"
 #include "events/views/EventViewsFixture.h"
-#include "state/models/PerkModels.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/costs/ResourceCost.h"
+#include "state/models/PerkModels.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
@@ -20,7 +20,8 @@ using namespace testing;
 namespace {
 
 /// The event "Fair" with a workshop: "Bow" turns 2 Ribbons into 10 Points, "Charm" (two crafts at most) 1 Ribbon
-/// into 1 Points; "Lantern" has four tiers, priced 1, 1, 10 and 10 Ribbons and paying 1, then 7 Points. Its chest "Crate" holds two copies at 1 Points a pull, and its pass gives two free pulls.
+/// into 1 Points; "Lantern" has four tiers, priced 1, 1, 10 and 10 Ribbons and paying 1, then 7 Points. Its chest
+/// "Crate" holds two copies at 1 Points a pull, and its pass gives two free pulls.
 class EventCraftingDialogTest : public EventViewsTest {
 protected:
     void StartWorkshop(double ribbons, const std::string& counters = "{}") {
@@ -60,8 +61,9 @@ protected:
                "reward": {"$type": "ResourceReward", "resourceName": "Ribbons", "amount": 1}},
               {"name": "Kite", "rarity": "Rare", "count": 1,
                "reward": {"$type": "ResourceReward", "resourceName": "Ribbons", "amount": 3}}]})");
-        SetConfig("user_events/FairEventPass",
-                  R"({"perks": [{"perkId": "GachaPerk", "isStackeable": 5, "initialStacks": 2, "cooldownTime": 86400}]})");
+        SetConfig(
+            "user_events/FairEventPass",
+            R"({"perks": [{"perkId": "GachaPerk", "isStackeable": 5, "initialStacks": 2, "cooldownTime": 86400}]})");
         Launch();
         Enter(FAIR);
         ASSERT_TRUE(CraftingManager::instance().IsEnabled());
@@ -70,10 +72,10 @@ protected:
         game().Step(2);
     }
 
-    CraftingRecipeCell* Cell(const std::string& recipe) const {
-        return dialog->craftRecipeCellLayout->GetCell(recipe);
+    CraftingRecipeCell* Cell(const std::string& recipe) const { return dialog->craftRecipeCellLayout->GetCell(recipe); }
+    static double Amount(const std::string& resource) {
+        return ResourceManager::instance().GetResourceAmount(resource);
     }
-    static double Amount(const std::string& resource) { return ResourceManager::instance().GetResourceAmount(resource); }
     static int FreePulls() {
         const auto perk = EventPassManager::instance().FindPerk("GachaPerk");
         return perk ? perk->stacks : -1;
@@ -191,8 +193,8 @@ TEST_F(EventCraftingDialogTest, ATieredRecipeShowsThePriceAndRewardOfTheCraftsTo
         return texts;
     };
     EXPECT_THAT(labels(lantern->costCraftItemCellLayout), ElementsAre(ResourceCost("Ribbons", 22).LocalizeAmount(1)));
-    EXPECT_THAT(labels(lantern->rewardCraftItemCellLayout),
-                ElementsAre(ResourceReward("Points", 1).LocalizeAmount(1), ResourceReward("Points", 7).LocalizeAmount(3)));
+    EXPECT_THAT(labels(lantern->rewardCraftItemCellLayout), ElementsAre(ResourceReward("Points", 1).LocalizeAmount(1),
+                                                                        ResourceReward("Points", 7).LocalizeAmount(3)));
     lantern->OnCraftClick();
     game().Step(2);
     EXPECT_EQ(Amount("Ribbons"), 100 - 22);

@@ -105,7 +105,7 @@ const GalleryEntry ABILITIES(
     },
     LeaveFestival);
 
-/// One recipe that can be crafted, one that cannot be paid for and one that is done, at the "max" amount.
+/// The first recipe done to its limit beside the others at the "max" amount.
 const GalleryEntry STATES(
     "EventCraftingDialog_RecipeStates",
     [](Playtest& game) {
@@ -114,7 +114,7 @@ const GalleryEntry STATES(
         const auto* recipes = crafting.GetRecipieConfigsInType(CraftRecipeType::Resource);
         if (!recipes || recipes->size() < 3)
             throw PlaytestError("the workshop shows its states with three resource recipes");
-        // The first is done, the second can be paid once, the third not at all.
+        // The first is done; the second gets just its price.
         const auto& done = (*recipes)[0];
         crafting.ModifyCraftingRecipeCounter(done->name, (done->HasLimit() ? done->maxTiers : 1) -
                                                              crafting.GetCraftingRecipeCounter(done->name));
