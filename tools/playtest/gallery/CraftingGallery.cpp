@@ -105,7 +105,7 @@ const GalleryEntry ABILITIES(
     },
     LeaveFestival);
 
-/// The first recipe done to its limit beside the others at the "max" amount.
+/// At the "max" amount: a recipe done to its limit, one that cannot be paid for and one that can.
 const GalleryEntry STATES(
     "EventCraftingDialog_RecipeStates",
     [](Playtest& game) {
@@ -114,17 +114,21 @@ const GalleryEntry STATES(
         const auto* recipes = crafting.GetRecipieConfigsInType(CraftRecipeType::Resource);
         if (!recipes || recipes->size() < 3)
             throw PlaytestError("the workshop shows its states with three resource recipes");
-        // The first is done; the second gets just its price.
+        // The first is done; the purse holds the third one's price alone, which the second costs more than.
         const auto& done = (*recipes)[0];
         crafting.ModifyCraftingRecipeCounter(done->name, (done->HasLimit() ? done->maxTiers : 1) -
                                                              crafting.GetCraftingRecipeCounter(done->name));
         ResourceManager& resources = ResourceManager::instance();
-        if (const auto price = (*recipes)[1]->GetCosts(1))
-            for (const auto& cost : CostHelper::CombineResourceCosts(*price))
-                if (const auto* resource = dynamic_cast<const ResourceCost*>(cost.get()))
-                    resources.ModifyResourceAmount(resource->resourceName,
-                                                   resource->GetAmount() -
-                                                       resources.GetResourceAmount(resource->resourceName));
+        const auto setPurse = [&resources](const CraftingRecipeConfig& recipe, bool pay) {
+            if (const auto price = recipe.GetCosts(1))
+                for (const auto& cost : CostHelper::CombineResourceCosts(*price))
+                    if (const auto* resource = dynamic_cast<const ResourceCost*>(cost.get()))
+                        resources.ModifyResourceAmount(resource->resourceName,
+                                                       (pay ? resource->GetAmount() : 0) -
+                                                           resources.GetResourceAmount(resource->resourceName));
+        };
+        setPurse(*(*recipes)[1], false);
+        setPurse(*(*recipes)[2], true);
         while (crafting.craftAmount() != CraftingManager::CRAFT_MAX)
             crafting.IncrementCraftAmount();
         OpenOnPage(game, 0);
