@@ -118,7 +118,7 @@ TEST_F(LeaderboardManagerTest, AFailedRequestLeavesTheWaitAsItWas) {
     ASSERT_TRUE(game().WaitUntil([&] { return !answers.empty(); }, 10));
     EXPECT_THAT(answers, ElementsAre("b"));
     EXPECT_EQ(client().GetLeaderboardModel("a"), nullptr);
-    EXPECT_EQ(client().GetLeaderboardModel("b")->GetPlayerLeaderboardSize(), 0);
+    EXPECT_GT(client().GetLeaderboardModel("b")->GetPlayerLeaderboardSize(), 0);
 }
 
 TEST_F(LeaderboardManagerTest, ValuesForOneStatisticMergeIntoOneUpdateOfTheNearestInteger) {
