@@ -11,8 +11,8 @@ LAYERS = ["engine", "platform", "framework", "content", "ui", "state", "rewards"
 SEALED = {"engine", "platform"}
 # The static facades through which any folder may call a later one, as a manager may be called.
 FACADES = {"AnalyticsHelper", "CostHelper", "DeepLinkHelper", "DialogHelper", "GrantHelper", "IconizedListHelper",
-           "InvestmentProductionUIHelper", "PellavanceCommonPropsHelper", "PrerequisiteHelper", "QuestHelper",
-           "RewardHelper", "SmartShopSystemHelper", "SubscriptionHelper"}
+           "InvestmentProductionUIHelper", "PellavanceCommonPropsHelper", "PrerequisiteHelper",
+           "ProgressionLeaderboardHelper", "QuestHelper", "RewardHelper", "SmartShopSystemHelper", "SubscriptionHelper"}
 # The few source files that reach into a later folder for something else: (source, header) and why.
 EXCEPTIONS = {
     ("state/models/SaveFormat.cpp", "rewards/IReward.h"):

@@ -10,6 +10,7 @@
 #include "rewards/RewardGrant.h"
 
 class LoadingDialog;
+struct UserEventCompleteDialogOptions;
 class UserEventTrophyConfig;
 class UserModel;
 
@@ -153,6 +154,8 @@ public:
     const StringMap<EndOfEventLeaderboardRequestData>& endOfEventLeaderboardRequests() const {
         return m_endOfEventLeaderboardRequests;
     }
+    /// What the last end of an event paid, as its dialog shows it; null before the first.
+    const std::shared_ptr<UserEventCompleteDialogOptions>& lastEventResults() const { return m_lastEventResults; }
 
     /// "key_Template" inside an event.
     std::string TryAppendActiveEventTemplateName(const std::string& key) const;
@@ -222,6 +225,7 @@ private:
     std::string lastExpiredScheduleConfigLeaderboardNameForTierUpdate;
     StringMap<EndOfEventLeaderboardRequestData> m_endOfEventLeaderboardRequests;
     Ref<LoadingDialog> m_loadingDialog;
+    std::shared_ptr<UserEventCompleteDialogOptions> m_lastEventResults;
     /// The server time before which a refresh that timed out is not tried again.
     int m_refreshRetryAt = 0;
 

@@ -263,6 +263,7 @@ void UserEventManager::DisplayEndOfEventInterstitial() {
     SetHasNotSeenEndOfEventDialog(played->name, false);
     SessionManager::instance().SaveUserImmediately({}, true);
 
+    m_lastEventResults = options;
     const auto showComplete = [options] { DialogHelper::DisplayUserEventCompleteDialog(options, true); };
     tierOptions->acceptButtonCallback = showComplete;
     tierOptions->closeButtonCallback = showComplete;

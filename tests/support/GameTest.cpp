@@ -40,6 +40,9 @@ GameTest::GameTest() {
     PatchConfig("ShopConfig", R"({"saleBundleInterstitialPrereqs": [{"$type": "DisabledPrerequisite"}]})");
     // The expedition offers its day over the board at every start; a test that is about it says so.
     PatchConfig("ExpeditionConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})");
+    // The shipped calendar has an event running or coming at every date, which offers itself over the board; a test
+    // that is about the events says so.
+    PatchConfig("UserEventsConfig", R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})");
 }
 
 GameTest::~GameTest() {
@@ -71,6 +74,13 @@ void GameTest::OfferTheExpeditionAsShipped() {
         Json::Parse(ReadWholeFile(ProgramFolder() / "assets" / ConfigPath("ExpeditionConfig")).value_or("{}"));
     const Json* prereqs = shipped.Find("prereqs");
     PatchConfig("ExpeditionConfig", R"({"prereqs": )" + (prereqs ? prereqs->Dump() : "null") + "}");
+}
+
+void GameTest::OfferTheEventsAsShipped() {
+    const Json shipped =
+        Json::Parse(ReadWholeFile(ProgramFolder() / "assets" / ConfigPath("UserEventsConfig")).value_or("{}"));
+    const Json* prereqs = shipped.Find("prereqs");
+    PatchConfig("UserEventsConfig", R"({"prereqs": )" + (prereqs ? prereqs->Dump() : "null") + "}");
 }
 
 void GameTest::Launch(Action beforeStart) {

@@ -36,6 +36,8 @@ protected:
     /// The expedition is there as it is for a player, with the day's reward offered over the board at each return,
     /// not only in the tests that are about it.
     void OfferTheExpeditionAsShipped();
+    /// The live events as shipped, in place of none.
+    void OfferTheEventsAsShipped();
 
     /// Quits a game that is running, and starts one at that moment. Returns once it is ready or an alert holds it.
     /// `beforeStart` may use the services.

@@ -3,6 +3,7 @@
 
 #include "engine/core/DateTime.h"
 #include "events/UserEventManager.h"
+#include "events/views/UserEventCompleteDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "playtest/Command.h"
@@ -103,7 +104,9 @@ void Enter(Playtest& game) {
     if (name.empty())
         throw PlaytestError("no event is running");
     if (!events.CanActivateEvent(name))
-        throw PlaytestError(name + " cannot be entered yet");
+        throw PlaytestError(name + (events.IsUnlocked() ? " cannot be entered yet"
+                                                        : " is locked until the total prestige level " +
+                                                              std::to_string(events.GetUnlockLevel())));
     Switch(game, GameManager::instance().SwitchModeToUserEvent(name), GameMode::UserEvent);
 }
 
@@ -151,10 +154,17 @@ void Payout(Playtest& game) {
                             RefreshName(events.lastEventLeaderboardRefreshState) + ")");
     game.Step(30);
     const auto* list = UserManager::instance().GetGameLogsByType(GameLogType::EVENT, GameMode::Default);
-    if (list && list->size() > before)
-        game.out() << "paid " << list->back()->msg << '\n';
-    else
-        game.out() << "paid " << owed->name << '\n';
+    game.out() << "paid " << (list && list->size() > before ? list->back()->msg : owed->name) << '\n';
+    if (const auto& results = events.lastEventResults()) {
+        game.out() << "place " << results->leaderboardPosition << ", tier " << results->leaderboardTier << ", rewards ";
+        for (size_t index = 0; index < results->leaderboardRewards.size(); ++index)
+            game.out() << (index ? ", " : "") << results->leaderboardRewards[index]->Summarize();
+        game.out() << (results->leaderboardRewards.empty() ? "none" : "") << "; " << results->eventResourceAmount << " "
+                   << (results->convertedResourceName.empty() ? "nothing" : results->convertedResourceName)
+                   << " became " << results->convertedResourceAmount << '\n';
+    }
+    if (const BaseDialog* dialog = ViewManager::instance().activeDialog())
+        game.out() << "showing " << dialog->className() << '\n';
 }
 
 const Command EVENT("event [enter|leave|end|payout]",

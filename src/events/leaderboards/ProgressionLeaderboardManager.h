@@ -76,17 +76,19 @@ public:
     std::shared_ptr<BaseLeaderboardScore> DecryptScore(double encryptedScore,
                                                        const Schedule& scheduleConfig = nullptr) const;
     // Unpacked from the row's score with the current mode's codec; 0 without row or codec.
-    double GetScore(const Entry& entry) const;
-    double GetCompletionTime(const Entry& entry) const;
+    double GetScore(const std::shared_ptr<const LeaderboardEntryModel>& entry) const;
+    double GetCompletionTime(const std::shared_ptr<const LeaderboardEntryModel>& entry) const;
 
     // Positions.
 
     /// Starts `GetLeaderboardPositionInternal`.
     void GetLeaderboardPosition(float delay);
     /// Asks the client for the slice around the player after `delay` seconds of game time, unless an answer is
-    /// already awaited. The answer, or the failure of the request, clears `isWaitingForLatestPosition`.
+    /// already awaited. The answer ends the wait, and so does a request that fails or that nobody could answer.
     Routine GetLeaderboardPositionInternal(float delay);
     bool isWaitingForLatestPosition() const { return m_isWaitingForLatestPosition; }
+    /// The last request went out and ended without an answer, so the position is as old as it was before.
+    bool latestPositionRequestFailed() const { return m_latestPositionRequestFailed; }
 
     // Global tiers.
 
@@ -115,10 +117,11 @@ private:
     void OnResourceAmountModified(const std::string& resourceName, double delta);
     void OnUpdateLeaderboardsSuccess(const std::vector<std::string>& leaderboardNames);
     void OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName);
-    void OnGetAroundPlayerLeaderboardFailure(const std::string& leaderboardName);
 
     std::shared_ptr<ProgressionLeaderboardConfig> m_config;
     std::shared_ptr<GlobalTierServerDataConfig> m_leaderboardGlobalTierData;
     bool m_isWaitingForLatestPosition = false;
+    bool m_latestPositionRequestFailed = false;
     std::string m_overridenLeaderboardName;
+    RoutineHandle m_positionRequest;
 };

@@ -6,6 +6,7 @@
 
 #include "content/bundles/AssetBundleManager.h"
 #include "content/text/LocalizationManager.h"
+#include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
@@ -80,7 +81,8 @@ Routine Announce(std::string key) {
         co_await Seconds(1);
 }
 
-/// Asks where the player stands on the soft wall's leaderboard; `tierRewards` stays unset when no answer comes.
+/// Asks where the player stands on the soft wall's leaderboard; `tierRewards` stays unset when no answer comes in
+/// time. A request that fails is made again meanwhile.
 Routine FetchSoftWallRewards(std::optional<Rewards>& tierRewards) {
     ProgressionLeaderboardManager& leaderboard = ProgressionLeaderboardManager::instance();
     const auto& config = leaderboard.config();
@@ -89,16 +91,18 @@ Routine FetchSoftWallRewards(std::optional<Rewards>& tierRewards) {
         co_return;
     }
     DialogHelper::DisplayLoadingDialog(true);
-    leaderboard.GetLeaderboardPosition(0);
-    int waited = 0;
-    while (leaderboard.isWaitingForLatestPosition() && waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
+    leaderboard.GetLeaderboardPosition(LeaderboardManager::instance().GetAfterUpdateWaitPeriod());
+    for (int waited = 0; waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT; ++waited) {
+        if (!leaderboard.isWaitingForLatestPosition()) {
+            if (!leaderboard.latestPositionRequestFailed()) {
+                const auto tier = ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(
+                    config->tiers, leaderboard.GetCurrentTier());
+                tierRewards = tier ? tier->rewards : Rewards();
+                break;
+            }
+            leaderboard.GetLeaderboardPosition(0);
+        }
         co_await Seconds(1);
-        ++waited;
-    }
-    if (!leaderboard.isWaitingForLatestPosition() && waited < PrestigeManager::GET_SOFT_WALL_LEADERBOARD_TIMEOUT) {
-        const auto tier =
-            ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(config->tiers, leaderboard.GetCurrentTier());
-        tierRewards = tier ? tier->rewards : Rewards();
     }
     ViewManager::instance().CloseAllDialogs();
 }

@@ -1,5 +1,6 @@
 #include "services/analytics/PellavanceCommonPropsHelper.h"
 
+#include "events/leaderboards/ProgressionLeaderboardHelper.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/performance/QualitySettingsHelper.h"
@@ -55,8 +56,8 @@ Json ComputeCommonProps() {
     props.Set("course_day", course ? Json(expedition.GetCurrentDayIndex(*course)) : Json());
     const std::string& event = GameModeRecord::current().activatedScheduleName;
     props.Set("game_mode", event.empty() ? EnumName(GameManager::CurrentMode()) : event);
-    props.Set("leaderboard_tier", {}); // TODO(events): ProgressionLeaderboardHelper::GetLeaderboardTier
     const auto textOrNull = [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); };
+    props.Set("leaderboard_tier", textOrNull(ProgressionLeaderboardHelper::GetLeaderboardTier()));
     props.Set("subscription_tier", textOrNull(SubscriptionHelper::GetSkipAdsSubscriptionTier()));
     props.Set("subscription_cancel_date", textOrNull(SubscriptionHelper::GetSkipAdsSubscriptionCancelDate()));
     return props;

@@ -1,0 +1,43 @@
+#include "events/leaderboards/views/ProgressionLeaderboardTierCell.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "framework/util/StringUtil.h"
+#include "rewards/InboxReward.h"
+#include "rewards/views/RewardCell.h"
+
+DESCRIBE(ProgressionLeaderboardTierCell, BaseBehaviour, rewardCell, label, description, background,
+         tierBackgroundSprites, defaultTierBackgroundSprite);
+DESCRIBE(ProgressionLeaderboardTierCellLayout, AnyCellLayout);
+
+std::string ProgressionLeaderboardTierCell::FormatRange(int rangeMin, int rangeMax) {
+    using Vazorodo::StringUtil::FormatInt;
+    if (rangeMax == INT_MAX)
+        return fmt::format("#{}+", FormatInt(rangeMin));
+    if (rangeMin == rangeMax)
+        return fmt::format("#{}", FormatInt(rangeMin));
+    return fmt::format("#{} - #{}", FormatInt(rangeMin), FormatInt(rangeMax));
+}
+
+void ProgressionLeaderboardTierCell::Populate(std::shared_ptr<ProgressionLeaderboardTierCellData> cellData) {
+    BaseCell::Populate(std::move(cellData));
+    if (!data)
+        return;
+    // Only a parcel of the inbox tells what the tier is about; other rewards leave the cell bare.
+    const auto inboxReward =
+        data->rewards.empty() ? nullptr : std::dynamic_pointer_cast<InboxReward>(data->rewards.front());
+    if (rewardCell)
+        rewardCell->Populate(inboxReward);
+    std::string text = FormatRange(data->rangeMin, data->rangeMax);
+    if (inboxReward) {
+        const std::string customDescription = inboxReward->LocalizeCustomDescription();
+        SetText(description, customDescription.empty() ? inboxReward->LocalizeName() : customDescription, true);
+        text += ": " + inboxReward->LocalizeCustomName();
+    }
+    SetText(label, std::move(text), true);
+    if (data->tierIndex >= 0 && data->tierIndex < std::ssize(tierBackgroundSprites))
+        SetSprite(background, tierBackgroundSprites[data->tierIndex], true);
+    else if (defaultTierBackgroundSprite)
+        SetSprite(background, defaultTierBackgroundSprite, true);
+}

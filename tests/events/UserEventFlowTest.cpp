@@ -1,0 +1,404 @@
+#include "events/UserEventManager.h"
+
+#include "events/UserEventPromoGameboardLocator.h"
+#include "events/leaderboards/LeaderboardManager.h"
+#include "events/leaderboards/LeaderboardModel.h"
+#include "events/views/UserEventCompleteDialog.h"
+#include "events/views/UserEventInfoDialog.h"
+#include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
+#include "gameboard/Gameboard.h"
+#include "state/resources/ResourceManager.h"
+#include "state/user/UserManager.h"
+#include "support/GameTest.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/LoadingDialog.h"
+#include "ui/narrator/NarratorConfirmDialog.h"
+#include "ui/narrator/NarratorDialog.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr int NOW = 1'800'000'000;
+constexpr int DAY = 86400;
+const std::string SPRING = "001;spring_event";
+const std::string SUMMER = "002;summer_event";
+const std::string AUTUMN = "003;autumn_event";
+/// The fixture's leaderboard, as each schedule names it: its name and the schedule's index.
+const std::string BOARD = "FairBoard";
+
+/// A schedule whose start and end are so many seconds from now.
+std::string Schedule(const std::string& name, int start, int end, int index = 0) {
+    const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
+    return fmt::format(R"({{"name": "{}", "templateName": "Fair", "progressionLeaderboardIndex": {},
+                           "resourceConversionRates": {{"Bells": 0.25, "Ribbons": 0.5}},
+                           "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
+                                       {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
+                       name, index, date(start), date(end));
+}
+
+/// How the fixture's event reaches its leaderboard.
+struct Leaderboards {
+    bool leaderboardConfig = true;
+    bool shortLeaderboards = true;
+    bool progressionConfig = true;
+    int aroundPlayerResultsCount = 10;
+};
+
+class UserEventFlowTest : public GameTest {
+protected:
+    UserEventFlowTest() { options.game.platform = Platform::Android; }
+
+    /// The template "Fair": a starting save with ribbons and bells, and a leaderboard whose places 1-3, 4-10 and
+    /// 11-50 pay 30, 20 and 10 gems.
+    void SetSchedules(const std::vector<std::string>& schedules, const Leaderboards& leaderboards = {}) {
+        Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
+        // Its town is the main game's over again.
+        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
+                                   "tutorials", "workers", "loot"}) {
+            const std::string name =
+                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
+            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
+                SetConfig("user_events/Fair" + name, *text);
+                fair.Set(domain, "Fair" + name);
+            }
+        }
+        SetConfig("user_events/FairSession", R"({"defaultUser": {"resources": {"Ribbons": 7, "Bells": 9}}})");
+        SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}, {"name": "Bells"}]})");
+        if (leaderboards.leaderboardConfig) {
+            SetConfig("user_events/FairLeaderboard",
+                      fmt::format(R"({{"useShortLeaderboard": {}}})", leaderboards.shortLeaderboards));
+            fair.Set("leaderboard", "FairLeaderboard");
+        }
+        if (leaderboards.progressionConfig) {
+            const auto tier = [](int from, int to, int gems) {
+                return fmt::format(R"({{"minPosition": {}, "maxPosition": {}, "rewards": [{{"$type": "ResourceReward",
+                                       "resourceName": "Premium", "amount": {}}}]}})",
+                                   from, to, gems);
+            };
+            SetConfig("user_events/FairProgression",
+                      fmt::format(R"({{"leaderboardName": "{}", "aroundPlayerResultsCount": {}, "hasTierRewards": true,
+                                      "tiers": [{}, {}, {}]}})",
+                                  BOARD, leaderboards.aroundPlayerResultsCount, tier(1, 3, 30), tier(4, 10, 20),
+                                  tier(11, 50, 10)));
+            fair.Set("progressionLeaderboard", "FairProgression");
+        }
+        Json config = Json::MakeObject({{"prunePeriod", 30 * DAY}, {"templates", Json::MakeArray({fair})}});
+        Json& list = config.Set("schedules", Json::MakeArray());
+        for (const std::string& schedule : schedules)
+            list.Add(Json::Parse(schedule));
+        SetConfig("UserEventsConfig", config.Dump());
+    }
+
+    void Switch(Routine routine) {
+        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
+        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
+    }
+    void Enter(const std::string& name) { Switch(GameManager::instance().SwitchModeToUserEvent(name)); }
+    void Leave() {
+        ViewManager::instance().CloseAllDialogs();
+        Switch(GameManager::instance().SwitchModeToDefault());
+    }
+    /// Enters the event, gathers so many ribbons in its town, and comes back once it is over.
+    void Play(const std::string& name, int endsIn, double ribbons = 0) {
+        Enter(name);
+        ResourceManager::instance().ModifyResourceAmount("Ribbons", ribbons);
+        Leave();
+        game().Away(endsIn + 1);
+    }
+
+    /// The server answers nothing from here on, so that only the test answers.
+    void SilenceTheServer() { local().backend.latencyFrames = LocalBackend::ALWAYS; }
+    /// As if the server had placed the player and answered both questions.
+    static void Answer(const std::string& leaderboardName, int position) {
+        auto model = LeaderboardManager::instance().GetLeaderboardModel(leaderboardName, true);
+        model->currentUserEntry = std::make_shared<LeaderboardEntryModel>();
+        model->currentUserEntry->position = position;
+        LeaderboardManager::getAroundPlayerLeaderboardSuccessEvent.Raise(leaderboardName);
+        LeaderboardManager::getPlayerLeaderboardTierSuccessEvent.Raise(leaderboardName);
+    }
+
+    static UserEventManager& events() { return UserEventManager::instance(); }
+    static double Main(const char* resource) {
+        return ResourceManager::instance().GetResourceAmount(resource, GameMode::Default);
+    }
+    static std::vector<std::string> EventLog() {
+        std::vector<std::string> lines;
+        if (const auto* logs = UserManager::instance().GetGameLogsByType(GameLogType::EVENT, GameMode::Default))
+            for (const auto& line : *logs)
+                lines.push_back(line->msg);
+        return lines;
+    }
+    template <class T>
+    static T* Shown() {
+        return dynamic_cast<T*>(ViewManager::instance().activeDialog());
+    }
+    /// Waits for the next results of an event's end, and closes their dialogs.
+    std::shared_ptr<UserEventCompleteDialog::Options> Complete(double seconds = 10) {
+        const auto before = events().lastEventResults();
+        EXPECT_TRUE(game().WaitUntil([&] { return events().lastEventResults() != before; }, seconds));
+        ViewManager::instance().CloseAllDialogs();
+        return events().lastEventResults() != before ? events().lastEventResults() : nullptr;
+    }
+};
+
+TEST_F(UserEventFlowTest, TheNewEventDialogShowsOncePerScheduleAndNeverInsideAnEvent) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY), Schedule(SUMMER, 2 * DAY, 3 * DAY)});
+    Launch();
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<UserEventInfoDialog>() != nullptr; }, 3));
+    EXPECT_TRUE(events().HasSeenNewEventDialog(SPRING));
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(3);
+    EXPECT_FALSE(Shown<UserEventInfoDialog>());
+    Launch();
+    game().Wait(3);
+    EXPECT_FALSE(Shown<UserEventInfoDialog>()) << "seen is seen across a relaunch";
+
+    Enter(SPRING);
+    const std::string seen = "HasSeenEventInterstitial_" + SPRING;
+    UserManager::instance().SetFlag(seen, false, GameMode::Default);
+    game().Wait(3);
+    EXPECT_FALSE(Shown<UserEventInfoDialog>());
+    EXPECT_FALSE(UserManager::instance().GetFlag(seen, GameMode::Default));
+    UserManager::instance().SetFlag(seen, true, GameMode::Default);
+
+    Leave();
+    game().Away(2 * DAY);
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<UserEventInfoDialog>() != nullptr; }, 5)) << "the next one";
+    EXPECT_TRUE(events().HasSeenNewEventDialog(SUMMER));
+}
+
+TEST_F(UserEventFlowTest, TheEventOverDialogLeadsBackToTheMainGame) {
+    SetSchedules({Schedule(SPRING, -DAY, 60)});
+    Launch();
+    Enter(SPRING);
+    game().Wait(30);
+    EXPECT_FALSE(Shown<NarratorDialog>()) << "still running";
+    game().Wait(40);
+    auto* narrator = Shown<NarratorDialog>();
+    ASSERT_TRUE(narrator);
+    EXPECT_THAT(narrator->options()->message, HasSubstr("The festival is over"));
+    narrator->options()->onCloseCallback();
+    ASSERT_TRUE(
+        game().WaitUntil([] { return GameManager::CurrentMode() == GameMode::Default && GameManager::IsReady(); }));
+}
+
+TEST_F(UserEventFlowTest, TheNarratorTellsALockedPlayerTheUnlockLevel) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)});
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 3})");
+    Launch();
+    EXPECT_FALSE(events().IsUnlocked());
+    events().DisplayFeatureLockedDialog();
+    auto* alert = Shown<NarratorConfirmDialog>();
+    ASSERT_TRUE(alert);
+    EXPECT_THAT(alert->options()->messageText, HasSubstr("a new town 3 times"));
+    EXPECT_EQ(alert->narratorConfirmOptions()->narratorOptions->narratorName, "orla");
+}
+
+TEST_F(UserEventFlowTest, TheBadgeRisesOncePerEligibleSchedule) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY), Schedule(SUMMER, DAY + 10, 3 * DAY)});
+    Launch();
+    game().Wait(2);
+    EXPECT_TRUE(events().ShouldShowRedDot());
+    events().TurnOffRedDot();
+    game().Wait(2);
+    events().RefreshRedDotState();
+    EXPECT_FALSE(events().ShouldShowRedDot()) << "off for the same schedule";
+    game().Away(DAY + 20);
+    game().Wait(2);
+    EXPECT_TRUE(events().ShouldShowRedDot()) << "up again for the next";
+}
+
+TEST_F(UserEventFlowTest, ThePromotionSlotShowsTheEligibleOrUpcomingTemplateOnce) {
+    // Summer is coming as soon as spring ends; autumn only in the last minutes before it starts.
+    std::string autumn = Schedule(AUTUMN, 5 * DAY, 6 * DAY);
+    autumn.insert(1, R"("previewTime": 100, )");
+    SetSchedules({Schedule(SPRING, -DAY, DAY), Schedule(SUMMER, 2 * DAY, 3 * DAY), autumn});
+    files["views/UserEventPromo_Fair.json"] = R"({"name": "FairPromo", "size": [200, 200]})";
+    files["Prefabs.csv"] =
+        ReadWholeFile(ProgramFolder() / "assets/Prefabs.csv").value() + "UserEventPromo_Fair,UserEventPromo_Fair\n";
+    Launch();
+    const auto slot = [this] {
+        Gameboard* board = game().scene().FindComponent<Gameboard>();
+        return board && !board->userEventPromoGameboardLocators.empty()
+                   ? board->userEventPromoGameboardLocators[0].get()
+                   : nullptr;
+    };
+    const auto views = [&] { return slot()->prefabContainer->childCount(); };
+    ASSERT_TRUE(slot());
+    game().Wait(3);
+    ASSERT_TRUE(slot()->templateConfig());
+    EXPECT_EQ(slot()->templateConfig()->name, "Fair");
+    EXPECT_TRUE(slot()->button->node().activeInHierarchy());
+    const ::Ref<Node> shown = slot()->prefabContainer->children().at(0);
+    EXPECT_EQ(views(), 1) << "made once for the same template";
+
+    game().Away(DAY + 10);
+    game().Wait(2);
+    ASSERT_EQ(views(), 1) << "the upcoming one has the same template";
+    EXPECT_TRUE(shown) << "and keeps its view";
+
+    game().Away(2 * DAY);
+    game().Wait(2);
+    EXPECT_FALSE(slot()->templateConfig()) << "nothing running or to be previewed";
+    EXPECT_FALSE(slot()->button->node().activeSelf());
+    EXPECT_EQ(views(), 0);
+
+    game().Away(2 * DAY - 50);
+    game().Wait(2);
+    EXPECT_TRUE(slot()->templateConfig()) << "filled again";
+    EXPECT_TRUE(slot()->button->node().activeSelf());
+    EXPECT_EQ(views(), 1);
+}
+
+// The end of an event is owed from the first entry, and paid in the main game's save at once where no leaderboard
+// answer can come.
+struct NoAnswerCase {
+    const char* name;
+    Leaderboards leaderboards;
+    Platform platform = Platform::Android;
+    /// The client keeps a model for the leaderboard that the event's town reported to.
+    const char* outcome = "No Leaderboard";
+};
+
+class EventEndWithoutAnswerTest : public UserEventFlowTest, public WithParamInterface<NoAnswerCase> {};
+
+TEST_P(EventEndWithoutAnswerTest, ConvertsAndShowsTheResultsWithoutAPlacement) {
+    options.game.platform = GetParam().platform;
+    // The store's ids are Android's and the iPhone's: the editor could not sell the shipped subscriptions.
+    if (GetParam().platform == Platform::Editor)
+        SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
+    SetSchedules({Schedule(SPRING, -DAY, 60)}, GetParam().leaderboards);
+    Launch();
+    Play(SPRING, 60, 4);
+    const auto options = Complete(5);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->scheduleConfigName, SPRING);
+    EXPECT_EQ(options->leaderboardTier, 0);
+    EXPECT_TRUE(options->leaderboardRewards.empty());
+    EXPECT_EQ(options->convertedResourceName, "Ribbons") << "the last of the rates";
+    EXPECT_EQ(options->eventResourceAmount, 11);
+    EXPECT_EQ(options->convertedResourceAmount, 5);
+    EXPECT_EQ(Main("Ribbons"), 5);
+    EXPECT_EQ(Main("Bells"), 2) << "9 bells at a quarter";
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":" + GetParam().outcome));
+    EXPECT_FALSE(events().HasNotSeenEndOfEventDialog(SPRING));
+    EXPECT_FALSE(Shown<LoadingDialog>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EventEndWithoutAnswerTest,
+    Values(NoAnswerCase{"LongLeaderboards", {.shortLeaderboards = false}},
+           NoAnswerCase{"NoLeaderboardConfig", {.leaderboardConfig = false}},
+           NoAnswerCase{"NoProgressionConfig", {.progressionConfig = false}},
+           NoAnswerCase{"NoPlayersAround", {.aroundPlayerResultsCount = 0}, Platform::Android, "No CurrentUserEntry"},
+           NoAnswerCase{"BackendOff", {}, Platform::Editor}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserEventFlowTest, ThePlacementPaysItsTierOnceTheAnswersCome) {
+    SetSchedules({Schedule(SPRING, -DAY, 60, 4)});
+    Launch();
+    const double gems = Main("Premium");
+    Play(SPRING, 60);
+    SilenceTheServer();
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
+    EXPECT_EQ(events().lastEventLeaderboardRefreshState,
+              UserEventManager::LastEventLeaderboardRefreshState::Refreshing);
+    Answer(BOARD + "5", 12); // not the schedule's, and so not waited for
+    game().Wait(2);
+    EXPECT_FALSE(events().lastEventResults());
+    Answer(BOARD + "4", 12);
+    const auto options = Complete();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->leaderboardPosition, 12);
+    EXPECT_EQ(options->leaderboardTier, 3);
+    ASSERT_EQ(options->leaderboardRewards.size(), 1u);
+    EXPECT_EQ(Main("Premium"), gems + 10);
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":Granted"));
+}
+
+TEST_F(UserEventFlowTest, APlaceOutsideEveryTierPaysNothing) {
+    SetSchedules({Schedule(SPRING, -DAY, 60)});
+    Launch();
+    const double gems = Main("Premium");
+    Play(SPRING, 60);
+    SilenceTheServer();
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
+    Answer(BOARD + "0", 60);
+    const auto options = Complete();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->leaderboardTier, -1);
+    EXPECT_EQ(Main("Premium"), gems);
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Rewards"));
+}
+
+TEST_F(UserEventFlowTest, ALeaderboardThatNeverAnswersLetsThePlayerGoAndIsAskedAgainLater) {
+    SetSchedules({Schedule(SPRING, -DAY, 60)});
+    Launch();
+    Play(SPRING, 60);
+    SilenceTheServer();
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() == nullptr; },
+                                 UserEventManager::GET_EVENT_LEADERBOARD_TIMEOUT + 5));
+    EXPECT_EQ(events().lastEventLeaderboardRefreshState, UserEventManager::LastEventLeaderboardRefreshState::None);
+    EXPECT_TRUE(events().HasNotSeenEndOfEventDialog(SPRING)) << "still owed";
+    EXPECT_TRUE(EventLog().empty());
+
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; },
+                                 UserEventManager::GET_EVENT_LEADERBOARD_TIMEOUT + 5))
+        << "tried again";
+    Answer(BOARD + "0", 2);
+    const auto options = Complete();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->leaderboardTier, 1);
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":Granted"));
+}
+
+TEST_F(UserEventFlowTest, EveryOwedEventIsPaidOnceTheOldestFirst) {
+    // Two that run at once, so that both are over before either is paid; autumn goes by unplayed.
+    SetSchedules({Schedule(SUMMER, -DAY, 120), Schedule(SPRING, -DAY, 60), Schedule(AUTUMN, 130, 200)},
+                 {.leaderboardConfig = false});
+    Launch();
+    Enter(SUMMER);
+    Leave();
+    Enter(SPRING);
+    ResourceManager::instance().ModifyResourceAmount("Ribbons", 3);
+    Leave();
+    game().Away(300);
+
+    EXPECT_TRUE(events().HasNotSeenEndOfEventDialog(SPRING)) << "owed from the first entry";
+    ASSERT_TRUE(Complete());
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Leaderboard"));
+    EXPECT_EQ(Main("Ribbons"), 5);
+    ASSERT_TRUE(Complete());
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Leaderboard", SUMMER + ":No Leaderboard"));
+    EXPECT_EQ(Main("Ribbons"), 8);
+    EXPECT_EQ(Main("Bells"), 4);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch();
+        game().Wait(5);
+        EXPECT_FALSE(events().lastEventResults());
+        EXPECT_EQ(Main("Ribbons"), 8) << "paid once";
+        EXPECT_EQ(EventLog().size(), 2u);
+    }
+}
+
+TEST_F(UserEventFlowTest, AKillAtTheResultsNeitherPaysTwiceNorLosesThePayout) {
+    SetSchedules({Schedule(SPRING, -DAY, 60)}, {.leaderboardConfig = false});
+    Launch();
+    Enter(SPRING);
+    Kill(); // the entry's flag is in the save that the switch wrote
+    Launch();
+    game().Away(DAY);
+    ASSERT_TRUE(game().WaitUntil([] { return events().lastEventResults() != nullptr; }, 5));
+    Kill();
+    Launch();
+    game().Wait(5);
+    EXPECT_FALSE(events().lastEventResults());
+    EXPECT_EQ(Main("Ribbons"), 3);
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Leaderboard"));
+}
+
+} // namespace

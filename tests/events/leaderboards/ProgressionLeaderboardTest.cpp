@@ -1,0 +1,240 @@
+// The progression leaderboard against the embedded backend: the score handed on, the position read back, and the
+// soft wall's exit that grants the place's rewards.
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "events/leaderboards/LeaderboardManager.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
+#include "progression/ProgressionTest.h"
+#include "services/backend/PlayFabManager.h"
+#include "services/session/SessionManager.h"
+#include "ui/core/ViewManager.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* OWN_NAME = R"("leaderboardName": "wallcrowns")";
+/// The score of so many tokens: the tie-break of the soft wall's score has run out long since.
+constexpr double Packed(double tokens) {
+    return tokens * ProgressionLeaderboardScore::PRIMARY_SCORE_BUFF;
+}
+
+} // namespace
+
+class ProgressionLeaderboardTest : public ProgressionTest {
+protected:
+    ProgressionLeaderboardTest() {
+        SetConfig("LeaderboardConfig", R"({"getAfterUpdateWaitPeriod": 2, "useShortLeaderboard": false})");
+        SetLeaderboard();
+        SetLevels({OWN_NAME, ""});
+    }
+
+    /// A count of 0 asks for no position.
+    void SetLeaderboard(const std::string& members = {}, int aroundPlayerResultsCount = 5, bool hasTierRewards = true) {
+        const auto tier = [](int from, const std::string& to, int premium) {
+            return fmt::format(R"({{"minPosition": {}{}, "rewards": [{{"$type": "ResourceReward",
+                                   "resourceName": "Premium", "amount": {}}}]}})",
+                               from, to.empty() ? "" : ", \"maxPosition\": " + to, premium);
+        };
+        SetConfig("ProgressionLeaderboardConfig",
+                  fmt::format(R"({{"leaderboardName": "crowns", "scoreType": "SoftWallProgressionLeaderboardScore",
+                                  "aroundPlayerResultsCount": {}, "hasTierRewards": {}, "tiers": [{}, {}, {}]{}{}}})",
+                              aroundPlayerResultsCount, hasTierRewards, tier(1, "1", 100), tier(2, "10", 10),
+                              tier(11, "", 1), members.empty() ? "" : ", ", members));
+    }
+
+    static ProgressionLeaderboardManager& leaderboard() { return ProgressionLeaderboardManager::instance(); }
+    LocalBackend& backend() { return local().backend; }
+
+    /// Another player, with so many tokens on the statistic.
+    void AddRival(const std::string& statistic, double tokens) {
+        BackendStore& store = backend().store();
+        store.SetStatistic(store.CreateAccount(), statistic, Packed(tokens), false);
+    }
+    /// What the server holds of the player on the statistic.
+    std::optional<double> StoredScore(const std::string& statistic) {
+        const std::string id = PlayFabManager::instance().playFabId();
+        for (const LeaderboardEntry& row : backend().store().GetRanking(statistic))
+            if (row.PlayFabId == id)
+                return row.StatValue;
+        return std::nullopt;
+    }
+    bool WaitForStoredScore(const std::string& statistic, double score) {
+        return game().WaitUntil([&] { return StoredScore(statistic) == score; }, 30);
+    }
+};
+
+TEST_F(ProgressionLeaderboardTest, EachChangeOfTheTokensHandsInTheWholeCountUnderTheLevelsOwnName) {
+    Start();
+    ASSERT_TRUE(leaderboard().IsEnabledAndUnlocked());
+    EXPECT_EQ(leaderboard().GetLeaderboardName(true, true), "wallcrowns");
+    EXPECT_EQ(leaderboard().GetLeaderboardName(false, false), "crowns");
+
+    Give("LeaderboardToken", 3);
+    EXPECT_TRUE(WaitForStoredScore("wallcrowns", Packed(3)));
+    Give("LeaderboardToken", -1);
+    EXPECT_TRUE(WaitForStoredScore("wallcrowns", Packed(2)));
+
+    const int sent = backend().GetRequestCount("UpdatePlayerStatistics");
+    Give("Points", 50);
+    Give("Workers", 5);
+    game().Wait(3);
+    EXPECT_EQ(backend().GetRequestCount("UpdatePlayerStatistics"), sent);
+    EXPECT_THAT(backend().store().GetRanking("crowns"), IsEmpty());
+}
+
+TEST_F(ProgressionLeaderboardTest, ALockedLeaderboardSendsNothing) {
+    SetLeaderboard(R"("unlockLevel": 2)");
+    Start();
+    EXPECT_FALSE(leaderboard().IsUnlocked());
+    Give("LeaderboardToken", 3);
+    game().Wait(5);
+    EXPECT_EQ(StoredScore("wallcrowns"), std::nullopt);
+    EXPECT_EQ(backend().GetRequestCount("UpdatePlayerStatistics"), 0);
+}
+
+TEST_F(ProgressionLeaderboardTest, AConfirmedScoreIsFollowedByThePlayersPlaceOnceTheServerHadTimeToSortIt) {
+    Start();
+    AddRival("wallcrowns", 10);
+    const int asked = backend().GetRequestCount("GetLeaderboardAroundPlayer");
+    Give("LeaderboardToken", 3);
+    ASSERT_TRUE(game().WaitUntil([] { return leaderboard().isWaitingForLatestPosition(); }, 30));
+    EXPECT_TRUE(StoredScore("wallcrowns"));
+    game().Wait(1.5);
+    EXPECT_EQ(backend().GetRequestCount("GetLeaderboardAroundPlayer"), asked);
+
+    ASSERT_TRUE(game().WaitUntil([] { return !leaderboard().isWaitingForLatestPosition(); }, 10));
+    EXPECT_EQ(backend().GetRequestCount("GetLeaderboardAroundPlayer"), asked + 1);
+    EXPECT_FALSE(leaderboard().latestPositionRequestFailed());
+    EXPECT_EQ(leaderboard().GetCurrentPosition(), 2);
+    EXPECT_EQ(leaderboard().GetCurrentTier(), 2);
+    EXPECT_DOUBLE_EQ(leaderboard().GetCurrentScore(), 3);
+
+    // The next change remembers where the player stood before it.
+    Give("LeaderboardToken", 20);
+    EXPECT_EQ(leaderboard().GetLastPosition(), 2);
+    ASSERT_TRUE(game().WaitUntil([] { return leaderboard().GetCurrentPosition() == 1; }, 30));
+    EXPECT_EQ(leaderboard().GetCurrentTier(), 1);
+}
+
+TEST_F(ProgressionLeaderboardTest, APositionRequestThatFailsOrCannotBeMadeEndsTheWait) {
+    struct Case {
+        std::string name;
+        int aroundPlayerResultsCount;
+        bool failsAtTheServer;
+    };
+    for (const Case& c : std::vector<Case>{{"refused by the server", 5, true}, {"nothing to ask for", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        SetLeaderboard({}, c.aroundPlayerResultsCount);
+        Start();
+        game().Wait(3);
+        if (c.failsAtTheServer)
+            backend().Fail("GetLeaderboardAroundPlayer", BackendErrorCode::ServiceUnavailable, 3);
+        leaderboard().GetLeaderboardPosition(0);
+        // A request that cannot be made is given up at once.
+        EXPECT_EQ(leaderboard().isWaitingForLatestPosition(), c.failsAtTheServer);
+        ASSERT_TRUE(game().WaitUntil([] { return !leaderboard().isWaitingForLatestPosition(); }, 10));
+        EXPECT_EQ(leaderboard().latestPositionRequestFailed(), c.failsAtTheServer);
+        log.TakeWarnings();
+
+        // Nothing is left blocked: the next request goes out and is answered.
+        const int asked = backend().GetRequestCount("GetLeaderboardAroundPlayer");
+        leaderboard().GetLeaderboardPosition(0);
+        ASSERT_TRUE(game().WaitUntil([] { return !leaderboard().isWaitingForLatestPosition(); }, 10));
+        EXPECT_EQ(backend().GetRequestCount("GetLeaderboardAroundPlayer"), asked + (c.failsAtTheServer ? 1 : 0));
+        EXPECT_FALSE(leaderboard().latestPositionRequestFailed());
+        log.TakeWarnings();
+        log.TakeErrors();
+    }
+}
+
+TEST_F(ProgressionLeaderboardTest, LeavingTheSoftWallGrantsThePlacesRewardsOnceAlsoAfterAFailedRequest) {
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "a request fails" : "every request is answered");
+        SetLevels({std::string(OWN_NAME) + R"(, "isSoftWall": true, "questDifficultyProgression": [1])"});
+        Start();
+        // Two places behind: the second tier.
+        AddRival("wallcrowns", 10 + failing);
+        Give("LeaderboardToken", 3);
+        ASSERT_TRUE(WaitForStoredScore("wallcrowns", Packed(3)));
+        const double premium = Amount("Premium");
+
+        SetLevels({std::string(OWN_NAME) + R"(, "questDifficultyProgression": [1])", ""});
+        // The player quits once at the announcement, which comes before anything is granted.
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch([&] {
+                if (failing && launch == 0)
+                    backend().Fail("GetLeaderboardAroundPlayer", BackendErrorCode::ServiceUnavailable, 3);
+            });
+            ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "ConfirmDialog"; }, 25));
+            EXPECT_EQ(Amount("Premium"), premium);
+            EXPECT_TRUE(prestige().IsSoftWallActive());
+            EXPECT_EQ(SessionManager::instance().alertKey(), "");
+            // Three failed attempts of one request, then one that is answered.
+            if (launch == 0)
+                EXPECT_EQ(backend().GetRequestCount("GetLeaderboardAroundPlayer") >= 4, failing);
+        }
+        game().Wait(0.5);
+        game().Tap("AcceptButton");
+        AwaitRestart();
+        EXPECT_EQ(Amount("Premium"), premium + 10);
+        EXPECT_EQ(Amount("LeaderboardToken"), 0);
+        EXPECT_FALSE(prestige().IsSoftWallActive());
+
+        Relaunch();
+        game().Wait(3);
+        EXPECT_EQ(Amount("Premium"), premium + 10);
+        log.TakeWarnings();
+        log.TakeErrors();
+    }
+}
+
+TEST_F(ProgressionLeaderboardTest, TheDialogShowsThePlaceTheTierItEarnsAndEveryTier) {
+    Start();
+    ViewManager::instance().CloseAllDialogs();
+    const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    ASSERT_TRUE(dialog);
+    game().Wait(1);
+    EXPECT_EQ(dialog->positionText->plainText(), "Your place: N/A");
+    EXPECT_EQ(dialog->positionIcon->sprite, dialog->defaultPositionSprite);
+    EXPECT_FALSE(dialog->currentTierCell->node().activeSelf());
+    EXPECT_FALSE(dialog->timerPanel->activeSelf());
+    ASSERT_TRUE(dialog->tierCellLayout);
+    std::vector<std::string> labels;
+    for (const auto* cell : dialog->tierCellLayout->GetCells())
+        labels.push_back(cell->label->plainText());
+    EXPECT_THAT(labels, ElementsAre("#1", "#2 - #10", "#11+"));
+    ViewManager::instance().CloseAllDialogs();
+
+    AddRival("wallcrowns", 10);
+    Give("LeaderboardToken", 3);
+    ASSERT_TRUE(game().WaitUntil([] { return leaderboard().GetCurrentPosition() == 2; }, 30));
+    dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    game().Wait(1);
+    EXPECT_EQ(dialog->positionText->plainText(), "Your place: 2");
+    ASSERT_GE(dialog->positionSprites.size(), 2u);
+    EXPECT_EQ(dialog->positionIcon->sprite, dialog->positionSprites[1]);
+    ASSERT_TRUE(dialog->currentTierCell->node().activeSelf());
+    // A tier whose first reward is not a parcel of the inbox shows its places and nothing else.
+    EXPECT_EQ(dialog->currentTierCell->label->plainText(), "#2 - #10");
+    EXPECT_EQ(dialog->currentTierCell->data->tierIndex, 1);
+}
+
+TEST_F(ProgressionLeaderboardTest, WithoutTierRewardsTheDialogShowsNoTiers) {
+    SetLeaderboard({}, 5, false);
+    Start();
+    ViewManager::instance().CloseAllDialogs();
+    const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    ASSERT_TRUE(dialog);
+    game().Wait(1);
+    EXPECT_FALSE(dialog->currentTierCell->node().activeSelf());
+    EXPECT_FALSE(dialog->tierCellLayout->node().activeSelf());
+}
+
+TEST(ProgressionLeaderboardTierCellTest, ARangeIsLabelledByItsEnds) {
+    EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(1, 1), "#1");
+    EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(2, 10), "#2 - #10");
+    EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(11, INT_MAX), "#11+");
+    EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(1001, 25000), "#1,001 - #25,000");
+}
