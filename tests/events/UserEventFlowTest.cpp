@@ -258,7 +258,8 @@ struct NoAnswerCase {
     const char* name;
     Leaderboards leaderboards;
     Platform platform = Platform::Android;
-    /// The client keeps a model for the leaderboard that the event's town reported to.
+    /// The client keeps a model for the leaderboard once the event's town has been answered on it, as it is when
+    /// it asks for the player's place at its start.
     const char* outcome = "No Leaderboard";
 };
 
@@ -289,8 +290,8 @@ TEST_P(EventEndWithoutAnswerTest, ConvertsAndShowsTheResultsWithoutAPlacement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EventEndWithoutAnswerTest,
-    Values(NoAnswerCase{"LongLeaderboards", {.shortLeaderboards = false}},
-           NoAnswerCase{"NoLeaderboardConfig", {.leaderboardConfig = false}},
+    Values(NoAnswerCase{"LongLeaderboards", {.shortLeaderboards = false}, Platform::Android, "No CurrentUserEntry"},
+           NoAnswerCase{"NoLeaderboardConfig", {.leaderboardConfig = false}, Platform::Android, "No CurrentUserEntry"},
            NoAnswerCase{"NoProgressionConfig", {.progressionConfig = false}},
            NoAnswerCase{"NoPlayersAround", {.aroundPlayerResultsCount = 0}, Platform::Android, "No CurrentUserEntry"},
            NoAnswerCase{"BackendOff", {}, Platform::Editor}),
@@ -369,10 +370,10 @@ TEST_F(UserEventFlowTest, EveryOwedEventIsPaidOnceTheOldestFirst) {
 
     EXPECT_TRUE(events().HasNotSeenEndOfEventDialog(SPRING)) << "owed from the first entry";
     ASSERT_TRUE(Complete());
-    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Leaderboard"));
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No CurrentUserEntry"));
     EXPECT_EQ(Main("Ribbons"), 5);
     ASSERT_TRUE(Complete());
-    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Leaderboard", SUMMER + ":No Leaderboard"));
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No CurrentUserEntry", SUMMER + ":No CurrentUserEntry"));
     EXPECT_EQ(Main("Ribbons"), 8);
     EXPECT_EQ(Main("Bells"), 4);
 
