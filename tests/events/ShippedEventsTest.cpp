@@ -2,14 +2,47 @@
 
 #include <regex>
 
+#include "ads/gacha/GachaBoxConfig.h"
+#include "ads/gacha/GachaBoxManager.h"
+#include "engine/reflect/Codec.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/UserEventTemplateConfig.h"
+#include "events/crafting/CraftingConfig.h"
+#include "events/crafting/CraftingManager.h"
+#include "events/leaderboards/LeaderboardConfig.h"
+#include "events/leaderboards/ProgressionLeaderboardConfig.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/pass/EventPassConfig.h"
+#include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
+#include "production/boosts/AbilityConfig.h"
+#include "production/boosts/TraitManager.h"
+#include "production/idle/IdleConfig.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/prestige/PrestigeConfig.h"
+#include "progression/prestige/PrestigeLevelConfig.h"
+#include "progression/trophies/ITrophyConfig.h"
+#include "progression/trophies/TrophiesConfig.h"
+#include "rewards/RewardsConfig.h"
+#include "rewards/costs/ResourceCost.h"
+#include "rewards/loot/LootsConfig.h"
+#include "services/session/SessionConfig.h"
+#include "shop/ShopManager.h"
+#include "shop/config/PurchasableShopItemConfig.h"
+#include "shop/config/ShopConfig.h"
+#include "state/resources/ResourceConfig.h"
 #include "state/resources/ResourceManager.h"
+#include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "town/ShippedContent.h"
+#include "tutorials/BaseTutorial.h"
+#include "tutorials/TutorialConfig.h"
+#include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialName.h"
+#include "ui/core/ViewManager.h"
+#include "ui/narrator/NarratorDialog.h"
 
 using namespace testing;
 
@@ -116,6 +149,237 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
         EXPECT_TRUE(ResourceManager::instance().GetResourceConfig("LeaderboardToken"));
         Leave();
     }
+}
+
+TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + DAY);
+        Enter(schedule->name);
+        ResourceManager& resources = ResourceManager::instance();
+
+        // Every recipe can be paid from what the town gives, and the limited ones run out.
+        CraftingManager& crafting = CraftingManager::instance();
+        ASSERT_TRUE(crafting.IsEnabled());
+        ASSERT_FALSE(crafting.config()->recipes.empty());
+        std::set<CraftRecipeType> types;
+        for (const auto& recipe : crafting.config()->recipes) {
+            SCOPED_TRACE(recipe->name);
+            types.insert(recipe->recipeType);
+            const int crafts = recipe->HasLimit() ? recipe->maxTiers : 3;
+            for (int craft = 0; craft < crafts; ++craft) {
+                const auto price = recipe->GetCosts(1);
+                ASSERT_TRUE(price);
+                for (const auto& cost : *price) {
+                    const auto* paid = cost->As<ResourceCost>();
+                    ASSERT_TRUE(paid) << "priced in the town's resources";
+                    ASSERT_TRUE(resources.GetResourceConfig(paid->resourceName)) << paid->resourceName;
+                    resources.ModifyResourceAmounts({{paid->resourceName, paid->amount}});
+                }
+                ASSERT_EQ(crafting.CraftRecipe(recipe, 1), 1);
+            }
+            EXPECT_EQ(crafting.IsCraftingRecipeMaxOut(recipe->name), recipe->HasLimit());
+        }
+        EXPECT_EQ(types.size(), 4u) << "a recipe of every kind";
+        EXPECT_GT(resources.GetResourceAmount("LeaderboardToken"), 0) << "crafting climbs the board";
+        const auto box = GachaBoxManager::instance().GetGachaBoxConfig(crafting.GetLootBoxName());
+        ASSERT_TRUE(box) << crafting.GetLootBoxName();
+
+        // The board ranks every place, and pays each one; a run of the town has a board of its own.
+        const auto board = schedule->GetProgressionLeaderboardConfig();
+        ASSERT_TRUE(board);
+        EXPECT_EQ(schedule->GetProgressionLeaderboardScoreType(), "EventProgressionLeaderboardScore");
+        EXPECT_THAT(schedule->GetProgressionLeaderboardName(true),
+                    AllOf(HasSubstr("event_progression"), EndsWith("0")));
+        EXPECT_TRUE(board->hasTierRewards);
+        EXPECT_GT(board->aroundPlayerResultsCount, 0) << "the player's own place is asked for";
+        const auto expectEveryPlacePaid = [](const ProgressionLeaderboardTierConfigs& tiers) {
+            EXPECT_EQ(ProgressionLeaderboardConfig::GetTier(tiers, 1), 1);
+            for (int position : {1, 2, 3, 10, 11, 50, 51, 1000, 1'000'000})
+                if (const int tier = ProgressionLeaderboardConfig::GetTier(tiers, position); tier > 0)
+                    EXPECT_FALSE(tiers[tier - 1]->rewards.empty()) << position;
+                else
+                    ADD_FAILURE() << "no tier holds the place " << position;
+        };
+        expectEveryPlacePaid(board->tiers);
+        if (schedule->useLeaderboardTiers)
+            ASSERT_FALSE(board->globalTiers.empty());
+        for (const auto& globalTier : board->globalTiers)
+            expectEveryPlacePaid(globalTier->subTierConfigs);
+
+        // The shop sells the pass for gems, and with it the four perks open.
+        const auto pass = std::dynamic_pointer_cast<PurchasableShopItemConfig>(
+            ShopManager::instance().GetShopItemConfig("EventPass"));
+        ASSERT_TRUE(pass);
+        EXPECT_EQ(pass->resourceCostName, "Premium");
+        EventPassManager& perks = EventPassManager::instance();
+        EXPECT_FALSE(perks.IsEnabled());
+        UserManager::instance().SetFlag("EventPass", true);
+        perks.EventPassEnable();
+        game().Wait(1);
+        EXPECT_TRUE(perks.IsEnabled());
+        for (const char* perk : {"AutomationPerk", "ChestPerk", "GachaPerk", "MilestonePerk"})
+            EXPECT_TRUE(perks.GetPerkConfig(perk)) << perk;
+        Leave();
+    }
+}
+
+using Reader = void (*)(const Json&);
+
+template <class T>
+void ReadStrictly(const Json& json) {
+    JsonReader reader;
+    reader.rejectUnknown = true;
+    FromJson<T>(json, reader);
+}
+
+/// The shipped calendar, read without a game.
+UserEventsConfig ShippedCalendar() {
+    return FromJson<UserEventsConfig>(ShippedContent::Get().Config("UserEventsConfig"));
+}
+
+TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {
+    // By the template's member that names the file.
+    const std::map<std::string, Reader> readers{
+        {"crafting", &ReadStrictly<CraftingConfig>},
+        {"eventPass", &ReadStrictly<EventPassConfig>},
+        {"leaderboard", &ReadStrictly<LeaderboardConfig>},
+        {"progressionLeaderboard", &ReadStrictly<ProgressionLeaderboardConfig>},
+        {"abilities", &ReadStrictly<AbilitiesConfig>},
+        {"gachaBoxes", &ReadStrictly<GachaBoxesConfig>},
+        {"idle", &ReadStrictly<IdleConfig>},
+        {"investments", &ReadStrictly<InvestmentsConfig>},
+        {"loot", &ReadStrictly<LootsConfig>},
+        {"prestige", &ReadStrictly<PrestigeConfig>},
+        {"resources", &ReadStrictly<ResourcesConfig>},
+        {"rewards", &ReadStrictly<RewardsConfig>},
+        {"session", &ReadStrictly<SessionConfig>},
+        {"shop", &ReadStrictly<ShopConfig>},
+        {"traits", &ReadStrictly<TraitsConfig>},
+        {"trophies", &ReadStrictly<TrophiesConfig>},
+        {"tutorials", &ReadStrictly<TutorialsConfig>},
+    };
+    const ShippedContent& shipped = ShippedContent::Get();
+    std::set<std::string> named;
+    for (const auto& eventTemplate : ShippedCalendar().templates) {
+        for (const auto& [domain, file] : eventTemplate->GetConfigFileNames()) {
+            if (domain == "name" || domain == "narratorName" || file.empty())
+                continue;
+            const std::string path = "user_events/" + file;
+            named.insert(path);
+            SCOPED_TRACE(path);
+            const Json& json = shipped.Config(path);
+            ASSERT_FALSE(json.isNull()) << "named by " << eventTemplate->name << " for " << domain;
+            const auto reader = readers.find(domain);
+            if (reader == readers.end()) {
+                ADD_FAILURE() << "add the record of " << domain << " to this test";
+                continue;
+            }
+            try {
+                reader->second(json);
+            } catch (const JsonError& error) {
+                ADD_FAILURE() << error.what();
+            }
+        }
+        const Json& boxes = shipped.Config("user_events/" + eventTemplate->gachaBoxes);
+        for (const Json& box : ItemsOf(boxes["gachaBoxFiles"])) {
+            const std::string path = "user_events/gacha_boxes/" + box.AsString();
+            named.insert(path);
+            try {
+                ReadStrictly<GachaBoxConfig>(shipped.Config(path));
+            } catch (const JsonError& error) {
+                ADD_FAILURE() << path << ": " << error.what();
+            }
+        }
+    }
+    for (const auto& [path, json] : shipped.configs)
+        if (path.starts_with("user_events/"))
+            EXPECT_TRUE(named.contains(path)) << path << " is named by no template";
+}
+
+TEST(ShippedEventFilesTest, EveryTownHasItsTextsInEveryLanguageAndItsPictures) {
+    const ShippedContent& shipped = ShippedContent::Get();
+    const auto expectText = [&](const std::string& key) {
+        const auto row = shipped.texts.find(key);
+        ASSERT_NE(row, shipped.texts.end()) << key;
+        ASSERT_EQ(row->second.size(), shipped.languages.size()) << key;
+        for (size_t language = 0; language < row->second.size(); ++language)
+            EXPECT_FALSE(row->second[language].empty()) << key << " in " << shipped.languages[language];
+    };
+    const auto expectSprite = [&](const std::string& key) { EXPECT_TRUE(shipped.spriteKeys.contains(key)) << key; };
+
+    for (const auto& eventTemplate : ShippedCalendar().templates) {
+        const std::string& town = eventTemplate->name;
+        SCOPED_TRACE(town);
+        for (const char* prefix : {"EventName_", "EventDescription_"})
+            expectText(prefix + town);
+        for (const char* prefix : {"UserEventIcon_", "UserEventBanner_"})
+            expectSprite(prefix + town);
+        EXPECT_TRUE(shipped.templateKeys.contains("UserEventPromo_" + town));
+
+        const Json& investments = shipped.Config("user_events/" + eventTemplate->investments);
+        for (const Json& investment : ItemsOf(investments["investments"])) {
+            const std::string name = investment["name"].AsString();
+            if (investment["type"].AsString() == "Decorative")
+                continue;
+            expectText("InvestmentName_" + name);
+            for (const char* prefix : {"Building_", "InvestmentIcon_"})
+                expectSprite(prefix + name);
+        }
+        for (const Json& resource : ItemsOf(shipped.Config("user_events/" + eventTemplate->resources)["resources"])) {
+            const std::string name = resource["name"].AsString() + "_" + town;
+            for (const char* prefix : {"ResourceName_", "ResourceIcon_"})
+                expectText(prefix + name);
+            expectSprite("ResourceIcon_" + name);
+        }
+        const Json& tutorials = shipped.Config("user_events/" + eventTemplate->tutorials);
+        for (const Json& tutorial : ItemsOf(tutorials["tutorials"]))
+            for (int step = 1; step <= tutorial["narratorSteps"].AsInt(); ++step)
+                expectText(fmt::format("TutorialMessage_{}_{}_{}", tutorial["name"].AsString(), town, step));
+    }
+}
+
+TEST_F(ShippedEventsTest, TheIntroductionThatHoldsBackThePayoutCanBeHeardToItsEndAfterLeavingHalfway) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    options.skipTutorials = false;
+    Launch();
+    const auto schedule = FirstOfEachTemplate().front();
+    TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + DAY);
+    // The first-time tutorials are behind the player; the event's is not.
+    TutorialManager::instance().SkipAllTutorials();
+    ViewManager::instance().CloseAllDialogs();
+    UserManager::instance().SetFlag(TutorialManager::FLAG_PREFIX + std::string(TutorialName::EventIntro), false);
+    const auto finished = [] { return TutorialManager::instance().IsTutorialFinished(TutorialName::EventIntro); };
+    const auto speaking = [] {
+        const BaseDialog* dialog = ViewManager::instance().activeDialog();
+        return dialog && dialog->As<NarratorDialog>();
+    };
+    ASSERT_FALSE(finished());
+
+    // Away before the end of it: it is still owed, in the main game as in the event.
+    Enter(schedule->name);
+    ASSERT_TRUE(game().WaitUntil(speaking));
+    Leave();
+    EXPECT_FALSE(finished());
+
+    Enter(schedule->name);
+    ASSERT_TRUE(game().WaitUntil(speaking));
+    const auto* narrator = dynamic_cast<NarratorDialog*>(ViewManager::instance().activeDialog());
+    EXPECT_EQ(narrator->options()->narratorOptions->narratorName,
+              events().GetTemplateConfig(schedule->templateName)->narratorName);
+    for (int tap = 0; tap < 10 && speaking(); ++tap) {
+        game().Wait(2);
+        game().Tap("NarratorDialog");
+        game().Wait(1);
+    }
+    EXPECT_FALSE(speaking());
+    EXPECT_TRUE(finished());
+    Leave();
+    EXPECT_TRUE(finished()) << "the main game knows it is over";
+    Launch();
+    EXPECT_TRUE(finished());
 }
 
 } // namespace

@@ -121,7 +121,8 @@ std::vector<Damage> MakeAbsurd(const std::string& document) {
 std::vector<std::string> ShippedFiles(const std::string& folder) {
     std::vector<std::string> paths;
     for (const std::string& path : FolderSource(ProgramFolder() / "assets" / folder).Paths())
-        paths.push_back(folder + "/" + path);
+        if (path.ends_with(".json"))
+            paths.push_back(folder + "/" + path);
     std::ranges::sort(paths);
     return paths;
 }

@@ -21,7 +21,7 @@ std::vector<Damage> MakeUnreadable(const std::string& document);
 /// values of a kind at once; a long run also changes each member by itself.
 std::vector<Damage> MakeAbsurd(const std::string& document);
 
-/// The built-in assets under a folder, by their paths.
+/// The built-in documents under a folder, by their paths; the word lists and tables beside them are not JSON.
 std::vector<std::string> ShippedFiles(const std::string& folder);
 std::string ReadShipped(const std::string& path);
 /// Names a test after its file.

@@ -93,6 +93,8 @@ TEST_F(RewardsTest, EachKindLoadsByItsNameAndGrantsForTwoApplications) {
     auto untried = KindsOf<IReward>();
     // A subscription is sold through a store bundle: its reward is tried with the subscriptions.
     untried.erase("SubscriptionReward");
+    // The pass goes to a live event's save: its reward is tried with the pass.
+    untried.erase("EventPassReward");
     for (const auto& kind : cases) {
         SCOPED_TRACE(kind.type);
         const auto reward = Load(kind.type, kind.fields);

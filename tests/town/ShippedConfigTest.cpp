@@ -124,6 +124,9 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         {"workers", &ReadStrictly<WorkerConfigs>},
     };
     for (const auto& [path, json] : ShippedContent::Get().configs) {
+        // An event's file is read by the domain that its template names it for: ShippedEventsTest.
+        if (path.starts_with("user_events/"))
+            continue;
         const auto reader = readers.find(path.substr(0, path.find('/')));
         if (reader == readers.end()) {
             ADD_FAILURE() << path << ".json: add its record to this test";

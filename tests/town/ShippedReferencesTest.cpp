@@ -96,11 +96,23 @@ protected:
     const Kind view{"template", KeysOf(content.templateKeys)};
     const Kind sound{"sound", content.sounds};
     const Kind effect{"sound effect", NamesIn(content.Config("AudioConfig")["clips"])};
-    const Kind resource{"resource", NamesIn(content.Config("ResourcesConfig")["resources"])};
+    /// The names of a domain's records in the main game and in every event, whose files may name either.
+    Names WithEvents(Names names, const char* domain, const char* list) const {
+        for (const Json& eventTemplate : ItemsOf(content.Config("UserEventsConfig")["templates"]))
+            if (const std::string file = eventTemplate[domain].StringOr(); !file.empty())
+                names.merge(NamesIn(content.Config("user_events/" + file)[list]));
+        return names;
+    }
+
+    const Kind resource{"resource",
+                        WithEvents(NamesIn(content.Config("ResourcesConfig")["resources"]), "resources", "resources")};
     const Kind item{"item", NamesIn(content.Config("ItemsConfig")["items"])};
-    const Kind ability{"ability", NamesIn(content.Config("AbilitiesConfig")["abilities"])};
-    const Kind investment{"investment", NamesIn(content.Config("InvestmentsConfig")["investments"])};
-    const Kind lootTable{"loot table", NamesIn(content.Config("LootsConfig")["lootTables"])};
+    const Kind ability{"ability",
+                       WithEvents(NamesIn(content.Config("AbilitiesConfig")["abilities"]), "abilities", "abilities")};
+    const Kind investment{"investment", WithEvents(NamesIn(content.Config("InvestmentsConfig")["investments"]),
+                                                   "investments", "investments")};
+    const Kind lootTable{"loot table",
+                         WithEvents(NamesIn(content.Config("LootsConfig")["lootTables"]), "loot", "lootTables")};
     const Kind tutorial{"tutorial", NamesIn(content.Config("TutorialsConfig")["tutorials"])};
     const Kind worker{"worker", NamesInFolder("workers/")};
     const Kind trophy{"trophy", NamesInFolder("trophies/")};
@@ -155,7 +167,9 @@ TEST_F(ShippedReferencesTest, EverythingInTheTownHasItsTextsPicturesAndSounds) {
             for (const auto& [kind, prefix] : prefixes)
                 ExpectKnown(kind, prefix + name, file);
     };
-    expectFor("ResourcesConfig.json", resource.names, {{text, "ResourceName_"}, {sprite, "ResourceIcon_"}});
+    // The events' own resources, which are named after the event, are looked for by the events' own test.
+    expectFor("ResourcesConfig.json", NamesIn(content.Config("ResourcesConfig")["resources"]),
+              {{text, "ResourceName_"}, {sprite, "ResourceIcon_"}});
     expectFor("ItemsConfig.json", item.names, {{text, "ItemName_"}, {text, "ItemDescription_"}, {sprite, "ItemIcon_"}});
     expectFor("workers", worker.names,
               {{text, "WorkerName_"}, {text, "WorkerDescription_"}, {sprite, "WorkerIcon_"}, {view, "Worker_"}});
@@ -183,8 +197,10 @@ TEST_F(ShippedReferencesTest, EverythingInTheTownHasItsTextsPicturesAndSounds) {
             expectFor(file, Names{std::to_string(cycle)}, {{text, "AlertTitle_Cycle_"}, {text, "AlertMessage_Cycle_"}});
     }
 
+    // An event's introduction speaks the messages of the event's template, which the events' own test looks for.
     for (const Json& lesson : ItemsOf(content.Config("TutorialsConfig")["tutorials"]))
-        for (int step = 1; step <= lesson["narratorSteps"].IntOr(0); ++step)
+        for (int step = 1; lesson["typeName"] != "UserEventTutorial" && step <= lesson["narratorSteps"].IntOr(0);
+             ++step)
             ExpectKnown(text, fmt::format("TutorialMessage_{}_{}", lesson["name"].AsString(), step),
                         "TutorialsConfig.json");
 }

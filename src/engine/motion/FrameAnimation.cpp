@@ -18,10 +18,15 @@ void FrameAnimation::Play(const std::string& clipName, bool looping, float start
         return Log::Warning("{} has no clip \"{}\".", node().name(), clipName);
 
     m_frames.clear();
+    // Frames are numbered from 1 without gaps: the first that is missing ends the clip, however many it claims.
     for (int number = 1; number <= found->count; ++number) {
         const std::string key = found->frames + std::to_string(number);
-        if (!m_frames.emplace_back(Service<Assets>().FindSprite(key)))
+        if (!m_frames.emplace_back(Service<Assets>().FindSprite(key))) {
             Log::Error("An animation shows the unknown sprite \"{}\".", key);
+            if (m_frames.size() > 1)
+                m_frames.pop_back();
+            break;
+        }
     }
     clip = clipName;
     m_fps = found->fps;

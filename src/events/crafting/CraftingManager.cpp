@@ -1,5 +1,7 @@
 #include "events/crafting/CraftingManager.h"
 
+#include "events/crafting/views/CraftingDialog.h"
+
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
@@ -9,6 +11,7 @@
 #include "services/session/SessionManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
 
 DESCRIBE_MANAGER(CraftingManager);
 
@@ -211,4 +214,9 @@ std::string CraftingManager::GetCraftingPlanFilter() const {
 
 void CraftingManager::SetCraftingPlanNameFilter(const std::string& value) {
     UserManager::instance().SetTag(CRAFTING_PLAN_FILTER_TAG, value, GameMode::Default);
+}
+
+Node* CraftingManager::GetAvailableTradeButtonForRecipe(CraftRecipeType type) {
+    const auto* dialog = dynamic_cast<const CraftingDialog*>(ViewManager::instance().activeDialog());
+    return dialog ? dialog->GetAvailableTradeButtonForRecipe(type) : nullptr;
 }

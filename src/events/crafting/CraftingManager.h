@@ -68,6 +68,9 @@ public:
     CraftRecipeType GetCraftResourceType(const std::string& resourceName) const;
     std::shared_ptr<NarratorPanel::Options> GetConfirmMaxCraftNarratorOptions() const;
     std::string GetLootBoxName() const;
+    /// In the crafting dialog on top: the craft button of the first recipe of that type that can be crafted now.
+    /// Null without such a dialog or recipe.
+    static Node* GetAvailableTradeButtonForRecipe(CraftRecipeType type);
 
     // Kept in the main game's save whatever the mode.
     std::string GetCraftingRatingFilter() const;

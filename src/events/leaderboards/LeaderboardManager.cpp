@@ -59,9 +59,7 @@ int ToStatisticValue(double value) {
 
 } // namespace
 
-void LeaderboardManager::OnCreate() {
-    if (!PlayFabManager::exists())
-        return;
+void LeaderboardManager::HandPolicyToBackend() {
     // The backend client asks these at every attempt, so a retry after a mode switch follows the new mode.
     LeaderboardPolicy& policy = PlayFabManager::instance().leaderboardPolicy;
     policy.useShortLeaderboardForStatistic = [](const std::string& statisticName) {
@@ -87,6 +85,7 @@ Routine LeaderboardManager::PreInitialize() {
     // Values the server has not confirmed stay, whichever mode comes next: they are its players' scores all the same.
     m_leaderboardUpdateTimes.clear();
     m_useShortLeaderboardOverrideForStatistic.clear();
+    HandPolicyToBackend();
     // In a mode without configuration the one from before stays.
     if (UsesEventConfig())
         m_config = LoadConfigForMode<LeaderboardConfig>("leaderboard");
@@ -301,8 +300,10 @@ void LeaderboardManager::SendStatistics() {
     const bool hasNewValues = m_statisticUpdateQueue && !m_statisticUpdateQueue->empty();
     const bool hasFailedBatch = m_pendingStatisticUpdates && !m_pendingStatisticUpdates->empty();
     const int waitPeriod = m_config ? m_config->updateLeaderboardsWaitPeriod : 0;
-    if ((!hasNewValues && !hasFailedBatch) || !WaitHasPassed(m_lastStatisticUpdateTime, waitPeriod) ||
-        (hasFailedBatch && !WaitHasPassed(m_lastStatisticFailureTime, waitPeriod)))
+    if ((!hasNewValues && !hasFailedBatch) || !WaitHasPassed(m_lastStatisticUpdateTime, waitPeriod))
+        return;
+    // A new value takes the failed batch along; without one it goes again once its wait has passed since the failure.
+    if (!hasNewValues && !WaitHasPassed(m_lastStatisticFailureTime, waitPeriod))
         return;
     // New values go behind an unconfirmed batch, so a statistic may stand in it twice, the newer value last.
     if (!m_pendingStatisticUpdates)

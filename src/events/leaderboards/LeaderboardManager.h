@@ -111,7 +111,7 @@ public:
     int lastStatisticUpdateTime() const { return m_lastStatisticUpdateTime; }
 
 private:
-    void OnCreate() override;
+    void HandPolicyToBackend();
     void OnUpdate() override;
     void OnDestroy() override;
 

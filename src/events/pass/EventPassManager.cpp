@@ -4,10 +4,13 @@
 
 #include "engine/scene/Time.h"
 #include "events/UserEventManager.h"
+#include "events/pass/ChestPerk.h"
+#include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/scene/ComponentUtil.h"
 #include "framework/time/TimeManager.h"
+#include "shop/config/ShopItemKinds.h"
 #include "state/models/UserModel.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
@@ -52,13 +55,16 @@ void EventPassManager::OnDestroy() {
 Routine EventPassManager::Initialize() {
     if (InEvent()) {
         // Every entry into an event takes that event's pass, never the one of an event played before.
-        const auto& eventTemplate = UserEventManager::instance().activatedTemplate();
-        m_config = eventTemplate ? eventTemplate->GetConfig<EventPassConfig>(eventTemplate->eventPass) : nullptr;
+        m_config = ConfigManager::instance().GetEventConfig<EventPassConfig>("eventPass");
+        DeliverWaitingEventPasses();
         EnsureAutomationPerk();
         if (m_config && PrerequisiteHelper::CheckPrerequisites(m_config->prereqs))
             SetStatePerksBehaviurs(true);
-        if (m_config)
-            m_initialized = true;
+        m_initialized = m_config != nullptr;
+        // The golems' behaviour may have been made in an event whose pass was off, and wait for it still.
+        if (AutomationPerk* automation = m_automationPerk.get();
+            automation && automation->perkName.empty() && IsEnabled())
+            automation->OnEventPassEnabled();
     }
     co_await NextFrame();
 }
@@ -81,6 +87,47 @@ bool EventPassManager::IsEnabled() const {
 void EventPassManager::EventPassEnable() {
     eventPassEnabledEvent();
     StartRoutine(Reset());
+}
+
+void EventPassManager::GrantEventPass(const std::string& flagName) {
+    UserEventManager& events = UserEventManager::instance();
+    if (InEvent()) {
+        if (events.HasActivatedEvent() && events.IsEventEligible(events.activatedSchedule())) {
+            UserManager::instance().SetFlag(flagName, true, GameMode::UserEvent);
+            EventPassEnable();
+            return;
+        }
+    } else if (const auto eligible = events.GetEligibleScheduleConfig();
+               eligible && events.HasEventUserModel(eligible->name)) {
+        if (const auto save = events.GetEventUserModel(eligible->name)) {
+            save->flags[flagName] = true;
+            return;
+        }
+    }
+    UserManager::instance().SetFlag(std::string(WAITING_FLAG_PREFIX) + flagName, true, GameMode::Default);
+}
+
+std::vector<std::string> EventPassManager::GetWaitingEventPasses() const {
+    std::vector<std::string> waiting;
+    if (const StringMap<bool>* flags = UserManager::instance().GetFlags(GameMode::Default))
+        for (const auto& [key, set] : *flags)
+            if (set && key.starts_with(WAITING_FLAG_PREFIX))
+                waiting.push_back(key.substr(WAITING_FLAG_PREFIX.size()));
+    return waiting;
+}
+
+void EventPassManager::DeliverWaitingEventPasses() {
+    const std::vector<std::string> waiting = GetWaitingEventPasses();
+    if (waiting.empty())
+        return;
+    UserEventManager& events = UserEventManager::instance();
+    if (!events.HasActivatedEvent() || !events.IsEventEligible(events.activatedSchedule()))
+        return;
+    UserManager& users = UserManager::instance();
+    for (const std::string& flagName : waiting) {
+        users.SetFlag(flagName, true, GameMode::UserEvent);
+        users.PruneFlag(std::string(WAITING_FLAG_PREFIX) + flagName, GameMode::Default);
+    }
 }
 
 void EventPassManager::EnsureAutomationPerk() {
@@ -220,6 +267,21 @@ void EventPassManager::ClearEventPass() {
     m_perksBehaviours.clear();
     if (PerkModels* models = GetEventPassModel())
         models->clear();
+}
+
+BasePerk* EventPassManager::GetOrCreateChestPerk(Node& cellNode, const std::shared_ptr<IShopItemConfig>& crate) {
+    ChestPerk* perk = ComponentUtil::GetOrCreateComponent<ChestPerk>(&cellNode, true);
+    if (perk && !perk->shopItemsConfig) {
+        perk->shopItemsConfig = crate;
+        const auto* chest = dynamic_cast<const PackRewardsShopItemConfig*>(crate.get());
+        perk->cooldown = chest ? chest->cooldownTime : 0;
+    }
+    return perk;
+}
+
+bool EventPassManager::IsChestCooldownLifted() const {
+    const auto model = IsEnabled() ? FindPerk(EventPassPerksNames::CHEST_PERK) : nullptr;
+    return model && model->stacks > 0;
 }
 
 bool EventPassManager::HasAutomationPerk(const std::string& investmentName) const {

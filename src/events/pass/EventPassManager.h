@@ -8,6 +8,8 @@
 #include "framework/managers/BaseManager.h"
 #include "state/models/PerkModels.h"
 
+class IShopItemConfig;
+
 /// The event pass: its configuration, whether it is on, the saved state of each perk and the behaviours that serve
 /// them. It keeps the numbers (stacks and a timestamp) and tells the behaviours registered under a perk's name what
 /// happens to it; what a perk does is theirs. The layers below reach the perks through this header.
@@ -28,8 +30,15 @@ public:
     const std::shared_ptr<EventPassConfig>& config() const { return m_config; }
     /// In an event, with a configuration whose conditions pass.
     bool IsEnabled() const;
-    /// The pass reward's call: tells the behaviours that wait for the pass, then activates the perks.
+    /// Tells the behaviours that wait for the pass, then activates the perks.
     void EventPassEnable();
+    /// The pass reward: sets the flag `flagName` in the save of the running or eligible event. With neither, or
+    /// before that event has a save, the main save keeps it until an event is entered. An event that is over never
+    /// gets it.
+    void GrantEventPass(const std::string& flagName);
+    /// The flags that wait in the main save for an event to be entered.
+    std::vector<std::string> GetWaitingEventPasses() const;
+    static constexpr std::string_view WAITING_FLAG_PREFIX = "EventPassWaiting_";
 
     /// Makes sure the save holds the perk and tells its behaviours. False when the pass is off, the manager not
     /// initialized or the perk not configured.
@@ -63,6 +72,13 @@ public:
     void ClearEventPass();
     const std::vector<Ref<BasePerk>>& perksBehaviours() const { return m_perksBehaviours; }
 
+    // The crates of the shop.
+
+    /// The chest perk of a crate's cell, made on the cell's node the first time and bound to the crate.
+    BasePerk* GetOrCreateChestPerk(Node& cellNode, const std::shared_ptr<IShopItemConfig>& crate);
+    /// The crates that use the chest perk have no cooldown: the pass is on and the perk has stacks.
+    bool IsChestCooldownLifted() const;
+
     // The golems, for the board and the offline time.
 
     /// A golem has the building, also in the last second before it is restored.
@@ -84,6 +100,8 @@ protected:
 private:
     void OnUpdate() override;
     void EnsureAutomationPerk();
+    /// Hands the passes that wait in the main save to the activated event's save.
+    void DeliverWaitingEventPasses();
     void ApplyPerk(const std::string& perkName);
     void DeactivatePerk(const std::string& perkName);
     void RemoveExpiredPerks();

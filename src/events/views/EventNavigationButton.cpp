@@ -6,10 +6,10 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "events/UserEventManager.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/views/EventViewSeams.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
-#include "events/views/UserEventViews.h"
 #include "framework/game/GameManager.h"
 #include "framework/util/TimeHelper.h"
 #include "state/user/UserManager.h"
@@ -28,7 +28,7 @@ UserEventManager& Events() {
 
 bool EventNavigationButton::ShouldShowLeaderboardButton() {
     const auto lastExpired = Events().GetLastExpiredScheduleConfig();
-    return lastExpired && EventViewSeams::IsEventScheduleLeaderboardTiered(lastExpired->name);
+    return lastExpired && ProgressionLeaderboardManager::instance().IsEventScheduleLeaderboardTiered(lastExpired->name);
 }
 
 bool EventNavigationButton::IsOffered() const {
@@ -42,7 +42,8 @@ BaseNavigationButton::Highlight EventNavigationButton::TryHighlight() {
         !events.config())
         return Highlight::NotMine;
     const int cooldown = events.config()->navigationButtonHighlightCooldownPeriod;
-    const int lastSeen = UserManager::instance().GetTimer(UserEventViews::HIGHLIGHT_LAST_SEEN_TIMER, GameMode::Default);
+    const int lastSeen =
+        UserManager::instance().GetTimer(UserEventManager::NAVIGATION_BUTTON_HIGHLIGHT_LAST_SEEN, GameMode::Default);
     if (cooldown <= 0 || TimeHelper::GetTimeElapsedSinceEvent(lastSeen) < cooldown)
         return Highlight::NotMine;
     displayType = DisplayType::NewEvent;

@@ -1,10 +1,23 @@
 #include "events/views/UserEventCompleteDialog.h"
 
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "events/UserEventManager.h"
+#include "events/leaderboards/LeaderboardManager.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/views/UserEventViews.h"
+#include "framework/util/StringUtil.h"
+#include "progression/statistics/StatisticManager.h"
+#include "progression/trophies/DefaultTrophyConfig.h"
+#include "rewards/InboxReward.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
+#include "ui/doobers/DooberConfig.h"
 
 DESCRIBE(UserEventCompleteDialog, BaseDialog, banner, leaderboardTierPlaques, leaderboardPlaqueContainer,
          leaderboardPlaque, leaderboardPositionText, leaderboardTitleText, convertedResourcePanel, eventResourceIcon,
@@ -13,9 +26,122 @@ DESCRIBE(UserEventCompleteDialog, BaseDialog, banner, leaderboardTierPlaques, le
          conversionUpsellContainer, conversionUpsellSlider, conversionUpsellAcceptButtonText,
          conversionUpsellAcceptButtonIcon, conversionUpsellButton, conversionUpsellTitleText);
 
-void UserEventCompleteDialog::Populate(std::shared_ptr<Options> options) {
-    m_options = std::move(options);
+namespace {
+
+std::string PlacementText(int position) {
+    LocalizationManager& texts = LocalizationManager::instance();
+    if (position > 3)
+        return texts.GetText("Placement_N", {{"number", std::to_string(position)}});
+    return texts.GetText("Placement_" + std::to_string(position));
 }
+
+/// From the highest tier down, in the event's own mode.
+std::vector<std::shared_ptr<TrophyTierCellData>>
+TierCellsDownwards(const std::vector<std::shared_ptr<UserEventTrophyConfig>>& trophies) {
+    std::vector<std::shared_ptr<TrophyTierCellData>> cells;
+    for (const auto& trophy : trophies) {
+        if (!trophy)
+            continue;
+        for (int tier = trophy->GetMaxTier(); tier >= 1; --tier) {
+            auto cell = std::make_shared<TrophyTierCellData>();
+            cell->trophyConfig = trophy;
+            cell->tier = tier;
+            cell->gameMode = GameMode::UserEvent;
+            cells.push_back(std::move(cell));
+        }
+    }
+    return cells;
+}
+
+Routine FlyConvertedResource(std::string resourceName, double amount, Ref<Image> origin) {
+    co_await Seconds(1);
+    const auto reward = std::make_shared<ResourceReward>(resourceName, amount, GameMode::Default);
+    if (auto doobers = RewardHelper::GetDooberConfig(reward, origin ? &origin->node() : nullptr))
+        ViewManager::instance().AddDoobers(*doobers);
+}
+
+} // namespace
+
+void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
+    m_options = std::move(dialogOptions);
+    UserEventManager& events = UserEventManager::instance();
+    eventScheduleConfig = m_options && !m_options->scheduleConfigName.empty()
+                              ? events.GetScheduleConfig(m_options->scheduleConfigName)
+                              : events.GetLastExpiredScheduleConfig();
+    eventTemplateConfig = eventScheduleConfig ? events.GetTemplateConfig(eventScheduleConfig->templateName) : nullptr;
+    if (eventTemplateConfig) {
+        SetTitleText(eventTemplateConfig->LocalizeName());
+        if (banner)
+            banner->sprite = eventTemplateConfig->GetBanner();
+        const auto trophies = events.GetEventTrophyConfigs(eventTemplateConfig->name);
+        if (trophies && !trophies->empty() && trophyTierCellLayout)
+            trophyTierCellLayout->PopulateCells(TierCellsDownwards(*trophies), false);
+    }
+
+    LocalizationManager& texts = LocalizationManager::instance();
+    for (Node* section :
+         {leaderboardPlaqueContainer.get(), leaderboardTitleText ? &leaderboardTitleText->node() : nullptr,
+          convertedResourcePanel.get(), leaderboardRewardContainer.get()})
+        if (section)
+            section->SetActive(false);
+    SetText(leaderboardRewardText, texts.GetText("InfoMessage_UserEventCompleteDialog_NoLeaderboardReward"));
+    UserEventViews::TakeEventFrame(*this);
+    if (!m_options)
+        return;
+
+    const Options& options = *m_options;
+    if (!leaderboardTierPlaques.empty() && options.leaderboardTier > 0) {
+        SetActive(leaderboardPlaqueContainer, true, true);
+        const size_t index = std::min<size_t>(options.leaderboardTier - 1, leaderboardTierPlaques.size() - 1);
+        if (leaderboardPlaque)
+            leaderboardPlaque->sprite = leaderboardTierPlaques[index];
+        SetText(leaderboardPositionText, std::to_string(options.leaderboardPosition));
+    }
+
+    if (!options.convertedResourceName.empty() && options.convertedResourceAmount > 0) {
+        SetActive(convertedResourcePanel, true, true);
+        SpriteManager& sprites = SpriteManager::instance();
+        if (eventResourceIcon)
+            eventResourceIcon->sprite = sprites.GetResourceIcon(options.convertedResourceName, ResourceKeys::Event);
+        SetText(eventResourceAmountText, StringUtil::Abbreviate(options.eventResourceAmount, 3, true));
+        if (convertedResourceIcon)
+            convertedResourceIcon->sprite = sprites.GetResourceIcon(options.convertedResourceName, ResourceKeys::Main);
+        SetText(convertedResourceAmountText, StringUtil::Abbreviate(options.convertedResourceAmount, 3, true));
+        SetText(convertedResourceUpsellAmountText, "", true);
+        StartRoutine(FlyConvertedResource(options.convertedResourceName, options.convertedResourceAmount,
+                                          convertedResourceIcon));
+    }
+
+    if (!options.leaderboardRewards.empty() && options.leaderboardRewards.front()) {
+        const std::shared_ptr<IReward>& reward = options.leaderboardRewards.front();
+        SetActive(leaderboardTitleText ? &leaderboardTitleText->node() : nullptr, true, true);
+        SetActive(leaderboardRewardContainer, true, true);
+        if (leaderboardRewardIcon)
+            leaderboardRewardIcon->sprite = reward->GetIcon();
+        const auto* inbox = dynamic_cast<const InboxReward*>(reward.get());
+        const std::string rewardName = inbox ? inbox->LocalizeCustomName() : reward->LocalizeName();
+        SetText(leaderboardTitleText,
+                texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardPlacement",
+                              {{"placement", PlacementText(options.leaderboardPosition)}, {"title", rewardName}}));
+        SetText(leaderboardRewardText,
+                texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward",
+                              {{"reward", inbox ? inbox->LocalizeCustomDescription() : reward->LocalizeName()}}));
+    }
+}
+
 void UserEventCompleteDialog::OnClosed() {
+    if (m_options && !m_options->scheduleConfigName.empty()) {
+        const auto schedule = UserEventManager::instance().GetScheduleConfig(m_options->scheduleConfigName);
+        if (schedule) {
+            const std::string leaderboard = schedule->GetProgressionLeaderboardName(true);
+            StatisticManager& statistics = StatisticManager::instance();
+            const auto& models = LeaderboardManager::instance().leaderboardModelsByName();
+            const auto model = models.find(leaderboard);
+            if (ProgressionLeaderboardManager::instance().IsEventScheduleLeaderboardTiered(schedule->name) &&
+                model != models.end() && model->second)
+                statistics.UpdatePlayerTierStatistics(model->second->GetPlayerLeaderboardTier());
+            statistics.UpdatePlayerLeaderboardStatistics(leaderboard, m_options->leaderboardPosition);
+        }
+    }
     BaseDialog::OnClosed();
 }

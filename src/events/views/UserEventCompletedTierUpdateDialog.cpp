@@ -1,9 +1,73 @@
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "events/views/EventViewSeams.h"
+#include "framework/util/StringUtil.h"
 
 DESCRIBE(UserEventCompletedTierUpdateDialog, ConfirmDialog, tierTophyContainer, leaderboardTierRankupPrefab);
 
+namespace {
+
+std::string TierName(int tier) {
+    return LocalizationManager::instance().GetText("TierName_" + std::to_string(tier));
+}
+
+} // namespace
+
+StringMap<std::string> UserEventCompletedTierUpdateDialog::Replacements(const Options& options) {
+    const float percent =
+        options.size == 0 ? 0.0f : static_cast<float>(options.rank) / static_cast<float>(options.size) * 100;
+    return {{"previous", TierName(options.previousTier)},
+            {"current", TierName(options.currentTier)},
+            {"rank", std::to_string(options.rank)},
+            {"size", std::to_string(options.size)},
+            {"percent", StringUtil::FormatPercent(percent, false, true)}};
+}
+
+std::string UserEventCompletedTierUpdateDialog::GetCurrentRankMessageKey(const Options& options) {
+    const char* change = options.currentTier == options.previousTier  ? "_CurrentRank"
+                         : options.currentTier < options.previousTier ? "_CurrentRankDown"
+                                                                      : "_CurrentRankUp";
+    return "ConfirmMessage_UserEventCompletedTierUpdateDialog" + std::string(change);
+}
+
 void UserEventCompletedTierUpdateDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options) {
-    ConfirmDialog::Populate(std::move(options));
+    ConfirmDialog::Populate(options);
+    if (!options)
+        return;
+    SetActive(acceptButton, false, true);
+    dialogOptions = std::dynamic_pointer_cast<Options>(options);
+    if (!dialogOptions)
+        return SetActive(acceptButton, true, true);
+    if (!leaderboardTierRankupPrefab || !tierTophyContainer) {
+        SetActive(acceptButton, true, true);
+        return Log::Warning("Failed to display LeaderboardTierRankup; leaderboardTierRankupPrefab is not set");
+    }
+    const bool started = EventViewSeams::StartLeaderboardTierRankup(
+        leaderboardTierRankupPrefab, *tierTophyContainer, dialogOptions->previousTier, dialogOptions->currentTier,
+        Guard([this] { OnRankupStart(); }), Guard([this] { OnRankupSwap(); }),
+        Guard([this] { SetActive(acceptButton, true, true); }));
+    if (!started) {
+        SetActive(acceptButton, true, true);
+        Log::Warning("Failed to display LeaderboardTierRankup; leaderboardTierRankupInstance is not set");
+    }
+}
+
+void UserEventCompletedTierUpdateDialog::OnRankupStart() {
+    SetActive(acceptButton, false, true);
+    SetActive(messageText ? &messageText->node() : nullptr, false, true);
+    SetTitleText(TierName(dialogOptions->previousTier));
+    SetText(messageText,
+            LocalizationManager::instance().GetText("ConfirmMessage_UserEventCompletedTierUpdateDialog_PreviousRank",
+                                                    Replacements(*dialogOptions)));
+}
+
+void UserEventCompletedTierUpdateDialog::OnRankupSwap() {
+    SetActive(messageText ? &messageText->node() : nullptr, true, true);
+    SetTitleText(TierName(dialogOptions->currentTier));
+    SetText(messageText, LocalizationManager::instance().GetText(GetCurrentRankMessageKey(*dialogOptions),
+                                                                 Replacements(*dialogOptions)));
 }

@@ -19,10 +19,19 @@ public:
 
     void Populate(std::shared_ptr<ConfirmDialog::Options> options);
 
+    /// The message's "previous", "current", "rank", "size" and "percent".
+    static StringMap<std::string> Replacements(const Options& options);
+    /// The message once the tiers have swapped: the same, down or up.
+    static std::string GetCurrentRankMessageKey(const Options& options);
+
     Ref<Node> tierTophyContainer;
     Template leaderboardTierRankupPrefab;
     /// Set by nobody.
     std::string leaderboardName;
 
     std::shared_ptr<Options> dialogOptions;
+
+private:
+    void OnRankupStart();
+    void OnRankupSwap();
 };

@@ -2,7 +2,6 @@
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
-#include "events/views/WelcomeBackEventDialog.h"
 
 UserEventInfoDialog* DialogHelper::DisplayUserEventInfoDialog(bool hideCurrentDialog) {
     return Display<UserEventInfoDialog>(hideCurrentDialog);
@@ -24,8 +23,4 @@ UserEventCompletedTierUpdateDialog* DialogHelper::DisplayUserEventCompletedTierU
         return nullptr;
     options->forceClose = true;
     return Display<UserEventCompletedTierUpdateDialog>(hideCurrentDialog, std::move(options));
-}
-
-WelcomeBackDialog* DialogHelper::StackWelcomeBackEventDialog(bool hideCurrentDialog) {
-    return ViewManager::instance().StackDialog<WelcomeBackEventDialog>(hideCurrentDialog);
 }

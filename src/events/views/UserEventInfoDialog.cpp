@@ -8,7 +8,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "events/UserEventManager.h"
-#include "events/views/EventViewSeams.h"
 #include "events/views/UserEventViews.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
@@ -37,14 +36,16 @@ void UserEventInfoDialog::SelectEvent() {
             banner->sprite = eventTemplateConfig->GetBanner();
         SetText(descriptionText, eventTemplateConfig->LocalizeDescription());
         if (rewardCellLayout)
-            rewardCellLayout->PopulateCells(isEventActive ? EventViewSeams::GetEligibleEventRewards()
-                                                          : EventViewSeams::GetUpcomingEventRewards());
+            rewardCellLayout->PopulateCells(
+                (isEventActive ? events.GetEligibleEventRewards() : events.GetUpcomingEventRewards())
+                    .value_or(Rewards()),
+                false);
         SetText(timerTitleText, LocalizationManager::instance().GetText(
                                     isEventActive ? "InfoMessage_UserInfoDialog_EventTimeRemaining"
                                                   : "InfoMessage_UserInfoDialog_EventStartTimeRemaining"));
         SetActive(goToEventButton, isEventActive, true);
         if (isEventActive)
-            UserManager::instance().SetTimer(UserEventViews::HIGHLIGHT_LAST_SEEN_TIMER,
+            UserManager::instance().SetTimer(UserEventManager::NAVIGATION_BUTTON_HIGHLIGHT_LAST_SEEN,
                                              TimeManager::instance().GetServerTime(), GameMode::Default);
     }
     UserEventViews::TakeEventFrame(*this);

@@ -3,8 +3,10 @@
 #include "events/UserEventScheduleConfig.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 
+class BaseLeaderboardEntryCell;
 class ProgressBarBehaviour;
 class TrophyTierCell;
+struct TrophyTierCellData;
 
 /// The welcome back in an event's town: the earnings of the absence, the event's time left, the player's place on
 /// its leaderboard and the next milestone.
@@ -22,10 +24,13 @@ public:
     Ref<Label> eventTimeRemainaingText;
     Ref<Label> milestoneCellTitleText;
     Ref<ProgressBarBehaviour> eventTimeRemainingProgressBar;
-    Ref<Node> currentLeaderboardRankCell;
+    Ref<BaseLeaderboardEntryCell> currentLeaderboardRankCell;
     Ref<TrophyTierCell> nextEventMilestoneCell;
 
     std::shared_ptr<UserEventScheduleConfig> eventScheduleConfig;
+
+    /// The tier after the achieved one of the first milestone whose conditions pass; null without one.
+    static std::shared_ptr<TrophyTierCellData> GetNextMilestoneCell();
 
 protected:
     void OnUpdate() override;

@@ -291,8 +291,8 @@ void InvestmentInfoDialog::OnAutomateButtonClick() {
 }
 
 void InvestmentInfoDialog::OnInvestmentPerkButton() {
-    EventPassManager::instance().StartAutomation(m_investmentName);
-    InvestmentManager::instance().SwitchToGolem(m_investmentName);
+    if (EventPassManager::instance().StartAutomation(m_investmentName))
+        InvestmentManager::instance().SwitchToGolem(m_investmentName);
     RefreshPerkButton();
     Close();
     Vazorodo::AnalyticsHelper::TrackNavActionEvent(className(), "InvestmentPerkButton", {},

@@ -26,7 +26,9 @@ void DisplayPrestigeConfirmation() {
 }
 
 std::string DescribeWaitForGolem() {
-    const int seconds = EventPassManager::instance().GetPerkCooldownRemaining(EventPassPerksNames::AUTOMATION_PERK);
+    // Negative once the wait is over, until the next tick brings the golem.
+    const int seconds =
+        std::max(0, EventPassManager::instance().GetPerkCooldownRemaining(EventPassPerksNames::AUTOMATION_PERK));
     return LocalizationManager::instance().GetText("EventPass_GolemPopUp_NoGolemAvailable",
                                                    {{"time", TimeUtil::FormatCalendarRemaining(seconds)}});
 }
@@ -86,5 +88,5 @@ void GameboardTopPanel::OnGolemsIconClick() {
 }
 
 void GameboardTopPanel::OnEventCraftingButton() {
-    // TODO(events): while crafting is enabled, stack the crafting dialog with the video or skip-ads button.
+    DialogHelper::DisplayEventCraftingDialog(className());
 }

@@ -1,18 +1,20 @@
 #include "gameboard/hud/TopHUDPanel.h"
 
 #include "engine/scene/ViewBinding.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/scene/GameObjectUtil.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "shop/popup/GameboardPopupManager.h"
 #include "ui/hud/HUDResourcePanel.h"
 
-DESCRIBE(TopHUDPanel, BaseBehaviour, topPanelPrefab);
+DESCRIBE(TopHUDPanel, BaseBehaviour, topPanelPrefab, eventTopPanelPrefab);
 
 void TopHUDPanel::Populate(const GameboardPanel::Options& options) {
     GameObjectUtil::DestroyChildren(&node());
     if (!topPanelPrefab)
         return Log::Warning("Cannot instantiate top panel HUD; topPanelPrefab is not set");
-    topPanelInstance = topPanelPrefab.Instantiate<GameboardTopPanel>(&node());
+    const bool inEvent = GameModeRecord::current().gameMode == GameMode::UserEvent && eventTopPanelPrefab;
+    topPanelInstance = (inEvent ? eventTopPanelPrefab : topPanelPrefab).Instantiate<GameboardTopPanel>(&node());
     Reload(options);
     GameboardPopupManager::instance().UpdatePopup();
 }

@@ -21,6 +21,8 @@ public:
     void SetPrestigeLevelContainerHidden(bool hidden);
 
     Template topPanelPrefab;
+    /// The bar of an event's board, when it has one of its own.
+    Template eventTopPanelPrefab;
     Ref<GameboardTopPanel> topPanelInstance;
 
 private:

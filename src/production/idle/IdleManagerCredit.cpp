@@ -27,7 +27,7 @@ public:
 
     void AddChunk(int seconds) {
         if (const float worked = static_cast<float>(seconds) * m_workShare; worked > 0)
-            AddBoardProduction(ProductionForecast::For(worked));
+            AddBoardProduction(ProductionForecast::For(worked, &m_lent));
         AddGeneratedResources(static_cast<float>(seconds));
     }
 
@@ -85,6 +85,8 @@ private:
 
     bool m_apply;
     float m_workShare;
+    /// The golems' time, shared out over the chunks.
+    LentAutomationTime m_lent;
     ResourceAmounts m_resources;
     OrderedMap<const InvestmentConfig*, double> m_globalProduction;
 };

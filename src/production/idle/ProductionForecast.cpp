@@ -7,6 +7,9 @@
 
 namespace {
 
+/// The golems' time of the credit under way, if any.
+LentAutomationTime* s_lent = nullptr;
+
 /// How much of the span the investment works by itself.
 double AutomatedSeconds(const std::string& name, float seconds) {
     if (!InvestmentManager::instance().IsAutomationUnlocked(name))
@@ -14,6 +17,8 @@ double AutomatedSeconds(const std::string& name, float seconds) {
     const EventPassManager& pass = EventPassManager::instance();
     if (!pass.HasAutomationPerk(name))
         return seconds;
+    if (s_lent)
+        return s_lent->Working(name, seconds);
     return std::clamp<double>(pass.GetAutomationRemainingTime(name), 0, seconds);
 }
 
@@ -103,19 +108,40 @@ double Collect(ProductionForecast& forecast, double capacity) {
 
 } // namespace
 
-ProductionForecast ProductionForecast::For(float seconds) {
+double LentAutomationTime::Working(const std::string& investmentName, double seconds) {
+    auto left = m_left.find(investmentName);
+    if (left == m_left.end()) {
+        const int remaining = EventPassManager::instance().GetAutomationRemainingTime(investmentName);
+        Log::Info("Event pass - Automation perk remaining time for {}: {} seconds", investmentName, remaining);
+        left = m_left.emplace(investmentName, remaining).first;
+    }
+    const double working = m_working[investmentName] = std::clamp(left->second, 0.0, seconds);
+    Log::Info("Event pass - Adjusted offline duration for {}: {} seconds", investmentName, working);
+    return working;
+}
+
+void LentAutomationTime::EndChunk() {
+    for (const auto& [name, working] : m_working)
+        m_left[name] -= working;
+    m_working.clear();
+}
+
+ProductionForecast ProductionForecast::For(float seconds, LentAutomationTime* lent) {
     const InvestmentManager& investments = InvestmentManager::instance();
     ProductionForecast forecast;
+    s_lent = lent;
     Produce(forecast, seconds);
 
-    const auto collector = investments.GetActiveCollectorConfig();
-    if (!collector)
-        return forecast;
-    const double forSale = Collect(forecast, CollectionCapacity(*collector, forecast, seconds)) +
-                           investments.GetInvestmentStorage(collector->name);
-    if (const auto seller = investments.GetActiveSellerConfig())
-        forecast.sold = std::min(forSale, AmountMoved(*seller, seconds));
-    forecast.collectorStock = forSale - forecast.sold;
+    if (const auto collector = investments.GetActiveCollectorConfig()) {
+        const double forSale = Collect(forecast, CollectionCapacity(*collector, forecast, seconds)) +
+                               investments.GetInvestmentStorage(collector->name);
+        if (const auto seller = investments.GetActiveSellerConfig())
+            forecast.sold = std::min(forSale, AmountMoved(*seller, seconds));
+        forecast.collectorStock = forSale - forecast.sold;
+    }
+    s_lent = nullptr;
+    if (lent)
+        lent->EndChunk();
     return forecast;
 }
 

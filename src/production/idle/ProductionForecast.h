@@ -3,7 +3,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Collections.h"
 #include "production/investments/InvestmentConfig.h"
+
+/// The seconds that the event pass's golems have left on their buildings, shared out over the chunks of one credit in
+/// their order: a chunk uses what it works, and the chunks after it have only the rest.
+class LentAutomationTime {
+public:
+    /// How much of a chunk of `seconds` the building works on a golem's time.
+    double Working(const std::string& investmentName, double seconds);
+    /// What the chunk worked is used up.
+    void EndChunk();
+
+private:
+    StringMap<double> m_left;
+    StringMap<double> m_working;
+};
 
 /// What the board's automated buildings would make, carry and sell in a span of time, in closed form. Working it out
 /// changes nothing.
@@ -21,7 +36,8 @@ struct ProductionForecast {
         double amount = 0;
     };
 
-    static ProductionForecast For(float seconds);
+    /// With `lent`, the golems' time is taken from it, so that it is not granted again in each chunk of an absence.
+    static ProductionForecast For(float seconds, LentAutomationTime* lent = nullptr);
 
     /// In board order, which is the order in which the collector empties them.
     std::vector<Generator> generators;

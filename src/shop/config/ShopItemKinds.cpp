@@ -1,6 +1,7 @@
 #include "shop/config/ShopItemKinds.h"
 
 #include "engine/reflect/Describe.h"
+#include "events/pass/EventPassManager.h"
 #include "production/rewards/TimeWarpReward.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
@@ -14,6 +15,11 @@ std::shared_ptr<PackRewards> PackRewardsShopItemConfig::GetPackRewards() const {
     if (!m_packLootTablesRewards)
         m_packLootTablesRewards = LootManager::instance().GetPackRewardsWithName(name);
     return m_packLootTablesRewards;
+}
+
+int PackRewardsShopItemConfig::GetCooldownPeriod() const {
+    return usePerk && EventPassManager::exists() && EventPassManager::instance().IsChestCooldownLifted() ? 0
+                                                                                                         : cooldownTime;
 }
 
 Rewards PackRewardsShopItemConfig::GetRewards() const {

@@ -15,8 +15,10 @@ public:
     Rewards GetGuaranteedRewards() const;
 
     int GetActivePeriod() const override { return 0; }
-    int GetCooldownPeriod() const override { return cooldownTime; }
+    /// None while the event pass's chest perk has stacks for a crate that uses it.
+    int GetCooldownPeriod() const override;
 
+    /// As configured; the record is shared, and nothing writes it.
     int cooldownTime = 0;
     RewardRarity rarity = RewardRarity::None;
     bool usePerk = false;

@@ -87,7 +87,43 @@ void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item) {
             applicableRewardCellLayout->PopulateCells(strip);
     }
     PopulateCost();
+    BindChestPerk();
     Refresh();
+}
+
+void ShopItemCell::OnEnable() {
+    if (data)
+        BindChestPerk();
+}
+
+void ShopItemCell::OnDisable() {
+    UnbindChestPerk();
+}
+
+void ShopItemCell::UnbindChestPerk() {
+    StopListening(EventPassManager::eventPassEnabledEvent);
+    if (BasePerk* perk = m_chestPerk.get())
+        for (auto* event : {&perk->PerkEnableEvent, &perk->PerkStackEvent, &perk->PerkStackConsumeEvent})
+            StopListening(*event);
+}
+
+void ShopItemCell::BindChestPerk() {
+    UnbindChestPerk();
+    if (!data || !ShopItemUIHelper::GetUsePerk(data.get()))
+        return;
+    EventPassManager& pass = EventPassManager::instance();
+    BasePerk* perk = m_chestPerk = pass.GetOrCreateChestPerk(node(), data);
+    if (!perk)
+        return;
+    if (!pass.IsEnabled()) {
+        perk->SetEnabled(false);
+        Listen(EventPassManager::eventPassEnabledEvent, &ShopItemCell::BindChestPerk);
+        return;
+    }
+    perk->SetEnabled(true);
+    for (auto* event : {&perk->PerkEnableEvent, &perk->PerkStackEvent, &perk->PerkStackConsumeEvent})
+        Listen(*event, [this](const std::shared_ptr<PerkModel>& model) { OnPerkStack(model ? model->stacks : 0); });
+    pass.ActivatePerk(EventPassPerksNames::CHEST_PERK);
 }
 
 void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item, const DisplayOptions* options) {
@@ -216,6 +252,9 @@ void ShopItemCell::OnFirstPurchaseSuccess(const std::shared_ptr<IShopItemConfig>
 void ShopItemCell::OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards) {
     if (rewards.empty() || !data || !item)
         return;
+    if (item->GetName() == data->GetName() && perkStackAmount > 0 && ShopItemUIHelper::GetUsePerk(item.get()) &&
+        EventPassManager::instance().IsEnabled())
+        EventPassManager::instance().ConsumePerk(EventPassPerksNames::CHEST_PERK);
     Refresh();
     if (item->GetName() != data->GetName())
         return;

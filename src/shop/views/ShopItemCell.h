@@ -4,6 +4,7 @@
 #include "rewards/IReward.h"
 #include "ui/cells/BaseCellLayout.h"
 
+class BasePerk;
 class Button;
 class IconAndAmountBehaviour;
 class IconAndLabelCellLayout;
@@ -89,8 +90,16 @@ protected:
     bool m_forceActiveStatus = false;
     bool m_showExpiredTimer = false;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void PopulateCost();
+    /// A crate that uses the event pass's chest perk follows its stacks while the pass is on.
+    void BindChestPerk();
+    void UnbindChestPerk();
+
+    Ref<BasePerk> m_chestPerk;
 };
 
 class ShopItemCellLayout : public BaseCellLayout<ShopItemCell> {};

@@ -4,11 +4,14 @@
 
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
+#include "events/crafting/CraftingManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "production/investments/InvestmentManager.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/costs/ResourceCost.h"
 #include "state/user/UserManager.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
@@ -39,13 +42,33 @@ Button* GetCraftingButton() {
                                            : nullptr;
 }
 
-// TODO(events): the first available resource recipe's button in the open crafting dialog; and the least that a resource
-// recipe of two or more costs, paying "UpgradeToken", asks of the generator's goods.
+/// The craft button of the first resource recipe that can be crafted now, in the open crafting dialog.
 Button* GetAvailableTradeButton() {
-    return nullptr;
+    Node* button = CraftingManager::instance().GetAvailableTradeButtonForRecipe(CraftRecipeType::Resource);
+    return button ? button->GetComponent<Button>() : nullptr;
 }
-double GetCheapestRecipePrice(const InvestmentConfig&) {
-    return std::numeric_limits<double>::max();
+
+/// The least that a resource recipe turning the generator's goods (with at least one more cost) into "UpgradeToken"
+/// asks of those goods; the largest double when none does.
+double GetCheapestRecipePrice(const InvestmentConfig& generator) {
+    double cheapest = std::numeric_limits<double>::max();
+    const auto* recipes = CraftingManager::instance().GetRecipieConfigsInType(CraftRecipeType::Resource);
+    if (!recipes)
+        return cheapest;
+    for (const auto& recipe : *recipes) {
+        const auto price = recipe ? recipe->GetCosts(1) : std::nullopt;
+        if (!price || price->size() < 2)
+            continue;
+        const auto* first = dynamic_cast<const ResourceCost*>(price->front().get());
+        if (!first || first->resourceName != generator.GetResource())
+            continue;
+        const Rewards* rewards = recipe->GetRewards(0);
+        const auto* reward =
+            rewards && !rewards->empty() ? dynamic_cast<const ResourceReward*>(rewards->front().get()) : nullptr;
+        if (reward && reward->resourceName == "UpgradeToken")
+            cheapest = std::min(cheapest, first->GetAmount());
+    }
+    return cheapest;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
+#include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/platform/BuildManifest.h"
 #include "framework/time/TimeManager.h"
@@ -33,9 +34,9 @@ constexpr std::pair<const char*, int> TIME_BUTTONS[] = {{"DebugAddTime_Hour", 36
 constexpr std::pair<const char*, int> RESOURCE_BUTTONS[] = {
     {"Premium", 1000}, {"Points", 1000}, {"Workers", 1000}, {"CityCoin", 10000}, {"LeaderboardToken", 1}};
 
-// TODO(events): then "DebugUser_Reset_EventPass", for EventPassManager::ClearEventPass.
 constexpr std::pair<const char*, void (*)()> USER_BUTTONS[] = {
     {"DebugUser_Reset_Homebase", [] { HomebaseManager::instance().CleanHomebaseModel(); }},
+    {"DebugUser_Reset_EventPass", [] { EventPassManager::instance().ClearEventPass(); }},
     {"DebugUser_Reset", [] { SessionManager::instance().ResetUser(); }},
     {"DebugUser_CahceData", [] { UserManager::instance().SetCachedUserData(); }},
     {"DebugUser_LoadCachedData", [] { UserManager::instance().LoadCachedUserData(); }},

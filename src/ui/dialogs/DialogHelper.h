@@ -6,6 +6,7 @@
 
 class DailyRewardMilestoneInfoDialog;
 class DailyRewardStreakInfoDialog;
+class EventCraftingDialog;
 class ExpeditionDialog;
 class GameNewsDialog;
 class InboxDialog;
@@ -144,5 +145,9 @@ DisplayUserEventCompletedTierUpdateDialog(std::shared_ptr<UserEventCompletedTier
                                           bool hideCurrentDialog = false);
 /// The welcome back of an event's town, unpopulated: `DisplayWelcomeBackDialog` stacks it outside the main game.
 WelcomeBackDialog* StackWelcomeBackEventDialog(bool hideCurrentDialog = false);
+
+/// The live event's crafting, over the dialog on top, which is hidden meanwhile; its free pull's button offers a video,
+/// or the pull at once to a player who skips ads. Null while crafting is not enabled.
+EventCraftingDialog* DisplayEventCraftingDialog(const std::string& origin);
 
 } // namespace DialogHelper

@@ -136,6 +136,15 @@ TEST_F(AnimatorTest, AFrameClipLoopsOrHoldsItsLastFrame) {
     EXPECT_FALSE(lad.isPlaying());
 }
 
+TEST_F(AnimatorTest, AFrameClipEndsAtItsFirstMissingFrameHoweverManyItClaims) {
+    Show(R"({"name": "Lad", "FrameAnimation": {"clip": "Walk",
+             "clips": {"Walk": {"frames": "Drone_Lad_Walk_", "count": 1000, "fps": 4}}}})");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Drone_Lad_Walk_5")));
+    FrameAnimation& lad = Find<FrameAnimation>("Lad");
+    RunFor(1.1);
+    EXPECT_EQ(lad.sprite->name, "Drone_Lad_Walk_1");
+}
+
 TEST_F(AnimatorTest, ParticlesAreEmittedDrawnAndGone) {
     Show(R"({"name": "Puff", "ParticleSystem": {"sprite": "White_Square", "color": "#ff0000", "burst": 3, "rate": 10,
              "lifetime": [2, 2], "direction": [90, 90], "speed": [200, 200], "size": [16, 16]}})");

@@ -4,6 +4,8 @@
 #include "events/leaderboards/views/TieredLeaderboardTierCell.h"
 #include "ui/cells/CellLayoutPage.h"
 
+struct GlobalTierServerDataConfig;
+
 struct TieredRewardsPageOptions : CellLayoutPageOptions<TieredLeaderboardTierCellData> {
     std::string leaderboardName;
     /// Reads the tiers as those of a short leaderboard: they belong to an event that is not running.
@@ -22,6 +24,9 @@ public:
     /// The tiers of the mode's configuration over the global tiers, top first.
     std::vector<std::shared_ptr<TieredLeaderboardTierCellData>> GenerateTierCellData();
     static std::string GetTierDataTextKey(int currentTierIndex, int nextEventTierIndex);
+    /// The band of each global tier, top first: each starts where the one above it ended, in its unit.
+    static std::vector<std::shared_ptr<TieredLeaderboardTierCellData>>
+    GetTierRanges(const GlobalTierServerDataConfig& globalTiers);
     int cachedTierIndex() const { return m_cachedTierIndex; }
 
     /// Raised with the player's tier whenever tier data is read.

@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeUtil.h"
 #include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
 #include "production/idle/dialogs/WelcomeBackOffers.h"
@@ -204,9 +205,15 @@ WelcomeBackDialog* DialogHelper::DisplayWelcomeBackDialog(std::shared_ptr<Welcom
     }
     options->closeButtonVisible = true;
     BaseDialog* top = ViewManager::instance().activeDialog();
-    // TODO(events): outside the main game this is a WelcomeBackEventDialog.
-    if (!top)
-        return Display<WelcomeBackDialog>(hideCurrentDialog, std::move(options));
+    if (!top) {
+        // An event's town has a welcome back of its own.
+        WelcomeBackDialog* dialog = GameModeRecord::current().gameMode == GameMode::Default
+                                        ? ViewManager::instance().StackDialog<WelcomeBackDialog>(hideCurrentDialog)
+                                        : StackWelcomeBackEventDialog(hideCurrentDialog);
+        if (dialog)
+            dialog->Populate(std::move(options));
+        return dialog;
+    }
 
     auto* open = top->closing() ? nullptr : top->As<WelcomeBackDialog>();
     if (open)

@@ -1,0 +1,61 @@
+#include "events/crafting/views/CraftItemCell.h"
+
+#include "engine/scene/ViewBinding.h"
+#include "production/boosts/AbilityManager.h"
+#include "production/boosts/TraitEffects.h"
+#include "production/rewards/AbilityReward.h"
+#include "production/rewards/InvestmentTraitRewards.h"
+#include "rewards/costs/ICost.h"
+#include "ui/widgets/IconAndAmountBehaviour.h"
+
+DESCRIBE(CraftItemCell, BaseBehaviour, iconAndAmount, craftAmountMultiplier);
+DESCRIBE(CraftItemCellLayout, AnyCellLayout);
+
+std::shared_ptr<CraftItemOf> CraftItemOf::From(const std::shared_ptr<ICost>& cost) {
+    const auto* item = dynamic_cast<const ICraftItem*>(cost.get());
+    return item ? std::make_shared<CraftItemOf>(cost, *item) : nullptr;
+}
+
+std::shared_ptr<CraftItemOf> CraftItemOf::From(const std::shared_ptr<IReward>& reward) {
+    const auto* item = dynamic_cast<const ICraftItem*>(reward.get());
+    if (!item)
+        return nullptr;
+    auto data = std::make_shared<CraftItemOf>(reward, *item);
+    data->isInvestmentTraitReward = dynamic_cast<const InvestmentTraitReward*>(reward.get()) != nullptr;
+    return data;
+}
+
+Sprite CraftItemCell::AbilityCraftItemCellData::GetIcon() const {
+    return reward ? reward->GetIcon() : Sprite();
+}
+
+std::string CraftItemCell::AbilityCraftItemCellData::LocalizeAmount(int multiplier) const {
+    if (!recipeConfig || !reward)
+        return {};
+    const auto effects = recipeConfig->GetAbilityEffectsForUIDisplay(showCurrentAbilityValue ? 0 : multiplier);
+    if (!effects || abilityEffectIndex < 0 || abilityEffectIndex >= static_cast<int>(effects->size()))
+        return {};
+    const auto& effect = (*effects)[abilityEffectIndex];
+    if (!effect)
+        return {};
+    if (reward->showTotalAbilityEffectAmount)
+        if (const auto* trait = dynamic_cast<const BaseTraitEffect*>(effect.get()))
+            return trait->GetFormattedTraitValueAfterApplyingEffect(1);
+    return effect->GetFormattedValue(1);
+}
+
+void CraftItemCell::Populate(std::shared_ptr<CraftItemCellData> cellData) {
+    BaseCell::Populate(std::move(cellData));
+    if (data && iconAndAmount)
+        iconAndAmount->SetIconSprite(data->GetIcon());
+    Refresh();
+}
+
+void CraftItemCell::Refresh() {
+    RefreshAmount();
+}
+
+void CraftItemCell::RefreshAmount() {
+    if (data && iconAndAmount)
+        iconAndAmount->SetLabelText(data->LocalizeAmount(craftAmountMultiplier));
+}

@@ -1,0 +1,172 @@
+#include "events/crafting/views/CraftingDialog.h"
+
+#include "ads/gacha/GachaBoxManager.h"
+#include "content/text/LocalizationManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "events/crafting/CraftingManager.h"
+#include "events/pass/EventPassManager.h"
+#include "events/views/EventViewsFixture.h"
+#include "state/models/PerkModels.h"
+#include "state/resources/ResourceManager.h"
+#include "ui/narrator/NarratorConfirmDialog.h"
+#include "ui/widgets/IconAndAmountBehaviour.h"
+
+using namespace testing;
+
+namespace {
+
+/// The event "Fair" with a workshop: "Bow" turns 2 Ribbons into 10 Points, "Charm" (two crafts at most) 1 Ribbon
+/// into 1 Points. Its chest "Crate" holds two copies at 1 Points a pull, and its pass gives two free pulls.
+class EventCraftingDialogTest : public EventViewsTest {
+protected:
+    void StartWorkshop(double ribbons, const std::string& counters = "{}") {
+        SetSchedules({Schedule(FAIR, -DAY, DAY)});
+        Json config = Json::Parse(files["data/config/UserEventsConfig.json"]);
+        Json fair = config.Find("templates")->items().front();
+        fair.Set("crafting", "FairCrafting");
+        fair.Set("gachaBoxes", "FairGachaBoxes");
+        fair.Set("eventPass", "FairEventPass");
+        config.Set("templates", Json::MakeArray({fair}));
+        SetConfig("UserEventsConfig", config.Dump());
+        SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}, {"name": "Points"}]})");
+        SetConfig("user_events/FairSession",
+                  fmt::format(R"({{"defaultUser": {{"resources": {{"Points": 5, "Ribbons": {}}}, "counters": {}}}}})",
+                              ribbons, counters));
+        SetConfig("user_events/FairCrafting", R"({"lootBoxName": "Crate",
+            "craftOrder": [{"resource": "Ribbons", "craftRecipeType": "Resource"},
+                           {"resource": "Points", "craftRecipeType": "LootBox"}],
+            "recipes": [
+              {"name": "Bow", "recipeType": "Resource",
+               "costs": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 2}],
+               "rewards": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 10}]},
+              {"name": "Charm", "recipeType": "Resource", "maxTiers": 2,
+               "costs": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 1}],
+               "rewards": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 1}]}]})");
+        SetConfig("user_events/FairGachaBoxes", R"({"gachaBoxFiles": ["Crate"]})");
+        SetConfig("user_events/gacha_boxes/Crate", R"({"name": "Crate",
+            "pullCosts": [{"amount": 1, "singleCost": {"$type": "ResourceCost", "resourceName": "Points", "amount": 1}}],
+            "boxItems": [
+              {"name": "Lamp", "rarity": "Common", "count": 1,
+               "reward": {"$type": "ResourceReward", "resourceName": "Ribbons", "amount": 1}},
+              {"name": "Kite", "rarity": "Rare", "count": 1,
+               "reward": {"$type": "ResourceReward", "resourceName": "Ribbons", "amount": 3}}]})");
+        SetConfig("user_events/FairEventPass",
+                  R"({"perks": [{"perkId": "GachaPerk", "isStackeable": 5, "initialStacks": 2, "cooldownTime": 86400}]})");
+        Launch();
+        Enter(FAIR);
+        ASSERT_TRUE(CraftingManager::instance().IsEnabled());
+        dialog = DialogHelper::DisplayEventCraftingDialog("Test");
+        ASSERT_TRUE(dialog);
+        game().Step(2);
+    }
+
+    CraftingRecipeCell* Cell(const std::string& recipe) const {
+        return dialog->craftRecipeCellLayout->GetCell(recipe);
+    }
+    static double Amount(const std::string& resource) { return ResourceManager::instance().GetResourceAmount(resource); }
+    static int FreePulls() {
+        const auto perk = EventPassManager::instance().FindPerk("GachaPerk");
+        return perk ? perk->stacks : -1;
+    }
+    static int Pulled() { return GachaBoxManager::instance().GetGachaBox("Crate")->GetTotalPullAmount(); }
+
+    ::Ref<EventCraftingDialog> dialog;
+};
+
+TEST_F(EventCraftingDialogTest, AFreePullIsSpentOnlyWhenThePullIsMade) {
+    StartWorkshop(0);
+    ASSERT_TRUE(dialog->gachaBoxConfig());
+    EXPECT_EQ(dialog->boxItemCells.size(), 2u) << "the featured item, then the others";
+    EXPECT_EQ(dialog->perkStackAmount, 2);
+    EXPECT_TRUE(dialog->perkButton->node().activeSelf());
+    EXPECT_FALSE(dialog->pullButton->node().activeSelf()) << "the free pull takes the paid pull's place";
+    const std::string freeText = LocalizationManager::instance().GetText("EventPass_PopUp_FreeTrack");
+    EXPECT_EQ(dialog->perkText->text, freeText + " x2");
+
+    dialog->OnPerkButtonClick();
+    game().Step(2);
+    EXPECT_EQ(Pulled(), 1);
+    EXPECT_EQ(FreePulls(), 1);
+    EXPECT_EQ(dialog->perkText->text, freeText);
+    EXPECT_EQ(Amount("Points"), 5) << "a free pull costs nothing";
+
+    // The paid pull empties the chest; a free pull then draws nothing, and so keeps its stack.
+    dialog->OnPullButtonClick();
+    game().Step(2);
+    EXPECT_EQ(Pulled(), 2);
+    EXPECT_EQ(Amount("Points"), 4);
+    dialog->OnPerkButtonClick();
+    game().Step(2);
+    EXPECT_EQ(FreePulls(), 1);
+    EXPECT_TRUE(dialog->boxCompleteText->node().activeSelf());
+    EXPECT_FALSE(dialog->pullButtonsContainer->activeSelf());
+    log.TakeWarnings();
+}
+
+TEST_F(EventCraftingDialogTest, AConfirmedMaxCraftCraftsTheCountThatThePlayerWasShown) {
+    StartWorkshop(10);
+    for (int step = 0; step < 5; ++step)
+        CraftingManager::instance().IncrementCraftAmount();
+    ASSERT_EQ(CraftingManager::instance().craftAmount(), CraftingManager::CRAFT_MAX);
+    game().Step(2);
+    CraftingRecipeCell* bow = Cell("Bow");
+    ASSERT_TRUE(bow);
+    EXPECT_EQ(bow->craftAmount(), 5);
+    EXPECT_EQ(dialog->craftAmountLabel->text, LocalizationManager::instance().GetText("MaxLabel"));
+
+    bow->OnCraftClick();
+    game().Step(2);
+    auto* confirm = Top<NarratorConfirmDialog>();
+    ASSERT_TRUE(confirm);
+    EXPECT_THAT(confirm->messageText->text, HasSubstr("5"));
+    // While the confirmation is open more ribbons come in, and the cell would now craft ten.
+    ResourceManager::instance().ModifyResourceAmount("Ribbons", 10);
+    game().Step(2);
+    EXPECT_EQ(bow->craftAmount(), 10);
+    confirm->OnAcceptButtonClick();
+    game().Step(2);
+    EXPECT_EQ(CraftingManager::instance().GetCraftingRecipeCounter("Bow"), 5);
+    EXPECT_EQ(Amount("Ribbons"), 10);
+    EXPECT_EQ(Amount("Points"), 5 + 50);
+    log.TakeWarnings();
+}
+
+TEST_F(EventCraftingDialogTest, ARecipeCellShowsItsStateCountAndLimit) {
+    StartWorkshop(0, R"({"CraftingRecipe_Charm": 2})");
+    LocalizationManager& texts = LocalizationManager::instance();
+    // Charm is done: no arrow, no reward, the limit reached.
+    CraftingRecipeCell* charm = Cell("Charm");
+    ASSERT_TRUE(charm);
+    EXPECT_EQ(charm->state(), CraftingRecipeCell::CraftingRecipeState::Maxed);
+    EXPECT_EQ(charm->craftamountAndIcon->labelText(), texts.GetText("Investment_Max"));
+    EXPECT_FALSE(charm->arrowIcon->node().activeSelf());
+    EXPECT_FALSE(charm->rewardCraftItemCellLayout->node().activeSelf());
+    EXPECT_EQ(charm->currentCountLabel->text, "2/2");
+    EXPECT_FALSE(charm->craftButton->interactable);
+
+    // Nothing to pay with at the "max" amount: one craft, which cannot be covered.
+    for (int step = 0; step < 5; ++step)
+        CraftingManager::instance().IncrementCraftAmount();
+    game().Step(2);
+    CraftingRecipeCell* bow = Cell("Bow");
+    EXPECT_EQ(bow->craftAmount(), 1);
+    EXPECT_EQ(bow->state(), CraftingRecipeCell::CraftingRecipeState::CannotCoverCost);
+    EXPECT_FALSE(bow->craftButton->interactable);
+    EXPECT_FALSE(bow->currentCountLabel->node().activeSelf()) << "no limit, no count";
+
+    ResourceManager::instance().ModifyResourceAmount("Ribbons", 7);
+    game().Step(2);
+    EXPECT_EQ(bow->state(), CraftingRecipeCell::CraftingRecipeState::Craftable);
+    EXPECT_EQ(bow->craftAmount(), 3);
+    EXPECT_EQ(bow->craftamountAndIcon->labelText(), texts.GetText("CraftRecipe_Resource", {{"amount", "3"}}));
+    bow->OnCraftClick();
+    game().Step(2);
+    Top<NarratorConfirmDialog>()->OnAcceptButtonClick();
+    game().Step(2);
+    EXPECT_EQ(Amount("Ribbons"), 1);
+    log.TakeWarnings();
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "engine/motion/Animator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "events/views/EventSmallViews.h"
+#include "events/views/EventViewsFixture.h"
+#include "events/views/UserEventCompleteDialog.h"
+#include "events/views/UserEventCompletedTierUpdateDialog.h"
+#include "events/views/UserEventInfoDialog.h"
+#include "events/views/WelcomeBackEventDialog.h"
+#include "gameboard/hud/TopHUDPanel.h"
+#include "rewards/ResourceReward.h"
+#include "tutorials/TutorialManager.h"
+#include "ui/progress/ProgressBarBehaviour.h"
+
+using namespace testing;
+
+namespace {
+
+TEST_F(EventViewsTest, TheInfoDialogEntersTheRunningEvent) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    ASSERT_TRUE(DialogHelper::DisplayUserEventInfoDialog());
+    game().Wait(0.5);
+    game().Tap("GoToEvent");
+    ASSERT_TRUE(
+        game().WaitUntil([] { return GameManager::IsReady() && GameManager::CurrentMode() == GameMode::UserEvent; }));
+    EXPECT_EQ(events().GetActivatedScheduleName(), FAIR);
+}
+
+TEST_F(EventViewsTest, TheInfoDialogTurnsToTheEventThatHasJustStarted) {
+    SetSchedules({Schedule(FAIR, 2, DAY)});
+    Launch();
+    SetClock(0);
+    auto* info = DialogHelper::DisplayUserEventInfoDialog();
+    ASSERT_TRUE(info);
+    EXPECT_FALSE(info->isEventActive);
+    EXPECT_FALSE(info->goToEventButton->node().activeSelf());
+
+    SetClock(3);
+    game().Wait(1.2);
+    EXPECT_TRUE(info->isEventActive) << "the countdown to the start ran out";
+    EXPECT_TRUE(info->goToEventButton->node().activeSelf());
+    EXPECT_GT(info->timerProgressBar->maxValue(), 1);
+}
+
+TEST_F(EventViewsTest, TheWelcomeBackOfAnEventsTownIsItsOwn) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    const auto welcome = [] {
+        auto options = std::make_shared<WelcomeBackDialog::Options>();
+        options->offlineTime = 3600;
+        options->resourcesEarned = {{"Points", 10}};
+        WelcomeBackDialog* dialog = DialogHelper::DisplayWelcomeBackDialog(options);
+        const bool event = dialog && dialog->As<WelcomeBackEventDialog>();
+        ViewManager::instance().CloseAllDialogs();
+        return event;
+    };
+    EXPECT_FALSE(welcome());
+    game().Step();
+    Enter(FAIR);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(1);
+    TutorialManager::instance().SkipFTUE();
+    EXPECT_TRUE(welcome());
+}
+
+TEST_F(EventViewsTest, TheTierChangeSaysWhetherThePlayerStayedRoseOrFell) {
+    const struct {
+        int previous, current;
+        const char* suffix;
+    } cases[] = {{1, 1, "_CurrentRank"}, {2, 1, "_CurrentRankDown"}, {1, 2, "_CurrentRankUp"}};
+    for (const auto& test : cases) {
+        UserEventCompletedTierUpdateDialog::Options options;
+        options.previousTier = test.previous;
+        options.currentTier = test.current;
+        EXPECT_EQ(UserEventCompletedTierUpdateDialog::GetCurrentRankMessageKey(options),
+                  std::string("ConfirmMessage_UserEventCompletedTierUpdateDialog") + test.suffix);
+    }
+}
+
+TEST_F(EventViewsTest, TheTierChangeShowsTheNewTierAndLetsThePlayerGoOnceItHasMoved) {
+    Launch();
+    UserEventCompletedTierUpdateDialog::Options share;
+    share.rank = 15;
+    share.size = 60;
+    EXPECT_EQ(UserEventCompletedTierUpdateDialog::Replacements(share).at("percent"), "25.00%");
+    share.size = 0;
+    EXPECT_EQ(UserEventCompletedTierUpdateDialog::Replacements(share).at("percent"), "0.00%");
+
+    auto options = std::make_shared<UserEventCompletedTierUpdateDialog::Options>();
+    options->previousTier = 1;
+    options->currentTier = 2;
+    auto* dialog = DialogHelper::DisplayUserEventCompletedTierUpdateDialog(options);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(options->forceClose) << "a click beside it does not close it";
+    EXPECT_TRUE(dialog->acceptButton->node().activeSelf());
+    EXPECT_THAT(dialog->messageText->text, HasSubstr("Silver"));
+}
+
+TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
+    Launch();
+    auto none = DialogHelper::DisplayUserEventCompleteDialog(std::make_shared<UserEventCompleteDialog::Options>());
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->leaderboardPlaqueContainer->activeSelf());
+    EXPECT_FALSE(none->convertedResourcePanel->activeSelf());
+    EXPECT_FALSE(none->leaderboardRewardContainer->activeSelf());
+    EXPECT_EQ(none->leaderboardRewardText->text, "No placement reward this time.");
+    ViewManager::instance().CloseAllDialogs();
+    game().Step();
+
+    const struct {
+        int position, tier;
+        const char* placement;
+        size_t plaque;
+    } cases[] = {{2, 1, "2nd place", 0}, {4, 9, "4th place", 3}};
+    for (const auto& test : cases) {
+        auto options = std::make_shared<UserEventCompleteDialog::Options>();
+        options->leaderboardPosition = test.position;
+        options->leaderboardTier = test.tier;
+        options->leaderboardRewards = {std::make_shared<ResourceReward>("Premium", 5)};
+        options->convertedResourceName = "Points";
+        options->eventResourceAmount = 1500;
+        options->convertedResourceAmount = 375.5;
+        auto* dialog = DialogHelper::DisplayUserEventCompleteDialog(options);
+        ASSERT_TRUE(dialog);
+        EXPECT_TRUE(dialog->leaderboardPlaqueContainer->activeSelf());
+        EXPECT_EQ(dialog->leaderboardPlaque->sprite, dialog->leaderboardTierPlaques[test.plaque])
+            << "a tier past the plaques takes the last";
+        EXPECT_EQ(dialog->leaderboardPositionText->text, std::to_string(test.position));
+        EXPECT_THAT(dialog->leaderboardTitleText->text, StartsWith(test.placement));
+        EXPECT_EQ(dialog->eventResourceAmountText->text, "1,500");
+        EXPECT_EQ(dialog->convertedResourceAmountText->text, "376");
+        ViewManager::instance().CloseAllDialogs();
+        game().Step();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EventViewsTest, AnEventsBoardHasItsOwnTopPanelAndTheModeChoosesTheViewPart) {
+    files["views/ModeParts.json"] = R"({"EventResourceComponentEnabler": {"eventObjectTransform": "#Fair",
+        "defaultObjectTransform": "#Town"}, "children": [{"name": "Fair"}, {"name": "Town"}]})";
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    const auto parts = [this] {
+        Node* view = Template::Find("ModeParts").Instantiate(&ViewManager::instance().canvasPanel()->node());
+        game().Step();
+        return std::pair(view->FindChild("Fair")->activeSelf(), view->FindChild("Town")->activeSelf());
+    };
+    const auto topPanel = [] {
+        TopHUDPanel* hud = ViewManager::instance().GetTopHud();
+        return hud && hud->topPanelInstance && hud->topPanelInstance->As<EventGameboardTopPanel>();
+    };
+    EXPECT_EQ(parts(), std::pair(false, true));
+    EXPECT_FALSE(topPanel());
+
+    Enter(FAIR);
+    EXPECT_EQ(parts(), std::pair(true, false));
+    EXPECT_TRUE(topPanel());
+}
+
+TEST_F(EventViewsTest, ThePassPanelOpensAndClosesInTurn) {
+    files["views/PassPanel.json"] = R"({"Animator": {"controller": {"states": {"Still": {},
+        "EventPassAnimationExpand": {}, "EventPassAnimationContract": {}}}},
+        "EventPassShopBehaviour": {"eventPassAnimator": "#"}})";
+    Launch();
+    auto* panel =
+        Template::Find("PassPanel").Instantiate<EventPassShopBehaviour>(&ViewManager::instance().canvasPanel()->node());
+    ASSERT_TRUE(panel);
+    const Animator& animator = *panel->eventPassAnimator;
+    EXPECT_TRUE(panel->contract);
+    panel->ToggleAnimation();
+    EXPECT_FALSE(panel->contract);
+    EXPECT_TRUE(animator.IsInState("EventPassAnimationExpand"));
+    panel->ToggleAnimation();
+    EXPECT_TRUE(panel->contract) << "twice returns it to contracted";
+    EXPECT_TRUE(animator.IsInState("EventPassAnimationContract"));
+}
+
+} // namespace

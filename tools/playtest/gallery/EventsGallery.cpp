@@ -1,0 +1,137 @@
+// The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
+// the change of league, and the welcome back in a festival's town.
+#include "events/UserEventManager.h"
+#include "events/views/UserEventCompleteDialog.h"
+#include "events/views/UserEventCompletedTierUpdateDialog.h"
+#include "events/views/UserEventInfoDialog.h"
+#include "events/views/UserEventMilestonesDialog.h"
+#include "events/views/WelcomeBackEventDialog.h"
+#include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
+#include "playtest/gallery/Gallery.h"
+#include "rewards/ResourceReward.h"
+#include "state/models/PrestigeModel.h"
+#include "state/models/UserModel.h"
+#include "state/user/UserManager.h"
+#include "ui/doobers/DooberConfig.h"
+#include "ui/links/DeepLinkHelper.h"
+
+namespace {
+
+const GalleryEntry INFO("UserEventInfoDialog", [](Playtest& game) {
+    DialogHelper::DisplayUserEventInfoDialog();
+    game.Wait(1);
+});
+
+const GalleryEntry MILESTONES("UserEventMilestonesDialog", [](Playtest& game) {
+    DialogHelper::DisplayUserEventMilestonesDialog();
+    game.Wait(1);
+});
+
+const GalleryEntry COMPLETE("UserEventCompleteDialog", [](Playtest& game) {
+    auto options = std::make_shared<UserEventCompleteDialog::Options>();
+    options->leaderboardPosition = 7;
+    options->leaderboardTier = 2;
+    options->leaderboardRewards = {std::make_shared<ResourceReward>(ResourceName::PREMIUM, 40)};
+    options->convertedResourceName = ResourceName::POINTS;
+    options->eventResourceAmount = 125000;
+    options->convertedResourceAmount = 31250;
+    DialogHelper::DisplayUserEventCompleteDialog(options);
+    game.Wait(0.5);
+});
+
+const GalleryEntry COMPLETE_EMPTY("UserEventCompleteDialog_NoPlacement", [](Playtest& game) {
+    DialogHelper::DisplayUserEventCompleteDialog(std::make_shared<UserEventCompleteDialog::Options>());
+    game.Wait(0.5);
+});
+
+void ShowTierChange(Playtest& game, int previousTier, int currentTier) {
+    auto options = std::make_shared<UserEventCompletedTierUpdateDialog::Options>();
+    options->previousTier = previousTier;
+    options->currentTier = currentTier;
+    options->rank = 15;
+    options->size = 60;
+    DialogHelper::DisplayUserEventCompletedTierUpdateDialog(options);
+    game.Wait(1);
+}
+
+const GalleryEntry TIER_UP("UserEventCompletedTierUpdateDialog_Up", [](Playtest& game) { ShowTierChange(game, 2, 3); });
+const GalleryEntry TIER_DOWN("UserEventCompletedTierUpdateDialog_Down",
+                             [](Playtest& game) { ShowTierChange(game, 3, 2); });
+const GalleryEntry TIER_SAME("UserEventCompletedTierUpdateDialog_Same",
+                             [](Playtest& game) { ShowTierChange(game, 2, 2); });
+
+const GalleryEntry WELCOME_BACK("WelcomeBackEventDialog", [](Playtest& game) {
+    auto options = std::make_shared<WelcomeBackDialog::Options>();
+    options->offlineTime = 3 * 3600;
+    options->resourcesEarned = {{ResourceName::POINTS, 5400}};
+    options->closeButtonVisible = true;
+    if (WelcomeBackDialog* dialog = DialogHelper::StackWelcomeBackEventDialog())
+        dialog->Populate(options);
+    game.Wait(1);
+});
+
+} // namespace
+
+namespace {
+
+/// The main game's town before the gallery moved the player on to where the festivals open.
+int s_prestigeLevel = 0;
+
+/// Inside the next festival, its clock a day past its start.
+void EnterNextEvent(Playtest& game) {
+    UserEventManager& events = UserEventManager::instance();
+    PrestigeModel& prestige = *UserManager::instance().GetUser()->prestigeModel;
+    s_prestigeLevel = prestige.prestigeLevel;
+    prestige.prestigeLevel = std::max(prestige.prestigeLevel, events.GetUnlockLevel());
+    auto schedule = events.GetEligibleScheduleConfig();
+    if (!schedule)
+        schedule = events.GetNextEventScheduledToStart();
+    if (!schedule)
+        throw PlaytestError("no festival is running or coming");
+    if (!events.IsEventEligible(schedule))
+        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + 86'400);
+    GameManager& manager = GameManager::instance();
+    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToUserEvent(schedule->name));
+    if (!game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); }) ||
+        GameManager::CurrentMode() != GameMode::UserEvent)
+        throw PlaytestError("the festival could not be entered");
+    ViewManager::instance().CloseAllDialogs();
+    game.Wait(1);
+}
+
+void LeaveEvent(Playtest& game) {
+    ViewManager::instance().CloseAllDialogs();
+    GameManager& manager = GameManager::instance();
+    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToDefault());
+    game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); });
+    TimeManager::instance().SetServerTime(static_cast<int>(game.clock().UnixTime()));
+    UserManager::instance().GetUser()->prestigeModel->prestigeLevel = s_prestigeLevel;
+    ViewManager::instance().CloseAllDialogs();
+    game.Wait(0.5);
+}
+
+const GalleryEntry EVENT_BOARD("EventGameboardTopPanel", [](Playtest& game) { EnterNextEvent(game); }, LeaveEvent);
+
+const GalleryEntry EVENT_MILESTONES(
+    "UserEventMilestonesDialog_InEvent",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        DialogHelper::DisplayUserEventMilestonesDialog();
+        game.Wait(1);
+    },
+    LeaveEvent);
+
+const GalleryEntry EVENT_PASS_SHOP(
+    "EventPassCategoryCell",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        DeepLinkHelper::LoadShopScreen("EventPass");
+        game.Wait(1.5);
+    },
+    [](Playtest& game) {
+        ViewManager::instance().UnloadActiveScreen();
+        LeaveEvent(game);
+    });
+
+} // namespace
