@@ -40,6 +40,8 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
       store(folder.path(), clock, replies, assets), webStorePage(options.device.platform, replies, backend),
       trackingPrompt(replies), ads(replies) {
     backend.titleData = ReadTitleData(assets);
+    // The player meets others on the leaderboards, the same ones at every launch.
+    backend.rivalSeed = 1;
     backend.webProducts = ReadWebProducts(assets);
 }
 

@@ -90,6 +90,10 @@ void GameTest::Launch(Action beforeStart) {
         // The news opens over the board at the start; a test that is about it says so, or sets its own.
         if (!m_newsAsShipped)
             local().backend.titleData.erase("NewsPayload");
+        if (!m_rivalsAsShipped) {
+            local().backend.rivalSeed.reset();
+            local().backend.titleData.erase(LocalBackend::TIER_DATA_KEY);
+        }
         if (beforeStart)
             beforeStart();
     };

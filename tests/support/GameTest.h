@@ -33,6 +33,9 @@ protected:
     void AnnounceSalesAsShipped();
     /// The operators' news shows at the start as it does for a player, not only in the tests that are about it.
     void ShowNewsAsShipped() { m_newsAsShipped = true; }
+    /// The backend's rival players and global tiers are there as they are for a player, not only in the tests that
+    /// are about them; otherwise the player is alone on every leaderboard, which has no tiers.
+    void MeetRivalsAsShipped() { m_rivalsAsShipped = true; }
     /// The expedition is there as it is for a player, with the day's reward offered over the board at each return,
     /// not only in the tests that are about it.
     void OfferTheExpeditionAsShipped();
@@ -72,6 +75,7 @@ private:
     static std::string ConfigPath(const std::string& name) { return "data/config/" + name + ".json"; }
 
     bool m_newsAsShipped = false;
+    bool m_rivalsAsShipped = false;
     TemporaryFolder m_folder;
     std::optional<Playtest> m_game;
 };

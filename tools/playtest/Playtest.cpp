@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include "platform/LocalServices.h"
+
 #include <cstdlib>
 #include <thread>
 
@@ -47,6 +49,7 @@ Playtest::Playtest(Options options, std::ostream& out)
     if (options.game.dataFolder.empty())
         options.game.dataFolder = m_scratch.emplace().path;
     m_game.emplace(options.game, GameHost{.clock = m_clock, .seed = options.seed, .language = DEVICE_LANGUAGE});
+    Service<LocalServices>().backend.rivalSeed = options.seed;
     if (!options.language.empty())
         Service<PreferenceStore>().SetString(LocalizationManager::LANGUAGE_KEY, options.language);
     if (options.skipTutorials)

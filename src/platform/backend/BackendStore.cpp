@@ -1,5 +1,7 @@
 #include "platform/backend/BackendStore.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace {
@@ -19,6 +21,7 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS statistics (
         name TEXT, account INTEGER, value REAL NOT NULL, promoted INTEGER NOT NULL DEFAULT 0,
         PRIMARY KEY (name, account));
+    CREATE TABLE IF NOT EXISTS statistic_starts (name TEXT PRIMARY KEY, started_at INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS player_events (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS web_purchases (
@@ -144,10 +147,23 @@ int BackendStore::GetTier(AccountId account) {
     return static_cast<int>(QueryInteger("SELECT tier FROM accounts WHERE id = ?", {account}).value_or(0));
 }
 
-void BackendStore::Promote(AccountId account, const std::string& statistic) {
+void BackendStore::MoveToTier(AccountId account, const std::string& statistic, int tier) {
     if (m_database.Execute("UPDATE statistics SET promoted = 1 WHERE name = ? AND account = ? AND NOT promoted",
                            {statistic, account}) > 0)
-        m_database.Execute("UPDATE accounts SET tier = tier + 1 WHERE id = ?", {account});
+        m_database.Execute("UPDATE accounts SET tier = ? WHERE id = ?", {std::int64_t{std::max(tier, 0)}, account});
+}
+
+void BackendStore::Promote(AccountId account, const std::string& statistic) {
+    MoveToTier(account, statistic, GetTier(account) + 1);
+}
+
+void BackendStore::Demote(AccountId account, const std::string& statistic) {
+    MoveToTier(account, statistic, GetTier(account) - 1);
+}
+
+std::int64_t BackendStore::GetStatisticStart(const std::string& statistic, std::int64_t now) {
+    m_database.Execute("INSERT OR IGNORE INTO statistic_starts VALUES (?, ?)", {statistic, now});
+    return QueryInteger("SELECT started_at FROM statistic_starts WHERE name = ?", {statistic}).value_or(now);
 }
 
 void BackendStore::AddPlayerEvent(AccountId account, const PlayerEvent& event, std::int64_t now) {

@@ -54,8 +54,13 @@ public:
     /// Everyone who has the statistic, best first; with a tier, only the players of that tier.
     std::vector<LeaderboardEntry> GetRanking(const std::string& statistic, std::optional<int> tier = {});
     int GetTier(AccountId account);
-    /// Moves the account up one tier, at most once for each statistic.
+    /// Moves the account to the tier, at most once for each statistic, and only when it has that statistic.
+    void MoveToTier(AccountId account, const std::string& statistic, int tier);
+    /// One tier up or down, at most once for each statistic; never below the first.
     void Promote(AccountId account, const std::string& statistic);
+    void Demote(AccountId account, const std::string& statistic);
+    /// When the statistic was first asked for or given, which it becomes now when never.
+    std::int64_t GetStatisticStart(const std::string& statistic, std::int64_t now);
 
     /// Keeps the newest `MAX_PLAYER_EVENTS`.
     void AddPlayerEvent(AccountId account, const PlayerEvent& event, std::int64_t now);

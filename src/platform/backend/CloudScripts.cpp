@@ -2,6 +2,8 @@
 
 #include "platform/backend/Ranking.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace {
@@ -14,7 +16,8 @@ const std::string& LeaderboardName(const CloudScriptCall& call) {
 }
 
 Ranking RankingOfOwnTier(const CloudScriptCall& call) {
-    return call.store.GetRanking(LeaderboardName(call), call.store.GetTier(call.account));
+    return GetRankingWithRivals(call.store, call.rivals, LeaderboardName(call), call.store.GetTier(call.account),
+                                call.now);
 }
 
 Json ToRows(const Ranking& ranking) {
@@ -37,8 +40,8 @@ Json GetPlayerLeaderboard(const CloudScriptCall& call) {
 }
 
 Json GetLeaderboardByName(const CloudScriptCall& call) {
-    return ToRows(GetPage(call.store.GetRanking(LeaderboardName(call)), call.parameters["start"].AsInt(),
-                          call.parameters["limit"].AsInt()));
+    return ToRows(GetPage(GetRankingWithRivals(call.store, call.rivals, LeaderboardName(call), {}, call.now),
+                          call.parameters["start"].AsInt(), call.parameters["limit"].AsInt()));
 }
 
 Json GetPlayerTierAndRank(const CloudScriptCall& call) {
@@ -49,20 +52,23 @@ Json GetPlayerTierAndRank(const CloudScriptCall& call) {
     return Json::MakeObject({{"value", standing}});
 }
 
-/// The better half of a tier moves up.
+/// The player moves to the tier that the rank in the group earns, up or down, once for each leaderboard.
 Json UpdatePlayerLeaderboardTier(const CloudScriptCall& call) {
     const Ranking ranking = RankingOfOwnTier(call);
-    if (2 * FindPosition(ranking, call.account) < std::ssize(ranking))
-        call.store.Transact([&] { call.store.Promote(call.account, LeaderboardName(call)); });
+    const int earned = call.rivals.TierForRank(FindPosition(ranking, call.account), static_cast<int>(ranking.size()));
+    const int tier = std::clamp(earned, 0, call.rivals.tierCount() - 1);
+    call.store.Transact([&] { call.store.MoveToTier(call.account, LeaderboardName(call), tier); });
     return GetPlayerTierAndRank(call);
 }
 
 Json UpdatePlayerStatistics(const CloudScriptCall& call) {
     const Json::Array& statistics = call.parameters["statistics"].items();
     call.store.Transact([&] {
-        for (const Json& statistic : statistics)
+        for (const Json& statistic : statistics) {
+            call.store.GetStatisticStart(statistic["StatisticName"].AsString(), call.now);
             call.store.SetStatistic(call.account, statistic["StatisticName"].AsString(), statistic["Value"].AsDouble(),
                                     statistic["AggregationMethod"].StringOr() == "Maximum");
+        }
     });
     return Json::MakeObject({{"updated", statistics.size()}});
 }
@@ -92,6 +98,14 @@ constexpr std::pair<std::string_view, Json (*)(const CloudScriptCall&)> SCRIPTS[
 };
 
 } // namespace
+
+std::vector<LeaderboardEntry> GetRankingWithRivals(BackendStore& store, const Rivals& rivals,
+                                                   const std::string& statistic, std::optional<int> tier,
+                                                   std::int64_t now) {
+    std::int64_t startedAt = now;
+    store.Transact([&] { startedAt = store.GetStatisticStart(statistic, now); }, Database::Durability::Buffered);
+    return rivals.AddTo(store.GetRanking(statistic, tier), statistic, tier, startedAt, now);
+}
 
 CloudScriptResult RunCloudScript(const std::string& functionName, const CloudScriptCall& call) {
     try {

@@ -2,6 +2,7 @@
 
 #include "platform/backend/BackendStore.h"
 #include "platform/backend/IBackend.h"
+#include "platform/backend/Rivals.h"
 
 struct CloudScriptCall {
     BackendStore& store;
@@ -10,7 +11,14 @@ struct CloudScriptCall {
     const Json& parameters;
     /// The records of the publisher's web store.
     const Json& webProducts;
+    /// The other players, who stand on every leaderboard.
+    const Rivals& rivals;
 };
+
+/// A statistic's ranking with the rivals who belong on it; with a tier, only that tier's players.
+std::vector<LeaderboardEntry> GetRankingWithRivals(BackendStore& store, const Rivals& rivals,
+                                                   const std::string& statistic, std::optional<int> tier,
+                                                   std::int64_t now);
 
 /// Runs one of the embedded backend's server-side functions. An unknown name is the script's error.
 CloudScriptResult RunCloudScript(const std::string& functionName, const CloudScriptCall& call);

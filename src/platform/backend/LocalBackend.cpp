@@ -196,22 +196,24 @@ void LocalBackend::UpdateUserTitleDisplayName(const std::string& displayName, Ba
 
 void LocalBackend::ExecuteCloudScript(const std::string& functionName, const Json& parameters,
                                       BackendReply<CloudScriptResult> reply) {
-    Serve("ExecuteCloudScript", std::move(reply),
-          [&] { return RunCloudScript(functionName, {m_store, RequireLogin(), Now(), parameters, webProducts}); });
+    Serve("ExecuteCloudScript", std::move(reply), [&] {
+        const Rivals rivals = MakeRivals();
+        return RunCloudScript(functionName, {m_store, RequireLogin(), Now(), parameters, webProducts, rivals});
+    });
 }
 
 void LocalBackend::GetLeaderboard(const std::string& statisticName, int startPosition, int maxResults,
                                   BackendReply<Leaderboard> reply) {
     Serve("GetLeaderboard", std::move(reply), [&] {
         RequireLogin();
-        return GetPage(m_store.GetRanking(statisticName), startPosition, maxResults);
+        return GetPage(GetRanking(statisticName), startPosition, maxResults);
     });
 }
 
 void LocalBackend::GetLeaderboardAroundPlayer(const std::string& statisticName, int maxResults,
                                               BackendReply<Leaderboard> reply) {
     Serve("GetLeaderboardAroundPlayer", std::move(reply),
-          [&] { return GetPageAround(m_store.GetRanking(statisticName), RequireLogin(), maxResults); });
+          [&] { return GetPageAround(GetRanking(statisticName), RequireLogin(), maxResults); });
 }
 
 void LocalBackend::UpdatePlayerStatistics(const std::vector<StatisticUpdate>& updates,
@@ -219,8 +221,10 @@ void LocalBackend::UpdatePlayerStatistics(const std::vector<StatisticUpdate>& up
     Serve("UpdatePlayerStatistics", std::move(reply), [&] {
         const auto account = RequireLogin();
         m_store.Transact([&] {
-            for (const StatisticUpdate& update : updates)
+            for (const StatisticUpdate& update : updates) {
+                m_store.GetStatisticStart(update.StatisticName, Now());
                 m_store.SetStatistic(account, update.StatisticName, update.Value, false);
+            }
         });
         return Acknowledged{};
     });
@@ -242,4 +246,20 @@ void LocalBackend::RegisterForPush(const std::string& deviceToken, const std::st
 Acknowledged LocalBackend::Record(const BackendStore::PlayerEvent& event) {
     m_store.Transact([&] { m_store.AddPlayerEvent(RequireLogin(), event, Now()); }, Database::Durability::Buffered);
     return {};
+}
+
+Rivals LocalBackend::MakeRivals() const {
+    Json tiers;
+    if (const std::string* text = Lookup(titleData, std::string(TIER_DATA_KEY)); text && !text->empty()) {
+        try {
+            tiers = Json::Parse(*text);
+        } catch (const JsonError&) {
+            // The game reports what it cannot read; the rivals then make one group.
+        }
+    }
+    return Rivals(rivalSeed, tiers);
+}
+
+std::vector<LeaderboardEntry> LocalBackend::GetRanking(const std::string& statisticName, std::optional<int> tier) {
+    return GetRankingWithRivals(m_store, MakeRivals(), statisticName, tier, Now());
 }

@@ -4,6 +4,7 @@
 #include "platform/ReplyQueue.h"
 #include "platform/backend/BackendStore.h"
 #include "platform/backend/IBackend.h"
+#include "platform/backend/Rivals.h"
 
 #include <limits>
 
@@ -14,6 +15,8 @@ public:
     using TicketCheck = std::function<std::optional<std::string>(const std::string& userId, const std::string& ticket)>;
 
     static constexpr int ALWAYS = std::numeric_limits<int>::max();
+    /// The title data whose "tiers" the rivals' groups follow.
+    static constexpr const char* TIER_DATA_KEY = "tieredLeaderboardData";
 
     LocalBackend(const std::filesystem::path& file, const Clock& clock, ReplyQueue& replies, TicketCheck checkTicket);
 
@@ -63,6 +66,12 @@ public:
     int GetRequestCount(const std::string& request) const;
 
     StringMap<std::string> titleData;
+    /// Chooses the other players on the leaderboards; without one the player is alone there.
+    std::optional<std::uint64_t> rivalSeed;
+    /// The other players as the seed and the title data's tiers make them; none without a seed.
+    Rivals MakeRivals() const;
+    /// A statistic's ranking as the backend serves it, rivals and all; with a tier, that tier's group.
+    std::vector<LeaderboardEntry> GetRanking(const std::string& statisticName, std::optional<int> tier = {});
     /// The records of the publisher's web store, as "getWebProducts" answers them.
     Json webProducts;
     std::string country = "US";

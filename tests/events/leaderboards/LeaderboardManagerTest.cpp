@@ -118,7 +118,7 @@ TEST_F(LeaderboardManagerTest, AFailedRequestLeavesTheWaitAsItWas) {
     ASSERT_TRUE(game().WaitUntil([&] { return !answers.empty(); }, 10));
     EXPECT_THAT(answers, ElementsAre("b"));
     EXPECT_EQ(client().GetLeaderboardModel("a"), nullptr);
-    EXPECT_EQ(client().GetLeaderboardModel("b")->GetPlayerLeaderboardSize(), 0);
+    EXPECT_TRUE(client().GetLeaderboardModel("b")->playerLeaderboardTier);
 }
 
 TEST_F(LeaderboardManagerTest, ValuesForOneStatisticMergeIntoOneUpdateOfTheNearestInteger) {
@@ -238,6 +238,48 @@ TEST_F(LeaderboardModeSwitchTest, ScoresNotYetConfirmedOutliveTheSwitchBothWays)
     ASSERT_TRUE(game().WaitUntil([&] { return !confirmed.empty(); }, 60));
     EXPECT_THAT(confirmed, ElementsAre(ElementsAre("fair")));
     EXPECT_EQ(Stored("fair"), 5);
+}
+
+TEST_F(LeaderboardManagerTest, WithTheBackendOffRequestsWaitAndNothingFails) {
+    options.game.platform = Platform::Editor;
+    LaunchAt();
+    ASSERT_FALSE(PlayFabManager::instance().IsEnabled());
+    client().QueueGetGlobalLeaderboard("gold", 0, 10);
+    client().QueueGetPlayerLeaderboardTier("gold");
+    client().UpdateLeaderboard("gold", 4);
+    game().Wait(30);
+    EXPECT_EQ(client().getGlobalQueue().items.size(), 1u);
+    EXPECT_EQ(client().getPlayerLeaderboardTierQueue().items.size(), 1u);
+    EXPECT_TRUE(client().statisticUpdateQueue());
+    EXPECT_EQ(local().backend.GetRequestCount("ExecuteCloudScript"), 0);
+    EXPECT_TRUE(confirmed.empty());
+}
+
+TEST_F(LeaderboardManagerTest, ThePlayerMeetsTheShippedRivalsWithTheirNamesShortened) {
+    MeetRivalsAsShipped();
+    LaunchAt();
+    client().UpdateLeaderboard("fair", 5e15);
+    ASSERT_TRUE(game().WaitUntil([&] { return !confirmed.empty(); }, 30));
+    bool answered = false;
+    listener.Listen(LeaderboardManager::getAroundPlayerLeaderboardSuccessEvent, [&] { answered = true; });
+    client().QueueGetAroundPlayerLeaderboard("fair", 100);
+    ASSERT_TRUE(game().WaitUntil([&] { return answered; }, 30));
+
+    const auto model = client().GetLeaderboardModel("fair");
+    ASSERT_TRUE(model->currentUserEntry);
+    EXPECT_EQ(model->currentUserEntry->position, 1);
+    ASSERT_GT(model->aroundPlayerEntries.size(), 20u);
+    std::vector<std::string> names;
+    for (const auto& entry : model->aroundPlayerEntries)
+        if (entry != model->currentUserEntry)
+            names.push_back(entry->displayName);
+    // No row is left without a name: a rival without one gets a word and the end of its id.
+    EXPECT_THAT(names, Each(Not(IsEmpty())));
+    EXPECT_THAT(names, Contains(MatchesRegex("[A-Za-z]+ #[0-9A-F]{4}")));
+    EXPECT_THAT(names, Contains(HasSubstr("<")));
+    EXPECT_THAT(names, Contains(Truly([](const std::string& name) {
+                    return std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+                })));
 }
 
 TEST_F(LeaderboardManagerTest, AnswersFillTheModelOfTheirName) {

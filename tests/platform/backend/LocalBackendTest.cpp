@@ -6,7 +6,11 @@ using enum BackendErrorCode;
 
 class LocalBackendTest : public PlatformTest {
 protected:
-    LocalBackendTest() { backend.SetTitleId("test"); }
+    LocalBackendTest() {
+        backend.SetTitleId("test");
+        // The players of each test are alone on the leaderboards.
+        backend.rivalSeed.reset();
+    }
 
     /// Makes a request and runs to its answer. A refusal gives an empty result, and sets `error`.
     template <class Result, class Request, class... Args>
@@ -101,6 +105,7 @@ TEST_F(LocalBackendTest, EachAccountHasItsOwnUndeliveredWebPurchases) {
 
 TEST_F(LocalBackendTest, LeaderboardsFollowTheStoredStatistics) {
     const char* board = R"({"leaderboardName": "gold"})";
+    backend.titleData[LocalBackend::TIER_DATA_KEY] = R"({"tiers": [{"percent": 1.0}, {"percent": 0.5}]})";
     Login("ann");
     EXPECT_EQ(Script("getPlayerLeaderboard", board), Json(-1));
     for (const auto& [name, score] : {std::pair{"ann", 10}, {"bob", 30}, {"cat", 20}}) {
@@ -118,7 +123,7 @@ TEST_F(LocalBackendTest, LeaderboardsFollowTheStoredStatistics) {
               Json::Parse(R"(["0000000000000001|ann", "10"])"));
     EXPECT_EQ(Script("getPlayerTierAndRank", board), Json::Parse(R"({"tier": 0, "rank": 1, "size": 3})"));
     EXPECT_EQ(Script("updatePlayerLeaderboardTier", board)["tier"], Json(1));
-    EXPECT_EQ(Script("updatePlayerLeaderboardTier", board)["tier"], Json(1)) << "one promotion for each leaderboard";
+    EXPECT_EQ(Script("updatePlayerLeaderboardTier", board)["tier"], Json(1)) << "one move for each leaderboard";
 }
 
 } // namespace

@@ -17,6 +17,8 @@ struct PlayFabManagerTest : PlatformTest {
                   {"data/quality/quality_settings.json", "{}"},
                   {"data/config/PlayFabConfig.json", R"({"maxAttempts": 4, "retryAttemptWaitPeriods": [1, 3],
                                                          "retryableErrorCodes": ["ServiceUnavailable"]})"}});
+        // The player alone on the leaderboards.
+        local.backend.rivalSeed.reset();
         EnvironmentManager::instance().Initialize();
         Finish(client.PreInitialize());
         Finish(client.Initialize());

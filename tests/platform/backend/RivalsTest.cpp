@@ -1,0 +1,151 @@
+#include "platform/backend/Rivals.h"
+
+#include "platform/backend/CloudScripts.h"
+#include "support/PlatformTest.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr std::int64_t START = 1'800'000'000;
+constexpr std::int64_t HOUR = 3600;
+const Json TIERS = Json::Parse(
+    R"({"tiers": [{"percent": 1.0}, {"percent": 0.6}, {"percent": 0.3}, {"percent": 0.1}, {"players": 3}]})");
+
+std::vector<std::string> Rows(const Rivals& rivals, const std::string& statistic, std::optional<int> tier,
+                              std::int64_t now) {
+    std::vector<std::string> rows;
+    for (const LeaderboardEntry& row : rivals.AddTo({}, statistic, tier, START, now))
+        rows.push_back(fmt::format("{} {} {} {}", row.Position, row.PlayFabId, row.DisplayName, row.StatValue));
+    return rows;
+}
+
+TEST(RivalsTest, TheSameSeedGivesTheSamePlayersAndScores) {
+    const Rivals one(7, TIERS), again(7, TIERS), other(8, TIERS);
+    EXPECT_EQ(one.tierCount(), 5);
+    ASSERT_EQ(one.players().size(), 5u * Rivals::PER_TIER);
+    EXPECT_EQ(Rows(one, "gold", {}, START + 5 * HOUR), Rows(again, "gold", {}, START + 5 * HOUR));
+    EXPECT_NE(Rows(one, "gold", {}, START + 5 * HOUR), Rows(other, "gold", {}, START + 5 * HOUR));
+    EXPECT_NE(one.players()[0].playFabId, other.players()[0].playFabId);
+    EXPECT_TRUE(Rivals(std::nullopt, TIERS).players().empty());
+    EXPECT_EQ(Rivals(7, Json()).tierCount(), 1);
+
+    // Names of every sort: none, plain, with markup, in Chinese.
+    const auto count = [&](auto predicate) { return std::ranges::count_if(one.players(), predicate); };
+    EXPECT_GT(count([](const auto& p) { return p.displayName.empty(); }), 0);
+    EXPECT_GT(count([](const auto& p) { return p.displayName.find('<') != std::string::npos; }), 0);
+    EXPECT_GT(count([](const auto& p) { return p.displayName.find('&') != std::string::npos; }), 0);
+    EXPECT_GT(count([](const auto& p) { return p.displayName.find("小") != std::string::npos; }), 0);
+    EXPECT_GT(count([](const auto& p) { return p.displayName == "Mara Quill"; }), 0);
+}
+
+TEST(RivalsTest, ScoresGrowWithTheClockPackedAsProgressionScoresWithTies) {
+    const Rivals rivals(3, TIERS);
+    int grew = 0;
+    for (const Rivals::Player& player : rivals.players()) {
+        const double early = rivals.ScoreOf(player, "gold", START, START + HOUR);
+        const double late = rivals.ScoreOf(player, "gold", START, START + 20 * HOUR);
+        EXPECT_GE(early, Rivals::PACK) << "every rival has a score from the start";
+        EXPECT_GE(std::floor(late / Rivals::PACK), std::floor(early / Rivals::PACK));
+        grew += std::floor(late / Rivals::PACK) > std::floor(early / Rivals::PACK);
+        // Below the primary, the seconds left of thirty days when it was reached.
+        const double tieBreak = std::fmod(late, Rivals::PACK);
+        EXPECT_LE(tieBreak, Rivals::TIE_BREAK_SECONDS);
+        EXPECT_GE(tieBreak, Rivals::TIE_BREAK_SECONDS - 20 * HOUR);
+        EXPECT_EQ(rivals.ScoreOf(player, "gold", START, START), rivals.ScoreOf(player, "gold", START, START - HOUR));
+    }
+    EXPECT_GT(grew, 200);
+
+    const std::vector<LeaderboardEntry> ranking = rivals.AddTo({}, "gold", {}, START, START + 9 * HOUR);
+    int ties = 0;
+    for (std::size_t i = 1; i < ranking.size(); ++i) {
+        EXPECT_GE(ranking[i - 1].StatValue, ranking[i].StatValue);
+        EXPECT_EQ(ranking[i].Position, static_cast<int>(i));
+        if (ranking[i - 1].StatValue == ranking[i].StatValue) {
+            ++ties;
+            EXPECT_LT(ranking[i - 1].PlayFabId, ranking[i].PlayFabId) << "a tie is broken by the id";
+        }
+    }
+    EXPECT_GT(ties, 0);
+    EXPECT_NE(Rows(rivals, "gold", {}, START + 9 * HOUR), Rows(rivals, "silver", {}, START + 9 * HOUR));
+}
+
+TEST(RivalsTest, GroupsFollowTheTiersAndATiersOwnStatistic) {
+    const Rivals rivals(3, TIERS);
+    const auto size = [&](const std::string& statistic, std::optional<int> tier) {
+        return rivals.AddTo({}, statistic, tier, START, START + HOUR).size();
+    };
+    EXPECT_EQ(size("gold", 2), static_cast<std::size_t>(Rivals::PER_TIER));
+    EXPECT_EQ(size("weekly_Tier2", {}), static_cast<std::size_t>(Rivals::PER_TIER));
+    EXPECT_EQ(size("_TopTierweekly_Tier4_1", {}), static_cast<std::size_t>(Rivals::PER_TIER));
+    EXPECT_EQ(size("weekly_Tier2", 3), 0u);
+    EXPECT_EQ(size("weekly_Tier9", {}), 0u);
+    EXPECT_EQ(size("weekly_Tiers", {}), 5u * Rivals::PER_TIER);
+
+    const std::tuple<const char*, std::optional<int>> names[] = {
+        {"weekly_Tier2", 2}, {"_TopTierweekly_Tier4_1", 4}, {"weekly_Tier12", 12}, {"weekly", {}}, {"a_Tierx", {}}};
+    for (const auto& [name, tier] : names)
+        EXPECT_EQ(Rivals::TierOfStatistic(name), tier) << name;
+
+    const std::tuple<int, int, int> ranks[] = {{0, 50, 4},  {2, 50, 4},  {3, 50, 3},  {4, 50, 3},
+                                               {5, 50, 2},  {14, 50, 2}, {15, 50, 1}, {29, 50, 1},
+                                               {30, 50, 0}, {49, 50, 0}, {0, 0, 4},   {-1, 50, 0}};
+    for (const auto& [rank, groupSize, tier] : ranks)
+        EXPECT_EQ(rivals.TierForRank(rank, groupSize), tier) << rank << " of " << groupSize;
+}
+
+class RivalsBackendTest : public PlatformTest {
+protected:
+    RivalsBackendTest() {
+        backend.SetTitleId("test");
+        backend.rivalSeed = 5;
+        backend.titleData[LocalBackend::TIER_DATA_KEY] = TIERS.Dump();
+        clock->SetUnixTime(START);
+    }
+
+    Json Script(const std::string& name, const Json& parameters) {
+        Json value;
+        backend.ExecuteCloudScript(name, parameters,
+                                   {[&](const CloudScriptResult& result) { value = result.functionResult["value"]; },
+                                    [&](const BackendError&) { ADD_FAILURE() << name; }});
+        Step();
+        return value;
+    }
+    void Post(const std::string& statistic, double value) {
+        Script("updatePlayerStatistics",
+               Json::MakeObject({{"statistics", Json::MakeArray({Json::MakeObject(
+                                                    {{"StatisticName", statistic}, {"Value", value}})})}}));
+    }
+    Json Board(const std::string& statistic) { return Json::MakeObject({{"leaderboardName", statistic}}); }
+
+    LocalBackend& backend = local.backend;
+};
+
+TEST_F(RivalsBackendTest, ThePlayerMeetsItsTiersGroupAndMovesUpOrDown) {
+    backend.LoginWithCustomID("ann", true, {});
+    Step();
+    Post("spring", 1e15);
+    Json standing = Script("getPlayerTierAndRank", Board("spring"));
+    EXPECT_EQ(standing, Json::Parse(fmt::format(R"({{"tier": 0, "rank": 0, "size": {}}})", Rivals::PER_TIER + 1)));
+    // The best of a group goes to the top tier, once for each leaderboard.
+    EXPECT_EQ(Script("updatePlayerLeaderboardTier", Board("spring"))["tier"], Json(4));
+    EXPECT_EQ(Script("updatePlayerLeaderboardTier", Board("spring"))["tier"], Json(4));
+
+    // Among the best, the last of the next leaderboard falls to the lowest tier.
+    Post("summer", 1);
+    standing = Script("getPlayerTierAndRank", Board("summer"));
+    EXPECT_EQ(standing["rank"], Json(Rivals::PER_TIER));
+    EXPECT_EQ(Script("updatePlayerLeaderboardTier", Board("summer"))["tier"], Json(0));
+
+    // The rivals' scores moved on with the clock, as read through the scripts.
+    const auto best = [&] {
+        return Script("getLeaderboardByName", Json::Parse(R"({"leaderboardName": "autumn", "start": 0, "limit": 1})"));
+    };
+    const Json before = best();
+    clock->SetUnixTime(START + 30 * HOUR);
+    const Json after = best();
+    ASSERT_TRUE(before.isArray() && after.isArray());
+    EXPECT_GT(std::stod(after.items()[1].AsString()), std::stod(before.items()[1].AsString()));
+}
+
+} // namespace
