@@ -1,3 +1,4 @@
+#include "events/UserEventManager.h"
 #include "events/pass/ChestPerk.h"
 #include "events/pass/EventPassManager.h"
 #include "events/pass/GachaPerk.h"
@@ -56,6 +57,8 @@ protected:
     }
 
     void SwitchInto(const std::string& passFile) {
+        // The live events' manager keeps the record while it lives: it comes first, and the event's save is the town's.
+        UserEventManager::instance();
         GameModeRecord& record = GameModeRecord::current();
         record.gameMode = GameMode::UserEvent;
         record.hasActivatedEvent = true;
@@ -156,6 +159,7 @@ TEST_F(EventPassTest, WithoutItsFlagThePassIsOffAndOutsideAnEventTooThoughLoaded
 TEST_F(EventPassTest, AGolemAutomatesABuildingForItsTimeAndThenUndoesWhatItWasGivenAndWhatWasBought) {
     StartInEvent(R"({"investments": {"Farm": {"level": 3}}, "workers": {"Ann": {"level": 1}}})");
     Give(100);
+    const double speed = investments().GetInvestmentCurrentProductionSpeed("Farm");
     std::vector<std::string> heard;
     for (auto* event : {&golems().AutomationStartEvent, &golems().AutomationExpiredEvent})
         golems().Listen(*event, [&](const auto&, const std::string& name) { heard.push_back(name); });
@@ -190,6 +194,7 @@ TEST_F(EventPassTest, AGolemAutomatesABuildingForItsTimeAndThenUndoesWhatItWasGi
     EXPECT_EQ(investments().GetInvestment("Farm")->level, 3) << "the levels bought while it worked are undone";
     EXPECT_EQ(investments().GetInvestment("Farm")->storage, 500) << "what it made stays";
     EXPECT_EQ(Worker("Ann"), 1);
+    EXPECT_EQ(investments().GetInvestmentCurrentProductionSpeed("Farm"), speed);
     EXPECT_FALSE(pass().IsWorkerBlockedForGolem("Ann"));
     EXPECT_THAT(heard, ElementsAre("Farm", "Farm"));
 }

@@ -8,6 +8,7 @@
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/UserEventTemplateConfig.h"
+#include "events/UserEventsConfig.h"
 #include "events/crafting/CraftingConfig.h"
 #include "events/crafting/CraftingManager.h"
 #include "events/leaderboards/LeaderboardConfig.h"
@@ -16,6 +17,7 @@
 #include "events/pass/EventPassConfig.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
@@ -53,7 +55,17 @@ constexpr int MAX_LENGTH = 30 * DAY;
 
 class ShippedEventsTest : public GameTest {
 protected:
-    ShippedEventsTest() { options.skipTutorials = true; }
+    // Inside the first event, so that the clock only ever moves on.
+    ShippedEventsTest() {
+        options.skipTutorials = true;
+        OfferTheEventsAsShipped();
+        options.now = static_cast<double>(DateTime::Parse("2026-12-23T12:00:00Z")->unixSeconds);
+    }
+    /// Two days into it.
+    static void MoveInto(const UserEventScheduleConfig& schedule) {
+        TimeManager::instance().SetServerTime(
+            std::max<int>(TimeManager::instance().GetServerTime(), schedule.GetStartTimestamp() + 2 * DAY));
+    }
 
     static UserEventManager& events() { return UserEventManager::instance(); }
 
@@ -61,7 +73,12 @@ protected:
         const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
         ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
     }
-    void Enter(const std::string& name) { Switch(GameManager::instance().SwitchModeToUserEvent(name)); }
+    void Enter(const std::string& name) {
+        // The live events take a moment after the start before they let a player in.
+        ASSERT_TRUE(game().WaitUntil([&] { return events().CanActivateEvent(name); })) << name;
+        Switch(GameManager::instance().SwitchModeToUserEvent(name));
+        ASSERT_EQ(GameModeRecord::current().activatedScheduleName, name);
+    }
     void Leave() { Switch(GameManager::instance().SwitchModeToDefault()); }
 
     /// The first schedule of each template, in the order of the calendar.
@@ -139,7 +156,7 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
                 EXPECT_TRUE(ReadWholeFile(ProgramFolder() / "assets/data/config/user_events" / (file + ".json")))
                     << domain << ": " << file;
 
-        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + DAY);
+        MoveInto(*schedule);
         Enter(schedule->name);
         ASSERT_EQ(events().activatedSchedule(), schedule);
         const auto& generators = InvestmentManager::instance().GetActiveGeneratorConfigsByBoardPosition();
@@ -156,7 +173,7 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
     Launch();
     for (const auto& schedule : FirstOfEachTemplate()) {
         SCOPED_TRACE(schedule->templateName);
-        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + DAY);
+        MoveInto(*schedule);
         Enter(schedule->name);
         ResourceManager& resources = ResourceManager::instance();
 
@@ -216,9 +233,12 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
         EXPECT_EQ(pass->resourceCostName, "Premium");
         EventPassManager& perks = EventPassManager::instance();
         EXPECT_FALSE(perks.IsEnabled());
-        UserManager::instance().SetFlag("EventPass", true);
-        perks.EventPassEnable();
+        resources.ModifyResourceAmounts({{"Premium", pass->resourceCostAmount}});
+        const double gems = resources.GetResourceAmount("Premium");
+        ASSERT_TRUE(ShopManager::instance().CanPurchaseShopItem(pass));
+        ShopManager::instance().OnPurchaseWithResourceConfirmed(pass);
         game().Wait(1);
+        EXPECT_EQ(resources.GetResourceAmount("Premium"), gems - pass->resourceCostAmount);
         EXPECT_TRUE(perks.IsEnabled());
         for (const char* perk : {"AutomationPerk", "ChestPerk", "GachaPerk", "MilestonePerk"})
             EXPECT_TRUE(perks.GetPerkConfig(perk)) << perk;
@@ -346,7 +366,7 @@ TEST_F(ShippedEventsTest, TheIntroductionThatHoldsBackThePayoutCanBeHeardToItsEn
     options.skipTutorials = false;
     Launch();
     const auto schedule = FirstOfEachTemplate().front();
-    TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + DAY);
+    MoveInto(*schedule);
     // The first-time tutorials are behind the player; the event's is not.
     TutorialManager::instance().SkipAllTutorials();
     ViewManager::instance().CloseAllDialogs();

@@ -20,6 +20,7 @@ protected:
     bool Draw(const std::string& prefix = {}) {
         ShowNewsAsShipped();
         OfferTheExpeditionAsShipped();
+        OfferTheEventsAsShipped();
         Launch();
         return game().Run(fmt::format("gallery \"{}\" {}", pictures.path().string(), prefix));
     }

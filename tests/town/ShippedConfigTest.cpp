@@ -99,6 +99,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<PlayFabConfig>(),
         FileOf<PrestigeConfig>(),
         FileOf<ProgressionLeaderboardConfig>(),
+        FileOf<ProgressionLeaderboardConfig>(),
         FileOf<RatingsConfig>(),
         FileOf<ResourcesConfig>(),
         FileOf<RewardsConfig>(),

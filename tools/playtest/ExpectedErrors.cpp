@@ -9,6 +9,10 @@ namespace {
 const std::vector<std::string_view> EXPECTED_ERRORS = {
     // The ad service may send a credit that holds no count: the game refuses it, and grants nothing.
     "Refused an offer wall credit",
+    // The event pass's milestone marker has no effect of its own, and reports each thing that happens to it so.
+    "Activate(MilestonePerk)",
+    "StackPerk(MilestonePerk)",
+    "StackConsume(MilestonePerk)",
 };
 
 } // namespace

@@ -74,8 +74,7 @@ void Grant(Playtest& game, const std::string& flag) {
     EventPassReward reward;
     reward.name = flag;
     reward.Apply();
-    game.out() << "granted " << flag << ", pass " << (EventPassManager::instance().IsEnabled() ? "on" : "off")
-               << '\n';
+    game.out() << "granted " << flag << ", pass " << (EventPassManager::instance().IsEnabled() ? "on" : "off") << '\n';
 }
 
 void Golem(Playtest& game, const std::string& investment) {

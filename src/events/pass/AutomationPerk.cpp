@@ -193,7 +193,7 @@ void AutomationPerk::RestoreInvestment(const AutomationPerkModel& model, const s
         investment->level = model.investmentInfo->level;
         investment->progress = model.investmentInfo->progress;
     }
-    const InvestmentManager& investments = InvestmentManager::instance();
+    InvestmentManager& investments = InvestmentManager::instance();
     for (const auto& [workerName, before] : model.workers) {
         const auto current = ValueOr(save->workers, workerName);
         if (!current)
@@ -206,4 +206,5 @@ void AutomationPerk::RestoreInvestment(const AutomationPerkModel& model, const s
             save->workers.erase(workerName);
         }
     }
+    investments.RefreshInvestmentTraits(investmentName);
 }

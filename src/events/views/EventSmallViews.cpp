@@ -3,7 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
-#include "events/views/EventViewSeams.h"
+#include "events/crafting/views/CraftingDialog.h"
 #include "framework/game/GameManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -15,7 +15,12 @@ DESCRIBE(EventPassCategoryCell, ShopCategoryCell);
 
 void EventGameboardTopPanel::OnCraftingButtonClick() {
     Log::Info("On crafting button click.");
-    EventViewSeams::DisplayCraftingDialog(className());
+    const Ref<CraftingDialog> dialog = ViewManager::instance().StackDialog<CraftingDialog>(true);
+    if (!dialog)
+        return;
+    auto options = std::make_shared<CraftingDialog::Options>();
+    options->origin = className();
+    dialog->Populate(options);
 }
 
 void EventPassShopBehaviour::ToggleAnimation() {

@@ -4,7 +4,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
-#include "events/views/EventViewSeams.h"
+#include "events/leaderboards/views/LeaderboardTierRankup.h"
 #include "framework/util/StringUtil.h"
 
 DESCRIBE(UserEventCompletedTierUpdateDialog, ConfirmDialog, tierTophyContainer, leaderboardTierRankupPrefab);
@@ -46,14 +46,13 @@ void UserEventCompletedTierUpdateDialog::Populate(std::shared_ptr<ConfirmDialog:
         SetActive(acceptButton, true, true);
         return Log::Warning("Failed to display LeaderboardTierRankup; leaderboardTierRankupPrefab is not set");
     }
-    const bool started = EventViewSeams::StartLeaderboardTierRankup(
-        leaderboardTierRankupPrefab, *tierTophyContainer, dialogOptions->previousTier, dialogOptions->currentTier,
-        Guard([this] { OnRankupStart(); }), Guard([this] { OnRankupSwap(); }),
-        Guard([this] { SetActive(acceptButton, true, true); }));
-    if (!started) {
+    auto* rankup = leaderboardTierRankupPrefab.Instantiate<LeaderboardTierRankup>(tierTophyContainer.get());
+    if (!rankup) {
         SetActive(acceptButton, true, true);
-        Log::Warning("Failed to display LeaderboardTierRankup; leaderboardTierRankupInstance is not set");
+        return Log::Warning("Failed to display LeaderboardTierRankup; leaderboardTierRankupInstance is not set");
     }
+    rankup->Populate(dialogOptions->previousTier, dialogOptions->currentTier, Guard([this] { OnRankupStart(); }),
+                     Guard([this] { OnRankupSwap(); }), Guard([this] { SetActive(acceptButton, true, true); }));
 }
 
 void UserEventCompletedTierUpdateDialog::OnRankupStart() {

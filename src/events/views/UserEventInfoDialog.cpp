@@ -11,6 +11,8 @@
 #include "events/views/UserEventViews.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
+#include "rewards/ResourceRangeReward.h"
+#include "rewards/ResourceReward.h"
 #include "rewards/views/RewardCell.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/user/UserManager.h"
@@ -19,6 +21,26 @@
 
 DESCRIBE(UserEventInfoDialog, BaseDialog, timerProgressBar, timerTitleText, timerText, banner, descriptionText,
          rewardCellLayout, goToEventButton, OnGoToEventButtonClick);
+
+namespace {
+
+/// The event's resources are paid inside it, and are shown with its own icons and names: each on a copy.
+Rewards InEventKeys(const Rewards& rewards) {
+    Rewards shown;
+    for (const auto& reward : rewards) {
+        const auto* base = dynamic_cast<const BaseReward*>(reward.get());
+        std::shared_ptr<IReward> copy = base ? base->Clone() : reward;
+        if (auto* resource = dynamic_cast<ResourceReward*>(copy.get()))
+            resource->gameMode = GameMode::UserEvent;
+        else if (auto* range = dynamic_cast<ResourceRangeReward*>(copy.get()))
+            range->gameMode = GameMode::UserEvent;
+        if (copy)
+            shown.push_back(std::move(copy));
+    }
+    return shown;
+}
+
+} // namespace
 
 void UserEventInfoDialog::Populate() {
     SelectEvent();
@@ -37,8 +59,8 @@ void UserEventInfoDialog::SelectEvent() {
         SetText(descriptionText, eventTemplateConfig->LocalizeDescription());
         if (rewardCellLayout)
             rewardCellLayout->PopulateCells(
-                (isEventActive ? events.GetEligibleEventRewards() : events.GetUpcomingEventRewards())
-                    .value_or(Rewards()),
+                InEventKeys((isEventActive ? events.GetEligibleEventRewards() : events.GetUpcomingEventRewards())
+                                .value_or(Rewards())),
                 false);
         SetText(timerTitleText, LocalizationManager::instance().GetText(
                                     isEventActive ? "InfoMessage_UserInfoDialog_EventTimeRemaining"

@@ -189,8 +189,7 @@ void GameboardTopPanel::PopulateCycleArea() {
     SetActive(cycleTimerText, cycles);
     SetActive(cycleIcon, cycles);
     SetActive(softWallInfoButton, cycles);
-    // TODO(events): the template has no such button until there is a leaderboard.
-    SetActive(leaderboardButton, cycles, true);
+    SetActive(leaderboardButton, cycles && ProgressionLeaderboardManager::instance().IsEnabledAndUnlocked(), true);
     SetActive(softWallStatsContainer, cycles);
     SetActive(softWallHUDBackground, cycles);
     if (!cycles)

@@ -2,6 +2,7 @@
 
 #include "content/text/LocalizationManager.h"
 #include "engine/widgets/Label.h"
+#include "events/UserEventManager.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeUtil.h"
@@ -70,7 +71,7 @@ void GameboardTopPanel::DisplaySoftWallInfoDialog() {
 }
 
 void GameboardTopPanel::DisplayLeaderboardDialog() {
-    // TODO(events): DialogHelper::DisplayLeaderboardDialog for the active event schedule.
+    DialogHelper::DisplayLeaderboardDialog(UserEventManager::instance().activatedSchedule());
 }
 
 void GameboardTopPanel::OnGolemsIconClick() {

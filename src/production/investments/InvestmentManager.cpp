@@ -82,6 +82,11 @@ void InvestmentManager::SetInvestmentLevel(const std::string& name, int level) {
         model->level = level;
 }
 
+void InvestmentManager::RefreshInvestmentTraits(const std::string& name) {
+    s_levelChanged(name);
+    s_automated(name);
+}
+
 int InvestmentManager::ModifyInvestmentLevel(const std::string& name, int delta) {
     InvestmentModel* model = GetInvestment(name, true);
     return model ? model->level += delta : 0;

@@ -43,6 +43,8 @@ public:
     int GetInvestmentLevel(const std::string& name) const;
     /// Tells nobody: the traits follow only purchases and restarts.
     void SetInvestmentLevel(const std::string& name, int level);
+    /// The traits follow a level, an automation or a worker that was put back in the save, as a purchase updates them.
+    void RefreshInvestmentTraits(const std::string& name);
     int ModifyInvestmentLevel(const std::string& name, int delta);
     /// Bought, whether or not it is configured.
     bool IsInvestmentActive(const std::string& name) const { return GetInvestmentLevel(name) > 0; }

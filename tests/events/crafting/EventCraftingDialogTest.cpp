@@ -8,6 +8,8 @@
 #include "events/crafting/CraftingManager.h"
 #include "events/pass/EventPassManager.h"
 #include "events/views/EventViewsFixture.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/costs/ResourceCost.h"
 #include "state/models/PerkModels.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
@@ -18,7 +20,8 @@ using namespace testing;
 namespace {
 
 /// The event "Fair" with a workshop: "Bow" turns 2 Ribbons into 10 Points, "Charm" (two crafts at most) 1 Ribbon
-/// into 1 Points. Its chest "Crate" holds two copies at 1 Points a pull, and its pass gives two free pulls.
+/// into 1 Points; "Lantern" has four tiers, priced 1, 1, 10 and 10 Ribbons and paying 1, then 7 Points. Its chest
+/// "Crate" holds two copies at 1 Points a pull, and its pass gives two free pulls.
 class EventCraftingDialogTest : public EventViewsTest {
 protected:
     void StartWorkshop(double ribbons, const std::string& counters = "{}") {
@@ -43,7 +46,13 @@ protected:
                "rewards": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 10}]},
               {"name": "Charm", "recipeType": "Resource", "maxTiers": 2,
                "costs": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 1}],
-               "rewards": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 1}]}]})");
+               "rewards": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 1}]},
+              {"name": "Lantern", "recipeType": "Resource", "maxTiers": 4, "useTierCosts": true,
+               "tierCosts": {"1": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 1}],
+                             "3": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 10}]},
+               "useTierRewards": true,
+               "tierRewards": {"1": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 1}],
+                               "2": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 7}]}}]})");
         SetConfig("user_events/FairGachaBoxes", R"({"gachaBoxFiles": ["Crate"]})");
         SetConfig("user_events/gacha_boxes/Crate", R"({"name": "Crate",
             "pullCosts": [{"amount": 1, "singleCost": {"$type": "ResourceCost", "resourceName": "Points", "amount": 1}}],
@@ -52,8 +61,9 @@ protected:
                "reward": {"$type": "ResourceReward", "resourceName": "Ribbons", "amount": 1}},
               {"name": "Kite", "rarity": "Rare", "count": 1,
                "reward": {"$type": "ResourceReward", "resourceName": "Ribbons", "amount": 3}}]})");
-        SetConfig("user_events/FairEventPass",
-                  R"({"perks": [{"perkId": "GachaPerk", "isStackeable": 5, "initialStacks": 2, "cooldownTime": 86400}]})");
+        SetConfig(
+            "user_events/FairEventPass",
+            R"({"perks": [{"perkId": "GachaPerk", "isStackeable": 5, "initialStacks": 2, "cooldownTime": 86400}]})");
         Launch();
         Enter(FAIR);
         ASSERT_TRUE(CraftingManager::instance().IsEnabled());
@@ -62,10 +72,10 @@ protected:
         game().Step(2);
     }
 
-    CraftingRecipeCell* Cell(const std::string& recipe) const {
-        return dialog->craftRecipeCellLayout->GetCell(recipe);
+    CraftingRecipeCell* Cell(const std::string& recipe) const { return dialog->craftRecipeCellLayout->GetCell(recipe); }
+    static double Amount(const std::string& resource) {
+        return ResourceManager::instance().GetResourceAmount(resource);
     }
-    static double Amount(const std::string& resource) { return ResourceManager::instance().GetResourceAmount(resource); }
     static int FreePulls() {
         const auto perk = EventPassManager::instance().FindPerk("GachaPerk");
         return perk ? perk->stacks : -1;
@@ -166,6 +176,29 @@ TEST_F(EventCraftingDialogTest, ARecipeCellShowsItsStateCountAndLimit) {
     Top<NarratorConfirmDialog>()->OnAcceptButtonClick();
     game().Step(2);
     EXPECT_EQ(Amount("Ribbons"), 1);
+    log.TakeWarnings();
+}
+
+TEST_F(EventCraftingDialogTest, ATieredRecipeShowsThePriceAndRewardOfTheCraftsToCome) {
+    StartWorkshop(100);
+    CraftingManager::instance().IncrementCraftAmount();
+    game().Step(2);
+    CraftingRecipeCell* lantern = Cell("Lantern");
+    ASSERT_TRUE(lantern);
+    EXPECT_EQ(lantern->craftAmount(), 4) << "five asked, four tiers left";
+    const auto labels = [](CraftItemCellLayout* layout) {
+        std::vector<std::string> texts;
+        for (CraftItemCell* cell : layout->GetCells())
+            texts.push_back(cell->iconAndAmount->labelText());
+        return texts;
+    };
+    EXPECT_THAT(labels(lantern->costCraftItemCellLayout), ElementsAre(ResourceCost("Ribbons", 22).LocalizeAmount(1)));
+    EXPECT_THAT(labels(lantern->rewardCraftItemCellLayout), ElementsAre(ResourceReward("Points", 1).LocalizeAmount(1),
+                                                                        ResourceReward("Points", 7).LocalizeAmount(3)));
+    lantern->OnCraftClick();
+    game().Step(2);
+    EXPECT_EQ(Amount("Ribbons"), 100 - 22);
+    EXPECT_EQ(Amount("Points"), 5 + 1 + 21);
     log.TakeWarnings();
 }
 

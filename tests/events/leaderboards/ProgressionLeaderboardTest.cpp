@@ -7,6 +7,7 @@
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "progression/ProgressionTest.h"
 #include "services/backend/PlayFabManager.h"
+#include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -237,4 +238,23 @@ TEST(ProgressionLeaderboardTierCellTest, ARangeIsLabelledByItsEnds) {
     EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(2, 10), "#2 - #10");
     EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(11, INT_MAX), "#11+");
     EXPECT_EQ(ProgressionLeaderboardTierCell::FormatRange(1001, 25000), "#1,001 - #25,000");
+}
+
+TEST_F(ProgressionLeaderboardTest, EachRowShowsItsTokensAndOnlyTheGuestsOwnRowInvitesToSignIn) {
+    Start();
+    AddRival("wallcrowns", 10);
+    Give("LeaderboardToken", 3);
+    ASSERT_TRUE(game().WaitUntil([] { return leaderboard().GetCurrentPosition() == 2; }, 30));
+    ViewManager::instance().CloseAllDialogs();
+    const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(game().WaitUntil([&] { return dialog->cellLayout->GetCells().size() == 2; }, 10));
+    const bool guest = PellavanceManager::instance().isGuest();
+    ASSERT_TRUE(guest) << "a new player plays as a guest";
+    std::vector<std::string> scores;
+    for (const auto* cell : dialog->cellLayout->GetCells()) {
+        scores.push_back(cell->scoreText->plainText());
+        EXPECT_EQ(cell->pellSignInfoButton->node().activeSelf(), guest && cell->isCurrentUser());
+    }
+    EXPECT_THAT(scores, ElementsAre("10", "3"));
 }

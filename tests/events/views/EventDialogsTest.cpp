@@ -93,8 +93,9 @@ TEST_F(EventViewsTest, TheTierChangeShowsTheNewTierAndLetsThePlayerGoOnceItHasMo
     auto* dialog = DialogHelper::DisplayUserEventCompletedTierUpdateDialog(options);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(options->forceClose) << "a click beside it does not close it";
-    EXPECT_TRUE(dialog->acceptButton->node().activeSelf());
-    EXPECT_THAT(dialog->messageText->text, HasSubstr("Silver"));
+    EXPECT_FALSE(dialog->acceptButton->node().activeSelf()) << "not while the tiers move";
+    ASSERT_TRUE(game().WaitUntil([&] { return dialog->acceptButton->node().activeSelf(); }, 10));
+    EXPECT_THAT(dialog->messageText->text, HasSubstr("Silver")) << "the new tier's message";
 }
 
 TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {

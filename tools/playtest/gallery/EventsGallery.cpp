@@ -1,6 +1,7 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
 #include "events/UserEventManager.h"
+#include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
@@ -75,7 +76,7 @@ const GalleryEntry WELCOME_BACK("WelcomeBackEventDialog", [](Playtest& game) {
 
 namespace {
 
-/// The main game's town before the gallery moved the player on to where the festivals open.
+/// The main game's town before the gallery moves the player on to where the festivals open, to enter one.
 int s_prestigeLevel = 0;
 
 /// Inside the next festival, its clock a day past its start.
@@ -96,6 +97,8 @@ void EnterNextEvent(Playtest& game) {
     if (!game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); }) ||
         GameManager::CurrentMode() != GameMode::UserEvent)
         throw PlaytestError("the festival could not be entered");
+    // Inside, the main game's town goes back to where it was, so that it returns to the board it left.
+    UserManager::instance().GetUser(GameMode::Default)->prestigeModel->prestigeLevel = s_prestigeLevel;
     ViewManager::instance().CloseAllDialogs();
     game.Wait(1);
 }
@@ -106,7 +109,6 @@ void LeaveEvent(Playtest& game) {
     const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToDefault());
     game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); });
     TimeManager::instance().SetServerTime(static_cast<int>(game.clock().UnixTime()));
-    UserManager::instance().GetUser()->prestigeModel->prestigeLevel = s_prestigeLevel;
     ViewManager::instance().CloseAllDialogs();
     game.Wait(0.5);
 }
@@ -128,6 +130,9 @@ const GalleryEntry EVENT_PASS_SHOP(
         EnterNextEvent(game);
         DeepLinkHelper::LoadShopScreen("EventPass");
         game.Wait(1.5);
+        if (auto* panel = game.scene().FindComponent<EventPassShopBehaviour>())
+            panel->ToggleAnimation();
+        game.Wait(0.5);
     },
     [](Playtest& game) {
         ViewManager::instance().UnloadActiveScreen();

@@ -36,6 +36,8 @@ public:
     const ICraftItem* item;
     /// A reward that raises a building's trait shows what it reaches, whatever the count.
     bool isInvestmentTraitReward = false;
+    /// Above 0, the crafts that this entry stands for, whatever the chosen count: a tier's own price or reward.
+    int crafts = 0;
 };
 
 /// An icon and an amount, for a number of crafts.

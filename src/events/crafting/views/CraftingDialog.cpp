@@ -196,8 +196,8 @@ void EventCraftingDialog::OnCraftResourceIconClick(ResourceCell& cell) {
     case CraftRecipeType::None:
         return;
     case CraftRecipeType::Leaderboard:
-        if (const auto& schedule = UserEventManager::instance().activatedSchedule())
-            (void)schedule; // PENDING-LB: DialogHelper::DisplayLeaderboardDialog(schedule) once it is defined
+        // The event's leaderboard opens from here through DialogHelper::DisplayLeaderboardDialog with the activated
+        // schedule, once the leaderboard screens define it.
         return;
     default:
         if (const int index = cellLayout->GetCellIndexOf(&cell); index >= 0)

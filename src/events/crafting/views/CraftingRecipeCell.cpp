@@ -156,17 +156,46 @@ void CraftingRecipeCell::RefreshState() {
 
 void CraftingRecipeCell::RefreshCostAndRewardCells() {
     const bool maxed = m_state == CraftingRecipeState::Maxed;
+    const int count = std::max(1, m_craftAmount);
+    // A tiered price or reward changes from craft to craft: the columns show those of the crafts to come, each tier
+    // its own, rather than the next tier's times the count.
+    if (costCraftItemCellLayout && data->useTierCosts && data->recipeType == CraftRecipeType::Resource) {
+        CraftItemCellLayout::DataList items;
+        if (const auto price = data->GetCosts(count))
+            for (const auto& cost : *price)
+                if (auto item = CraftItemOf::From(cost)) {
+                    item->crafts = 1;
+                    items.push_back(std::move(item));
+                }
+        costCraftItemCellLayout->PopulateCells(items, false);
+    }
+    if (rewardCraftItemCellLayout && data->useTierRewards) {
+        CraftItemCellLayout::DataList items;
+        if (const auto runs = data->GetRewardsForCrafts(count))
+            for (const auto& [list, crafts] : *runs)
+                for (const auto& reward : *list)
+                    if (auto item = CraftItemOf::From(reward)) {
+                        item->crafts = crafts;
+                        items.push_back(std::move(item));
+                    }
+        if (!items.empty() || !maxed)
+            rewardCraftItemCellLayout->PopulateCells(items, false);
+    }
+    const auto multiplier = [this](const CraftItemCell& cell, bool isCost) {
+        const auto* item = dynamic_cast<const CraftItemOf*>(cell.data.get());
+        if (item && item->crafts > 0)
+            return item->crafts;
+        return isCost && item && item->isInvestmentTraitReward ? 0 : m_craftAmount;
+    };
     if (costCraftItemCellLayout) {
-        for (CraftItemCell* cell : costCraftItemCellLayout->GetCells()) {
-            const auto* item = dynamic_cast<const CraftItemOf*>(cell->data.get());
-            cell->SetCraftAmount(item && item->isInvestmentTraitReward ? 0 : m_craftAmount);
-        }
+        for (CraftItemCell* cell : costCraftItemCellLayout->GetCells())
+            cell->SetCraftAmount(multiplier(*cell, true));
         costCraftItemCellLayout->RefreshCells();
     }
     SetActive(arrowIcon, !maxed, true);
     if (rewardCraftItemCellLayout) {
         for (CraftItemCell* cell : rewardCraftItemCellLayout->GetCells())
-            cell->SetCraftAmount(m_craftAmount);
+            cell->SetCraftAmount(multiplier(*cell, false));
         rewardCraftItemCellLayout->RefreshCells();
         SetActive(&rewardCraftItemCellLayout->node(), !maxed);
     }
