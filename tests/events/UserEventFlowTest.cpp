@@ -156,6 +156,7 @@ TEST_F(UserEventFlowTest, TheNewEventDialogShowsOncePerScheduleAndNeverInsideAnE
     Launch();
     ASSERT_TRUE(game().WaitUntil([] { return Shown<UserEventInfoDialog>() != nullptr; }, 3));
     EXPECT_TRUE(events().HasSeenNewEventDialog(SPRING));
+    EXPECT_TRUE(events().HasNotSeenEndOfEventDialog(SPRING)) << "its end is owed once it is played";
     ViewManager::instance().CloseAllDialogs();
     game().Wait(3);
     EXPECT_FALSE(Shown<UserEventInfoDialog>());
