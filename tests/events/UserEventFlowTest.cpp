@@ -13,6 +13,7 @@
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/LoadingDialog.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
@@ -191,6 +192,22 @@ TEST_F(UserEventFlowTest, TheEventOverDialogLeadsBackToTheMainGame) {
     narrator->options()->onCloseCallback();
     ASSERT_TRUE(
         game().WaitUntil([] { return GameManager::CurrentMode() == GameMode::Default && GameManager::IsReady(); }));
+}
+
+TEST_F(UserEventFlowTest, AnEventWithTutorialsOfItsOwnKeepsTheMainGamesFinished) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)});
+    SetConfig("user_events/FairTutorialsConfig",
+              R"({"tutorials": [{"name": "FairWelcome", "typeName": "NarratorTutorial", "gameMode": "UserEvent"}]})");
+    Launch();
+    // As a player who has been through them.
+    for (const char* finished : {"FTUETutorialIntroduction", "FTUETutorialAutomation", "FTUETutorialWorker"})
+        UserManager::instance().SetFlag(TutorialManager::FLAG_PREFIX + std::string(finished), true, GameMode::Default);
+    Enter(SPRING);
+    TutorialManager& tutorials = TutorialManager::instance();
+    EXPECT_TRUE(tutorials.IsAutomationFTUEFinished());
+    EXPECT_TRUE(tutorials.IsWorkerFTUEFinished());
+    EXPECT_TRUE(tutorials.IsFTUEFinished());
+    EXPECT_FALSE(tutorials.IsTutorialFinished("NeverHeardOf"));
 }
 
 TEST_F(UserEventFlowTest, TheNarratorTellsALockedPlayerTheUnlockLevel) {
