@@ -194,6 +194,25 @@ TEST_F(ProgressionLeaderboardTest, LeavingTheSoftWallGrantsThePlacesRewardsOnceA
     }
 }
 
+TEST_F(ProgressionLeaderboardTest, WithoutAPlaceInTimeTheSoftWallStaysAndTheGameOffersARestart) {
+    SetLevels({std::string(OWN_NAME) + R"(, "isSoftWall": true, "questDifficultyProgression": [1])"});
+    Start();
+    Give("LeaderboardToken", 3);
+    ASSERT_TRUE(WaitForStoredScore("wallcrowns", Packed(3)));
+    const double premium = Amount("Premium");
+
+    SetLevels({std::string(OWN_NAME) + R"(, "questDifficultyProgression": [1])", ""});
+    Launch([&] { backend().Fail("GetLeaderboardAroundPlayer", BackendErrorCode::ServiceUnavailable, 1000); });
+    game().Wait(25);
+    EXPECT_EQ(SessionManager::instance().alertKey(), "") << "still asking";
+    ASSERT_TRUE(game().WaitUntil([] { return SessionManager::instance().alertKey() == "ConnectionError"; }, 15));
+    EXPECT_TRUE(prestige().IsSoftWallActive());
+    EXPECT_EQ(Amount("LeaderboardToken"), 3);
+    EXPECT_EQ(Amount("Premium"), premium);
+    log.TakeWarnings();
+    log.TakeErrors();
+}
+
 TEST_F(ProgressionLeaderboardTest, TheDialogShowsThePlaceTheTierItEarnsAndEveryTier) {
     Start();
     ViewManager::instance().CloseAllDialogs();
