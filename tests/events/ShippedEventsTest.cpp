@@ -14,6 +14,7 @@
 #include "events/leaderboards/LeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "events/pass/EventPassConfig.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
@@ -164,6 +165,8 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
         EXPECT_TRUE(InvestmentManager::instance().GetActiveSellerConfig());
         EXPECT_TRUE(InvestmentManager::instance().GetActiveCollectorConfig());
         EXPECT_TRUE(ResourceManager::instance().GetResourceConfig("LeaderboardToken"));
+        EXPECT_TRUE(TutorialManager::instance().SetTutorialFlag(
+            std::string(ProgressionLeaderboardEntryCell::leaderboardPellSignTutorialNameEvent), false));
         Leave();
     }
 }
