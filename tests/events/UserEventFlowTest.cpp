@@ -6,6 +6,7 @@
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
+#include "events/views/UserEventMilestonesDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
@@ -259,6 +260,39 @@ TEST_F(UserEventFlowTest, ThePromotionSlotShowsTheEligibleOrUpcomingTemplateOnce
     EXPECT_TRUE(slot()->templateConfig()) << "filled again";
     EXPECT_TRUE(slot()->button->node().activeSelf());
     EXPECT_EQ(views(), 1);
+}
+
+TEST_F(UserEventFlowTest, ThePromotionButtonOpensTheEventsDialogForTheModeAndAlwaysTellsOfTheClick) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)}, {.leaderboardConfig = false});
+    Launch();
+    game().Wait(3);
+    ViewManager::instance().CloseAllDialogs();
+    Tracked listener;
+    int clicks = 0;
+    const auto click = [&] {
+        Gameboard* board = game().scene().FindComponent<Gameboard>();
+        ASSERT_TRUE(board && !board->userEventPromoGameboardLocators.empty());
+        UserEventPromoGameboardButton* button = board->userEventPromoGameboardLocators[0]->button.get();
+        listener.StopListeningToAll();
+        listener.Listen(button->onUserEventPromoButtonClickEvent, [&](UserEventPromoGameboardButton* clicked) {
+            EXPECT_EQ(clicked, button);
+            ++clicks;
+        });
+        button->OnClick();
+        game().Wait(1);
+    };
+
+    click();
+    EXPECT_TRUE(Shown<UserEventInfoDialog>()) << "the running event, in the main game";
+    Enter(SPRING);
+    click();
+    EXPECT_TRUE(Shown<UserEventMilestonesDialog>()) << "inside it";
+    Leave();
+    game().Away(2 * DAY);
+    ASSERT_TRUE(Complete()) << "its end is paid and put away first";
+    click();
+    EXPECT_FALSE(ViewManager::instance().activeDialog()) << "nothing running or coming";
+    EXPECT_EQ(clicks, 3);
 }
 
 // The end of an event is owed from the first entry, and paid in the main game's save at once where no leaderboard
