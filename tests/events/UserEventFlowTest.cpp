@@ -1,5 +1,7 @@
 #include "events/UserEventManager.h"
 
+#include <fmt/ranges.h>
+
 #include "events/UserEventPromoGameboardLocator.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/LeaderboardModel.h"
@@ -10,6 +12,8 @@
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
+#include "progression/trophies/DefaultTrophyConfig.h"
+#include "rewards/ResourceReward.h"
 #include "services/backend/PlayFabManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
@@ -260,6 +264,52 @@ TEST_F(UserEventFlowTest, ThePromotionSlotShowsTheEligibleOrUpcomingTemplateOnce
     EXPECT_TRUE(slot()->templateConfig()) << "filled again";
     EXPECT_TRUE(slot()->button->node().activeSelf());
     EXPECT_EQ(views(), 1);
+}
+
+// What an event shows that it pays: its own milestones whose conditions pass, in order, each from its top tier down.
+TEST_F(UserEventFlowTest, AnEventsRewardsAreItsOpenMilestonesFromTheirTopTierDown) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)});
+    const auto gems = [](int amount) {
+        return fmt::format(R"({{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}})", amount);
+    };
+    const auto trophy = [&](const char* type, const char* name, std::vector<int> amounts, const char* extra = "") {
+        std::vector<std::string> objectives, rewards;
+        for (int amount : amounts) {
+            objectives.push_back(
+                R"({"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 1})");
+            rewards.push_back(gems(amount));
+        }
+        return fmt::format(R"({{"$type": "{}", "name": "{}", {} "objectives": [{}], "rewards": [{}]}})", type, name,
+                           extra, fmt::join(objectives, ", "), fmt::join(rewards, ", "));
+    };
+    SetConfig("user_events/FairTrophiesConfig", R"({"trophyConfigFilenames": ["FairMilestones", "FairMore"]})");
+    SetConfig("trophies/FairMilestones", fmt::format("[{}, {}]", trophy("UserEventTrophyConfig", "Lanterns", {1, 2, 3}),
+                                                     trophy("DefaultTrophyConfig", "Plain", {100})));
+    SetConfig("trophies/FairMore",
+              fmt::format("[{}, {}]",
+                          trophy("UserEventTrophyConfig", "Later", {200},
+                                 R"("prereqs": [{"$type": "StartPrerequisite", "date": "2099-01-01T00:00:00Z"}],)"),
+                          trophy("UserEventTrophyConfig", "Ribbons", {7})));
+    Launch();
+    game().Wait(2);
+
+    const auto milestones = events().GetEventTrophyConfigs("Fair");
+    ASSERT_TRUE(milestones);
+    std::vector<std::string> names;
+    for (const auto& milestone : *milestones)
+        names.push_back(milestone->name);
+    EXPECT_THAT(names, ElementsAre("Lanterns", "Ribbons")) << "the plain trophy and the one not yet open are left out";
+    const auto amounts = [](const std::optional<Rewards>& rewards) {
+        std::vector<double> list;
+        for (const auto& reward : rewards.value_or(Rewards{}))
+            list.push_back(std::dynamic_pointer_cast<ResourceReward>(reward)->amount);
+        return list;
+    };
+    EXPECT_THAT(amounts(events().GetEventRewards("Fair")), ElementsAre(3, 2, 1, 7));
+    EXPECT_THAT(amounts(events().GetEligibleEventRewards()), ElementsAre(3, 2, 1, 7));
+    EXPECT_FALSE(events().GetUpcomingEventRewards()) << "nothing is coming";
+    EXPECT_FALSE(events().GetEventRewards("Nowhere"));
+    log.TakeWarnings();
 }
 
 TEST_F(UserEventFlowTest, ThePromotionButtonOpensTheEventsDialogForTheModeAndAlwaysTellsOfTheClick) {
