@@ -5,17 +5,20 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PageScroller.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/UserEventManager.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/LeaderboardModel.h"
 #include "events/leaderboards/ProgressionLeaderboardHelper.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/LeaderboardPage.h"
+#include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "events/leaderboards/views/TieredLeaderboardTierCell.h"
 #include "events/leaderboards/views/TieredRewardsPage.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
+#include "services/backend/PlayFabManager.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
@@ -138,6 +141,30 @@ TEST_F(TieredLeaderboardDialogTest, TheRewardsPageMarksThePlayersTierAsTheTierDa
         rewards->OnGetPlayerTierDataSuccess(name);
         EXPECT_THAT(Marked(*rewards), ElementsAre(tier)) << "one mark at a time";
     }
+}
+
+TEST_F(TieredLeaderboardDialogTest, TheEventsListScrollsToThePlayersRow) {
+    Launch();
+    EnterTheRunningEvent();
+    const std::string player = PlayFabManager::instance().playFabId();
+    LeaderboardEntries entries;
+    for (int position = 1; position <= 50; ++position) {
+        auto entry = std::make_shared<LeaderboardEntryModel>();
+        entry->playFabId = position == 30 ? player : "RIVAL" + std::to_string(position);
+        entry->displayName = "Rival " + std::to_string(position);
+        entry->position = position;
+        entries.push_back(entry);
+    }
+    const std::string name = ProgressionLeaderboardManager::instance().GetLeaderboardName(true, true);
+    LeaderboardManager::instance().GetLeaderboardModel(name, true)->SetGlobalEntries(entries);
+
+    TieredLeaderboardDialog& dialog = Open(1);
+    LeaderboardPage* list = dialog.eventLeaderboardPage();
+    ASSERT_TRUE(list && list->scrollRect && list->cellLayout);
+    EXPECT_EQ(list->cellLayout->GetCellCount(), 50) << "from what the client holds";
+    const float at = list->scrollRect->normalizedPosition().y;
+    EXPECT_GT(at, 0.2f) << "the 30th of 50 rows is in the middle";
+    EXPECT_LT(at, 0.6f);
 }
 
 TEST_F(TieredLeaderboardDialogTest, FromTheMainGameTheRewardsComeBeforeTheTopTier) {
