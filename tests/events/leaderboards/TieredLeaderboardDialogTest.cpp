@@ -7,6 +7,7 @@
 #include "engine/widgets/PageScroller.h"
 #include "engine/widgets/ScrollView.h"
 #include "events/UserEventManager.h"
+#include "events/crafting/views/CraftingDialog.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/LeaderboardModel.h"
 #include "events/leaderboards/ProgressionLeaderboardHelper.h"
@@ -165,6 +166,28 @@ TEST_F(TieredLeaderboardDialogTest, TheEventsListScrollsToThePlayersRow) {
     const float at = list->scrollRect->normalizedPosition().y;
     EXPECT_GT(at, 0.2f) << "the 30th of 50 rows is in the middle";
     EXPECT_LT(at, 0.6f);
+}
+
+TEST_F(TieredLeaderboardDialogTest, AnEmptyListSendsThePlayerToCraftingInPlaceOfTheLeaderboard) {
+    Launch();
+    EnterTheRunningEvent();
+    TieredLeaderboardDialog& dialog = Open(1);
+    LeaderboardPage* list = dialog.eventLeaderboardPage();
+    ASSERT_TRUE(list && list->leaderboardEmptyText && list->goToCraftingButton);
+    const std::string name = ProgressionLeaderboardManager::instance().GetLeaderboardName(true, true);
+    LeaderboardManager::instance().GetLeaderboardModel(name, true)->SetGlobalEntries(LeaderboardEntries());
+    list->OnGetLeaderboardSuccess(name);
+    EXPECT_TRUE(list->leaderboardEmptyText->node().activeSelf());
+    EXPECT_EQ(list->leaderboardEmptyText->plainText(),
+              "Nobody has scored yet. Craft to earn points and take the first place!");
+    EXPECT_TRUE(list->goToCraftingButton->node().activeSelf());
+
+    const ::Ref<TieredLeaderboardDialog> leaderboard = &dialog;
+    list->OnGoToCraftingButtonClicked();
+    game().Wait(1);
+    BaseDialog* top = ViewManager::instance().activeDialog();
+    EXPECT_TRUE(top && top->As<EventCraftingDialog>());
+    EXPECT_FALSE(leaderboard) << "the leaderboard closed first";
 }
 
 TEST_F(TieredLeaderboardDialogTest, FromTheMainGameTheRewardsComeBeforeTheTopTier) {
