@@ -1,6 +1,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/EventViewsFixture.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -62,6 +63,23 @@ TEST_F(EventViewsTest, TheWelcomeBackOfAnEventsTownIsItsOwn) {
     game().Wait(1);
     TutorialManager::instance().SkipFTUE();
     EXPECT_TRUE(welcome());
+}
+
+TEST_F(EventViewsTest, TheWelcomeBackOfAnEventOpensItsLeaderboard) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    Enter(FAIR);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(1);
+    TutorialManager::instance().SkipFTUE();
+    auto options = std::make_shared<WelcomeBackDialog::Options>();
+    options->offlineTime = 3600;
+    auto* welcome = DialogHelper::DisplayWelcomeBackDialog(options);
+    auto* event = welcome ? welcome->As<WelcomeBackEventDialog>() : nullptr;
+    ASSERT_TRUE(event);
+    ASSERT_TRUE(event->eventScheduleConfig);
+    event->OnLeaderboardCellClick();
+    EXPECT_TRUE(Top<ProgressionLeaderboardDialog>()) << "the event's leaderboard has no tiers";
 }
 
 TEST_F(EventViewsTest, TheTierChangeSaysWhetherThePlayerStayedRoseOrFell) {

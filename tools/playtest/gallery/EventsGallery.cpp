@@ -1,6 +1,7 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
 #include "events/UserEventManager.h"
+#include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
@@ -116,6 +117,17 @@ const GalleryEntry EVENT_MILESTONES(
         EnterNextEvent(game);
         DialogHelper::DisplayUserEventMilestonesDialog();
         game.Wait(1);
+    },
+    LeaveEvent);
+
+// The festival's own leaderboard in leagues, as the backend's rivals fill it.
+const GalleryEntry EVENT_LEADERBOARD(
+    "TieredLeaderboardDialog_InEvent",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        if (!DialogHelper::DisplayTieredLeaderboardDialog(false))
+            throw PlaytestError("the festival's leaderboard did not open");
+        game.Wait(3);
     },
     LeaveEvent);
 
