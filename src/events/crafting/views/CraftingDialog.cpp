@@ -196,8 +196,7 @@ void EventCraftingDialog::OnCraftResourceIconClick(ResourceCell& cell) {
     case CraftRecipeType::None:
         return;
     case CraftRecipeType::Leaderboard:
-        // The event's leaderboard opens from here through DialogHelper::DisplayLeaderboardDialog with the activated
-        // schedule, once the leaderboard screens define it.
+        DialogHelper::DisplayLeaderboardDialog(UserEventManager::instance().activatedSchedule());
         return;
     default:
         if (const int index = cellLayout->GetCellIndexOf(&cell); index >= 0)
