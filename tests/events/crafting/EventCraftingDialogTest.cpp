@@ -225,3 +225,22 @@ TEST_F(EventCraftingDialogTest, TappingACraftingResourceTurnsToItsPageOrOpensThe
     log.TakeWarnings();
     log.TakeErrors();
 }
+
+TEST_F(EventCraftingDialogTest, APaidPullTakesTheCraftAmountUpToThePullsLeft) {
+    StartWorkshop(0);
+    LocalizationManager& texts = LocalizationManager::instance();
+    EXPECT_EQ(dialog->totalPullAmountText->text, "0/2");
+    EXPECT_EQ(dialog->pullButtonLabel->text, texts.GetText("GachaBox_SinglePull"));
+    CraftingManager::instance().IncrementCraftAmount();
+    game().Step(2);
+    EXPECT_EQ(dialog->gachaBoxPullAmount(), 2) << "five asked, two left";
+    EXPECT_EQ(dialog->pullButtonLabel->text, texts.GetText("GachaBox_MultiplePulls", {{"count", "2"}}));
+    EXPECT_TRUE(dialog->pullButton->interactable);
+
+    dialog->OnPullButtonClick();
+    game().Step(2);
+    EXPECT_EQ(Pulled(), 2);
+    EXPECT_EQ(Amount("Points"), 5 - 2);
+    EXPECT_EQ(dialog->totalPullAmountText->text, "2/2");
+    log.TakeWarnings();
+}
