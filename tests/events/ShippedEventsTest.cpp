@@ -4,13 +4,16 @@
 
 #include "ads/gacha/GachaBoxConfig.h"
 #include "ads/gacha/GachaBoxManager.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
+#include "engine/widgets/PageScroller.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/UserEventTemplateConfig.h"
 #include "events/UserEventsConfig.h"
 #include "events/crafting/CraftingConfig.h"
 #include "events/crafting/CraftingManager.h"
+#include "events/crafting/views/CraftingDialog.h"
 #include "events/leaderboards/LeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
@@ -20,6 +23,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
+#include "playtest/Sight.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
 #include "production/idle/IdleConfig.h"
@@ -245,6 +249,37 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
         EXPECT_TRUE(perks.IsEnabled());
         for (const char* perk : {"AutomationPerk", "ChestPerk", "GachaPerk", "MilestonePerk"})
             EXPECT_TRUE(perks.GetPerkConfig(perk)) << perk;
+        Leave();
+    }
+}
+
+TEST_F(ShippedEventsTest, EveryTownsWorkshopShowsItsOwnNamesAndIcons) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    const std::regex missingText(R"(<[A-Za-z]+_[A-Za-z_]+>)");
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        log.TakeWarnings();
+        EventCraftingDialog* dialog = DialogHelper::DisplayEventCraftingDialog("Test");
+        ASSERT_TRUE(dialog);
+        std::vector<std::string> texts;
+        for (int page = 0; page < dialog->pageScroller->pageCount(); ++page) {
+            dialog->pageScroller->JumpToPage(page);
+            game().Wait(0.5);
+            for (const Label* label : Sight::VisibleLabels(&dialog->root()))
+                texts.push_back(Sight::LineOf(*label));
+        }
+        for (const std::string& text : texts)
+            EXPECT_FALSE(std::regex_search(text, missingText)) << text;
+        for (const std::string& warning : log.TakeWarnings())
+            EXPECT_THAT(warning, Not(AnyOf(HasSubstr("key not found"), HasSubstr("Missing sprite"))));
+        // The tokens go by the town's own names, not the plain ones.
+        const std::string wicks = LocalizationManager::instance().GetResourceName("CraftingToken");
+        EXPECT_EQ(wicks,
+                  LocalizationManager::instance().GetText("ResourceName_CraftingToken_" + schedule->templateName));
+        ViewManager::instance().CloseAllDialogs();
         Leave();
     }
 }
