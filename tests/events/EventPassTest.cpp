@@ -255,8 +255,13 @@ TEST_F(EventPassTest, AnAbsenceInChunksCreditsTheGolemsTimeOnce) {
 
     // The rush ends half an hour in, which cuts the two hours into two chunks; the golem has an hour of them. With Ann
     // at level 2 the farm makes 40 a second.
+    log.infos.clear();
     Away(7200);
     EXPECT_NEAR(investments().GetInvestmentStorage("Farm") - before, 40 * 3600, 40);
+    EXPECT_THAT(log.infos, testing::IsSupersetOf({"Event pass - Offline duration: 1800 seconds",
+                                                  "Event pass - Adjusted offline duration for Farm: 1800 seconds",
+                                                  "Event pass - Offline duration: 5400 seconds",
+                                                  "Event pass - Adjusted offline duration for Farm: 1800 seconds"}));
 }
 
 TEST_F(EventPassTest, APerkBehaviourLeavesTheRegistryWhenDestroyedInAnyMode) {
