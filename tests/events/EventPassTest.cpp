@@ -8,7 +8,9 @@
 #include "production/TownTest.h"
 #include "production/boosts/AbilityManager.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/ResourceReward.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/views/ShopItemCell.h"
 #include "state/prerequisites/IPrerequisite.h"
 #include "state/user/UserManager.h"
 
@@ -253,8 +255,13 @@ TEST_F(EventPassTest, AnAbsenceInChunksCreditsTheGolemsTimeOnce) {
 
     // The rush ends half an hour in, which cuts the two hours into two chunks; the golem has an hour of them. With Ann
     // at level 2 the farm makes 40 a second.
+    log.infos.clear();
     Away(7200);
     EXPECT_NEAR(investments().GetInvestmentStorage("Farm") - before, 40 * 3600, 40);
+    EXPECT_THAT(log.infos, testing::IsSupersetOf({"Event pass - Offline duration: 1800 seconds",
+                                                  "Event pass - Adjusted offline duration for Farm: 1800 seconds",
+                                                  "Event pass - Offline duration: 5400 seconds",
+                                                  "Event pass - Adjusted offline duration for Farm: 1800 seconds"}));
 }
 
 TEST_F(EventPassTest, APerkBehaviourLeavesTheRegistryWhenDestroyedInAnyMode) {
@@ -308,4 +315,56 @@ TEST_F(EventPassTest, TheChestPerkLiftsACratesCooldownWithoutWritingTheSharedRec
         pass().ConsumePerk(CHESTS);
     }
     EXPECT_EQ(Perk(CHESTS).stacks, 0) << "nothing below none";
+}
+
+TEST_F(EventPassTest, AGolemMadeWhileThePassWasOffServesTheNextEntryWithThePassOn) {
+    StartInEvent(R"({"investments": {"Farm": {"level": 1}}})", false);
+    ASSERT_FALSE(pass().IsEnabled());
+
+    // The flag comes with the save, not with the reward, so no one announces the pass.
+    UserManager::instance().SetFlag("Pass", true);
+    SwitchInto("Pass");
+    ASSERT_TRUE(pass().IsEnabled());
+    EXPECT_EQ(pass().GetPerkBehaviour(GOLEMS), pass().GetAutomationPerk());
+    EXPECT_EQ(Perk(GOLEMS).stacks, 1);
+    EXPECT_TRUE(pass().StartAutomation("Farm"));
+    EXPECT_TRUE(pass().IsInvestmentAutomatedByPerk("Farm"));
+}
+
+TEST_F(EventPassTest, ACrateCellShowsTheChestPerksStacksAndEachPurchaseOnEitherCellUsesOne) {
+    const auto crate = JsonUtil::DeserializeObject<PackRewardsShopItemConfig>(
+        R"({"name": "Crate", "cooldownTime": 900, "usePerk": true})");
+    const auto other = JsonUtil::DeserializeObject<PackRewardsShopItemConfig>(
+        R"({"name": "Chest", "cooldownTime": 900, "usePerk": true})");
+    StartInEvent();
+    pass().ClearEventPass();
+    auto& first = Spawn<ShopItemCell>("First");
+    auto& second = Spawn<ShopItemCell>("Second");
+    first.Populate(crate);
+    second.Populate(other);
+    ASSERT_TRUE(pass().PerkIsActive(CHESTS)) << "a shown cell activates the perk";
+    EXPECT_EQ(first.perkStackAmount, 2);
+    EXPECT_EQ(second.perkStackAmount, 2);
+    EXPECT_EQ(pass().perksBehaviours().size(), 2u);
+
+    const Rewards opened{std::make_shared<ResourceReward>("Points", 1.0)};
+    first.OnPurchaseSuccess(crate, opened);
+    EXPECT_EQ(Perk(CHESTS).stacks, 1);
+    EXPECT_EQ(first.perkStackAmount, 1) << "every cell follows the shared stacks";
+    EXPECT_EQ(second.perkStackAmount, 1);
+    EXPECT_EQ(crate->GetCooldownPeriod(), 0);
+
+    second.OnPurchaseSuccess(other, opened);
+    EXPECT_EQ(Perk(CHESTS).stacks, 0);
+    EXPECT_EQ(first.perkStackAmount, 0);
+    EXPECT_EQ(other->GetCooldownPeriod(), 900);
+    first.OnPurchaseSuccess(crate, opened);
+    EXPECT_EQ(Perk(CHESTS).stacks, 0) << "a purchase without stacks uses none";
+
+    // Hidden, a cell hears no more of the perk.
+    first.node().SetActive(false);
+    pass().GetPerk(CHESTS, false)->stacks = 2;
+    pass().ActivatePerk(CHESTS);
+    EXPECT_EQ(first.perkStackAmount, 0);
+    EXPECT_EQ(second.perkStackAmount, 2);
 }

@@ -128,6 +128,7 @@ void LentAutomationTime::EndChunk() {
 
 ProductionForecast ProductionForecast::For(float seconds, LentAutomationTime* lent) {
     const InvestmentManager& investments = InvestmentManager::instance();
+    Log::Info("Event pass - Offline duration: {} seconds", seconds);
     ProductionForecast forecast;
     s_lent = lent;
     Produce(forecast, seconds);
