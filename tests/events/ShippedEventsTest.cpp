@@ -4,7 +4,9 @@
 
 #include "ads/gacha/GachaBoxConfig.h"
 #include "ads/gacha/GachaBoxManager.h"
+#include "content/assets/SpriteManager.h"
 #include "engine/reflect/Codec.h"
+#include "engine/widgets/Image.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/UserEventTemplateConfig.h"
@@ -16,6 +18,7 @@
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/pass/EventPassConfig.h"
 #include "events/pass/EventPassManager.h"
+#include "events/views/UserEventMilestonesDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
@@ -30,6 +33,7 @@
 #include "rewards/RewardsConfig.h"
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/LootsConfig.h"
+#include "rewards/views/RewardCell.h"
 #include "services/session/SessionConfig.h"
 #include "shop/ShopManager.h"
 #include "shop/config/PurchasableShopItemConfig.h"
@@ -164,6 +168,28 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
         EXPECT_TRUE(InvestmentManager::instance().GetActiveSellerConfig());
         EXPECT_TRUE(InvestmentManager::instance().GetActiveCollectorConfig());
         EXPECT_TRUE(ResourceManager::instance().GetResourceConfig("LeaderboardToken"));
+        Leave();
+    }
+}
+
+TEST_F(ShippedEventsTest, InEachTownTheMilestonesShowEveryRewardWithItsIcon) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        UserEventMilestonesDialog* dialog = DialogHelper::DisplayUserEventMilestonesDialog();
+        ASSERT_TRUE(dialog);
+        game().Wait(0.5);
+        const auto cells = dialog->node().GetComponentsInChildren<RewardCell>();
+        EXPECT_GT(cells.size(), 4u);
+        for (const RewardCell* cell : cells)
+            if (cell->reward())
+                EXPECT_TRUE(cell->iconImage && cell->iconImage->sprite &&
+                            cell->iconImage->sprite != SpriteManager::instance().missingSprite)
+                    << cell->reward()->Summarize();
+        ViewManager::instance().CloseAllDialogs();
         Leave();
     }
 }
