@@ -173,6 +173,23 @@ TEST_F(EventViewsTest, AnEventsBoardHasItsOwnTopPanelAndTheModeChoosesTheViewPar
     EXPECT_TRUE(topPanel());
 }
 
+TEST_F(EventViewsTest, InLandscapeAnEventsBoardKeepsTheLandscapeTopPanel) {
+    options.game.platform = Platform::Web;
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    const auto quests = [] {
+        TopHUDPanel* hud = ViewManager::instance().GetTopHud();
+        Node* node = hud && hud->topPanelInstance ? hud->topPanelInstance->node().FindChild("Quests") : nullptr;
+        return node ? node->size() : Vec2{};
+    };
+    const Vec2 mainGame = quests();
+    EXPECT_LT(mainGame.x, mainGame.y) << "a column beside the board";
+
+    Enter(FAIR);
+    ASSERT_TRUE(ViewManager::instance().GetTopHud()->topPanelInstance->As<EventGameboardTopPanel>());
+    EXPECT_EQ(quests(), mainGame);
+}
+
 TEST_F(EventViewsTest, ThePassPanelOpensAndClosesInTurn) {
     files["views/PassPanel.json"] = R"({"Animator": {"controller": {"states": {"Still": {},
         "EventPassAnimationExpand": {}, "EventPassAnimationContract": {}}}},
