@@ -4,8 +4,10 @@
 
 #include "ads/gacha/GachaBoxConfig.h"
 #include "ads/gacha/GachaBoxManager.h"
+#include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/PageScroller.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
@@ -20,6 +22,7 @@
 #include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "events/pass/EventPassConfig.h"
 #include "events/pass/EventPassManager.h"
+#include "events/views/UserEventMilestonesDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
@@ -35,6 +38,7 @@
 #include "rewards/RewardsConfig.h"
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/LootsConfig.h"
+#include "rewards/views/RewardCell.h"
 #include "services/session/SessionConfig.h"
 #include "shop/ShopManager.h"
 #include "shop/config/PurchasableShopItemConfig.h"
@@ -171,6 +175,28 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
         EXPECT_TRUE(ResourceManager::instance().GetResourceConfig("LeaderboardToken"));
         EXPECT_TRUE(TutorialManager::instance().SetTutorialFlag(
             std::string(ProgressionLeaderboardEntryCell::leaderboardPellSignTutorialNameEvent), false));
+        Leave();
+    }
+}
+
+TEST_F(ShippedEventsTest, InEachTownTheMilestonesShowEveryRewardWithItsIcon) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        UserEventMilestonesDialog* dialog = DialogHelper::DisplayUserEventMilestonesDialog();
+        ASSERT_TRUE(dialog);
+        game().Wait(0.5);
+        const auto cells = dialog->node().GetComponentsInChildren<RewardCell>();
+        EXPECT_GT(cells.size(), 4u);
+        for (const RewardCell* cell : cells)
+            if (cell->reward())
+                EXPECT_TRUE(cell->iconImage && cell->iconImage->sprite &&
+                            cell->iconImage->sprite != SpriteManager::instance().missingSprite)
+                    << cell->reward()->Summarize();
+        ViewManager::instance().CloseAllDialogs();
         Leave();
     }
 }

@@ -60,16 +60,6 @@ const GalleryEntry TIER_DOWN("UserEventCompletedTierUpdateDialog_Down",
 const GalleryEntry TIER_SAME("UserEventCompletedTierUpdateDialog_Same",
                              [](Playtest& game) { ShowTierChange(game, 2, 2); });
 
-const GalleryEntry WELCOME_BACK("WelcomeBackEventDialog", [](Playtest& game) {
-    auto options = std::make_shared<WelcomeBackDialog::Options>();
-    options->offlineTime = 3 * 3600;
-    options->resourcesEarned = {{ResourceName::POINTS, 5400}};
-    options->closeButtonVisible = true;
-    if (WelcomeBackDialog* dialog = DialogHelper::StackWelcomeBackEventDialog())
-        dialog->Populate(options);
-    game.Wait(1);
-});
-
 } // namespace
 
 namespace {
@@ -108,6 +98,20 @@ void LeaveEvent(Playtest& game) {
     ViewManager::instance().CloseAllDialogs();
     game.Wait(0.5);
 }
+
+const GalleryEntry WELCOME_BACK(
+    "WelcomeBackEventDialog",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        auto options = std::make_shared<WelcomeBackDialog::Options>();
+        options->offlineTime = 3 * 3600;
+        options->resourcesEarned = {{ResourceName::POINTS, 5400}};
+        options->closeButtonVisible = true;
+        if (WelcomeBackDialog* dialog = DialogHelper::StackWelcomeBackEventDialog())
+            dialog->Populate(options);
+        game.Wait(1);
+    },
+    LeaveEvent);
 
 const GalleryEntry EVENT_BOARD("EventGameboardTopPanel", [](Playtest& game) { EnterNextEvent(game); }, LeaveEvent);
 
