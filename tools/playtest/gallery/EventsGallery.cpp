@@ -36,7 +36,8 @@ const GalleryEntry COMPLETE("UserEventCompleteDialog", [](Playtest& game) {
     options->eventResourceAmount = 125000;
     options->convertedResourceAmount = 31250;
     DialogHelper::DisplayUserEventCompleteDialog(options);
-    game.Wait(0.5);
+    // Once the coins of the payout have landed, which hide the placement while they fly.
+    game.Wait(3);
 });
 
 const GalleryEntry COMPLETE_EMPTY("UserEventCompleteDialog_NoPlacement", [](Playtest& game) {
