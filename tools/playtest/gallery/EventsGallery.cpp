@@ -12,6 +12,7 @@
 #include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/doobers/DooberConfig.h"
 #include "ui/links/DeepLinkHelper.h"
 
@@ -86,6 +87,8 @@ void EnterNextEvent(Playtest& game) {
     events.config()->unlockLevel = unlockLevel;
     if (!entered)
         throw PlaytestError("the festival could not be entered");
+    // The festival's own introduction would talk over its board and keep the shop from opening.
+    TutorialManager::instance().SkipAllTutorials();
     ViewManager::instance().CloseAllDialogs();
     game.Wait(1);
 }
