@@ -128,7 +128,7 @@ public:
 
     bool HasSeenNewEventDialog(const std::string& scheduleName) const;
     void SetHasSeenNewEventDialog(const std::string& scheduleName, bool value);
-    /// The end of the event is owed: set at the first entry, cleared once it is paid.
+    /// The end of the event is owed: set by the new-event dialog and at the first entry, cleared once it is paid.
     bool HasNotSeenEndOfEventDialog(const std::string& scheduleName) const;
     void SetHasNotSeenEndOfEventDialog(const std::string& scheduleName, bool value);
 

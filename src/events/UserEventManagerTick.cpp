@@ -106,6 +106,7 @@ bool UserEventManager::TryDisplayInterstitialDialog() {
     if (GameManager::CurrentMode() == GameMode::Default) {
         DialogHelper::DisplayUserEventInfoDialog(true);
         SetHasSeenNewEventDialog(eligible->name, true);
+        SetHasNotSeenEndOfEventDialog(eligible->name, true);
     }
     return true;
 }

@@ -4,10 +4,12 @@
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/LeaderboardModel.h"
 #include "events/views/UserEventCompleteDialog.h"
+#include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
+#include "services/backend/PlayFabManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
@@ -30,13 +32,13 @@ const std::string AUTUMN = "003;autumn_event";
 const std::string BOARD = "FairBoard";
 
 /// A schedule whose start and end are so many seconds from now.
-std::string Schedule(const std::string& name, int start, int end, int index = 0) {
+std::string Schedule(const std::string& name, int start, int end, int index = 0, bool tiered = false) {
     const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
     return fmt::format(R"({{"name": "{}", "templateName": "Fair", "progressionLeaderboardIndex": {},
-                           "resourceConversionRates": {{"Bells": 0.25, "Ribbons": 0.5}},
+                           "useLeaderboardTiers": {}, "resourceConversionRates": {{"Bells": 0.25, "Ribbons": 0.5}},
                            "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
                                        {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
-                       name, index, date(start), date(end));
+                       name, index, tiered, date(start), date(end));
 }
 
 /// How the fixture's event reaches its leaderboard.
@@ -52,7 +54,8 @@ protected:
     UserEventFlowTest() { options.game.platform = Platform::Android; }
 
     /// The template "Fair": a starting save with ribbons and bells, and a leaderboard whose places 1-3, 4-10 and
-    /// 11-50 pay 30, 20 and 10 gems.
+    /// 11-50 pay 30, 20 and 10 gems; where the leaderboard is tiered, places 1-50 of the lowest league pay 5, and
+    /// places 1-3 and 4-50 of the next 40 and 15.
     void SetSchedules(const std::vector<std::string>& schedules, const Leaderboards& leaderboards = {}) {
         Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
         // Its town is the main game's over again.
@@ -80,9 +83,10 @@ protected:
             };
             SetConfig("user_events/FairProgression",
                       fmt::format(R"({{"leaderboardName": "{}", "aroundPlayerResultsCount": {}, "hasTierRewards": true,
-                                      "tiers": [{}, {}, {}]}})",
+                                      "tiers": [{}, {}, {}], "globalTiers": [{{"subTierConfigs": [{}]}},
+                                      {{"subTierConfigs": [{}, {}]}}]}})",
                                   BOARD, leaderboards.aroundPlayerResultsCount, tier(1, 3, 30), tier(4, 10, 20),
-                                  tier(11, 50, 10)));
+                                  tier(11, 50, 10), tier(1, 50, 5), tier(1, 3, 40), tier(4, 50, 15)));
             fair.Set("progressionLeaderboard", "FairProgression");
         }
         Json config = Json::MakeObject({{"prunePeriod", 30 * DAY}, {"templates", Json::MakeArray({fair})}});
@@ -153,6 +157,7 @@ TEST_F(UserEventFlowTest, TheNewEventDialogShowsOncePerScheduleAndNeverInsideAnE
     Launch();
     ASSERT_TRUE(game().WaitUntil([] { return Shown<UserEventInfoDialog>() != nullptr; }, 3));
     EXPECT_TRUE(events().HasSeenNewEventDialog(SPRING));
+    EXPECT_TRUE(events().HasNotSeenEndOfEventDialog(SPRING)) << "its end is owed once it is played";
     ViewManager::instance().CloseAllDialogs();
     game().Wait(3);
     EXPECT_FALSE(Shown<UserEventInfoDialog>());
@@ -349,6 +354,58 @@ TEST_F(UserEventFlowTest, APlaceOutsideEveryTierPaysNothing) {
     EXPECT_EQ(options->leaderboardTier, -1);
     EXPECT_EQ(Main("Premium"), gems);
     EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":No Rewards"));
+}
+
+// On a tiered leaderboard the player's league pays the placement, the server is asked to move the league by the
+// final standing, and the tier change comes before the results, whichever of its buttons closes it.
+TEST_F(UserEventFlowTest, ATieredLeaderboardShowsTheTierChangeAndThenTheResults) {
+    SetSchedules({Schedule(SPRING, -DAY, 60, 0, true)});
+    Launch([this] {
+        local().backend.titleData["tieredLeaderboardData"] =
+            R"({"tiers": [{"percent": 1.0}, {"percent": 0.25}, {"players": 3}]})";
+    });
+    const double gems = Main("Premium");
+    Play(SPRING, 60);
+    SilenceTheServer();
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
+    const std::string board = BOARD + "0";
+    {
+        auto model = LeaderboardManager::instance().GetLeaderboardModel(board, true);
+        model->SetPlayerLeaderboardTier(1);
+        model->SetPlayerLeaderboardRank(2);
+        model->SetPlayerLeaderboardSize(100);
+    }
+    Answer(board, 12);
+    ASSERT_TRUE(game().WaitUntil([] { return events().lastEventResults() != nullptr; }, 5));
+
+    auto* tierChange = Shown<UserEventCompletedTierUpdateDialog>();
+    ASSERT_TRUE(tierChange);
+    const auto options = tierChange->dialogOptions; // outlives the dialog
+    const auto& tiers = *options;
+    EXPECT_EQ(tiers.previousTier, 1);
+    EXPECT_EQ(tiers.currentTier, 2) << "the third of a hundred is in the top three";
+    EXPECT_EQ(tiers.rank, 2);
+    EXPECT_EQ(tiers.size, 100);
+    EXPECT_TRUE(
+        game().WaitUntil([] { return PlayFabManager::instance().requests().updatePlayerLeaderboardTier.pending(); }, 1))
+        << "the league is moved";
+    const auto results = events().lastEventResults();
+    EXPECT_EQ(results->leaderboardTier, 2) << "the league's own places";
+    EXPECT_EQ(Main("Premium"), gems + 15);
+    EXPECT_FALSE(Shown<UserEventCompleteDialog>());
+
+    tierChange->OnCloseButtonClick();
+    game().Wait(1);
+    EXPECT_TRUE(Shown<UserEventCompleteDialog>());
+    for (const auto button :
+         {&ConfirmDialog::Options::acceptButtonCallback, &ConfirmDialog::Options::cancelButtonCallback}) {
+        ViewManager::instance().CloseAllDialogs();
+        (tiers.*button)();
+        game().Wait(1);
+        EXPECT_TRUE(Shown<UserEventCompleteDialog>());
+    }
+    EXPECT_EQ(events().lastEventResults(), results);
+    EXPECT_EQ(Main("Premium"), gems + 15) << "paid once";
 }
 
 TEST_F(UserEventFlowTest, ALeaderboardThatNeverAnswersLetsThePlayerGoAndIsAskedAgainLater) {

@@ -11,6 +11,7 @@
 #include "content/text/LocalizationFontsConfig.h"
 #include "engine/reflect/Codec.h"
 #include "events/UserEventsConfig.h"
+#include "events/leaderboards/LeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardConfig.h"
 #include "framework/platform/SystemInfoHelper.h"
 #include "framework/time/TimeConfig.h"
@@ -87,6 +88,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<IdleConfig>(),
         FileOf<InvestmentsConfig>(),
         FileOf<ItemsConfig>(),
+        FileOf<LeaderboardConfig>(),
         FileOf<LocalizationFontsConfig>(),
         FileOf<LootsConfig>(),
         FileOf<NotificationsConfig>(),
@@ -96,6 +98,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<PlatformAchievementsConfig>(),
         FileOf<PlayFabConfig>(),
         FileOf<PrestigeConfig>(),
+        FileOf<ProgressionLeaderboardConfig>(),
         FileOf<ProgressionLeaderboardConfig>(),
         FileOf<RatingsConfig>(),
         FileOf<ResourcesConfig>(),

@@ -114,7 +114,17 @@ std::vector<Label*> Sight::ClippedLabels(const Node* top) {
 bool Sight::ShowsMissingKey(const Label& label) {
     static const std::regex UNRESOLVED(R"(<[A-Za-z][\w.]*>|\{\{\w+\}\})");
     const std::string& text = label.plainText();
-    return text.find_first_of("<{") != std::string::npos && std::regex_search(text, UNRESOLVED);
+    if (text.find_first_of("<{") == std::string::npos)
+        return false;
+    // What was escaped to show as it stands, such as another player's name, is no placeholder.
+    std::string written = label.text;
+    for (size_t at = written.find("<lt>"); at != std::string::npos; at = written.find("<lt>", at))
+        written.erase(at, 4);
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), UNRESOLVED); match != std::sregex_iterator();
+         ++match)
+        if (written.find(match->str()) != std::string::npos)
+            return true;
+    return false;
 }
 
 std::string Sight::LineOf(const Label& label) {

@@ -7,7 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "events/UserEventManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
-#include "events/views/EventViewSeams.h"
+#include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "framework/game/GameManager.h"
@@ -116,7 +116,7 @@ void EventNavigationButton::Select() {
     else if (events.HasEligibleEvent() || events.HasUpcomingEvent())
         DialogHelper::DisplayUserEventInfoDialog(true);
     else
-        EventViewSeams::DisplayTieredLeaderboardDialog(true);
+        DialogHelper::DisplayTieredLeaderboardDialog(true);
     Deselect(false);
     if (m_navigationBar)
         m_navigationBar->UpdateButtonHighlightState();

@@ -8,7 +8,6 @@
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/BaseLeaderboardEntryCell.h"
-#include "events/views/EventViewSeams.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/UserEventViews.h"
 #include "progression/trophies/TrophyManager.h"
@@ -98,7 +97,7 @@ void WelcomeBackEventDialog::OnContinueButtonClick() {
 
 void WelcomeBackEventDialog::OnLeaderboardCellClick() {
     if (eventScheduleConfig)
-        EventViewSeams::DisplayLeaderboardDialog(eventScheduleConfig);
+        DialogHelper::DisplayLeaderboardDialog(eventScheduleConfig);
 }
 
 void WelcomeBackEventDialog::OnMilestoneCellClick() {

@@ -5,6 +5,7 @@
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
+#include "framework/config/JsonUtil.h"
 #include "progression/ProgressionTest.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
@@ -231,6 +232,32 @@ TEST_F(ProgressionLeaderboardTest, WithoutTierRewardsTheDialogShowsNoTiers) {
     game().Wait(1);
     EXPECT_FALSE(dialog->currentTierCell->node().activeSelf());
     EXPECT_FALSE(dialog->tierCellLayout->node().activeSelf());
+}
+
+TEST_F(ProgressionLeaderboardTest, TheCurrentTierKeepsNothingOfTheTierItShowedBefore) {
+    Start();
+    ViewManager::instance().CloseAllDialogs();
+    auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    ASSERT_TRUE(dialog);
+    ProgressionLeaderboardTierCell* cell = &*dialog->currentTierCell;
+    const auto tier = [](const std::string& rewards) {
+        const auto config = JsonUtil::DeserializeObject<ProgressionLeaderboardTierConfig>(
+            R"({"minPosition": 1, "maxPosition": 1, "rewards": )" + rewards + "}");
+        auto data = std::make_shared<ProgressionLeaderboardTierCellData>();
+        data->rangeMin = config->minPosition;
+        data->rangeMax = config->maxPosition;
+        data->rewards = config->rewards;
+        return data;
+    };
+    // The place moves from a tier that posts a chest to one that does not.
+    cell->Populate(tier(R"([{"$type": "InboxReward", "customNameKey": "ProgressionTierName_1",
+                              "customDescriptionKey": "ProgressionTierReward_1",
+                              "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 5}}])"));
+    ASSERT_TRUE(cell->description->node().activeSelf());
+    EXPECT_NE(cell->description->plainText(), "");
+    cell->Populate(tier(R"([{"$type": "ResourceReward", "resourceName": "Premium", "amount": 5}])"));
+    EXPECT_EQ(cell->label->plainText(), "#1");
+    EXPECT_EQ(cell->description->plainText(), "");
 }
 
 TEST(ProgressionLeaderboardTierCellTest, ARangeIsLabelledByItsEnds) {

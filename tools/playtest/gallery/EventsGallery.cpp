@@ -11,9 +11,6 @@
 #include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
-#include "state/models/PrestigeModel.h"
-#include "state/models/UserModel.h"
-#include "state/user/UserManager.h"
 #include "ui/doobers/DooberConfig.h"
 #include "ui/links/DeepLinkHelper.h"
 
@@ -76,15 +73,13 @@ const GalleryEntry WELCOME_BACK("WelcomeBackEventDialog", [](Playtest& game) {
 
 namespace {
 
-/// The main game's town before the gallery moves the player on to where the festivals open, to enter one.
-int s_prestigeLevel = 0;
-
 /// Inside the next festival, its clock a day past its start.
 void EnterNextEvent(Playtest& game) {
     UserEventManager& events = UserEventManager::instance();
-    PrestigeModel& prestige = *UserManager::instance().GetUser()->prestigeModel;
-    s_prestigeLevel = prestige.prestigeLevel;
-    prestige.prestigeLevel = std::max(prestige.prestigeLevel, events.GetUnlockLevel());
+    // The gallery's town may be below the festivals' level: the lock is lifted for the switch alone.
+    if (!events.config())
+        throw PlaytestError("the festivals are not configured");
+    const int unlockLevel = std::exchange(events.config()->unlockLevel, 0);
     auto schedule = events.GetEligibleScheduleConfig();
     if (!schedule)
         schedule = events.GetNextEventScheduledToStart();
@@ -94,11 +89,11 @@ void EnterNextEvent(Playtest& game) {
         TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + 86'400);
     GameManager& manager = GameManager::instance();
     const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToUserEvent(schedule->name));
-    if (!game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); }) ||
-        GameManager::CurrentMode() != GameMode::UserEvent)
+    const bool entered = game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); }) &&
+                         GameManager::CurrentMode() == GameMode::UserEvent;
+    events.config()->unlockLevel = unlockLevel;
+    if (!entered)
         throw PlaytestError("the festival could not be entered");
-    // Inside, the main game's town goes back to where it was, so that it returns to the board it left.
-    UserManager::instance().GetUser(GameMode::Default)->prestigeModel->prestigeLevel = s_prestigeLevel;
     ViewManager::instance().CloseAllDialogs();
     game.Wait(1);
 }

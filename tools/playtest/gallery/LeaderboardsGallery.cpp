@@ -1,13 +1,78 @@
-// The live events' leaderboards: the rank-up to a higher league and down to a lower one, just past the swap.
+// The live events' leaderboards: the tiered leaderboard of the last event on its rewards page and on its top league,
+// whose rivals' names hold markup, Chinese or nothing and show as they stand; and the rank-up to a higher league and
+// down to a lower one, just past the swap.
 #include "engine/assets/AssetSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/widgets/PageScroller.h"
+#include "events/leaderboards/LeaderboardManager.h"
+#include "events/leaderboards/ProgressionLeaderboardHelper.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/LeaderboardTierRankup.h"
+#include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "playtest/gallery/Gallery.h"
+#include "services/backend/PlayFabManager.h"
 #include "ui/core/CanvasPanel.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
+
+struct Rival {
+    const char* id;
+    const char* name;
+};
+
+constexpr Rival RIVALS[] = {{"B7C1D9E2F0", "Maud Ashgrove"},
+                            {"C3D5E7F9A1", "<b>Bold</b> & <color=#ff0000>Co</color>"},
+                            {"D2E4F6A8B0", ""},
+                            {"E9F1A3B5C7", "林小雨"},
+                            {"F8A0B2C4D6", "Tobias Wren"},
+                            {"A6B8C0D2E4", "<sprite name=\"Icon_Star\"> Star"},
+                            {"A1C3E5F7B9", "王大明 Wang"},
+                            {"B2D4F6A8C0", "Hilda"}};
+
+LeaderboardEntries Rivals() {
+    const std::string player = PlayFabManager::instance().playFabId();
+    LeaderboardEntries rows;
+    int index = 0;
+    for (const Rival& rival : RIVALS) {
+        if (index == 2)
+            rows.push_back(std::make_shared<LeaderboardEntryModel>());
+        auto entry = std::make_shared<LeaderboardEntryModel>();
+        entry->Sanitize(index == 4 ? player : rival.id, rival.name, index, 1000.0 - index * 7);
+        rows.push_back(entry);
+        ++index;
+    }
+    return rows;
+}
+
+/// The tiered leaderboard of the last event as the client holds it, the player in the middle league.
+void OpenTiered(Playtest& game, int page) {
+    std::shared_ptr<LeaderboardModel> model;
+    ProgressionLeaderboardHelper::TryGetTieredLeaderboardModel(model);
+    if (!model)
+        model = std::make_shared<LeaderboardModel>();
+    model->SetPlayerLeaderboardTier(2);
+    model->SetPlayerLeaderboardRank(4);
+    model->SetPlayerLeaderboardSize(240);
+    const ProgressionLeaderboardManager& leaderboards = ProgressionLeaderboardManager::instance();
+    if (const auto key =
+            leaderboards.GetTieredLeaderboardNameKey(model->name, leaderboards.GetLeaderboardTopTierIndex()))
+        if (const auto top = LeaderboardManager::instance().GetLeaderboardModel(*key, true))
+            top->SetTopTierEntries(Rivals());
+    TieredLeaderboardDialog* dialog = ViewManager::instance().StackDialog<TieredLeaderboardDialog>(false);
+    if (!dialog)
+        throw PlaytestError("the tiered leaderboard did not open");
+    dialog->Populate({model});
+    game.Wait(1);
+    if (page > 0 && dialog->pageScroller) {
+        dialog->pageScroller->GoToPage(page);
+        game.Wait(1.5);
+    }
+}
+
+const GalleryEntry TIERED("TieredLeaderboardDialog", [](Playtest& game) { OpenTiered(game, 0); });
+const GalleryEntry TOP_LEAGUE("TieredLeaderboardDialog_TopLeague", [](Playtest& game) { OpenTiered(game, 1); });
 
 /// Over the board, as the dialog at the end of an event holds it.
 constexpr const char* SHEET = R"({ "name": "LeaderboardTierRankupSheet", "style": "Dim",

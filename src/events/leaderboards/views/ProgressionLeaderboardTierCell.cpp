@@ -30,11 +30,15 @@ void ProgressionLeaderboardTierCell::Populate(std::shared_ptr<ProgressionLeaderb
     if (rewardCell)
         rewardCell->Populate(inboxReward);
     std::string text = FormatRange(data->rangeMin, data->rangeMax);
+    // The current tier's cell is filled again as the place moves, and must not keep the last tier's chest.
+    std::string about;
     if (inboxReward) {
-        const std::string customDescription = inboxReward->LocalizeCustomDescription();
-        SetText(description, customDescription.empty() ? inboxReward->LocalizeName() : customDescription, true);
+        about = inboxReward->LocalizeCustomDescription();
+        if (about.empty())
+            about = inboxReward->LocalizeName();
         text += ": " + inboxReward->LocalizeCustomName();
     }
+    SetText(description, std::move(about), true);
     SetText(label, std::move(text), true);
     if (data->tierIndex >= 0 && data->tierIndex < std::ssize(tierBackgroundSprites))
         SetSprite(background, tierBackgroundSprites[data->tierIndex], true);
