@@ -5,6 +5,7 @@
 #include "ads/gacha/GachaBoxConfig.h"
 #include "ads/gacha/GachaBoxManager.h"
 #include "engine/reflect/Codec.h"
+#include "engine/widgets/Label.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/UserEventTemplateConfig.h"
@@ -19,6 +20,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
+#include "gameboard/hud/GameboardTopPanel.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
 #include "production/idle/IdleConfig.h"
@@ -242,6 +244,12 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
         EXPECT_TRUE(perks.IsEnabled());
         for (const char* perk : {"AutomationPerk", "ChestPerk", "GachaPerk", "MilestonePerk"})
             EXPECT_TRUE(perks.GetPerkConfig(perk)) << perk;
+        // The board shows the golems at once.
+        const GameboardTopPanel* panel = game().scene().FindComponent<GameboardTopPanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->eventPassGolemPerkIcon);
+        EXPECT_TRUE(panel->eventPassGolemPerkIcon->activeSelf());
+        EXPECT_EQ(panel->golemPerkStack->text, "x1");
         Leave();
     }
 }
