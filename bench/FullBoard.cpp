@@ -9,8 +9,10 @@ namespace {
 
 constexpr int GENERATORS = 8;
 
-Playtest::Options OptionsFor(const std::filesystem::path& dataFolder, bool installSave) {
+Playtest::Options OptionsFor(const std::filesystem::path& dataFolder, bool installSave, double now) {
     Playtest::Options options{.game = {.dataFolder = dataFolder}};
+    if (now > 0)
+        options.now = now;
     if (installSave)
         options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
     return options;
@@ -18,8 +20,8 @@ Playtest::Options OptionsFor(const std::filesystem::path& dataFolder, bool insta
 
 } // namespace
 
-FullBoard::FullBoard(const std::filesystem::path& dataFolder, bool installSave)
-    : m_game(OptionsFor(dataFolder, installSave), m_output) {
+FullBoard::FullBoard(const std::filesystem::path& dataFolder, bool installSave, double now)
+    : m_game(OptionsFor(dataFolder, installSave, now), m_output) {
     if (!m_game.errors().empty() ||
         InvestmentManager::instance().GetAutomatingInvestmentsCount(InvestmentType::Generator) != GENERATORS)
         throw PlaytestError("the late save did not give a full board");

@@ -8,8 +8,9 @@
 /// The last town with eight automated generators, started and in plain view.
 class FullBoard {
 public:
-    /// Without a folder it plays in a fresh one. Without `installSave` it plays what is saved there already.
-    explicit FullBoard(const std::filesystem::path& dataFolder = {}, bool installSave = true);
+    /// Without a folder it plays in a fresh one. Without `installSave` it plays what is saved there already. A `now`
+    /// other than 0 starts the clock there.
+    explicit FullBoard(const std::filesystem::path& dataFolder = {}, bool installSave = true, double now = 0);
 
     Playtest& game() { return m_game; }
     /// Closes whatever greets the player, and lets the drones get under way.

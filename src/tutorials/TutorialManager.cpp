@@ -104,6 +104,9 @@ void TutorialManager::SetAllTutorialFlags(bool value) {
 bool TutorialManager::IsTutorialFinished(const std::string& tutorialName) const {
     if (!IsEnabled())
         return true;
+    // A live event lists only its own tutorials; the main game's were finished in the main game's save.
+    if (GameManager::CurrentMode() != GameMode::Default && !m_tutorialConfigsByName.contains(tutorialName))
+        return UserManager::instance().GetFlag(FLAG_PREFIX + tutorialName, GameMode::Default);
     const auto tutorial = GetTutorialConfig(tutorialName);
     return tutorial && GetTutorialFlag(*tutorial);
 }

@@ -4,23 +4,31 @@
 
 #include "ads/gacha/GachaBoxConfig.h"
 #include "ads/gacha/GachaBoxManager.h"
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PageScroller.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/UserEventTemplateConfig.h"
 #include "events/UserEventsConfig.h"
 #include "events/crafting/CraftingConfig.h"
 #include "events/crafting/CraftingManager.h"
+#include "events/crafting/views/CraftingDialog.h"
 #include "events/leaderboards/LeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "events/pass/EventPassConfig.h"
 #include "events/pass/EventPassManager.h"
+#include "events/views/UserEventMilestonesDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "playtest/Sight.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
 #include "production/idle/IdleConfig.h"
@@ -32,6 +40,7 @@
 #include "rewards/RewardsConfig.h"
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/LootsConfig.h"
+#include "rewards/views/RewardCell.h"
 #include "services/session/SessionConfig.h"
 #include "shop/ShopManager.h"
 #include "shop/config/PurchasableShopItemConfig.h"
@@ -166,6 +175,30 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
         EXPECT_TRUE(InvestmentManager::instance().GetActiveSellerConfig());
         EXPECT_TRUE(InvestmentManager::instance().GetActiveCollectorConfig());
         EXPECT_TRUE(ResourceManager::instance().GetResourceConfig("LeaderboardToken"));
+        EXPECT_TRUE(TutorialManager::instance().SetTutorialFlag(
+            std::string(ProgressionLeaderboardEntryCell::leaderboardPellSignTutorialNameEvent), false));
+        Leave();
+    }
+}
+
+TEST_F(ShippedEventsTest, InEachTownTheMilestonesShowEveryRewardWithItsIcon) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        UserEventMilestonesDialog* dialog = DialogHelper::DisplayUserEventMilestonesDialog();
+        ASSERT_TRUE(dialog);
+        game().Wait(0.5);
+        const auto cells = dialog->node().GetComponentsInChildren<RewardCell>();
+        EXPECT_GT(cells.size(), 4u);
+        for (const RewardCell* cell : cells)
+            if (cell->reward())
+                EXPECT_TRUE(cell->iconImage && cell->iconImage->sprite &&
+                            cell->iconImage->sprite != SpriteManager::instance().missingSprite)
+                    << cell->reward()->Summarize();
+        ViewManager::instance().CloseAllDialogs();
         Leave();
     }
 }
@@ -250,6 +283,37 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
         ASSERT_TRUE(panel->eventPassGolemPerkIcon);
         EXPECT_TRUE(panel->eventPassGolemPerkIcon->activeSelf());
         EXPECT_EQ(panel->golemPerkStack->text, "x1");
+        Leave();
+    }
+}
+
+TEST_F(ShippedEventsTest, EveryTownsWorkshopShowsItsOwnNamesAndIcons) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    const std::regex missingText(R"(<[A-Za-z]+_[A-Za-z_]+>)");
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        log.TakeWarnings();
+        EventCraftingDialog* dialog = DialogHelper::DisplayEventCraftingDialog("Test");
+        ASSERT_TRUE(dialog);
+        std::vector<std::string> texts;
+        for (int page = 0; page < dialog->pageScroller->pageCount(); ++page) {
+            dialog->pageScroller->JumpToPage(page);
+            game().Wait(0.5);
+            for (const Label* label : Sight::VisibleLabels(&dialog->root()))
+                texts.push_back(Sight::LineOf(*label));
+        }
+        for (const std::string& text : texts)
+            EXPECT_FALSE(std::regex_search(text, missingText)) << text;
+        for (const std::string& warning : log.TakeWarnings())
+            EXPECT_THAT(warning, Not(AnyOf(HasSubstr("key not found"), HasSubstr("Missing sprite"))));
+        // The tokens go by the town's own names, not the plain ones.
+        const std::string wicks = LocalizationManager::instance().GetResourceName("CraftingToken");
+        EXPECT_EQ(wicks,
+                  LocalizationManager::instance().GetText("ResourceName_CraftingToken_" + schedule->templateName));
+        ViewManager::instance().CloseAllDialogs();
         Leave();
     }
 }

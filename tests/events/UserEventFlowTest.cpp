@@ -1,18 +1,24 @@
 #include "events/UserEventManager.h"
 
+#include <fmt/ranges.h>
+
 #include "events/UserEventPromoGameboardLocator.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/LeaderboardModel.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
+#include "events/views/UserEventMilestonesDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
+#include "progression/trophies/DefaultTrophyConfig.h"
+#include "rewards/ResourceReward.h"
 #include "services/backend/PlayFabManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/LoadingDialog.h"
 #include "ui/narrator/NarratorConfirmDialog.h"
@@ -193,6 +199,22 @@ TEST_F(UserEventFlowTest, TheEventOverDialogLeadsBackToTheMainGame) {
         game().WaitUntil([] { return GameManager::CurrentMode() == GameMode::Default && GameManager::IsReady(); }));
 }
 
+TEST_F(UserEventFlowTest, AnEventWithTutorialsOfItsOwnKeepsTheMainGamesFinished) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)});
+    SetConfig("user_events/FairTutorialsConfig",
+              R"({"tutorials": [{"name": "FairWelcome", "typeName": "NarratorTutorial", "gameMode": "UserEvent"}]})");
+    Launch();
+    // As a player who has been through them.
+    for (const char* finished : {"FTUETutorialIntroduction", "FTUETutorialAutomation", "FTUETutorialWorker"})
+        UserManager::instance().SetFlag(TutorialManager::FLAG_PREFIX + std::string(finished), true, GameMode::Default);
+    Enter(SPRING);
+    TutorialManager& tutorials = TutorialManager::instance();
+    EXPECT_TRUE(tutorials.IsAutomationFTUEFinished());
+    EXPECT_TRUE(tutorials.IsWorkerFTUEFinished());
+    EXPECT_TRUE(tutorials.IsFTUEFinished());
+    EXPECT_FALSE(tutorials.IsTutorialFinished("NeverHeardOf"));
+}
+
 TEST_F(UserEventFlowTest, TheNarratorTellsALockedPlayerTheUnlockLevel) {
     SetSchedules({Schedule(SPRING, -DAY, DAY)});
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 3})");
@@ -259,6 +281,85 @@ TEST_F(UserEventFlowTest, ThePromotionSlotShowsTheEligibleOrUpcomingTemplateOnce
     EXPECT_TRUE(slot()->templateConfig()) << "filled again";
     EXPECT_TRUE(slot()->button->node().activeSelf());
     EXPECT_EQ(views(), 1);
+}
+
+// What an event shows that it pays: its own milestones whose conditions pass, in order, each from its top tier down.
+TEST_F(UserEventFlowTest, AnEventsRewardsAreItsOpenMilestonesFromTheirTopTierDown) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)});
+    const auto gems = [](int amount) {
+        return fmt::format(R"({{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}})", amount);
+    };
+    const auto trophy = [&](const char* type, const char* name, std::vector<int> amounts, const char* extra = "") {
+        std::vector<std::string> objectives, rewards;
+        for (int amount : amounts) {
+            objectives.push_back(
+                R"({"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 1})");
+            rewards.push_back(gems(amount));
+        }
+        return fmt::format(R"({{"$type": "{}", "name": "{}", {} "objectives": [{}], "rewards": [{}]}})", type, name,
+                           extra, fmt::join(objectives, ", "), fmt::join(rewards, ", "));
+    };
+    SetConfig("user_events/FairTrophiesConfig", R"({"trophyConfigFilenames": ["FairMilestones", "FairMore"]})");
+    SetConfig("trophies/FairMilestones", fmt::format("[{}, {}]", trophy("UserEventTrophyConfig", "Lanterns", {1, 2, 3}),
+                                                     trophy("DefaultTrophyConfig", "Plain", {100})));
+    SetConfig("trophies/FairMore",
+              fmt::format("[{}, {}]",
+                          trophy("UserEventTrophyConfig", "Later", {200},
+                                 R"("prereqs": [{"$type": "StartPrerequisite", "date": "2099-01-01T00:00:00Z"}],)"),
+                          trophy("UserEventTrophyConfig", "Ribbons", {7})));
+    Launch();
+    game().Wait(2);
+
+    const auto milestones = events().GetEventTrophyConfigs("Fair");
+    ASSERT_TRUE(milestones);
+    std::vector<std::string> names;
+    for (const auto& milestone : *milestones)
+        names.push_back(milestone->name);
+    EXPECT_THAT(names, ElementsAre("Lanterns", "Ribbons")) << "the plain trophy and the one not yet open are left out";
+    const auto amounts = [](const std::optional<Rewards>& rewards) {
+        std::vector<double> list;
+        for (const auto& reward : rewards.value_or(Rewards{}))
+            list.push_back(std::dynamic_pointer_cast<ResourceReward>(reward)->amount);
+        return list;
+    };
+    EXPECT_THAT(amounts(events().GetEventRewards("Fair")), ElementsAre(3, 2, 1, 7));
+    EXPECT_THAT(amounts(events().GetEligibleEventRewards()), ElementsAre(3, 2, 1, 7));
+    EXPECT_FALSE(events().GetUpcomingEventRewards()) << "nothing is coming";
+    EXPECT_FALSE(events().GetEventRewards("Nowhere"));
+    log.TakeWarnings();
+}
+
+TEST_F(UserEventFlowTest, ThePromotionButtonOpensTheEventsDialogForTheModeAndAlwaysTellsOfTheClick) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)}, {.leaderboardConfig = false});
+    Launch();
+    game().Wait(3);
+    ViewManager::instance().CloseAllDialogs();
+    Tracked listener;
+    int clicks = 0;
+    const auto click = [&] {
+        Gameboard* board = game().scene().FindComponent<Gameboard>();
+        ASSERT_TRUE(board && !board->userEventPromoGameboardLocators.empty());
+        UserEventPromoGameboardButton* button = board->userEventPromoGameboardLocators[0]->button.get();
+        listener.StopListeningToAll();
+        listener.Listen(button->onUserEventPromoButtonClickEvent, [&](UserEventPromoGameboardButton* clicked) {
+            EXPECT_EQ(clicked, button);
+            ++clicks;
+        });
+        button->OnClick();
+        game().Wait(1);
+    };
+
+    click();
+    EXPECT_TRUE(Shown<UserEventInfoDialog>()) << "the running event, in the main game";
+    Enter(SPRING);
+    click();
+    EXPECT_TRUE(Shown<UserEventMilestonesDialog>()) << "inside it";
+    Leave();
+    game().Away(2 * DAY);
+    ASSERT_TRUE(Complete()) << "its end is paid and put away first";
+    click();
+    EXPECT_FALSE(ViewManager::instance().activeDialog()) << "nothing running or coming";
+    EXPECT_EQ(clicks, 3);
 }
 
 // The end of an event is owed from the first entry, and paid in the main game's save at once where no leaderboard

@@ -82,13 +82,13 @@ void UserEventInfoDialog::RefreshTimer() {
             SelectEvent();
             continue;
         }
-        SetText(timerText, LocalizationManager::instance().FormatTime(seconds, 0, true, true));
-        if (!timerProgressBar)
-            return;
-        const int length = eventScheduleConfig->GetEndTimestamp() - eventScheduleConfig->GetStartTimestamp();
-        timerProgressBar->SetMaxValue(isEventActive ? length : 1);
-        timerProgressBar->SetCurrentValue(isEventActive ? length - seconds : 0);
-        return;
+        // The countdown is written over the bar's own text, so it comes after the bar.
+        if (timerProgressBar) {
+            const int length = eventScheduleConfig->GetEndTimestamp() - eventScheduleConfig->GetStartTimestamp();
+            timerProgressBar->SetMaxValue(isEventActive ? length : 1);
+            timerProgressBar->SetCurrentValue(isEventActive ? length - seconds : 0);
+        }
+        return SetText(timerText, LocalizationManager::instance().FormatTime(seconds, 0, true, true));
     }
 }
 

@@ -71,12 +71,13 @@ void WelcomeBackEventDialog::RefreshTimer() {
     if (!eventScheduleConfig)
         return;
     const int seconds = eventScheduleConfig->GetTimeLeftToEnd();
-    SetText(eventTimeRemainaingText, LocalizationManager::instance().FormatTime(seconds, 0, true, true));
+    // The countdown is written over the bar's own text, so it comes after the bar.
     if (eventTimeRemainingProgressBar) {
         const int length = eventScheduleConfig->GetEndTimestamp() - eventScheduleConfig->GetStartTimestamp();
         eventTimeRemainingProgressBar->SetMaxValue(length);
         eventTimeRemainingProgressBar->SetCurrentValue(length - seconds);
     }
+    SetText(eventTimeRemainaingText, LocalizationManager::instance().FormatTime(seconds, 0, true, true));
 }
 
 void WelcomeBackEventDialog::OnUpdate() {

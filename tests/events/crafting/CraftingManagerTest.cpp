@@ -1,5 +1,6 @@
 #include "events/crafting/CraftingTest.h"
 
+#include "production/boosts/TraitEffects.h"
 #include "rewards/costs/ResourceCost.h"
 
 using namespace testing;
@@ -116,6 +117,28 @@ TEST_F(CraftingManagerTest, ACraftThatCannotBeToldOrPaidOrIsBeyondTheTiersLeftTa
     // What is within the tiers left is crafted.
     EXPECT_EQ(crafting().CraftRecipe(Recipe("Short"), 1), 1);
     EXPECT_EQ(Amount("Points"), 99);
+}
+
+TEST_F(CraftingManagerTest, AnAbilityRecipeShowsTheTotalOfItsCraftsUpToItsLimit) {
+    // MarketDay doubles, and every craft adds its double to the total.
+    SetConfig("CraftingConfig", R"({"recipes": [
+        {"name": "Endless", "recipeType": "Ability", "costs": [],
+         "rewards": [{"$type": "AbilityReward", "abilityName": "MarketDay", "duration": 60}]},
+        {"name": "Three", "recipeType": "Ability", "maxTiers": 3, "costs": [],
+         "rewards": [{"$type": "AbilityReward", "abilityName": "MarketDay", "duration": 60}]}]})");
+    StartCrafting(0, 0, R"("CraftingRecipe_Endless": 2, "CraftingRecipe_Three": 2)");
+    const auto total = [](const std::string& recipe, int count) {
+        const auto effects = Recipe(recipe)->GetAbilityEffectsForUIDisplay(count);
+        if (!effects || effects->size() != 1)
+            return -1.0f;
+        const auto* combo = dynamic_cast<const MultiplyComboTraitEffect*>(effects->front().get());
+        return combo ? combo->multiple : -1.0f;
+    };
+    const std::vector<std::tuple<std::string, int, float>> cases = {
+        {"Endless", 0, 4}, {"Endless", 3, 10}, {"Three", 0, 4}, {"Three", 3, 6}};
+    for (const auto& [recipe, count, multiple] : cases)
+        EXPECT_EQ(total(recipe, count), multiple) << recipe << " after " << count << " more";
+    EXPECT_EQ(Recipe("Endless")->GetAbilityEffectsForUIDisplay(-1), std::nullopt);
 }
 
 TEST_F(CraftingManagerTest, ResourcesAndRecipesAreFoundByTypeInTheirOrder) {

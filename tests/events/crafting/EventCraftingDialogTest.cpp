@@ -5,7 +5,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/PageScroller.h"
 #include "events/crafting/CraftingManager.h"
+#include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/pass/EventPassManager.h"
 #include "events/views/EventViewsFixture.h"
 #include "rewards/ResourceReward.h"
@@ -33,13 +35,15 @@ protected:
         fair.Set("eventPass", "FairEventPass");
         config.Set("templates", Json::MakeArray({fair}));
         SetConfig("UserEventsConfig", config.Dump());
-        SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}, {"name": "Points"}]})");
+        SetConfig("user_events/FairResources",
+                  R"({"resources": [{"name": "Ribbons"}, {"name": "Points"}, {"name": "Stars"}]})");
         SetConfig("user_events/FairSession",
                   fmt::format(R"({{"defaultUser": {{"resources": {{"Points": 5, "Ribbons": {}}}, "counters": {}}}}})",
                               ribbons, counters));
         SetConfig("user_events/FairCrafting", R"({"lootBoxName": "Crate",
             "craftOrder": [{"resource": "Ribbons", "craftRecipeType": "Resource"},
-                           {"resource": "Points", "craftRecipeType": "LootBox"}],
+                           {"resource": "Points", "craftRecipeType": "LootBox"},
+                           {"resource": "Stars", "craftRecipeType": "Leaderboard"}],
             "recipes": [
               {"name": "Bow", "recipeType": "Resource",
                "costs": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 2}],
@@ -203,3 +207,40 @@ TEST_F(EventCraftingDialogTest, ATieredRecipeShowsThePriceAndRewardOfTheCraftsTo
 }
 
 } // namespace
+
+TEST_F(EventCraftingDialogTest, TappingACraftingResourceTurnsToItsPageOrOpensTheLeaderboard) {
+    StartWorkshop(0);
+    const auto cells = dialog->GetCells();
+    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_EQ(cells[1]->resourceName, "Points");
+    dialog->OnCraftResourceIconClick(*cells[1]);
+    game().Step(30);
+    EXPECT_EQ(dialog->pageScroller->currentPage(), 1) << "the gacha box's page";
+    EXPECT_FALSE(Top<ProgressionLeaderboardDialog>());
+
+    ASSERT_EQ(cells[2]->resourceName, "Stars");
+    dialog->OnCraftResourceIconClick(*cells[2]);
+    game().Step(2);
+    EXPECT_TRUE(Top<ProgressionLeaderboardDialog>()) << "the event's leaderboard";
+    log.TakeWarnings();
+    log.TakeErrors();
+}
+
+TEST_F(EventCraftingDialogTest, APaidPullTakesTheCraftAmountUpToThePullsLeft) {
+    StartWorkshop(0);
+    LocalizationManager& texts = LocalizationManager::instance();
+    EXPECT_EQ(dialog->totalPullAmountText->text, "0/2");
+    EXPECT_EQ(dialog->pullButtonLabel->text, texts.GetText("GachaBox_SinglePull"));
+    CraftingManager::instance().IncrementCraftAmount();
+    game().Step(2);
+    EXPECT_EQ(dialog->gachaBoxPullAmount(), 2) << "five asked, two left";
+    EXPECT_EQ(dialog->pullButtonLabel->text, texts.GetText("GachaBox_MultiplePulls", {{"count", "2"}}));
+    EXPECT_TRUE(dialog->pullButton->interactable);
+
+    dialog->OnPullButtonClick();
+    game().Step(2);
+    EXPECT_EQ(Pulled(), 2);
+    EXPECT_EQ(Amount("Points"), 5 - 2);
+    EXPECT_EQ(dialog->totalPullAmountText->text, "2/2");
+    log.TakeWarnings();
+}

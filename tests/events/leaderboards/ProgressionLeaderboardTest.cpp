@@ -1,5 +1,6 @@
 // The progression leaderboard against the embedded backend: the score handed on, the position read back, and the
 // soft wall's exit that grants the place's rewards.
+#include "engine/assets/AssetSource.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "events/leaderboards/LeaderboardManager.h"
@@ -10,6 +11,7 @@
 #include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
 
 using namespace testing;
@@ -192,6 +194,25 @@ TEST_F(ProgressionLeaderboardTest, LeavingTheSoftWallGrantsThePlacesRewardsOnceA
     }
 }
 
+TEST_F(ProgressionLeaderboardTest, WithoutAPlaceInTimeTheSoftWallStaysAndTheGameOffersARestart) {
+    SetLevels({std::string(OWN_NAME) + R"(, "isSoftWall": true, "questDifficultyProgression": [1])"});
+    Start();
+    Give("LeaderboardToken", 3);
+    ASSERT_TRUE(WaitForStoredScore("wallcrowns", Packed(3)));
+    const double premium = Amount("Premium");
+
+    SetLevels({std::string(OWN_NAME) + R"(, "questDifficultyProgression": [1])", ""});
+    Launch([&] { backend().Fail("GetLeaderboardAroundPlayer", BackendErrorCode::ServiceUnavailable, 1000); });
+    game().Wait(25);
+    EXPECT_EQ(SessionManager::instance().alertKey(), "") << "still asking";
+    ASSERT_TRUE(game().WaitUntil([] { return SessionManager::instance().alertKey() == "ConnectionError"; }, 15));
+    EXPECT_TRUE(prestige().IsSoftWallActive());
+    EXPECT_EQ(Amount("LeaderboardToken"), 3);
+    EXPECT_EQ(Amount("Premium"), premium);
+    log.TakeWarnings();
+    log.TakeErrors();
+}
+
 TEST_F(ProgressionLeaderboardTest, TheDialogShowsThePlaceTheTierItEarnsAndEveryTier) {
     Start();
     ViewManager::instance().CloseAllDialogs();
@@ -268,6 +289,16 @@ TEST(ProgressionLeaderboardTierCellTest, ARangeIsLabelledByItsEnds) {
 }
 
 TEST_F(ProgressionLeaderboardTest, EachRowShowsItsTokensAndOnlyTheGuestsOwnRowInvitesToSignIn) {
+    // Of the shipped tutorials only the invitation, which the narrator tells.
+    const std::string invitation(ProgressionLeaderboardEntryCell::leaderboardPellSignTutorialName);
+    const Json shipped = Json::Parse(*ReadWholeFile(ProgramFolder() / "assets/data/config/TutorialsConfig.json"));
+    Json::Array kept;
+    for (const Json& tutorial : shipped["tutorials"].items())
+        if (tutorial["name"].AsString() == invitation)
+            kept.push_back(tutorial);
+    ASSERT_EQ(kept.size(), 1u);
+    options.skipTutorials = false;
+    SetConfig("TutorialsConfig", Json::MakeObject({{"tutorials", Json::MakeArray(std::move(kept))}}).Dump());
     Start();
     AddRival("wallcrowns", 10);
     Give("LeaderboardToken", 3);
@@ -284,4 +315,10 @@ TEST_F(ProgressionLeaderboardTest, EachRowShowsItsTokensAndOnlyTheGuestsOwnRowIn
         EXPECT_EQ(cell->pellSignInfoButton->node().activeSelf(), guest && cell->isCurrentUser());
     }
     EXPECT_THAT(scores, ElementsAre("10", "3"));
+
+    for (auto* cell : dialog->cellLayout->GetCells())
+        if (cell->isCurrentUser())
+            cell->OnPellSignInfoButtonClicked();
+    EXPECT_TRUE(game().WaitUntil([] { return TopDialog() == "NarratorDialog"; }, 5));
+    EXPECT_TRUE(TutorialManager::instance().IsTutorialActive(invitation));
 }

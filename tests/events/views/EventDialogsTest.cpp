@@ -1,6 +1,8 @@
+#include "content/text/LocalizationManager.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/EventViewsFixture.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -40,7 +42,11 @@ TEST_F(EventViewsTest, TheInfoDialogTurnsToTheEventThatHasJustStarted) {
     game().Wait(1.2);
     EXPECT_TRUE(info->isEventActive) << "the countdown to the start ran out";
     EXPECT_TRUE(info->goToEventButton->node().activeSelf());
-    EXPECT_GT(info->timerProgressBar->maxValue(), 1);
+    EXPECT_EQ(info->timerProgressBar->maxValue(), DAY - 2);
+    const int left = DAY - 2 - static_cast<int>(info->timerProgressBar->currentValue());
+    EXPECT_NEAR(left, info->eventScheduleConfig->GetTimeLeftToEnd(), 2);
+    EXPECT_EQ(info->timerText->text, LocalizationManager::instance().FormatTime(left))
+        << "the countdown is written over the bar of the time gone";
 }
 
 TEST_F(EventViewsTest, TheWelcomeBackOfAnEventsTownIsItsOwn) {
@@ -51,9 +57,15 @@ TEST_F(EventViewsTest, TheWelcomeBackOfAnEventsTownIsItsOwn) {
         options->offlineTime = 3600;
         options->resourcesEarned = {{"Points", 10}};
         WelcomeBackDialog* dialog = DialogHelper::DisplayWelcomeBackDialog(options);
-        const bool event = dialog && dialog->As<WelcomeBackEventDialog>();
+        auto* event = dialog ? dialog->As<WelcomeBackEventDialog>() : nullptr;
+        if (event) {
+            // The countdown is written over the bar of the time gone.
+            const int left = event->eventScheduleConfig->GetTimeLeftToEnd();
+            EXPECT_EQ(event->eventTimeRemainaingText->text, LocalizationManager::instance().FormatTime(left));
+            EXPECT_EQ(event->eventTimeRemainingProgressBar->currentValue(), 2 * DAY - left);
+        }
         ViewManager::instance().CloseAllDialogs();
-        return event;
+        return event != nullptr;
     };
     EXPECT_FALSE(welcome());
     game().Step();
@@ -62,6 +74,23 @@ TEST_F(EventViewsTest, TheWelcomeBackOfAnEventsTownIsItsOwn) {
     game().Wait(1);
     TutorialManager::instance().SkipFTUE();
     EXPECT_TRUE(welcome());
+}
+
+TEST_F(EventViewsTest, TheWelcomeBackOfAnEventOpensItsLeaderboard) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    Enter(FAIR);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(1);
+    TutorialManager::instance().SkipFTUE();
+    auto options = std::make_shared<WelcomeBackDialog::Options>();
+    options->offlineTime = 3600;
+    auto* welcome = DialogHelper::DisplayWelcomeBackDialog(options);
+    auto* event = welcome ? welcome->As<WelcomeBackEventDialog>() : nullptr;
+    ASSERT_TRUE(event);
+    ASSERT_TRUE(event->eventScheduleConfig);
+    event->OnLeaderboardCellClick();
+    EXPECT_TRUE(Top<ProgressionLeaderboardDialog>()) << "the event's leaderboard has no tiers";
 }
 
 TEST_F(EventViewsTest, TheTierChangeSaysWhetherThePlayerStayedRoseOrFell) {
@@ -160,6 +189,23 @@ TEST_F(EventViewsTest, AnEventsBoardHasItsOwnTopPanelAndTheModeChoosesTheViewPar
     Enter(FAIR);
     EXPECT_EQ(parts(), std::pair(true, false));
     EXPECT_TRUE(topPanel());
+}
+
+TEST_F(EventViewsTest, InLandscapeAnEventsBoardKeepsTheLandscapeTopPanel) {
+    options.game.platform = Platform::Web;
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    const auto quests = [] {
+        TopHUDPanel* hud = ViewManager::instance().GetTopHud();
+        Node* node = hud && hud->topPanelInstance ? hud->topPanelInstance->node().FindChild("Quests") : nullptr;
+        return node ? node->size() : Vec2{};
+    };
+    const Vec2 mainGame = quests();
+    EXPECT_LT(mainGame.x, mainGame.y) << "a column beside the board";
+
+    Enter(FAIR);
+    ASSERT_TRUE(ViewManager::instance().GetTopHud()->topPanelInstance->As<EventGameboardTopPanel>());
+    EXPECT_EQ(quests(), mainGame);
 }
 
 TEST_F(EventViewsTest, ThePassPanelOpensAndClosesInTurn) {

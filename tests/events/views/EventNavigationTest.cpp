@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "events/leaderboards/ProgressionLeaderboardHelper.h"
+#include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventViewsFixture.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
@@ -125,6 +127,26 @@ TEST_F(EventNavigationTest, WithoutACooldownOrARunningEventNothingIsPutForward) 
     SetSchedules({Schedule(FAIR, -DAY, DAY)});
     Launch();
     EXPECT_EQ(button().TryHighlight(), Answer::NotMine) << "a cooldown of 0 is never";
+}
+
+TEST_F(EventNavigationTest, AfterATieredEventWithNoneToComeTheButtonLeadsToItsLeaderboard) {
+    const std::string tiered = Schedule(FAIR, -3 * DAY, -DAY);
+    SetSchedules({tiered.substr(0, tiered.size() - 1) + R"(, "useLeaderboardTiers": true})"}, {}, true);
+    Launch([this] {
+        local().backend.titleData["tieredLeaderboardData"] = R"({"tiers": [{"percent": 1.0}, {"players": 3}]})";
+    });
+    EventNavigationButton& event = button();
+    ASSERT_TRUE(EventNavigationButton::ShouldShowLeaderboardButton());
+    EXPECT_TRUE(event.IsOffered());
+    event.RefreshEvent();
+    EXPECT_FALSE(event.isEventActive);
+    EXPECT_FALSE(event.eventScheduleToUse);
+    EXPECT_EQ(event.icon->sprite, event.leaderboardIconSprite);
+
+    ASSERT_TRUE(game().WaitUntil([] { return ProgressionLeaderboardHelper::GetLeaderboardModelForTier() != nullptr; }));
+    event.Select();
+    EXPECT_TRUE(Top<TieredLeaderboardDialog>());
+    EXPECT_FALSE(event.isSelected());
 }
 
 TEST_F(EventNavigationTest, ALockedButtonSaysAtWhichTownTheEventsOpen) {

@@ -25,9 +25,17 @@ protected:
                            name, date(start), date(end));
     }
 
-    /// `members` are added to the events' configuration.
-    void SetSchedules(const std::vector<std::string>& schedules, const std::string& members = {}) {
+    /// `members` are added to the events' configuration; `withLeaderboard` gives the template a leaderboard.
+    void SetSchedules(const std::vector<std::string>& schedules, const std::string& members = {},
+                      bool withLeaderboard = false) {
         Json fair = Json::MakeObject({{"name", "Fair"}, {"resources", "FairResources"}, {"session", "FairSession"}});
+        if (withLeaderboard) {
+            SetConfig("user_events/FairLeaderboard", R"({"useShortLeaderboard": true})");
+            SetConfig("user_events/FairProgression", R"({"leaderboardName": "event_progression_fair",
+                "scoreType": "EventProgressionLeaderboardScore", "aroundPlayerResultsCount": 5})");
+            fair.Set("leaderboard", "FairLeaderboard");
+            fair.Set("progressionLeaderboard", "FairProgression");
+        }
         for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
                                    "tutorials", "workers", "loot"}) {
             const std::string name =

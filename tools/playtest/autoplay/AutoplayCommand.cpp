@@ -3,6 +3,7 @@
 #include "framework/game/GameManager.h"
 #include "playtest/Command.h"
 #include "playtest/autoplay/Autoplayer.h"
+#include "playtest/autoplay/EventPlayer.h"
 #include "playtest/autoplay/Shopper.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "tutorials/TutorialManager.h"
@@ -98,18 +99,22 @@ void Autoplay(Playtest& game, const Arguments& arguments) {
         return GoShopping(game);
     if (arguments.Word(0) == "visit")
         return PlayOneVisit(game);
+    if (arguments.Word(0) == "event")
+        return EventPlayer(game).Play();
     if (arguments.Word(0) != "level")
-        throw PlaytestError("the goal is tutorials, shop, visit, level N or hours N");
+        throw PlaytestError("the goal is tutorials, shop, visit, event, level N or hours N");
     const double goal = arguments.Amount(1);
     if (goal > PrestigeManager::instance().GetMaxLevels())
         throw PlaytestError("there is no such level");
     PlayUntil(game, [goal](int level) { return level >= goal; });
 }
 
-const Command AUTOPLAY("autoplay tutorials|shop|visit|level|hours [N]",
-                       "plays by taps to the end of the tutorials, to that level or for so long, and prints the times; "
-                       "shop then buys a pack of gems through the store, and a chest and a time warp for gems; visit "
-                       "plays until the player would leave",
-                       Autoplay);
+const Command
+    AUTOPLAY("autoplay tutorials|shop|visit|event|level|hours [N]",
+             "plays by taps to the end of the tutorials, to that level or for so long, and prints the times; "
+             "shop then buys a pack of gems through the store, and a chest and a time warp for gems; visit "
+             "plays until the player would leave; event plays on to the live event, enters it by its buttons, plays "
+             "it to its end with the workshop, the pass and a golem, and collects its results",
+             Autoplay);
 
 } // namespace

@@ -108,6 +108,11 @@ std::string DescribeSituation() {
     return text;
 }
 
+/// The pastimes off the board belong to the main game; a live event has none of them.
+bool InTheMainGame() {
+    return GameManager::CurrentMode() == GameMode::Default;
+}
+
 } // namespace
 
 Autoplayer::Autoplayer(Playtest& game) : m_game(game), m_finger(game), m_lastProgressTime(now()), m_visitStart(now()) {
@@ -196,8 +201,8 @@ void Autoplayer::PlayFreely() {
         return;
     } else if (views.activeScreen()) {
         UseScreen();
-    } else if (!ClaimQuest() && !Prestige() && !m_pastimes.GoSomewhere() && !TapSurprise() && !StackAdBonus() &&
-               !LookForMail() && !OpenWorkerScreen() && !Automate() && !Buy()) {
+    } else if (!ClaimQuest() && !Prestige() && !(InTheMainGame() && m_pastimes.GoSomewhere()) && !TapSurprise() &&
+               !StackAdBonus() && !LookForMail() && !OpenWorkerScreen() && !Automate() && !Buy()) {
         SendDrones();
         PassTime();
     }

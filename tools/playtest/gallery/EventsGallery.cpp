@@ -1,6 +1,7 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
 #include "events/UserEventManager.h"
+#include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
@@ -59,16 +60,6 @@ const GalleryEntry TIER_DOWN("UserEventCompletedTierUpdateDialog_Down",
 const GalleryEntry TIER_SAME("UserEventCompletedTierUpdateDialog_Same",
                              [](Playtest& game) { ShowTierChange(game, 2, 2); });
 
-const GalleryEntry WELCOME_BACK("WelcomeBackEventDialog", [](Playtest& game) {
-    auto options = std::make_shared<WelcomeBackDialog::Options>();
-    options->offlineTime = 3 * 3600;
-    options->resourcesEarned = {{ResourceName::POINTS, 5400}};
-    options->closeButtonVisible = true;
-    if (WelcomeBackDialog* dialog = DialogHelper::StackWelcomeBackEventDialog())
-        dialog->Populate(options);
-    game.Wait(1);
-});
-
 } // namespace
 
 namespace {
@@ -108,6 +99,20 @@ void LeaveEvent(Playtest& game) {
     game.Wait(0.5);
 }
 
+const GalleryEntry WELCOME_BACK(
+    "WelcomeBackEventDialog",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        auto options = std::make_shared<WelcomeBackDialog::Options>();
+        options->offlineTime = 3 * 3600;
+        options->resourcesEarned = {{ResourceName::POINTS, 5400}};
+        options->closeButtonVisible = true;
+        if (WelcomeBackDialog* dialog = DialogHelper::StackWelcomeBackEventDialog())
+            dialog->Populate(options);
+        game.Wait(1);
+    },
+    LeaveEvent);
+
 const GalleryEntry EVENT_BOARD("EventGameboardTopPanel", [](Playtest& game) { EnterNextEvent(game); }, LeaveEvent);
 
 const GalleryEntry EVENT_MILESTONES(
@@ -116,6 +121,17 @@ const GalleryEntry EVENT_MILESTONES(
         EnterNextEvent(game);
         DialogHelper::DisplayUserEventMilestonesDialog();
         game.Wait(1);
+    },
+    LeaveEvent);
+
+// The festival's own leaderboard in leagues, as the backend's rivals fill it.
+const GalleryEntry EVENT_LEADERBOARD(
+    "TieredLeaderboardDialog_InEvent",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        if (!DialogHelper::DisplayTieredLeaderboardDialog(false))
+            throw PlaytestError("the festival's leaderboard did not open");
+        game.Wait(3);
     },
     LeaveEvent);
 

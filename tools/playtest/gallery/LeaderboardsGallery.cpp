@@ -5,11 +5,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/PageScroller.h"
+#include "events/UserEventManager.h"
+#include "events/UserEventScheduleConfig.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardHelper.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/LeaderboardTierRankup.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
+#include "events/leaderboards/views/TieredRewardsPage.h"
 #include "playtest/gallery/Gallery.h"
 #include "services/backend/PlayFabManager.h"
 #include "ui/core/CanvasPanel.h"
@@ -46,15 +49,30 @@ LeaderboardEntries Rivals() {
     return rows;
 }
 
+/// The player in the middle league, fifth of a group of 240.
+void PlaceThePlayer(LeaderboardModel& model) {
+    model.SetPlayerLeaderboardTier(2);
+    model.SetPlayerLeaderboardRank(4);
+    model.SetPlayerLeaderboardSize(240);
+}
+
 /// The tiered leaderboard of the last event as the client holds it, the player in the middle league.
 void OpenTiered(Playtest& game, int page) {
+    // From the main game the rewards page reads the standing on the last event's leaderboard, of which the backend
+    // tells a few seconds after the start: of a player who did not play it. Once it has, the player is put in the
+    // middle of it too.
+    if (const auto last = UserEventManager::instance().GetLastExpiredScheduleConfig()) {
+        const auto lastModel =
+            LeaderboardManager::instance().GetLeaderboardModel(last->GetProgressionLeaderboardName(true), true);
+        PlaceThePlayer(*lastModel);
+        game.WaitUntil([&] { return lastModel->GetPlayerLeaderboardSize() != 240; }, 6);
+        PlaceThePlayer(*lastModel);
+    }
     std::shared_ptr<LeaderboardModel> model;
     ProgressionLeaderboardHelper::TryGetTieredLeaderboardModel(model);
     if (!model)
         model = std::make_shared<LeaderboardModel>();
-    model->SetPlayerLeaderboardTier(2);
-    model->SetPlayerLeaderboardRank(4);
-    model->SetPlayerLeaderboardSize(240);
+    PlaceThePlayer(*model);
     const ProgressionLeaderboardManager& leaderboards = ProgressionLeaderboardManager::instance();
     if (const auto key =
             leaderboards.GetTieredLeaderboardNameKey(model->name, leaderboards.GetLeaderboardTopTierIndex()))

@@ -24,6 +24,7 @@
 #include "state/models/PerkModels.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/resources/ResourceManager.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
 
 DESCRIBE(CraftingDialog, BaseDialog, cellLayout, craftAmountLabel, craftRecipeCellLayout, OnChangeCraftAmountClick);
@@ -196,8 +197,7 @@ void EventCraftingDialog::OnCraftResourceIconClick(ResourceCell& cell) {
     case CraftRecipeType::None:
         return;
     case CraftRecipeType::Leaderboard:
-        // The event's leaderboard opens from here through DialogHelper::DisplayLeaderboardDialog with the activated
-        // schedule, once the leaderboard screens define it.
+        DialogHelper::DisplayLeaderboardDialog(UserEventManager::instance().activatedSchedule());
         return;
     default:
         if (const int index = cellLayout->GetCellIndexOf(&cell); index >= 0)

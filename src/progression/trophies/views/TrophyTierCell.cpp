@@ -3,9 +3,12 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "events/pass/EventPassManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "rewards/InboxReward.h"
+#include "rewards/ResourceRangeReward.h"
+#include "rewards/ResourceReward.h"
 #include "rewards/views/RewardCell.h"
 
 DESCRIBE(TrophyTierCell, BaseBehaviour, cellNumberText, cellNumberBackgroundIron, cellNumberBackgroundBlue,
@@ -13,6 +16,31 @@ DESCRIBE(TrophyTierCell, BaseBehaviour, cellNumberText, cellNumberBackgroundIron
          rewardEventPassCellText, statusText, completedText, allMilestonesCompletedText, completedCheckmark,
          completedEventPassCheckmark, incompleteX);
 DESCRIBE(TrophyTierCellLayout, AnyCellLayout);
+
+namespace {
+
+/// Inside an event, a resource that a milestone names without a mode is the event's own, and is shown with the
+/// event's icon and name: on a copy.
+Rewards InTheEventsKeys(Rewards rewards) {
+    if (GameModeRecord::current().gameMode != GameMode::UserEvent)
+        return rewards;
+    for (auto& reward : rewards) {
+        const auto* resource = dynamic_cast<const ResourceReward*>(reward.get());
+        const auto* range = dynamic_cast<const ResourceRangeReward*>(reward.get());
+        const auto* base = dynamic_cast<const BaseReward*>(reward.get());
+        if (base &&
+            ((resource && resource->gameMode == GameMode::None) || (range && range->gameMode == GameMode::None))) {
+            reward = base->Clone();
+            if (auto* copy = dynamic_cast<ResourceReward*>(reward.get()))
+                copy->gameMode = GameMode::UserEvent;
+            else if (auto* copy = dynamic_cast<ResourceRangeReward*>(reward.get()))
+                copy->gameMode = GameMode::UserEvent;
+        }
+    }
+    return rewards;
+}
+
+} // namespace
 
 void TrophyTierCell::Populate(std::shared_ptr<CellData> cellData) {
     BaseCell::Populate(std::move(cellData));
@@ -40,9 +68,9 @@ void TrophyTierCell::ShowRewards() {
         return;
     const Rewards passRewards = TrophyManager::GetTrophyTierRewards(data->trophyEventPassConfig, data->tier);
     if (rewardCellLayout)
-        rewardCellLayout->PopulateCells(rewards);
+        rewardCellLayout->PopulateCells(InTheEventsKeys(rewards));
     if (rewardEventPassCellLayout)
-        rewardEventPassCellLayout->PopulateCells(passRewards);
+        rewardEventPassCellLayout->PopulateCells(InTheEventsKeys(passRewards));
     // A tier whose reward goes to the inbox says what it is in words of its own.
     const auto exactlyInbox = [](const std::shared_ptr<IReward>& reward) {
         const IReward* subject = reward.get();

@@ -1,0 +1,62 @@
+// Going into the running event and back, again and again, leaves nothing behind: no node, component or routine of a
+// board that is gone. Under the address sanitizer the leak checker sees the memory too.
+#include "support/GameTest.h"
+
+#include "events/UserEventManager.h"
+#include "events/pass/EventPassManager.h"
+#include "framework/game/GameManager.h"
+#include "ui/core/ViewManager.h"
+
+namespace {
+
+/// Inside the shipped calendar's third event, which the late save's town is far enough on to enter.
+constexpr double INSIDE_AN_EVENT = 1'800'360'000;
+constexpr int ROUND_TRIPS = 12;
+
+class ModeSwitchTest : public GameTest {
+protected:
+    ModeSwitchTest() {
+        options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+        options.now = INSIDE_AN_EVENT;
+        OfferTheEventsAsShipped();
+    }
+
+    void Switch(Routine routine, GameMode expected) {
+        ViewManager::instance().CloseAllDialogs();
+        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
+        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
+        ASSERT_EQ(GameManager::CurrentMode(), expected);
+        game().Wait(2);
+        ViewManager::instance().CloseAllDialogs();
+        game().Wait(1);
+    }
+
+    /// What lives in the scene, with what is switched off.
+    size_t Components() { return game().scene().root().GetComponentsInChildren<Component>(Include::Inactive).size(); }
+};
+
+TEST_F(ModeSwitchTest, IntoTheEventAndBackManyTimesLeavesNothingBehind) {
+    Launch();
+    const std::string event = UserEventManager::instance().GetEligibleScheduleName();
+    ASSERT_FALSE(event.empty());
+    ASSERT_TRUE(UserEventManager::instance().CanActivateEvent(event));
+
+    size_t components = 0;
+    int routines = 0;
+    for (int trip = 1; trip <= ROUND_TRIPS; ++trip) {
+        Switch(GameManager::instance().SwitchModeToUserEvent(event), GameMode::UserEvent);
+        ASSERT_EQ(UserEventManager::instance().GetActivatedScheduleName(), event);
+        ASSERT_TRUE(EventPassManager::instance().config()) << "the pass is loaded from the event's template";
+        Switch(GameManager::instance().SwitchModeToDefault(), GameMode::Default);
+        // The first trips build what stays for the rest of the session.
+        if (trip == 2) {
+            components = Components();
+            routines = game().scene().routineCount();
+        } else if (trip > 2) {
+            EXPECT_LE(Components(), components) << "after trip " << trip;
+            EXPECT_LE(game().scene().routineCount(), routines) << "after trip " << trip;
+        }
+    }
+}
+
+} // namespace
