@@ -99,8 +99,10 @@ TEST_F(EventPassRewardTest, AGrantInTheMainGameGoesToTheSaveOfTheEventRunningAnd
     Enter(FAIR);
     Leave();
     GrantPass();
+    Enter(FAIR);
     EXPECT_TRUE(FlagIn(FAIR));
     EXPECT_TRUE(pass().GetWaitingEventPasses().empty());
+    Leave();
 
     UserEventManager::instance().GetEventUserModel(FAIR)->flags.clear();
     TimeManager::instance().SetServerTime(NOW + 2 * DAY);
@@ -112,4 +114,16 @@ TEST_F(EventPassRewardTest, AGrantInTheMainGameGoesToTheSaveOfTheEventRunningAnd
     Enter(LATER);
     EXPECT_TRUE(FlagIn(LATER));
     EXPECT_FALSE(FlagIn(FAIR));
+}
+
+TEST_F(EventPassRewardTest, APassGrantedInTheMainGameToAnEventPlayedBeforeOutlivesAQuit) {
+    Launch();
+    Enter(FAIR);
+    Leave();
+    GrantPass();
+    Quit();
+    Launch();
+    Enter(FAIR);
+    EXPECT_TRUE(pass().IsEnabled());
+    EXPECT_TRUE(FlagIn(FAIR));
 }

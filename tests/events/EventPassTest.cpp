@@ -233,6 +233,7 @@ TEST_F(EventPassTest, AGolemIsSpentOnlyWhenItsAutomationHasStarted) {
     // The cart is permanent, the pond is on no level of the town, and nobody has heard of the rest.
     for (const char* name : {"Cart", "Pond", "Nowhere"})
         EXPECT_FALSE(pass().StartAutomation(name)) << name;
+    EXPECT_THAT(log.TakeWarnings(), testing::Contains("can't automate Pond doesn't exist"));
     EXPECT_EQ(Perk(GOLEMS).stacks, 2);
 
     ASSERT_TRUE(pass().StartAutomation("Farm"));

@@ -8,6 +8,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/PageScroller.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
@@ -26,6 +27,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
+#include "gameboard/hud/GameboardTopPanel.h"
 #include "playtest/Sight.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
@@ -275,6 +277,12 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
         EXPECT_TRUE(perks.IsEnabled());
         for (const char* perk : {"AutomationPerk", "ChestPerk", "GachaPerk", "MilestonePerk"})
             EXPECT_TRUE(perks.GetPerkConfig(perk)) << perk;
+        // The board shows the golems at once.
+        const GameboardTopPanel* panel = game().scene().FindComponent<GameboardTopPanel>();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->eventPassGolemPerkIcon);
+        EXPECT_TRUE(panel->eventPassGolemPerkIcon->activeSelf());
+        EXPECT_EQ(panel->golemPerkStack->text, "x1");
         Leave();
     }
 }

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(NewAndLate, MonkeyTest,
                          testing::Combine(testing::Bool(), testing::Range(0, MonkeyTest::SHARES)));
 
 /// Plays the monkey one action at a time, until `found` holds of the screens and dialogs that it has
-/// seen in front, or for so many actions. Answers what it saw; the rating flow shows as "RatingsPrompt".
+/// seen in front, or for so many actions. Answers what it saw; the rating flow shows as "RatingsPrompt", and the board
+/// of a live event as "UserEvent".
 std::set<std::string> MonkeyUntil(Playtest& game, const LogCapture& log,
                                   const std::function<bool(const std::set<std::string>&)>& found, int actions) {
     std::set<std::string> seen;
@@ -77,6 +78,8 @@ std::set<std::string> MonkeyUntil(Playtest& game, const LogCapture& log,
             seen.insert(views.activeDialog()->className());
         if (GameManager::IsReady() && RatingsManager::instance().GetPrompts() > 0)
             seen.insert("RatingsPrompt");
+        if (GameManager::IsReady() && GameManager::CurrentMode() == GameMode::UserEvent)
+            seen.insert("UserEvent");
     }
     return seen;
 }
@@ -128,6 +131,21 @@ TEST_F(PlayTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {
     const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
     const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);
     EXPECT_TRUE(foundAll(seen)) << "it saw " << testing::PrintToString(seen);
+}
+
+TEST_F(PlayTest, AMonkeyFindsTheRunningEventAndItsDialogs) {
+    // The event's button lies in the navigation bar's menu and opens its dialog, whose button enters it; inside, the
+    // workshop has a button on the board.
+    const std::set<std::string> wanted{"UserEventInfoDialog", "UserEvent", "CraftingDialog"};
+    options.seed = 3;
+    options.now = 1'800'360'000;
+    OfferTheEventsAsShipped();
+    LaunchLateSave();
+    const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
+    const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 6000);
+    std::vector<std::string> missed;
+    std::ranges::set_difference(wanted, seen, std::back_inserter(missed));
+    EXPECT_THAT(missed, testing::IsEmpty());
 }
 
 } // namespace

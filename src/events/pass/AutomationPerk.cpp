@@ -90,10 +90,7 @@ bool AutomationPerk::CanStartAutomation(const std::string& investmentName) const
     if (config == configs.end() || !config->second || config->second->permanent)
         return false;
     const Automations* automations = GetAutomationModel();
-    if (!automations || automations->contains(investmentName))
-        return false;
-    const auto& level = PrestigeManager::instance().activeLevelConfig();
-    return level && level->GetInvestmentConfigByName(investmentName);
+    return automations && !automations->contains(investmentName);
 }
 
 bool AutomationPerk::StartAutomation(const std::string& investmentName) {

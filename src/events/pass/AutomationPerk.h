@@ -24,7 +24,7 @@ public:
     /// Sets the building to work with a golem. Does nothing for a permanent or unknown building, one that a golem
     /// already works, or one whose state cannot be kept. True when the automation has started.
     bool StartAutomation(const std::string& investmentName);
-    /// Whether `StartAutomation` would start one now.
+    /// The building is known, not permanent, and no golem works it yet.
     bool CanStartAutomation(const std::string& investmentName) const;
 
     /// The running automations of the current mode's save; null without a save.

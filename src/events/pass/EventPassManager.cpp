@@ -91,19 +91,13 @@ void EventPassManager::EventPassEnable() {
 
 void EventPassManager::GrantEventPass(const std::string& flagName) {
     UserEventManager& events = UserEventManager::instance();
-    if (InEvent()) {
-        if (events.HasActivatedEvent() && events.IsEventEligible(events.activatedSchedule())) {
-            UserManager::instance().SetFlag(flagName, true, GameMode::UserEvent);
-            EventPassEnable();
-            return;
-        }
-    } else if (const auto eligible = events.GetEligibleScheduleConfig();
-               eligible && events.HasEventUserModel(eligible->name)) {
-        if (const auto save = events.GetEventUserModel(eligible->name)) {
-            save->flags[flagName] = true;
-            return;
-        }
+    if (InEvent() && events.HasActivatedEvent() && events.IsEventEligible(events.activatedSchedule())) {
+        UserManager::instance().SetFlag(flagName, true, GameMode::UserEvent);
+        EventPassEnable();
+        return;
     }
+    // Outside the event its save is not written until the event is entered again: the main save, which is, keeps the
+    // pass until then.
     UserManager::instance().SetFlag(std::string(WAITING_FLAG_PREFIX) + flagName, true, GameMode::Default);
 }
 

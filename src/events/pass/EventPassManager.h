@@ -32,9 +32,8 @@ public:
     bool IsEnabled() const;
     /// Tells the behaviours that wait for the pass, then activates the perks.
     void EventPassEnable();
-    /// The pass reward: sets the flag `flagName` in the save of the running or eligible event. With neither, or
-    /// before that event has a save, the main save keeps it until an event is entered. An event that is over never
-    /// gets it.
+    /// The pass reward: inside an event that still runs, sets the flag `flagName` in its save. Elsewhere the main
+    /// save keeps it until an event that runs is entered. An event that is over never gets it.
     void GrantEventPass(const std::string& flagName);
     /// The flags that wait in the main save for an event to be entered.
     std::vector<std::string> GetWaitingEventPasses() const;

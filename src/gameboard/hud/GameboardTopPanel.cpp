@@ -109,6 +109,11 @@ void GameboardTopPanel::OnCreate() {
     Listen(ViewManager::screenLoadedEvent,
            [this](BaseScreen& screen) { SetActive(settingsButton, !dynamic_cast<MoreScreen*>(&screen)); });
     Listen(ViewManager::activeScreenUnloadedEvent, [this] { SetActive(settingsButton, true); });
+    // A pass bought on the board shows its golems there at once.
+    Listen(EventPassManager::eventPassEnabledEvent, [this] {
+        m_golems.Follow([this] { RefreshPerkGolemIcon(); });
+        RefreshPerkGolemIcon();
+    });
 
     if (const Template cell = TemplateOfMode("QuestCell"); cell && questTrophyCellLayout)
         questTrophyCellLayout->cellPrefab = cell;

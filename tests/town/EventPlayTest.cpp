@@ -1,0 +1,78 @@
+// The shipped live event, played by taps from the main game to its results, pays once, also across a relaunch.
+#include "support/GameTest.h"
+
+#include "events/UserEventManager.h"
+#include "events/views/UserEventCompleteDialog.h"
+#include "framework/game/GameManager.h"
+#include "playtest/autoplay/EventPlayer.h"
+#include "state/resources/ResourceManager.h"
+#include "state/user/UserManager.h"
+
+namespace {
+
+/// Inside the shipped calendar's third event, a day and a half after its start.
+constexpr double INSIDE_AN_EVENT = 1'800'360'000;
+
+class EventPlayTest : public GameTest, public testing::WithParamInterface<uint64_t> {
+protected:
+    EventPlayTest() {
+        // A player on the last level, long past the first-time tutorials.
+        options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+        options.now = INSIDE_AN_EVENT;
+        options.seed = GetParam();
+        OfferTheEventsAsShipped();
+    }
+
+    static std::vector<std::string> EventLog() {
+        std::vector<std::string> lines;
+        if (const auto* logs = UserManager::instance().GetGameLogsByType(GameLogType::EVENT, GameMode::Default))
+            for (const auto& line : *logs)
+                lines.push_back(line->msg);
+        return lines;
+    }
+    static double Main(const std::string& resource) {
+        return ResourceManager::instance().GetResourceAmount(resource, GameMode::Default);
+    }
+};
+
+TEST_P(EventPlayTest, FromTheBoardThroughTheEventToItsResultsPaidOnce) {
+    Launch();
+    // From here on the game plays its own save.
+    options.saveFile.clear();
+    const double gemsBefore = Main("Premium");
+    EventPlayer player(game());
+    player.Play();
+    const EventPlayer::Done& done = player.done();
+    ASSERT_FALSE(done.schedule.empty());
+    EXPECT_GT(done.buildingsBought, 0);
+    EXPECT_EQ(done.golemsStarted, 1);
+    EXPECT_TRUE(done.passGranted);
+    EXPECT_TRUE(done.paid) << "the results were shown";
+    EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default);
+
+    UserEventManager& events = UserEventManager::instance();
+    const auto results = events.lastEventResults();
+    ASSERT_TRUE(results);
+    EXPECT_FALSE(events.HasNotSeenEndOfEventDialog(done.schedule));
+    const std::vector<std::string> log = EventLog();
+    ASSERT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(done.schedule); }), 1);
+    // What the event's purse became in the main game is in the main save.
+    ASSERT_FALSE(results->convertedResourceName.empty());
+    if (results->eventResourceAmount > 0)
+        EXPECT_GT(results->convertedResourceAmount, 0);
+    const double converted = Main(results->convertedResourceName);
+    EXPECT_GE(converted, results->convertedResourceAmount);
+    const double gems = Main("Premium");
+    EXPECT_GE(gems, gemsBefore);
+
+    Launch();
+    game().Wait(30);
+    EXPECT_EQ(EventLog(), log) << "nothing is paid twice";
+    EXPECT_FALSE(events.GetOwedEndOfEventScheduleConfig());
+    EXPECT_DOUBLE_EQ(Main(results->convertedResourceName), converted);
+    EXPECT_DOUBLE_EQ(Main("Premium"), gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, EventPlayTest, testing::Values(1, 7));
+
+} // namespace
