@@ -14,6 +14,7 @@
 #include "state/models/UserModel.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
+#include "ui/notices/ToasterWindow.h"
 
 namespace {
 
@@ -62,6 +63,18 @@ void FillPurse() {
             resources.ModifyResourceAmount(resource->resource, 5000);
 }
 
+/// A fuller purse or a craft reaches the festival's milestones, whose toasts would hide the workshop's title.
+void LetTheToastsPass(Playtest& game) {
+    const auto shown = [&game] { return game.scene().FindComponent<ToasterWindow>() != nullptr; };
+    // They come one after another, a moment apart.
+    for (int round = 0; round < 5; ++round) {
+        game.WaitUntil([&] { return !shown(); }, 20);
+        game.Wait(1);
+        if (!shown())
+            return;
+    }
+}
+
 EventCraftingDialog* OpenOnPage(Playtest& game, int page) {
     EventCraftingDialog* dialog = DialogHelper::DisplayEventCraftingDialog("Gallery");
     if (!dialog)
@@ -72,6 +85,7 @@ EventCraftingDialog* OpenOnPage(Playtest& game, int page) {
         dialog->OnPageChangeEnd(page);
     }
     game.Wait(1);
+    LetTheToastsPass(game);
     return dialog;
 }
 
@@ -84,6 +98,7 @@ const GalleryEntry CRAFTING(
         options->origin = "Gallery";
         DialogHelper::Display<CraftingDialog>(false, options);
         game.Wait(1);
+        LetTheToastsPass(game);
     },
     LeaveFestival);
 
@@ -164,6 +179,7 @@ const GalleryEntry BOX_PULLED(
             game.Wait(0.5);
         }
         game.Wait(1);
+        LetTheToastsPass(game);
     },
     LeaveFestival);
 

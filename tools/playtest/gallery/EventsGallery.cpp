@@ -12,6 +12,7 @@
 #include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
+#include "tutorials/TutorialManager.h"
 #include "ui/doobers/DooberConfig.h"
 #include "ui/links/DeepLinkHelper.h"
 
@@ -36,7 +37,8 @@ const GalleryEntry COMPLETE("UserEventCompleteDialog", [](Playtest& game) {
     options->eventResourceAmount = 125000;
     options->convertedResourceAmount = 31250;
     DialogHelper::DisplayUserEventCompleteDialog(options);
-    game.Wait(0.5);
+    // Once the coins of the payout have landed, which hide the placement while they fly.
+    game.Wait(3);
 });
 
 const GalleryEntry COMPLETE_EMPTY("UserEventCompleteDialog_NoPlacement", [](Playtest& game) {
@@ -85,6 +87,8 @@ void EnterNextEvent(Playtest& game) {
     events.config()->unlockLevel = unlockLevel;
     if (!entered)
         throw PlaytestError("the festival could not be entered");
+    // The festival's own introduction would talk over its board and keep the shop from opening.
+    TutorialManager::instance().SkipAllTutorials();
     ViewManager::instance().CloseAllDialogs();
     game.Wait(1);
 }

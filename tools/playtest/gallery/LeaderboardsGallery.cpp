@@ -8,6 +8,7 @@
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/leaderboards/LeaderboardManager.h"
+#include "events/leaderboards/LeaderboardScores.h"
 #include "events/leaderboards/ProgressionLeaderboardHelper.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/LeaderboardTierRankup.h"
@@ -39,10 +40,13 @@ LeaderboardEntries Rivals() {
     LeaderboardEntries rows;
     int index = 0;
     for (const Rival& rival : RIVALS) {
+        // The best two, a gap, and the rows around the player further down.
         if (index == 2)
             rows.push_back(std::make_shared<LeaderboardEntryModel>());
+        const int at = index < 2 ? index : index + 36;
         auto entry = std::make_shared<LeaderboardEntryModel>();
-        entry->Sanitize(index == 4 ? player : rival.id, rival.name, index, 1000.0 - index * 7);
+        entry->Sanitize(index == 4 ? player : rival.id, rival.name, at,
+                        (1000.0 - at * 7) * ProgressionLeaderboardScore::PRIMARY_SCORE_BUFF);
         rows.push_back(entry);
         ++index;
     }
