@@ -16,6 +16,7 @@
 #include "rewards/BundleReward.h"
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/views/RewardCell.h"
 #include "state/models/TrophyModels.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -227,6 +228,28 @@ TEST_F(TrophiesTest, TierCellsTellTheAchievedFromTheCurrentAndTheLater) {
         EXPECT_EQ(cell->cellNumberBackgroundBlue->activeSelf(), tier == 2);
         EXPECT_EQ(cell->statusText->plainText(), tier == 2 ? "0/2" : "");
     }
+}
+
+TEST_F(TrophiesTest, AnEventsTierShownInTheMainGameNamesItsResourcesInTheEventsMode) {
+    SetTrophies({Trophy("Runner")});
+    Start();
+    for (const GameMode cellMode : {GameMode::UserEvent, GameMode::None}) {
+        const auto data = std::make_shared<TrophyTierCellData>();
+        data->trophyConfig = trophies().GetTrophyConfig("Runner");
+        data->gameMode = cellMode;
+        auto* cell = Template::Find("TrophyTierCell").Instantiate<TrophyTierCell>(&trophies().node());
+        cell->Populate(data);
+        ASSERT_TRUE(cell->rewardCellLayout);
+        const auto cells = cell->rewardCellLayout->GetCells();
+        ASSERT_THAT(cells, Not(IsEmpty()));
+        const auto* resource = dynamic_cast<const ResourceReward*>(cells[0]->reward().get());
+        ASSERT_TRUE(resource);
+        EXPECT_EQ(resource->gameMode, cellMode) << "the main game's own milestones keep the main game's keys";
+    }
+    const auto configured = dynamic_cast<const ResourceReward*>(
+        TrophyManager::GetTrophyTierRewards(trophies().GetTrophyConfig("Runner"), 1)[0].get());
+    ASSERT_TRUE(configured);
+    EXPECT_EQ(configured->gameMode, GameMode::None) << "the cell shows a copy";
 }
 
 TEST_F(TrophiesTest, ATierThatPaysIntoTheInboxSaysSoInItsOwnWords) {

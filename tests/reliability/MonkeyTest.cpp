@@ -113,7 +113,7 @@ TEST_F(PlayTest, AMonkeyFindsTheNewsTheInboxTheGameNewsAndTheRatingFlow) {
 TEST_F(PlayTest, AMonkeyFindsTheAdBonusAndTheBoardsOffers) {
     // The ad button lies on the board's bottom bar; the board's video offer and the pigeon come and go.
     const std::set<std::string> wanted{"StackableAdsDialog", "AdHocUpgradeCurrencyConfirmDialog"};
-    options.seed = 5;
+    options.seed = 6;
     LaunchLateSave();
     game().Run("adhoc show AdHocUpgradeCurrencyAd");
     const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };

@@ -73,6 +73,30 @@ TEST_P(EventPlayTest, FromTheBoardThroughTheEventToItsResultsPaidOnce) {
     EXPECT_DOUBLE_EQ(Main("Premium"), gems);
 }
 
+/// Quit and launched again after each step: entered, played to its end (a craft, a golem, the pass), paid.
+TEST_P(EventPlayTest, AQuitAtEachStepNeitherPaysTwiceNorLosesThePayout) {
+    Launch();
+    options.saveFile.clear();
+    EventPlayer player(game());
+    player.ReachTheEvent();
+    player.Enter();
+    const std::string schedule = player.done().schedule;
+    Launch();
+    if (GameManager::CurrentMode() != GameMode::UserEvent)
+        player.Enter();
+    ASSERT_EQ(UserEventManager::instance().GetActivatedScheduleName(), schedule);
+    player.PlayToTheEnd();
+    Launch();
+    player.CollectTheResults();
+    const std::vector<std::string> log = EventLog();
+    ASSERT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(schedule); }), 1);
+    const double gems = Main("Premium");
+    Launch();
+    game().Wait(30);
+    EXPECT_EQ(EventLog(), log);
+    EXPECT_DOUBLE_EQ(Main("Premium"), gems);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, EventPlayTest, testing::Values(1, 7));
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "events/leaderboards/LeaderboardModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/reflect/Describe.h"
@@ -86,5 +87,7 @@ int LeaderboardModel::GetPlayerLeaderboardSize() const {
 float LeaderboardModel::GetPlayerLeaderboardPercentile() const {
     if (!playerLeaderboardTier || playerLeaderboardTier->size <= 0)
         return 1;
-    return static_cast<float>(playerLeaderboardTier->rank + 1) / static_cast<float>(playerLeaderboardTier->size);
+    // A player who has no score yet stands past the group's last place: still within its whole.
+    return std::min(1.0f, static_cast<float>(playerLeaderboardTier->rank + 1) /
+                              static_cast<float>(playerLeaderboardTier->size));
 }

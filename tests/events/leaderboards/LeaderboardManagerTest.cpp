@@ -317,6 +317,10 @@ TEST_F(LeaderboardManagerTest, AnswersFillTheModelOfTheirName) {
     EXPECT_EQ(model->GetPlayerLeaderboardTier(), -1);
     client().OnGetPlayerLeaderboardTierSuccess("gold", CloudScriptPlayerLeaderboardTierData{2, 4, 10});
     EXPECT_EQ(model->GetPlayerLeaderboardPercentile(), 0.5f);
+    // Without a score the player's place is one past the group's last.
+    client().OnGetPlayerLeaderboardTierSuccess("gold", CloudScriptPlayerLeaderboardTierData{2, 50, 50});
+    EXPECT_EQ(model->GetPlayerLeaderboardPercentile(), 1);
+    client().OnGetPlayerLeaderboardTierSuccess("gold", CloudScriptPlayerLeaderboardTierData{2, 4, 10});
     client().OnUpdatePlayerLeaderboardTierSuccess("gold", CloudScriptPlayerLeaderboardTierData{3, 0, 0});
     EXPECT_EQ((std::tuple{model->GetPlayerLeaderboardTier(), model->GetPlayerLeaderboardRank(),
                           model->GetPlayerLeaderboardSize()}),

@@ -2,57 +2,21 @@
 // pull.
 #include "ads/gacha/GachaBoxManager.h"
 #include "engine/widgets/PageScroller.h"
-#include "events/UserEventManager.h"
 #include "events/crafting/CraftingManager.h"
 #include "events/crafting/views/CraftingDialog.h"
-#include "framework/game/GameManager.h"
-#include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/costs/CostHelper.h"
 #include "rewards/costs/ResourceCost.h"
-#include "state/models/PrestigeModel.h"
-#include "state/models/UserModel.h"
 #include "state/resources/ResourceManager.h"
-#include "state/user/UserManager.h"
 #include "ui/notices/ToasterWindow.h"
 
 namespace {
 
-int s_prestigeLevel = 0;
-
-/// Inside the running or next festival, a day past its start.
+/// Inside the running or next festival, with its workshop.
 void EnterFestival(Playtest& game) {
-    UserEventManager& events = UserEventManager::instance();
-    PrestigeModel& prestige = *UserManager::instance().GetUser()->prestigeModel;
-    s_prestigeLevel = prestige.prestigeLevel;
-    prestige.prestigeLevel = std::max(prestige.prestigeLevel, events.GetUnlockLevel());
-    auto schedule = events.GetEligibleScheduleConfig();
-    if (!schedule)
-        schedule = events.GetNextEventScheduledToStart();
-    if (!schedule)
-        throw PlaytestError("no festival is running or coming");
-    if (!events.IsEventEligible(schedule))
-        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + 86'400);
-    GameManager& manager = GameManager::instance();
-    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToUserEvent(schedule->name));
-    if (!game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); }) ||
-        GameManager::CurrentMode() != GameMode::UserEvent)
-        throw PlaytestError("the festival could not be entered");
-    ViewManager::instance().CloseAllDialogs();
-    game.Wait(1);
+    EnterNextEvent(game);
     if (!CraftingManager::instance().IsEnabled())
         throw PlaytestError("the festival has no workshop");
-}
-
-void LeaveFestival(Playtest& game) {
-    ViewManager::instance().CloseAllDialogs();
-    GameManager& manager = GameManager::instance();
-    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToDefault());
-    game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); });
-    TimeManager::instance().SetServerTime(static_cast<int>(game.clock().UnixTime()));
-    UserManager::instance().GetUser()->prestigeModel->prestigeLevel = s_prestigeLevel;
-    ViewManager::instance().CloseAllDialogs();
-    game.Wait(0.5);
 }
 
 /// Enough of every crafting resource for a few crafts.
@@ -100,7 +64,7 @@ const GalleryEntry CRAFTING(
         game.Wait(1);
         LetTheToastsPass(game);
     },
-    LeaveFestival);
+    LeaveEvent);
 
 const GalleryEntry RECIPES(
     "EventCraftingDialog",
@@ -109,7 +73,7 @@ const GalleryEntry RECIPES(
         FillPurse();
         OpenOnPage(game, 0);
     },
-    LeaveFestival);
+    LeaveEvent);
 
 const GalleryEntry ABILITIES(
     "EventCraftingDialog_Abilities",
@@ -118,7 +82,7 @@ const GalleryEntry ABILITIES(
         FillPurse();
         OpenOnPage(game, 1);
     },
-    LeaveFestival);
+    LeaveEvent);
 
 /// At the "max" amount: a recipe done to its limit, one that cannot be paid for and one that can.
 const GalleryEntry STATES(
@@ -151,7 +115,7 @@ const GalleryEntry STATES(
     [](Playtest& game) {
         while (CraftingManager::instance().craftAmount() != 1)
             CraftingManager::instance().IncrementCraftAmount();
-        LeaveFestival(game);
+        LeaveEvent(game);
     });
 
 const GalleryEntry BOX(
@@ -160,7 +124,7 @@ const GalleryEntry BOX(
         EnterFestival(game);
         OpenOnPage(game, 2);
     },
-    LeaveFestival);
+    LeaveEvent);
 
 const GalleryEntry BOX_PULLED(
     "EventCraftingDialog_BoxPulled",
@@ -181,6 +145,6 @@ const GalleryEntry BOX_PULLED(
         game.Wait(1);
         LetTheToastsPass(game);
     },
-    LeaveFestival);
+    LeaveEvent);
 
 } // namespace

@@ -1,6 +1,5 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
-#include "events/UserEventManager.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -8,8 +7,6 @@
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/WelcomeBackEventDialog.h"
-#include "framework/game/GameManager.h"
-#include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
 #include "tutorials/TutorialManager.h"
@@ -65,43 +62,6 @@ const GalleryEntry TIER_SAME("UserEventCompletedTierUpdateDialog_Same",
 } // namespace
 
 namespace {
-
-/// Inside the next festival, its clock a day past its start.
-void EnterNextEvent(Playtest& game) {
-    UserEventManager& events = UserEventManager::instance();
-    // The gallery's town may be below the festivals' level: the lock is lifted for the switch alone.
-    if (!events.config())
-        throw PlaytestError("the festivals are not configured");
-    const int unlockLevel = std::exchange(events.config()->unlockLevel, 0);
-    auto schedule = events.GetEligibleScheduleConfig();
-    if (!schedule)
-        schedule = events.GetNextEventScheduledToStart();
-    if (!schedule)
-        throw PlaytestError("no festival is running or coming");
-    if (!events.IsEventEligible(schedule))
-        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + 86'400);
-    GameManager& manager = GameManager::instance();
-    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToUserEvent(schedule->name));
-    const bool entered = game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); }) &&
-                         GameManager::CurrentMode() == GameMode::UserEvent;
-    events.config()->unlockLevel = unlockLevel;
-    if (!entered)
-        throw PlaytestError("the festival could not be entered");
-    // The festival's own introduction would talk over its board and keep the shop from opening.
-    TutorialManager::instance().SkipAllTutorials();
-    ViewManager::instance().CloseAllDialogs();
-    game.Wait(1);
-}
-
-void LeaveEvent(Playtest& game) {
-    ViewManager::instance().CloseAllDialogs();
-    GameManager& manager = GameManager::instance();
-    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToDefault());
-    game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); });
-    TimeManager::instance().SetServerTime(static_cast<int>(game.clock().UnixTime()));
-    ViewManager::instance().CloseAllDialogs();
-    game.Wait(0.5);
-}
 
 const GalleryEntry WELCOME_BACK(
     "WelcomeBackEventDialog",

@@ -7,7 +7,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
 #include "gameboard/GameboardPanel.h"
 #include "meta/news/NewsManager.h"
 #include "playtest/Command.h"
@@ -156,4 +158,40 @@ void LiftBoardInLandscape(bool lifted) {
     panel->scrollContent->SetPosition({at.x, at.y + (lifted ? -LIFT : LIFT)});
     if (panel->scrollRect)
         panel->scrollRect->StopMovement();
+}
+
+void EnterNextEvent(Playtest& game) {
+    UserEventManager& events = UserEventManager::instance();
+    // The gallery's town may be below the festivals' level: the lock is lifted for the switch alone.
+    if (!events.config())
+        throw PlaytestError("the festivals are not configured");
+    const int unlockLevel = std::exchange(events.config()->unlockLevel, 0);
+    auto schedule = events.GetEligibleScheduleConfig();
+    if (!schedule)
+        schedule = events.GetNextEventScheduledToStart();
+    if (!schedule)
+        throw PlaytestError("no festival is running or coming");
+    if (!events.IsEventEligible(schedule))
+        TimeManager::instance().SetServerTime(schedule->GetStartTimestamp() + 86'400);
+    GameManager& manager = GameManager::instance();
+    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToUserEvent(schedule->name));
+    const bool entered = game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); }) &&
+                         GameManager::CurrentMode() == GameMode::UserEvent;
+    events.config()->unlockLevel = unlockLevel;
+    if (!entered)
+        throw PlaytestError("the festival could not be entered");
+    // The festival's own introduction would talk over its board and keep the shop from opening.
+    TutorialManager::instance().SkipAllTutorials();
+    ViewManager::instance().CloseAllDialogs();
+    game.Wait(1);
+}
+
+void LeaveEvent(Playtest& game) {
+    ViewManager::instance().CloseAllDialogs();
+    GameManager& manager = GameManager::instance();
+    const RoutineHandle run = manager.StartRoutine(manager.SwitchModeToDefault());
+    game.WaitUntil([&] { return !run.running() && GameManager::IsReady(); });
+    TimeManager::instance().SetServerTime(static_cast<int>(game.clock().UnixTime()));
+    ViewManager::instance().CloseAllDialogs();
+    game.Wait(0.5);
 }

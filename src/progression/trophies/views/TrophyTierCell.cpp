@@ -19,10 +19,11 @@ DESCRIBE(TrophyTierCellLayout, AnyCellLayout);
 
 namespace {
 
-/// Inside an event, a resource that a milestone names without a mode is the event's own, and is shown with the
-/// event's icon and name: on a copy.
-Rewards InTheEventsKeys(Rewards rewards) {
-    if (GameModeRecord::current().gameMode != GameMode::UserEvent)
+/// A resource that an event's milestone names without a mode is the event's own, and is shown with the event's icon
+/// and name, on a copy: inside the event, and in the main game when the cell shows the event's milestones.
+Rewards InTheEventsKeys(Rewards rewards, GameMode cellMode) {
+    const GameMode mode = cellMode != GameMode::None ? cellMode : GameModeRecord::current().gameMode;
+    if (mode != GameMode::UserEvent)
         return rewards;
     for (auto& reward : rewards) {
         const auto* resource = dynamic_cast<const ResourceReward*>(reward.get());
@@ -68,9 +69,9 @@ void TrophyTierCell::ShowRewards() {
         return;
     const Rewards passRewards = TrophyManager::GetTrophyTierRewards(data->trophyEventPassConfig, data->tier);
     if (rewardCellLayout)
-        rewardCellLayout->PopulateCells(InTheEventsKeys(rewards));
+        rewardCellLayout->PopulateCells(InTheEventsKeys(rewards, data->gameMode));
     if (rewardEventPassCellLayout)
-        rewardEventPassCellLayout->PopulateCells(InTheEventsKeys(passRewards));
+        rewardEventPassCellLayout->PopulateCells(InTheEventsKeys(passRewards, data->gameMode));
     // A tier whose reward goes to the inbox says what it is in words of its own.
     const auto exactlyInbox = [](const std::shared_ptr<IReward>& reward) {
         const IReward* subject = reward.get();
