@@ -68,7 +68,7 @@ TEST_P(EventPlayTest, FromTheBoardThroughTheEventToItsResultsPaidOnce) {
     Launch();
     game().Wait(30);
     EXPECT_EQ(EventLog(), log) << "nothing is paid twice";
-    EXPECT_FALSE(events.GetOwedEndOfEventScheduleConfig());
+    EXPECT_FALSE(UserEventManager::instance().GetOwedEndOfEventScheduleConfig()) << "the relaunched game owes nothing";
     EXPECT_DOUBLE_EQ(Main(results->convertedResourceName), converted);
     EXPECT_DOUBLE_EQ(Main("Premium"), gems);
 }
