@@ -149,6 +149,8 @@ public:
     void DisplayEndOfEventInterstitial();
     void OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName);
     void OnGetTierAndRankSuccess(const std::string& leaderboardName);
+    /// Once the last of the end's leaderboard requests has answered, the leaderboards go back to their own form.
+    void EndOfEventRequestAnswered(const std::string& key);
     void OnUpdatePlayerLeaderboardTierSuccess(const std::string& leaderboardName);
     LastEventLeaderboardRefreshState lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::None;
     const StringMap<EndOfEventLeaderboardRequestData>& endOfEventLeaderboardRequests() const {

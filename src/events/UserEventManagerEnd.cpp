@@ -142,20 +142,17 @@ void UserEventManager::OnGetAroundPlayerLeaderboardSuccess(const std::string& le
     if (lastPlayedAndExpiredScheduleConfigLeaderboardName.empty() ||
         lastPlayedAndExpiredScheduleConfigLeaderboardName != leaderboardName)
         return;
-    m_endOfEventLeaderboardRequests.erase(LAST_EXPIRED_AND_PLAYED_EVENT_KEY);
-    if (!m_endOfEventLeaderboardRequests.empty())
-        return;
-    LeaderboardManager& leaderboards = LeaderboardManager::instance();
-    leaderboards.ClearUseShortLeaderboardOverride(lastPlayedAndExpiredScheduleConfigLeaderboardName);
-    leaderboards.ClearUseShortLeaderboardOverride(lastExpiredScheduleConfigLeaderboardName);
-    lastPlayedAndExpiredScheduleConfigLeaderboardName.clear();
-    lastExpiredScheduleConfigLeaderboardName.clear();
+    EndOfEventRequestAnswered(LAST_EXPIRED_AND_PLAYED_EVENT_KEY);
 }
 
 void UserEventManager::OnGetTierAndRankSuccess(const std::string& leaderboardName) {
     if (lastExpiredScheduleConfigLeaderboardName.empty() || lastExpiredScheduleConfigLeaderboardName != leaderboardName)
         return;
-    m_endOfEventLeaderboardRequests.erase(LAST_EXPIRED_EVENT_KEY);
+    EndOfEventRequestAnswered(LAST_EXPIRED_EVENT_KEY);
+}
+
+void UserEventManager::EndOfEventRequestAnswered(const std::string& key) {
+    m_endOfEventLeaderboardRequests.erase(key);
     if (!m_endOfEventLeaderboardRequests.empty())
         return;
     LeaderboardManager& leaderboards = LeaderboardManager::instance();
