@@ -28,12 +28,13 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
-#include "meta/expedition/ExpeditionManager.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "meta/expedition/ExpeditionManager.h"
 #include "playtest/Sight.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
 #include "production/idle/IdleConfig.h"
+#include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeConfig.h"
 #include "progression/prestige/PrestigeLevelConfig.h"
@@ -516,7 +517,12 @@ TEST_F(ShippedEventsTest, AMainGameTutorialCutShortByTheSwitchIsNotHeardInTheEve
 TEST_F(ShippedEventsTest, TheExpeditionsFindOfTheDayWaitsForTheMainGame) {
     OfferTheExpeditionAsShipped();
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
-    Launch();
+    // Past the first-time tutorials, which open the expedition.
+    options.skipTutorials = false;
+    Launch([] {
+        StoredSave::Write(R"({"flags": {"tutorial_FTUETutorialIntroduction": true,
+            "tutorial_FTUETutorialAutomation": true, "tutorial_FTUETutorialWorker": true}})");
+    });
     const ExpeditionManager& expedition = ExpeditionManager::instance();
     const auto shown = [] {
         std::vector<std::string> names;
@@ -532,10 +538,15 @@ TEST_F(ShippedEventsTest, TheExpeditionsFindOfTheDayWaitsForTheMainGame) {
 
     const auto schedule = FirstOfEachTemplate().front();
     MoveInto(*schedule);
+    // The event's introduction is behind the player too.
+    TutorialManager::instance().SkipAllTutorials();
     Enter(schedule->name);
+    TutorialManager::instance().SkipAllTutorials();
+    ViewManager::instance().CloseAllDialogs();
     EXPECT_FALSE(expedition.ShouldShowPopup());
-    ASSERT_TRUE(game().Run("away 7200"));
-    game().Wait(5);
+    // The end of a welcome back, where the main game offers its find.
+    IdleManager::instance().OnProcessOfflineComplete();
+    game().Wait(2);
     EXPECT_THAT(shown(), AllOf(Not(Contains("ExpeditionDialog")), Not(Contains("ClaimDailyRewardDialog"))));
 
     Leave();
