@@ -25,6 +25,7 @@
 #include "services/inbox/InboxManager.h"
 #include "shop/iap/IAPPlatformManager.h"
 #include "state/models/UserModel.h"
+#include "ui/core/ViewManager.h"
 
 #include <climits>
 #include <cmath>
@@ -217,6 +218,9 @@ void Fuzz::ReadOfferWallCredit(std::string_view bytes) {
     game.Step(3);
 
     const std::vector<double> posted = TakeCreditsFromInbox();
+    // What a credit shows is closed, so that the next one comes to the bare board.
+    while (BaseDialog* dialog = ViewManager::instance().activeDialog())
+        ViewManager::instance().CloseDialog(dialog);
     Require(posted.size() <= 1, "one credit posted more than once");
     if (!posted.empty()) {
         Require(count && *count == posted.front(), "a credit posted another count than it carries");
@@ -239,6 +243,29 @@ void Fuzz::ReadInbox(std::string_view bytes) {
     const auto again = InboxModel::Deserialize(written);
     Require(again != nullptr, "the game wrote an inbox document that it cannot read");
     Require(InboxModel::Serialize(*again) == written, "an inbox document changed by being read");
+
+    // As the running game takes it from the backend: each gift is claimed once, and a copy read again before the
+    // claims are written leaves them claimed.
+    RunningGame();
+    InboxManager& inboxes = InboxManager::instance();
+    inboxes.MergeAdminInbox(bytes);
+    Require(inboxes.adminInbox() != nullptr, "a document that reads was not taken");
+    const InboxItems items = inboxes.adminInbox()->inboxItems;
+    InboxItems claimed;
+    for (const auto& item : items) {
+        if (item->IsClaimed() || !inboxes.ClaimInboxItemInternal(item, false))
+            continue;
+        Require(item->IsClaimed(), "a claimed gift is not marked claimed");
+        Require(!inboxes.ClaimInboxItemInternal(item, false), "a gift was claimed twice");
+        claimed.push_back(item);
+    }
+    inboxes.MergeAdminInbox(bytes);
+    for (const auto& item : claimed)
+        Require(item->IsClaimed() && Contains(inboxes.adminInbox()->inboxItems, item),
+                "a claim not yet written was lost when the document was read again");
+    for (const auto& item : inboxes.adminInbox()->inboxItems)
+        Require(!item->IsClaimed() || !inboxes.ClaimInboxItemInternal(item, false), "a gift was claimed twice");
+    inboxes.MergeAdminInbox({});
 }
 
 void Fuzz::ReadNews(std::string_view bytes) {

@@ -20,7 +20,8 @@ void ReadReceipt(std::string_view bytes);
 /// most the count that it carries, a whole number above 0; what is kept on the device for it still reads.
 void ReadOfferWallCredit(std::string_view bytes);
 /// The operators' inbox document is refused with a warning, or else holds no empty item and is written as a text
-/// that reads again the same.
+/// that reads again the same; taken by the running game, each of its gifts is claimed at most once, and a claim is
+/// kept when the document is read again before the claim is written.
 void ReadInbox(std::string_view bytes);
 /// The news payload gives each message once, in the list of its kind, and nothing that is empty.
 void ReadNews(std::string_view bytes);
