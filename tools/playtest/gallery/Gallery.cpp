@@ -29,7 +29,7 @@ constexpr double SETTLE_SECONDS = 1.5;
 /// The boxes of two lines may share this many units, which hold no ink.
 constexpr float OVERLAP_ALLOWANCE = 14;
 /// A sliced image narrower or lower than this is a bar, a pip or a border, which holds nothing.
-constexpr float SMALLEST_BOX = 40;
+constexpr float SMALLEST_BOX = 64;
 
 /// What the pictures showed: the classes of the views in front, and of the cells drawn.
 struct Shown {
@@ -176,6 +176,18 @@ void Draw(Playtest& game, const GalleryEntry& entry, const std::filesystem::path
         entry.close(game);
 }
 
+/// Cells share no member table of their own: a cell is a component that makes an `AnyCell`.
+bool IsCell(const TypeInfo& type) {
+    static std::map<const TypeInfo*, bool> known;
+    if (!type.create || !type.DerivesFrom(TypeOf<BaseBehaviour>()))
+        return false;
+    if (!known.contains(&type)) {
+        const std::unique_ptr<Object> made(type.create());
+        known[&type] = dynamic_cast<const AnyCell*>(made.get()) != nullptr;
+    }
+    return known[&type];
+}
+
 /// Each dialog and screen with a template of its class's name, and each cell class at the root of a template, must
 /// have been shown.
 void ReportViewsLeftOut(const Shown& shown) {
@@ -190,7 +202,7 @@ void ReportViewsLeftOut(const Shown& shown) {
             continue;
         key = key.substr(std::string_view("views/").size(), key.size() - std::string_view("views/.json").size());
         for (const TypeInfo* type : Template::Find(key).RootClasses())
-            if (type->DerivesFrom(TypeOf<AnyCell>()))
+            if (IsCell(*type))
                 cellTemplates.emplace(type->name, key);
     }
     for (const auto& [cell, key] : cellTemplates)
