@@ -1,5 +1,6 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
+#include "engine/widgets/ScrollView.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -36,6 +37,16 @@ const GalleryEntry COMPLETE("UserEventCompleteDialog", [](Playtest& game) {
     DialogHelper::DisplayUserEventCompleteDialog(options);
     // Once the coins of the payout have landed, which hide the placement while they fly.
     game.Wait(3);
+});
+
+// Down the milestones, to the tiers that pay in the festival's own tokens.
+const GalleryEntry COMPLETE_TOKENS("UserEventCompleteDialog_TokenTiers", [](Playtest& game) {
+    DialogHelper::DisplayUserEventCompleteDialog(std::make_shared<UserEventCompleteDialog::Options>());
+    game.Wait(0.5);
+    if (auto* list = game.scene().FindComponent<UserEventCompleteDialog>())
+        if (auto* scroll = list->node().GetComponentInChildren<ScrollView>())
+            scroll->SetVerticalNormalizedPosition(0);
+    game.Wait(0.5);
 });
 
 const GalleryEntry COMPLETE_EMPTY("UserEventCompleteDialog_NoPlacement", [](Playtest& game) {
