@@ -1,6 +1,8 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
 #include "engine/widgets/ScrollView.h"
+#include "events/UserEventManager.h"
+#include "events/UserEventScheduleConfig.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -8,6 +10,7 @@
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/WelcomeBackEventDialog.h"
+#include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
 #include "tutorials/TutorialManager.h"
@@ -89,6 +92,23 @@ const GalleryEntry WELCOME_BACK(
     LeaveEvent);
 
 const GalleryEntry EVENT_BOARD("EventGameboardTopPanel", [](Playtest& game) { EnterNextEvent(game); }, LeaveEvent);
+
+/// The board of each festival stands on a ground of its own: this one on snow, whichever festival comes first.
+const GalleryEntry FROSTFAIR_BOARD(
+    "EventGameboardTopPanel_Frostfair",
+    [](Playtest& game) {
+        const int now = TimeManager::instance().GetServerTime();
+        UserEventManager::Schedule next;
+        for (const auto& schedule : UserEventManager::instance().GetScheduleConfigs())
+            if (schedule->templateName == "Frostfair" && schedule->GetStartTimestamp() > now &&
+                (!next || schedule->GetStartTimestamp() < next->GetStartTimestamp()))
+                next = schedule;
+        if (!next)
+            throw PlaytestError("no Frostfair is coming");
+        TimeManager::instance().SetServerTime(next->GetStartTimestamp() + 86'400);
+        EnterNextEvent(game);
+    },
+    LeaveEvent);
 
 const GalleryEntry EVENT_MILESTONES(
     "UserEventMilestonesDialog_InEvent",
