@@ -13,9 +13,9 @@
 #include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
+#include "shop/views/ShopScreen.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/doobers/DooberConfig.h"
-#include "ui/links/DeepLinkHelper.h"
 
 namespace {
 
@@ -134,7 +134,9 @@ const GalleryEntry EVENT_PASS_SHOP(
     "EventPassCategoryCell",
     [](Playtest& game) {
         EnterNextEvent(game);
-        DeepLinkHelper::LoadShopScreen("EventPass");
+        // As its link would, which waits for the main game's first tutorials: the gallery's town may not have had them.
+        ViewManager::instance().LoadScreen<ShopScreen>(
+            [](BaseScreen& shop) { static_cast<ShopScreen&>(shop).MoveToShopCategory("EventPass"); });
         game.Wait(1.5);
         if (auto* panel = game.scene().FindComponent<EventPassShopBehaviour>())
             panel->ToggleAnimation();
