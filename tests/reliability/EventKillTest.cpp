@@ -100,8 +100,9 @@ protected:
     }
 
     /// Plays in the festival and out of it, until it is killed. An error ends it. At the moment of the pass it buys the
-    /// pass, inside the festival or outside it.
-    void BeVictim(Moment moment, bool passInside) {
+    /// pass, outside the festival or, the `second` time, inside it; at the golem's, it is killed just after the start
+    /// of a golem or, the `second` time, just after the start was acknowledged as saved.
+    void BeVictim(Moment moment, bool second) {
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
             Launch();
@@ -128,12 +129,13 @@ protected:
                     reached = moment == Moment::Craft;
                 }
                 if (moment == Moment::Golem && turn % GOLEM_TURNS == 0 && settled() && InEvent() && StartGolem()) {
-                    UserManager::instance().IncrementCounter(GOLEMS, GameMode::UserEvent);
-                    reached = moment == Moment::Golem;
+                    m_golem = UserManager::instance().IncrementCounter(GOLEMS, GameMode::UserEvent);
+                    reached = !second;
                 }
+                reached = reached || (m_golem > 0 && report->golems >= m_golem);
                 // A pass that a kill took before it was saved is bought again.
                 if (settled() && !m_passBought &&
-                    (moment == Moment::Pass ? turn >= PASS_TURN && InEvent() == passInside
+                    (moment == Moment::Pass ? turn >= PASS_TURN && InEvent() == second
                                             : InEvent() && !EventPassManager::instance().IsEnabled())) {
                     // As its purchase delivers it, inside the festival or outside.
                     EventPassReward pass;
@@ -198,8 +200,8 @@ protected:
     }
 
     /// False when the victim ended in any other way.
-    bool PlayAndKill(Moment moment, bool passInside) {
-        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, passInside); }, m_random, 150'000);
+    bool PlayAndKill(Moment moment, bool second) {
+        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, second); }, m_random, 150'000);
         options.now = std::max<double>(options.now, report->now);
         return killed;
     }
@@ -219,6 +221,8 @@ private:
     /// Crafted, counting those that the festival's save held at the launch.
     int m_crafts = 0;
     bool m_passBought = false;
+    /// The number of the golem that this victim set to work.
+    int m_golem = 0;
 };
 
 TEST_F(EventKillTest, EachGrantOfTheFestivalComesOnceAndNeitherSaveLosesOrTakesTheOthers) {
