@@ -12,12 +12,9 @@
 #include "reliability/Victim.h"
 #include "services/session/SessionManager.h"
 #include "state/user/UserManager.h"
-#include "ui/core/ViewManager.h"
 
 namespace {
 
-/// Inside the shipped calendar's third festival, which the late save's town is far enough on to enter.
-constexpr double INSIDE_AN_EVENT = 1'800'360'000;
 /// A recipe of the workshop that costs a point and makes a trinket, a resource of the festival that nothing else
 /// grants.
 const std::string RECIPE = "Trinkets";
@@ -70,7 +67,7 @@ struct Stored {
 class EventKillTest : public PlayTest {
 protected:
     EventKillTest() {
-        options.now = INSIDE_AN_EVENT;
+        options.now = INSIDE_A_FESTIVAL;
         OfferTheEventsAsShipped();
         const auto shipped = [](const std::string& name) {
             return Json::Parse(ReadWholeFile(ProgramFolder() / ("assets/data/config/" + name + ".json")).value());
@@ -92,13 +89,6 @@ protected:
 
     static bool InEvent() { return GameManager::CurrentMode() == GameMode::UserEvent; }
 
-    void Switch(Routine routine) {
-        ViewManager::instance().CloseAllDialogs();
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        if (!game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }))
-            throw PlaytestError("a switch of the mode never ended");
-    }
-
     /// Plays in the festival and out of it, until it is killed. An error ends it. At the moment of the pass it buys the
     /// pass, outside the festival or, the `second` time, inside it; at the golem's, it is killed just after the start
     /// of a golem or, the `second` time, just after the start was acknowledged as saved.
@@ -112,15 +102,12 @@ protected:
             for (int turn = 1; log.errors.empty(); ++turn) {
                 bool reached = false;
                 if (turn % SWITCH_TURNS == 0 && settled()) {
-                    const std::string event = UserEventManager::instance().GetEligibleScheduleName();
                     const bool entering = !InEvent();
-                    if (entering && (event.empty() || !UserEventManager::instance().CanActivateEvent(event)))
-                        throw PlaytestError("the festival cannot be entered");
                     // Killed somewhere in the switch, or just after it.
                     report->atMoment = report->atMoment || moment == (entering ? Moment::Enter : Moment::Leave);
                     player.reset();
-                    Switch(entering ? GameManager::instance().SwitchModeToUserEvent(event)
-                                    : GameManager::instance().SwitchModeToDefault());
+                    if (!(entering ? EnterTheFestival() : LeaveTheFestival()))
+                        throw PlaytestError("the festival cannot be entered or left");
                     player.emplace(game());
                 }
                 if (turn % CRAFT_TURNS == 0 && settled() && InEvent() && Craft()) {

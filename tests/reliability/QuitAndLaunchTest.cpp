@@ -6,7 +6,6 @@
 #include "ads/offerwall/OfferWallManager.h"
 #include "ads/platform/AdPlatformManager.h"
 #include "ads/videos/RewardVideoManager.h"
-#include "events/UserEventManager.h"
 #include "events/crafting/CraftingConfig.h"
 #include "events/crafting/CraftingManager.h"
 #include "events/pass/EventPassManager.h"
@@ -27,7 +26,6 @@
 #include "tutorials/first_time/FTUETutorial.h"
 #include "tutorials/first_time/steps/FTUETutorialCompleteQuestStep.h"
 #include "tutorials/first_time/steps/FTUETutorialShopStep.h"
-#include "ui/core/ViewManager.h"
 #include "ui/doobers/InteractableDoober.h"
 
 namespace {
@@ -421,23 +419,12 @@ TEST_F(QuitAndLaunchTest, NorOffTheBoard) {
 }
 
 TEST_F(QuitAndLaunchTest, NorInAFestivalOrAfterIt) {
-    // Inside the shipped calendar's third festival, which the late save's town may enter.
-    options.now = 1'800'360'000;
+    options.now = INSIDE_A_FESTIVAL;
     OfferTheEventsAsShipped();
     LaunchLateSave();
-    const auto toMode = [&](Routine switching) {
-        ViewManager::instance().CloseAllDialogs();
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(switching));
-        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && settled(); }));
-    };
     // The welcome back of the main town first.
     Play(20);
-    const std::string event = UserEventManager::instance().GetEligibleScheduleName();
-    const auto enter = [&] {
-        ASSERT_TRUE(game().WaitUntil([&] { return UserEventManager::instance().CanActivateEvent(event); }));
-        toMode(GameManager::instance().SwitchModeToUserEvent(event));
-        ASSERT_EQ(GameManager::CurrentMode(), GameMode::UserEvent);
-    };
+    const auto enter = [&] { ASSERT_TRUE(EnterTheFestival()); };
     enter();
     {
         SCOPED_TRACE("after going into the festival");
@@ -486,7 +473,7 @@ TEST_F(QuitAndLaunchTest, NorInAFestivalOrAfterIt) {
     }
     {
         SCOPED_TRACE("after leaving the festival");
-        toMode(GameManager::instance().SwitchModeToDefault());
+        ASSERT_TRUE(LeaveTheFestival());
         ExpectRelaunchToChangeNothing();
         EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default);
     }
