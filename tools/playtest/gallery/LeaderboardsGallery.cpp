@@ -79,7 +79,13 @@ void OpenTiered(Playtest& game, int page) {
     if (!model)
         model = std::make_shared<LeaderboardModel>();
     PlaceThePlayer(*model);
+    // The place the rewards page names beside the league's percentage: fifth, as in the league.
     const ProgressionLeaderboardManager& leaderboards = ProgressionLeaderboardManager::instance();
+    if (const std::string name = leaderboards.GetLeaderboardName(true, true); !name.empty()) {
+        auto own = std::make_shared<LeaderboardEntryModel>();
+        own->Sanitize(PlayFabManager::instance().playFabId(), "", 4, 972 * ProgressionLeaderboardScore::PRIMARY_SCORE_BUFF);
+        LeaderboardManager::instance().GetLeaderboardModel(name, true)->SetAroundPlayerEntries(LeaderboardEntries{own});
+    }
     if (const auto key =
             leaderboards.GetTieredLeaderboardNameKey(model->name, leaderboards.GetLeaderboardTopTierIndex()))
         if (const auto top = LeaderboardManager::instance().GetLeaderboardModel(*key, true))
