@@ -70,7 +70,8 @@ std::string TieredLeaderboardTierCell::DescribeRange(const TieredLeaderboardTier
         const std::string percent = LocalizationManager::FormatPercent(language, number);
         LocalizationManager& texts = LocalizationManager::instance();
         // The band's words are the player's language's; a table without them keeps the game's own.
-        return texts.HasText(TOP_PERCENT_KEY) ? texts.GetText(TOP_PERCENT_KEY, {{"percent", percent}}) : "Top " + percent;
+        return texts.HasText(TOP_PERCENT_KEY) ? texts.GetText(TOP_PERCENT_KEY, {{"percent", percent}})
+                                              : "Top " + percent;
     };
     if (range.rangeMax == OPEN_END)
         return range.rangeMinIsPercentage ? top(m) + " - " + top("100") : fmt::format("#{}+", m);
