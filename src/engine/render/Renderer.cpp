@@ -55,6 +55,13 @@ std::vector<Rect> Joined(std::vector<Rect> rects) {
     return rects;
 }
 
+/// Readies the painter for a graphic, cut to `pixels`.
+void Begin(Painter& painter, const Affine& toPixels, const DrawState& state, const Component& graphic,
+           const Rect& pixels) {
+    painter.Begin(toPixels * state.nudge * graphic.node().worldTransform(), state.alpha,
+                  toPixels.Bounds(state.clip).Intersection(pixels), state.grayscale);
+}
+
 } // namespace
 
 void Renderer::Draw(const Bitmap& target) {
@@ -70,8 +77,7 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     for (const auto& [component, state, treeOrder] : frame.items) {
         Drawn& drawn = now.emplace_back(component);
         painter.RecordInto(&drawn.record);
-        painter.Begin(frame.toPixels * state.nudge * component->node().worldTransform(), state.alpha,
-                      frame.toPixels.Bounds(state.clip), state.grayscale);
+        Begin(painter, frame.toPixels, state, *component, frame.pixels);
         static_cast<Graphic*>(component)->Draw(painter);
     }
     painter.RecordInto(nullptr);
@@ -80,6 +86,8 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     const std::vector<Rect> changes = whole || size != m_drawnSize || frame.background != m_drawnBackground
                                           ? std::vector{frame.pixels}
                                           : Changes(now);
+    // Should a graphic throw on the way, the next frame draws all.
+    m_drawnSize = {};
     for (const Rect& pixels : changes)
         Paint(painter, frame, pixels, now);
     m_drawn = std::move(now);
@@ -183,8 +191,7 @@ void Renderer::Paint(Painter& painter, const Frame& frame, const Rect& pixels, c
         if (!drawn.empty() && !drawn[i].record.reach.Overlaps(pixels))
             continue;
         const auto& [component, state, treeOrder] = frame.items[i];
-        painter.Begin(frame.toPixels * state.nudge * component->node().worldTransform(), state.alpha,
-                      frame.toPixels.Bounds(state.clip).Intersection(pixels), state.grayscale);
+        Begin(painter, frame.toPixels, state, *component, pixels);
         static_cast<Graphic*>(component)->Draw(painter);
     }
 }
