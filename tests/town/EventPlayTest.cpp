@@ -46,7 +46,7 @@ TEST_P(EventPlayTest, FromTheBoardThroughTheEventToItsResultsPaidOnce) {
     ASSERT_FALSE(done.schedule.empty());
     EXPECT_GT(done.buildingsBought, 0);
     EXPECT_EQ(done.golemsStarted, 1);
-    EXPECT_TRUE(done.passGranted);
+    EXPECT_TRUE(done.passBought);
     EXPECT_TRUE(done.paid) << "the results were shown";
     EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default);
 

@@ -1,0 +1,124 @@
+// The player who uses everything, by taps alone: what it did is read back from the save, the store and the
+// analytics, and the main towns keep their pace beside it.
+#include <regex>
+
+#include "events/UserEventManager.h"
+#include "meta/expedition/ExpeditionManager.h"
+#include "meta/homebase/HomebaseManager.h"
+#include "meta/worldmap/WorldMapScreen.h"
+#include "platform/LocalServices.h"
+#include "reliability/PlayTest.h"
+#include "state/user/UserManager.h"
+
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+
+namespace {
+
+constexpr double MINUTE = 60, HOUR = 60 * MINUTE, DAY = 24 * HOUR;
+/// Two days before the end of the shipped calendar's third event, which has run for eight.
+constexpr double LATE_IN_AN_EVENT = 1'800'964'800;
+
+class EverythingPlayTest : public PlayTest {
+protected:
+    EverythingPlayTest() { OfferTheEventsAsShipped(); }
+
+    /// What each level took, played and away, in seconds, as the command printed it.
+    std::map<int, double> LevelLengths() const {
+        std::map<int, double> lengths;
+        const std::regex line(R"(level +(\d+): played (\d+d )?(\d+):(\d+):(\d+), away (\d+d )?(\d+):(\d+):(\d+))");
+        const std::string text = output.str();
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), line); match != std::sregex_iterator();
+             ++match) {
+            const auto span = [&](int at) {
+                const std::string days = (*match)[at].str();
+                return (days.empty() ? 0 : std::stod(days) * DAY) + std::stod((*match)[at + 1]) * HOUR +
+                       std::stod((*match)[at + 2]) * MINUTE + std::stod((*match)[at + 3]);
+            };
+            lengths[std::stoi((*match)[1])] += span(2) + span(6);
+        }
+        return lengths;
+    }
+
+    static int CountIf(const std::vector<Json>& events, const std::function<bool(const Json&)>& holds) {
+        return int(std::ranges::count_if(events, holds));
+    }
+
+    /// Everything but the live event's results, which need its end.
+    void ExpectEverythingUsed() {
+        SCOPED_TRACE(output.str());
+        // Gems were spent in the shop, and one pack of them was bought through the store's sheet.
+        for (const char* item : {"GemsSack", "Iron", "TimeWarp1h"})
+            EXPECT_EQ(UserManager::instance().GetCounter(fmt::format("Purchase_{}", item)), 1) << item;
+        const std::vector<StoreTransaction> ledger = local().store.Ledger();
+        ASSERT_EQ(ledger.size(), 1);
+        EXPECT_EQ(ledger[0].state, LedgerState::Consumed);
+
+        EXPECT_GT(AnalyticsEvents("ad_end").size(), 0U) << "videos";
+        EXPECT_GT(CountIf(AnalyticsEvents("town_happenings"), [](const Json& e) { return e["interacted"].IntOr(0) > 0; }),
+                  0)
+            << "animals";
+        EXPECT_GT(CountIf(PlayerEvents("player_claimed_inbox_item"), [](const Json&) { return true; }), 0) << "inbox";
+        EXPECT_GT(CountIf(AnalyticsEvents("course_actions"),
+                          [](const Json& e) { return e["course_action"].StringOr() == "CurrentDayClaimed"; }),
+                  1)
+            << "the expedition, on more than one day";
+        EXPECT_GT(UserManager::instance().GetCounter(WorldMapScreen::LEVEL_COUNTER), 1) << "the map";
+        const HomebaseManager& homebase = HomebaseManager::instance();
+        const auto* slots = homebase.GetSlotsOwned();
+        ASSERT_TRUE(slots);
+        EXPECT_TRUE(std::ranges::any_of(*slots,
+                                        [&](const auto& slot) {
+                                            return !slot->itemId.empty() && slot->itemId != "null" &&
+                                                   slot->itemId != homebase.GetFreeItemOnSlot(slot->slotId);
+                                        }))
+            << "the homebase decorated";
+        // Inside the event: buildings, crafts, pulls of its box and the pass, bought with gems.
+        const std::vector<Json> economy = AnalyticsEvents("economy_transactions");
+        EXPECT_GT(CountIf(economy, [](const Json& e) { return e["type"].StringOr().find("LootBox") != std::string::npos; }),
+                  0)
+            << "gacha pulls";
+        EXPECT_THAT(output.str(), testing::HasSubstr("pass bought"));
+        EXPECT_TRUE(log.errors.empty()) << testing::PrintToString(log.errors);
+    }
+
+    static int EventsPaid() {
+        const auto* logs = UserManager::instance().GetGameLogsByType(GameLogType::EVENT, GameMode::Default);
+        return logs ? int(logs->size()) : 0;
+    }
+};
+
+// A fresh game late in a live event: the player reaches the event's level, plays it a visit at a time between visits
+// to the main game, and sees its results once it ends.
+TEST_F(EverythingPlayTest, AFreshPlayerUsesEveryFeatureAndSeesTheEventsResults) {
+    options.now = LATE_IN_AN_EVENT;
+    Launch();
+    // The operators' part: a gift in the inbox, which the game reads again during the first sitting.
+    ASSERT_TRUE(game().Run("operators gift Premium 35"));
+    ASSERT_TRUE(game().Run("autoplay level 7")) << testing::PrintToString(game().errors());
+    ExpectEverythingUsed();
+    EXPECT_THAT(output.str(), testing::HasSubstr("entered 003;lantern_event by taps"));
+    EXPECT_EQ(EventsPaid(), 1) << "the results, once";
+    EXPECT_FALSE(UserEventManager::instance().HasNotSeenEndOfEventDialog("003;lantern_event"));
+
+    const std::map<int, double> lengths = LevelLengths();
+    ASSERT_TRUE(lengths.contains(1));
+    EXPECT_LE(lengths.at(1), 5 * MINUTE) << "the first prestige";
+}
+
+TEST_F(EverythingPlayTest, TheLastTownIsOneToTwoWeeksAwayForAPlayerWhoUsesEverything) {
+    if (!IsLongRun())
+        GTEST_SKIP() << "set THORNKEEP_LONG=1";
+    Launch();
+    ASSERT_TRUE(game().Run("operators gift Premium 35"));
+    ASSERT_TRUE(game().Run("autoplay level 12")) << testing::PrintToString(game().errors());
+    ExpectEverythingUsed();
+    EXPECT_GE(EventsPaid(), 1);
+    const std::map<int, double> lengths = LevelLengths();
+    ASSERT_TRUE(lengths.contains(1));
+    EXPECT_LE(lengths.at(1), 5 * MINUTE) << "the first prestige";
+    EXPECT_THAT(game().clock().UnixTime() - options.now, AllOf(Ge(7 * DAY), Le(14 * DAY)));
+}
+
+} // namespace
