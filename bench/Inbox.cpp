@@ -19,35 +19,41 @@ size_t Unclaimed() {
     return InboxManager::instance().GetUnclaimedInboxItems().value_or(InboxItems()).size();
 }
 
-/// Stores an operators' document of so many gifts of gems, and has the game read it.
-bool GiveGifts(FullBoard& board, int count) {
-    Json items = Json::MakeArray();
+/// Adds so many gifts of gems to the operators' document, and has the game read it; how many gifts are then
+/// unclaimed, or nothing when the game did not see them all.
+std::optional<size_t> GiveGifts(FullBoard& board, int count) {
+    const size_t unclaimed = Unclaimed() + size_t(count);
+    Json document = Json::Parse(StoredSave::Read(InboxManager::ADMIN_INBOX_KEY));
+    Json& items =
+        document.Set("inboxItems", document["inboxItems"].isArray() ? document["inboxItems"] : Json::MakeArray());
     for (int gift = 0; gift < count; ++gift)
         items.Add(Json::MakeObject(
             {{"reward",
               Json::MakeObject({{"$type", "ResourceReward"}, {"resourceName", "Premium"}, {"amount", gift + 1}})},
              {"tags", Json::MakeArray({"AdminGrant"})},
              {"awardTimestamp", 1'700'000'000 + gift}}));
-    StoredSave::Write(Json::MakeObject({{"inboxItems", items}}).Dump(), InboxManager::ADMIN_INBOX_KEY);
-    return board.game().WaitUntil([count] {
-        InboxManager::instance().ReadAdminInboxAgain();
-        return Unclaimed() == size_t(count);
-    });
+    StoredSave::Write(document.Dump(), InboxManager::ADMIN_INBOX_KEY);
+    if (!board.game().WaitUntil([unclaimed] {
+            InboxManager::instance().ReadAdminInboxAgain();
+            return Unclaimed() == unclaimed;
+        }))
+        return std::nullopt;
+    return unclaimed;
 }
 
-/// From the board to the inbox's first picture, with every gift in its cell. Closing it is not timed.
+/// From the board to the inbox's first picture, with every unclaimed gift in its cell. Closing it is not timed.
 void OpenInbox(benchmark::State& state) {
     FullBoard board;
     board.Settle();
-    const auto gifts = static_cast<int>(state.range(0));
-    if (!GiveGifts(board, gifts))
+    const std::optional<size_t> gifts = GiveGifts(board, static_cast<int>(state.range(0)));
+    if (!gifts)
         return state.SkipWithError("the gifts did not reach the inbox");
     ViewManager& views = ViewManager::instance();
     for (auto _ : state) {
         InboxDialog* dialog = DialogHelper::DisplayInboxDialog();
         const Ref<InboxDialog> shown(dialog);
         if (!dialog || !board.game().WaitUntil([&] {
-                return shown && shown->cellLayout && std::ssize(shown->cellLayout->GetCells()) == gifts;
+                return shown && shown->cellLayout && shown->cellLayout->GetCells().size() == *gifts;
             }))
             return state.SkipWithError("the inbox did not open with its gifts");
         board.Draw();
@@ -57,7 +63,7 @@ void OpenInbox(benchmark::State& state) {
             return state.SkipWithError("the inbox did not close");
         state.ResumeTiming();
     }
-    state.counters["gifts"] = gifts;
+    state.counters["gifts"] = double(*gifts);
 }
 BENCHMARK(OpenInbox)->Arg(10)->Arg(200);
 

@@ -7,6 +7,7 @@
 
 #include "FullBoard.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "playtest/Sight.h"
 #include "production/idle/IdleManager.h"
@@ -14,23 +15,28 @@
 
 namespace {
 
-/// Makes this program the process that `Startup` times; a data folder follows.
+/// Makes this program the process that `Startup` times; a data folder and the time to start at follow.
 constexpr const char* START_ONLY = "--start-only";
 /// Adds a benchmark that always stops with an error.
 constexpr const char* ERROR_CHECK = "--with-an-error";
 /// Some minutes of play, well within the late save's season.
 constexpr int FRAMES = 10'000;
 
-[[noreturn]] void StartAndExit(const char* dataFolder) {
-    FullBoard board(dataFolder, false);
+[[noreturn]] void StartAndExit(const char* dataFolder, const char* now) {
+    FullBoard board(dataFolder, std::stod(now));
     board.Draw();
     _exit(Sight::ReachableControls().empty() ? EXIT_FAILURE : EXIT_SUCCESS);
 }
 
 void Startup(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("thornkeep-bench-{}", getpid());
-    FullBoard(folder).game().Quit();
-    const char* arguments[] = {"bench", START_ONLY, folder.c_str(), nullptr};
+    std::string now;
+    {
+        FullBoard board(folder);
+        board.game().Quit();
+        now = fmt::format("{:.3f}", board.game().clock().UnixTime() + 1);
+    }
+    const char* arguments[] = {"bench", START_ONLY, folder.c_str(), now.c_str(), nullptr};
     for (auto _ : state) {
         pid_t child = 0;
         int status = 0;
@@ -87,8 +93,12 @@ void Offline(benchmark::State& state) {
 }
 BENCHMARK(Offline)->Arg(60)->Arg(604800);
 
+/// Inside the festival, where the main save is written with the festival's beside it.
 void Save(benchmark::State& state) {
     FullBoard board;
+    board.Settle();
+    if (!board.Switch(GameMode::UserEvent) || !GameModeRecord::current().hasActivatedEvent)
+        return state.SkipWithError("no festival's save lies beside the main one");
     board.Settle();
     for (auto _ : state) {
         bool committed = false;
@@ -128,8 +138,8 @@ private:
 
 int main(int argc, char** argv) {
     Log::SetConsole(true, LogLevel::Error);
-    if (argc == 3 && std::string_view(argv[1]) == START_ONLY)
-        StartAndExit(argv[2]);
+    if (argc == 4 && std::string_view(argv[1]) == START_ONLY)
+        StartAndExit(argv[2], argv[3]);
 
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

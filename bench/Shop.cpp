@@ -4,6 +4,7 @@
 #include "FullBoard.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
+#include "shop/views/ShopCategoryCell.h"
 #include "shop/views/ShopScreen.h"
 #include "ui/core/ViewManager.h"
 
@@ -29,20 +30,23 @@ void ShopUpkeep(benchmark::State& state) {
 }
 BENCHMARK(ShopUpkeep)->Unit(benchmark::kMicrosecond);
 
-/// From the board to the shop's first picture, and back.
-void OpenShop(benchmark::State& state) {
+/// From the board to the shop's first picture, with a cell for every category, on a later visit: the screen is built
+/// once and kept. Going back is not timed.
+void ShopOpen(benchmark::State& state) {
     FullBoard board;
     board.Settle();
     ViewManager& views = ViewManager::instance();
-    const auto shopShows = [&views] {
+    const size_t categories = ShopManager::instance().GetShopCategoryConfigs().size();
+    const auto shopShows = [&views, categories] {
         const auto* shop = views.activeScreen() ? views.activeScreen()->As<ShopScreen>() : nullptr;
-        return shop && shop->populated() && !views.loadingScreen();
+        return shop && shop->populated() && !views.loadingScreen() && shop->shopCategoryCellLayout &&
+               shop->shopCategoryCellLayout->GetCells().size() == categories;
     };
     const auto boardShows = [&views] { return !views.activeScreen() && !views.loadingScreen(); };
     for (auto _ : state) {
         views.LoadScreen<ShopScreen>();
         if (!board.game().WaitUntil(shopShows))
-            return state.SkipWithError("the shop did not open");
+            return state.SkipWithError("the shop did not open with every category");
         board.Draw();
         state.PauseTiming();
         views.UnloadActiveScreen();
@@ -50,7 +54,8 @@ void OpenShop(benchmark::State& state) {
             return state.SkipWithError("the shop did not close");
         state.ResumeTiming();
     }
+    state.counters["categories"] = double(categories);
 }
-BENCHMARK(OpenShop);
+BENCHMARK(ShopOpen);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "ads/gacha/GachaBoxConfig.h"
 #include "ads/gacha/GachaBoxManager.h"
+#include "ads/videos/RewardVideoManager.h"
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
@@ -28,10 +29,12 @@
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "meta/expedition/ExpeditionManager.h"
 #include "playtest/Sight.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
 #include "production/idle/IdleConfig.h"
+#include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeConfig.h"
 #include "progression/prestige/PrestigeLevelConfig.h"
@@ -175,6 +178,9 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
         EXPECT_TRUE(InvestmentManager::instance().GetActiveSellerConfig());
         EXPECT_TRUE(InvestmentManager::instance().GetActiveCollectorConfig());
         EXPECT_TRUE(ResourceManager::instance().GetResourceConfig("LeaderboardToken"));
+        // The town's gacha box and its bonus of the board are watched for.
+        EXPECT_TRUE(RewardVideoManager::instance().GetRewardVideoConfig("FreeGachaPullVideoReward"));
+        EXPECT_TRUE(RewardVideoManager::instance().GetRewardVideoConfig("StackableAdVideoReward"));
         EXPECT_TRUE(TutorialManager::instance().SetTutorialFlag(
             std::string(ProgressionLeaderboardEntryCell::leaderboardPellSignTutorialNameEvent), false));
         Leave();
@@ -347,6 +353,7 @@ TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {
         {"prestige", &ReadStrictly<PrestigeConfig>},
         {"resources", &ReadStrictly<ResourcesConfig>},
         {"rewards", &ReadStrictly<RewardsConfig>},
+        {"rewardVideos", &ReadStrictly<RewardVideosConfig>},
         {"session", &ReadStrictly<SessionConfig>},
         {"shop", &ReadStrictly<ShopConfig>},
         {"traits", &ReadStrictly<TraitsConfig>},
@@ -472,6 +479,78 @@ TEST_F(ShippedEventsTest, TheIntroductionThatHoldsBackThePayoutCanBeHeardToItsEn
     EXPECT_TRUE(finished()) << "the main game knows it is over";
     Launch();
     EXPECT_TRUE(finished());
+}
+
+TEST_F(ShippedEventsTest, AMainGameTutorialCutShortByTheSwitchIsNotHeardInTheEventAndResumesAfterIt) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    options.skipTutorials = false;
+    Launch([] {
+        StoredSave::Write(R"({"prestigeModel": {"prestigeLevel": 4},
+            "flags": {"tutorial_FTUETutorialIntroduction": true, "tutorial_FTUETutorialAutomation": true,
+                      "tutorial_FTUETutorialWorker": true}})");
+    });
+    const auto speakers = [] {
+        std::vector<std::string> names;
+        for (const NarratorDialog* dialog : Scene::Current().root().GetComponentsInChildren<NarratorDialog>())
+            if (!dialog->closing())
+                names.push_back(dialog->options()->narratorOptions->narratorName);
+        return names;
+    };
+    const TutorialManager& tutorials = TutorialManager::instance();
+    ASSERT_TRUE(game().WaitUntil([&] { return tutorials.IsTutorialActive(TutorialName::FTUEMap); }, 30));
+    ASSERT_TRUE(game().WaitUntil([&] { return !speakers().empty(); }, 30));
+    const std::string steward = speakers().front();
+
+    const auto schedule = FirstOfEachTemplate().front();
+    MoveInto(*schedule);
+    Enter(schedule->name);
+    game().Wait(5);
+    EXPECT_FALSE(tutorials.IsTutorialActive(TutorialName::FTUEMap));
+    EXPECT_THAT(speakers(), Not(Contains(steward))) << "the main game's narrator stays in the main game";
+
+    Leave();
+    EXPECT_TRUE(game().WaitUntil([&] { return tutorials.IsTutorialActive(TutorialName::FTUEMap); }, 30));
+    EXPECT_TRUE(game().WaitUntil([&] { return speakers() == std::vector{steward}; }, 30));
+    EXPECT_FALSE(tutorials.IsTutorialFinished(TutorialName::FTUEMap));
+}
+
+TEST_F(ShippedEventsTest, TheExpeditionsFindOfTheDayWaitsForTheMainGame) {
+    OfferTheExpeditionAsShipped();
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    // Past the first-time tutorials, which open the expedition.
+    options.skipTutorials = false;
+    Launch([] {
+        StoredSave::Write(R"({"flags": {"tutorial_FTUETutorialIntroduction": true,
+            "tutorial_FTUETutorialAutomation": true, "tutorial_FTUETutorialWorker": true}})");
+    });
+    const ExpeditionManager& expedition = ExpeditionManager::instance();
+    const auto shown = [] {
+        std::vector<std::string> names;
+        for (const BaseDialog* dialog : Scene::Current().root().GetComponentsInChildren<BaseDialog>())
+            if (!dialog->closing())
+                names.push_back(dialog->className());
+        return names;
+    };
+    // Whatever the start offers, the player leaves the day's find for later.
+    game().WaitUntil([&] { return ViewManager::instance().IsActiveDialog("ExpeditionDialog"); }, 10);
+    ViewManager::instance().CloseAllDialogs();
+    ASSERT_TRUE(expedition.ShouldShowPopup());
+
+    const auto schedule = FirstOfEachTemplate().front();
+    MoveInto(*schedule);
+    // The event's introduction is behind the player too.
+    TutorialManager::instance().SkipAllTutorials();
+    Enter(schedule->name);
+    TutorialManager::instance().SkipAllTutorials();
+    ViewManager::instance().CloseAllDialogs();
+    EXPECT_FALSE(expedition.ShouldShowPopup());
+    // The end of a welcome back, where the main game offers its find.
+    IdleManager::instance().OnProcessOfflineComplete();
+    game().Wait(2);
+    EXPECT_THAT(shown(), AllOf(Not(Contains("ExpeditionDialog")), Not(Contains("ClaimDailyRewardDialog"))));
+
+    Leave();
+    EXPECT_TRUE(expedition.ShouldShowPopup()) << "still waiting for the player in the main game";
 }
 
 } // namespace

@@ -45,14 +45,22 @@ INSTANTIATE_TEST_SUITE_P(, WholeGalleryTest,
                                 Variant{"Landscape", "English", Platform::Web}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(GalleryTest, ReportsClippedTextOverlapsAndMissingKeys) {
+// A panel that holds a label, or a panel that holds one, is sound; one with nothing over it is a bare box.
+TEST_F(GalleryTest, ReportsClippedTextOverlapsMissingKeysAndBareBoxes) {
     files["views/LoadingDialog.json"] = R"({"LoadingDialog": {}, "children": [
         {"name": "Tight", "size": [40, 20], "position": [0, 300], "Label": {"text": "Far too many words"}},
         {"name": "Unknown", "style": "Text", "LocalizeText": {"localizationKey": "NoSuchKey"}},
-        {"name": "Across", "style": "Text", "Label": {"text": "In the way"}}]})";
+        {"name": "Across", "style": "Text", "Label": {"text": "In the way"}},
+        {"name": "Framed", "style": "PanelCard", "size": [300, 200], "position": [0, -300], "children": [
+            {"name": "Inner", "style": "PanelInset", "size": [200, 120], "children": [
+                {"name": "Note", "style": "Caption", "size": [160, 44], "Label": {"text": "Held"}}]}]},
+        {"name": "Bare", "style": "PanelCard", "size": [200, 160], "position": [0, -600]},
+        {"name": "Faint", "style": "PanelCard", "size": [200, 160], "position": [300, -600], "children": [
+            {"name": "Blank", "style": "Caption", "Label": {"text": ""}}]}]})";
     Draw("LoadingDialog");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("clipped text in Tight"), HasSubstr("missing key in Unknown"),
-                                              HasSubstr("overlaps")));
+                                              HasSubstr("overlaps"), HasSubstr("bare box LoadingDialog/Bare"),
+                                              HasSubstr("bare box LoadingDialog/Faint")));
 }
 
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {

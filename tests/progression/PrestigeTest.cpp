@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
+#include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/ProgressionTest.h"
 #include "progression/prestige/views/PrestigeConfirmDialog.h"
@@ -49,13 +50,19 @@ TEST_F(PrestigeTest, ResetsTheTownOnceAndRestartsOnTheNextLevel) {
     Start(BUILT_TOWN);
     statistics().ModifyStatistic("Laps", 3);
     int prestiges = 0;
-    listener.Listen(PrestigeManager::onPrestigeEvent, [&] { ++prestiges; });
+    bool markedForTheIdleClock = false;
+    listener.Listen(PrestigeManager::onPrestigeEvent, [&] {
+        ++prestiges;
+        markedForTheIdleClock = IdleManager::instance().postPrestige();
+    });
 
     prestige().Prestige(1, false);
     prestige().Prestige(1, false);
     EXPECT_THAT(log.TakeWarnings(), Contains("Reset already in progress"));
     AwaitRestart();
     EXPECT_EQ(prestiges, 1);
+    EXPECT_TRUE(markedForTheIdleClock);
+    EXPECT_FALSE(IdleManager::instance().postPrestige()) << "the restart clears the mark";
     EXPECT_FALSE(prestige().resetting());
     EXPECT_EQ(TopDialog(), "");
     EXPECT_THAT(AnalyticsEvents("player_level_ups"), SizeIs(1));

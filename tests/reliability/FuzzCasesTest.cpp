@@ -7,11 +7,14 @@
 TEST(FuzzCases, NoReaderBreaksItsPromiseOnAKeptCase) {
     Log::SetConsole(false);
     const std::pair<const char*, void (*)(std::string_view)> readers[] = {
-        {"save", Fuzz::ReadSave}, {"template", Fuzz::ReadTemplate}, {"csv", Fuzz::ReadCsv}};
+        {"save", Fuzz::ReadSave},       {"template", Fuzz::ReadTemplate},         {"csv", Fuzz::ReadCsv},
+        {"receipt", Fuzz::ReadReceipt}, {"offerwall", Fuzz::ReadOfferWallCredit}, {"inbox", Fuzz::ReadInbox},
+        {"news", Fuzz::ReadNews},       {"leaderboard", Fuzz::ReadLeaderboard},   {"events", Fuzz::ReadEventTemplates}};
     for (const auto& [name, read] : readers) {
         const FolderSource cases(ProgramFolder() / "../../tests/fixtures/fuzz" / name);
         ASSERT_FALSE(cases.Paths().empty()) << name;
         for (const std::string& path : cases.Paths())
             EXPECT_NO_THROW(read(cases.Read(path).value())) << name << "/" << path;
     }
+    Fuzz::EndGame();
 }

@@ -1,16 +1,11 @@
 // The process dies by SIGKILL at random moments; what it was told had been saved must be there afterwards.
-#include <atomic>
-#include <csignal>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <thread>
-
 #include "ads/gacha/GachaBoxManager.h"
 #include "ads/offerwall/OfferWallManager.h"
 #include "ads/platform/AdPlatformManager.h"
 #include "ads/videos/RewardVideoManager.h"
 #include "content/text/LocalizationManager.h"
 #include "reliability/PlayTest.h"
+#include "reliability/Victim.h"
 #include "services/session/SessionManager.h"
 #include "state/items/ItemManager.h"
 #include "state/user/UserManager.h"
@@ -41,9 +36,11 @@ const std::string CLAIMED_CREDITS = "claimedCredits";
 
 enum class Moment { Start, Play, Save, Prestige, Claim, Pull, Credit, Video, Count };
 
-/// What the victim has got to, in memory that it shares with the test.
-struct Report {
-    std::atomic<bool> atMoment = false;
+/// Of the victim's turns, for it to get to its moment: far more than the slowest, a prestige, takes.
+constexpr long MOST_TURNS = 20'000;
+
+/// What the victim has got to.
+struct Report : VictimProgress {
     std::atomic<int> savedSerial = 0;
     std::atomic<int> savedLevel = 0;
     /// The operators' gifts claimed before the last acknowledged save began.
@@ -58,7 +55,6 @@ struct Report {
     /// grant once.
     std::atomic<int> savedVideos = 0;
     std::atomic<int> startedVideos = 0;
-    std::atomic<double> now = 0;
 };
 
 class KillTest : public PlayTest {
@@ -83,25 +79,24 @@ protected:
         SetConfig("gacha_boxes/Tokens", R"({"name": "Tokens", "boxItems": [{"name": "Token", "rarity": "Common",
             "count": 1000000, "reward": {"$type": "ItemReward", "name": "Token", "count": 1}}]})");
     }
-    ~KillTest() override { munmap(&report, sizeof report); }
 
     /// Plays, numbering its saves, until it is killed. An error ends it by itself.
-    [[noreturn]] void BeVictim(Moment moment) {
+    void BeVictim(Moment moment) {
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
-            Launch([&] { report.atMoment = moment == Moment::Start; });
+            Launch([&] { report->atMoment = moment == Moment::Start; });
             // Once the launch has posted the credits that the save lacks.
             game().Step(2);
-            report.postedCredits = report.sentCredits = StoredCredits();
-            report.startedVideos = m_videos = ItemManager::instance().GetItemCount(REEL);
+            report->postedCredits = report->sentCredits = StoredCredits();
+            report->startedVideos = m_videos = ItemManager::instance().GetItemCount(REEL);
             local().ads.answer = VideoAnswer::Watch;
             struct Watch : Tracked {
             } watch;
             watch.Listen(InboxManager::inboxItemAddedEvent, [&](const auto& item, InboxType) {
                 if (IsCredit(*item)) {
-                    ++report.postedCredits;
+                    ++report->postedCredits;
                     // Killed while the game may still be saving it.
-                    report.atMoment = report.atMoment || moment == Moment::Credit;
+                    report->atMoment = report->atMoment || moment == Moment::Credit;
                 }
             });
             watch.Listen(InboxManager::inboxItemClaimedEvent, [](const auto& item, InboxType) {
@@ -111,40 +106,42 @@ protected:
             Autoplayer player(game());
             for (int turn = 0; log.errors.empty(); ++turn) {
                 if (turn % VIDEO_TURNS == 15 && settled()) {
-                    ++report.startedVideos;
+                    ++report->startedVideos;
                     if (!RewardVideoManager::instance().TryDisplayRewardVideo(
                             VIDEO, [&](const std::string&, bool watched) {
                                 m_videos += watched;
-                                report.atMoment = report.atMoment || (watched && moment == Moment::Video);
+                                report->atMoment = report->atMoment || (watched && moment == Moment::Video);
                             }))
-                        --report.startedVideos;
+                        --report->startedVideos;
                 }
                 if (turn % CREDIT_TURNS == 25 && settled()) {
-                    ++report.sentCredits;
+                    ++report->sentCredits;
                     local().ads.AddCredit(Json::MakeObject({{"credits", 1}}));
                     AdPlatformManager::instance().PollOfferWall();
                 }
                 if (turn % CLAIM_TURNS == 0 && ClaimOperatorsGift(GIFT)) {
                     ++m_claims;
-                    report.atMoment = report.atMoment || moment == Moment::Claim;
+                    report->atMoment = report->atMoment || moment == Moment::Claim;
                 }
                 if (turn % PULL_TURNS == 0 && settled() &&
                     Boxes().PullGachaBox(Boxes().GetGachaBoxConfig(BOX), 1) == 1) {
                     ++m_pulls;
-                    report.atMoment = report.atMoment || moment == Moment::Pull;
+                    report->atMoment = report->atMoment || moment == Moment::Pull;
                 }
                 if (settled())
                     SaveNextSerial(moment == Moment::Save);
                 const bool inPrestige = !settled() || level() >= LAST_LEVEL;
-                report.atMoment = report.atMoment || (moment == Moment::Prestige
-                                                          ? inPrestige
-                                                          : moment != Moment::Claim && moment != Moment::Pull &&
-                                                                moment != Moment::Credit && moment != Moment::Video);
+                report->atMoment = report->atMoment || (moment == Moment::Prestige
+                                                            ? inPrestige
+                                                            : moment != Moment::Claim && moment != Moment::Pull &&
+                                                                  moment != Moment::Credit && moment != Moment::Video);
                 player.TakeTurn();
-                report.now = game().clock().UnixTime();
+                report->now = game().clock().UnixTime();
+                report->turns = turn;
+                report->gaveUp = report->gaveUp || turn > MOST_TURNS;
+                report->atMoment = report->atMoment || report->gaveUp;
             }
         });
-        _exit(EXIT_FAILURE);
     }
 
     void SaveNextSerial(bool atOnce) {
@@ -153,11 +150,11 @@ protected:
             return;
         const Action acknowledge = [this, serial = UserManager::instance().IncrementCounter(SERIAL), level = level(),
                                     claims = m_claims, pulls = m_pulls, videos = m_videos] {
-            report.savedLevel = level;
-            report.savedSerial = serial;
-            report.savedClaims = claims;
-            report.savedPulls = pulls;
-            report.savedVideos = videos;
+            report->savedLevel = level;
+            report->savedSerial = serial;
+            report->savedClaims = claims;
+            report->savedPulls = pulls;
+            report->savedVideos = videos;
         };
         if (atOnce)
             session.SaveUserImmediately(acknowledge);
@@ -167,27 +164,15 @@ protected:
 
     /// False when the victim ended in any other way.
     bool PlayAndKill(Moment moment) {
-        report.atMoment = false;
-        const pid_t victim = fork();
-        if (victim == 0)
-            BeVictim(moment);
-        int status = 0;
-        while (!report.atMoment) {
-            if (victim < 0 || waitpid(victim, &status, WNOHANG) != 0)
-                return false;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(m_random.Range(0, 150'000)));
-        kill(victim, SIGKILL);
-        waitpid(victim, &status, 0);
-        options.now = std::max<double>(options.now, report.now);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment); }, m_random, 150'000);
+        options.now = std::max<double>(options.now, report->now);
+        return killed;
     }
 
     void StartAnotherPlayer() {
         std::filesystem::remove_all(options.game.dataFolder);
-        report.savedSerial = report.savedLevel = report.savedClaims = report.savedPulls = 0;
-        report.postedCredits = report.sentCredits = report.savedVideos = report.startedVideos = 0;
+        report->savedSerial = report->savedLevel = report->savedClaims = report->savedPulls = 0;
+        report->postedCredits = report->sentCredits = report->savedVideos = report->startedVideos = 0;
         ++options.seed;
     }
 
@@ -221,8 +206,7 @@ protected:
         return credits;
     }
 
-    Report& report =
-        *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
+    SharedReport<Report> report;
 
 private:
     static inline const std::string GIFT = R"({"$type": "ItemReward", "name": "Keepsake", "count": 1})";
@@ -243,29 +227,30 @@ TEST_F(KillTest, EveryNextLaunchLoadsAtLeastTheLastAcknowledgedSave) {
     for (int round = 0; round < (IsLongRun() ? 200 : int(Moment::Count)); ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(PlayAndKill(Moment(round % int(Moment::Count))));
+        ASSERT_FALSE(report->gaveUp) << "the victim never got to its moment";
 
         Launch();
         ASSERT_TRUE(GameManager::IsReady());
-        ASSERT_GE(UserManager::instance().GetCounter(SERIAL), report.savedSerial);
-        ASSERT_GE(level(), report.savedLevel);
+        ASSERT_GE(UserManager::instance().GetCounter(SERIAL), report->savedSerial);
+        ASSERT_GE(level(), report->savedLevel);
         // A claim and its gift are stored together or not at all.
         ASSERT_EQ(ItemManager::instance().GetItemCount(KEEPSAKE), StoredClaims());
-        ASSERT_GE(StoredClaims(), report.savedClaims);
+        ASSERT_GE(StoredClaims(), report->savedClaims);
         // So are a pull and what it granted.
         ASSERT_EQ(ItemManager::instance().GetItemCount(TOKEN), StoredPulls());
-        ASSERT_GE(StoredPulls(), report.savedPulls);
+        ASSERT_GE(StoredPulls(), report->savedPulls);
         // Every credit that the service sent reaches the save, once: those that the save lacks on the first frames.
         game().Step(2);
-        ASSERT_GE(StoredCredits(), report.postedCredits);
-        ASSERT_LE(StoredCredits(), report.sentCredits);
+        ASSERT_GE(StoredCredits(), report->postedCredits);
+        ASSERT_LE(StoredCredits(), report->sentCredits);
         highestCredits = std::max(highestCredits, StoredCredits());
         // A watched video's reward is kept once it is acknowledged, and never comes twice.
-        ASSERT_GE(ItemManager::instance().GetItemCount(REEL), report.savedVideos);
-        ASSERT_LE(ItemManager::instance().GetItemCount(REEL), report.startedVideos);
-        highestVideos = std::max<int>(highestVideos, report.savedVideos);
-        highestPulls = std::max<int>(highestPulls, report.savedPulls);
-        highestClaims = std::max<int>(highestClaims, report.savedClaims);
-        highestSerial = std::max<int>(highestSerial, report.savedSerial);
+        ASSERT_GE(ItemManager::instance().GetItemCount(REEL), report->savedVideos);
+        ASSERT_LE(ItemManager::instance().GetItemCount(REEL), report->startedVideos);
+        highestVideos = std::max<int>(highestVideos, report->savedVideos);
+        highestPulls = std::max<int>(highestPulls, report->savedPulls);
+        highestClaims = std::max<int>(highestClaims, report->savedClaims);
+        highestSerial = std::max<int>(highestSerial, report->savedSerial);
         const bool finished = level() >= LAST_LEVEL;
         Kill();
         if (finished)

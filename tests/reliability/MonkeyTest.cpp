@@ -1,4 +1,8 @@
 // Random input does no harm, and leaves a game that can still be played.
+#include "ads/gacha/GachaBoxManager.h"
+#include "events/views/EventSmallViews.h"
+#include "platform/LocalServices.h"
+#include "platform/ads/LocalAdOverlay.h"
 #include "production/investments/InvestmentManager.h"
 #include "reliability/PlayTest.h"
 #include "services/ratings/RatingsManager.h"
@@ -64,13 +68,23 @@ INSTANTIATE_TEST_SUITE_P(NewAndLate, MonkeyTest,
                          testing::Combine(testing::Bool(), testing::Range(0, MonkeyTest::SHARES)));
 
 /// Plays the monkey one action at a time, until `found` holds of the screens and dialogs that it has
-/// seen in front, or for so many actions. Answers what it saw; the rating flow shows as "RatingsPrompt", and the board
-/// of a live event as "UserEvent".
+/// seen in front, or for so many actions. Answers what it saw; the rating flow shows as "RatingsPrompt", the board
+/// of a live event as "UserEvent", the store's and the ad service's sheets as "LocalStoreSheet" and "LocalAdOverlay",
+/// the event pass's panel in the shop as "EventPassShopBehaviour", and a pull of a gacha box as "GachaPull".
 std::set<std::string> MonkeyUntil(Playtest& game, const LogCapture& log,
                                   const std::function<bool(const std::set<std::string>&)>& found, int actions) {
     std::set<std::string> seen;
+    struct Watch : Tracked {
+    } watch;
+    watch.Listen(GachaBoxManager::gachaBoxPulledCallbacks, [&] { seen.insert("GachaPull"); });
     for (int action = 0; action < actions && !found(seen) && log.errors.empty(); ++action) {
         game.Run("monkey 1");
+        if (Service<LocalServices>().store.isUp())
+            seen.insert("LocalStoreSheet");
+        if (LocalAdOverlay::IsShown())
+            seen.insert("LocalAdOverlay");
+        if (!game.scene().root().GetComponentsInChildren<EventPassShopBehaviour>().empty())
+            seen.insert("EventPassShopBehaviour");
         const ViewManager& views = ViewManager::instance();
         if (views.activeScreen())
             seen.insert(views.activeScreen()->className());
@@ -133,10 +147,24 @@ TEST_F(PlayTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {
     EXPECT_TRUE(foundAll(seen)) << "it saw " << testing::PrintToString(seen);
 }
 
+TEST_F(PlayTest, AMonkeyFindsTheStoreAndTheVideoSheets) {
+    // A real-money item of the shop brings up the store's sheet, and the ad bonus's video the ad service's.
+    const std::set<std::string> wanted{"LocalStoreSheet", "LocalAdOverlay"};
+    options.seed = 4;
+    LaunchLateSave();
+    const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
+    const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);
+    std::vector<std::string> missed;
+    std::ranges::set_difference(wanted, seen, std::back_inserter(missed));
+    EXPECT_THAT(missed, testing::IsEmpty());
+}
+
 TEST_F(PlayTest, AMonkeyFindsTheRunningEventAndItsDialogs) {
     // The event's button lies in the navigation bar's menu and opens its dialog, whose button enters it; inside, the
-    // workshop has a button on the board.
-    const std::set<std::string> wanted{"UserEventInfoDialog", "UserEvent", "CraftingDialog"};
+    // workshop has a button on the board, the pass its panel in the event's shop, and the leaderboard a button on the
+    // board's top panel.
+    const std::set<std::string> wanted{"UserEventInfoDialog", "UserEvent", "CraftingDialog", "EventPassShopBehaviour",
+                                       "ProgressionLeaderboardDialog"};
     options.seed = 3;
     options.now = 1'800'360'000;
     OfferTheEventsAsShipped();

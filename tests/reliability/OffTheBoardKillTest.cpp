@@ -2,17 +2,12 @@
 // bought back a missed one, claimed a course's milestone, bought and placed a decoration, claimed a district of the
 // map. Whatever the next launch finds, each claim or purchase comes with what it granted, once, and nothing that was
 // acknowledged as saved is lost.
-#include <atomic>
-#include <csignal>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <thread>
-
 #include "content/text/LocalizationManager.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/homebase/HomebaseManager.h"
 #include "progression/prestige/PrestigeConfig.h"
 #include "reliability/PlayTest.h"
+#include "reliability/Victim.h"
 #include "services/session/SessionManager.h"
 #include "state/items/ItemManager.h"
 #include "state/user/UserManager.h"
@@ -32,8 +27,8 @@ constexpr int COURSES = 40;
 constexpr int RETURN_TURNS = 60;
 constexpr int LATE_RETURN = 3;
 
-/// Of real time, for the victim to get to its moment.
-constexpr auto LONGEST_WAIT = std::chrono::seconds(120);
+/// Of the victim's turns, for it to get to its moment: over ten times what the slowest kind takes.
+constexpr long MOST_TURNS = 3000;
 
 enum class Moment { DayClaim, BuyBack, Milestone, Decoration, MapClaim, Count };
 
@@ -82,12 +77,10 @@ struct Holdings {
     }
 };
 
-/// What the victim has got to, in memory that it shares with the test.
-struct Report {
-    std::atomic<bool> atMoment = false;
+/// What the victim has got to.
+struct Report : VictimProgress {
     /// Of each kind, what the last acknowledged save held when it began.
     std::array<std::atomic<int>, size_t(Moment::Count)> saved{};
-    std::atomic<double> now = 0;
 };
 
 Json ReadShipped(const std::string& name) {
@@ -124,8 +117,6 @@ protected:
             cell.Set("rewards", Json::MakeArray({ItemReward(RELIC)}));
         SetConfig("PrestigeConfig", prestige.Dump());
     }
-    ~OffTheBoardKillTest() override { munmap(&report, sizeof report); }
-
     static std::string ExpeditionFixture() {
         const auto shopItem = [](const std::string& name, const Json& rewards, int cost = 0) {
             Json item =
@@ -158,7 +149,7 @@ protected:
     }
 
     /// Plays the late town, returning each day and now and then a day late, until it is killed. An error ends it.
-    [[noreturn]] void BeVictim(Moment moment) {
+    void BeVictim(Moment moment) {
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
             Launch();
@@ -172,13 +163,15 @@ protected:
                 if (settled())
                     SaveAndAcknowledge();
                 player.TakeTurn();
-                report.now = game().clock().UnixTime();
+                report->now = game().clock().UnixTime();
+                report->turns = turn;
                 const Holdings now = Holdings::Now();
-                report.atMoment = report.atMoment || (settled() && now.Of(moment) > before.Of(moment));
+                report->gaveUp = report->gaveUp || turn > MOST_TURNS;
+                report->atMoment =
+                    report->atMoment || report->gaveUp || (settled() && now.Of(moment) > before.Of(moment));
                 before = now;
             }
         });
-        _exit(EXIT_FAILURE);
     }
 
     void SaveAndAcknowledge() {
@@ -187,33 +180,15 @@ protected:
             return;
         session.SaveUser([this, held = Holdings::Now()] {
             for (size_t kind = 0; kind < size_t(Moment::Count); ++kind)
-                report.saved[kind] = held.Of(Moment(kind));
+                report->saved[kind] = held.Of(Moment(kind));
         });
     }
 
     /// False when the victim ended in any other way.
     bool PlayAndKill(Moment moment) {
-        report.atMoment = false;
-        const pid_t victim = fork();
-        if (victim == 0)
-            BeVictim(moment);
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + LONGEST_WAIT;
-        while (!report.atMoment) {
-            if (victim < 0 || waitpid(victim, &status, WNOHANG) != 0)
-                return false;
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(victim, SIGKILL);
-                waitpid(victim, &status, 0);
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(m_random.Range(0, 150'000)));
-        kill(victim, SIGKILL);
-        waitpid(victim, &status, 0);
-        options.now = std::max<double>(options.now, report.now);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment); }, m_random, 150'000);
+        options.now = std::max<double>(options.now, report->now);
+        return killed;
     }
 
     /// The districts whose towns lie behind the player.
@@ -230,13 +205,12 @@ protected:
     void StartAnotherPlayer() {
         std::filesystem::remove_all(options.game.dataFolder);
         options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
-        for (auto& saved : report.saved)
+        for (auto& saved : report->saved)
             saved = 0;
         ++options.seed;
     }
 
-    Report& report =
-        *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
+    SharedReport<Report> report;
 
 private:
     Random m_random{11};
@@ -248,7 +222,8 @@ TEST_F(OffTheBoardKillTest, EachClaimAndPurchaseComesWithWhatItGrantedOnceAndNon
     for (int round = 0; round < (IsLongRun() ? 50 : 2 * int(Moment::Count)); ++round) {
         SCOPED_TRACE(round);
         const auto moment = Moment(round % int(Moment::Count));
-        ASSERT_TRUE(PlayAndKill(moment)) << "the victim never got to moment " << int(moment);
+        ASSERT_TRUE(PlayAndKill(moment)) << "the victim ended or hung before moment " << int(moment);
+        ASSERT_FALSE(report->gaveUp) << "the victim never got to moment " << int(moment);
         options.saveFile.clear();
 
         Launch();
@@ -261,8 +236,8 @@ TEST_F(OffTheBoardKillTest, EachClaimAndPurchaseComesWithWhatItGrantedOnceAndNon
         EXPECT_EQ(items.GetItemCount(RELIC), held.districts);
         EXPECT_TRUE(held.placementsOwned);
         for (size_t kind = 0; kind < size_t(Moment::Count); ++kind) {
-            EXPECT_GE(held.Of(Moment(kind)), report.saved[kind]) << "kind " << kind;
-            highest[kind] = std::max<int>(highest[kind], report.saved[kind]);
+            EXPECT_GE(held.Of(Moment(kind)), report->saved[kind]) << "kind " << kind;
+            highest[kind] = std::max<int>(highest[kind], report->saved[kind]);
         }
         const bool mapClaimed = held.districts >= PassedDistricts();
         Kill();

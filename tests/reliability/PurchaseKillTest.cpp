@@ -1,13 +1,9 @@
 // The process dies by SIGKILL at random moments of a real-money purchase; the store's ledger and the save must agree
 // afterwards: what the store calls confirmed was granted once, and nothing granted stays unconfirmed.
-#include <atomic>
-#include <csignal>
 #include <set>
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <thread>
 
 #include "framework/game/GameManager.h"
+#include "reliability/Victim.h"
 #include "shop/iap/IAPManager.h"
 #include "state/models/UserModel.h"
 #include "state/user/UserManager.h"
@@ -32,13 +28,8 @@ enum class Moment {
     Count
 };
 
-/// What the victim has got to, in memory that it shares with the test.
-struct Report {
-    std::atomic<bool> atMoment = false;
-    /// It never got there, and was killed all the same.
-    std::atomic<bool> timedOut = false;
-    std::atomic<double> now = 0;
-};
+/// Of the victim's frames, for the purchase to get to its moment.
+constexpr long MOST_FRAMES = 600;
 
 bool HasTransactionIn(LocalStore& store, LedgerState state) {
     const auto ledger = store.Ledger();
@@ -54,10 +45,9 @@ protected:
             "realMoneyValue": 499, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]}]})");
         files["data/store/catalog.json"] = R"({"products": {"org.thornkeep.game.gems": {"price": 4.99}}})";
     }
-    ~PurchaseKillTest() override { munmap(&report, sizeof report); }
 
     /// Buys one pouch, and plays on until it is killed.
-    [[noreturn]] void BeVictim(Moment moment, int latencyFrames) {
+    void BeVictim(Moment moment, int latencyFrames) {
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
             Launch([&] {
@@ -82,34 +72,21 @@ protected:
                                      : moment == Moment::Granted ? grantedNow
                                                                  : grantedNow && !iap.HasPendingPurchase();
                 // A purchase that never gets there is killed all the same, and the round fails.
-                report.timedOut = report.timedOut || (!reached && frame > 600);
-                report.atMoment = report.atMoment || reached || report.timedOut;
+                report->gaveUp = report->gaveUp || (!reached && frame > MOST_FRAMES);
+                report->atMoment = report->atMoment || reached || report->gaveUp;
                 game().Wait(Playtest::FRAME);
-                report.now = game().clock().UnixTime();
+                report->now = game().clock().UnixTime();
+                report->turns = frame;
             }
         });
-        _exit(EXIT_FAILURE);
     }
 
     /// False when the victim ended in any other way.
     bool PlayAndKill(Moment moment) {
-        report.atMoment = false;
-        report.timedOut = false;
         const int latencyFrames = m_random.Range(1, 40);
-        const pid_t victim = fork();
-        if (victim == 0)
-            BeVictim(moment, latencyFrames);
-        int status = 0;
-        while (!report.atMoment) {
-            if (victim < 0 || waitpid(victim, &status, WNOHANG) != 0)
-                return false;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(m_random.Range(0, 30'000)));
-        kill(victim, SIGKILL);
-        waitpid(victim, &status, 0);
-        options.now = std::max<double>(options.now, report.now);
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, latencyFrames); }, m_random, 30'000);
+        options.now = std::max<double>(options.now, report->now);
+        return killed;
     }
 
     /// Launches, lets every delivery be granted or confirmed, and compares the ledger with the save.
@@ -136,8 +113,7 @@ protected:
         Kill();
     }
 
-    Report& report =
-        *new (mmap(nullptr, sizeof(Report), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Report;
+    SharedReport<VictimProgress> report;
     double m_premiumAtStart = 0;
     std::ptrdiff_t m_consumed = 0;
 
@@ -152,7 +128,7 @@ TEST_F(PurchaseKillTest, EveryConfirmedTransactionIsGrantedOnceAndNothingGranted
     for (int round = 0; round < (IsLongRun() ? 100 : 8); ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(PlayAndKill(Moment(round % int(Moment::Count))));
-        EXPECT_FALSE(report.timedOut) << "the purchase never reached the moment of its kill";
+        EXPECT_FALSE(report->gaveUp) << "the purchase never reached the moment of its kill";
         ExpectLedgerAndSaveAgree();
         if (HasFailure())
             break;

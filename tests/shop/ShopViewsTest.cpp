@@ -225,6 +225,23 @@ TEST_F(ShopViewsTest, MovingToACategoryScrollsItsCellIntoView) {
     EXPECT_FLOAT_EQ(content.position().y, 0);
 }
 
+TEST_F(ShopViewsTest, AKeptShopToldWhereToGoAsItComesBackGoesThereOnceShown) {
+    Start();
+    OpenShop();
+    views().UnloadActiveScreen();
+    Settle();
+    // As a tutorial's step does: it hears of the load before the kept screen is shown again.
+    Tracked listener;
+    listener.Listen(ViewManager::screenLoadedEvent, [](BaseScreen& screen) {
+        if (auto* shop = dynamic_cast<ShopScreen*>(&screen))
+            shop->MoveToShopCategory("Crates");
+    });
+    ShopScreen& shop = OpenShop();
+    const float cratesY = shop.shopCategoryCellLayout->GetCell("Crates")->node().localPosition().y;
+    EXPECT_FLOAT_EQ(shop.scrollRectContent->position().y, -30 - cratesY);
+    EXPECT_THAT(log.TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Cannot start a routine"))));
+}
+
 TEST_F(ShopViewsTest, ADynamicSaleOfExactlyThatKindGetsTheSaleTemplateWhateverItsName) {
     Start();
     const ShopCategoryCellLayout& layout = *OpenShop().shopCategoryCellLayout;

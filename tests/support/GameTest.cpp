@@ -2,7 +2,6 @@
 
 #include "engine/assets/Assets.h"
 #include "framework/game/GameManager.h"
-#include "framework/game/ManagerAction.h"
 #include "meta/news/NewsDialog.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "shop/ShopManager.h"
@@ -48,10 +47,9 @@ GameTest::GameTest() {
 GameTest::~GameTest() {
     Kill();
     EXPECT_THAT(log.errors, testing::IsEmpty());
-    // A name in the manager lists that nothing answers is misspelt, unless its feature is still to come.
+    // A name in the manager lists that nothing answers is misspelt: every manager they name is built.
     for (const std::string& warning : log.warnings)
-        if (const auto manager = MissingManager(warning))
-            EXPECT_TRUE(ManagerActions::IsFeatureToCome(*manager)) << warning;
+        EXPECT_FALSE(MissingManager(warning)) << warning;
 }
 
 void GameTest::PatchConfig(const std::string& name, const std::string& json) {

@@ -1,5 +1,7 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TreeBuilder.h"
@@ -35,17 +37,21 @@ std::shared_ptr<const Blueprint> Template::Load() const {
     return Blueprint::Load(*m_assets, m_key);
 }
 
-bool Template::Has(const TypeInfo& type) const {
+std::vector<const TypeInfo*> Template::RootClasses() const {
+    std::vector<const TypeInfo*> classes;
     if (!*this)
-        return false;
+        return classes;
     try {
         for (const auto& plan : Load()->components)
-            if (plan.type->DerivesFrom(type))
-                return true;
+            classes.push_back(plan.type);
     } catch (const JsonError& error) {
         Log::Error(error.what());
     }
-    return false;
+    return classes;
+}
+
+bool Template::Has(const TypeInfo& type) const {
+    return std::ranges::any_of(RootClasses(), [&](const TypeInfo* root) { return root->DerivesFrom(type); });
 }
 
 Node* Template::Instantiate(Node* parent) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/reflect/TypeInfo.h"
@@ -24,6 +25,8 @@ public:
     bool operator==(const Template& other) const { return m_key == other.m_key && m_assets == other.m_assets; }
     const std::string& name() const { return m_key; }
 
+    /// The classes of the root's components, in order; none without a template. A broken one logs its error.
+    std::vector<const TypeInfo*> RootClasses() const;
     /// Whether the root has a component of that class or a derived one.
     bool Has(const TypeInfo& type) const;
     template <class T>

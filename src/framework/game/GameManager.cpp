@@ -135,7 +135,7 @@ Routine GameManager::ExecuteManagerAction(ManagerAction action) {
     LogOnDevice("{}", step);
     ViewManager::instance().UpdateLoadingProgress(step, m_currentStep, m_totalSteps);
 
-    // Still counted as a step. The tests hold that only the features still to come are missing.
+    // Still counted as a step. The tests hold that every name of the lists is answered.
     const auto* manager = ManagerRegistry::Find(action.managerType);
     if (!manager) {
         Log::Warning("{} does not have an instance property.", action.managerType);

@@ -1,8 +1,5 @@
 #include "framework/game/ManagerAction.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
 using enum ManagerMethodName;
@@ -82,9 +79,3 @@ ManagerActions::List ManagerActions::AfterModeSwitch() {
 }
 
 // clang-format on
-
-bool ManagerActions::IsFeatureToCome(std::string_view managerType) {
-    // Every feature that the lists name is built.
-    static constexpr std::array<std::string_view, 0> FEATURES_TO_COME{};
-    return std::ranges::find(FEATURES_TO_COME, managerType) != FEATURES_TO_COME.end();
-}

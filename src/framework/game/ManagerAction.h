@@ -27,8 +27,4 @@ List MainStartUp();
 List SoftRestart(bool resetSession);
 List AfterModeSwitch();
 
-/// The managers that the lists name for features still to be built. Each is missing from the build, or stands in
-/// without routines, until its feature comes; no other name may be missing.
-bool IsFeatureToCome(std::string_view managerType);
-
 } // namespace ManagerActions

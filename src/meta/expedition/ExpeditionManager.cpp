@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/Services.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -90,8 +91,9 @@ void ExpeditionManager::UpdateModel() const {
 }
 
 bool ExpeditionManager::ShouldShowPopup() const {
-    // A save may still hold a claimable day of an expedition that has since been switched off.
-    if (!IsEnabled())
+    // A save may still hold a claimable day of an expedition that has since been switched off. The find of the day
+    // is the main game's: a live event greets its player with its own board.
+    if (!IsEnabled() || GameManager::CurrentMode() != GameMode::Default)
         return false;
     UpdateModel();
     const auto course = GetCurrentCourse();

@@ -36,7 +36,7 @@ public:
     std::shared_ptr<ExpeditionModel> GetExpeditionModel() const;
     /// Moves the model to today, while enabled.
     void UpdateModel() const;
-    /// After `UpdateModel`: today's day of the current course is claimable.
+    /// After `UpdateModel`: today's day of the current course is claimable, and the main game is played.
     bool ShouldShowPopup() const;
 
     std::shared_ptr<const ExpeditionConfig> GetConfig() const { return config; }

@@ -45,6 +45,37 @@ Routine NewsManager::Initialize() {
     co_await NextFrame();
 }
 
+NewsManager::Payload NewsManager::ReadPayload(std::string_view text) {
+    Payload read;
+    Json payload;
+    try {
+        payload = Json::Parse(text);
+    } catch (const JsonError&) {
+        return read;
+    }
+    if (!payload.isObject())
+        return read;
+
+    if (const Json* configJson = payload.Find("config"); configJson && configJson->isObject()) {
+        read.config = ReadRecord<NewsManagerConfig>(*configJson);
+        if (!read.config)
+            Log::Warning("Could not find or parse config string.");
+    }
+    if (const Json* list = payload.Find("messages"); list && list->isArray()) {
+        read.messages.emplace();
+        read.crossPromotionMessages.emplace();
+        for (const Json& element : list->items()) {
+            // An element of another shape is skipped like one that does not read.
+            if (!element.isObject())
+                continue;
+            if (std::shared_ptr<const NewsMessageConfig> message = ReadRecord<NewsMessageConfig>(element))
+                (message->IsCrossPromotion() ? *read.crossPromotionMessages : *read.messages)
+                    .push_back(std::move(message));
+        }
+    }
+    return read;
+}
+
 void NewsManager::LoadNewsPayload() {
     const PlayFabManager& backend = PlayFabManager::instance();
     if (!backend.IsEnabled())
@@ -56,31 +87,10 @@ void NewsManager::LoadNewsPayload() {
     const std::string* text = backend.FindTitleData(PLAYFAB_TITLEDATA_NEWS_PAYLOAD_KEY);
     if (!text)
         return;
-    Json payload;
-    try {
-        payload = Json::Parse(*text);
-    } catch (const JsonError&) {
-        return;
-    }
-    if (!payload.isObject())
-        return;
-
-    if (const Json* configJson = payload.Find("config"); configJson && configJson->isObject()) {
-        config = ReadRecord<NewsManagerConfig>(*configJson);
-        if (!config)
-            Log::Warning("Could not find or parse config string.");
-    }
-    if (const Json* list = payload.Find("messages"); list && list->isArray()) {
-        messages.emplace();
-        crossPromotionMessages.emplace();
-        for (const Json& element : list->items()) {
-            // An element of another shape is skipped like one that does not read.
-            if (!element.isObject())
-                continue;
-            if (std::shared_ptr<const NewsMessageConfig> message = ReadRecord<NewsMessageConfig>(element))
-                (message->IsCrossPromotion() ? *crossPromotionMessages : *messages).push_back(std::move(message));
-        }
-    }
+    Payload read = ReadPayload(*text);
+    config = std::move(read.config);
+    messages = std::move(read.messages);
+    crossPromotionMessages = std::move(read.crossPromotionMessages);
 }
 
 void NewsManager::TrimUnusedUserBlobNewsMessageTimestamps(bool forceClear) {

@@ -17,8 +17,17 @@ public:
     static constexpr const char* CROSS_PROMO_MESSAGE_SESSION_VIEW_COUNT_KEY_PREFIX =
         "CrossPromoMessageSessionViewCount_";
 
+    /// What the title data's payload holds: nothing of a text that is no JSON object, and no "config" or message that
+    /// does not read.
+    struct Payload {
+        std::shared_ptr<const NewsManagerConfig> config;
+        std::optional<NewsMessages> messages;
+        std::optional<NewsMessages> crossPromotionMessages;
+    };
+
     Routine Initialize();
 
+    static Payload ReadPayload(std::string_view text);
     void LoadNewsPayload();
     /// Removes the seen times of messages that are no longer published; with `forceClear`, all of them.
     void TrimUnusedUserBlobNewsMessageTimestamps(bool forceClear = false);

@@ -1,6 +1,8 @@
 #include "platform/backend/Rivals.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 
 #include <fmt/core.h>
@@ -52,13 +54,21 @@ constexpr const char* NAMES[] = {
 } // namespace
 
 Rivals::Rivals(std::optional<std::uint64_t> seed, const Json& tierData) : m_seed(seed.value_or(0)) {
-    if (const Json* tiers = tierData.isObject() ? tierData.Find("tiers") : nullptr; tiers && tiers->isArray())
-        for (const Json& tier : tiers->items()) {
-            const Json* players = tier.isObject() ? tier.Find("players") : nullptr;
-            const Json* percent = tier.isObject() ? tier.Find("percent") : nullptr;
-            m_tiers.emplace_back(players && players->isNumber() ? players->AsInt() : 0,
-                                 percent && percent->isNumber() ? static_cast<float>(percent->AsDouble()) : 0.0f);
-        }
+    // A count of players that is no whole number of 32 bits does not read, for the game either: then there is one
+    // group.
+    try {
+        if (const Json* tiers = tierData.isObject() ? tierData.Find("tiers") : nullptr; tiers && tiers->isArray())
+            for (const Json& tier : tiers->items()) {
+                const Json* players = tier.isObject() ? tier.Find("players") : nullptr;
+                const Json* percent = tier.isObject() ? tier.Find("percent") : nullptr;
+                m_tiers.emplace_back(players && players->isNumber() ? players->AsInt() : 0,
+                                     percent && percent->isNumber() ? static_cast<float>(std::clamp<double>(
+                                                                          percent->AsDouble(), -FLT_MAX, FLT_MAX))
+                                                                    : 0.0f);
+            }
+    } catch (const JsonError&) {
+        m_tiers.clear();
+    }
     m_tierCount = std::max<int>(1, static_cast<int>(m_tiers.size()));
 
     const int count = seed ? PER_TIER * m_tierCount : 0;
@@ -93,8 +103,12 @@ std::optional<int> Rivals::TierOfStatistic(const std::string& statistic) {
         return std::nullopt;
     std::size_t end = found + 5;
     int tier = 0;
-    while (end < statistic.size() && std::isdigit(static_cast<unsigned char>(statistic[end])))
+    while (end < statistic.size() && std::isdigit(static_cast<unsigned char>(statistic[end]))) {
+        // A number past the largest int names no tier.
+        if (tier > (INT_MAX - 9) / 10)
+            return std::nullopt;
         tier = tier * 10 + (statistic[end++] - '0');
+    }
     if (end == found + 5 || (end < statistic.size() && statistic[end] != '_'))
         return std::nullopt;
     return tier;

@@ -47,6 +47,7 @@ Routine IdleManager::Initialize() {
 Routine IdleManager::Reset(bool initialize) {
     CancelDisplayInterstitialDialog();
     m_paused = false;
+    m_postPrestige = false;
     co_await Reinitialize(initialize);
 }
 

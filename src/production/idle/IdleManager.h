@@ -39,6 +39,9 @@ public:
     /// The time spent paused is credited as an absence.
     void Unpause();
     void TimeTravel(int seconds) const;
+    /// A prestige is tearing the town down; the restart that follows clears the mark.
+    bool postPrestige() const { return m_postPrestige; }
+    void MarkAsPostPrestige() { m_postPrestige = true; }
 
     /// The server time up to which production has been accounted for.
     int GetLastIdleTime(int defaultValue = 0) const;
@@ -85,6 +88,7 @@ private:
 
     std::shared_ptr<IdleConfig> m_config;
     bool m_paused = false;
+    bool m_postPrestige = false;
     bool m_processOfflineNextUpdate = false;
     double m_lastIdleProcessTime = 0;
     double m_playedWithoutServerTime = 0;

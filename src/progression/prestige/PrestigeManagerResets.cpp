@@ -151,6 +151,7 @@ void PrestigeManager::PrePrestigeInternal() {
     Vazorodo::PellavanceCommonPropsHelper::RefreshCommonPropsInPlayerPrefs();
     if (UserManager::instance().GetUser())
         UserManager::instance().SetTimer("lastPrestige", TimeManager::instance().GetServerTime());
+    IdleManager::instance().MarkAsPostPrestige();
 }
 
 Rewards PrestigeManager::CommitPrestige(int levelDelta) {

@@ -78,7 +78,17 @@ void ShopScreen::OnActiveScreenWillUnload() {
 }
 
 void ShopScreen::MoveToShopCategory(std::string categoryName) {
+    // A kept screen hears of its load before it is shown again, and a hidden one runs no routine.
+    if (!node().activeInHierarchy()) {
+        m_categoryWhenShown = std::move(categoryName);
+        return;
+    }
     StartRoutine(ScrollToCategory(std::move(categoryName)));
+}
+
+void ShopScreen::OnEnable() {
+    if (auto category = std::exchange(m_categoryWhenShown, std::nullopt))
+        StartRoutine(ScrollToCategory(std::move(*category)));
 }
 
 Routine ShopScreen::ScrollToCategory(std::string categoryName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/core/BaseScreen.h"
 
 class DeepLinkPanel;
@@ -14,7 +16,8 @@ public:
 
     Routine Populate() override;
     Routine Unpopulate() override;
-    /// Scrolls the category of that name into view; an empty name scrolls to the top, an unknown one not at all.
+    /// Scrolls the category of that name into view; an empty name scrolls to the top, an unknown one not at all. A
+    /// screen that is not shown scrolls once it is.
     void MoveToShopCategory(std::string categoryName);
     void OnOfferWallLinkClick();
 
@@ -30,6 +33,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnUpdate() override;
 
 private:
@@ -41,4 +45,5 @@ private:
     float m_updateInterval = UPDATE_INTERVAL;
     bool m_populated = false;
     bool m_isActiveScreen = false;
+    std::optional<std::string> m_categoryWhenShown;
 };

@@ -19,6 +19,12 @@ Routine NarratorTutorial::Initialize() {
     DisplayNarratorDialog();
 }
 
+void NarratorTutorial::OnDestroy() {
+    // Its close callback died with the tutorial, so closing finishes nothing: a later trigger says the messages again.
+    if (m_narratorDialog && !m_narratorDialog->closing() && !GameManager::quitting())
+        m_narratorDialog->Close(true);
+}
+
 void NarratorTutorial::DisplayNarratorDialog(std::string key, Replacements replacements) {
     if (m_narratorStepsCompleted >= m_config->narratorSteps)
         return;

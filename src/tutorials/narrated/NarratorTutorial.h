@@ -12,6 +12,8 @@ public:
     bool IsInescapable() const override { return m_initialized && m_narratorDialog; }
     void CompleteCurrentStep() override { ++m_narratorStepsCompleted; }
     int narratorStepsCompleted() const { return m_narratorStepsCompleted; }
+    /// A tutorial that is destroyed unfinished, as at a restart or a switch of the game mode, takes its speech with it.
+    void OnDestroy() override;
 
 protected:
     /// The seconds between two looks at what the start waits for.

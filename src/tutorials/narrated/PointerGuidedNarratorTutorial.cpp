@@ -63,6 +63,7 @@ void PointerGuidedNarratorTutorial::RefreshButtonPointer() {
 }
 
 void PointerGuidedNarratorTutorial::OnDestroy() {
+    NarratorTutorial::OnDestroy();
     if (m_navPointer)
         m_navPointer->node().Destroy();
     if (m_buttonPointer)

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "events/UserEventManager.h"
@@ -17,6 +19,7 @@
 #include "production/idle/IdleManager.h"
 #include "shop/ShopManager.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/cells/BaseCell.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
@@ -25,6 +28,14 @@ namespace {
 constexpr double SETTLE_SECONDS = 1.5;
 /// The boxes of two lines may share this many units, which hold no ink.
 constexpr float OVERLAP_ALLOWANCE = 14;
+/// A sliced image narrower or lower than this is a bar, a pip or a border, which holds nothing.
+constexpr float SMALLEST_BOX = 64;
+
+/// What the pictures showed: the classes of the views in front, and of the cells drawn.
+struct Shown {
+    std::set<std::string> views;
+    std::set<std::string> cells;
+};
 
 std::map<std::string, const GalleryEntry*>& Entries() {
     static std::map<std::string, const GalleryEntry*> entries;
@@ -95,8 +106,56 @@ void ReportTextFaults(const std::string& name, const Node* top) {
     }
 }
 
-/// Answers the class of the view that the entry showed.
-std::string Draw(Playtest& game, const GalleryEntry& entry, const std::filesystem::path& folder) {
+/// Whether a graphic puts anything on the screen: an image without a sprite or a label without a text does not.
+bool ShowsSomething(const Component& graphic) {
+    if (const auto* label = graphic.As<Label>())
+        return !label->text.empty() && label->color.a > 0;
+    if (const auto* image = graphic.As<Image>())
+        return (image->sprite || image->overrideSprite || image->solid) && image->color.a > 0;
+    return true;
+}
+
+/// A panel, a frame or a button's face: an image of a nine-sliced sprite, which is drawn to hold something.
+bool IsBox(const Component& graphic) {
+    const auto* image = graphic.As<Image>();
+    const Sprite shown = image ? (image->overrideSprite ? image->overrideSprite : image->sprite) : nullptr;
+    return shown && shown->slice != Insets{} && image->color.a > 0 && image->fillAmount >= 1;
+}
+
+/// A box holds what is drawn over it with its middle inside it: a label, an image or a box of its own.
+void ReportBareBoxes(const std::string& name, const Node* top) {
+    const std::vector<DrawItem> drawn = DrawList::Graphics();
+    std::vector<Rect> bounds;
+    bounds.reserve(drawn.size());
+    for (const DrawItem& item : drawn)
+        bounds.push_back(DrawList::VisibleBounds(item.component->node()));
+    for (size_t box = 0; box < drawn.size(); ++box) {
+        const Node& node = drawn[box].component->node();
+        if (!IsBox(*drawn[box].component) || (top && !node.IsWithin(*top)) || bounds[box].width < SMALLEST_BOX ||
+            bounds[box].height < SMALLEST_BOX)
+            continue;
+        bool holds = false;
+        for (size_t inner = box + 1; inner < drawn.size() && !holds; ++inner)
+            holds = !bounds[inner].empty() && bounds[box].Contains(bounds[inner].center()) &&
+                    ShowsSomething(*drawn[inner].component);
+        if (holds)
+            continue;
+        // From the view's own node, which the path of its canvas would drown.
+        const std::string path = node.path();
+        const size_t view = top && top->parent() ? top->parent()->path().size() + 1 : 0;
+        Log::Error("{}: bare box {}", name, path.substr(std::min(view, path.size())));
+    }
+}
+
+/// The cells drawn on or below `top`, or anywhere on the board.
+void CollectCells(const Node* top, std::set<std::string>& cells) {
+    const Node& root = top ? *top : Scene::Current().root();
+    for (const AnyCell* cell : root.GetComponentsInChildren<AnyCell>())
+        if (!DrawList::VisibleBounds(cell->node()).empty())
+            cells.insert(cell->className());
+}
+
+void Draw(Playtest& game, const GalleryEntry& entry, const std::filesystem::path& folder, Shown& shown) {
     ReturnToBoard(game);
     entry.open(game);
     game.Wait(SETTLE_SECONDS);
@@ -108,19 +167,47 @@ std::string Draw(Playtest& game, const GalleryEntry& entry, const std::filesyste
     for (const Label* label : Sight::VisibleLabels(top))
         texts << Sight::LineOf(*label) << '\n';
     ReportTextFaults(entry.name, top);
+    ReportBareBoxes(entry.name, top);
 
-    const std::string shown = view ? view->className() : "";
+    if (view)
+        shown.views.insert(view->className());
+    CollectCells(top, shown.cells);
     if (entry.close)
         entry.close(game);
-    return shown;
 }
 
-void ReportViewsLeftOut(const std::set<std::string>& shown) {
+/// Cells share no member table of their own: a cell is a component that makes an `AnyCell`.
+bool IsCell(const TypeInfo& type) {
+    static std::map<const TypeInfo*, bool> known;
+    if (!type.create || !type.DerivesFrom(TypeOf<BaseBehaviour>()))
+        return false;
+    if (!known.contains(&type)) {
+        const std::unique_ptr<Object> made(type.create());
+        known[&type] = dynamic_cast<const AnyCell*>(made.get()) != nullptr;
+    }
+    return known[&type];
+}
+
+/// Each dialog and screen with a template of its class's name, and each cell class at the root of a template, must
+/// have been shown.
+void ReportViewsLeftOut(const Shown& shown) {
     for (const TypeInfo* type : TypeInfo::All()) {
         const bool isView = type->DerivesFrom(TypeOf<BaseDialog>()) || type->DerivesFrom(TypeOf<BaseScreen>());
-        if (isView && Template::Find(type->name) && !shown.contains(type->name))
+        if (isView && Template::Find(type->name) && !shown.views.contains(std::string(type->name)))
             Log::Error("The gallery does not show {}.", type->name);
     }
+    std::map<std::string, std::string> cellTemplates;
+    for (std::string key : Service<Assets>().List("views")) {
+        if (!key.ends_with(".json"))
+            continue;
+        key = key.substr(std::string_view("views/").size(), key.size() - std::string_view("views/.json").size());
+        for (const TypeInfo* type : Template::Find(key).RootClasses())
+            if (IsCell(*type))
+                cellTemplates.emplace(type->name, key);
+    }
+    for (const auto& [cell, key] : cellTemplates)
+        if (!shown.cells.contains(cell))
+            Log::Error("The gallery does not show the cell {} of {}.", cell, key);
 }
 
 const Command GALLERY("gallery DIR [PREFIX]",
@@ -130,10 +217,10 @@ const Command GALLERY("gallery DIR [PREFIX]",
                           const std::string prefix = arguments.count() > 1 ? arguments.Word(1) : "";
                           std::filesystem::create_directories(folder);
                           LeaveTutorials(game);
-                          std::set<std::string> shown;
+                          Shown shown;
                           for (const auto& [name, entry] : Entries())
                               if (name.starts_with(prefix))
-                                  RunLogged([&] { shown.insert(Draw(game, *entry, folder)); });
+                                  RunLogged([&] { Draw(game, *entry, folder, shown); });
                           ReturnToBoard(game);
                           if (prefix.empty())
                               ReportViewsLeftOut(shown);

@@ -9,7 +9,8 @@
 ///     const GalleryEntry RANK("RankDialog", [](Playtest&) { DialogHelper::Display<RankDialog>(false, 3); });
 ///
 /// The entry finds the game ready, with no dialog or screen open, and opens its view with real content. Every dialog
-/// and screen that has a template must be shown by an entry.
+/// and screen that has a template must be shown by an entry, and every cell class at the root of a template drawn in
+/// some entry's picture.
 class GalleryEntry {
 public:
     using Step = void (*)(Playtest& game);
