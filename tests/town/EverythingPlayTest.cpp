@@ -17,8 +17,10 @@ using testing::Le;
 namespace {
 
 constexpr double MINUTE = 60, HOUR = 60 * MINUTE, DAY = 24 * HOUR;
-/// Two days before the end of the shipped calendar's third event, which has run for eight.
-constexpr double LATE_IN_AN_EVENT = 1'800'964'800;
+/// A day before the end of the shipped calendar's third event, which has run for nine.
+constexpr double LATE_IN_AN_EVENT = 1'801'051'200;
+/// Inside the shipped calendar's second event, six days before its end and ten before the next one starts.
+constexpr double INSIDE_THE_SECOND_EVENT = 1'799'395'200;
 
 class EverythingPlayTest : public PlayTest {
 protected:
@@ -45,8 +47,32 @@ protected:
         return int(std::ranges::count_if(events, holds));
     }
 
-    /// Everything but the live event's results, which need its end.
-    void ExpectEverythingUsed() {
+    /// What the player counted of what leaves no trace of its own: each figure of its last "used:" line by the word
+    /// that follows it.
+    std::map<std::string, int> Used() const {
+        const std::string text = output.str();
+        const size_t line = text.rfind("used: ");
+        std::map<std::string, int> counts;
+        if (line == std::string::npos)
+            return counts;
+        const std::string used = text.substr(line, text.find('\n', line) - line);
+        const std::regex figure(R"((\d+) (\w+))");
+        for (auto match = std::sregex_iterator(used.begin(), used.end(), figure); match != std::sregex_iterator();
+             ++match)
+            counts[(*match)[2]] += std::stoi((*match)[1]);
+        return counts;
+    }
+
+    static int DaysClaimed() {
+        int days = 0;
+        for (const auto& course : ExpeditionManager::instance().GetCourseModels())
+            for (const auto& day : course->days)
+                days += day->state == DayModel::State::Claimed;
+        return days;
+    }
+
+    /// All but the live event's results, which need its end; the animals come only on some levels.
+    void ExpectEverythingUsed(bool withAnimals) {
         SCOPED_TRACE(output.str());
         // Gems were spent in the shop, and one pack of them was bought through the store's sheet.
         for (const char* item : {"GemsSack", "Iron", "TimeWarp1h"})
@@ -56,29 +82,25 @@ protected:
         EXPECT_EQ(ledger[0].state, LedgerState::Consumed);
 
         EXPECT_GT(AnalyticsEvents("ad_end").size(), 0U) << "videos";
-        EXPECT_GT(CountIf(AnalyticsEvents("town_happenings"), [](const Json& e) { return e["interacted"].IntOr(0) > 0; }),
-                  0)
-            << "animals";
-        EXPECT_GT(CountIf(PlayerEvents("player_claimed_inbox_item"), [](const Json&) { return true; }), 0) << "inbox";
-        EXPECT_GT(CountIf(AnalyticsEvents("course_actions"),
-                          [](const Json& e) { return e["course_action"].StringOr() == "CurrentDayClaimed"; }),
-                  1)
-            << "the expedition, on more than one day";
+        if (withAnimals)
+            EXPECT_GT(CountIf(AnalyticsEvents("town_happenings"),
+                              [](const Json& event) { return event["interacted"].IntOr(0) > 0; }),
+                      0)
+                << "animals";
+        EXPECT_GT(PlayerEvents("player_claimed_inbox_item").size(), 0U) << "the inbox";
+        EXPECT_GT(DaysClaimed(), 1) << "the expedition, on more than one day";
         EXPECT_GT(UserManager::instance().GetCounter(WorldMapScreen::LEVEL_COUNTER), 1) << "the map";
         const HomebaseManager& homebase = HomebaseManager::instance();
         const auto* slots = homebase.GetSlotsOwned();
         ASSERT_TRUE(slots);
-        EXPECT_TRUE(std::ranges::any_of(*slots,
-                                        [&](const auto& slot) {
-                                            return !slot->itemId.empty() && slot->itemId != "null" &&
-                                                   slot->itemId != homebase.GetFreeItemOnSlot(slot->slotId);
-                                        }))
-            << "the homebase decorated";
-        // Inside the event: buildings, crafts, pulls of its box and the pass, bought with gems.
-        const std::vector<Json> economy = AnalyticsEvents("economy_transactions");
-        EXPECT_GT(CountIf(economy, [](const Json& e) { return e["type"].StringOr().find("LootBox") != std::string::npos; }),
-                  0)
-            << "gacha pulls";
+        EXPECT_TRUE(std::ranges::any_of(*slots, [&](const auto& slot) {
+            return !slot->itemId.empty() && slot->itemId != "null" &&
+                   slot->itemId != homebase.GetFreeItemOnSlot(slot->slotId);
+        })) << "the homebase decorated";
+
+        const std::map<std::string, int> used = Used();
+        for (const char* done : {"pigeons", "districts", "visits", "buildings", "crafts", "pulls"})
+            EXPECT_GT(used.contains(done) ? used.at(done) : 0, 0) << done;
         EXPECT_THAT(output.str(), testing::HasSubstr("pass bought"));
         EXPECT_TRUE(log.errors.empty()) << testing::PrintToString(log.errors);
     }
@@ -97,7 +119,7 @@ TEST_F(EverythingPlayTest, AFreshPlayerUsesEveryFeatureAndSeesTheEventsResults) 
     // The operators' part: a gift in the inbox, which the game reads again during the first sitting.
     ASSERT_TRUE(game().Run("operators gift Premium 35"));
     ASSERT_TRUE(game().Run("autoplay level 7")) << testing::PrintToString(game().errors());
-    ExpectEverythingUsed();
+    ExpectEverythingUsed(false);
     EXPECT_THAT(output.str(), testing::HasSubstr("entered 003;lantern_event by taps"));
     EXPECT_EQ(EventsPaid(), 1) << "the results, once";
     EXPECT_FALSE(UserEventManager::instance().HasNotSeenEndOfEventDialog("003;lantern_event"));
@@ -110,11 +132,12 @@ TEST_F(EverythingPlayTest, AFreshPlayerUsesEveryFeatureAndSeesTheEventsResults) 
 TEST_F(EverythingPlayTest, TheLastTownIsOneToTwoWeeksAwayForAPlayerWhoUsesEverything) {
     if (!IsLongRun())
         GTEST_SKIP() << "set THORNKEEP_LONG=1";
+    options.now = INSIDE_THE_SECOND_EVENT;
     Launch();
     ASSERT_TRUE(game().Run("operators gift Premium 35"));
     ASSERT_TRUE(game().Run("autoplay level 12")) << testing::PrintToString(game().errors());
-    ExpectEverythingUsed();
-    EXPECT_GE(EventsPaid(), 1);
+    ExpectEverythingUsed(true);
+    EXPECT_GE(EventsPaid(), 1) << "the second event's results";
     const std::map<int, double> lengths = LevelLengths();
     ASSERT_TRUE(lengths.contains(1));
     EXPECT_LE(lengths.at(1), 5 * MINUTE) << "the first prestige";
