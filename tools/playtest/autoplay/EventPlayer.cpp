@@ -9,29 +9,29 @@
 #include "events/crafting/CraftingManager.h"
 #include "events/crafting/views/CraftingDialog.h"
 #include "events/crafting/views/CraftingRecipeCell.h"
+#include "events/pass/AutomationPerk.h"
 #include "events/pass/EventPassManager.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
-#include "events/pass/AutomationPerk.h"
+#include "framework/game/GameManager.h"
 #include "gameboard/automation/AutomationFeatureButton.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
-#include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "platform/ads/LocalAdOverlay.h"
-#include "playtest/autoplay/Shopper.h"
-#include "shop/ShopManager.h"
-#include "ui/dialogs/BaseDialogFrame.h"
-#include "framework/game/GameManager.h"
 #include "playtest/autoplay/Autoplayer.h"
+#include "playtest/autoplay/Shopper.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "shop/ShopManager.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/navigation/BaseNavigationButton.h"
 #include "ui/navigation/NavigationBar.h"
 
@@ -390,7 +390,7 @@ void EventPlayer::Play() {
                                 "perks, started {} golems, {}, away {} times; results {}",
                                 m_done.schedule, m_done.buildingsBought, m_done.crafts, m_done.pulls,
                                 m_done.perksActivated, m_done.golemsStarted,
-                                m_done.passBought ? "with the pass bought" : "without the pass",
-                                m_done.absences, m_done.paid ? "shown" : "not shown")
+                                m_done.passBought ? "with the pass bought" : "without the pass", m_done.absences,
+                                m_done.paid ? "shown" : "not shown")
                  << std::endl;
 }
