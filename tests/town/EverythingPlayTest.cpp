@@ -82,11 +82,6 @@ protected:
         EXPECT_EQ(ledger[0].state, LedgerState::Consumed);
 
         EXPECT_GT(AnalyticsEvents("ad_end").size(), 0U) << "videos";
-        if (withAnimals)
-            EXPECT_GT(CountIf(AnalyticsEvents("town_happenings"),
-                              [](const Json& event) { return event["interacted"].IntOr(0) > 0; }),
-                      0)
-                << "animals";
         EXPECT_GT(PlayerEvents("player_claimed_inbox_item").size(), 0U) << "the inbox";
         EXPECT_GT(DaysClaimed(), 1) << "the expedition, on more than one day";
         EXPECT_GT(UserManager::instance().GetCounter(WorldMapScreen::LEVEL_COUNTER), 1) << "the map";
@@ -101,6 +96,8 @@ protected:
         const std::map<std::string, int> used = Used();
         for (const char* done : {"pigeons", "districts", "visits", "buildings", "crafts", "pulls"})
             EXPECT_GT(used.contains(done) ? used.at(done) : 0, 0) << done;
+        if (withAnimals)
+            EXPECT_GT(used.contains("animals") ? used.at("animals") : 0, 0) << "animals";
         EXPECT_THAT(output.str(), testing::HasSubstr("pass bought"));
         EXPECT_TRUE(log.errors.empty()) << testing::PrintToString(log.errors);
     }
