@@ -24,6 +24,7 @@
 #include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "events/pass/EventPassConfig.h"
 #include "events/pass/EventPassManager.h"
+#include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
@@ -40,6 +41,7 @@
 #include "progression/prestige/PrestigeLevelConfig.h"
 #include "progression/trophies/ITrophyConfig.h"
 #include "progression/trophies/TrophiesConfig.h"
+#include "rewards/ResourceReward.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/LootsConfig.h"
@@ -203,6 +205,38 @@ TEST_F(ShippedEventsTest, InEachTownTheMilestonesShowEveryRewardWithItsIcon) {
         ViewManager::instance().CloseAllDialogs();
         Leave();
     }
+}
+
+// Between the end of a festival and the start of the next, the results are of the one that ended.
+TEST_F(ShippedEventsTest, TheResultsOfAnEventThatIsOverShowItsOwnTokens) {
+    Launch();
+    const auto towns = FirstOfEachTemplate();
+    ASSERT_GE(towns.size(), 2u);
+    const auto& ended = towns[0];
+    const auto& next = towns[1];
+    ASSERT_LT(ended->GetEndTimestamp() + 1, next->GetStartTimestamp());
+    TimeManager::instance().SetServerTime(ended->GetEndTimestamp() + 1);
+    const std::string suffix = "_" + ended->templateName;
+    const GameModeRecord& keys = GameModeRecord::current();
+    EXPECT_EQ(keys.TryAppendEligibleEventTemplateName("Key"), "Key_" + next->templateName) << "the next one is known";
+
+    auto options = std::make_shared<UserEventCompleteDialog::Options>();
+    options->scheduleConfigName = ended->name;
+    ASSERT_TRUE(DialogHelper::DisplayUserEventCompleteDialog(options));
+    game().Wait(0.5);
+    SpriteManager& sprites = SpriteManager::instance();
+    int eventIcons = 0;
+    for (const RewardCell* cell : ViewManager::instance().activeDialog()->node().GetComponentsInChildren<RewardCell>())
+        if (const auto* reward = dynamic_cast<const ResourceReward*>(cell->reward().get()))
+            if (const Sprite own = sprites.LoadSprite("ResourceIcon_" + reward->resourceName + suffix, true);
+                own && own != sprites.missingSprite) {
+                ++eventIcons;
+                EXPECT_EQ(cell->iconImage->sprite, own) << reward->resourceName;
+            }
+    EXPECT_GT(eventIcons, 0);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(0.5);
+    EXPECT_EQ(keys.TryAppendEligibleEventTemplateName("Key"), "Key_" + next->templateName);
 }
 
 TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {

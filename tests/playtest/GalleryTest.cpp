@@ -21,6 +21,8 @@ protected:
         ShowNewsAsShipped();
         OfferTheExpeditionAsShipped();
         OfferTheEventsAsShipped();
+        // The leagues and their rivals, which the festivals' leaderboards show.
+        MeetRivalsAsShipped();
         Launch();
         return game().Run(fmt::format("gallery \"{}\" {}", pictures.path().string(), prefix));
     }

@@ -12,12 +12,9 @@
 #include "reliability/Victim.h"
 #include "services/session/SessionManager.h"
 #include "state/user/UserManager.h"
-#include "ui/core/ViewManager.h"
 
 namespace {
 
-/// Inside the shipped calendar's third festival, which the late save's town is far enough on to enter.
-constexpr double INSIDE_AN_EVENT = 1'800'360'000;
 /// A recipe of the workshop that costs a point and makes a trinket, a resource of the festival that nothing else
 /// grants.
 const std::string RECIPE = "Trinkets";
@@ -70,7 +67,7 @@ struct Stored {
 class EventKillTest : public PlayTest {
 protected:
     EventKillTest() {
-        options.now = INSIDE_AN_EVENT;
+        options.now = INSIDE_A_FESTIVAL;
         OfferTheEventsAsShipped();
         const auto shipped = [](const std::string& name) {
             return Json::Parse(ReadWholeFile(ProgramFolder() / ("assets/data/config/" + name + ".json")).value());
@@ -92,16 +89,10 @@ protected:
 
     static bool InEvent() { return GameManager::CurrentMode() == GameMode::UserEvent; }
 
-    void Switch(Routine routine) {
-        ViewManager::instance().CloseAllDialogs();
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        if (!game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }))
-            throw PlaytestError("a switch of the mode never ended");
-    }
-
     /// Plays in the festival and out of it, until it is killed. An error ends it. At the moment of the pass it buys the
-    /// pass, inside the festival or outside it.
-    void BeVictim(Moment moment, bool passInside) {
+    /// pass, outside the festival or, the `second` time, inside it; at the golem's, it is killed just after the start
+    /// of a golem or, the `second` time, just after the start was acknowledged as saved.
+    void BeVictim(Moment moment, bool second) {
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
             Launch();
@@ -111,15 +102,12 @@ protected:
             for (int turn = 1; log.errors.empty(); ++turn) {
                 bool reached = false;
                 if (turn % SWITCH_TURNS == 0 && settled()) {
-                    const std::string event = UserEventManager::instance().GetEligibleScheduleName();
                     const bool entering = !InEvent();
-                    if (entering && (event.empty() || !UserEventManager::instance().CanActivateEvent(event)))
-                        throw PlaytestError("the festival cannot be entered");
                     // Killed somewhere in the switch, or just after it.
                     report->atMoment = report->atMoment || moment == (entering ? Moment::Enter : Moment::Leave);
                     player.reset();
-                    Switch(entering ? GameManager::instance().SwitchModeToUserEvent(event)
-                                    : GameManager::instance().SwitchModeToDefault());
+                    if (!(entering ? EnterTheFestival() : LeaveTheFestival()))
+                        throw PlaytestError("the festival cannot be entered or left");
                     player.emplace(game());
                 }
                 if (turn % CRAFT_TURNS == 0 && settled() && InEvent() && Craft()) {
@@ -128,12 +116,13 @@ protected:
                     reached = moment == Moment::Craft;
                 }
                 if (moment == Moment::Golem && turn % GOLEM_TURNS == 0 && settled() && InEvent() && StartGolem()) {
-                    UserManager::instance().IncrementCounter(GOLEMS, GameMode::UserEvent);
-                    reached = moment == Moment::Golem;
+                    m_golem = UserManager::instance().IncrementCounter(GOLEMS, GameMode::UserEvent);
+                    reached = !second;
                 }
+                reached = reached || (m_golem > 0 && report->golems >= m_golem);
                 // A pass that a kill took before it was saved is bought again.
                 if (settled() && !m_passBought &&
-                    (moment == Moment::Pass ? turn >= PASS_TURN && InEvent() == passInside
+                    (moment == Moment::Pass ? turn >= PASS_TURN && InEvent() == second
                                             : InEvent() && !EventPassManager::instance().IsEnabled())) {
                     // As its purchase delivers it, inside the festival or outside.
                     EventPassReward pass;
@@ -198,8 +187,8 @@ protected:
     }
 
     /// False when the victim ended in any other way.
-    bool PlayAndKill(Moment moment, bool passInside) {
-        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, passInside); }, m_random, 150'000);
+    bool PlayAndKill(Moment moment, bool second) {
+        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, second); }, m_random, 150'000);
         options.now = std::max<double>(options.now, report->now);
         return killed;
     }
@@ -219,6 +208,8 @@ private:
     /// Crafted, counting those that the festival's save held at the launch.
     int m_crafts = 0;
     bool m_passBought = false;
+    /// The number of the golem that this victim set to work.
+    int m_golem = 0;
 };
 
 TEST_F(EventKillTest, EachGrantOfTheFestivalComesOnceAndNeitherSaveLosesOrTakesTheOthers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "progression/prestige/PrestigeManager.h"
@@ -7,9 +8,14 @@
 #include "services/session/SessionManager.h"
 #include "support/GameTest.h"
 #include "support/LongRun.h"
+#include "ui/core/ViewManager.h"
 
 /// The shipped game as a player gets it, tutorials and all.
 class PlayTest : public GameTest {
+public:
+    /// Inside the shipped calendar's third festival, which lasts days more and which the late save's town may enter.
+    static constexpr double INSIDE_A_FESTIVAL = 1'800'360'000;
+
 protected:
     PlayTest() {
         options.skipTutorials = false;
@@ -53,10 +59,31 @@ protected:
         return false;
     }
 
+    /// Into the running festival, once it lets the player in, or back to the main game. The player taps away what
+    /// greets it on the way, the festival's introduction among them. False when the festival cannot be entered or the
+    /// switch does not end.
+    bool EnterTheFestival() {
+        const std::string festival = UserEventManager::instance().GetEligibleScheduleName();
+        return !festival.empty() &&
+               game().WaitUntil([&] { return UserEventManager::instance().CanActivateEvent(festival); }) &&
+               Switch(GameManager::instance().SwitchModeToUserEvent(festival), GameMode::UserEvent);
+    }
+    bool LeaveTheFestival() { return Switch(GameManager::instance().SwitchModeToDefault(), GameMode::Default); }
+
     /// Plays so many turns, and then on until the game has settled.
     void Play(int turns) {
         Autoplayer player(game());
         while (turns-- > 0 || !settled())
             player.TakeTurn();
+    }
+
+private:
+    bool Switch(Routine switching, GameMode to) {
+        ViewManager::instance().CloseAllDialogs();
+        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(switching));
+        return game().WaitUntil([&] {
+            ViewManager::instance().CloseAllDialogs();
+            return !run.running() && settled();
+        }) && GameManager::CurrentMode() == to;
     }
 };

@@ -6,6 +6,11 @@
 #include "ads/offerwall/OfferWallManager.h"
 #include "ads/platform/AdPlatformManager.h"
 #include "ads/videos/RewardVideoManager.h"
+#include "events/crafting/CraftingConfig.h"
+#include "events/crafting/CraftingManager.h"
+#include "events/pass/EventPassManager.h"
+#include "events/pass/EventPassReward.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/homebase/HomebaseManager.h"
@@ -54,6 +59,17 @@ bool MayChange(const std::string& path) {
            path.starts_with("/counters/" + std::string(NewsManager::CROSS_PROMO_NATIVE_BANNER_VIEW_COUNT_KEY_PREFIX)) ||
            path.starts_with("/timers/" + std::string(AdHocRewardManager::AD_HOC_REWARD_OFFER_START_TIMESTAMP)) ||
            path.starts_with("/timers/" + std::string(AdHocRewardManager::AD_HOC_REWARD_COOLDOWN_START_TIMESTAMP));
+}
+
+/// A launch begins in the main game. Quit inside a festival, it goes back to the main town as leaving the festival
+/// does, and credits the main town with the time that the player spent in the festival: all that the town's production
+/// touches. What the player was granted or holds apart from it is compared.
+bool CreditedOnTheWayBack(const std::string& path) {
+    static const std::array KEPT{
+        "/counters/", "/flags/",     "/items/",           "/inboxItems", "/grantedTransactionIds",
+        "/eventPass", "/gachaBoxes", "/resources/Premium"};
+    return !path.starts_with("/event/") &&
+           std::ranges::none_of(KEPT, [&](const char* kept) { return path.starts_with(kept); });
 }
 
 /// The flags of the first-time steps that the next launch finishes. A step that has the player claim a quest ends once
@@ -193,12 +209,15 @@ protected:
         SetConfig("gacha_boxes/Crate", BOX);
     }
 
-    /// The frames of the quit are too short for anything to be produced in them.
-    Leaves QuitAndReadSave() {
+    /// The frames of the quit are too short for anything to be produced in them. The save of the festival, if one is
+    /// named, comes under "/event".
+    Leaves QuitAndReadSave(const std::string& festival = {}) {
         game().SetFrameSeconds(1e-7);
         game().Step(10);
         game().Quit();
         Leaves leaves = Flatten(StoredSave::Read());
+        if (!festival.empty())
+            Flatten(Json::Parse(StoredSave::Read(festival)), "/event", leaves);
         Kill();
         return leaves;
     }
@@ -218,19 +237,24 @@ protected:
         game().SetFrameSeconds(1e-7);
         game().Step(10);
         Leaves before = Flatten(UserManager::instance().GetUser(GameMode::Default)->Serialize());
+        const std::string festival =
+            GameManager::CurrentMode() == GameMode::UserEvent ? GameModeRecord::current().activatedScheduleName : "";
+        if (!festival.empty())
+            Flatten(Json::Parse(UserManager::instance().GetUser(GameMode::UserEvent)->Serialize()), "/event", before);
         const std::string gifts = InboxManager::instance().SerializeAdminInbox().value_or("");
         std::set<std::string> finished = FinishedByTheQuit();
         finished.merge(AnnouncedByTheLaunch());
         const std::set<std::string> begun = BegunByTheLaunch();
-        QuitAndReadSave();
+        QuitAndReadSave(festival);
         const double quitTime = options.now;
         LaunchInNoTime();
         EXPECT_EQ(InboxManager::instance().SerializeAdminInbox().value_or(""), gifts) << "the operators' gifts";
-        Leaves after = QuitAndReadSave();
+        Leaves after = QuitAndReadSave(festival);
         for (const auto& [path, value] : before)
             after.try_emplace(path);
         for (const auto& [path, value] : after)
-            if (MayChange(path) || (begun.contains(path) && before[path].Dump() == "[]"))
+            if (MayChange(path) || (begun.contains(path) && before[path].Dump() == "[]") ||
+                (!festival.empty() && CreditedOnTheWayBack(path)))
                 continue;
             else if (finished.contains(path))
                 EXPECT_EQ(value.Dump(), "true") << path;
@@ -391,6 +415,67 @@ TEST_F(QuitAndLaunchTest, NorOffTheBoard) {
         SCOPED_TRACE(fmt::format("point {}, after {}", point, NameOf(moment)));
         if (moment != Moment::None)
             ExpectRelaunchToChangeNothing();
+    }
+}
+
+TEST_F(QuitAndLaunchTest, NorInAFestivalOrAfterIt) {
+    options.now = INSIDE_A_FESTIVAL;
+    OfferTheEventsAsShipped();
+    LaunchLateSave();
+    // The welcome back of the main town first.
+    Play(20);
+    const auto enter = [&] { ASSERT_TRUE(EnterTheFestival()); };
+    enter();
+    {
+        SCOPED_TRACE("after going into the festival");
+        ExpectRelaunchToChangeNothing();
+        enter();
+    }
+    {
+        SCOPED_TRACE("after its pass was bought");
+        EventPassReward pass;
+        pass.name = "EventPass";
+        pass.Apply();
+        ASSERT_TRUE(EventPassManager::instance().IsEnabled());
+        ExpectRelaunchToChangeNothing();
+        enter();
+    }
+    {
+        SCOPED_TRACE("after a golem was set to work");
+        EventPassManager& perks = EventPassManager::instance();
+        bool started = false;
+        for (int turn = 0; !started; ++turn) {
+            ASSERT_LT(turn, 50) << "no golem could be set to work";
+            Play(10);
+            const auto& investments = InvestmentManager::instance().GetActiveInvestmentNames();
+            started = std::ranges::any_of(investments, [&](const std::string& name) {
+                return !perks.IsInvestmentAutomatedByPerk(name) && perks.StartAutomation(name);
+            });
+        }
+        ExpectRelaunchToChangeNothing();
+        enter();
+    }
+    {
+        SCOPED_TRACE("after a craft");
+        CraftingManager& crafting = CraftingManager::instance();
+        const auto& recipes = crafting.config()->recipes;
+        bool crafted = false;
+        for (int turn = 0; !crafted; ++turn) {
+            ASSERT_LT(turn, 50) << "nothing could be crafted";
+            Play(10);
+            crafted = std::ranges::any_of(recipes, [&](const auto& recipe) {
+                return recipe && recipe->CheckPrerequisites() && recipe->TiersLeft() > 0 &&
+                       crafting.CraftRecipe(recipe, 1) == 1;
+            });
+        }
+        ExpectRelaunchToChangeNothing();
+        enter();
+    }
+    {
+        SCOPED_TRACE("after leaving the festival");
+        ASSERT_TRUE(LeaveTheFestival());
+        ExpectRelaunchToChangeNothing();
+        EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default);
     }
 }
 

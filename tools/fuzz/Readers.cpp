@@ -66,10 +66,11 @@ std::optional<Json> ParseOrNone(std::string_view bytes) {
     }
 }
 
-/// The whole game, started once for the readers that need it running, with no tutorials in the way.
+/// The whole game, started once for the readers that need it running, with no tutorials in the way. What `EndGame`
+/// does not end is left to the end of the process, as the statics that it uses would be gone before it.
 std::unique_ptr<Playtest>& SharedGame() {
-    static std::unique_ptr<Playtest> game;
-    return game;
+    static auto* const game = new std::unique_ptr<Playtest>();
+    return *game;
 }
 
 Playtest& RunningGame() {

@@ -194,6 +194,15 @@ std::string LocalizationManager::FormatDayAndTime(DateTime dateTime) {
     return fmt::format("{} {:02}:{:02}", GetPrefixedText("DayOfWeek_", WEEKDAYS[time.weekday]), time.hour, time.minute);
 }
 
+std::string LocalizationManager::FormatPercent(std::string_view language, std::string number) {
+    if (language != "German")
+        return number + "%";
+    // German groups with points and marks the decimals with a comma; the sign keeps to its number.
+    for (char& mark : number)
+        mark = mark == '.' ? ',' : mark == ',' ? '.' : mark;
+    return number + "\u00a0%";
+}
+
 std::string LocalizationManager::GetLocalizedDateTime(int unixSeconds) const {
     const CivilTime time = TimeUtil::GetLocalDateTime(unixSeconds).ToCivil();
     return fmt::format("{}-{:02}-{:02} {:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute);

@@ -52,6 +52,10 @@ public:
     std::string FormatTimeAbbrevated(int seconds);
     /// "Monday 09:05"
     std::string FormatDayAndTime(DateTime dateTime);
+    /// A number written by the game's formatters as a percentage in the player's language: "25.00%", and in German,
+    /// which writes the sign apart and a decimal comma, "25,00 %".
+    std::string FormatPercent(std::string number) const { return FormatPercent(language(), std::move(number)); }
+    static std::string FormatPercent(std::string_view language, std::string number);
     /// "2020-01-31 23:59", in the device's time zone.
     std::string GetLocalizedDateTime(int unixSeconds) const;
 

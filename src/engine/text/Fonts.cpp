@@ -20,6 +20,7 @@ constexpr const char* THICKEN_FOR_BOLD = R"(<fontconfig><match target="font">
 </match></fontconfig>)";
 
 std::string fallbackFile = "truetype/wqy/wqy-microhei.ttc";
+unsigned fallbackVersion = 0;
 
 class FontSet {
 public:
@@ -111,6 +112,11 @@ PangoContext* Fonts::ContextFor(std::string_view text) {
 
 void Fonts::SetFallback(std::string_view file) {
     fallbackFile = file;
+    ++fallbackVersion;
+}
+
+unsigned Fonts::FallbackVersion() {
+    return fallbackVersion;
 }
 
 const char* Fonts::Description(Font font, std::string_view text) {

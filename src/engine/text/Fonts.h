@@ -22,6 +22,8 @@ _PangoContext* ContextFor(std::string_view text);
 /// Names the file, below the system's font folder, that supplies the characters which the game's fonts lack; "" for
 /// none.
 void SetFallback(std::string_view file);
+/// Changes with the fallback, after which a text may be laid out differently.
+unsigned FallbackVersion();
 
 /// The font in Pango's notation, without a size, for `text`. The title font's digits and letters stand above the line
 /// of the fallback's characters, so a text that needs the fallback takes the bold font in its place.

@@ -45,6 +45,9 @@ public:
 
     TextLayout(RichText text, const TextFormat& format);
 
+    /// The size of `TextLayout(RichText::Parse(markup), format)`. The sizes of the texts measured lately are kept: an
+    /// amount that rises and falls on the board shows the same few texts again and again.
+    static Vec2 Measure(const std::string& markup, const TextFormat& format);
     /// Lays out at the largest size from `format.size` down to `minSize` at which the text fits `box`.
     static TextLayout Fitted(const RichText& text, TextFormat format, float minSize, Vec2 box);
 

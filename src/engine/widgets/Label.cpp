@@ -48,7 +48,7 @@ LayoutSize Label::Measure(int axis) {
     Source source{text, Format(wrap && axis == 1), 0, {}};
     std::optional<Measurement>& known = m_measurements[axis];
     if (!known || known->source != source) {
-        const float length = std::ceil(TextLayout(RichText::Parse(text), source.format).size()[axis]);
+        const float length = std::ceil(TextLayout::Measure(text, source.format)[axis]);
         known = {std::move(source), length};
     }
     return {.preferred = known->length};

@@ -11,6 +11,7 @@
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/views/UserEventViews.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/util/StringUtil.h"
 #include "progression/statistics/StatisticManager.h"
 #include "progression/trophies/DefaultTrophyConfig.h"
@@ -69,6 +70,8 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
                               ? events.GetScheduleConfig(m_options->scheduleConfigName)
                               : events.GetLastExpiredScheduleConfig();
     eventTemplateConfig = eventScheduleConfig ? events.GetTemplateConfig(eventScheduleConfig->templateName) : nullptr;
+    // The results speak of this event's tokens, although the next event may already be announced.
+    GameModeRecord::current().resultsTemplateName = eventTemplateConfig ? eventTemplateConfig->name : "";
     if (eventTemplateConfig) {
         SetTitleText(eventTemplateConfig->LocalizeName());
         if (banner)
@@ -127,6 +130,12 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
                 texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward",
                               {{"reward", inbox ? inbox->LocalizeCustomDescription() : reward->LocalizeName()}}));
     }
+}
+
+void UserEventCompleteDialog::OnDestroy() {
+    std::string& keys = GameModeRecord::current().resultsTemplateName;
+    if (eventTemplateConfig && keys == eventTemplateConfig->name)
+        keys.clear();
 }
 
 void UserEventCompleteDialog::OnClosed() {

@@ -63,6 +63,7 @@ public:
 
 protected:
     void OnClosed() override;
+    void OnDestroy() override;
 
 private:
     std::shared_ptr<Options> m_options;

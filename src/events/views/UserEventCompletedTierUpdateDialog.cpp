@@ -24,7 +24,7 @@ StringMap<std::string> UserEventCompletedTierUpdateDialog::Replacements(const Op
             {"current", TierName(options.currentTier)},
             {"rank", std::to_string(options.rank)},
             {"size", std::to_string(options.size)},
-            {"percent", StringUtil::FormatPercent(percent, false, true)}};
+            {"percent", LocalizationManager::instance().FormatPercent(StringUtil::FormatFloat(percent, false, true))}};
 }
 
 std::string UserEventCompletedTierUpdateDialog::GetCurrentRankMessageKey(const Options& options) {

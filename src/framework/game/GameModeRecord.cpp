@@ -49,7 +49,7 @@ std::string GameModeRecord::TryAppendActiveEventTemplateName(const std::string& 
 }
 
 std::string GameModeRecord::TryAppendEligibleEventTemplateName(const std::string& key) const {
-    return WithSuffix(key, AnswerOf(keyTemplateName));
+    return WithSuffix(key, resultsTemplateName.empty() ? AnswerOf(keyTemplateName) : resultsTemplateName);
 }
 
 void GameModeRecord::ClearActivatedEvent() {

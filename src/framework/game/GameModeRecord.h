@@ -46,6 +46,9 @@ struct GameModeRecord {
     std::function<std::string()> eligibleTemplateName;
     /// The template that restyles keys: the activated event's, else the eligible, the upcoming or the last expired.
     std::function<std::string()> keyTemplateName;
+    /// While the results of an event that is over are shown, its template restyles the keys in place of
+    /// `keyTemplateName`: they speak of its tokens, whichever event comes next. Empty otherwise.
+    std::string resultsTemplateName;
 
     /// Stored saves of events long over. Each load of the event saves fills it, and the next save takes it.
     std::vector<std::string> eventNamesToPrune;

@@ -86,7 +86,10 @@ std::string GetPrestigeInfo(bool ready) {
 } // namespace
 
 std::string GameboardTopPanel::FormatProgressBarText(const BaseProgressBarBehaviour& bar) {
-    return bar.maxValue() > 0 ? StringUtil::FormatFixed(bar.currentValue() / bar.maxValue() * 100, 2, 2) + "%" : "";
+    if (bar.maxValue() <= 0)
+        return "";
+    return LocalizationManager::instance().FormatPercent(
+        StringUtil::FormatFixed(bar.currentValue() / bar.maxValue() * 100, 2, 2));
 }
 
 std::string GameboardTopPanel::FormatCycleTime(int secondsLeft) {

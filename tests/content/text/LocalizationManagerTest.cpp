@@ -104,6 +104,14 @@ TEST_F(LocalizationManagerTest, FormatsDurations) {
     EXPECT_EQ(texts.FormatDayAndTime(*DateTime::Parse("2020-01-31T09:05:59")), "Friday 09:05");
 }
 
+TEST(LocalizationPercentTest, WritesPercentagesAsTheLanguageDoes) {
+    for (const auto& [language, number, text] : {std::tuple{"English", "25.00", "25.00%"},
+                                                 {"ChineseSimplified", "7", "7%"},
+                                                 {"German", "25.00", "25,00\u00a0%"},
+                                                 {"German", "1,234.5", "1.234,5\u00a0%"}})
+        EXPECT_EQ(LocalizationManager::FormatPercent(language, number), text);
+}
+
 TEST_F(LocalizationManagerTest, LocalizeTextFillsItsLabel) {
     Start("German");
     AddFiles({{"views/Sign.json", R"({"Label": {}, "LocalizeText": {"localizationKey": "Yes"}})"}});

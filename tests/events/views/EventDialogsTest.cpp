@@ -89,6 +89,7 @@ TEST_F(EventViewsTest, TheWelcomeBackOfAnEventOpensItsLeaderboard) {
     auto* event = welcome ? welcome->As<WelcomeBackEventDialog>() : nullptr;
     ASSERT_TRUE(event);
     ASSERT_TRUE(event->eventScheduleConfig);
+    EXPECT_EQ(event->currentLeaderboardRankCell->positionText->text, "–") << "no place before the first score";
     event->OnLeaderboardCellClick();
     EXPECT_TRUE(Top<ProgressionLeaderboardDialog>()) << "the event's leaderboard has no tiers";
 }

@@ -1,5 +1,8 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
+#include "engine/widgets/ScrollView.h"
+#include "events/UserEventManager.h"
+#include "events/UserEventScheduleConfig.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -7,11 +10,12 @@
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/WelcomeBackEventDialog.h"
+#include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
+#include "shop/views/ShopScreen.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/doobers/DooberConfig.h"
-#include "ui/links/DeepLinkHelper.h"
 
 namespace {
 
@@ -36,6 +40,16 @@ const GalleryEntry COMPLETE("UserEventCompleteDialog", [](Playtest& game) {
     DialogHelper::DisplayUserEventCompleteDialog(options);
     // Once the coins of the payout have landed, which hide the placement while they fly.
     game.Wait(3);
+});
+
+// Down the milestones, to the tiers that pay in the festival's own tokens.
+const GalleryEntry COMPLETE_TOKENS("UserEventCompleteDialog_TokenTiers", [](Playtest& game) {
+    DialogHelper::DisplayUserEventCompleteDialog(std::make_shared<UserEventCompleteDialog::Options>());
+    game.Wait(0.5);
+    if (auto* list = game.scene().FindComponent<UserEventCompleteDialog>())
+        if (auto* scroll = list->node().GetComponentInChildren<ScrollView>())
+            scroll->SetVerticalNormalizedPosition(0);
+    game.Wait(0.5);
 });
 
 const GalleryEntry COMPLETE_EMPTY("UserEventCompleteDialog_NoPlacement", [](Playtest& game) {
@@ -79,6 +93,23 @@ const GalleryEntry WELCOME_BACK(
 
 const GalleryEntry EVENT_BOARD("EventGameboardTopPanel", [](Playtest& game) { EnterNextEvent(game); }, LeaveEvent);
 
+/// The board of each festival stands on a ground of its own: this one on snow, whichever festival comes first.
+const GalleryEntry FROSTFAIR_BOARD(
+    "EventGameboardTopPanel_Frostfair",
+    [](Playtest& game) {
+        const int now = TimeManager::instance().GetServerTime();
+        UserEventManager::Schedule next;
+        for (const auto& schedule : UserEventManager::instance().GetScheduleConfigs())
+            if (schedule->templateName == "Frostfair" && schedule->GetStartTimestamp() > now &&
+                (!next || schedule->GetStartTimestamp() < next->GetStartTimestamp()))
+                next = schedule;
+        if (!next)
+            throw PlaytestError("no Frostfair is coming");
+        TimeManager::instance().SetServerTime(next->GetStartTimestamp() + 86'400);
+        EnterNextEvent(game);
+    },
+    LeaveEvent);
+
 const GalleryEntry EVENT_MILESTONES(
     "UserEventMilestonesDialog_InEvent",
     [](Playtest& game) {
@@ -103,7 +134,9 @@ const GalleryEntry EVENT_PASS_SHOP(
     "EventPassCategoryCell",
     [](Playtest& game) {
         EnterNextEvent(game);
-        DeepLinkHelper::LoadShopScreen("EventPass");
+        // As its link would, which waits for the main game's first tutorials: the gallery's town may not have had them.
+        ViewManager::instance().LoadScreen<ShopScreen>(
+            [](BaseScreen& shop) { static_cast<ShopScreen&>(shop).MoveToShopCategory("EventPass"); });
         game.Wait(1.5);
         if (auto* panel = game.scene().FindComponent<EventPassShopBehaviour>())
             panel->ToggleAnimation();

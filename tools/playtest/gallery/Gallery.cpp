@@ -232,6 +232,23 @@ GalleryEntry::GalleryEntry(std::string name, Step open, Step close) : name(std::
     Entries()[this->name] = this;
 }
 
+namespace {
+
+Ref<Node> sheet;
+
+} // namespace
+
+Node& ShowSheet(const std::string& key, const char* json) {
+    Service<Assets>().AddSource(std::make_shared<MemorySource>(MemorySource::Files{{"views/" + key + ".json", json}}));
+    sheet = Template::Find(key).Instantiate(&ViewManager::instance().canvasPanel()->node());
+    return *sheet;
+}
+
+void CloseSheet(Playtest& game) {
+    sheet->Destroy();
+    game.Wait(1);
+}
+
 void LiftBoardInLandscape(bool lifted) {
     // So many units bring the first places below the top bar.
     constexpr float LIFT = 320;

@@ -24,6 +24,11 @@ public:
     const Step close;
 };
 
+/// Lays a template given here over the board, for what shows only inside another view or a list: `json` is stored as
+/// "views/<key>.json". Answers its root; `CloseSheet`, an entry's `close`, takes it down.
+Node& ShowSheet(const std::string& key, const char* json);
+void CloseSheet(Playtest& game);
+
 /// The landscape layout opens the board low, with its first places under the top bar. An entry that shows what stands
 /// there lifts the board into view while it is open; `lifted` false sets it back.
 void LiftBoardInLandscape(bool lifted);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/PageScroller.h"
+#include "engine/widgets/Toggle.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/leaderboards/LeaderboardManager.h"
@@ -13,6 +14,7 @@
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/LeaderboardTierRankup.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
+#include "events/leaderboards/views/TieredLeaderboardTierCell.h"
 #include "events/leaderboards/views/TieredRewardsPage.h"
 #include "playtest/gallery/Gallery.h"
 #include "services/backend/PlayFabManager.h"
@@ -94,6 +96,17 @@ void OpenTiered(Playtest& game, int page) {
 }
 
 const GalleryEntry TIERED("TieredLeaderboardDialog", [](Playtest& game) { OpenTiered(game, 0); });
+
+// A league opened to the rewards of its places.
+const GalleryEntry SUB_TIERS("TieredLeaderboardDialog_Places", [](Playtest& game) {
+    OpenTiered(game, 0);
+    for (TieredLeaderboardTierCell* cell : game.scene().root().GetComponentsInChildren<TieredLeaderboardTierCell>())
+        if (cell->headerToggle && cell->headerToggle->interactable) {
+            cell->headerToggle->SetIsOn(true);
+            break;
+        }
+    game.Wait(1);
+});
 const GalleryEntry TOP_LEAGUE("TieredLeaderboardDialog_TopLeague", [](Playtest& game) { OpenTiered(game, 1); });
 
 /// Over the board, as the dialog at the end of an event holds it.

@@ -8,10 +8,13 @@
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
 #include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
+#include "shop/smart/SmartWorkerCardShopCategoryConfig.h"
 #include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
 #include "shop/timewarp/TimeWarpDialog.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
+#include "shop/views/WorkerCardShopItemCell.h"
+#include "state/models/SmartShopItemModels.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -50,23 +53,43 @@ const GalleryEntry SALE_PROMOTED("ShopCategoryInterstitialDialog", [](Playtest&)
         LocalizationManager::instance().GetPrefixedText("ShopCategoryTitle_", ShopCategory::DYNAMIC_SALE), {}, {});
 });
 
-/// The market's first card, or one of the first common worker's when the market has drawn none.
+/// The market's card of the first worker of that rarity, as the market would draw it; null without one.
+std::shared_ptr<IShopItemConfig> MarketCardOf(WorkerRarity rarity) {
+    const auto market = std::dynamic_pointer_cast<SmartWorkerCardShopCategoryConfig>(
+        ShopManager::instance().GetShopCategoryConfig(ShopCategory::BLACK_MARKET_WORKERS));
+    const auto workers = WorkerManager::instance().GetWorkerConfigsByRarity(rarity);
+    if (!market || workers.empty())
+        return nullptr;
+    PurchaseCounterShopItemModel drawn;
+    drawn.name = workers.front()->name;
+    return market->BuildShopItem(&drawn);
+}
+
+/// The market's first card, or one of the first common worker's when the market has drawn none: the first town has
+/// no worker to automate, so its market stays empty.
 std::shared_ptr<IShopItemConfig> BlackMarketCard() {
     if (const auto* market = ShopManager::instance().GetShopItemConfigsInCategory(ShopCategory::BLACK_MARKET_WORKERS);
         market && !market->empty())
         return market->front();
-    const auto workers = WorkerManager::instance().GetWorkerConfigsByRarity(WorkerRarity::Common);
-    if (workers.empty())
-        return nullptr;
-    auto card = std::make_shared<SmartWorkerCardShopItemConfig>();
-    card->name = workers.front()->name;
-    card->category = ShopCategory::BLACK_MARKET_WORKERS;
-    card->resourceCostName = "Premium";
-    card->resourceCostAmount = 24;
-    card->rewardAmount = 6;
-    card->maxPurchases = 3;
-    return card;
+    return MarketCardOf(WorkerRarity::Common);
 }
+
+/// Two of the market's cards, which the first town's shop does not offer.
+constexpr const char* MARKET = R"({ "name": "MarketSheet", "style": "ScreenBackground",
+  "Canvas": { "sortingLayer": "UI - Dialog" },
+  "children": [
+    { "name": "Common", "template": "WorkerCardShopItemCell", "position": [-180, 0] },
+    { "name": "Rare", "template": "WorkerCardShopItemCell", "position": [180, 0] } ] })";
+
+const GalleryEntry MARKET_CARDS(
+    "WorkerCardShopItemCells",
+    [](Playtest&) {
+        const Node& market = ShowSheet("MarketSheet", MARKET);
+        for (const auto& [name, rarity] : {std::pair{"Common", WorkerRarity::Common}, {"Rare", WorkerRarity::Rare}})
+            if (const auto card = MarketCardOf(rarity))
+                Ref(Ref(market.FindDescendant(name))->GetComponent<WorkerCardShopItemCell>())->Populate(card);
+    },
+    CloseSheet);
 
 const GalleryEntry BLACK_MARKET("SmartWorkerPurchaseStartConfirmDialog", [](Playtest&) {
     DialogHelper::DisplayPurchaseStartedConfirmDialog(BlackMarketCard(), "Gallery", {}, false, false);

@@ -1,4 +1,8 @@
 #include "playtest/gallery/Gallery.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/costs/ResourceCost.h"
+#include "rewards/views/AmountCells.h"
+#include "state/resources/ResourceManager.h"
 #include "ui/cells/ButtonIconLabelCell.h"
 #include "ui/cells/IconAndAmountCell.h"
 #include "ui/cells/TabCell.h"
@@ -36,6 +40,16 @@ constexpr const char* SHEET = R"({ "name": "WidgetSheet", "style": "ScreenBackgr
       { "name": "List", "template": "IconizedList", "position": [0, -200] },
       { "name": "Shiny", "template": "ButtonGreen", "position": [0, -410], "ButtonShimmer": {},
         "overrides": { "Label": { "LocalizeText": { "localizationKey": "Accept" } } } } ] } ] })";
+
+/// The small cards of a reward or a price, as the lists of rewards and costs lay them out.
+constexpr const char* AMOUNTS = R"({ "name": "AmountSheet", "style": "ScreenBackground",
+  "Canvas": { "sortingLayer": "UI - Dialog" },
+  "children": [
+    { "name": "Parchment", "style": "DialogBody", "size": [1000, 420], "children": [
+      { "name": "Plain", "template": "IconAndLabelCell", "position": [-360, 0] },
+      { "name": "Reward", "template": "RewardCountCell", "position": [-120, 0] },
+      { "name": "Enough", "template": "CostCountCell", "position": [120, 0] },
+      { "name": "Short", "template": "CostCountCell", "position": [360, 0] } ] } ] })";
 
 Ref<Node> sheet;
 
@@ -111,25 +125,46 @@ void FillHud() {
         NotificationDotUtil::SetNotificationDotVisibility(&feature.node(), true, dot);
 }
 
-void ShowSheet(const std::string& key, const char* json) {
-    Service<Assets>().AddSource(std::make_shared<MemorySource>(MemorySource::Files{{"views/" + key + ".json", json}}));
-    sheet = Template::Find(key).Instantiate(&ViewManager::instance().canvasPanel()->node());
-}
+void FillAmounts() {
+    Part<IconAndLabelCell>("Plain").Populate(Labelled("Icon_Gift", "Gift", "Once a day"));
 
-void CloseSheet(Playtest& game) {
-    sheet->Destroy();
-    game.Wait(1);
+    auto reward = std::make_shared<RewardCountCell::CellData>();
+    reward->reward = std::make_shared<ResourceReward>("Premium", 25);
+    reward->applicationCount = 2;
+    Part<RewardCountCell>("Reward").Populate(reward);
+
+    // The player holds enough gems for the first price and too few for the second.
+    ResourceManager& resources = ResourceManager::instance();
+    if (resources.GetResourceAmount("Premium") < 500)
+        resources.ModifyResourceAmount("Premium", 500);
+    const double held = resources.GetResourceAmount("Premium");
+    const auto price = [&](const char* cell, double amount) {
+        auto cost = std::make_shared<CostCountCell::CellData>();
+        cost->cost = std::make_shared<ResourceCost>("Premium", amount);
+        cost->deductionCount = 1;
+        Part<CostCountCell>(cell).Populate(cost);
+    };
+    price("Enough", 120);
+    price("Short", held + 250);
 }
 
 const GalleryEntry WIDGETS(
     "Widgets",
     [](Playtest& game) {
-        ShowSheet("WidgetSheet", SHEET);
+        sheet = &ShowSheet("WidgetSheet", SHEET);
         FillBars();
         FillCells();
         FillHud();
         game.Wait(6.65); // so that the picture catches the shimmer
         UIFlyUp::CreateAndAttachBonus(sheet, {"+25", {0.5f, 1, 0.4f}, Art("ResourceIcon_Workers"), 1.3f, {-300, -700}});
+    },
+    CloseSheet);
+
+const GalleryEntry AMOUNT_CELLS(
+    "AmountCells",
+    [](Playtest&) {
+        sheet = &ShowSheet("AmountSheet", AMOUNTS);
+        FillAmounts();
     },
     CloseSheet);
 

@@ -32,7 +32,7 @@ void BaseLeaderboardEntryCell::Populate(std::shared_ptr<Options> options) {
             SetText(nameText, LocalizationManager::instance().GetText(DEFAULT_DISPLAY_NAME_LOC_KEY));
             SetColor(nameText, highlightColor);
         }
-        SetText(positionText, "0", true);
+        SetText(positionText, std::string(NO_PLACE_TEXT), true);
         return;
     }
     if (nameText) {
@@ -55,5 +55,5 @@ void BaseLeaderboardEntryCell::Populate(std::shared_ptr<Options> options) {
         if (icon)
             SetSprite(plaqueIconImage, icon);
     }
-    SetText(positionText, std::to_string(entry->position), true);
+    SetText(positionText, entry->position > 0 ? std::to_string(entry->position) : std::string(NO_PLACE_TEXT), true);
 }

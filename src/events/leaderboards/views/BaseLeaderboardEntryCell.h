@@ -25,6 +25,8 @@ public:
     using Options = LeaderboardEntryCellOptions;
 
     static constexpr std::string_view DEFAULT_DISPLAY_NAME_LOC_KEY = "DisplayName_CurrentPlayer";
+    /// The place of a player who has none yet.
+    static constexpr std::string_view NO_PLACE_TEXT = "–";
 
     void Populate(std::shared_ptr<Options> options) override;
     bool isCurrentUser() const { return m_isCurrentUser; }

@@ -61,15 +61,19 @@ void TieredLeaderboardSubTierCell::Populate(std::shared_ptr<CellData> cellData) 
     }
 }
 
-std::string TieredLeaderboardTierCell::DescribeRange(const TieredLeaderboardTierCellData& range) {
+std::string TieredLeaderboardTierCell::DescribeRange(const TieredLeaderboardTierCellData& range,
+                                                     std::string_view language) {
     const std::string m = Grouped(range.rangeMin);
     const std::string M = Grouped(range.rangeMax);
+    const auto top = [language](const std::string& number) {
+        return "Top " + LocalizationManager::FormatPercent(language, number);
+    };
     if (range.rangeMax == OPEN_END)
-        return range.rangeMinIsPercentage ? fmt::format("Top {}% - Top 100%", m) : fmt::format("#{}+", m);
+        return range.rangeMinIsPercentage ? top(m) + " - " + top("100") : fmt::format("#{}+", m);
     if (range.rangeMax == range.rangeMin)
         return "#" + M;
-    const std::string lower = range.rangeMinIsPercentage ? fmt::format("Top {}% - ", m) : fmt::format("#{} - ", m);
-    return lower + (range.rangeMaxIsPercentage ? fmt::format("Top {}%", M) : fmt::format("# {}", M));
+    const std::string lower = range.rangeMinIsPercentage ? top(m) + " - " : fmt::format("#{} - ", m);
+    return lower + (range.rangeMaxIsPercentage ? top(M) : fmt::format("# {}", M));
 }
 
 void TieredLeaderboardTierCell::OnCreate() {
@@ -119,7 +123,7 @@ void TieredLeaderboardTierCell::Populate(std::shared_ptr<CellData> cellData) {
             texts.GetText("TierCellLabel_TieredLeaderboardTierCell",
                           {{"tierName", texts.GetText("TierName_" + std::to_string(data->tierIndex))}}),
             true);
-    SetText(description, DescribeRange(*data), true);
+    SetText(description, DescribeRange(*data, texts.language()), true);
     if (background)
         if (const Sprite sprite = Pick(tierBackgroundSprites, data->tierIndex, defaultTierBackgroundSprite))
             SetSprite(background, sprite);

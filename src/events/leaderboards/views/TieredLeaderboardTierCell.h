@@ -57,8 +57,9 @@ public:
     void SetPlayerIndicatorActive(bool value);
     bool isPlayerIndicatorActive() const;
 
-    /// The band in words: "#1 - # 10", "#101 - Top 10%", "Top 11% - Top 100%", "#501+" or "#1".
-    static std::string DescribeRange(const TieredLeaderboardTierCellData& data);
+    /// The band in words: "#1 - # 10", "#101 - Top 10%", "Top 11% - Top 100%", "#501+" or "#1", its percentages
+    /// written as `language` writes them.
+    static std::string DescribeRange(const TieredLeaderboardTierCellData& data, std::string_view language = "English");
 
     Ref<Label> label;
     Ref<Label> description;

@@ -96,8 +96,10 @@ void TrophyTierCell::Refresh() {
     m_isAchieved = achievedTier >= data->tier;
     m_isCurrent = achievedTier + 1 == data->tier;
 
-    SetActive(completedText, m_isAchieved || m_isCurrent, true);
-    SetActive(statusText, m_isAchieved || m_isCurrent, true);
+    // The quest count is of the game being played: the milestones of an event seen from the main game go without it.
+    const bool countsHere = data->gameMode == GameMode::None || data->gameMode == GameModeRecord::current().gameMode;
+    SetActive(completedText, countsHere && (m_isAchieved || m_isCurrent), true);
+    SetActive(statusText, countsHere && (m_isAchieved || m_isCurrent), true);
     SetActive(completedCheckmark, m_isAchieved, true);
     SetActive(completedEventPassCheckmark, m_isAchieved && EventPassManager::instance().IsEnabled(), true);
     SetActive(incompleteX, !m_isAchieved, true);
@@ -108,7 +110,7 @@ void TrophyTierCell::Refresh() {
     if (m_isAchieved)
         for (Label* label : {cellNumberText, trophyDesc, statusText, completedText, rewardCellText})
             SetColor(label, {0, 1, 0, 1}, true);
-    if (m_isCurrent) {
+    if (m_isCurrent && countsHere) {
         const PrestigeManager& prestige = PrestigeManager::instance();
         SetText(
             statusText,
