@@ -6,10 +6,16 @@
 
 TEST(FuzzCases, NoReaderBreaksItsPromiseOnAKeptCase) {
     Log::SetConsole(false);
-    const std::pair<const char*, void (*)(std::string_view)> readers[] = {
-        {"save", Fuzz::ReadSave},       {"template", Fuzz::ReadTemplate},         {"csv", Fuzz::ReadCsv},
-        {"receipt", Fuzz::ReadReceipt}, {"offerwall", Fuzz::ReadOfferWallCredit}, {"inbox", Fuzz::ReadInbox},
-        {"news", Fuzz::ReadNews},       {"leaderboard", Fuzz::ReadLeaderboard},   {"events", Fuzz::ReadEventTemplates}};
+    const std::pair<const char*, void (*)(std::string_view)> readers[] = {{"save", Fuzz::ReadSave},
+                                                                          {"template", Fuzz::ReadTemplate},
+                                                                          {"csv", Fuzz::ReadCsv},
+                                                                          {"receipt", Fuzz::ReadReceipt},
+                                                                          {"offerwall", Fuzz::ReadOfferWallCredit},
+                                                                          {"inbox", Fuzz::ReadInbox},
+                                                                          {"news", Fuzz::ReadNews},
+                                                                          {"leaderboard", Fuzz::ReadLeaderboard},
+                                                                          {"events", Fuzz::ReadEventTemplates},
+                                                                          {"eventfiles", Fuzz::ReadEventFiles}};
     for (const auto& [name, read] : readers) {
         const FolderSource cases(ProgramFolder() / "../../tests/fixtures/fuzz" / name);
         ASSERT_FALSE(cases.Paths().empty()) << name;
