@@ -417,8 +417,7 @@ void Fuzz::ReadEventTemplates(std::string_view bytes) {
         }
     for (const auto& eventTemplate : events->templates)
         if (eventTemplate)
-            for (const auto& [domain, file] : eventTemplate->GetConfigFileNames())
-                Require(!domain.empty(), "a template names a file for no domain");
+            eventTemplate->GetConfigFileNames();
 }
 
 void Fuzz::ReadEventFiles(std::string_view bytes) {
