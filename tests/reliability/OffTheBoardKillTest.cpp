@@ -149,12 +149,15 @@ protected:
     }
 
     /// Plays the late town, returning each day and now and then a day late, until it is killed. An error ends it.
-    void BeVictim(Moment moment) {
+    /// Killed just after the moment, or once the save that holds it is acknowledged, so that a slow machine too
+    /// gets a moment of each kind saved.
+    void BeVictim(Moment moment, bool afterItsSave) {
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
             Launch();
             Autoplayer player(game());
             Holdings before = Holdings::Now();
+            int held = 0;
             for (int turn = 1; log.errors.empty(); ++turn) {
                 if (turn % RETURN_TURNS == 0 && settled() && !ViewManager::instance().activeDialog())
                     game().Away(turn % (RETURN_TURNS * LATE_RETURN) == 0 ? 2 * DAY : DAY);
@@ -167,8 +170,10 @@ protected:
                 report->turns = turn;
                 const Holdings now = Holdings::Now();
                 report->gaveUp = report->gaveUp || turn > MOST_TURNS;
-                report->atMoment =
-                    report->atMoment || report->gaveUp || (settled() && now.Of(moment) > before.Of(moment));
+                if (settled() && now.Of(moment) > before.Of(moment))
+                    held = now.Of(moment);
+                report->atMoment = report->atMoment || report->gaveUp ||
+                                   (held > 0 && (!afterItsSave || report->saved[size_t(moment)] >= held));
                 before = now;
             }
         });
@@ -185,8 +190,8 @@ protected:
     }
 
     /// False when the victim ended in any other way.
-    bool PlayAndKill(Moment moment) {
-        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment); }, m_random, 150'000);
+    bool PlayAndKill(Moment moment, bool afterItsSave) {
+        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, afterItsSave); }, m_random, 150'000);
         options.now = std::max<double>(options.now, report->now);
         return killed;
     }
@@ -222,7 +227,8 @@ TEST_F(OffTheBoardKillTest, EachClaimAndPurchaseComesWithWhatItGrantedOnceAndNon
     for (int round = 0; round < (IsLongRun() ? 50 : 2 * int(Moment::Count)); ++round) {
         SCOPED_TRACE(round);
         const auto moment = Moment(round % int(Moment::Count));
-        ASSERT_TRUE(PlayAndKill(moment)) << "the victim ended or hung before moment " << int(moment);
+        ASSERT_TRUE(PlayAndKill(moment, round / int(Moment::Count) % 2 == 1))
+            << "the victim ended or hung before moment " << int(moment);
         ASSERT_FALSE(report->gaveUp) << "the victim never got to moment " << int(moment);
         options.saveFile.clear();
 

@@ -24,11 +24,6 @@ const GalleryEntry INFO("UserEventInfoDialog", [](Playtest& game) {
     game.Wait(1);
 });
 
-const GalleryEntry MILESTONES("UserEventMilestonesDialog", [](Playtest& game) {
-    DialogHelper::DisplayUserEventMilestonesDialog();
-    game.Wait(1);
-});
-
 const GalleryEntry COMPLETE("UserEventCompleteDialog", [](Playtest& game) {
     auto options = std::make_shared<UserEventCompleteDialog::Options>();
     options->leaderboardPosition = 7;
@@ -110,8 +105,9 @@ const GalleryEntry FROSTFAIR_BOARD(
     },
     LeaveEvent);
 
+// Opened inside the festival, as its buttons open it: the main game holds none of its milestones.
 const GalleryEntry EVENT_MILESTONES(
-    "UserEventMilestonesDialog_InEvent",
+    "UserEventMilestonesDialog",
     [](Playtest& game) {
         EnterNextEvent(game);
         DialogHelper::DisplayUserEventMilestonesDialog();
