@@ -2,7 +2,22 @@
 
 #include "engine/scene/Scene.h"
 
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
+
 namespace {
+
+/// The visual that a component is, or null. Each class is looked into once: the walk asks this of every component of
+/// every node in each frame, and a cast that searches the class tree each time was a third of the walk.
+Visual* VisualOf(Component* component) {
+    static std::unordered_map<std::type_index, std::optional<std::ptrdiff_t>> offsets;
+    auto [found, added] = offsets.try_emplace(typeid(*component));
+    if (added)
+        if (const Visual* visual = component->As<Visual>())
+            found->second = reinterpret_cast<const char*>(visual) - reinterpret_cast<const char*>(component);
+    return found->second ? reinterpret_cast<Visual*>(reinterpret_cast<char*>(component) + *found->second) : nullptr;
+}
 
 class Walk {
 public:
@@ -22,7 +37,7 @@ private:
     void Visit(const Node& node, DrawState state) {
         m_visuals.clear();
         for (Component* component : node.components())
-            if (Visual* visual = component->activeAndEnabled() ? component->As<Visual>() : nullptr) {
+            if (Visual* visual = component->activeAndEnabled() ? VisualOf(component) : nullptr) {
                 visual->Affect(state);
                 m_visuals.push_back(visual);
             }

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <type_traits>
 
 namespace {
 
@@ -37,6 +40,19 @@ int PixelCount(float pixels) {
     return int(std::clamp(std::ceil(pixels - 0.02f), 1.f, float(Bitmap::MAX_SIDE)));
 }
 
+/// Names a bitmap's pixels for as long as they live, unlike their address, which a later bitmap may take.
+uint64_t SerialOf(cairo_surface_t* surface) {
+    static const cairo_user_data_key_t key{};
+    static uintptr_t last = 0;
+    if (void* serial = cairo_surface_get_user_data(surface, &key))
+        return uintptr_t(serial);
+    cairo_surface_set_user_data(surface, &key, reinterpret_cast<void*>(++last), nullptr);
+    return last;
+}
+
+/// Everything around the reach of a call that smoothing, rounding and filtering may touch.
+constexpr float REACH_MARGIN = 2;
+
 uint32_t ToRgb(Color color) {
     const auto channel = [](float value) { return uint32_t(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
     return channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
@@ -51,6 +67,12 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
     m_toPixels = localToPixels;
     m_alpha = alpha;
     m_grayscale = grayscale;
+    if (m_record) {
+        // Cairo's clip is left as it was, and set again by the first `Begin` that paints.
+        m_clip = clip;
+        m_clipCut = true;
+        return Note(localToPixels, alpha, clip, grayscale);
+    }
     if (clip == m_clip && !m_clipCut)
         return;
     m_clip = clip;
@@ -61,12 +83,19 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
 }
 
 void Painter::ClipTo(std::span<const Vec2> polygon) {
+    if (m_record) {
+        for (const Vec2 corner : polygon)
+            Note(corner);
+        return Note(polygon.size());
+    }
     m_clipCut = true;
     Trace(polygon, m_toPixels, false);
     cairo_clip(m_context.get());
 }
 
 void Painter::ClipTo(const Rect& rect) {
+    if (m_record)
+        return Note(rect);
     m_clipCut = true;
     Trace(rect, m_toPixels);
     cairo_clip(m_context.get());
@@ -75,6 +104,10 @@ void Painter::ClipTo(const Rect& rect) {
 void Painter::FillRect(const Rect& rect, Color color) {
     if (color.a * m_alpha < FAINTEST || !IsInView(rect, m_toPixels))
         return;
+    if (m_record) {
+        Note(rect, color);
+        return Reach(m_toPixels.Bounds(rect));
+    }
     cairo_set_source_rgba(m_context.get(), color.r, color.g, color.b, color.a * m_alpha);
     Trace(rect, m_toPixels);
     cairo_fill(m_context.get());
@@ -92,6 +125,12 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     const Rect& shape = look.tile ? *look.tile : rect;
     if (look.tile && !IsFinite(toPixels.Bounds(shape)))
         return;
+    if (m_record) {
+        Note(sprite.get(), std::hash<std::string>{}(sprite->path), rect, transform, look.color, look.sliceScale,
+             look.tile.value_or(Rect{}), look.tile.has_value(), look.shineIntensity, look.shinePosition);
+        // Tiles are cut to the rectangle.
+        return Reach(toPixels.Bounds(rect));
+    }
     const Bitmap bitmap = m_sprites.Get(sprite, {.width = PixelCount(shape.width * scale),
                                                  .height = PixelCount(shape.height * scale),
                                                  .sliceScale = look.sliceScale * scale,
@@ -114,6 +153,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
 void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
     if (!bitmap || alpha * m_alpha < FAINTEST || !IsInView(rect, m_toPixels))
         return;
+    if (m_record) {
+        Note(SerialOf(bitmap.surface()), rect, alpha);
+        return Reach(m_toPixels.Bounds(rect));
+    }
     const SavedState saved(m_context.get());
     EnterBitmapSpace(bitmap, rect, m_toPixels,
                      IsPixelExact(m_toPixels) && m_toPixels.xAxis.x > 0 && m_toPixels.yAxis.y < 0);
@@ -126,6 +169,16 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
     if (!texture || pieces.empty() || alpha < FAINTEST || !(width > 0) || !(tileLength > 0) ||
         !std::isfinite(width * tileLength))
         return;
+    if (m_record) {
+        Note(texture.get(), std::hash<std::string>{}(texture->path), width, tileLength, color);
+        for (const StripPiece& piece : pieces) {
+            Note(piece.start, piece.end, piece.startOffset, piece.endOffset, piece.startDistance);
+            for (const Vec2 corner : {piece.start - piece.startOffset, piece.start + piece.startOffset,
+                                      piece.end - piece.endOffset, piece.end + piece.endOffset})
+                Reach(m_toPixels.Bounds({corner.x, corner.y, 0, 0}));
+        }
+        return;
+    }
     const float scale = RasterScale(m_toPixels);
     const Bitmap bitmap = m_sprites.Get(texture, {.width = PixelCount(tileLength * scale),
                                                   .height = PixelCount(width * scale),
@@ -178,6 +231,37 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
         cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_REPEAT);
         cairo_paint_with_alpha(context, alpha);
     }
+}
+
+void Painter::RecordInto(PaintRecord* record) {
+    m_record = record;
+    m_clipCut = true;
+}
+
+template <typename... Values>
+void Painter::Note(const Values&... values) {
+    // FNV-1a over the bytes of each value; none of them has padding.
+    const auto add = [&](const auto& value) {
+        static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(value)>>);
+        const auto* byte = reinterpret_cast<const unsigned char*>(&value);
+        for (size_t i = 0; i < sizeof value; ++i)
+            m_record->look = (m_record->look ^ byte[i]) * 0x100000001b3u;
+    };
+    (add(values), ...);
+}
+
+void Painter::Reach(const Rect& pixels) {
+    const Rect wider{pixels.x - REACH_MARGIN, pixels.y - REACH_MARGIN, pixels.width + 2 * REACH_MARGIN,
+                     pixels.height + 2 * REACH_MARGIN};
+    const Rect cut = wider.Intersection(m_clip);
+    if (cut.empty() || !IsFinite(cut))
+        return;
+    const Vec2 low{std::floor(cut.x), std::floor(cut.y)};
+    const Vec2 high{std::ceil(cut.max().x), std::ceil(cut.max().y)};
+    Rect& reach = m_record->reach;
+    reach = reach.empty() ? Rect::FromCorners(low, high)
+                          : Rect::FromCorners({std::min(reach.x, low.x), std::min(reach.y, low.y)},
+                                              {std::max(reach.max().x, high.x), std::max(reach.max().y, high.y)});
 }
 
 float Painter::RasterScale(const Affine& toPixels) const {

@@ -3,9 +3,18 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Bitmap.h"
 
+#include <cstdint>
 #include <optional>
 
 class SpriteCache;
+
+/// What a graphic would paint, found without painting it.
+struct PaintRecord {
+    /// Equal for two runs of calls that paint the same pixels.
+    uint64_t look = 0xcbf29ce484222325u;
+    /// The pixels that the calls may reach, in whole pixels; empty when they paint nothing.
+    Rect reach;
+};
 
 /// How a sprite is drawn into its rectangle.
 struct SpriteLook {
@@ -52,6 +61,9 @@ public:
 
     bool IsInView(const Rect& rect) const { return IsInView(rect, m_toPixels); }
 
+    /// Until called again with null, calls paint nothing and are noted in `record` instead.
+    void RecordInto(PaintRecord* record);
+
 private:
     float RasterScale(const Affine& toPixels) const;
     bool IsPixelExact(const Affine& toPixels) const;
@@ -62,6 +74,9 @@ private:
     void DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels, float alpha);
     void Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap);
     void Trace(const Rect& rect, const Affine& toPixels);
+    template <typename... Values>
+    void Note(const Values&... values);
+    void Reach(const Rect& pixels);
 
     Bitmap::Context m_context;
     SpriteCache& m_sprites;
@@ -71,4 +86,5 @@ private:
     Rect m_clip;
     bool m_clipCut = false;
     bool m_grayscale = false;
+    PaintRecord* m_record = nullptr;
 };

@@ -1,8 +1,11 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
 #include "engine/core/Collections.h"
 #include "engine/layout/Layout.h"
-#include "engine/render/Painter.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Graphic.h"
 
@@ -10,6 +13,54 @@ namespace {
 
 /// The sprite cache may hold as many bytes as this many frames.
 constexpr size_t CACHED_FRAMES = 7;
+/// Changes are drawn in at most this many rectangles.
+constexpr size_t MOST_CHANGES = 6;
+
+float Area(const Rect& rect) {
+    return rect.empty() ? 0 : rect.width * rect.height;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
+}
+
+/// Joins the rectangles that overlap or lie so close that one rectangle round both costs little more, and then the
+/// closest pairs until there are few enough.
+std::vector<Rect> Joined(std::vector<Rect> rects) {
+    const auto waste = [&](size_t i, size_t j) {
+        return Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]) +
+               Area(rects[i].Intersection(rects[j]));
+    };
+    for (bool joining = true; joining;) {
+        joining = false;
+        size_t best = 0, other = 0;
+        float least = 0;
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (const float cost = waste(i, j);
+                    (!joining || cost < least) &&
+                    (rects[i].Overlaps(rects[j]) || cost <= 0.25f * (Area(rects[i]) + Area(rects[j])) ||
+                     rects.size() > MOST_CHANGES)) {
+                    joining = true;
+                    least = cost;
+                    best = i;
+                    other = j;
+                }
+        if (joining) {
+            rects[best] = Union(rects[best], rects[other]);
+            rects.erase(rects.begin() + std::ptrdiff_t(other));
+        }
+    }
+    return rects;
+}
+
+/// Readies the painter for a graphic, cut to `pixels`.
+void Begin(Painter& painter, const Affine& toPixels, const DrawState& state, const Component& graphic,
+           const Rect& pixels) {
+    painter.Begin(toPixels * state.nudge * graphic.node().worldTransform(), state.alpha,
+                  toPixels.Bounds(state.clip).Intersection(pixels), state.grayscale);
+}
 
 } // namespace
 
@@ -18,30 +69,129 @@ void Renderer::Draw(const Bitmap& target) {
     m_sprites.EndFrame(CACHED_FRAMES * target.byteCount());
 }
 
+std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
+    const Frame frame = Prepare(target, Scene::Current().root().rect(), {});
+    Painter painter(target, m_sprites, frame.scale);
+    std::vector<Drawn> now;
+    now.reserve(frame.items.size());
+    for (const auto& [component, state, treeOrder] : frame.items) {
+        Drawn& drawn = now.emplace_back(component);
+        painter.RecordInto(&drawn.record);
+        Begin(painter, frame.toPixels, state, *component, frame.pixels);
+        static_cast<Graphic*>(component)->Draw(painter);
+    }
+    painter.RecordInto(nullptr);
+
+    const Vec2 size{frame.pixels.width, frame.pixels.height};
+    const std::vector<Rect> changes = whole || size != m_drawnSize || frame.background != m_drawnBackground
+                                          ? std::vector{frame.pixels}
+                                          : Changes(now);
+    // Should a graphic throw on the way, the next frame draws all.
+    m_drawnSize = {};
+    for (const Rect& pixels : changes)
+        Paint(painter, frame, pixels, now);
+    m_drawn = std::move(now);
+    m_drawnSize = size;
+    m_drawnBackground = frame.background;
+    m_sprites.EndFrame(CACHED_FRAMES * target.byteCount());
+    return changes;
+}
+
+// A graphic that is drawn otherwise, or that came or went, changed the pixels that it reached then and reaches now.
+// So did one that moved in the order past another: the place that they share may show either. Those that keep their
+// order are the longest run of graphics drawn in the same order as before; all the others moved.
+std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now) const {
+    std::unordered_map<const Component*, size_t> before;
+    before.reserve(m_drawn.size());
+    for (size_t i = 0; i < m_drawn.size(); ++i)
+        before.emplace(m_drawn[i].graphic, i);
+    std::vector<std::optional<size_t>> then(now.size());
+    for (size_t i = 0; i < now.size(); ++i)
+        if (const auto found = before.find(now[i].graphic); found != before.end())
+            then[i] = found->second;
+
+    // The longest increasing run of the earlier places, by patience: `ends[k]` is the graphic that ends the best
+    // run of k + 1 found so far, and `previous` links each graphic to the one before it in its run.
+    std::vector<size_t> ends;
+    std::vector<std::optional<size_t>> previous(now.size());
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!then[i])
+            continue;
+        const auto place = std::ranges::lower_bound(ends, *then[i], {}, [&](size_t j) { return *then[j]; });
+        if (place != ends.begin())
+            previous[i] = *(place - 1);
+        if (place == ends.end())
+            ends.push_back(i);
+        else
+            *place = i;
+    }
+    std::vector<bool> inOrder(now.size());
+    for (std::optional<size_t> i = ends.empty() ? std::nullopt : std::optional(ends.back()); i; i = previous[*i])
+        inOrder[*i] = true;
+
+    std::vector<Rect> changes;
+    const auto change = [&](const Rect& pixels) {
+        if (!pixels.empty())
+            changes.push_back(pixels);
+    };
+    std::vector<bool> stayed(m_drawn.size());
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (!then[i]) {
+            change(now[i].record.reach);
+            continue;
+        }
+        const Drawn& earlier = m_drawn[*then[i]];
+        stayed[*then[i]] = true;
+        if (earlier.record.look != now[i].record.look || !inOrder[i]) {
+            change(earlier.record.reach);
+            change(now[i].record.reach);
+        }
+    }
+    for (size_t i = 0; i < m_drawn.size(); ++i)
+        if (!stayed[i])
+            change(m_drawn[i].record.reach);
+    return Joined(std::move(changes));
+}
+
 Bitmap Renderer::Capture(const Rect& area, float pixelsPerUnit, const std::vector<std::string>& captureLayers) {
     const Bitmap picture(int(area.width * pixelsPerUnit), int(area.height * pixelsPerUnit), true);
     Draw(picture, area, captureLayers);
     return picture;
 }
 
-void Renderer::Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers) {
+Renderer::Frame Renderer::Prepare(const Bitmap& target, const Rect& area,
+                                  const std::vector<std::string>& captureLayers) const {
     Layout::Flush();
     const float scale = float(target.width()) / area.width;
-    const Affine toPixels{{scale, 0}, {0, -scale}, {-area.x * scale, area.max().y * scale}};
-    const Rect pixels{0, 0, float(target.width()), float(target.height())};
     const Camera* camera = Scene::Current().FindComponent<Camera>();
-
-    Painter painter(target, m_sprites, scale);
-    painter.Begin({}, 1, pixels, false);
-    painter.FillRect(pixels, camera ? camera->backgroundColor : Color::Black());
+    Frame frame{.scale = scale,
+                .toPixels = {{scale, 0}, {0, -scale}, {-area.x * scale, area.max().y * scale}},
+                .pixels = {0, 0, float(target.width()), float(target.height())},
+                .background = camera ? camera->backgroundColor : Color::Black(),
+                .items = DrawList::Graphics()};
     const bool cameraOff = camera && !camera->enabled();
+    std::erase_if(frame.items, [&](const DrawItem& item) {
+        return item.state.clip.empty() ||
+               (!captureLayers.empty() && !Contains(captureLayers, item.state.captureLayer)) ||
+               (cameraOff && !item.state.overDisabledCamera);
+    });
+    return frame;
+}
 
-    for (const auto& [component, state, treeOrder] : DrawList::Graphics()) {
-        if (state.clip.empty() || (!captureLayers.empty() && !Contains(captureLayers, state.captureLayer)) ||
-            (cameraOff && !state.overDisabledCamera))
+void Renderer::Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers) {
+    const Frame frame = Prepare(target, area, captureLayers);
+    Painter painter(target, m_sprites, frame.scale);
+    Paint(painter, frame, frame.pixels, {});
+}
+
+void Renderer::Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn) {
+    painter.Begin({}, 1, pixels, false);
+    painter.FillRect(pixels, frame.background);
+    for (size_t i = 0; i < frame.items.size(); ++i) {
+        if (!drawn.empty() && !drawn[i].record.reach.Overlaps(pixels))
             continue;
-        painter.Begin(toPixels * state.nudge * component->node().worldTransform(), state.alpha,
-                      toPixels.Bounds(state.clip), state.grayscale);
+        const auto& [component, state, treeOrder] = frame.items[i];
+        Begin(painter, frame.toPixels, state, *component, pixels);
         static_cast<Graphic*>(component)->Draw(painter);
     }
 }

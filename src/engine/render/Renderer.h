@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/scene/Scene.h"
 
@@ -13,6 +15,10 @@ public:
 
     /// Draws the whole screen, scaled to the target's width.
     void Draw(const Bitmap& target);
+    /// Draws the screen into a target that still holds the picture that this drew last, only where that picture is
+    /// no longer true, and answers those rectangles in pixels: none when nothing changed. Given `whole`, or a target
+    /// of another size, it draws it all.
+    std::vector<Rect> DrawChanges(const Bitmap& target, bool whole = false);
     /// A picture of an area of the screen. Given `captureLayers`, it shows only the canvases on one of them.
     Bitmap Capture(const Rect& area, float pixelsPerUnit, const std::vector<std::string>& captureLayers = {});
     /// The same into a bitmap that the caller keeps, which the area fills.
@@ -23,7 +29,28 @@ public:
     const SpriteCache& sprites() const { return m_sprites; }
 
 private:
+    /// What is drawn, in order, and how.
+    struct Frame {
+        float scale;
+        Affine toPixels;
+        Rect pixels;
+        Color background;
+        std::vector<DrawItem> items;
+    };
+    /// A graphic as it was drawn last.
+    struct Drawn {
+        const Component* graphic;
+        PaintRecord record;
+    };
+
+    Frame Prepare(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers) const;
     void Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers);
+    /// Draws the items that reach into `pixels`, over the background, cut to it.
+    void Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn);
+    std::vector<Rect> Changes(const std::vector<Drawn>& now) const;
 
     SpriteCache m_sprites;
+    std::vector<Drawn> m_drawn;
+    Vec2 m_drawnSize;
+    Color m_drawnBackground;
 };

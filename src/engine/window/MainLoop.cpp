@@ -37,8 +37,8 @@ void RunMainLoop(Scene& scene, Window& window, FrameClock& clock) {
         const bool hurrying = scene.runBackToBack && !WebRequest::AnyInFlight();
         if (hurrying && clock.Monotonic() < nextPicture)
             continue;
-        Renderer::Current().Draw(window.BeginFrame());
-        window.Present();
+        const Bitmap frame = window.BeginFrame();
+        window.Present(Renderer::Current().DrawChanges(frame, window.wholeFrame()));
 
         const double period = 1.0 / std::max(1, scene.targetFrameRate);
         if (hurrying) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,17 @@ void Window::Handle(const SDL_Event& event, Input& input) {
         break;
     case SDL_WINDOWEVENT:
         m_minimized = SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+        // The desktop may have lost what was shown.
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            m_wholeFrame = true;
+        }
         break;
     case SDL_MOUSEMOTION:
         input.MovePointer(ToCanvas(event.motion.x, event.motion.y));
@@ -105,17 +117,35 @@ Bitmap Window::BeginFrame() {
         Fail("The window has no true-colour pixels");
 
     const Viewport view = FitCanvas(surface->w, surface->h);
-    const SDL_Rect bars[] = {{0, 0, view.x, surface->h},
-                             {view.x + view.width, 0, view.x + 1, surface->h},
-                             {0, 0, surface->w, view.y},
-                             {0, view.y + view.height, surface->w, view.y + 1}};
-    SDL_FillRects(surface, bars, std::size(bars), SDL_MapRGB(surface->format, 0x24, 0x16, 0x12));
+    if (surface->pixels != m_pixels || view.x != m_view.x || view.y != m_view.y || view.width != m_view.width ||
+        view.height != m_view.height)
+        m_wholeFrame = true;
+    m_pixels = surface->pixels;
+    m_view = view;
+    if (m_wholeFrame) {
+        const SDL_Rect bars[] = {{0, 0, view.x, surface->h},
+                                 {view.x + view.width, 0, view.x + 1, surface->h},
+                                 {0, 0, surface->w, view.y},
+                                 {0, view.y + view.height, surface->w, view.y + 1}};
+        SDL_FillRects(surface, bars, std::size(bars), SDL_MapRGB(surface->format, 0x24, 0x16, 0x12));
+    }
     auto* first = static_cast<uint8_t*>(surface->pixels) + view.y * surface->pitch + view.x * 4;
     return Bitmap::Over(first, view.width, view.height, surface->pitch);
 }
 
-void Window::Present() {
-    SDL_UpdateWindowSurface(m_window);
+void Window::Present(std::span<const Rect> drawn) {
+    if (m_wholeFrame) {
+        SDL_UpdateWindowSurface(m_window);
+        m_wholeFrame = false;
+        return;
+    }
+    if (drawn.empty())
+        return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(drawn.size());
+    for (const Rect& rect : drawn)
+        rects.push_back({m_view.x + int(rect.x), m_view.y + int(rect.y), int(rect.width), int(rect.height)});
+    SDL_UpdateWindowSurfaceRects(m_window, rects.data(), int(rects.size()));
 }
 
 Window::Viewport Window::FitCanvas(int width, int height) const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <span>
 #include <string>
 
 class Input;
@@ -27,9 +28,12 @@ public:
     bool minimized() const { return m_minimized; }
     bool closeRequested() const { return m_closeRequested; }
 
-    /// The pixels that show the canvas, valid until the next `Poll`.
+    /// The pixels that show the canvas, valid until the next `Poll`. They hold the picture last presented, unless
+    /// `wholeFrame` says that the window was laid anew and all of them must be drawn.
     Bitmap BeginFrame();
-    void Present();
+    bool wholeFrame() const { return m_wholeFrame; }
+    /// Shows the rectangles of the canvas that were drawn, in its pixels; all of the window after a whole frame.
+    void Present(std::span<const Rect> drawn);
 
 private:
     struct Viewport {
@@ -42,6 +46,10 @@ private:
 
     SDL_Window* m_window = nullptr;
     Vec2 m_canvasSize;
+    /// Where the canvas was shown last, and on which pixels.
+    Viewport m_view{};
+    const void* m_pixels = nullptr;
+    bool m_wholeFrame = true;
     bool m_minimized = false;
     bool m_closeRequested = false;
 };

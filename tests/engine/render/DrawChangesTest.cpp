@@ -1,0 +1,110 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "support/TemporaryFolder.h"
+#include "support/ViewTest.h"
+
+namespace {
+
+constexpr float FRAME_AREA = 540 * 960;
+
+constexpr const char* BOARD = R"({"Camera": {"backgroundColor": "#102030"}, "children": [
+    {"name": "Field", "size": [900, 1500], "Image": {"solid": true, "color": "#335533"}},
+    {"name": "Drone", "position": [-200, 300], "size": [80, 80], "Image": {}},
+    {"name": "Cloud", "position": [200, 300], "size": [300, 120], "CanvasGroup": {"alpha": 0.6},
+     "children": [{"size": [300, 120], "Image": {"solid": true, "color": "#ffffff"}}]},
+    {"name": "Money", "position": [0, 700], "size": [600, 100],
+     "Label": {"text": "12 gold", "color": "#ffee00", "outlineWidth": 3}},
+    {"name": "Shelf", "position": [300, -300], "size": [200, 200],
+     "children": [{"name": "Crate", "size": [100, 100], "Image": {"solid": true, "color": "#aa5500"}}]},
+    {"name": "Rail", "position": [-300, -300], "size": [200, 200]},
+    {"name": "Bar", "position": [0, -700], "size": [800, 60],
+     "Image": {"solid": true, "color": "#00aaff", "fillAmount": 0.3}}]})";
+
+constexpr const char* LIST = R"({"template": "ScrollList", "size": [600, 700], "overrides": {"Content": {
+    "ColumnLayout": {"padding": 0}, "children": [
+        {"height": 400, "Image": {"solid": true, "color": "#ff0000"}},
+        {"height": 400, "Label": {"text": "Row", "color": "#ffffff"}},
+        {"height": 400, "Image": {"solid": true, "color": "#0000ff"}}]}}})";
+
+class DrawChangesTest : public ViewTest {
+protected:
+    DrawChangesTest() {
+        const Bitmap bitmap(80, 80);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                bitmap.Row(y)[x] =
+                    0xff000000 | (y < 40 ? (x < 40 ? 0xff0000 : 0x00ff00) : (x < 40 ? 0x0000ff : 0xffffff));
+        EXPECT_TRUE(bitmap.SavePng(folder.path() / "q.png"));
+        Show(BOARD);
+        Find<Image>("Drone").sprite = std::make_shared<SpriteAsset>(
+            "Quarters", Vec2{80, 80}, Insets{}, std::make_shared<FolderSource>(folder.path()), "q.png");
+        Step();
+    }
+
+    /// Draws the changes into the kept picture, and answers the share of the frame that they cover.
+    float DrawChanges() {
+        float area = 0;
+        for (const Rect& rect : Renderer::Current().DrawChanges(kept))
+            area += rect.width * rect.height;
+        return area / FRAME_AREA;
+    }
+
+    /// The pixels in which the kept picture differs from one drawn whole.
+    int Differences() {
+        const Bitmap whole(540, 960, true);
+        Renderer::Current().Draw(whole);
+        int count = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x)
+                count += (kept.Row(y)[x] & 0xffffff) != (whole.Row(y)[x] & 0xffffff);
+        return count;
+    }
+
+    TemporaryFolder folder;
+    const Bitmap kept{540, 960, true};
+};
+
+TEST_F(DrawChangesTest, DrawsOnlyWhatChangedAndGetsTheWholePicture) {
+    EXPECT_EQ(DrawChanges(), 1);
+    ScrollView* list = nullptr;
+    const std::tuple<const char*, std::function<void()>, float> steps[] = {
+        {"nothing", [] {}, 0},
+        {"move", [&] { Find("Drone").SetPosition({-163, 287.5f}); }, 0.02f},
+        {"turn", [&] { Find("Drone").SetRotation(20); }, 0.02f},
+        {"scale", [&] { Find("Drone").SetScale(1.3f); }, 0.03f},
+        {"fade", [&] { Find<CanvasGroup>("Cloud").alpha = 0.3f; }, 0.05f},
+        {"hide", [&] { Find("Cloud").SetActive(false); }, 0.05f},
+        {"show", [&] { Find("Cloud").SetActive(true); }, 0.05f},
+        {"reparent", [&] { Find("Crate").SetParent(&Find("Rail")); }, 0.05f},
+        {"put below", [&] { Find("Drone").SetSiblingIndex(0); }, 0.02f},
+        {"put above", [&] { Find("Drone").SetAsLastSibling(); }, 0.02f},
+        {"text", [&] { Find<Label>("Money").SetText("1 234 567 gold"); }, 0.1f},
+        {"fill", [&] { Find<Image>("Bar").fillAmount = 0.8f; }, 0.05f},
+        {"nothing again", [] {}, 0},
+        {"open a view", [&] { list = Show(LIST).GetComponent<ScrollView>(); }, 1},
+        {"scroll", [&] { list->SetVerticalNormalizedPosition(0.4f); }, 0.5f},
+        {"close the view", [&] { list->node().Destroy(); }, 1},
+        {"recolour", [&] { Find<Image>("Field").color = Color{0.6f, 0.2f, 0.2f, 1}; }, 1},
+    };
+    for (const auto& [name, change, most] : steps) {
+        change();
+        Step();
+        EXPECT_LE(DrawChanges(), most) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
+TEST_F(DrawChangesTest, AnotherTargetOrAskingForAllDrawsItAll) {
+    DrawChanges();
+    EXPECT_EQ(Renderer::Current().DrawChanges(kept, true), (std::vector<Rect>{{0, 0, 540, 960}}));
+    const Bitmap smaller(270, 480, true);
+    EXPECT_EQ(Renderer::Current().DrawChanges(smaller), (std::vector<Rect>{{0, 0, 270, 480}}));
+    EXPECT_EQ(DrawChanges(), 1);
+    EXPECT_EQ(Differences(), 0);
+}
+
+} // namespace
