@@ -130,7 +130,8 @@ void TieredLeaderboardTierCell::Populate(std::shared_ptr<CellData> cellData) {
             true);
     // The band's words are the player's language's; a table without them keeps the game's own.
     SetText(description,
-            DescribeRange(*data, texts.language(), texts.GetRawText(TOP_PERCENT_KEY).value_or(DEFAULT_TOP_WORDING)),
+            DescribeRange(*data, texts.language(),
+                          texts.GetRawText(TOP_PERCENT_KEY).value_or(std::string(DEFAULT_TOP_WORDING))),
             true);
     if (background)
         if (const Sprite sprite = Pick(tierBackgroundSprites, data->tierIndex, defaultTierBackgroundSprite))
