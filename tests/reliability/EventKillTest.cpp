@@ -225,11 +225,16 @@ protected:
         });
     }
 
-    /// False when the victim ended in any other way.
+    /// False when the victim ended in any other way. Where the kills have left a festival in which the moment cannot
+    /// come again, a new player takes the late town over and tries once more.
     bool PlayAndKill(Moment moment, bool second) {
-        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, second); }, m_random, 150'000);
-        options.now = std::max<double>(options.now, report->now);
-        return killed;
+        for (int player = 0;; ++player) {
+            const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, second); }, m_random, 150'000);
+            options.now = std::max<double>(options.now, report->now);
+            if (!killed || !report->gaveUp || player == 1)
+                return killed;
+            StartAnotherPlayer();
+        }
     }
 
     void StartAnotherPlayer() {

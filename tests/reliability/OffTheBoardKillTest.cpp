@@ -189,11 +189,16 @@ protected:
         });
     }
 
-    /// False when the victim ended in any other way.
+    /// False when the victim ended in any other way. Where the kills have left a town in which the moment cannot come
+    /// again (no day left to miss, say), a new player takes the late town over and tries once more.
     bool PlayAndKill(Moment moment, bool afterItsSave) {
-        const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, afterItsSave); }, m_random, 150'000);
-        options.now = std::max<double>(options.now, report->now);
-        return killed;
+        for (int player = 0;; ++player) {
+            const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment, afterItsSave); }, m_random, 150'000);
+            options.now = std::max<double>(options.now, report->now);
+            if (!killed || !report->gaveUp || player == 1)
+                return killed;
+            StartAnotherPlayer();
+        }
     }
 
     /// The districts whose towns lie behind the player.
