@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -240,12 +241,24 @@ void Painter::RecordInto(PaintRecord* record) {
 
 template <typename... Values>
 void Painter::Note(const Values&... values) {
-    // FNV-1a over the bytes of each value; none of them has padding.
+    // FNV-1a over the bytes of each value taken eight at a time, each step stirred; none of them has padding.
     const auto add = [&](const auto& value) {
         static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(value)>>);
-        const auto* byte = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof value; ++i)
-            m_record->look = (m_record->look ^ byte[i]) * 0x100000001b3u;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        uint64_t& look = m_record->look;
+        size_t i = 0;
+        for (; i + 8 <= sizeof value; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            look = (look ^ word) * 0x100000001b3u;
+            look ^= look >> 29;
+        }
+        if (i < sizeof value) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof value - i);
+            look = (look ^ word ^ (uint64_t(sizeof value - i) << 56)) * 0x100000001b3u;
+            look ^= look >> 29;
+        }
     };
     (add(values), ...);
 }
