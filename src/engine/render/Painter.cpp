@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -132,20 +133,30 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         // Tiles are cut to the rectangle.
         return Reach(toPixels.Bounds(rect));
     }
-    const Bitmap bitmap = m_sprites.Get(sprite, {.width = PixelCount(shape.width * scale),
-                                                 .height = PixelCount(shape.height * scale),
-                                                 .sliceScale = look.sliceScale * scale,
-                                                 .tint = ToRgb(look.color),
-                                                 .grayscale = m_grayscale,
-                                                 .flipX = exact && toPixels.xAxis.x < 0,
-                                                 .flipY = exact && toPixels.yAxis.y > 0});
+    SpriteCache::Variant variant{.width = PixelCount(shape.width * scale),
+                                 .height = PixelCount(shape.height * scale),
+                                 .sliceScale = look.sliceScale * scale,
+                                 .tint = ToRgb(look.color),
+                                 .grayscale = m_grayscale,
+                                 .flipX = exact && toPixels.xAxis.x < 0,
+                                 .flipY = exact && toPixels.yAxis.y > 0};
+    // An upright sprite that is scaled, such as a figure shown smaller than its picture, is kept at its size on the
+    // screen, made from the one at the raster's scale, and so drawn as a plain copy.
+    const bool resized = !exact && !look.tile && look.sliceScale == 0 && IsUpright(toPixels);
+    if (resized) {
+        variant.fromWidth = std::exchange(variant.width, PixelCount(std::abs(toPixels.xAxis.x) * rect.width));
+        variant.fromHeight = std::exchange(variant.height, PixelCount(std::abs(toPixels.yAxis.y) * rect.height));
+        variant.flipX = toPixels.xAxis.x < 0;
+        variant.flipY = toPixels.yAxis.y > 0;
+    }
+    const Bitmap bitmap = m_sprites.Get(sprite, variant);
     if (!bitmap)
         return;
 
     const SavedState saved(m_context.get());
     if (look.tile)
         return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);
-    EnterBitmapSpace(bitmap, rect, toPixels, exact);
+    EnterBitmapSpace(bitmap, rect, toPixels, exact || resized);
     Blend(bitmap, alpha);
     if (look.shineIntensity > 0)
         Shine(bitmap, look.shinePosition, look.shineIntensity * alpha);
