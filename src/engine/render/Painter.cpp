@@ -14,6 +14,8 @@
 namespace {
 
 constexpr float FAINTEST = 1.f / 255;
+/// Below this share of the raster's scale, smooth sampling no longer sees every pixel of a bitmap.
+constexpr float SHRUNK = 0.48f;
 
 /// Restores Cairo's state on leaving the scope.
 class SavedState {
@@ -140,9 +142,12 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
                                  .grayscale = m_grayscale,
                                  .flipX = exact && toPixels.xAxis.x < 0,
                                  .flipY = exact && toPixels.yAxis.y > 0};
-    // An upright sprite that is scaled, such as a figure shown smaller than its picture, is kept at its size on the
-    // screen, made from the one at the raster's scale, and so drawn as a plain copy.
-    const bool resized = !exact && !look.tile && look.sliceScale == 0 && IsUpright(toPixels);
+    // An upright sprite shown at less than half the raster's scale, such as a worker's figure, is kept at its size on
+    // the screen, made from the one at the raster's scale, and so drawn as a plain copy: sampling it smoothly each
+    // frame would cost more and skip pixels. Nearer the raster's scale, where pulses and pops change the size from
+    // frame to frame, one bitmap serves every size.
+    const bool resized = !exact && !look.tile && look.sliceScale == 0 && IsUpright(toPixels) &&
+                         std::max(std::abs(toPixels.xAxis.x), std::abs(toPixels.yAxis.y)) < SHRUNK * scale;
     if (resized) {
         variant.fromWidth = std::exchange(variant.width, PixelCount(std::abs(toPixels.xAxis.x) * rect.width));
         variant.fromHeight = std::exchange(variant.height, PixelCount(std::abs(toPixels.yAxis.y) * rect.height));
