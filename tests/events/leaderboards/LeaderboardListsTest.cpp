@@ -109,7 +109,8 @@ TEST(TieredRewardsPageTest, EachTierStartsWhereTheOneAboveEndedInItsOwnUnit) {
     band.rangeMin = 11;
     band.rangeMax = 30;
     band.rangeMinIsPercentage = band.rangeMaxIsPercentage = true;
-    EXPECT_EQ(TieredLeaderboardTierCell::DescribeRange(band, "German", "Beste {{percent}}"), "Beste 11 % - Beste 30 %");
+    EXPECT_EQ(TieredLeaderboardTierCell::DescribeRange(band, "German", "Beste {{percent}}"),
+              "Beste 11\u00a0% - Beste 30\u00a0%");
 }
 
 TEST(TieredRewardsPageTest, TheTierTextSaysWhatIsMissing) {
