@@ -3,16 +3,18 @@
 #include "engine/scene/Scene.h"
 
 #include <optional>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace {
 
 /// The visual that a component is, or null. Each class is looked into once: the walk asks this of every component of
-/// every node in each frame, and a cast that searches the class tree each time was a third of the walk.
+/// every node in each frame, and a cast that searches the class tree each time was a third of the walk. Classes are
+/// told apart by the address of their type's record, one for each class in the one program, as hashing its name
+/// costs as much as the rest of the walk.
 Visual* VisualOf(Component* component) {
-    static std::unordered_map<std::type_index, std::optional<std::ptrdiff_t>> offsets;
-    auto [found, added] = offsets.try_emplace(typeid(*component));
+    static std::unordered_map<const std::type_info*, std::optional<std::ptrdiff_t>> offsets;
+    auto [found, added] = offsets.try_emplace(&typeid(*component));
     if (added)
         if (const Visual* visual = component->As<Visual>())
             found->second = reinterpret_cast<const char*>(visual) - reinterpret_cast<const char*>(component);

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
 constexpr float FAINTEST = 1.f / 255;
+/// Below this share of the raster's scale, smooth sampling no longer sees every pixel of a bitmap.
+constexpr float SHRUNK = 0.48f;
 
 /// Restores Cairo's state on leaving the scope.
 class SavedState {
@@ -131,20 +135,33 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         // Tiles are cut to the rectangle.
         return Reach(toPixels.Bounds(rect));
     }
-    const Bitmap bitmap = m_sprites.Get(sprite, {.width = PixelCount(shape.width * scale),
-                                                 .height = PixelCount(shape.height * scale),
-                                                 .sliceScale = look.sliceScale * scale,
-                                                 .tint = ToRgb(look.color),
-                                                 .grayscale = m_grayscale,
-                                                 .flipX = exact && toPixels.xAxis.x < 0,
-                                                 .flipY = exact && toPixels.yAxis.y > 0});
+    SpriteCache::Variant variant{.width = PixelCount(shape.width * scale),
+                                 .height = PixelCount(shape.height * scale),
+                                 .sliceScale = look.sliceScale * scale,
+                                 .tint = ToRgb(look.color),
+                                 .grayscale = m_grayscale,
+                                 .flipX = exact && toPixels.xAxis.x < 0,
+                                 .flipY = exact && toPixels.yAxis.y > 0};
+    // An upright sprite shown at less than half the raster's scale, such as a worker's figure, is kept at its size on
+    // the screen, made from the one at the raster's scale, and so drawn as a plain copy: sampling it smoothly each
+    // frame would cost more and skip pixels. Nearer the raster's scale, where pulses and pops change the size from
+    // frame to frame, one bitmap serves every size.
+    const bool resized = !exact && !look.tile && look.sliceScale == 0 && IsUpright(toPixels) &&
+                         std::max(std::abs(toPixels.xAxis.x), std::abs(toPixels.yAxis.y)) < SHRUNK * scale;
+    if (resized) {
+        variant.fromWidth = std::exchange(variant.width, PixelCount(std::abs(toPixels.xAxis.x) * rect.width));
+        variant.fromHeight = std::exchange(variant.height, PixelCount(std::abs(toPixels.yAxis.y) * rect.height));
+        variant.flipX = toPixels.xAxis.x < 0;
+        variant.flipY = toPixels.yAxis.y > 0;
+    }
+    const Bitmap bitmap = m_sprites.Get(sprite, variant);
     if (!bitmap)
         return;
 
     const SavedState saved(m_context.get());
     if (look.tile)
         return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);
-    EnterBitmapSpace(bitmap, rect, toPixels, exact);
+    EnterBitmapSpace(bitmap, rect, toPixels, exact || resized);
     Blend(bitmap, alpha);
     if (look.shineIntensity > 0)
         Shine(bitmap, look.shinePosition, look.shineIntensity * alpha);
@@ -240,12 +257,24 @@ void Painter::RecordInto(PaintRecord* record) {
 
 template <typename... Values>
 void Painter::Note(const Values&... values) {
-    // FNV-1a over the bytes of each value; none of them has padding.
+    // FNV-1a over the bytes of each value taken eight at a time, each step stirred; none of them has padding.
     const auto add = [&](const auto& value) {
         static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(value)>>);
-        const auto* byte = reinterpret_cast<const unsigned char*>(&value);
-        for (size_t i = 0; i < sizeof value; ++i)
-            m_record->look = (m_record->look ^ byte[i]) * 0x100000001b3u;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+        uint64_t& look = m_record->look;
+        size_t i = 0;
+        for (; i + 8 <= sizeof value; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            look = (look ^ word) * 0x100000001b3u;
+            look ^= look >> 29;
+        }
+        if (i < sizeof value) {
+            uint64_t word = 0;
+            std::memcpy(&word, bytes + i, sizeof value - i);
+            look = (look ^ word ^ (uint64_t(sizeof value - i) << 56)) * 0x100000001b3u;
+            look ^= look >> 29;
+        }
     };
     (add(values), ...);
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr size_t CACHED_FRAMES = 7;
 /// Changes are drawn in at most this many rectangles.
 constexpr size_t MOST_CHANGES = 6;
+/// How far past the last graphic found in the earlier frame the next is looked for before all are indexed.
+constexpr size_t NEAR_PLACES = 8;
 
 float Area(const Rect& rect) {
     return rect.empty() ? 0 : rect.width * rect.height;
@@ -101,14 +103,25 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
 // So did one that moved in the order past another: the place that they share may show either. Those that keep their
 // order are the longest run of graphics drawn in the same order as before; all the others moved.
 std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now) const {
+    // Most graphics are where they were, or a few places on: each is looked for just after the last one found, and
+    // the whole earlier list is indexed only for one found neither there nor near.
     std::unordered_map<const Component*, size_t> before;
-    before.reserve(m_drawn.size());
-    for (size_t i = 0; i < m_drawn.size(); ++i)
-        before.emplace(m_drawn[i].graphic, i);
+    const auto find = [&](const Component* graphic, size_t from) -> std::optional<size_t> {
+        for (size_t i = from; i < std::min(from + NEAR_PLACES, m_drawn.size()); ++i)
+            if (m_drawn[i].graphic == graphic)
+                return i;
+        if (before.empty()) {
+            before.reserve(m_drawn.size());
+            for (size_t i = 0; i < m_drawn.size(); ++i)
+                before.emplace(m_drawn[i].graphic, i);
+        }
+        const auto found = before.find(graphic);
+        return found == before.end() ? std::nullopt : std::optional(found->second);
+    };
     std::vector<std::optional<size_t>> then(now.size());
-    for (size_t i = 0; i < now.size(); ++i)
-        if (const auto found = before.find(now[i].graphic); found != before.end())
-            then[i] = found->second;
+    for (size_t i = 0, next = 0; i < now.size(); ++i)
+        if ((then[i] = find(now[i].graphic, next)))
+            next = *then[i] + 1;
 
     // The longest increasing run of the earlier places, by patience: `ends[k]` is the graphic that ends the best
     // run of k + 1 found so far, and `previous` links each graphic to the one before it in its run.

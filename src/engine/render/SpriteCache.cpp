@@ -34,7 +34,11 @@ Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant) {
 
 // Each variant is made from the next plainer one, so that a changing tint or width does not decode the picture again.
 Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
-    const Variant plain{variant.width, variant.height, variant.sliceScale};
+    const Variant plain{.width = variant.width,
+                        .height = variant.height,
+                        .sliceScale = variant.sliceScale,
+                        .fromWidth = variant.fromWidth,
+                        .fromHeight = variant.fromHeight};
     if (variant != plain) {
         Bitmap bitmap = Get(sprite, plain);
         if (bitmap && (variant.tint != plain.tint || variant.grayscale))
@@ -44,6 +48,10 @@ Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
         return bitmap;
     }
 
+    if (variant.fromWidth > 0) {
+        const Bitmap from = Get(sprite, {.width = variant.fromWidth, .height = variant.fromHeight});
+        return from ? Resized(from, variant.width, variant.height) : from;
+    }
     if (const float scale = variant.sliceScale; scale > 0) {
         const Bitmap whole = Get(sprite, {Pixels(sprite->size.x, scale), Pixels(sprite->size.y, scale)});
         const Insets& edges = sprite->slice;

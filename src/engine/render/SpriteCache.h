@@ -14,6 +14,9 @@ public:
         uint32_t tint = 0xffffff;
         bool grayscale = false;
         bool flipX = false, flipY = false;
+        /// Above 0, the bitmap is resized from the sprite's at this size, as drawing that one scaled would show it,
+        /// rather than made afresh from the picture.
+        int fromWidth = 0, fromHeight = 0;
 
         auto operator<=>(const Variant&) const = default;
     };
