@@ -23,15 +23,7 @@ class EventPassRewardTest : public GameTest {
 protected:
     EventPassRewardTest() {
         Json fair = Json::MakeObject({{"name", "Fair"}, {"eventPass", "FairPass"}});
-        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
-                                   "tutorials", "workers", "loot"}) {
-            const std::string name =
-                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
-            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
-                SetConfig("user_events/Fair" + name, *text);
-                fair.Set(domain, "Fair" + name);
-            }
-        }
+        PlayTheMainTown(fair);
         SetConfig("user_events/FairSession", R"({"defaultUser": {"resources": {"Points": 777}}})");
         fair.Set("session", "FairSession");
         SetConfig("user_events/FairPass", R"({"prereqs": [{"$type": "FlagPrerequisite", "key": "PassBought",
@@ -40,22 +32,15 @@ protected:
             Json::MakeObject({{"prunePeriod", 30 * DAY}, {"unlockLevel", 0}, {"templates", Json::MakeArray({fair})}});
         Json& schedules = config.Set("schedules", Json::MakeArray());
         for (const auto& [name, start, end] : {std::tuple{FAIR, -DAY, DAY}, {LATER, 10 * DAY, 12 * DAY}})
-            schedules.Add(Json::Parse(fmt::format(
-                R"({{"name": "{}", "templateName": "Fair", "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
-                    {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
-                name, Date(start), Date(end))));
+            schedules.Add(Json::Parse(EventSchedule(name, NOW + start, NOW + end)));
         SetConfig("UserEventsConfig", config.Dump());
     }
 
     static std::string Date(int secondsFromNow) {
         return DateTime{static_cast<double>(NOW + secondsFromNow)}.ToString();
     }
-    void Switch(Routine routine) {
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
-    }
-    void Enter(const std::string& name) { Switch(GameManager::instance().SwitchModeToUserEvent(name)); }
-    void Leave() { Switch(GameManager::instance().SwitchModeToDefault()); }
+    void Enter(const std::string& name) { Await(GameManager::instance().SwitchModeToUserEvent(name)); }
+    void Leave() { Await(GameManager::instance().SwitchModeToDefault()); }
 
     static void GrantPass() {
         JsonUtil::DeserializeObject<IReward>(R"({"$type": "EventPassReward", "name": "PassBought"})")->Apply();

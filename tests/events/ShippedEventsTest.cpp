@@ -85,17 +85,13 @@ protected:
 
     static UserEventManager& events() { return UserEventManager::instance(); }
 
-    void Switch(Routine routine) {
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
-    }
     void Enter(const std::string& name) {
         // The live events take a moment after the start before they let a player in.
         ASSERT_TRUE(game().WaitUntil([&] { return events().CanActivateEvent(name); })) << name;
-        Switch(GameManager::instance().SwitchModeToUserEvent(name));
+        Await(GameManager::instance().SwitchModeToUserEvent(name));
         ASSERT_EQ(GameModeRecord::current().activatedScheduleName, name);
     }
-    void Leave() { Switch(GameManager::instance().SwitchModeToDefault()); }
+    void Leave() { Await(GameManager::instance().SwitchModeToDefault()); }
 
     /// The first schedule of each template, in the order of the calendar.
     std::vector<UserEventManager::Schedule> FirstOfEachTemplate() const {

@@ -38,12 +38,11 @@ const std::string BOARD = "FairBoard";
 
 /// A schedule whose start and end are so many seconds from now.
 std::string Schedule(const std::string& name, int start, int end, int index = 0, bool tiered = false) {
-    const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
-    return fmt::format(R"({{"name": "{}", "templateName": "Fair", "progressionLeaderboardIndex": {},
-                           "useLeaderboardTiers": {}, "resourceConversionRates": {{"Bells": 0.25, "Ribbons": 0.5}},
-                           "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
-                                       {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
-                       name, index, tiered, date(start), date(end));
+    return EventSchedule(name, NOW + start, NOW + end,
+                         fmt::format(R"("templateName": "Fair", "progressionLeaderboardIndex": {},
+                                        "useLeaderboardTiers": {},
+                                        "resourceConversionRates": {{"Bells": 0.25, "Ribbons": 0.5}})",
+                                     index, tiered));
 }
 
 /// How the fixture's event reaches its leaderboard.
@@ -64,15 +63,7 @@ protected:
     void SetSchedules(const std::vector<std::string>& schedules, const Leaderboards& leaderboards = {}) {
         Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
         // Its town is the main game's over again.
-        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
-                                   "tutorials", "workers", "loot"}) {
-            const std::string name =
-                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
-            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
-                SetConfig("user_events/Fair" + name, *text);
-                fair.Set(domain, "Fair" + name);
-            }
-        }
+        PlayTheMainTown(fair);
         SetConfig("user_events/FairSession", R"({"defaultUser": {"resources": {"Ribbons": 7, "Bells": 9}}})");
         SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}, {"name": "Bells"}]})");
         if (leaderboards.leaderboardConfig) {
@@ -101,14 +92,10 @@ protected:
         SetConfig("UserEventsConfig", config.Dump());
     }
 
-    void Switch(Routine routine) {
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
-    }
-    void Enter(const std::string& name) { Switch(GameManager::instance().SwitchModeToUserEvent(name)); }
+    void Enter(const std::string& name) { Await(GameManager::instance().SwitchModeToUserEvent(name)); }
     void Leave() {
         ViewManager::instance().CloseAllDialogs();
-        Switch(GameManager::instance().SwitchModeToDefault());
+        Await(GameManager::instance().SwitchModeToDefault());
     }
     /// Enters the event, gathers so many ribbons in its town, and comes back once it is over.
     void Play(const std::string& name, int endsIn, double ribbons = 0) {

@@ -22,17 +22,14 @@ constexpr int NOW = 1'800'000'000;
 constexpr int DAY = 86400;
 const std::string FAIR = "001;fair_event";
 
-/// A schedule whose start and end are so many seconds from now.
-std::string Schedule(const std::string& name, int start, int end,
-                     const std::string& members = R"("templateName": "Fair")") {
-    const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
-    return fmt::format(R"({{"name": "{}", {}, "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
-                           {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
-                       name, members, date(start), date(end));
-}
-
 class UserEventManagerTest : public GameTest {
 protected:
+    /// A schedule whose start and end are so many seconds from now.
+    static std::string Schedule(const std::string& name, int start, int end,
+                                const std::string& members = R"("templateName": "Fair")") {
+        return EventSchedule(name, NOW + start, NOW + end, members);
+    }
+
     UserEventManagerTest() {
         PatchConfig("SessionConfig", R"({"defaultUser": {"resources": {"Points": 1, "Premium": 50}}})");
     }
@@ -43,15 +40,7 @@ protected:
         Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
         if (!narratorName.empty())
             fair.Set("narratorName", narratorName);
-        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
-                                   "tutorials", "workers", "loot"}) {
-            const std::string name =
-                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
-            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
-                SetConfig("user_events/Fair" + name, *text);
-                fair.Set(domain, "Fair" + name);
-            }
-        }
+        PlayTheMainTown(fair);
         SetConfig("user_events/FairSession", R"({"defaultUser": {"resources": {"Points": 777}}})");
         SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}]})");
 
@@ -63,12 +52,8 @@ protected:
         SetConfig("UserEventsConfig", config.Dump());
     }
 
-    void Switch(Routine routine) {
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
-    }
-    void Enter(const std::string& name) { Switch(GameManager::instance().SwitchModeToUserEvent(name)); }
-    void Leave() { Switch(GameManager::instance().SwitchModeToDefault()); }
+    void Enter(const std::string& name) { Await(GameManager::instance().SwitchModeToUserEvent(name)); }
+    void Leave() { Await(GameManager::instance().SwitchModeToDefault()); }
 
     static void SetClock(int secondsFromNow) { TimeManager::instance().SetServerTime(NOW + secondsFromNow); }
     static UserEventManager& events() { return UserEventManager::instance(); }

@@ -1,7 +1,8 @@
 // The process dies by SIGKILL while the player goes into the running festival and back, and just after a grant of
-// the festival's own: a craft in the workshop, a golem set to work, the pass bought. Whatever the next launch finds,
-// each craft comes with what it granted, once; nothing that was acknowledged as saved is lost; and the festival's save
-// and the main save each hold their own and nothing of the other's.
+// the festival's own: a craft in the workshop, a golem set to work, the pass bought in the festival's shop. Whatever
+// the next launch finds, each craft comes with what it granted, once; the pass comes with its price, which the main
+// save holds; nothing that was acknowledged as saved is lost; and the festival's save and the main save each hold their
+// own and nothing of the other's.
 #include "content/text/LocalizationManager.h"
 #include "events/UserEventManager.h"
 #include "events/crafting/CraftingManager.h"
@@ -11,6 +12,8 @@
 #include "reliability/PlayTest.h"
 #include "reliability/Victim.h"
 #include "services/session/SessionManager.h"
+#include "shop/ShopManager.h"
+#include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 
 namespace {
@@ -25,6 +28,10 @@ const std::string PASS = "EventPass";
 const std::string MAIN_SERIAL = "mainSerial";
 const std::string EVENT_SERIAL = "eventSerial";
 const std::string GOLEMS = "golemsStarted";
+/// What the pass costs in the festival's shop: a resource of the main game that nothing else grants or takes. Each
+/// player is given one, and the main save counts it given.
+const std::string VOUCHER = "Voucher";
+const std::string VOUCHERS_GIVEN = "vouchersGiven";
 
 /// Turns between two switches of the mode, two crafts and two golems; and from which turn on the pass is bought. The
 /// golems, whose perk comes back after hours, are set to work only where they are the moment.
@@ -46,6 +53,8 @@ struct Report : VictimProgress {
     std::atomic<int> crafts = 0;
     std::atomic<int> golems = 0;
     std::atomic<bool> pass = false;
+    /// The pass came once as a delivery outside the festival, which costs no voucher.
+    std::atomic<bool> passDelivered = false;
     /// The crafts that were made at all: none may be granted twice.
     std::atomic<int> craftsMade = 0;
 };
@@ -78,13 +87,23 @@ protected:
         SetConfig(resources, stock.Dump());
         files[LocalizationManager::TABLE_FILE] =
             ReadWholeFile(ProgramFolder() / "assets" / LocalizationManager::TABLE_FILE).value() +
-            "ResourceName_Trinket,Trinkets,Schmuckstücke,小饰品\n";
+            "ResourceName_Trinket,Trinkets,Schmuckstücke,小饰品\nResourceName_Voucher,Voucher,Gutschein,兑换券\n";
         const std::string crafting = "user_events/LanternfestCrafting";
         Json workshop = shipped(crafting);
         workshop.Find("recipes")->Add(Json::Parse(R"({"name": "Trinkets", "recipeType": "Resource",
             "maxTiers": 1000000, "costs": [{"$type": "ResourceCost", "resourceName": "Points", "amount": 1}],
             "rewards": [{"$type": "ResourceReward", "resourceName": "Trinket", "amount": 1}]})"));
         SetConfig(crafting, workshop.Dump());
+        Json main = shipped("ResourcesConfig");
+        main.Find("resources")->Add(Json::Parse(R"({"name": "Voucher", "gameMode": "Default"})"));
+        SetConfig("ResourcesConfig", main.Dump());
+        Json passes = shipped("shop_categories/EventPass");
+        for (Json& item : passes.Find("shopItemsConfig")->Find("items")->items())
+            if (item["name"].StringOr() == PASS) {
+                item.Set("resourceCostName", VOUCHER);
+                item.Set("resourceCostAmount", 1);
+            }
+        SetConfig("shop_categories/EventPass", passes.Dump());
     }
 
     static bool InEvent() { return GameManager::CurrentMode() == GameMode::UserEvent; }
@@ -96,6 +115,11 @@ protected:
         Log::SetConsole(true, LogLevel::Error);
         RunLogged([&] {
             Launch();
+            UserManager& users = UserManager::instance();
+            if (users.GetCounter(VOUCHERS_GIVEN, GameMode::Default) == 0) {
+                ResourceManager::instance().ModifyResourceAmount(VOUCHER, 1, false, GameMode::Default);
+                users.IncrementCounter(VOUCHERS_GIVEN, GameMode::Default);
+            }
             m_crafts =
                 UserManager::instance().GetCounter(CraftingManager::GetCraftingCounterKey(RECIPE), GameMode::UserEvent);
             std::optional<Autoplayer> player(std::in_place, game());
@@ -124,10 +148,15 @@ protected:
                 if (settled() && !m_passBought &&
                     (moment == Moment::Pass ? turn >= PASS_TURN && InEvent() == second
                                             : InEvent() && !EventPassManager::instance().IsEnabled())) {
-                    // As its purchase delivers it, inside the festival or outside.
-                    EventPassReward pass;
-                    pass.name = PASS;
-                    pass.Apply();
+                    // Bought in the festival's shop; outside, delivered as a purchase delivers it there.
+                    if (InEvent())
+                        BuyThePass();
+                    else {
+                        report->passDelivered = true;
+                        EventPassReward pass;
+                        pass.name = PASS;
+                        pass.Apply();
+                    }
                     m_passBought = true;
                     reached = moment == Moment::Pass;
                 }
@@ -154,6 +183,16 @@ protected:
     static bool Craft() {
         CraftingManager& crafting = CraftingManager::instance();
         return crafting.IsEnabled() && crafting.CraftRecipe(crafting.GetCraftingRecipeConfig(RECIPE), 1) == 1;
+    }
+
+    static void BuyThePass() {
+        ShopManager& shop = ShopManager::instance();
+        const auto pass = shop.GetShopItemConfig(PASS);
+        if (!pass || !shop.CanPurchaseShopItem(pass))
+            throw PlaytestError("the pass cannot be bought in the festival's shop");
+        shop.PurchaseNoConfirmation(pass);
+        if (!EventPassManager::instance().IsEnabled())
+            throw PlaytestError("the pass bought in the festival's shop is not on");
     }
 
     static bool StartGolem() {
@@ -197,7 +236,7 @@ protected:
         std::filesystem::remove_all(options.game.dataFolder);
         options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
         report->mainSerial = report->eventSerial = report->crafts = report->golems = report->craftsMade = 0;
-        report->pass = false;
+        report->pass = report->passDelivered = false;
         ++options.seed;
     }
 
@@ -215,6 +254,7 @@ private:
 TEST_F(EventKillTest, EachGrantOfTheFestivalComesOnceAndNeitherSaveLosesOrTakesTheOthers) {
     StartAnotherPlayer();
     std::array<int, 4> highest{};
+    bool paid = false;
     for (int round = 0; round < (IsLongRun() ? 60 : 2 * int(Moment::Count)); ++round) {
         SCOPED_TRACE(round);
         const auto moment = Moment(round % int(Moment::Count));
@@ -245,6 +285,15 @@ TEST_F(EventKillTest, EachGrantOfTheFestivalComesOnceAndNeitherSaveLosesOrTakesT
         // A pass that was saved is kept: in the festival's save, or in the main save until the festival is entered.
         if (report->pass)
             EXPECT_TRUE(festival.Flag(PASS) || main.Flag(std::string(EventPassManager::WAITING_FLAG_PREFIX) + PASS));
+        // The pass and its price are stored together: a voucher spent, in the main save, has bought the pass in the
+        // festival's save, and a pass that was not delivered was paid for.
+        const double spent = main.Counter(VOUCHERS_GIVEN) - main.Resource(VOUCHER);
+        EXPECT_TRUE(spent == 0 || spent == 1) << spent << " vouchers spent";
+        if (spent > 0)
+            EXPECT_TRUE(festival.Flag(PASS)) << "a voucher was spent on a pass that was lost";
+        if (festival.Flag(PASS) && !report->passDelivered)
+            EXPECT_EQ(spent, 1) << "the pass was not paid for";
+        paid = paid || spent == 1;
         highest = {std::max<int>(highest[0], report->eventSerial), std::max<int>(highest[1], report->crafts),
                    std::max<int>(highest[2], report->golems), std::max<int>(highest[3], report->pass)};
         Kill();
@@ -258,6 +307,7 @@ TEST_F(EventKillTest, EachGrantOfTheFestivalComesOnceAndNeitherSaveLosesOrTakesT
     EXPECT_GT(highest[1], 0) << "no craft was ever saved";
     EXPECT_GT(highest[2], 0) << "no golem was ever saved";
     EXPECT_GT(highest[3], 0) << "no pass was ever saved";
+    EXPECT_TRUE(paid) << "no pass bought in the festival's shop was ever saved";
 }
 
 } // namespace

@@ -163,8 +163,8 @@ TEST_F(PlayTest, AMonkeyFindsTheRunningEventAndItsDialogs) {
     // The event's button lies in the navigation bar's menu and opens its dialog, whose button enters it; inside, the
     // workshop has a button on the board, the pass its panel in the event's shop, and the leaderboard a button on the
     // board's top panel.
-    const std::set<std::string> wanted{"UserEventInfoDialog", "UserEvent", "CraftingDialog", "EventPassShopBehaviour",
-                                       "ProgressionLeaderboardDialog"};
+    const std::set<std::string> wanted{"UserEventInfoDialog", "UserEvent", "EventCraftingDialog",
+                                       "EventPassShopBehaviour", "ProgressionLeaderboardDialog"};
     options.seed = 3;
     options.now = 1'800'360'000;
     OfferTheEventsAsShipped();

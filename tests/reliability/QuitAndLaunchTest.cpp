@@ -9,7 +9,6 @@
 #include "events/crafting/CraftingConfig.h"
 #include "events/crafting/CraftingManager.h"
 #include "events/pass/EventPassManager.h"
-#include "events/pass/EventPassReward.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "meta/expedition/ExpeditionManager.h"
@@ -21,6 +20,7 @@
 #include "progression/workers/WorkerManager.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
+#include "shop/iap/IAPManager.h"
 #include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
@@ -350,6 +350,8 @@ protected:
         return settled() && news.isReady() && news.shouldDisplayMessages && news.HasMessages();
     }
 
+    static double Gems() { return UserManager::instance().GetUser(GameMode::Default)->resources["Premium"]; }
+
     bool HasQuitAfter(int onLevel, Moment moment) const { return m_quitAfter.contains({onLevel, moment}); }
     bool HasQuitAfterOnAnyLevel(Moment moment) const {
         return std::ranges::any_of(m_quitAfter, [moment](const auto& done) { return done.second == moment; });
@@ -432,11 +434,14 @@ TEST_F(QuitAndLaunchTest, NorInAFestivalOrAfterIt) {
         enter();
     }
     {
-        SCOPED_TRACE("after its pass was bought");
-        EventPassReward pass;
-        pass.name = "EventPass";
-        pass.Apply();
+        SCOPED_TRACE("after its pass was bought in the festival's shop");
+        ShopManager& shop = ShopManager::instance();
+        const auto pass = shop.GetShopItemConfig("EventPass");
+        ASSERT_TRUE(pass && shop.CanPurchaseShopItem(pass));
+        const double gems = Gems();
+        shop.PurchaseNoConfirmation(pass);
         ASSERT_TRUE(EventPassManager::instance().IsEnabled());
+        EXPECT_EQ(Gems(), gems - pass->GetCost()->GetCharge(1)->total);
         ExpectRelaunchToChangeNothing();
         enter();
     }
@@ -477,6 +482,23 @@ TEST_F(QuitAndLaunchTest, NorInAFestivalOrAfterIt) {
         ExpectRelaunchToChangeNothing();
         EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default);
     }
+}
+
+TEST_F(QuitAndLaunchTest, NorAfterAPurchaseThroughTheStore) {
+    LaunchLateSave();
+    Play(20);
+    IAPManager& iap = IAPManager::instance();
+    const double gems = Gems();
+    local().store.answer = SheetAnswer::Buy;
+    iap.Purchase("GemsPouch", "Shop", {});
+    ASSERT_TRUE(game().WaitUntil([&] { return !iap.HasPendingPurchase() && iap.pendingProvisionQueue.empty(); }, 20));
+    ASSERT_EQ(Gems(), gems + 80) << "the pouch was not granted";
+    const auto transactions = local().store.Ledger();
+    ASSERT_EQ(transactions.size(), 1u);
+    EXPECT_EQ(transactions[0].state, LedgerState::Consumed);
+    // The relaunch neither grants the pouch again nor loses it.
+    ExpectRelaunchToChangeNothing();
+    EXPECT_EQ(Gems(), gems + 80);
 }
 
 TEST_F(QuitAndLaunchTest, NorDoesItInAFullTown) {

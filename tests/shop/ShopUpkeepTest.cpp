@@ -76,17 +76,7 @@ protected:
 
     ShopEventTest() {
         Json fair = Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"resources", "FairResources"}});
-        for (std::string domain :
-             {"abilities", "idle", "investments", "prestige", "traits", "trophies", "tutorials", "workers", "loot"}) {
-            const std::string name =
-                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
-            const std::string path = "data/config/" + name + ".json";
-            const auto text = files.contains(path) ? files[path] : ReadWholeFile(ProgramFolder() / "assets" / path);
-            if (text) {
-                SetConfig("user_events/Fair" + name, *text);
-                fair.Set(domain, "Fair" + name);
-            }
-        }
+        PlayTheMainTown(fair);
         fair.Set("shop", "FairShopConfig");
         SetConfig("user_events/FairShopConfig", R"({"includedFileNames": {"Stall": false}})");
         SetConfig("shop_categories/Stall", R"({"shopCategoryConfig": {"name": "Stall"}, "shopItemsConfig": {"items": [
@@ -103,16 +93,11 @@ protected:
                 {"$type": "EndPrerequisite", "date": "2027-01-20 00:00:00"}]})"));
         SetConfig("UserEventsConfig", config.Dump());
     }
-
-    void Switch(Routine routine) {
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
-    }
 };
 
 TEST_F(ShopEventTest, ALiveEventSellsFromItsOwnShopAndCountsThePurchaseInBothSaves) {
     StartShop();
-    Switch(GameManager::instance().SwitchModeToUserEvent(FAIR));
+    Await(GameManager::instance().SwitchModeToUserEvent(FAIR));
     EXPECT_THAT(CategoryNames(), ElementsAre("Stall"));
     EXPECT_EQ(Item("Lamp"), nullptr);
     ASSERT_TRUE(Buy("Ribbon"));
@@ -123,7 +108,7 @@ TEST_F(ShopEventTest, ALiveEventSellsFromItsOwnShopAndCountsThePurchaseInBothSav
     EXPECT_FALSE(ResetPurchasableShoptemConfigHelper::CanBePurchase(
         dynamic_cast<const IResetPurchasableShopItemConfig&>(*Item("Ribbon"))));
 
-    Switch(GameManager::instance().SwitchModeToDefault());
+    Await(GameManager::instance().SwitchModeToDefault());
     EXPECT_THAT(CategoryNames(), ElementsAre("Pair", "Empty", "Goods", "Attic"));
     EXPECT_EQ(user.GetCounter("Purchase_Ribbon"), 1) << "the main game's count";
     EXPECT_EQ(user.GetCounter("Ribbon_purchase_refill_counter"), 0) << "the limits stay in the event's save";

@@ -1,6 +1,9 @@
 #include "support/GameTest.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Assets.h"
+#include "engine/core/DateTime.h"
 #include "framework/game/GameManager.h"
 #include "meta/news/NewsDialog.h"
 #include "progression/prestige/PrestigeManager.h"
@@ -79,6 +82,37 @@ void GameTest::OfferTheEventsAsShipped() {
         Json::Parse(ReadWholeFile(ProgramFolder() / "assets" / ConfigPath("UserEventsConfig")).value_or("{}"));
     const Json* prereqs = shipped.Find("prereqs");
     PatchConfig("UserEventsConfig", R"({"prereqs": )" + (prereqs ? prereqs->Dump() : "null") + "}");
+}
+
+void GameTest::PlayTheMainTown(Json& eventTemplate, std::initializer_list<std::string> alsoDomains) {
+    const std::string templateName = eventTemplate.Find("name")->AsString();
+    const auto play = [&](const std::string& domain) {
+        // "loot" is the one domain whose file is named otherwise: "LootsConfig".
+        const std::string name =
+            fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
+        const std::string path = ConfigPath(name);
+        const auto text = files.contains(path) ? files[path] : ReadWholeFile(ProgramFolder() / "assets" / path);
+        if (text) {
+            SetConfig("user_events/" + templateName + name, *text);
+            eventTemplate.Set(domain, templateName + name);
+        }
+    };
+    for (const std::string domain :
+         {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies", "tutorials", "workers", "loot"})
+        play(domain);
+    for (const std::string& domain : alsoDomains)
+        play(domain);
+}
+
+std::string EventSchedule(const std::string& name, double start, double end, const std::string& members) {
+    return fmt::format(R"({{"name": "{}", {}, "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
+                           {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
+                       name, members, DateTime{start}.ToString(), DateTime{end}.ToString());
+}
+
+void GameTest::Await(Routine routine) {
+    const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
+    ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
 }
 
 void GameTest::Launch(Action beforeStart) {

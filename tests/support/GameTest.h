@@ -11,6 +11,11 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+/// A schedule of the events' configuration, running from `start` to `end` (in seconds since the epoch); `members` are
+/// the rest of its members, its template's name first.
+std::string EventSchedule(const std::string& name, double start, double end,
+                          const std::string& members = R"("templateName": "Fair")");
+
 /// The whole game on a data folder of its own, which it keeps from one launch to the next. An error in the log that
 /// the test has not taken fails it. The tutorials are off unless the test clears `options.skipTutorials`.
 ///
@@ -41,6 +46,10 @@ protected:
     void OfferTheExpeditionAsShipped();
     /// The live events as shipped, in place of none.
     void OfferTheEventsAsShipped();
+    /// Gives an event template the main game's town over again: each of the main game's files for abilities, idle,
+    /// investments, prestige, shop, traits, trophies, tutorials, workers and loot, and for `alsoDomains`, as the test
+    /// has set it or as shipped, copied to "user_events/<template's name><file>" and named in the template.
+    void PlayTheMainTown(Json& eventTemplate, std::initializer_list<std::string> alsoDomains = {});
 
     /// Quits a game that is running, and starts one at that moment. Returns once it is ready or an alert holds it.
     /// `beforeStart` may use the services.
@@ -48,6 +57,8 @@ protected:
     /// Ends the game as a player would, or as a crash would.
     void Quit();
     void Kill();
+    /// Runs a routine of the game's, such as a switch of modes, to its end and until the game is ready.
+    void Await(Routine routine);
 
     /// Once the tutorials let it, the day's first sight of the bare board announces the shop's sale, after the welcome
     /// back of an absence: the player closes the announcement. Nothing when none is queued.

@@ -30,6 +30,12 @@ protected:
                 lines.push_back(line->msg);
         return lines;
     }
+    /// In gems, as the shipped shop asks.
+    static double PassPrice() {
+        const Json category =
+            Json::Parse(ReadWholeFile(ProgramFolder() / "assets/data/config/shop_categories/EventPass.json").value());
+        return category["shopItemsConfig"]["items"].items().at(0)["resourceCostAmount"].DoubleOr(0);
+    }
     static double Main(const std::string& resource) {
         return ResourceManager::instance().GetResourceAmount(resource, GameMode::Default);
     }
@@ -46,7 +52,7 @@ TEST_P(EventPlayTest, FromTheBoardThroughTheEventToItsResultsPaidOnce) {
     ASSERT_FALSE(done.schedule.empty());
     EXPECT_GT(done.buildingsBought, 0);
     EXPECT_EQ(done.golemsStarted, 1);
-    EXPECT_TRUE(done.passGranted);
+    EXPECT_TRUE(done.passBought);
     EXPECT_TRUE(done.paid) << "the results were shown";
     EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default);
 
@@ -62,8 +68,9 @@ TEST_P(EventPlayTest, FromTheBoardThroughTheEventToItsResultsPaidOnce) {
         EXPECT_GT(results->convertedResourceAmount, 0);
     const double converted = Main(results->convertedResourceName);
     EXPECT_GE(converted, results->convertedResourceAmount);
+    // The pass was bought with gems; the results paid in what the event's purse became.
     const double gems = Main("Premium");
-    EXPECT_GE(gems, gemsBefore);
+    EXPECT_GE(gems, gemsBefore - PassPrice());
 
     Launch();
     game().Wait(30);

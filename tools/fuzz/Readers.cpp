@@ -1,7 +1,10 @@
 #include "fuzz/Readers.h"
 
+#include "ads/adhoc/config/AdHocOfferConfig.h"
+#include "ads/gacha/GachaBoxConfig.h"
 #include "ads/offerwall/OfferWallManager.h"
 #include "ads/platform/AdPlatformManager.h"
+#include "ads/videos/RewardVideoManager.h"
 #include "content/tables/CsvReader.h"
 #include "content/tables/KeyTable.h"
 #include "content/text/LocalizationTable.h"
@@ -12,7 +15,11 @@
 #include "engine/scene/Template.h"
 #include "events/UserEventTemplateConfig.h"
 #include "events/UserEventsConfig.h"
+#include "events/crafting/CraftingConfig.h"
 #include "events/leaderboards/GlobalTierServerDataConfig.h"
+#include "events/leaderboards/LeaderboardConfig.h"
+#include "events/leaderboards/ProgressionLeaderboardConfig.h"
+#include "events/pass/EventPassConfig.h"
 #include "framework/config/JsonUtil.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "meta/news/NewsManager.h"
@@ -20,11 +27,26 @@
 #include "platform/backend/Rivals.h"
 #include "platform/store/LocalStore.h"
 #include "playtest/Playtest.h"
+#include "production/boosts/AbilityConfig.h"
+#include "production/boosts/TraitManager.h"
+#include "production/idle/IdleConfig.h"
+#include "production/investments/InvestmentConfig.h"
+#include "progression/prestige/PrestigeConfig.h"
+#include "progression/trophies/TrophiesConfig.h"
+#include "progression/workers/WorkersConfig.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardsConfig.h"
+#include "rewards/loot/LootsConfig.h"
 #include "services/backend/LeaderboardRecords.h"
 #include "services/inbox/InboxManager.h"
+#include "services/session/SessionConfig.h"
+#include "shop/config/ShopConfig.h"
 #include "shop/iap/IAPPlatformManager.h"
+#include "shop/subscriptions/SubscriptionConfig.h"
+#include "state/items/ItemConfig.h"
 #include "state/models/UserModel.h"
+#include "state/resources/ResourceConfig.h"
+#include "tutorials/TutorialConfig.h"
 #include "ui/core/ViewManager.h"
 
 #include <climits>
@@ -125,6 +147,50 @@ void CollectTexts(const Json& json, std::vector<std::string>& texts) {
             texts.push_back(name);
             CollectTexts(member, texts);
         }
+}
+
+/// Reads a file as the game reads the configuration `T`, and holds it to what a reader of the game promises.
+template <class T>
+void ReadConfigAs(std::string_view bytes) {
+    ErrorCount errors;
+    const auto config = JsonUtil::DeserializeObject<T>(bytes, "Fuzzed.json");
+    if (!config)
+        return Require(bytes.empty() || errors.count > 0 || ParseOrNone(bytes).value_or(Json()).isNull(),
+                       "an event's file was refused without an error");
+
+    const std::string written = JsonUtil::SerializeObject(*config);
+    const auto again = JsonUtil::DeserializeObject<T>(written);
+    Require(again != nullptr, "the game wrote an event's file that it cannot read");
+    Require(JsonUtil::SerializeObject(*again) == written, "an event's file changed by being read");
+}
+
+/// The reader of each domain's file, by the domain's member in an event's template.
+const std::map<std::string, void (*)(std::string_view), std::less<>>& EventFileReaders() {
+    static const std::map<std::string, void (*)(std::string_view), std::less<>> readers{
+        {"abilities", ReadConfigAs<AbilitiesConfig>},
+        {"adHocReward", ReadConfigAs<AdHocRewardConfig>},
+        {"crafting", ReadConfigAs<CraftingConfig>},
+        {"eventPass", ReadConfigAs<EventPassConfig>},
+        {"gachaBoxes", ReadConfigAs<GachaBoxesConfig>},
+        {"idle", ReadConfigAs<IdleConfig>},
+        {"investments", ReadConfigAs<InvestmentsConfig>},
+        {"items", ReadConfigAs<ItemsConfig>},
+        {"leaderboard", ReadConfigAs<LeaderboardConfig>},
+        {"loot", ReadConfigAs<LootsConfig>},
+        {"prestige", ReadConfigAs<PrestigeConfig>},
+        {"progressionLeaderboard", ReadConfigAs<ProgressionLeaderboardConfig>},
+        {"resources", ReadConfigAs<ResourcesConfig>},
+        {"rewardVideos", ReadConfigAs<RewardVideosConfig>},
+        {"rewards", ReadConfigAs<RewardsConfig>},
+        {"session", ReadConfigAs<SessionConfig>},
+        {"shop", ReadConfigAs<ShopConfig>},
+        {"subscriptions", ReadConfigAs<SubscriptionsConfig>},
+        {"traits", ReadConfigAs<TraitsConfig>},
+        {"trophies", ReadConfigAs<TrophiesConfig>},
+        {"tutorials", ReadConfigAs<TutorialsConfig>},
+        {"workers", ReadConfigAs<WorkersConfig>},
+    };
+    return readers;
 }
 
 } // namespace
@@ -351,6 +417,20 @@ void Fuzz::ReadEventTemplates(std::string_view bytes) {
         }
     for (const auto& eventTemplate : events->templates)
         if (eventTemplate)
-            for (const auto& [domain, file] : eventTemplate->GetConfigFileNames())
-                Require(!domain.empty(), "a template names a file for no domain");
+            eventTemplate->GetConfigFileNames();
+}
+
+void Fuzz::ReadEventFiles(std::string_view bytes) {
+    // A domain that a template may name and no reader here covers would leave its file unfuzzed.
+    static const bool everyDomain = [] {
+        for (const auto& [domain, file] : UserEventTemplateConfig().GetConfigFileNames())
+            if (domain != "name" && domain != "narratorName" && !EventFileReaders().contains(domain))
+                return false;
+        return true;
+    }();
+    Require(everyDomain, "a domain of an event's template has no reader");
+
+    for (const auto& [domain, read] : EventFileReaders())
+        read(bytes);
+    ReadConfigAs<GachaBoxConfig>(bytes);
 }

@@ -31,6 +31,9 @@ void ReadLeaderboard(std::string_view bytes);
 /// The live events' configuration is refused with an error, or else is written as a text that reads again the same,
 /// and its schedules and templates answer their dates and files.
 void ReadEventTemplates(std::string_view bytes);
+/// A file that an event's template names, read as the file of each domain and as one of the event's gacha boxes, is
+/// refused with an error, or else is written as a text that reads again the same.
+void ReadEventFiles(std::string_view bytes);
 
 /// Ends the game that the readers of a running game share; the next of them starts another.
 void EndGame();

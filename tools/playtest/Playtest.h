@@ -45,6 +45,7 @@ public:
 
     /// Longer frames get through game time faster. The game takes up to a third of a second at once.
     void SetFrameSeconds(double seconds) { m_frameSeconds = seconds; }
+    double frameSeconds() const { return m_frameSeconds; }
     void Step(int frames = 1);
     void Wait(double seconds);
     /// False when the condition did not come to hold within the time.

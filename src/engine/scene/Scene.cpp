@@ -72,7 +72,6 @@ void Scene::Step() {
         if (m_build)
             RunLogged(m_build);
     }
-    RunSystems(&SceneSystem::OnFrameEnd);
     FreeDestroyed();
 }
 

@@ -21,8 +21,6 @@ public:
     virtual void OnAnimate() {}
     /// After the late updates.
     virtual void OnLayout() {}
-    /// Last, when the frame's destructions are done.
-    virtual void OnFrameEnd() {}
 };
 
 /// The tree of nodes, and the frames that drive it. One exists at a time.

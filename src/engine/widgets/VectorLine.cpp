@@ -46,10 +46,6 @@ void VectorLine::SetEndCap(const std::string& name, EndCap cap) {
     EndCaps()[name] = std::move(cap);
 }
 
-bool VectorLine::HasEndCap(const std::string& name) {
-    return EndCaps().contains(name);
-}
-
 void VectorLine::RemoveEndCap(const std::string& name) {
     EndCaps().erase(name);
 }

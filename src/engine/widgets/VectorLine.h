@@ -23,7 +23,6 @@ public:
         Sprite capTexture;
     };
     static void SetEndCap(const std::string& name, EndCap cap);
-    static bool HasEndCap(const std::string& name);
     static void RemoveEndCap(const std::string& name);
 
     void Draw(Painter& painter) override;

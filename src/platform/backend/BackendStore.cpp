@@ -153,14 +153,6 @@ void BackendStore::MoveToTier(AccountId account, const std::string& statistic, i
         m_database.Execute("UPDATE accounts SET tier = ? WHERE id = ?", {std::int64_t{std::max(tier, 0)}, account});
 }
 
-void BackendStore::Promote(AccountId account, const std::string& statistic) {
-    MoveToTier(account, statistic, GetTier(account) + 1);
-}
-
-void BackendStore::Demote(AccountId account, const std::string& statistic) {
-    MoveToTier(account, statistic, GetTier(account) - 1);
-}
-
 std::int64_t BackendStore::GetStatisticStart(const std::string& statistic, std::int64_t now) {
     m_database.Execute("INSERT OR IGNORE INTO statistic_starts VALUES (?, ?)", {statistic, now});
     return QueryInteger("SELECT started_at FROM statistic_starts WHERE name = ?", {statistic}).value_or(now);

@@ -56,9 +56,6 @@ public:
     int GetTier(AccountId account);
     /// Moves the account to the tier, at most once for each statistic, and only when it has that statistic.
     void MoveToTier(AccountId account, const std::string& statistic, int tier);
-    /// One tier up or down, at most once for each statistic; never below the first.
-    void Promote(AccountId account, const std::string& statistic);
-    void Demote(AccountId account, const std::string& statistic);
     /// When the statistic was first asked for or given, which it becomes now when never.
     std::int64_t GetStatisticStart(const std::string& statistic, std::int64_t now);
 

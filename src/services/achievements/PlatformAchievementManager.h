@@ -14,7 +14,8 @@ struct PlatformAchievementsConfig {
     std::vector<PlatformAchievementConfig> achievements;
 };
 
-/// Mirrors the game's achievements to the platform's game centre, each unlocked once a device. Switched off for now.
+/// Mirrors the game's achievements to the platform's game centre, each unlocked once a device. The game ships with
+/// the mirror switched off: no feature asks for an unlock, and the status update at the end of start-up ends at once.
 class PlatformAchievementManager : public BaseManager<PlatformAchievementManager> {
 public:
     std::shared_ptr<PlatformAchievementsConfig> GetConfig() const;

@@ -25,9 +25,6 @@ public:
     /// has taken meanwhile is left alone.
     void RemoveAfter(float seconds);
 
-    const std::string& GetDooberName() const { return dooberName; }
-    void SetDooberName(std::string name) { dooberName = std::move(name); }
-
     /// Counts the flights of this icon; a new one begins each time the pool hands it out.
     unsigned flight() const { return m_flight; }
     bool clicked() const { return m_animator != nullptr || m_clicked; }

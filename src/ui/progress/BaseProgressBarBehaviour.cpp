@@ -64,11 +64,6 @@ Sprite BaseProgressBarBehaviour::fillSprite() const {
     return fill ? fill->sprite : nullptr;
 }
 
-void BaseProgressBarBehaviour::SetFillSprite(Sprite sprite) {
-    if (fill)
-        fill->sprite = std::move(sprite);
-}
-
 Color BaseProgressBarBehaviour::fillColor() const {
     return fill ? fill->color : Color::White();
 }

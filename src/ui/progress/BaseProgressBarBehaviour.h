@@ -24,7 +24,6 @@ public:
     Sprite iconSprite() const;
     void SetIconSprite(Sprite sprite);
     Sprite fillSprite() const;
-    void SetFillSprite(Sprite sprite);
     Color fillColor() const;
     void SetFillColor(Color color);
 

@@ -51,8 +51,3 @@ void IconAndLabelBehaviour::SetLabelColor(Color color) {
 Vec2 IconAndLabelBehaviour::iconScale() const {
     return icon ? icon->node().scale() : Vec2();
 }
-
-void IconAndLabelBehaviour::SetIconScale(Vec2 scale) {
-    if (icon)
-        icon->node().SetScale(scale);
-}

@@ -20,7 +20,6 @@ public:
     Color labelColor() const;
     void SetLabelColor(Color color);
     Vec2 iconScale() const;
-    void SetIconScale(Vec2 scale);
 
     Ref<Image> icon;
     Ref<Label> label;

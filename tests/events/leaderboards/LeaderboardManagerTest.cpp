@@ -187,29 +187,12 @@ protected:
         Json fair =
             Json::MakeObject({{"name", "Fair"}, {"session", "FairSession"}, {"leaderboard", "FairLeaderboardConfig"}});
         SetConfig("user_events/FairSession", R"({"defaultUser": {}})");
-        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
-                                   "tutorials", "workers", "loot", "resources"}) {
-            const std::string name =
-                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
-            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
-                SetConfig("user_events/Fair" + name, *text);
-                fair.Set(domain, "Fair" + name);
-            }
-        }
+        PlayTheMainTown(fair, {"resources"});
         SetConfig("user_events/FairLeaderboardConfig", R"({"updateLeaderboardsWaitPeriod": 20})");
-        const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
-        const Json schedule = Json::Parse(fmt::format(
-            R"({{"name": "{}", "templateName": "Fair", "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
-                {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
-            FAIR, date(-DAY), date(DAY)));
+        const Json schedule = Json::Parse(EventSchedule(FAIR, NOW - DAY, NOW + DAY));
         SetConfig("UserEventsConfig",
                   Json::MakeObject({{"templates", Json::MakeArray({fair})}, {"schedules", Json::MakeArray({schedule})}})
                       .Dump());
-    }
-
-    void Switch(Routine routine) {
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
     }
 };
 
@@ -221,7 +204,7 @@ TEST_F(LeaderboardModeSwitchTest, ScoresNotYetConfirmedOutliveTheSwitchBothWays)
     client().UpdateLeaderboard("softwall", 12);
     game().Wait(2);
     ASSERT_TRUE(client().pendingStatisticUpdates());
-    Switch(GameManager::instance().SwitchModeToUserEvent(FAIR));
+    Await(GameManager::instance().SwitchModeToUserEvent(FAIR));
     EXPECT_EQ(client().config()->updateLeaderboardsWaitPeriod, 20);
     ASSERT_TRUE(game().WaitUntil([&] { return !confirmed.empty(); }, 60));
     EXPECT_THAT(confirmed, ElementsAre(ElementsAre("softwall")));
@@ -233,7 +216,7 @@ TEST_F(LeaderboardModeSwitchTest, ScoresNotYetConfirmedOutliveTheSwitchBothWays)
     local().backend.Fail("UpdatePlayerStatistics", BackendErrorCode::InvalidRequest);
     client().UpdateLeaderboard("fair", 5);
     game().Wait(2);
-    Switch(GameManager::instance().SwitchModeToDefault());
+    Await(GameManager::instance().SwitchModeToDefault());
     EXPECT_EQ(client().config()->updateLeaderboardsWaitPeriod, 40);
     ASSERT_TRUE(game().WaitUntil([&] { return !confirmed.empty(); }, 60));
     EXPECT_THAT(confirmed, ElementsAre(ElementsAre("fair")));

@@ -18,11 +18,10 @@ constexpr int NOW = 1'800'000'000;
 constexpr int DAY = 86400;
 
 std::string Schedule(const std::string& name, int start, int end, int index = 0, bool tiered = false) {
-    const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
-    return fmt::format(R"({{"name": "{}", "templateName": "Fair", "progressionLeaderboardIndex": {},
-                           "useLeaderboardTiers": {}, "prereqs": [{{"$type": "StartPrerequisite", "date": "{}"}},
-                           {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
-                       name, index, tiered, date(start), date(end));
+    return EventSchedule(
+        name, NOW + start, NOW + end,
+        fmt::format(R"("templateName": "Fair", "progressionLeaderboardIndex": {}, "useLeaderboardTiers": {})", index,
+                    tiered));
 }
 
 ProgressionLeaderboardManager& leaderboard() {
@@ -52,15 +51,7 @@ protected:
                                       {"resources", "FairResources"},
                                       {"leaderboard", "FairLeaderboard"},
                                       {"progressionLeaderboard", "FairProgression"}});
-        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
-                                   "tutorials", "workers", "loot"}) {
-            const std::string name =
-                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
-            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
-                SetConfig("user_events/Fair" + name, *text);
-                fair.Set(domain, "Fair" + name);
-            }
-        }
+        PlayTheMainTown(fair);
         Json config = Json::MakeObject({{"prunePeriod", DAY}, {"templates", Json::MakeArray({fair})}});
         Json& list = config.Set("schedules", Json::MakeArray());
         for (const std::string& schedule : schedules)

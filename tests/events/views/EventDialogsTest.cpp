@@ -94,6 +94,26 @@ TEST_F(EventViewsTest, TheWelcomeBackOfAnEventOpensItsLeaderboard) {
     EXPECT_TRUE(Top<ProgressionLeaderboardDialog>()) << "the event's leaderboard has no tiers";
 }
 
+TEST_F(EventViewsTest, TheEventsLeaderboardCountsDownOverTheBarOfTheTimeGone) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    Launch();
+    Enter(FAIR);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(1);
+    TutorialManager::instance().SkipFTUE();
+    auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+    ASSERT_TRUE(dialog);
+    for (int tick = 0; tick < 2; ++tick) { // as it opens, and after a refresh of every interval
+        game().Wait(1.5);
+        ASSERT_TRUE(dialog->timerPanel->activeSelf());
+        const int left =
+            static_cast<int>(dialog->timerProgressBar->maxValue() - dialog->timerProgressBar->currentValue());
+        EXPECT_NEAR(left, events().GetEligibleScheduleConfig()->GetTimeLeftToEnd(), 2);
+        EXPECT_EQ(dialog->timerText->text, LocalizationManager::instance().FormatTime(left, 0, true, true))
+            << "not the bar's figures";
+    }
+}
+
 TEST_F(EventViewsTest, TheTierChangeSaysWhetherThePlayerStayedRoseOrFell) {
     const struct {
         int previous, current;

@@ -18,11 +18,7 @@ protected:
     static inline const std::string LATER = "002;later_event";
 
     static std::string Schedule(const std::string& name, int start, int end) {
-        const auto date = [](int seconds) { return DateTime{static_cast<double>(NOW + seconds)}.ToString(); };
-        return fmt::format(R"({{"name": "{}", "templateName": "Fair", "prereqs": [
-                               {{"$type": "StartPrerequisite", "date": "{}"}},
-                               {{"$type": "EndPrerequisite", "date": "{}"}}]}})",
-                           name, date(start), date(end));
+        return EventSchedule(name, NOW + start, NOW + end);
     }
 
     /// `members` are added to the events' configuration; `withLeaderboard` gives the template a leaderboard.
@@ -36,15 +32,7 @@ protected:
             fair.Set("leaderboard", "FairLeaderboard");
             fair.Set("progressionLeaderboard", "FairProgression");
         }
-        for (std::string domain : {"abilities", "idle", "investments", "prestige", "shop", "traits", "trophies",
-                                   "tutorials", "workers", "loot"}) {
-            const std::string name =
-                fmt::format("{:c}{}Config", std::toupper(domain[0]), domain == "loot" ? "oots" : domain.substr(1));
-            if (const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + ".json"))) {
-                SetConfig("user_events/Fair" + name, *text);
-                fair.Set(domain, "Fair" + name);
-            }
-        }
+        PlayTheMainTown(fair);
         SetConfig("user_events/FairSession", R"({"defaultUser": {"resources": {"Points": 5}}})");
         SetConfig("user_events/FairResources", R"({"resources": [{"name": "Ribbons"}]})");
         Json config = Json::Parse(
@@ -56,11 +44,7 @@ protected:
         SetConfig("UserEventsConfig", config.Dump());
     }
 
-    void Run(Routine routine) {
-        const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));
-        ASSERT_TRUE(game().WaitUntil([&] { return !run.running() && GameManager::IsReady(); }));
-    }
-    void Enter(const std::string& name) { Run(GameManager::instance().SwitchModeToUserEvent(name)); }
+    void Enter(const std::string& name) { Await(GameManager::instance().SwitchModeToUserEvent(name)); }
 
     static void SetClock(int secondsFromNow) { TimeManager::instance().SetServerTime(NOW + secondsFromNow); }
     static int Clock() { return TimeManager::instance().GetServerTime(); }

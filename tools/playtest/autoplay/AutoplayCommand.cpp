@@ -26,25 +26,6 @@ void Report(Playtest& game, int level, const Autoplayer::LevelTimes& times) {
                << std::endl;
 }
 
-void PlayUntil(Playtest& game, const std::function<bool(int level)>& isDone) {
-    Autoplayer player(game);
-    int level = PrestigeManager::instance().GetTotalPrestigeLevel();
-    double levelStart = game.clock().UnixTime();
-    while (!isDone(level)) {
-        player.TakeTurn();
-        if (!GameManager::IsReady() || PrestigeManager::instance().resetting())
-            continue;
-        if (const int reached = PrestigeManager::instance().GetTotalPrestigeLevel(); reached != level) {
-            Report(game, std::exchange(level, reached), player.TakeTimes());
-            levelStart = game.clock().UnixTime();
-        } else if (game.clock().UnixTime() - levelStart > LONGEST_LEVEL) {
-            throw PlaytestError(fmt::format("level {} has taken a year", level));
-        }
-    }
-    if (const Autoplayer::LevelTimes rest = player.TakeTimes(); rest.played > 0)
-        Report(game, level, rest);
-}
-
 bool TutorialsAreOver(int) {
     return GameManager::IsReady() && TutorialManager::instance().IsFTUEFinished();
 }
@@ -54,9 +35,8 @@ const std::vector<std::string> SHOPPING_LIST{"GemsSack", "Iron", "TimeWarp1h"};
 /// Turns spent in the shop without buying anything, after which the shop is taken to be out of reach.
 constexpr int MOST_SHOPPING_TURNS = 5000;
 
-void GoShopping(Playtest& game) {
-    PlayUntil(game, TutorialsAreOver);
-    Autoplayer player(game);
+/// Through the shopping list; the player plays while the next item cannot be bought yet.
+void GoShopping(Playtest& game, Autoplayer& player) {
     Shopper shopper(game, SHOPPING_LIST);
     size_t bought = 0;
     for (int turns = 0; turns < MOST_SHOPPING_TURNS;) {
@@ -72,6 +52,57 @@ void GoShopping(Playtest& game) {
             game.out() << "bought " << shopper.bought()[bought++] << std::endl;
     }
     throw PlaytestError(fmt::format("could not buy {}", SHOPPING_LIST[shopper.bought().size()]));
+}
+
+void ReportWhatWasUsed(Playtest& game, const Autoplayer& player, const EventPlayer& events) {
+    const Autoplayer::Extras& extras = player.extras();
+    const Pastimes::Done& pastimes = player.pastimes();
+    const EventPlayer::Done& event = events.done();
+    game.out() << fmt::format("used: {} videos, {} pigeons, {} animals, {} offers, {} inbox gifts; expedition {} days, "
+                              "{} bought back; map {} districts; homebase {} bought, {} placed; events {} visits, "
+                              "{} buildings, {} crafts, {} pulls, {} perks, {} golems, {}",
+                              extras.videosWatched, extras.pigeonsTapped, extras.animalsTapped, extras.offersAccepted,
+                              extras.inboxClaims, pastimes.daysClaimed, pastimes.daysBoughtBack,
+                              pastimes.districtsClaimed, pastimes.decorationsBought, pastimes.decorationsPlaced,
+                              event.visits, event.buildingsBought, event.crafts, event.pulls, event.perksActivated,
+                              event.golemsStarted, event.passBought ? "pass bought" : "no pass")
+               << std::endl;
+}
+
+/// The player who uses everything goes shopping once the tutorials are over, and after each visit to the main game
+/// pays one to the live event that runs, if any.
+void PlayUntil(Playtest& game, const std::function<bool(int level)>& isDone, bool everything = false) {
+    Autoplayer player(game);
+    EventPlayer events(game);
+    if (everything)
+        player.StayForOneVisit();
+    bool shopped = !everything;
+    int level = PrestigeManager::instance().GetTotalPrestigeLevel();
+    double levelStart = game.clock().UnixTime();
+    while (!isDone(level)) {
+        if (!shopped && TutorialsAreOver(level)) {
+            GoShopping(game, player);
+            shopped = true;
+        }
+        player.TakeTurn();
+        if (player.visitOver()) {
+            if (EventPlayer::CanEnter())
+                events.Visit();
+            player.GoAway();
+        }
+        if (!GameManager::IsReady() || PrestigeManager::instance().resetting())
+            continue;
+        if (const int reached = PrestigeManager::instance().GetTotalPrestigeLevel(); reached != level) {
+            Report(game, std::exchange(level, reached), player.TakeTimes());
+            levelStart = game.clock().UnixTime();
+        } else if (game.clock().UnixTime() - levelStart > LONGEST_LEVEL) {
+            throw PlaytestError(fmt::format("level {} has taken a year", level));
+        }
+    }
+    if (const Autoplayer::LevelTimes rest = player.TakeTimes(); rest.played > 0)
+        Report(game, level, rest);
+    if (everything)
+        ReportWhatWasUsed(game, player, events);
 }
 
 /// Turns after which a visit that has not ended is taken to be stuck.
@@ -95,8 +126,11 @@ void Autoplay(Playtest& game, const Arguments& arguments) {
         const double end = game.clock().UnixTime() + arguments.Amount(1) * 3600;
         return PlayUntil(game, [&game, end](int) { return game.clock().UnixTime() >= end; });
     }
-    if (arguments.Word(0) == "shop")
-        return GoShopping(game);
+    if (arguments.Word(0) == "shop") {
+        PlayUntil(game, TutorialsAreOver);
+        Autoplayer player(game);
+        return GoShopping(game, player);
+    }
     if (arguments.Word(0) == "visit")
         return PlayOneVisit(game);
     if (arguments.Word(0) == "event")
@@ -106,15 +140,18 @@ void Autoplay(Playtest& game, const Arguments& arguments) {
     const double goal = arguments.Amount(1);
     if (goal > PrestigeManager::instance().GetMaxLevels())
         throw PlaytestError("there is no such level");
-    PlayUntil(game, [goal](int level) { return level >= goal; });
+    PlayUntil(game, [goal](int level) { return level >= goal; }, true);
 }
 
 const Command
     AUTOPLAY("autoplay tutorials|shop|visit|event|level|hours [N]",
              "plays by taps to the end of the tutorials, to that level or for so long, and prints the times; "
+             "to a level it also goes shopping once, pays a visit to the running live event after each visit, "
+             "and prints what it used; "
              "shop then buys a pack of gems through the store, and a chest and a time warp for gems; visit "
              "plays until the player would leave; event plays on to the live event, enters it by its buttons, plays "
-             "it to its end with the workshop, the pass and a golem, and collects its results",
+             "it to its end with the workshop and its box, the pass bought in its shop and a golem, and collects "
+             "its results",
              Autoplay);
 
 } // namespace

@@ -115,7 +115,9 @@ bool InTheMainGame() {
 
 } // namespace
 
-Autoplayer::Autoplayer(Playtest& game) : m_game(game), m_finger(game), m_lastProgressTime(now()), m_visitStart(now()) {
+Autoplayer::Autoplayer(Playtest& game)
+    : m_game(game), m_previousFrameSeconds(game.frameSeconds()), m_finger(game), m_lastProgressTime(now()),
+      m_visitStart(now()), m_mode(GameManager::CurrentMode()) {
     game.SetFrameSeconds(FRAME_SECONDS);
     Listen(InvestmentManager::investmentPurchasedEvent, &Autoplayer::OnProgress);
     Listen(InvestmentManager::investmentAutomationUnlockedEvent, &Autoplayer::OnProgress);
@@ -124,10 +126,13 @@ Autoplayer::Autoplayer(Playtest& game) : m_game(game), m_finger(game), m_lastPro
 }
 
 Autoplayer::~Autoplayer() {
-    m_game.SetFrameSeconds(Playtest::FRAME);
+    m_game.SetFrameSeconds(m_previousFrameSeconds);
 }
 
 void Autoplayer::OnProgress() {
+    // What another player does in the other mode is not this one's progress.
+    if (GameManager::CurrentMode() != m_mode)
+        return;
     m_times.longestLull = std::max(m_times.longestLull, now() - std::exchange(m_lastProgressTime, now()));
     m_turnsWithoutProgress = 0;
 }
@@ -231,7 +236,9 @@ bool Autoplayer::UseDialog(BaseDialog& dialog) {
     } else if (const auto* inbox = dialog.As<InboxDialog>();
                inbox && inbox->cellLayout && !inbox->cellLayout->GetCells().empty()) {
         // One by one, so that each gift shows what it gave, and a time warp asks first.
-        return m_finger.Tap(inbox->cellLayout->GetCells().front()->node().FindDescendant("ClaimButton"));
+        const bool tapped = m_finger.Tap(inbox->cellLayout->GetCells().front()->node().FindDescendant("ClaimButton"));
+        m_extras.inboxClaims += tapped;
+        return tapped;
     } else if (const auto* worker = dialog.As<WorkerInfoDialog>();
                worker && worker->workerConfig()->name == Advisor::FindWorkerToLevelUp()) {
         m_finger.Tap(worker->levelUpButton);
@@ -469,6 +476,13 @@ void Autoplayer::PassTime() {
         m_visitOver = true;
         return;
     }
+    GoAway();
+}
+
+void Autoplayer::GoAway() {
+    m_visitOver = false;
+    const TimeManager& time = TimeManager::instance();
+    const double age = time.GetServerTime() - time.GetGlobalCreatedAtTime();
     const double absence = std::min(age * ABSENCE_SHARE, LONGEST_ABSENCE);
     m_game.Away(absence);
     m_times.away += absence;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "framework/GameMode.h"
+
 #include "playtest/autoplay/Finger.h"
 #include "playtest/autoplay/Pastimes.h"
 
@@ -34,6 +36,8 @@ public:
         /// The board's video and trade offers, the pigeon's doubling and the stackable ad bonus, accepted.
         int offersAccepted = 0;
         int adBonusesStacked = 0;
+        /// The inbox's gifts whose claim button was tapped.
+        int inboxClaims = 0;
     };
 
     explicit Autoplayer(Playtest& game);
@@ -45,6 +49,8 @@ public:
     /// From now on the player ends the visit where it would leave, instead of going away.
     void StayForOneVisit() { m_staysForOneVisit = true; }
     bool visitOver() const { return m_visitOver; }
+    /// Ends the visit with an absence as long as the player's own, and starts the next visit on the return.
+    void GoAway();
     /// The times since the last call.
     LevelTimes TakeTimes() { return std::exchange(m_times, {}); }
     const Extras& extras() const { return m_extras; }
@@ -80,12 +86,16 @@ private:
     void ReportMissingKeys();
 
     Playtest& m_game;
+    /// Those of the player that played before this one, given back when it goes.
+    double m_previousFrameSeconds;
     Finger m_finger;
     Pastimes m_pastimes{m_game, m_finger};
     LevelTimes m_times;
     Extras m_extras;
     double m_lastProgressTime;
     double m_visitStart;
+    /// The one it plays in.
+    GameMode m_mode;
     std::set<std::string> m_reportedTexts;
     int m_turnsWithoutProgress = 0;
     /// In this visit.

@@ -4,6 +4,7 @@
 #include "platform/store/LocalStoreSheet.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "shop/ShopManager.h"
+#include "shop/iap/IAPManager.h"
 #include "shop/views/PurchaseCompletedConfirmDialog.h"
 #include "shop/views/ShopCategoryCell.h"
 #include "shop/views/ShopCategoryUIHelper.h"
@@ -78,7 +79,9 @@ Shopper::Turn Shopper::AnswerDialog() {
 Shopper::Turn Shopper::TapItem(const std::string& name) {
     ShopManager& shop = ShopManager::instance();
     const std::shared_ptr<IShopItemConfig> item = shop.GetShopItemConfig(name);
-    if (!item || !shop.IsShopItemActive(item) || !shop.CanPurchaseShopItem(item) || !DeepLinkHelper::CanLinkToShop() ||
+    // A purchase that the store has answered is still being granted: a second tap would be refused as pending.
+    if (!item || IAPManager::instance().HasPendingPurchase() || !shop.IsShopItemActive(item) ||
+        !shop.CanPurchaseShopItem(item) || !DeepLinkHelper::CanLinkToShop() ||
         ShopCategoryUIHelper::CanOverlayShopItems(shop.GetShopCategoryConfig(item->GetCategory()).get()))
         return Turn::Waiting;
     ShopScreen* screen = ShownShop();

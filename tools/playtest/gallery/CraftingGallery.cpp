@@ -4,6 +4,7 @@
 #include "engine/widgets/PageScroller.h"
 #include "events/crafting/CraftingManager.h"
 #include "events/crafting/views/CraftingDialog.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/costs/CostHelper.h"
 #include "rewards/costs/ResourceCost.h"
@@ -19,12 +20,17 @@ void EnterFestival(Playtest& game) {
         throw PlaytestError("the festival has no workshop");
 }
 
-/// Enough of every crafting resource for a few crafts.
+/// Enough of every crafting resource for a few crafts, topped up to the same purse in each entry. The leaderboard's
+/// token is only ever crafted, and what is earned of it reaches the festival's milestones: later pictures would show
+/// them all reached.
 void FillPurse() {
+    constexpr double PURSE = 5000;
     ResourceManager& resources = ResourceManager::instance();
     if (const auto enabled = CraftingManager::instance().GetEnableCraftResources())
         for (const auto& resource : *enabled)
-            resources.ModifyResourceAmount(resource->resource, 5000);
+            if (resource->resource != ProgressionLeaderboardManager::LEADERBOARD_TOKEN)
+                resources.ModifyResourceAmount(resource->resource,
+                                               std::max(0.0, PURSE - resources.GetResourceAmount(resource->resource)));
 }
 
 /// A fuller purse or a craft reaches the festival's milestones, whose toasts would hide the workshop's title.

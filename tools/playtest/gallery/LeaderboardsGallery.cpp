@@ -37,8 +37,8 @@ constexpr Rival RIVALS[] = {{"B7C1D9E2F0", "Maud Ashgrove"},
                             {"A1C3E5F7B9", "王大明 Wang"},
                             {"B2D4F6A8C0", "Hilda"}};
 
+/// The top league's rows: the player, in the middle league, is not among them.
 LeaderboardEntries Rivals() {
-    const std::string player = PlayFabManager::instance().playFabId();
     LeaderboardEntries rows;
     int index = 0;
     for (const Rival& rival : RIVALS) {
@@ -47,8 +47,7 @@ LeaderboardEntries Rivals() {
             rows.push_back(std::make_shared<LeaderboardEntryModel>());
         const int at = index < 2 ? index : index + 36;
         auto entry = std::make_shared<LeaderboardEntryModel>();
-        entry->Sanitize(index == 4 ? player : rival.id, rival.name, at,
-                        (1000.0 - at * 7) * ProgressionLeaderboardScore::PRIMARY_SCORE_BUFF);
+        entry->Sanitize(rival.id, rival.name, at, (1000.0 - at * 7) * ProgressionLeaderboardScore::PRIMARY_SCORE_BUFF);
         rows.push_back(entry);
         ++index;
     }
@@ -79,7 +78,14 @@ void OpenTiered(Playtest& game, int page) {
     if (!model)
         model = std::make_shared<LeaderboardModel>();
     PlaceThePlayer(*model);
+    // The place the rewards page names beside the league's percentage: fifth, as in the league.
     const ProgressionLeaderboardManager& leaderboards = ProgressionLeaderboardManager::instance();
+    if (const std::string name = leaderboards.GetLeaderboardName(true, true); !name.empty()) {
+        auto own = std::make_shared<LeaderboardEntryModel>();
+        own->Sanitize(PlayFabManager::instance().playFabId(), "", 4,
+                      972 * ProgressionLeaderboardScore::PRIMARY_SCORE_BUFF);
+        LeaderboardManager::instance().GetLeaderboardModel(name, true)->SetAroundPlayerEntries(LeaderboardEntries{own});
+    }
     if (const auto key =
             leaderboards.GetTieredLeaderboardNameKey(model->name, leaderboards.GetLeaderboardTopTierIndex()))
         if (const auto top = LeaderboardManager::instance().GetLeaderboardModel(*key, true))

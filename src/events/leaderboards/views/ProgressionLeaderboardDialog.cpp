@@ -97,12 +97,13 @@ void ProgressionLeaderboardDialog::RefreshTimeLeft() {
     if (!schedule)
         return;
     const int timeLeft = schedule->GetTimeLeftToEnd();
-    SetText(timerText, LocalizationManager::instance().FormatTime(timeLeft, 0, true, true));
     if (timerProgressBar) {
         const int length = schedule->GetEndTimestamp() - schedule->GetStartTimestamp();
         timerProgressBar->SetMaxValue(length);
         timerProgressBar->SetCurrentValue(length - timeLeft);
     }
+    // The countdown is the bar's own label: written after the bar, or the bar's figures would stand over it.
+    SetText(timerText, LocalizationManager::instance().FormatTime(timeLeft, 0, true, true));
 }
 
 void ProgressionLeaderboardDialog::RefreshCurrentTier() {

@@ -25,6 +25,7 @@ DESCRIBE(TieredLeaderboardTierCellLayout, AnyCellLayout, headerCellToggleGroup, 
 namespace {
 
 constexpr int OPEN_END = INT_MAX;
+constexpr const char* TOP_PERCENT_KEY = "TierCell_TopPercent";
 
 Sprite Pick(const std::vector<Sprite>& sprites, int index, const Sprite& fallback) {
     return index >= 0 && index < int(sprites.size()) && sprites[size_t(index)] ? sprites[size_t(index)] : fallback;
@@ -66,7 +67,11 @@ std::string TieredLeaderboardTierCell::DescribeRange(const TieredLeaderboardTier
     const std::string m = Grouped(range.rangeMin);
     const std::string M = Grouped(range.rangeMax);
     const auto top = [language](const std::string& number) {
-        return "Top " + LocalizationManager::FormatPercent(language, number);
+        const std::string percent = LocalizationManager::FormatPercent(language, number);
+        LocalizationManager& texts = LocalizationManager::instance();
+        // The band's words are the player's language's; a table without them keeps the game's own.
+        return texts.HasText(TOP_PERCENT_KEY) ? texts.GetText(TOP_PERCENT_KEY, {{"percent", percent}})
+                                              : "Top " + percent;
     };
     if (range.rangeMax == OPEN_END)
         return range.rangeMinIsPercentage ? top(m) + " - " + top("100") : fmt::format("#{}+", m);
