@@ -13,6 +13,7 @@
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
 #include "progression/trophies/DefaultTrophyConfig.h"
+#include "reliability/Victim.h"
 #include "rewards/ResourceReward.h"
 #include "services/backend/PlayFabManager.h"
 #include "state/resources/ResourceManager.h"
@@ -548,3 +549,54 @@ TEST_F(UserEventFlowTest, AKillAtTheResultsNeitherPaysTwiceNorLosesThePayout) {
 }
 
 } // namespace
+
+TEST_F(UserEventFlowTest, ASigkillAnywhereInThePayoutNeitherPaysTwiceNorLosesIt) {
+    SetSchedules({Schedule(SPRING, -DAY, 60)}, {.leaderboardConfig = false});
+    Launch();
+    Enter(SPRING);
+    Kill(); // the entry's flag is in the save that the switch wrote
+    // Each round starts again from the save of the entry.
+    const std::filesystem::path folder = options.game.dataFolder;
+    const std::filesystem::path entered = folder.string() + ".entered";
+    std::filesystem::copy(folder, entered, std::filesystem::copy_options::recursive);
+    SharedReport<VictimProgress> report;
+    Random random{23};
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(entered, folder, std::filesystem::copy_options::recursive);
+        options.now = NOW;
+        // Killed from the moment that the player comes back after the event's end, or, every other round, once the
+        // payout is saved, so that a loaded machine too has some rounds killed after it.
+        const bool afterThePayout = round % 2 == 1;
+        const auto victim = [&] {
+            Log::SetConsole(true, LogLevel::Error);
+            RunLogged([&] {
+                Launch();
+                report->atMoment = !afterThePayout;
+                game().Away(DAY);
+                for (long turn = 1;; ++turn) {
+                    game().Step();
+                    report->now = game().clock().UnixTime();
+                    report->turns = turn;
+                    report->gaveUp = report->gaveUp || turn > 2000;
+                    report->atMoment = report->atMoment || events().lastEventResults() != nullptr || report->gaveUp;
+                }
+            });
+        };
+        ASSERT_TRUE(PlayAndKill(*report, victim, random, 50'000));
+        ASSERT_FALSE(report->gaveUp) << "the event was never paid";
+        options.now = std::max<double>(NOW + DAY + 60, report->now);
+        Launch();
+        game().Wait(5);
+        EXPECT_EQ(Main("Ribbons"), 3) << "paid once";
+        EXPECT_THAT(EventLog(), ElementsAre(Unplaced(SPRING)));
+        // A payout that was saved before the kill is not shown again.
+        if (afterThePayout)
+            EXPECT_FALSE(events().lastEventResults());
+        Kill();
+        if (HasFailure())
+            break;
+    }
+    std::filesystem::remove_all(entered);
+}

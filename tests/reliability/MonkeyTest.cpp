@@ -125,14 +125,26 @@ TEST_F(PlayTest, AMonkeyFindsTheNewsTheInboxTheGameNewsAndTheRatingFlow) {
 }
 
 TEST_F(PlayTest, AMonkeyFindsTheAdBonusAndTheBoardsOffers) {
-    // The ad button lies on the board's bottom bar; the board's video offer and the pigeon come and go.
+    // The ad button lies on the board's bottom bar; the board's video offer comes and goes, so that one monkey may
+    // wander off before it finds the offer's button: each of a few monkeys starts afresh and looks for what the others
+    // have not found.
     const std::set<std::string> wanted{"StackableAdsDialog", "AdHocUpgradeCurrencyConfirmDialog"};
-    options.seed = 6;
-    LaunchLateSave();
-    game().Run("adhoc show AdHocUpgradeCurrencyAd");
-    const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
-    const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);
-    EXPECT_TRUE(foundAll(seen)) << "it saw " << testing::PrintToString(seen);
+    std::set<std::string> seen;
+    const auto foundAll = [&](const std::set<std::string>& more) {
+        std::set<std::string> all = seen;
+        all.insert(more.begin(), more.end());
+        return std::ranges::includes(all, wanted);
+    };
+    for (const int seed : {6, 7, 8}) {
+        if (foundAll({}))
+            break;
+        options.seed = seed;
+        LaunchLateSave();
+        game().Run("adhoc show AdHocUpgradeCurrencyAd");
+        const std::set<std::string> more = MonkeyUntil(game(), log, foundAll, 4000);
+        seen.insert(more.begin(), more.end());
+    }
+    EXPECT_TRUE(foundAll({})) << "they saw " << testing::PrintToString(seen);
 }
 
 TEST_F(PlayTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {

@@ -104,6 +104,13 @@ TEST(TieredRewardsPageTest, EachTierStartsWhereTheOneAboveEndedInItsOwnUnit) {
                 ElementsAre("2 #1 - Top 2%", "1 Top 3% - Top 50%", "0 Top 51% - Top 100%"));
     // A band that the one above has already passed shrinks to its own end.
     EXPECT_THAT(Bands({{.players = 5}, {.players = 10}}), ElementsAre("1 #1 - # 10", "0 #5"));
+    // The player's language words the percentages.
+    TieredLeaderboardTierCellData band;
+    band.rangeMin = 11;
+    band.rangeMax = 30;
+    band.rangeMinIsPercentage = band.rangeMaxIsPercentage = true;
+    EXPECT_EQ(TieredLeaderboardTierCell::DescribeRange(band, "German", "Beste {{percent}}"),
+              "Beste 11\u00a0% - Beste 30\u00a0%");
 }
 
 TEST(TieredRewardsPageTest, TheTierTextSaysWhatIsMissing) {

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int OPEN_END = INT_MAX;
 constexpr const char* TOP_PERCENT_KEY = "TierCell_TopPercent";
+constexpr std::string_view PERCENT_PLACEHOLDER = "{{percent}}";
 
 Sprite Pick(const std::vector<Sprite>& sprites, int index, const Sprite& fallback) {
     return index >= 0 && index < int(sprites.size()) && sprites[size_t(index)] ? sprites[size_t(index)] : fallback;
@@ -63,15 +64,14 @@ void TieredLeaderboardSubTierCell::Populate(std::shared_ptr<CellData> cellData) 
 }
 
 std::string TieredLeaderboardTierCell::DescribeRange(const TieredLeaderboardTierCellData& range,
-                                                     std::string_view language) {
+                                                     std::string_view language, std::string_view topWording) {
     const std::string m = Grouped(range.rangeMin);
     const std::string M = Grouped(range.rangeMax);
-    const auto top = [language](const std::string& number) {
-        const std::string percent = LocalizationManager::FormatPercent(language, number);
-        LocalizationManager& texts = LocalizationManager::instance();
-        // The band's words are the player's language's; a table without them keeps the game's own.
-        return texts.HasText(TOP_PERCENT_KEY) ? texts.GetText(TOP_PERCENT_KEY, {{"percent", percent}})
-                                              : "Top " + percent;
+    const auto top = [language, topWording](const std::string& number) {
+        std::string text(topWording);
+        if (const size_t at = text.find(PERCENT_PLACEHOLDER); at != std::string::npos)
+            text.replace(at, PERCENT_PLACEHOLDER.size(), LocalizationManager::FormatPercent(language, number));
+        return text;
     };
     if (range.rangeMax == OPEN_END)
         return range.rangeMinIsPercentage ? top(m) + " - " + top("100") : fmt::format("#{}+", m);
@@ -128,7 +128,11 @@ void TieredLeaderboardTierCell::Populate(std::shared_ptr<CellData> cellData) {
             texts.GetText("TierCellLabel_TieredLeaderboardTierCell",
                           {{"tierName", texts.GetText("TierName_" + std::to_string(data->tierIndex))}}),
             true);
-    SetText(description, DescribeRange(*data, texts.language()), true);
+    // The band's words are the player's language's; a table without them keeps the game's own.
+    SetText(description,
+            DescribeRange(*data, texts.language(),
+                          texts.GetRawText(TOP_PERCENT_KEY).value_or(std::string(DEFAULT_TOP_WORDING))),
+            true);
     if (background)
         if (const Sprite sprite = Pick(tierBackgroundSprites, data->tierIndex, defaultTierBackgroundSprite))
             SetSprite(background, sprite);

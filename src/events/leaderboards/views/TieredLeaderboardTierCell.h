@@ -57,9 +57,11 @@ public:
     void SetPlayerIndicatorActive(bool value);
     bool isPlayerIndicatorActive() const;
 
+    static constexpr std::string_view DEFAULT_TOP_WORDING = "Top {{percent}}";
     /// The band in words: "#1 - # 10", "#101 - Top 10%", "Top 11% - Top 100%", "#501+" or "#1", its percentages
-    /// written as `language` writes them.
-    static std::string DescribeRange(const TieredLeaderboardTierCellData& data, std::string_view language = "English");
+    /// written as `language` writes them, each in `topWording` with its "{{percent}}" replaced.
+    static std::string DescribeRange(const TieredLeaderboardTierCellData& data, std::string_view language = "English",
+                                     std::string_view topWording = DEFAULT_TOP_WORDING);
 
     Ref<Label> label;
     Ref<Label> description;
