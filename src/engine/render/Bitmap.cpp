@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cstring>
+#include <png.h>
+#include <vector>
 
 namespace {
 
@@ -13,21 +15,42 @@ void Release(cairo_surface_t* surface) {
     --surfaceCount;
 }
 
-cairo_status_t ReadBytes(void* closure, unsigned char* into, unsigned length) {
-    auto& rest = *static_cast<std::string_view*>(closure);
-    if (rest.size() < length)
-        return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(into, rest.data(), length);
-    rest.remove_prefix(length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
 bool HasTranslucentPixel(const Bitmap& bitmap) {
     for (int y = 0; y < bitmap.height(); ++y)
         for (uint32_t pixel : bitmap.Row(y))
             if (pixel < 0xff000000u)
                 return true;
     return false;
+}
+
+void ReadBytes(png_structp png, png_bytep into, size_t length) {
+    auto& rest = *static_cast<std::string_view*>(png_get_io_ptr(png));
+    if (rest.size() < length)
+        png_error(png, "the picture ends early");
+    std::memcpy(into, rest.data(), length);
+    rest.remove_prefix(length);
+}
+
+void Refuse(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void Ignore(png_structp, png_const_charp) {}
+
+/// As Cairo premultiplies a channel, so that a picture blends alike however it was read.
+uint32_t Premultiplied(uint32_t channel, uint32_t alpha) {
+    const uint32_t product = channel * alpha + 0x80;
+    return (product + (product >> 8)) >> 8;
+}
+
+/// Reads the rows of `png` as 8-bit blue, green, red and alpha; false when the picture is broken. Nothing here may own
+/// what a long jump out of libpng would leak.
+bool ReadRows(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
 }
 
 } // namespace
@@ -42,16 +65,59 @@ Bitmap::Bitmap(int width, int height, bool opaque)
     : Bitmap(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
                                         std::clamp(width, 1, MAX_SIDE), std::clamp(height, 1, MAX_SIDE))) {}
 
+// Read straight into the surface that is kept: an opaque picture needs no copy, a translucent one is premultiplied in
+// one pass. The data's checksum is not recomputed, as the blocks' own are checked.
 Bitmap Bitmap::FromPng(std::string_view bytes) {
-    Bitmap decoded(cairo_image_surface_create_from_png_stream(ReadBytes, &bytes));
-    if (!decoded || decoded.opaque() || HasTranslucentPixel(decoded))
-        return decoded;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Refuse, Ignore);
+    if (!png)
+        return {};
+    png_infop info = png_create_info_struct(png);
+    const auto release = [&] { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); };
+    if (!info || setjmp(png_jmpbuf(png))) {
+        release();
+        return {};
+    }
+    png_set_read_fn(png, &bytes, ReadBytes);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_bgr(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const auto width = int(png_get_image_width(png, info)), height = int(png_get_image_height(png, info));
+    const bool translucent = png_get_color_type(png, info) & PNG_COLOR_MASK_ALPHA;
 
-    Bitmap solid(decoded.width(), decoded.height(), true);
-    Context context = solid.NewContext();
-    cairo_set_source_surface(context.get(), decoded.surface(), 0, 0);
-    cairo_paint(context.get());
-    return solid;
+    Bitmap read(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
+    std::vector<png_bytep> rows;
+    if (read && png_get_rowbytes(png, info) == size_t(width) * 4)
+        for (int y = 0; y < height; ++y)
+            rows.push_back(cairo_image_surface_get_data(read.surface()) +
+                           y * cairo_image_surface_get_stride(read.surface()));
+    const bool whole = !rows.empty() && ReadRows(png, rows.data());
+    release();
+    if (!whole)
+        return {};
+    cairo_surface_mark_dirty(read.surface());
+    if (!translucent || !HasTranslucentPixel(read))
+        return read;
+
+    Bitmap premultiplied(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    if (!premultiplied)
+        return premultiplied;
+    for (int y = 0; y < height; ++y) {
+        const std::span<uint32_t> from = read.Row(y), into = premultiplied.Row(y);
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = from[x], alpha = pixel >> 24;
+            into[x] = alpha == 0xff
+                          ? pixel
+                          : alpha << 24 | Premultiplied(pixel >> 16 & 0xff, alpha) << 16 |
+                                Premultiplied(pixel >> 8 & 0xff, alpha) << 8 | Premultiplied(pixel & 0xff, alpha);
+        }
+    }
+    return premultiplied;
 }
 
 Bitmap Bitmap::Over(void* pixels, int width, int height, int pitch) {
