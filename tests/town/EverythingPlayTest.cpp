@@ -63,6 +63,14 @@ protected:
         return counts;
     }
 
+    static int DaysMissed() {
+        int days = 0;
+        for (const auto& course : ExpeditionManager::instance().GetCourseModels())
+            for (const auto& day : course->days)
+                days += day->state == DayModel::State::Missed;
+        return days;
+    }
+
     static int DaysClaimed() {
         int days = 0;
         for (const auto& course : ExpeditionManager::instance().GetCourseModels())
@@ -83,7 +91,9 @@ protected:
 
         EXPECT_GT(AnalyticsEvents("ad_end").size(), 0U) << "videos";
         EXPECT_GT(PlayerEvents("player_claimed_inbox_item").size(), 0U) << "the inbox";
+        // The player comes back within hours, so it claims the expedition's every day and misses none.
         EXPECT_GT(DaysClaimed(), 1) << "the expedition, on more than one day";
+        EXPECT_EQ(DaysMissed(), 0) << "the expedition, every day";
         EXPECT_GT(UserManager::instance().GetCounter(WorldMapScreen::LEVEL_COUNTER), 1) << "the map";
         const HomebaseManager& homebase = HomebaseManager::instance();
         const auto* slots = homebase.GetSlotsOwned();
@@ -94,6 +104,10 @@ protected:
         })) << "the homebase decorated";
 
         const std::map<std::string, int> used = Used();
+        std::smatch expedition;
+        const std::string text = output.str();
+        ASSERT_TRUE(std::regex_search(text, expedition, std::regex(R"(expedition (\d+) days, (\d+) bought back)")));
+        EXPECT_EQ(std::stoi(expedition[1]) + std::stoi(expedition[2]), DaysClaimed()) << "the days claimed, as counted";
         for (const char* done : {"pigeons", "districts", "visits", "buildings", "crafts", "pulls"})
             EXPECT_GT(used.contains(done) ? used.at(done) : 0, 0) << done;
         if (withAnimals)

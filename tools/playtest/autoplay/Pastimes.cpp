@@ -74,7 +74,8 @@ bool Pastimes::UseDialog(BaseDialog& dialog) {
     if (const auto* claim = dialog.As<ClaimDailyRewardDialog>(); claim && !claim->closing()) {
         if (!m_finger.Tap(claim->acceptButton.get()))
             return false;
-        ++m_done.daysClaimed;
+        if (std::exchange(m_claimedExpedition, ExpeditionDay()) != ExpeditionDay())
+            ++m_done.daysClaimed;
         return true;
     }
     return false;

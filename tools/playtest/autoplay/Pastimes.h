@@ -62,6 +62,8 @@ private:
     bool m_lookedAtHomebase = false;
     /// The course's start and the day on which the player last looked at the expedition.
     std::pair<int, int> m_lookedAtExpedition{0, -2};
+    /// The day whose claim was last accepted: its dialog may be offered again before the day is over.
+    std::pair<int, int> m_claimedExpedition{0, -2};
     bool m_widgetOpen = false;
     /// The decoration whose purchase was asked for.
     std::string m_buying;
