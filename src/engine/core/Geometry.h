@@ -23,24 +23,6 @@ struct Vec2 {
     Vec2& operator-=(Vec2 other) { return *this = *this - other; }
 };
 
-/// Only files hold depth; the scene is flat.
-struct Vec3 {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-
-    bool operator==(const Vec3&) const = default;
-};
-
-struct Vec4 {
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    float w = 0;
-
-    bool operator==(const Vec4&) const = default;
-};
-
 /// (x, y) is the bottom left corner.
 struct Rect {
     float x = 0;

@@ -26,8 +26,6 @@ struct Numbers {
 };
 
 constexpr Numbers<Vec2, 2> VEC2{{{{"x", &Vec2::x}, {"y", &Vec2::y}}}};
-constexpr Numbers<Vec3, 3> VEC3{{{{"x", &Vec3::x}, {"y", &Vec3::y}, {"z", &Vec3::z}}}};
-constexpr Numbers<Vec4, 4> VEC4{{{{"x", &Vec4::x}, {"y", &Vec4::y}, {"z", &Vec4::z}, {"w", &Vec4::w}}}};
 constexpr Numbers<Rect, 4> RECT{
     {{{"x", &Rect::x}, {"y", &Rect::y}, {"width", &Rect::width}, {"height", &Rect::height}}}};
 constexpr Numbers<Color, 4> COLOR{{{{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}}}};
@@ -59,20 +57,6 @@ void Codec<Vec2>::Read(const Json& json, Vec2& value, JsonReader& reader) {
 }
 Json Codec<Vec2>::Write(const Vec2& value, JsonWriter&) {
     return VEC2.Write(value);
-}
-
-void Codec<Vec3>::Read(const Json& json, Vec3& value, JsonReader& reader) {
-    VEC3.Read(json, value, reader);
-}
-Json Codec<Vec3>::Write(const Vec3& value, JsonWriter&) {
-    return VEC3.Write(value);
-}
-
-void Codec<Vec4>::Read(const Json& json, Vec4& value, JsonReader& reader) {
-    VEC4.Read(json, value, reader);
-}
-Json Codec<Vec4>::Write(const Vec4& value, JsonWriter&) {
-    return VEC4.Write(value);
 }
 
 void Codec<Rect>::Read(const Json& json, Rect& value, JsonReader& reader) {

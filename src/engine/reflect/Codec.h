@@ -106,8 +106,6 @@ struct Codec<Json> : PlainCodec<Json> {
 
 // Written as objects. Reading also takes a list of the numbers, and for a colour "#rrggbb" or "#rrggbbaa".
 DECLARE_CODEC(Vec2);
-DECLARE_CODEC(Vec3);
-DECLARE_CODEC(Vec4);
 DECLARE_CODEC(Rect);
 DECLARE_CODEC(Insets);
 DECLARE_CODEC(Color);
