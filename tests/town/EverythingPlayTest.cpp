@@ -129,7 +129,8 @@ TEST_F(EverythingPlayTest, AFreshPlayerUsesEveryFeatureAndSeesTheEventsResults) 
     Launch();
     // The operators' part: a gift in the inbox, which the game reads again during the first sitting.
     ASSERT_TRUE(game().Run("operators gift Premium 35"));
-    ASSERT_TRUE(game().Run("autoplay level 7")) << testing::PrintToString(game().errors());
+    // The eighth town is a day's play away, past the event's end and the expedition's second day.
+    ASSERT_TRUE(game().Run("autoplay level 8")) << testing::PrintToString(game().errors());
     ExpectEverythingUsed(false);
     EXPECT_THAT(output.str(), testing::HasSubstr("entered 003;lantern_event by taps"));
     EXPECT_EQ(EventsPaid(), 1) << "the results, once";
