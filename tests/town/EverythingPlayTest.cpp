@@ -2,6 +2,7 @@
 // analytics, and the main towns keep their pace beside it.
 #include <regex>
 
+#include "ads/platform/AdPlatformManager.h"
 #include "events/UserEventManager.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/homebase/HomebaseManager.h"
@@ -89,7 +90,8 @@ protected:
         ASSERT_EQ(ledger.size(), 1);
         EXPECT_EQ(ledger[0].state, LedgerState::Consumed);
 
-        EXPECT_GT(AnalyticsEvents("ad_end").size(), 0U) << "videos";
+        // From the save: the analytics of a long play keep only its last events.
+        EXPECT_GT(AdPlatformManager::instance().GetWatchedAds(), 0) << "videos";
         EXPECT_GT(PlayerEvents("player_claimed_inbox_item").size(), 0U) << "the inbox";
         // The player comes back within hours, so it claims the expedition's every day and misses none.
         EXPECT_GT(DaysClaimed(), 1) << "the expedition, on more than one day";
