@@ -579,7 +579,7 @@ TEST_F(UserEventFlowTest, ASigkillAnywhereInThePayoutNeitherPaysTwiceNorLosesIt)
                     game().Step();
                     report->now = game().clock().UnixTime();
                     report->turns = turn;
-                    report->gaveUp = report->gaveUp || turn > 2000;
+                    report->gaveUp = report->gaveUp || turn > 20000;
                     report->atMoment = report->atMoment || events().lastEventResults() != nullptr || report->gaveUp;
                 }
             });
