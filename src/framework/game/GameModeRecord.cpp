@@ -65,3 +65,12 @@ void GameModeRecord::ClearEvents() {
     *this = GameModeRecord();
     gameMode = mode;
 }
+
+GameModeScope::GameModeScope(GameMode gameMode) : m_previous(GameModeRecord::current().gameMode) {
+    if (gameMode != GameMode::None)
+        GameModeRecord::current().gameMode = gameMode;
+}
+
+GameModeScope::~GameModeScope() {
+    GameModeRecord::current().gameMode = m_previous;
+}

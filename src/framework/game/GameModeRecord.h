@@ -67,3 +67,16 @@ struct GameModeRecord {
     /// Forgets everything of the events; what a live-event manager does as it comes and goes.
     void ClearEvents();
 };
+
+/// While it lives, the current mode is `gameMode`, so that what is done inside it reads and writes that mode's save,
+/// whichever mode the player is in. `None` keeps the current mode. Scopes nest.
+class GameModeScope {
+public:
+    explicit GameModeScope(GameMode gameMode);
+    ~GameModeScope();
+    GameModeScope(const GameModeScope&) = delete;
+    GameModeScope& operator=(const GameModeScope&) = delete;
+
+private:
+    GameMode m_previous;
+};

@@ -3,10 +3,10 @@
 #include "engine/core/Collections.h"
 #include "engine/reflect/Enum.h"
 #include "framework/managers/BaseManager.h"
+#include "framework/saving/SaveRequest.h"
 #include "platform/backend/BackendError.h"
 #include "platform/backend/BackendTypes.h"
 #include "services/notifications/LocalNotificationModel.h"
-#include "services/session/SaveRequest.h"
 #include "services/session/SaveSchedule.h"
 
 class IPrerequisite;
@@ -65,7 +65,7 @@ public:
     // Saving. A success action runs once a save that began after the request is safe in storage.
 
     /// Queues a save. A burst of requests becomes one save.
-    void SaveUser(Action successCallback = {});
+    SaveResult SaveUser(Action successCallback = {});
     /// Needs a ready game unless forced. While another save is under way a forced one waits, and any other is queued.
     /// The result tells a caller that waits whether the save failed, as well as when it succeeded.
     SaveResult SaveUserImmediately(Action successCallback = {}, bool forceSave = false);

@@ -37,8 +37,11 @@ void ReportRemovedKeys(const std::string& eventName, const std::vector<std::stri
 
 } // namespace
 
-void SessionManager::SaveUser(Action successCallback) {
-    Queue(SaveRequest(std::move(successCallback)));
+SaveResult SessionManager::SaveUser(Action successCallback) {
+    SaveRequest request(std::move(successCallback));
+    SaveResult result = request.result();
+    Queue(std::move(request));
+    return result;
 }
 
 void SessionManager::Queue(SaveRequest request) {

@@ -1,4 +1,4 @@
-#include "services/session/SaveRequest.h"
+#include "framework/saving/SaveRequest.h"
 
 #include "engine/core/Log.h"
 

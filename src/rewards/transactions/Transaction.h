@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Collections.h"
+#include "engine/core/Event.h"
+#include "framework/GameMode.h"
+#include "framework/saving/SaveRequest.h"
+#include "rewards/IReward.h"
+#include "rewards/costs/ICost.h"
+
+class Node;
+
+/// Why a transaction cannot run, in words the player can be shown: the texts "AlertTitle_" + `key` and
+/// "AlertMessage_" + `key`.
+struct Refusal {
+    std::string key;
+    StringMap<std::string> replacements;
+
+    /// The costs that cannot all be paid together: the first of them, named with its amount.
+    static Refusal NotEnough(const ICost& cost, int count = 1);
+
+    std::string LocalizeTitle() const;
+    std::string LocalizeMessage() const;
+    /// An alert with the message. False when it could not be shown.
+    bool Tell() const;
+};
+
+/// When what a transaction did reaches storage.
+enum class SavePolicy {
+    /// Saved at once: what is paid for, or granted only once.
+    Immediate,
+    /// With the next queued save: what is often done again at once, such as buying the same thing twice.
+    Queued,
+    /// The caller's own save holds it, such as a restart's that follows.
+    Caller,
+};
+
+/// What a transaction that ran did. One that was refused paid, granted and saved nothing.
+struct TransactionOutcome {
+    std::optional<Refusal> refusal;
+    /// The costs paid, each `count` times, and the grants made, in order.
+    Costs paid;
+    int paidCount = 0;
+    RewardGrants grants;
+    /// The save that was asked for; none when refused or when the caller saves.
+    std::optional<SaveResult> save;
+
+    bool executed() const { return !refusal; }
+    /// What the grants gave, with each indeterminate reward replaced by what it granted.
+    Rewards GetAppliedRewards() const;
+};
+
+/// One purchase, claim or payout, after the model of a game action: it holds its costs, its rewards, what it records
+/// (counters, limits, cooldowns, perks spent, its analytics), the save it lands in and when that is saved. `Query`
+/// answers whether it may run, and `Execute` runs it once, whole: every check before anything is paid, then the costs
+/// together, the grants and the records in the order they were given, inside the mode of its save, then the save and
+/// the reports.
+///
+///     Transaction(TransactionKind::SHOP, GameMode::Default)
+///         .Require([&] { return item.Ended() ? std::optional(Refusal{"SaleEnded"}) : std::nullopt; })
+///         .Pay(item.cost)
+///         .Grant(item.rewards)
+///         .Record([&] { item.purchases++; })
+///         .Execute();
+///
+/// The feature that builds it names its save: `Default` for the main game's, `UserEvent` for the running event's,
+/// whatever mode the player is in when it runs.
+class Transaction {
+public:
+    using Condition = std::function<std::optional<Refusal>()>;
+
+    /// Raised after each transaction that ran, with its name and outcome, once its save has been asked for.
+    static inline Event<const std::string&, const TransactionOutcome&> executedEvent;
+
+    Transaction(std::string name, GameMode save);
+
+    const std::string& name() const { return m_name; }
+    GameMode save() const { return m_save; }
+
+    /// Asked in order, before the costs: a refusal, or nothing when it may run.
+    Transaction& Require(Condition condition);
+    /// Paid together, all or none. Null costs are skipped.
+    Transaction& Pay(Costs costs, int count = 1);
+    Transaction& Pay(std::shared_ptr<ICost> cost, int count = 1);
+    /// Granted in order; null rewards are skipped.
+    Transaction& Grant(Rewards rewards, int count = 1, bool displayMessages = false, Node* dooberOrigin = nullptr,
+                       int modifierIndex = 0);
+    Transaction& Grant(std::shared_ptr<IReward> reward, int count = 1, bool displayMessages = false,
+                       Node* dooberOrigin = nullptr);
+    /// A grant that the feature decides as it makes it, such as a draw or a conversion: answers what it granted.
+    Transaction& GrantBy(std::function<RewardGrants()> grant);
+    /// A change to the player's state that is part of it: a counter, a limit, a cooldown, a perk spent.
+    Transaction& Record(Action record);
+    /// Run after the save is asked for, with the outcome: analytics, events, messages.
+    Transaction& Report(std::function<void(const TransactionOutcome&)> report);
+    /// `Immediate` unless set. `onSaved` runs once the save holds it; the caller's own save has no such action.
+    Transaction& Save(SavePolicy policy, Action onSaved = {});
+
+    /// Whether it may run now, and if not why. Changes nothing.
+    std::optional<Refusal> Query() const;
+    bool CanExecute() const { return !Query(); }
+    /// Runs it, unless `Query` refuses it.
+    TransactionOutcome Execute();
+
+private:
+    std::string m_name;
+    GameMode m_save;
+    std::vector<Condition> m_conditions;
+    Costs m_costs;
+    int m_costCount = 1;
+    /// Grants and records, in the order given.
+    std::vector<std::function<void(TransactionOutcome&)>> m_steps;
+    std::vector<std::function<void(const TransactionOutcome&)>> m_reports;
+    SavePolicy m_policy = SavePolicy::Immediate;
+    Action m_onSaved;
+};

@@ -1,0 +1,87 @@
+#include "rewards/transactions/Transaction.h"
+#include "framework/game/GameModeRecord.h"
+#include "rewards/RewardsTest.h"
+#include "rewards/costs/ResourceCost.h"
+
+class TransactionTest : public RewardsTest {
+protected:
+    static std::shared_ptr<IReward> Points(double amount) {
+        return Load("ResourceReward", fmt::format(R"("resourceName": "Points", "amount": {})", amount));
+    }
+};
+
+TEST_F(TransactionTest, PaysAllItsCostsOnceAndGrantsInOrder) {
+    Give(30, "Premium");
+    std::vector<std::string> steps;
+    Transaction buy("Test", GameMode::Default);
+    buy.Pay({std::make_shared<ResourceCost>("Premium", 10), std::make_shared<ResourceCost>("Premium", 5)}, 2)
+        .Grant(Points(7))
+        .Record([&] { steps.push_back(fmt::format("record {}", Amount())); })
+        .Grant(Points(1), 2)
+        .Report([&](const TransactionOutcome& outcome) {
+            steps.push_back(fmt::format("report {}", outcome.grants.size()));
+        });
+
+    ASSERT_FALSE(buy.Query());
+    const TransactionOutcome outcome = buy.Execute();
+
+    EXPECT_TRUE(outcome.executed());
+    EXPECT_EQ(Amount("Premium"), 0);
+    EXPECT_EQ(Amount(), 9);
+    EXPECT_EQ(outcome.paidCount, 2);
+    EXPECT_EQ(outcome.paid.size(), 2u);
+    EXPECT_EQ(outcome.grants.size(), 2u);
+    EXPECT_EQ(steps, (std::vector<std::string>{"record 7", "report 2"}));
+    ASSERT_TRUE(outcome.save);
+
+    // The same transaction again: the gems are gone, so it is refused with the first cost named and changes nothing.
+    const TransactionOutcome again = buy.Execute();
+    ASSERT_TRUE(again.refusal);
+    EXPECT_EQ(again.refusal->key, "NotEnoughResource");
+    EXPECT_FALSE(again.refusal->replacements.at("resourceCost").empty());
+    EXPECT_EQ(Amount(), 9);
+    EXPECT_TRUE(again.grants.empty());
+    EXPECT_FALSE(again.save);
+    EXPECT_EQ(steps.size(), 2u);
+}
+
+TEST_F(TransactionTest, ConditionsRefuseBeforeAnythingIsPaid) {
+    Give(10, "Premium");
+    bool ended = true;
+    int recorded = 0;
+    Transaction buy("Test", GameMode::Default);
+    buy.Require([&] { return ended ? std::optional(Refusal{"SaleEnded"}) : std::nullopt; })
+        .Pay(std::make_shared<ResourceCost>("Premium", 10))
+        .Grant(Points(1))
+        .Record([&] { ++recorded; });
+
+    EXPECT_EQ(buy.Query()->key, "SaleEnded");
+    EXPECT_EQ(buy.Execute().refusal->key, "SaleEnded");
+    EXPECT_EQ(Amount("Premium"), 10);
+    EXPECT_EQ(recorded, 0);
+
+    ended = false;
+    EXPECT_TRUE(buy.Execute().executed());
+    EXPECT_EQ(Amount("Premium"), 0);
+    EXPECT_EQ(recorded, 1);
+}
+
+TEST_F(TransactionTest, RunsInTheModeOfItsSaveAndPutsTheCurrentOneBack) {
+    std::vector<GameMode> seen;
+    GameModeRecord::current().gameMode = GameMode::UserEvent;
+    Transaction("Test", GameMode::Default)
+        .Require([&] {
+            seen.push_back(GameModeRecord::current().gameMode);
+            return std::nullopt;
+        })
+        .Record([&] { seen.push_back(GameModeRecord::current().gameMode); })
+        .Report([&](const TransactionOutcome&) { seen.push_back(GameModeRecord::current().gameMode); })
+        .Save(SavePolicy::Caller)
+        .Execute();
+    const GameMode after = GameModeRecord::current().gameMode;
+    GameModeRecord::current().gameMode = GameMode::Default;
+
+    // Asked twice: once by the query that a caller makes, once as it runs.
+    EXPECT_EQ(seen, (std::vector{GameMode::Default, GameMode::Default, GameMode::UserEvent}));
+    EXPECT_EQ(after, GameMode::UserEvent);
+}
