@@ -32,6 +32,37 @@ EXCEPTIONS = {
     ("rewards/views/RewardsConfirmDialog.cpp", "progression/workers/views/WorkerPanel.h"):
         "the revealed worker cards fill the bar of the worker's panel",
 }
+# A view asks and shows; it changes no game state. A view is a file under a views/ folder, or one that declares or
+# defines a member of a view class: a class whose name ends in Dialog, Screen, Cell or Panel, or that derives from
+# one, however far down. These are the calls that change state, each with the name by which it is listed below.
+STATE_CHANGES = {
+    "SaveUser": re.compile(r"\bSaveUser(?:Immediately)?\s*\("),
+    "Apply": re.compile(r"(?:\bApplyRewards\s*\(|[\w\]](?:->|\.)Apply\s*\()"),
+    "Deduct": re.compile(r"\b(?:TryDeduct|DeductCosts)\s*\("),
+    "ModifyResourceAmount": re.compile(r"\bModifyResourceAmount\s*\("),
+    "Execute": re.compile(r"(?:->|\.)Execute\s*\(\s*\)"),
+    "UserSetter": re.compile(r"\b(?:SetCounter|SetFlag|IncrementCounter|SetTimer|SetTag)\s*\("),
+}
+# The views that still change state, each call kind with its reason. The list only shrinks: an entry whose call has
+# gone is struck, and a view that is not on it, or a kind of call that its entry does not name, fails.
+VIEWS_THAT_CHANGE_STATE = {
+    ("ui/developer/DebugDialog.cpp", "ModifyResourceAmount"): "a developer's tool: it hands out resources on request",
+    ("ui/developer/DebugDialog.cpp", "SaveUser"): "a developer's tool: it saves what it has changed",
+    ("ads/adhoc/views/AdHocSoftCurrencyConfirmDialog.cpp", "Apply"): "the ad-hoc offer's grant, not yet its manager's",
+    ("ads/adhoc/views/AdHocSoftCurrencyConfirmDialog.cpp", "SaveUser"): "the ad-hoc offer's save, not yet its manager's",
+    ("ads/adhoc/views/AdHocTradeConfirmDialog.cpp", "Deduct"): "the ad-hoc trade's payment, not yet its manager's",
+    ("ads/adhoc/views/AdHocTradeConfirmDialog.cpp", "Apply"): "the ad-hoc trade's grant, not yet its manager's",
+    ("events/views/UserEventInfoDialog.cpp", "UserSetter"): "the event's last-seen timer, not yet its manager's",
+    ("meta/worldmap/WorldMapCell.cpp", "Apply"): "the district's reward, not yet the map manager's",
+    ("meta/worldmap/WorldMapCell.cpp", "UserSetter"): "the district's claimed flag, not yet the map manager's",
+    ("meta/worldmap/WorldMapScreen.cpp", "UserSetter"): "the map's level counter, not yet the map manager's",
+    ("shop/views/ShopScreen.cpp", "UserSetter"): "the shop's last-seen sale timer, not yet the shop manager's",
+}
+VIEW_CLASS_SUFFIXES = ("Dialog", "Screen", "Cell", "Panel")
+CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)", re.M)
+BASE = re.compile(r"(?:(?:public|protected|private|virtual)\s+)*([\w:]+)")
+# A member defined outside its class stands at the start of a line: "void WorkerCell::OnCreate() {".
+MEMBER_DEFINITION = re.compile(r"^(?:[\w:<>,*& ]+ )?(\w+)::~?\w+\(", re.M)
 LIBRARY_HEADERS_IN_GAME = {"fmt/core.h", "tsl/ordered_map.h", "tsl/ordered_set.h"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 AMBIENT = re.compile(r"\b(system_clock|steady_clock|random_device|clock_gettime|mt19937\w*)\b")
@@ -79,6 +110,7 @@ def problems(source):
             if problem := problem_in(line, relative, layer):
                 yield f"{path}:{number}: {problem}"
     yield from stale_exceptions(source)
+    yield from views_that_change_state(source)
 
 
 def stale_exceptions(source):
@@ -88,6 +120,64 @@ def stale_exceptions(source):
         lines = path.read_text().splitlines() if path.is_file() else []
         if not any((include := INCLUDE.match(line)) and include.group(2) == target for line in lines):
             yield f'{path}: the exception for "{target}" is no longer used'
+
+
+def view_classes(source):
+    """Every class of the tree that is a view: by its name, or by a base that is one."""
+    bases = {}
+    for path in source.rglob("*.h"):
+        for declared in CLASS.finditer(path.read_text()):
+            for base in declared.group(2).split(","):
+                if name := BASE.match(base.strip()):
+                    bases.setdefault(declared.group(1), set()).add(name.group(1).split("::")[-1])
+    found = {}
+
+    def is_view(name, seen):
+        if name not in found:
+            found[name] = name.endswith(VIEW_CLASS_SUFFIXES) or any(
+                is_view(base, seen | {name}) for base in bases.get(name, ()) if base not in seen)
+        return found[name]
+
+    return {name for name in bases if is_view(name, frozenset())} | {
+        name for base in bases.values() for name in base if name.endswith(VIEW_CLASS_SUFFIXES)}
+
+
+def is_view_file(relative, text, views):
+    if "views" in relative.parts[:-1]:
+        return True
+    classes = {declared.group(1) for declared in CLASS.finditer(text)}
+    classes |= {defined.group(1) for defined in MEMBER_DEFINITION.finditer(text)}
+    return any(name in views or name.endswith(VIEW_CLASS_SUFFIXES) for name in classes)
+
+
+def state_changes_in(text):
+    """(line number, kind) of each call that changes state, comments aside."""
+    for number, line in enumerate(text.splitlines(), 1):
+        code = line.split("//")[0]
+        for kind, call in STATE_CHANGES.items():
+            if call.search(code):
+                yield number, kind
+
+
+def views_that_change_state(source):
+    views = view_classes(source)
+    used = set()
+    for path in sorted(source.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        relative = path.relative_to(source)
+        text = path.read_text()
+        if not is_view_file(relative, text, views):
+            continue
+        for number, kind in state_changes_in(text):
+            if (relative.as_posix(), kind) in VIEWS_THAT_CHANGE_STATE:
+                used.add((relative.as_posix(), kind))
+            else:
+                yield (f"{path}:{number}: a view changes game state ({kind}); it asks a manager, whose transaction "
+                       "does it")
+    for name, kind in VIEWS_THAT_CHANGE_STATE:
+        if (name, kind) not in used:
+            yield f"{source / name}: the view no longer changes state ({kind}); strike it from the list"
 
 
 if __name__ == "__main__":

@@ -70,6 +70,9 @@ public:
     /// The result tells a caller that waits whether the save failed, as well as when it succeeded.
     SaveResult SaveUserImmediately(Action successCallback = {}, bool forceSave = false);
     bool savingUser() const;
+    /// The save that the player asks for: at once, while no other is under way and the backend is logged in. False
+    /// when the backend cannot take it; nothing is done then.
+    bool SaveOnRequest();
     Routine WaitForSaveComplete();
 
     bool isSaveQueued() const { return m_schedule.isQueued(); }

@@ -61,6 +61,15 @@ void SessionManager::ServeDueSave() {
                                              false));
 }
 
+bool SessionManager::SaveOnRequest() {
+    const PlayFabManager& backend = PlayFabManager::instance();
+    if (!backend.initialized() || !backend.IsClientLoggedIn())
+        return false;
+    if (!savingUser())
+        SaveUserImmediately();
+    return true;
+}
+
 SaveResult SessionManager::SaveUserImmediately(Action successCallback, bool forceSave) {
     SaveRequest request(std::move(successCallback));
     SaveResult result = request.result();

@@ -141,12 +141,7 @@ void MoreScreen::OnMoreButtonClick(MoreButtonCell& cell) {
 
 void MoreScreen::OnSaveButtonClick() {
     SessionManager& session = SessionManager::instance();
-    const PlayFabManager& backend = PlayFabManager::instance();
-    if (session.savingUser())
-        return;
-    if (backend.initialized() && backend.IsClientLoggedIn())
-        session.SaveUserImmediately();
-    else
+    if (!session.savingUser() && !session.SaveOnRequest())
         DialogHelper::DisplayAlertDialog("CloudSave_NotLoggedIn");
 }
 
