@@ -78,3 +78,19 @@ TEST_F(AdHocWelcomeBackTest, ThePaidMultiplierIsPricedByTheTimeAwayAndTriplesOnl
         ViewManager::instance().CloseAllDialogs();
     }
 }
+
+TEST_F(AdHocWelcomeBackTest, APriceCurveOfFewerThanTwoPointsWithholdsThePaidMultiplier) {
+    for (const char* segments : {"[]", "[[0, 10]]"}) {
+        SetConfig("AdHocRewardConfig", fmt::format(R"({{"offers": [
+            {{"$type": "AdHocVideoOfferConfig", "name": "ReturnFromOffline2X", "rewardVideoName": "Double",
+             "placementName": "Back", "bonusMultiplier": 2, "offerPeriod": 600, "cooldownPeriod": 3600}},
+            {{"$type": "AdHocExchangeOfferConfig", "name": "ReturnFromOffline3X", "resource": "Premium",
+             "bonusMultiplier": 3, "offerPeriod": 600, "cooldownPeriod": 3600, "segments": {}}}]}})",
+                                                   segments));
+        WelcomeBackDialog& dialog = Greet(25);
+        EXPECT_FALSE(dialog.secondProductionMultiplierButton->node().activeSelf()) << segments << " is no price";
+        EXPECT_TRUE(dialog.firstProductionMultiplierButton->node().activeSelf()) << segments;
+        EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("no price curve"))) << segments;
+        ViewManager::instance().CloseAllDialogs();
+    }
+}

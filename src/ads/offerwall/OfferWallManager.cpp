@@ -42,33 +42,34 @@ void DisplayAlert(const char* messageKey, bool hideCurrentDialog) {
 }
 
 /// The count a credit carries: a whole number up to the largest int, or its decimal text. 0 for one that carries
-/// none (no "credits", or a count not above 0); none for one that cannot be read.
+/// none (no "credits", text that reads as no number, or a count below 1); none for one that cannot be granted.
 std::optional<int> ReadCredits(const Json& credit) {
     const Json* credits = credit.Find("credits");
-    if (!credits)
+    if (!credits || credits->isNull())
         return 0;
-    std::int64_t count = 0;
+    double value = 0;
     if (credits->isInteger()) {
-        count = credits->AsInt64();
-    } else if (credits->isNumber()) {
-        const double value = credits->AsDouble();
-        if (value <= 0)
-            return 0;
-        if (value > UNLIMITED || value != std::floor(value))
+        const std::int64_t count = credits->AsInt64();
+        if (count > UNLIMITED)
             return std::nullopt;
-        count = static_cast<std::int64_t>(value);
+        return static_cast<int>(std::max<std::int64_t>(count, 0));
+    }
+    if (credits->isNumber()) {
+        value = credits->AsDouble();
     } else if (credits->isString()) {
         // Some services send the count as its decimal text.
         const std::string& text = credits->AsString();
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
-        if (text.empty() || error != std::errc() || end != text.data() + text.size())
-            return std::nullopt;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size())
+            return 0;
     } else {
         return std::nullopt;
     }
-    if (count > UNLIMITED)
+    if (!(value >= 1))
+        return 0;
+    if (value > UNLIMITED || value != std::floor(value))
         return std::nullopt;
-    return static_cast<int>(std::max<std::int64_t>(count, 0));
+    return static_cast<int>(value);
 }
 
 /// The credits that no save is known to hold yet: [{"serial": n, "credits": c}, ...], oldest first.

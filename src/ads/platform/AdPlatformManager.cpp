@@ -57,17 +57,20 @@ void AddBreadcrumb(std::string_view step, std::string_view detail) {
     LogManager::instance().AddBreadcrumb(fmt::format("AdPlatformManager:{}:{}", step, detail));
 }
 
-/// Whether a credit's count reads as a number that is not above 0. One that cannot be read at all is for the offer
-/// wall to refuse.
-bool IsNonPositiveCount(const Json& credits) {
-    if (credits.isNumber())
-        return credits.AsDouble() <= 0;
-    if (!credits.isString())
+/// Whether a credit carries no credits: its count is absent or null, text that reads as no number, or a number (or
+/// its decimal text) below 1, which makes no whole credit. Any other count is queued, and the offer wall refuses one
+/// that it cannot grant.
+bool CarriesNoCredits(const Json* credits) {
+    if (!credits || credits->isNull())
+        return true;
+    if (credits->isNumber())
+        return !(credits->AsDouble() >= 1);
+    if (!credits->isString())
         return false;
-    const std::string& text = credits.AsString();
+    const std::string& text = credits->AsString();
     double value = 0;
     const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return problem == std::errc{} && end == text.data() + text.size() && value <= 0;
+    return problem != std::errc{} || end != text.data() + text.size() || !(value >= 1);
 }
 
 } // namespace
@@ -313,8 +316,7 @@ void AdPlatformManager::InternalOfferWallShowFailed() {
 }
 
 void AdPlatformManager::InternalOfferWallCredited(const Json& credit) {
-    const Json* credits = credit.Find("credits");
-    if (!credits || IsNonPositiveCount(*credits))
+    if (CarriesNoCredits(credit.Find("credits")))
         return;
     m_offerWallCreditQueue.push_back(credit);
     TrackEvent(AD_END,

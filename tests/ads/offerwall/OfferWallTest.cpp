@@ -165,10 +165,9 @@ TEST_F(OfferWallTest, ACreditOutlastsAKillBeforeItsSaveAndIsPostedOnceAgain) {
     EXPECT_THAT(Inbox(), ElementsAre("25 Premium OfferWallCreditReward")) << "once saved, not posted again";
 }
 
-TEST_F(OfferWallTest, ACreditThatCannotBeReadIsRefusedWithAnErrorAndOneWithNoCountIsDropped) {
+TEST_F(OfferWallTest, ACreditThatCannotBeGrantedIsRefusedWithAnErrorAndOneWithNoWholeCreditIsDropped) {
     Start();
     const Json unreadable[] = {
-        Json::MakeObject({{"credits", "ten"}}),
         Json::MakeObject({{"credits", std::int64_t(1) << 32}}),
         Json::MakeObject({{"credits", 2.5}}),
         Json::MakeObject({{"credits", true}}),
@@ -179,6 +178,9 @@ TEST_F(OfferWallTest, ACreditThatCannotBeReadIsRefusedWithAnErrorAndOneWithNoCou
         Json::MakeObject({{"credits", 0}}),
         Json::MakeObject({{"credits", -5}}),
         Json::MakeObject({{"credits", "-5"}}),
+        Json::MakeObject({{"credits", "ten"}}),
+        Json::MakeObject({{"credits", 0.5}}),
+        Json::MakeObject({{"credits", "0.5"}}),
     };
     for (const Json& credit : unreadable) {
         wall().ProcessOfferWallCredit(credit);
@@ -188,14 +190,14 @@ TEST_F(OfferWallTest, ACreditThatCannotBeReadIsRefusedWithAnErrorAndOneWithNoCou
         wall().ProcessOfferWallCredit(credit);
         EXPECT_THAT(log.TakeErrors(), IsEmpty()) << credit.Dump() << " earns nothing, and that is no fault";
     }
-    // Sent by the service: one without a count above 0 is dropped on its way in, one that cannot be read is refused.
+    // Sent by the service: one without a whole credit is dropped on its way in, one that cannot be granted refused.
     for (const Json& credit : unreadable)
         local().ads.AddCredit(credit);
     for (const Json& credit : empty)
         local().ads.AddCredit(credit);
     EngagedAgo(1);
     game().Wait(32);
-    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(4), Each(HasSubstr("Refused an offer wall credit"))));
+    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Refused an offer wall credit"))));
     EXPECT_THAT(Inbox(), IsEmpty());
     EXPECT_THAT(PlayerEvents("player_credited_offerwall"), IsEmpty());
 

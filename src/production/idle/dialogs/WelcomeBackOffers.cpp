@@ -2,6 +2,7 @@
 
 #include "ads/adhoc/AdHocRewardManager.h"
 #include "ads/videos/RewardVideoManager.h"
+#include "framework/util/Interpolation.h"
 #include "rewards/costs/ResourceCost.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 
@@ -34,6 +35,13 @@ std::optional<Offer> PresentExchangeOffer(int offlineTime) {
     const auto exchange = ActiveOffer<AdHocExchangeOfferConfig>(EXCHANGE_OFFER);
     if (!exchange)
         return std::nullopt;
+    // A curve of fewer than two points gives no price, and the triple is not given away for none.
+    LinearInterpolation curve;
+    curve.points = exchange->segments;
+    if (curve.GetSegments().empty()) {
+        Log::Warning("The offer {} has no price curve; it is not offered.", EXCHANGE_OFFER);
+        return std::nullopt;
+    }
     AdHocRewardManager& offers = AdHocRewardManager::instance();
     const int price = offers.GetInterpolatedExchangeAmount(EXCHANGE_OFFER, offlineTime);
     offers.StartOfferTimeReward(EXCHANGE_OFFER);
