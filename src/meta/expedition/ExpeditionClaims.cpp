@@ -4,33 +4,129 @@
 #include "framework/time/TimeUtil.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "rewards/RewardHelper.h"
-#include "rewards/costs/ResourceCost.h"
-#include "services/session/SessionManager.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "shop/ShopManager.h"
-#include "state/resources/ResourceManager.h"
+#include "shop/smart/SmartShopSystemHelper.h"
+#include "shop/views/PurchaseStartConfirmDialog.h"
 #include "ui/core/ViewManager.h"
 #include "ui/links/DeepLinkHelper.h"
 
 namespace {
 
-/// What the rewards of a shop item gave, one application each.
-Rewards Grant(const std::shared_ptr<IShopItemConfig>& item) {
-    if (!item)
-        return {};
-    return RewardHelper::GetAppliedRewards(RewardHelper::ApplyRewards(item->GetRewards(), 1, false, nullptr, 0));
+/// The rewards of a shop item that are set.
+Rewards RewardsOf(const std::shared_ptr<IShopItemConfig>& item) {
+    Rewards rewards;
+    if (item)
+        for (const auto& reward : item->GetRewards())
+            if (reward)
+                rewards.push_back(reward);
+    return rewards;
 }
 
-/// Gives back a price paid in a resource; other prices cannot be returned, and say so.
-void Refund(const std::shared_ptr<IShopItemConfig>& item) {
-    const auto cost = item ? std::dynamic_pointer_cast<ResourceCost>(item->GetCost()) : nullptr;
-    if (!cost) {
-        Log::Warning("Cannot return the price of {}", item ? item->GetName() : std::string("a missing item"));
-        return;
-    }
-    ResourceManager::instance().ModifyResourceAmount(cost->resourceName, cost->GetAmount(), false, GameMode::Default);
+/// The premium reward of a day is paid while the boost lasts, once a boost.
+bool PremiumDue(const DayModel& model) {
+    return ExpeditionManager::instance().IsPremium() && !model.claimedPremiumReward;
+}
+
+bool HoldsRewards(const Day& day, const DayModel& model) {
+    return !RewardsOf(day.reward).empty() || (PremiumDue(model) && !RewardsOf(day.premiumReward).empty());
+}
+
+/// What a claim gave, filled as it runs and read by its reports.
+struct Claimed {
+    bool premium = false;
+    Rewards granted;
+};
+
+/// Grants a reward and, while the boost lasts and `premiumDue` says so, its premium reward; what they gave goes to
+/// `claimed`.
+RewardGrants GrantWithPremium(const std::shared_ptr<IShopItemConfig>& reward,
+                              const std::shared_ptr<IShopItemConfig>& premiumReward, bool premiumDue,
+                              Claimed& claimed) {
+    claimed.premium = ExpeditionManager::instance().IsPremium();
+    RewardGrants grants = RewardHelper::ApplyRewards(RewardsOf(reward));
+    if (claimed.premium && premiumDue)
+        RewardHelper::Append(grants, RewardHelper::ApplyRewards(RewardsOf(premiumReward)));
+    claimed.granted = RewardHelper::GetAppliedRewards(grants);
+    return grants;
+}
+
+/// The claim of a day in `due` state, in the main game's save. `action` is the course action reported; `record`
+/// what else the claim changes.
+Transaction ClaimOfDay(std::string name, const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel,
+                       DayState due, std::string action, const ExpeditionClaims::Display& display,
+                       ExpeditionClaims::Continuation continuation, Action record = {}) {
+    auto claimed = std::make_shared<Claimed>();
+    Transaction claim(std::move(name), GameMode::Default);
+    claim
+        .Require([day, dayModel, due]() -> std::optional<Refusal> {
+            if (!day || !dayModel || dayModel->state != due)
+                return Refusal{"ExpeditionClaimed"};
+            if (!HoldsRewards(*day, *dayModel))
+                return Refusal{"ExpeditionNothingToClaim"};
+            return std::nullopt;
+        })
+        .GrantBy([day, dayModel, claimed] {
+            return GrantWithPremium(day->reward, day->premiumReward, !dayModel->claimedPremiumReward, *claimed);
+        })
+        .Record([dayModel, claimed, record = std::move(record)] {
+            // Rewards that all refuse give nothing: the day stays as it was.
+            if (claimed->granted.empty())
+                return;
+            dayModel->ClaimReward(claimed->premium);
+            if (record)
+                record();
+            ExpeditionManager::instance().UpdateModel();
+        })
+        .Report([claimed, action = std::move(action), show = display.rewards,
+                 continuation = std::move(continuation)](const TransactionOutcome&) {
+            if (claimed->granted.empty())
+                return;
+            if (show)
+                show(claimed->granted);
+            if (!action.empty())
+                ExpeditionManager::instance().TrackCourseAction(action, claimed->granted);
+            if (continuation)
+                continuation(claimed->granted);
+        })
+        .Save(SavePolicy::Queued);
+    return claim;
 }
 
 } // namespace
+
+bool ExpeditionClaims::IsForSale(const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel) {
+    return day && dayModel && day->buyShopItem && dayModel->state == DayState::Missed && HoldsRewards(*day, *dayModel);
+}
+
+Transaction ExpeditionClaims::DayClaim(const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel,
+                                       DayState due, const Continuation& continuation) {
+    return ClaimOfDay("ExpeditionDayClaim", day, dayModel, due, {}, display, continuation);
+}
+
+Transaction ExpeditionClaims::BuyBack(const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel) {
+    const auto item = day ? day->buyShopItem : nullptr;
+    Transaction buy =
+        ClaimOfDay("ExpeditionBuyBack", day, dayModel, DayState::Missed, "MissedDayClaimed", display, {}, [] {
+            if (const auto course = ExpeditionManager::instance().GetCurrentCourse())
+                --course->saves;
+        });
+    buy.Require([item]() -> std::optional<Refusal> {
+           if (!item)
+               return Refusal{"ExpeditionNothingToClaim"};
+           return std::nullopt;
+       })
+        .Pay(item ? item->GetCost() : nullptr)
+        .Grant(RewardsOf(item))
+        .Record([item] { SmartShopSystemHelper::RecordSuccessPurchaseStats(item.get()); })
+        .Report([item](const TransactionOutcome&) {
+            if (const auto economyEvent = ShopManager::instance().GetShopItemPurchaseEconomyEvent(item))
+                Vazorodo::AnalyticsHelper::TrackEvent(*economyEvent);
+        })
+        // Paid for: saved at once.
+        .Save(SavePolicy::Immediate);
+    return buy;
+}
 
 void ExpeditionClaims::ClaimTodaysRewards() {
     ExpeditionManager& manager = ExpeditionManager::instance();
@@ -48,12 +144,8 @@ void ExpeditionClaims::ClaimTodaysRewards() {
     if (!day || !dayModel || dayModel->state != DayState::Claimable)
         return;
     auto accept = Guard([this, day, dayModel] {
-        ClaimDayReward(day, dayModel, [](const Rewards& granted) {
-            ExpeditionManager& expedition = ExpeditionManager::instance();
-            expedition.UpdateModel();
-            SessionManager::instance().SaveUser();
-            expedition.TrackCourseAction("CurrentDayClaimed", granted);
-        });
+        ClaimOfDay("ExpeditionDayClaim", day, dayModel, DayState::Claimable, "CurrentDayClaimed", display, {})
+            .Execute();
     });
     if (display.claimDialog)
         display.claimDialog(day, std::move(accept));
@@ -61,73 +153,66 @@ void ExpeditionClaims::ClaimTodaysRewards() {
 
 bool ExpeditionClaims::ClaimDayReward(const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel,
                                       const Continuation& continuation) {
-    if (!day || !dayModel || dayModel->state != DayState::Claimable)
-        return false;
-    const bool premium = ExpeditionManager::instance().IsPremium();
-    Rewards granted = Grant(day->reward);
-    if (premium && !dayModel->claimedPremiumReward)
-        RewardHelper::Append(granted, Grant(day->premiumReward));
-    if (granted.empty())
-        return false;
-    if (display.rewards)
-        display.rewards(granted);
-    dayModel->ClaimReward(premium);
-    if (continuation)
-        continuation(granted);
-    return true;
+    const TransactionOutcome outcome = DayClaim(day, dayModel, DayState::Claimable, continuation).Execute();
+    return outcome.executed() && dayModel->state == DayState::Claimed;
 }
 
 void ExpeditionClaims::OnDayBought(const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel) {
-    // Only a missed day is bought back; once bought it is claimed, and a second purchase would pay it again.
-    if (!day || !dayModel || !day->buyShopItem || dayModel->state != DayState::Missed)
+    // Only a missed day with something to grant is for sale; once bought it is claimed, and no longer missed.
+    if (!IsForSale(day, dayModel))
         return;
     const auto item = day->buyShopItem;
-    ShopManager::instance().PurchaseShopItem(
-        item, Guard([this, day, dayModel, item](const std::shared_ptr<IShopItemConfig>&, const Rewards&) {
-            const DayState before = dayModel->state;
-            // Bought back meanwhile (two confirmations open at once): this price buys nothing.
-            if (before != DayState::Missed) {
-                Refund(item);
-                SessionManager::instance().SaveUser();
+    DialogHelper::DisplayPurchaseStartedConfirmDialog(
+        item, {}, Guard([this, day, dayModel, item] {
+            const TransactionOutcome outcome = BuyBack(day, dayModel).Execute();
+            if (!outcome.refusal)
                 return;
-            }
-            dayModel->state = DayState::Claimable;
-            const bool claimed = ClaimDayReward(day, dayModel, [](const Rewards& granted) {
-                ExpeditionManager& expedition = ExpeditionManager::instance();
-                if (const auto course = expedition.GetCurrentCourse())
-                    --course->saves;
-                expedition.UpdateModel();
-                SessionManager::instance().SaveUser();
-                expedition.TrackCourseAction("MissedDayClaimed", granted);
-            });
-            if (claimed)
-                return;
-            // Nothing was granted for the price: the player gets it back and the day stays as it was.
-            dayModel->state = before;
-            Refund(item);
-            SessionManager::instance().SaveUser();
+            // Bought back meanwhile, from a second confirmation: it pays nothing, and the player is told.
+            if (outcome.refusal->key == "NotEnoughResource")
+                ShopManager::instance().DisplayNotEnoughResources(item, {});
+            else
+                outcome.refusal->Tell();
         }),
-        {}, true);
+        false, true);
 }
 
 void ExpeditionClaims::OnMilestoneRewardClaimed(const std::shared_ptr<Course>& course,
                                                 const std::shared_ptr<CourseModel>& courseModel) {
-    ExpeditionManager& manager = ExpeditionManager::instance();
-    if (course && courseModel) {
-        const bool premium = manager.IsPremium();
-        const Rewards milestone = Grant(course->milestoneReward);
-        Rewards shown = milestone;
-        if (premium)
-            RewardHelper::Append(shown, Grant(course->premiumMilestoneReward));
-        if (!shown.empty()) {
-            if (display.rewards)
-                display.rewards(shown);
-            courseModel->ClaimMilestoneReward(premium);
-            manager.UpdateModel();
-            manager.TrackCourseAction("MilestoneRewardClaimed", {}, milestone);
-        }
-    }
-    SessionManager::instance().SaveUser();
+    if (!course || !courseModel)
+        return;
+    auto claimed = std::make_shared<Claimed>();
+    // The analytics name the milestone's own rewards, without the premium part.
+    auto milestone = std::make_shared<Rewards>();
+    Transaction("ExpeditionMilestone", GameMode::Default)
+        .Require([courseModel]() -> std::optional<Refusal> {
+            if (courseModel->claimedMilestoneReward)
+                return Refusal{"ExpeditionClaimed"};
+            return std::nullopt;
+        })
+        .GrantBy([course, claimed, milestone] {
+            RewardGrants grants = RewardHelper::ApplyRewards(RewardsOf(course->milestoneReward));
+            *milestone = RewardHelper::GetAppliedRewards(grants);
+            claimed->premium = ExpeditionManager::instance().IsPremium();
+            if (claimed->premium)
+                RewardHelper::Append(grants, RewardHelper::ApplyRewards(RewardsOf(course->premiumMilestoneReward)));
+            claimed->granted = RewardHelper::GetAppliedRewards(grants);
+            return grants;
+        })
+        .Record([courseModel, claimed] {
+            if (claimed->granted.empty())
+                return;
+            courseModel->ClaimMilestoneReward(claimed->premium);
+            ExpeditionManager::instance().UpdateModel();
+        })
+        .Report([claimed, milestone, show = display.rewards](const TransactionOutcome&) {
+            if (claimed->granted.empty())
+                return;
+            if (show)
+                show(claimed->granted);
+            ExpeditionManager::instance().TrackCourseAction("MilestoneRewardClaimed", {}, *milestone);
+        })
+        .Save(SavePolicy::Queued)
+        .Execute();
 }
 
 namespace {

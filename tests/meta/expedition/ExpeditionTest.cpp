@@ -1,4 +1,7 @@
 #include "engine/reflect/Codec.h"
+#include "engine/widgets/Label.h"
+#include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "meta/expedition/ExpeditionBoostReward.h"
 #include "meta/expedition/ExpeditionClaims.h"
@@ -8,7 +11,9 @@
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
 #include "services/analytics/PellavanceCommonPropsHelper.h"
+#include "state/resources/ResourceManager.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/ConfirmDialog.h"
 
 using namespace testing;
 
@@ -26,6 +31,9 @@ std::string Item(const std::string& name, const std::string& rewards, int price 
 std::string Points(int amount) {
     return R"({"$type": "ResourceReward", "resourceName": "Points", "amount": )" + std::to_string(amount) + "}";
 }
+
+constexpr const char* FAIR = "001;fair_event";
+constexpr double NOW = 1'800'000'000;
 
 /// Two courses of four days. Day d of a course pays d + 1 Points and, boosted, 10 times that more; with `emptyDay`, day
 /// 2 of the first course pays nothing at all. A missed day is bought back for 5 Premium. The milestone pays 100 Points,
@@ -95,6 +103,25 @@ protected:
         game().Wait(0.5);
     }
 
+    /// A festival running now, which plays the shipped town from a save of its own.
+    void SetFestival() {
+        Json fair = Json::MakeObject({{"name", "Fair"}});
+        for (const std::string name : {"Abilities", "Idle", "Investments", "Items", "Loots", "Prestige", "Resources",
+                                       "Rewards", "Session", "Shop", "Traits", "Trophies", "Tutorials", "Workers"}) {
+            const auto text = ReadWholeFile(ProgramFolder() / "assets/data/config" / (name + "Config.json"));
+            SetConfig("user_events/Fair" + name, text.value_or("{}"));
+            std::string domain = name == "Loots" ? "loot" : name;
+            domain[0] = char(std::tolower(domain[0]));
+            fair.Set(domain, "Fair" + name);
+        }
+        SetConfig("UserEventsConfig", fmt::format(R"({{"templates": [{}], "schedules": [{}]}})", fair.Dump(),
+                                                  EventSchedule(FAIR, NOW - DAY, NOW + DAY)));
+    }
+    static int CardsOf(const std::string& worker, GameMode mode) {
+        const GameModeScope scope(mode);
+        return ProgressionTest::workers().GetWorkerCards(worker);
+    }
+
     ExpeditionClaims claims;
     int claimDialogs = 0;
     std::vector<double> shown;
@@ -139,7 +166,7 @@ TEST_F(ExpeditionTest, ADayBoughtBackIsNeverForSaleAgain) {
     claims.ClaimTodaysRewards();
     ASSERT_THAT(States(), ElementsAre(Claimed, Missed, Claimed, Blocked));
 
-    // Two confirmations open at once: the second price buys nothing and is given back.
+    // Two confirmations open at once: the second is refused before it pays, and says why.
     const auto day = expedition().GetConfig()->GetCourse(0)->GetDay(1);
     claims.OnDayBought(day, Course()->GetDay(1));
     claims.OnDayBought(day, Course()->GetDay(1));
@@ -149,6 +176,12 @@ TEST_F(ExpeditionTest, ADayBoughtBackIsNeverForSaleAgain) {
     game().Tap("AcceptButton");
     game().Wait(0.5);
     ASSERT_EQ(Course()->GetDay(1)->state, Claimed);
+    const auto* alert = dynamic_cast<const ConfirmDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->messageText->text, Refusal{"ExpeditionClaimed"}.LocalizeMessage());
+    EXPECT_EQ(claims.BuyBack(day, Course()->GetDay(1)).Query()->key, "ExpeditionClaimed");
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(0.5);
     // Once bought, the day is not for sale: no confirmation opens.
     claims.OnDayBought(day, Course()->GetDay(1));
     game().Wait(0.5);
@@ -160,23 +193,73 @@ TEST_F(ExpeditionTest, ADayBoughtBackIsNeverForSaleAgain) {
     EXPECT_THAT(CourseActions(), ElementsAre("CurrentDayClaimed", "CurrentDayClaimed", "MissedDayClaimed"));
 }
 
-TEST_F(ExpeditionTest, ABuyBackWhoseRewardsGrantNothingGivesThePriceBackAndLeavesTheDayMissed) {
+TEST_F(ExpeditionTest, ABuyBackWhoseRewardsGrantNothingIsNotForSaleAndNothingIsPaid) {
     SetConfig("ExpeditionConfig", Fixture("[]", true));
     StartExpedition(R"("resources": {"Points": 0, "Premium": 12})");
     claims.ClaimTodaysRewards();
     NextDay(3);
     ASSERT_EQ(Course()->days[2]->state, Missed);
-    BuyBack(2);
+    // Not a gem moves: no price is taken to be given back.
+    std::vector<double> premiumChanges;
+    listener.Listen(ResourceManager::resourceAmountModifiedEvent, [&](const std::string& name, double delta) {
+        if (name == "Premium")
+            premiumChanges.push_back(delta);
+    });
+    const auto empty = expedition().GetConfig()->GetCourse(0)->GetDay(2);
+    EXPECT_FALSE(ExpeditionClaims::IsForSale(empty, Course()->days[2]));
+    EXPECT_EQ(claims.BuyBack(empty, Course()->days[2]).Query()->key, "ExpeditionNothingToClaim");
+    claims.OnDayBought(empty, Course()->days[2]);
+    game().Wait(0.5);
+    EXPECT_NE(TopDialog(), "PurchaseStartConfirmDialog") << "nothing is offered for sale";
     EXPECT_EQ(Course()->days[2]->state, Missed);
     EXPECT_EQ(Amount("Premium"), 12);
     EXPECT_EQ(Course()->saves, 2);
     EXPECT_THAT(CourseActions(), Not(Contains("MissedDayClaimed")));
+    EXPECT_THAT(premiumChanges, IsEmpty());
 
     // A purchase that fails for want of gems changes nothing either.
     Give("Premium", -12);
+    premiumChanges.clear();
     BuyBack(1);
     EXPECT_EQ(Course()->days[1]->state, Missed);
     EXPECT_EQ(Course()->saves, 2);
+    EXPECT_THAT(premiumChanges, IsEmpty());
+    log.TakeWarnings();
+}
+
+TEST_F(ExpeditionTest, ADayClaimedFromTheFestivalsBoardLandsInTheMainGamesSave) {
+    const std::string cards = R"({"$type": "WorkerCardReward", "workerName": "Bram", "count": 2})";
+    SetConfig("ExpeditionConfig",
+              R"({"saves": 2, "courses": [{"days": [{"reward": )" + Item("Day", Points(1) + "," + cards) + "}, {}]}]}");
+    SetFestival();
+    StartExpedition();
+    Await(GameManager::instance().SwitchModeToUserEvent(FAIR));
+    ASSERT_EQ(GameManager::CurrentMode(), GameMode::UserEvent);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(0.5);
+    ResourceManager& resources = ResourceManager::instance();
+    const double festivalPoints = resources.GetResourceAmount("Points", GameMode::UserEvent);
+    const int festivalCards = CardsOf("Bram", GameMode::UserEvent);
+
+    // The button on the festival's board opens the expedition, and its claim is accepted.
+    game().Tap("ExpeditionButton");
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "ClaimDailyRewardDialog"; }));
+    game().Wait(1);
+    game().Tap("AcceptButton");
+    game().Wait(1);
+    ASSERT_EQ(Course()->days[0]->state, Claimed);
+    EXPECT_EQ(resources.GetResourceAmount("Points", GameMode::Default), 1);
+    EXPECT_EQ(CardsOf("Bram", GameMode::Default), 2);
+    EXPECT_EQ(resources.GetResourceAmount("Points", GameMode::UserEvent), festivalPoints);
+    EXPECT_EQ(CardsOf("Bram", GameMode::UserEvent), festivalCards);
+
+    // Back home and after a relaunch, the main game still holds them.
+    ViewManager::instance().CloseAllDialogs();
+    Await(GameManager::instance().SwitchModeToDefault());
+    Relaunch();
+    EXPECT_EQ(Amount("Points"), 1);
+    EXPECT_EQ(CardsOf("Bram", GameMode::Default), 2);
+    EXPECT_EQ(Course()->days[0]->state, Claimed);
     log.TakeWarnings();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteEffects.h"
+#include "meta/expedition/ExpeditionClaims.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/expedition/views/DailyRewardInfoDialogs.h"
 #include "ui/progress/ProgressBarBehaviour.h"
@@ -39,7 +40,7 @@ void CourseCell::Populate(std::shared_ptr<CourseCellData> cellData) {
         cell->day = days[j];
         cell->dayModel = dayModels[j];
         cell->isCurrentDay = IsCurrentDay(int(j));
-        cell->canBeBought = dayModels[j]->state == DayModel::State::Missed && buyBacksLeft > 0;
+        cell->canBeBought = ExpeditionClaims::IsForSale(days[j], dayModels[j]) && buyBacksLeft > 0;
         if (cell->canBeBought)
             --buyBacksLeft;
         cells.push_back(std::move(cell));
