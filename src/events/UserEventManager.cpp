@@ -217,8 +217,9 @@ bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {
     m_activatedSchedule = schedule;
     m_activatedTemplate = GetTemplateOf(schedule);
     FillRecord(m_activatedSchedule, m_activatedTemplate);
-    // Still the main game's save: the tier rewards of the event's leaderboard are owed from here on.
-    if (HasLeaderboardTierRewards(m_activatedTemplate))
+    // Still the main game's save: the tier rewards of the event's leaderboard are owed from here on, unless the clock
+    // has gone back into an event that was paid already.
+    if (HasLeaderboardTierRewards(m_activatedTemplate) && !IsEndOfEventPaid(scheduleName))
         SetHasNotSeenEndOfEventDialog(scheduleName, true);
     return true;
 }
@@ -246,11 +247,30 @@ void UserEventManager::SetHasSeenNewEventDialog(const std::string& scheduleName,
 }
 
 bool UserEventManager::HasNotSeenEndOfEventDialog(const std::string& scheduleName) const {
-    return UserManager::instance().GetFlag(std::string(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) + scheduleName);
+    return UserManager::instance().GetFlag(std::string(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) + scheduleName,
+                                           GameMode::Default);
 }
 
 void UserEventManager::SetHasNotSeenEndOfEventDialog(const std::string& scheduleName, bool value) {
-    UserManager::instance().SetFlag(std::string(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) + scheduleName, value);
+    UserManager::instance().SetFlag(std::string(HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG) + scheduleName, value,
+                                    GameMode::Default);
+}
+
+bool UserEventManager::IsEndOfEventPaid(const std::string& scheduleName) const {
+    UserManager& users = UserManager::instance();
+    if (users.GetFlag(std::string(END_OF_EVENT_PAID_FLAG) + scheduleName, GameMode::Default))
+        return true;
+    // A save from before the flag holds the payout only in the log, one line an end, as "name:outcome".
+    const auto* logs = users.GetGameLogs(GameMode::Default);
+    const auto* lines = logs ? Lookup(*logs, GameLogType::EVENT) : nullptr;
+    return lines && std::ranges::any_of(*lines, [&](const auto& line) {
+               return line && line->msg.size() > scheduleName.size() && line->msg.starts_with(scheduleName) &&
+                      line->msg[scheduleName.size()] == ':';
+           });
+}
+
+bool UserEventManager::IsEndOfEventOwed(const std::string& scheduleName) const {
+    return HasNotSeenEndOfEventDialog(scheduleName) && !IsEndOfEventPaid(scheduleName);
 }
 
 std::string UserEventManager::TryAppendActiveEventTemplateName(const std::string& key) const {

@@ -8,9 +8,11 @@
 #include "framework/game/GameModeRecord.h"
 #include "framework/managers/BaseManager.h"
 #include "rewards/RewardGrant.h"
+#include "rewards/transactions/Transaction.h"
 
 class LoadingDialog;
 struct UserEventCompleteDialogOptions;
+struct UserEventCompletedTierUpdateDialogOptions;
 class UserEventTrophyConfig;
 class UserModel;
 
@@ -30,6 +32,10 @@ public:
     static constexpr const char* NAVIGATION_BUTTON_HIGHLIGHT_LAST_SEEN = "NavigationButtonHighlightEventLastSeen";
     static constexpr const char* HAS_SEEN_EVENT_INTERSTITIAL_FLAG = "HasSeenEventInterstitial_";
     static constexpr const char* HAS_NOT_SEEN_END_OF_EVENT_INTERSTITIAL_FLAG = "HasUnclaimedUserEventRewards_";
+    /// Set in the main save with the payout of an event's end: that event is never paid again.
+    static constexpr const char* END_OF_EVENT_PAID_FLAG = "UserEventPaidOut_";
+    /// The name of the transaction that settles an event's end.
+    static constexpr const char* END_OF_EVENT_TRANSACTION = "EventEnd";
     static constexpr const char* EVENT_INTRODUCTION_TUTORIAL = "TutorialName_EventDialogActiveEventIntroductionDialogs";
     /// Seconds of waiting for the leaderboards' answers at the end of an event; as long again passes before the next
     /// try.
@@ -129,8 +135,13 @@ public:
     bool HasSeenNewEventDialog(const std::string& scheduleName) const;
     void SetHasSeenNewEventDialog(const std::string& scheduleName, bool value);
     /// The end of the event is owed: set by the new-event dialog and at the first entry, cleared once it is paid.
+    /// Kept in the main save.
     bool HasNotSeenEndOfEventDialog(const std::string& scheduleName) const;
     void SetHasNotSeenEndOfEventDialog(const std::string& scheduleName, bool value);
+    /// The end of the event was paid: its flag, or, in a save from before the flag, its line in the event log.
+    bool IsEndOfEventPaid(const std::string& scheduleName) const;
+    /// Its flag says it is owed, and it was never paid.
+    bool IsEndOfEventOwed(const std::string& scheduleName) const;
 
     /// True while the main game is busy, or when the new-event dialog was just shown; either holds back the end of an
     /// event.
@@ -145,8 +156,13 @@ public:
 
     /// Calls back once every answer that can come has come; without any that can, at once.
     Routine RefreshLastExpiredEventLeaderboard(VoidDelegate onSuccessRefresh);
-    /// Grants, converts, logs and shows the dialogs for the owed event, and writes the main save.
+    /// Settles the owed event's end, then shows its results; an end that was paid already is neither paid nor shown.
     void DisplayEndOfEventInterstitial();
+    /// The settlement of an event's end, in the main game's save: the placement's tier rewards, the event's resources
+    /// converted, the log line and the flags, saved at once. Refused for an event that was paid already. `results`
+    /// takes what the results dialog shows; `previousTier` chooses the league of a tiered leaderboard.
+    TransactionOutcome SettleEndOfEvent(const Schedule& played, int previousTier,
+                                        UserEventCompleteDialogOptions& results);
     void OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName);
     void OnGetTierAndRankSuccess(const std::string& leaderboardName);
     /// Once the last of the end's leaderboard requests has answered, the leaderboards go back to their own form.
@@ -186,8 +202,12 @@ private:
     void Tick();
     void TickMainGame();
     void TickEvent();
-    bool IsLeaderboardAnswerExpected(const Schedule& schedule, const EventTemplate& eventTemplate) const;
+    /// The schedule's template has a leaderboard that places the player, in a build with a backend.
+    bool HasPlacement(const Schedule& schedule, const EventTemplate& eventTemplate) const;
     void FinishRefresh();
+    /// Shows a settled end: the tier change first when there is one, then the results.
+    void ShowEndOfEventResults(const std::shared_ptr<UserEventCompleteDialogOptions>& results,
+                               const std::shared_ptr<UserEventCompletedTierUpdateDialogOptions>& tierChange);
     static bool HasLeaderboardTierRewards(const EventTemplate& eventTemplate);
     void JoinLeaderboardEvents();
     void LeaveLeaderboardEvents();

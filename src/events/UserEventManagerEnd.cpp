@@ -1,4 +1,5 @@
-// The end of an event: its leaderboards are read, its placement paid, its resources converted and its results shown.
+// The end of an event: its leaderboards are read, then its placement is paid and its resources converted in one
+// settlement, and then the results are shown.
 #include <cmath>
 
 #include "events/UserEventManager.h"
@@ -8,10 +9,11 @@
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
+#include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/backend/PlayFabManager.h"
-#include "services/session/SessionManager.h"
-#include "state/resources/ResourceManager.h"
+#include "state/models/UserModel.h"
 #include "state/user/UserManager.h"
 #include "ui/dialogs/LoadingDialog.h"
 #include "ui/navigation/NavigationBar.h"
@@ -31,9 +33,13 @@ LeaderboardPieces PiecesOf(const UserEventManager::EventTemplate& eventTemplate)
             eventTemplate->GetConfig<ProgressionLeaderboardConfig>(eventTemplate->progressionLeaderboard)};
 }
 
+/// A build with a backend: one without never has a placement to read.
+bool HasBackend() {
+    return PlayFabManager::instance().IsEnabled();
+}
+
 bool IsBackendOn() {
-    const PlayFabManager& backend = PlayFabManager::instance();
-    return backend.IsEnabled() && backend.IsClientLoggedIn();
+    return HasBackend() && PlayFabManager::instance().IsClientLoggedIn();
 }
 
 } // namespace
@@ -57,24 +63,44 @@ void UserEventManager::LeaveLeaderboardEvents() {
     StopListening(LeaderboardManager::updatePlayerLeaderboardTierSuccessEvent);
 }
 
-bool UserEventManager::IsLeaderboardAnswerExpected(const Schedule& schedule, const EventTemplate& eventTemplate) const {
-    // Only the cloud-script leaderboards hold an event's packed scores whole, and answer for it once it is over.
+bool UserEventManager::HasPlacement(const Schedule& schedule, const EventTemplate& eventTemplate) const {
     const LeaderboardPieces pieces = PiecesOf(eventTemplate);
     return schedule && !schedule->GetProgressionLeaderboardName(true).empty() && pieces.leaderboard &&
-           pieces.leaderboard->useShortLeaderboard && pieces.progression && IsBackendOn();
+           pieces.progression && HasBackend();
 }
 
 Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSuccessRefresh) {
+    const Schedule expired = GetLastExpiredScheduleConfig();
+    Schedule played = GetOwedEndOfEventScheduleConfig();
+    if (!played)
+        played = expired;
+    const auto templateOf = [&](const Schedule& schedule) {
+        return schedule && !schedule->name.empty() ? GetTemplateOf(schedule) : nullptr;
+    };
+    // A placement that the backend will tell is waited for, however long it takes: without a login it cannot be asked
+    // for yet, and the end is tried again later, as when the backend does not answer.
+    if (HasPlacement(played, templateOf(played)) && !IsBackendOn()) {
+        Log::Warning("The placement in {} cannot be asked for before the login; its end is tried again later.",
+                     played->name);
+        lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::None;
+        m_refreshRetryAt = TimeManager::instance().GetServerTime() + GET_EVENT_LEADERBOARD_TIMEOUT;
+        co_return;
+    }
+
     m_loadingDialog = DialogHelper::DisplayLoadingDialog(true);
     if (NavigationBar* bar = ViewManager::instance().GetNavigationBar())
         bar->CloseIfOpen();
 
     m_endOfEventLeaderboardRequests.clear();
     const auto request = [&](const Schedule& schedule, const char* key, bool aroundPlayer) -> std::string {
-        const EventTemplate eventTemplate = schedule && !schedule->name.empty() ? GetTemplateOf(schedule) : nullptr;
-        if (!IsLeaderboardAnswerExpected(schedule, eventTemplate))
+        const EventTemplate eventTemplate = templateOf(schedule);
+        if (!HasPlacement(schedule, eventTemplate) || !IsBackendOn())
             return {};
         const LeaderboardPieces pieces = PiecesOf(eventTemplate);
+        // The player's league and rank are kept by the cloud scripts alone; the places around the player every
+        // leaderboard tells.
+        if (!aroundPlayer && !pieces.leaderboard->useShortLeaderboard)
+            return {};
         EndOfEventLeaderboardRequestData data;
         data.leaderboardName = schedule->GetProgressionLeaderboardName(true);
         data.hasRewards = pieces.progression->hasTierRewards;
@@ -87,14 +113,10 @@ Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSucc
         m_endOfEventLeaderboardRequests[key] = data;
         return data.leaderboardName;
     };
-    const Schedule expired = GetLastExpiredScheduleConfig();
-    Schedule played = GetOwedEndOfEventScheduleConfig();
-    if (!played)
-        played = expired;
     lastExpiredScheduleConfigLeaderboardName = request(expired, LAST_EXPIRED_EVENT_KEY, false);
     lastPlayedAndExpiredScheduleConfigLeaderboardName = request(played, LAST_EXPIRED_AND_PLAYED_EVENT_KEY, true);
 
-    // What cannot be answered is not waited for: the event is paid at once, without a placement.
+    // An event without a leaderboard has no placement to wait for: it is paid at once.
     if (m_endOfEventLeaderboardRequests.empty()) {
         if (onSuccessRefresh)
             onSuccessRefresh();
@@ -183,9 +205,10 @@ void UserEventManager::DisplayEndOfEventInterstitial() {
     // The tier of the event that ended last, which the server moves once the last owed event is paid.
     auto tierOptions = std::make_shared<UserEventCompletedTierUpdateDialog::Options>();
     bool showTierUpdate = false;
+    std::string tierLeaderboard;
     if (expired) {
-        const std::string name = expired->GetProgressionLeaderboardName(true);
-        if (const auto model = leaderboards.GetLeaderboardModel(name)) {
+        tierLeaderboard = expired->GetProgressionLeaderboardName(true);
+        if (const auto model = leaderboards.GetLeaderboardModel(tierLeaderboard)) {
             tierOptions->previousTier = std::max(0, model->GetPlayerLeaderboardTier());
             tierOptions->currentTier =
                 std::max(0, progression.GetLeaderboardTierForRank(model->GetPlayerLeaderboardRank(),
@@ -196,32 +219,45 @@ void UserEventManager::DisplayEndOfEventInterstitial() {
         const Schedule newestOwed = [&] {
             Schedule newest;
             for (const Schedule& schedule : GetExpiredScheduleConfigs())
-                if (HasEventUserModel(schedule->name) && HasNotSeenEndOfEventDialog(schedule->name) &&
+                if (HasEventUserModel(schedule->name) && IsEndOfEventOwed(schedule->name) &&
                     (!newest || schedule->GetTimeSinceEnded() < newest->GetTimeSinceEnded()))
                     newest = schedule;
             return newest;
         }();
         showTierUpdate = newestOwed == played && progression.IsEventScheduleLeaderboardTiered(expired->name);
-        if (showTierUpdate) {
-            const LeaderboardPieces pieces = PiecesOf(GetTemplateOf(expired));
-            lastExpiredScheduleConfigLeaderboardNameForTierUpdate = name;
-            leaderboards.SetUseShortLeaderboardOverride(name,
-                                                        pieces.leaderboard && pieces.leaderboard->useShortLeaderboard);
-            leaderboards.QueueUpdatePlayerLeaderboardTier(name);
-        }
     }
 
-    // The placement.
-    auto options = std::make_shared<UserEventCompleteDialog::Options>();
-    options->scheduleConfigName = played->name;
-    const std::string playedLeaderboard = played->GetProgressionLeaderboardName(true);
-    const auto model = leaderboards.GetLeaderboardModel(playedLeaderboard);
-    const auto placement = [&]() -> std::string {
+    const auto results = std::make_shared<UserEventCompleteDialog::Options>();
+    if (!SettleEndOfEvent(played, tierOptions->previousTier, *results).executed()) {
+        FinishRefresh();
+        return;
+    }
+    m_lastEventResults = results;
+
+    if (showTierUpdate) {
+        const LeaderboardPieces pieces = PiecesOf(GetTemplateOf(expired));
+        lastExpiredScheduleConfigLeaderboardNameForTierUpdate = tierLeaderboard;
+        leaderboards.SetUseShortLeaderboardOverride(tierLeaderboard,
+                                                    pieces.leaderboard && pieces.leaderboard->useShortLeaderboard);
+        leaderboards.QueueUpdatePlayerLeaderboardTier(tierLeaderboard);
+    }
+    ShowEndOfEventResults(results, showTierUpdate ? tierOptions : nullptr);
+}
+
+TransactionOutcome UserEventManager::SettleEndOfEvent(const Schedule& played, int previousTier,
+                                                      UserEventCompleteDialogOptions& results) {
+    ProgressionLeaderboardManager& progression = ProgressionLeaderboardManager::instance();
+    results.scheduleConfigName = played->name;
+
+    // The placement, read from what the leaderboards answered; its tier's rewards are paid below.
+    Rewards placementRewards;
+    const auto model = LeaderboardManager::instance().GetLeaderboardModel(played->GetProgressionLeaderboardName(true));
+    const std::string placement = [&]() -> std::string {
         if (!model)
             return "No Leaderboard";
         if (!model->currentUserEntry)
             return "No CurrentUserEntry";
-        options->leaderboardPosition = model->currentUserEntry->position;
+        results.leaderboardPosition = model->currentUserEntry->position;
         const EventTemplate eventTemplate = GetTemplateOf(played);
         if (!eventTemplate)
             return "No TemplateConfig";
@@ -230,44 +266,72 @@ void UserEventManager::DisplayEndOfEventInterstitial() {
             return "No ProgressionLeaderboardConfig";
         ProgressionLeaderboardTierConfigs tiers = config->tiers;
         if (progression.IsEventScheduleLeaderboardTiered(played->name)) {
-            const auto globalTier = config->GetGlobalTierConfig(tierOptions->previousTier);
+            const auto globalTier = config->GetGlobalTierConfig(previousTier);
             tiers = globalTier ? globalTier->subTierConfigs : ProgressionLeaderboardTierConfigs{};
         }
-        options->leaderboardTier = ProgressionLeaderboardConfig::GetTier(tiers, options->leaderboardPosition);
-        const auto tier = ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(tiers, options->leaderboardTier);
+        results.leaderboardTier = ProgressionLeaderboardConfig::GetTier(tiers, results.leaderboardPosition);
+        const auto tier = ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(tiers, results.leaderboardTier);
         if (!tier || tier->rewards.empty())
             return "No Rewards";
-        options->leaderboardRewards = RewardHelper::GetAppliedRewards(RewardHelper::ApplyRewards(tier->rewards));
+        placementRewards = tier->rewards;
         return "Granted";
     }();
-    UserManager::instance().AddEventGameLog(played->name, placement);
+    std::erase(placementRewards, nullptr);
 
-    // The conversion of what the event's town held into the main game.
+    // The purse: what the event's town held, converted into the main game's resources. The event's save keeps it.
+    Rewards purse;
     const std::shared_ptr<UserModel> eventUser = GetEventUserModel(played->name);
     for (const auto& [resource, rate] : played->resourceConversionRates) {
         const double amount = eventUser ? ValueOr(eventUser->resources, resource) : 0.0;
         const double converted = std::floor(amount * static_cast<double>(rate));
         if (converted > 0)
-            ResourceManager::instance().ModifyResourceAmount(resource, converted, false, GameMode::Default);
-        options->convertedResourceName = resource;
-        options->eventResourceAmount = amount;
-        options->convertedResourceAmount = std::max(converted, 0.0);
+            purse.push_back(std::make_shared<ResourceReward>(resource, converted, GameMode::Default));
+        results.convertedResourceName = resource;
+        results.eventResourceAmount = amount;
+        results.convertedResourceAmount = std::max(converted, 0.0);
     }
 
-    // Paid: the flags go in the same save as the grant, so that neither a kill nor a relaunch pays it twice or loses
-    // it.
-    SetHasSeenNewEventDialog(played->name, false);
-    SetHasNotSeenEndOfEventDialog(played->name, false);
-    SessionManager::instance().SaveUserImmediately({}, true);
+    // All of it lands in the main game's save, which also keeps the event's flags: paid and recorded in one save, so
+    // that neither a kill nor a relaunch, nor a clock that goes back into the event, pays it twice or loses it.
+    const std::string name = played->name;
+    const TransactionOutcome outcome =
+        Transaction(END_OF_EVENT_TRANSACTION, GameMode::Default)
+            .Require([this, name]() -> std::optional<Refusal> {
+                if (IsEndOfEventPaid(name))
+                    return Refusal{"EndOfEventPaid"};
+                return std::nullopt;
+            })
+            .Grant(placementRewards)
+            .Grant(purse)
+            .Record([this, name, placement] {
+                UserManager::instance().AddEventGameLog(name, placement);
+                UserManager::instance().SetFlag(END_OF_EVENT_PAID_FLAG + name, true, GameMode::Default);
+                SetHasSeenNewEventDialog(name, false);
+                SetHasNotSeenEndOfEventDialog(name, false);
+            })
+            .Save(SavePolicy::Immediate)
+            .Execute();
+    if (!outcome.executed()) {
+        Log::Warning("The end of {} was paid already; it is not paid again.", name);
+        return outcome;
+    }
+    const auto placementGrants = std::min(outcome.grants.size(), placementRewards.size());
+    results.leaderboardRewards = RewardHelper::GetAppliedRewards(
+        RewardGrants(outcome.grants.begin(), outcome.grants.begin() + static_cast<std::ptrdiff_t>(placementGrants)));
+    return outcome;
+}
 
-    m_lastEventResults = options;
-    const auto showComplete = [options] { DialogHelper::DisplayUserEventCompleteDialog(options, true); };
-    tierOptions->acceptButtonCallback = showComplete;
-    tierOptions->closeButtonCallback = showComplete;
-    tierOptions->cancelButtonCallback = showComplete;
+void UserEventManager::ShowEndOfEventResults(
+    const std::shared_ptr<UserEventCompleteDialogOptions>& results,
+    const std::shared_ptr<UserEventCompletedTierUpdateDialogOptions>& tierChange) {
+    const auto showComplete = [results] { DialogHelper::DisplayUserEventCompleteDialog(results, true); };
     FinishRefresh();
-    if (showTierUpdate)
-        DialogHelper::DisplayUserEventCompletedTierUpdateDialog(tierOptions, true);
-    else
+    if (!tierChange) {
         showComplete();
+        return;
+    }
+    tierChange->acceptButtonCallback = showComplete;
+    tierChange->closeButtonCallback = showComplete;
+    tierChange->cancelButtonCallback = showComplete;
+    DialogHelper::DisplayUserEventCompletedTierUpdateDialog(tierChange, true);
 }

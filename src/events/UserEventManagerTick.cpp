@@ -106,7 +106,9 @@ bool UserEventManager::TryDisplayInterstitialDialog() {
     if (GameManager::CurrentMode() == GameMode::Default) {
         DialogHelper::DisplayUserEventInfoDialog(true);
         SetHasSeenNewEventDialog(eligible->name, true);
-        SetHasNotSeenEndOfEventDialog(eligible->name, true);
+        // A clock that goes back into an event that was paid owes it no second end.
+        if (!IsEndOfEventPaid(eligible->name))
+            SetHasNotSeenEndOfEventDialog(eligible->name, true);
     }
     return true;
 }
@@ -115,8 +117,7 @@ UserEventManager::Schedule UserEventManager::GetOwedEndOfEventScheduleConfig() c
     // The oldest first, so that each is paid in the order in which it ended.
     Schedule owed;
     for (const Schedule& schedule : GetExpiredScheduleConfigs())
-        if (!schedule->name.empty() && HasEventUserModel(schedule->name) &&
-            HasNotSeenEndOfEventDialog(schedule->name) &&
+        if (!schedule->name.empty() && HasEventUserModel(schedule->name) && IsEndOfEventOwed(schedule->name) &&
             (!owed || schedule->GetTimeSinceEnded() > owed->GetTimeSinceEnded()))
             owed = schedule;
     return owed;

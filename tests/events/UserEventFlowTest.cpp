@@ -532,6 +532,69 @@ TEST_F(UserEventFlowTest, EveryOwedEventIsPaidOnceTheOldestFirst) {
     }
 }
 
+// The clock may go back into an event that was paid and forward past its end again: the new-event dialog may show
+// again, but the event is owed nothing more. A save from before the payout's own flag knows the payout by its log.
+class EventPaidOnceTest : public UserEventFlowTest, public WithParamInterface<bool> {};
+
+TEST_P(EventPaidOnceTest, WhateverTheClockDoes) {
+    const bool savedBeforeThePaidFlag = GetParam();
+    SetSchedules({Schedule(SPRING, -DAY, 60)}, {.leaderboardConfig = false});
+    Launch();
+    Play(SPRING, 60, 4);
+    ASSERT_TRUE(Complete());
+    ASSERT_EQ(Main("Ribbons"), 5);
+    ASSERT_EQ(Main("Bells"), 2);
+    if (savedBeforeThePaidFlag)
+        UserManager::instance().PruneFlag(UserEventManager::END_OF_EVENT_PAID_FLAG + SPRING, GameMode::Default);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Quit();
+        options.now = NOW + 30;
+        Launch();
+        // Once seen again, the new-event dialog stays seen, as the event was not paid again.
+        if (round == 0)
+            ASSERT_TRUE(game().WaitUntil([] { return Shown<UserEventInfoDialog>() != nullptr; }, 5))
+                << "the event runs again";
+        ViewManager::instance().CloseAllDialogs();
+        game().Wait(2);
+        EXPECT_FALSE(events().IsEndOfEventOwed(SPRING));
+
+        Quit();
+        options.now = NOW + DAY;
+        Launch();
+        game().Wait(5);
+        EXPECT_FALSE(events().lastEventResults());
+        EXPECT_EQ(Main("Ribbons"), 5) << "paid once";
+        EXPECT_EQ(Main("Bells"), 2);
+        EXPECT_THAT(EventLog(), ElementsAre(Unplaced(SPRING)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, EventPaidOnceTest, Bool(),
+                         [](const auto& info) { return info.param ? "FromBeforeThePaidFlag" : "New"; });
+
+// A placement that the backend can tell is waited for: an event's end is not paid without it.
+TEST_F(UserEventFlowTest, APlacementOnALeaderboardWithoutCloudScriptsIsWaitedFor) {
+    SetSchedules({Schedule(SPRING, -DAY, 60)}, {.shortLeaderboards = false});
+    Launch();
+    const double gems = Main("Premium");
+    Play(SPRING, 60);
+    SilenceTheServer();
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
+    game().Wait(3);
+    EXPECT_FALSE(events().lastEventResults());
+    EXPECT_TRUE(events().IsEndOfEventOwed(SPRING));
+    EXPECT_FALSE(LeaderboardManager::instance().UseShortLeaderboardForStatistic(BOARD + "0"))
+        << "read as the template reads it";
+    Answer(BOARD + "0", 12);
+    const auto options = Complete();
+    ASSERT_TRUE(options);
+    EXPECT_EQ(options->leaderboardTier, 3);
+    EXPECT_EQ(Main("Premium"), gems + 10);
+    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":Granted"));
+}
+
 TEST_F(UserEventFlowTest, AKillAtTheResultsNeitherPaysTwiceNorLosesThePayout) {
     SetSchedules({Schedule(SPRING, -DAY, 60)}, {.leaderboardConfig = false});
     Launch();
