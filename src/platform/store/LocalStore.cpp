@@ -9,6 +9,8 @@
 namespace {
 
 constexpr const char* SHEET_TEMPLATE = "LocalStoreSheet";
+/// How often the store looks for payments left for later that are due.
+constexpr int LATER_PAYMENT_CHECK_FRAMES = 30;
 
 /// Brings a subscription's term up to `now`: it renews while it is not cancelled, and lapses at the end of the term
 /// in which it was. False when nothing changed.
@@ -186,6 +188,45 @@ void LocalStore::SettleTerms() {
         RefreshReceipts();
 }
 
+void LocalStore::AwaitLaterPayments() {
+    if (std::exchange(m_awaitingPayments, true))
+        return;
+    m_replies.Post(LATER_PAYMENT_CHECK_FRAMES, [this, generation = m_generation] {
+        m_awaitingPayments = false;
+        // A start pays them all; a store that is down pays nothing until it starts.
+        if (generation == m_generation && m_up)
+            SettleLaterPayments();
+    });
+}
+
+void LocalStore::SettleLaterPayments() {
+    std::vector<StoreTransaction> paid;
+    bool waiting = false;
+    try {
+        for (StoreTransaction& transaction : OpenLedger().All()) {
+            if (transaction.state != LedgerState::Deferred)
+                continue;
+            if (Now() - transaction.purchased < laterPaymentSeconds) {
+                waiting = true;
+                continue;
+            }
+            transaction.state = LedgerState::Unconfirmed;
+            paid.push_back(transaction);
+        }
+        OpenLedger().Update(paid);
+    } catch (const StorageError& error) {
+        // The next start pays them.
+        Log::Warning("The store cannot read or write its ledger; {}", error.what());
+        return;
+    }
+    if (!paid.empty())
+        RefreshReceipts();
+    for (const StoreTransaction& transaction : paid)
+        Deliver(transaction);
+    if (waiting)
+        AwaitLaterPayments();
+}
+
 std::vector<StoreTransaction> LocalStore::Ledger() {
     try {
         SettleTerms();
@@ -316,8 +357,10 @@ void LocalStore::Answer(const Request& request, SheetAnswer choice) {
         return Fail(product, StorePurchaseFailure::Unknown);
     }
     RefreshReceipts();
-    if (choice == SheetAnswer::Later)
+    if (choice == SheetAnswer::Later) {
+        AwaitLaterPayments();
         return Fail(product, StorePurchaseFailure::PaymentPending);
+    }
     Deliver(transaction);
 }
 

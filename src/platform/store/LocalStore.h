@@ -79,6 +79,9 @@ public:
     int failedStarts = 0;
     /// So many confirmations are lost: the transaction stays unconfirmed.
     int lostConfirmations = 0;
+    /// Seconds of the clock after which a payment left for later is paid while the store is up, and delivered then,
+    /// as the real stores settle one; a start pays it sooner.
+    std::int64_t laterPaymentSeconds = 5 * 60;
     /// While false, the store has no Android extensions: no restore and no subscription replacement.
     bool googlePlayExtensions = true;
     /// The products (by their Android ids) that the store no longer lists from its next start on.
@@ -100,6 +103,9 @@ private:
     void BuildProducts();
     void RefreshReceipts();
     void SettleTerms();
+    /// Looks now and then, while the store is up, for payments left for later that are due.
+    void AwaitLaterPayments();
+    void SettleLaterPayments();
     void Ask(Request request);
     void Answer(const Request& request, SheetAnswer answer);
     void Deliver(const StoreTransaction& transaction);
@@ -121,5 +127,6 @@ private:
     int m_generation = 0;
     bool m_up = false;
     bool m_asking = false;
+    bool m_awaitingPayments = false;
     Ref<LocalStoreSheet> m_sheet;
 };

@@ -7,7 +7,7 @@
 
 /// Where a transaction stands.
 enum class LedgerState {
-    Deferred,    ///< Not paid yet; paid by the next start, and delivered then.
+    Deferred,    ///< Not paid yet; paid after a while or by the next start, and delivered then.
     Unconfirmed, ///< Paid and delivered, and delivered again until the game confirms it.
     Consumed,    ///< A confirmed consumable.
     Owned,       ///< A confirmed product that the player keeps, or a confirmed subscription that renews.

@@ -13,6 +13,8 @@ constexpr const char* GEMS = "com.thornkeep.gems";
 constexpr const char* CASTLE = "com.thornkeep.castle";
 constexpr const char* SILVER = "com.thornkeep.silver";
 constexpr const char* GOLD = "com.thornkeep.gold";
+/// Frames within which a running store sees that a payment left for later is due.
+constexpr int LATER_PAYMENT_CHECK = 32;
 
 StoreCatalog MakeCatalog() {
     StoreCatalog catalog;
@@ -219,6 +221,34 @@ TEST_F(LocalStoreTest, ANewPurchaseWaitsUntilTheLastIsSettled) {
     store->InitiatePurchase(GOLD, "consume");
     EXPECT_THAT(Buy(GEMS), ElementsAre("failed com.thornkeep.gems: ExistingPurchasePending",
                                        testing::StartsWith("delivered com.thornkeep.gold ")));
+}
+
+TEST_F(LocalStoreTest, APaymentLeftForLaterIsPaidAfterAWhileWithoutARestart) {
+    Start();
+    const std::int64_t wait = store->laterPaymentSeconds;
+    store->answer = SheetAnswer::Later;
+    EXPECT_THAT(Buy(GEMS), ElementsAre("failed com.thornkeep.gems: PaymentPending"));
+    Advance(wait / 2);
+    EXPECT_THAT(Buy(CASTLE), ElementsAre("failed com.thornkeep.castle: PaymentPending"));
+
+    Advance(wait - wait / 2 - 10);
+    Step(100);
+    EXPECT_THAT(listener.Take(), IsEmpty()) << "not paid yet";
+    store->answer = SheetAnswer::Buy;
+    EXPECT_THAT(Buy(GEMS), ElementsAre("failed com.thornkeep.gems: AlreadyOwned"));
+
+    // Each is paid once its own while is over, and delivered as a purchase is.
+    Advance(10);
+    Step(LATER_PAYMENT_CHECK);
+    EXPECT_THAT(listener.Take(), ElementsAre(testing::StartsWith("delivered com.thornkeep.gems ")));
+    EXPECT_THAT(States(),
+                ElementsAre("android.com.thornkeep.gems unconfirmed", "android.com.thornkeep.castle deferred"));
+    EXPECT_TRUE(Product(GEMS).hasReceipt());
+    Advance(wait / 2);
+    Step(LATER_PAYMENT_CHECK);
+    EXPECT_THAT(listener.Take(), ElementsAre(testing::StartsWith("delivered com.thornkeep.castle ")));
+    Confirm(GEMS);
+    EXPECT_THAT(Buy(GEMS), ElementsAre(testing::StartsWith("delivered com.thornkeep.gems ")));
 }
 
 TEST_F(LocalStoreTest, ARestoreBringsBackWhatIsOwnedOrUnconfirmedButNeverWhatWasConsumed) {
