@@ -5,10 +5,7 @@
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
-#include "rewards/RewardHelper.h"
-#include "rewards/costs/CostHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/session/SessionManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -49,6 +46,7 @@ Routine CraftingManager::Reset(bool initialize) {
 
 void CraftingManager::LoadConfig() {
     const GameModeRecord& record = GameModeRecord::current();
+    m_gameMode = record.gameMode == GameMode::UserEvent ? GameMode::UserEvent : GameMode::Default;
     ConfigManager& configs = ConfigManager::instance();
     if (record.gameMode == GameMode::Default)
         m_config = configs.GetConfig<CraftingConfig>(ConfigManager::DEFAULT_DIRECTORY, CONFIG_KEY, true);
@@ -113,43 +111,67 @@ void CraftingManager::ModifyCraftingRecipeCounter(const std::string& name, int d
     UserManager::instance().SetCounter(GetCraftingCounterKey(name), GetCraftingRecipeCounter(name) + delta);
 }
 
-int CraftingManager::CraftRecipe(const std::shared_ptr<CraftingRecipeConfig>& recipe, int count) {
-    const auto refuse = [this](std::string_view why) {
-        Log::Warning("{}: {}", className(), why);
-        return 0;
-    };
-    if (!recipe)
-        return refuse("Unable to craft recipe, recipe is null.");
-    if (!recipe->CheckPrerequisites())
-        return refuse("Unable to craft recipe, recipe is not active.");
-    if (count < 1)
-        return refuse("Unable to craft recipe, count is <= 0.");
-    if (count > recipe->TiersLeft())
-        return refuse("Unable to craft recipe, count is beyond the tiers left.");
+Transaction CraftingManager::CraftTransaction(const std::shared_ptr<CraftingRecipeConfig>& recipe, int count,
+                                              std::shared_ptr<Vazorodo::EconomyAnalyticsEvent> analytics) {
+    Transaction craft(CRAFT_TRANSACTION, m_gameMode);
+    const auto unavailable = [](std::string reason) { return Refusal{"CraftUnavailable", {{"reason", reason}}}; };
+    if (!recipe) {
+        craft.Require([=] { return std::optional(unavailable("Unable to craft recipe, recipe is null.")); });
+        return craft;
+    }
+    craft.Require([=]() -> std::optional<Refusal> {
+        if (!recipe->CheckPrerequisites())
+            return unavailable("Unable to craft recipe, recipe is not active.");
+        if (count < 1)
+            return unavailable("Unable to craft recipe, count is <= 0.");
+        if (count > recipe->TiersLeft())
+            return unavailable("Unable to craft recipe, count is beyond the tiers left.");
+        return std::nullopt;
+    });
     // Price and reward are both known before anything is paid: a recipe that cannot tell either takes nothing.
-    const std::optional<Costs> price = recipe->GetCosts(count);
-    if (!price)
-        return refuse("Unable to craft recipe, its price cannot be computed.");
-    const auto rewards = recipe->GetRewardsForCrafts(count);
-    if (!rewards)
-        return refuse("Unable to craft recipe, its rewards cannot be computed.");
-    if (!CostHelper::CheckCosts(*price, 1))
-        return refuse("Unable to cover recipe costs.");
+    const std::optional<Costs> price = count >= 1 ? recipe->GetCosts(count) : std::nullopt;
+    const auto rewards = count >= 1 ? recipe->GetRewardsForCrafts(count) : std::nullopt;
+    craft.Require([=]() -> std::optional<Refusal> {
+        if (!price)
+            return unavailable("Unable to craft recipe, its price cannot be computed.");
+        if (!rewards)
+            return unavailable("Unable to craft recipe, its rewards cannot be computed.");
+        return std::nullopt;
+    });
+    if (price)
+        craft.Pay(*price, 1);
+    if (rewards)
+        for (const auto& [list, crafts] : *rewards)
+            craft.Grant(*list, crafts, true, nullptr, 0);
+    const std::string name = recipe->name;
+    craft.Record([this, name, count] { ModifyCraftingRecipeCounter(name, count); })
+        .Report([name, analytics](const TransactionOutcome&) {
+            if (analytics)
+                Vazorodo::AnalyticsHelper::TrackEvent(*analytics);
+            recipeCraftedCallbacks.Raise(name);
+        })
+        // Crafts come one after another: the next save takes them.
+        .Save(SavePolicy::Queued);
+    return craft;
+}
 
+std::optional<Refusal> CraftingManager::QueryCraft(const std::shared_ptr<CraftingRecipeConfig>& recipe, int count) {
+    return CraftTransaction(recipe, count, nullptr).Query();
+}
+
+int CraftingManager::CraftRecipe(const std::shared_ptr<CraftingRecipeConfig>& recipe, int count) {
+    // Made before anything is paid, so that it sees what the player held before.
+    std::shared_ptr<Vazorodo::EconomyAnalyticsEvent> analytics;
     const GameModeRecord& record = GameModeRecord::current();
-    std::optional<Vazorodo::EconomyAnalyticsEvent> analytics;
-    if (record.gameMode == GameMode::UserEvent && record.hasActivatedEvent)
-        analytics.emplace(ANALYTICS_TYPE, fmt::format("{} {}", recipe->name, count), record.activatedScheduleName);
-
-    if (!CostHelper::DeductCosts(*price, 1))
-        return refuse("Unable to cover recipe costs.");
-    for (const auto& [list, crafts] : *rewards)
-        RewardHelper::ApplyRewards(*list, crafts, true, nullptr, 0);
-    SessionManager::instance().SaveUser();
-    if (analytics)
-        Vazorodo::AnalyticsHelper::TrackEvent(*analytics);
-    ModifyCraftingRecipeCounter(recipe->name, count);
-    recipeCraftedCallbacks.Raise(recipe->name);
+    if (recipe && record.gameMode == GameMode::UserEvent && record.hasActivatedEvent)
+        analytics = std::make_shared<Vazorodo::EconomyAnalyticsEvent>(
+            ANALYTICS_TYPE, fmt::format("{} {}", recipe->name, count), record.activatedScheduleName);
+    const TransactionOutcome outcome = CraftTransaction(recipe, count, analytics).Execute();
+    if (outcome.refusal) {
+        const std::string* reason = Lookup(outcome.refusal->replacements, "reason");
+        Log::Warning("{}: {}", className(), reason ? *reason : "Unable to cover recipe costs.");
+        return 0;
+    }
     return count;
 }
 

@@ -9,6 +9,11 @@
 #include "engine/core/Event.h"
 #include "events/crafting/CraftingConfig.h"
 #include "framework/managers/BaseManager.h"
+#include "rewards/transactions/Transaction.h"
+
+namespace Vazorodo {
+struct EconomyAnalyticsEvent;
+}
 
 /// Loads the crafting of the current game mode (the main game's or the active event's), keeps the craft amount that
 /// every recipe shares, counts the crafts of each recipe in the current mode's save, and crafts.
@@ -19,6 +24,8 @@ public:
     static constexpr int CRAFT_MAX = -1;
     static inline const std::vector<int> craftAmounts{1, 5, 50, 100, 500, CRAFT_MAX};
     static constexpr const char* CONFIG_KEY = "CraftingConfig";
+    /// The name of a craft's transaction.
+    static constexpr const char* CRAFT_TRANSACTION = "Craft";
     static constexpr const char* COUNTER_PREFIX = "CraftingRecipe_";
     static constexpr const char* CRAFTING_RATING_FILTER_TAG = "CraftingFilterRating";
     static constexpr const char* CRAFTING_PLAN_FILTER_TAG = "CraftingFilterPlan";
@@ -55,9 +62,11 @@ public:
     static std::string GetCraftingCounterKey(const std::string& name);
     int GetCraftingRecipeCounter(const std::string& name) const;
     void ModifyCraftingRecipeCounter(const std::string& name, int delta);
-    /// Crafts the recipe `count` times, each tier at its own price and with its own reward. The count crafted, or 0
-    /// when refused.
+    /// Crafts the recipe `count` times, each tier at its own price and with its own reward, in the save of the mode
+    /// whose crafting is loaded. The count crafted, or 0 when refused.
     int CraftRecipe(const std::shared_ptr<CraftingRecipeConfig>& recipe, int count);
+    /// Whether `CraftRecipe` would craft it now, and if not why. Changes nothing.
+    std::optional<Refusal> QueryCraft(const std::shared_ptr<CraftingRecipeConfig>& recipe, int count);
     bool IsCraftingRecipeMaxOut(const std::string& name) const;
     /// 1, 5, 50, 100, 500, max, and round again.
     void IncrementCraftAmount();
@@ -80,6 +89,9 @@ public:
 
 private:
     void LoadConfig();
+    /// The craft as one transaction: checks, price, rewards, counter, and the analytics given.
+    Transaction CraftTransaction(const std::shared_ptr<CraftingRecipeConfig>& recipe, int count,
+                                 std::shared_ptr<Vazorodo::EconomyAnalyticsEvent> analytics);
     void IndexRecipes();
 
     std::shared_ptr<CraftingConfig> m_config;
@@ -87,4 +99,6 @@ private:
     std::map<CraftRecipeType, std::vector<std::shared_ptr<CraftingRecipeConfig>>> m_craftingRecipeConfigsByType;
     int m_craftIndex = 0;
     int m_craftAmount = 1;
+    /// The mode whose crafting is loaded: its save pays for the crafts and takes what they make.
+    GameMode m_gameMode = GameMode::Default;
 };

@@ -106,6 +106,9 @@ TEST_F(CraftingManagerTest, ACraftThatCannotBeToldOrPaidOrIsBeyondTheTiersLeftTa
         {"Dear", 1, "Unable to cover recipe costs."},
         {"Locked", 1, "recipe is not active"}};
     for (const auto& [name, count, why] : refusals) {
+        const auto refusal = crafting().QueryCraft(Recipe(name), count);
+        ASSERT_TRUE(refusal) << name << ": what the craft refuses, its query refuses first";
+        EXPECT_EQ(refusal->key, name == "Dear" ? "NotEnoughResource" : "CraftUnavailable") << name;
         EXPECT_EQ(crafting().CraftRecipe(Recipe(name), count), 0) << name;
         EXPECT_THAT(log.TakeWarnings(), Contains(AllOf(StartsWith("CraftingManager: "), HasSubstr(why)))) << name;
         EXPECT_EQ(Crafted(name), name == "Short" ? 1 : 0) << name;
@@ -115,6 +118,8 @@ TEST_F(CraftingManagerTest, ACraftThatCannotBeToldOrPaidOrIsBeyondTheTiersLeftTa
     log.TakeErrors();
 
     // What is within the tiers left is crafted.
+    EXPECT_FALSE(crafting().QueryCraft(Recipe("Short"), 1));
+    EXPECT_EQ(Amount("Points"), 100) << "asking changes nothing";
     EXPECT_EQ(crafting().CraftRecipe(Recipe("Short"), 1), 1);
     EXPECT_EQ(Amount("Points"), 99);
 }

@@ -148,10 +148,9 @@ void CraftingRecipeCell::RefreshState() {
         m_state = CraftingRecipeState::Maxed;
         return;
     }
-    const auto price = data->GetCosts(m_craftAmount);
-    // A price that cannot be told cannot be paid either: the craft would be refused.
-    m_state = price && CostHelper::CheckCosts(*price, 1) ? CraftingRecipeState::Craftable
-                                                         : CraftingRecipeState::CannotCoverCost;
+    // What the craft itself would refuse, a price that cannot be told or paid among it, the button refuses.
+    m_state = CraftingManager::instance().QueryCraft(data, m_craftAmount) ? CraftingRecipeState::CannotCoverCost
+                                                                          : CraftingRecipeState::Craftable;
 }
 
 void CraftingRecipeCell::RefreshCostAndRewardCells() {
@@ -203,7 +202,7 @@ void CraftingRecipeCell::RefreshCostAndRewardCells() {
 
 void CraftingRecipeCell::RefreshButtonContainer() {
     const auto price = m_craftAmount > 0 ? data->GetCosts(m_craftAmount) : std::nullopt;
-    const bool payable = price && CostHelper::CheckCosts(*price, 1);
+    const bool payable = m_craftAmount > 0 && !CraftingManager::instance().QueryCraft(data, m_craftAmount);
     LocalizationManager& texts = LocalizationManager::instance();
     if (craftamountAndIcon) {
         Image* icon = craftamountAndIcon->icon;
