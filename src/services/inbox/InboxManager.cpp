@@ -319,6 +319,71 @@ void InboxManager::RemoveInboxItem(const std::shared_ptr<InboxItemModel>& item) 
 
 // Claims
 
+bool InboxManager::IsListed(const InboxItemModel& item, InboxType type, bool inEvent) {
+    switch (type) {
+    case InboxType::Admin:
+        // The badge counts these in a live event, but the list never shows them.
+        return !item.HasTag(InboxTag::GRANT_TO_EVENT);
+    case InboxType::UserEvent:
+        return inEvent;
+    case InboxType::Default:
+    case InboxType::Global:
+        return !inEvent;
+    case InboxType::None:
+        break;
+    }
+    return false;
+}
+
+GameMode InboxManager::SaveOf(const InboxItemModel& item, InboxType type) {
+    if (type == InboxType::UserEvent || (type == InboxType::Admin && item.HasTag(InboxTag::GRANT_TO_EVENT)))
+        return GameMode::UserEvent;
+    return GameMode::Default;
+}
+
+Transaction InboxManager::ClaimTransaction(const std::shared_ptr<InboxItemModel>& item, bool showMessage) {
+    const InboxType type = item ? GetInboxType(item) : InboxType::None;
+    // The economy event reads the balances as the claim begins.
+    auto economyEvent = std::make_shared<std::optional<Vazorodo::EconomyAnalyticsEvent>>();
+    // A claim of the operators' document is written at once, and so is any claim while one waits to be.
+    const bool immediate = type == InboxType::Admin || isAdminInboxDirty();
+    Transaction claim("InboxClaim", item ? SaveOf(*item, type) : GameMode::Default);
+    claim
+        .Require([this, item, type]() -> std::optional<Refusal> {
+            if (!item || item->IsClaimed() || !FindInbox(type) || !Contains(*FindInbox(type), item))
+                return Refusal{"InboxItemClaimed"};
+            return std::nullopt;
+        })
+        .Record([item, type, economyEvent] {
+            if (item->reward)
+                economyEvent->emplace("ClaimInboxItem", item->customDescription, EnumName(type) + "Grant");
+        })
+        .GrantBy([item, showMessage]() -> RewardGrants {
+            if (!item->reward)
+                return {};
+            return {item->reward->Apply(1, showMessage, nullptr, 0)};
+        })
+        .Record([this, item, type] {
+            if (type == InboxType::Admin) {
+                item->claimTimestamp = TimeManager::instance().GetServerTime();
+                m_unsavedClaims.push_back(item);
+            } else if (InboxItems* inbox = FindInbox(type)) {
+                std::erase(*inbox, item);
+            }
+        })
+        .Report([item, type, economyEvent](const TransactionOutcome&) {
+            Json body = Json::MakeObject({{"InboxType", EnumName(type)}});
+            body.Set("Reward", item->reward ? ToJson(item->reward, JsonUtil::ASSEMBLY_SUFFIX) : Json());
+            body.Set("Tags", item->SummarizeTags());
+            PlayFabManager::instance().WritePlayerEvent("player_claimed_inbox_item", body);
+            if (*economyEvent)
+                Vazorodo::AnalyticsHelper::TrackEvent(**economyEvent);
+            inboxItemClaimedEvent(item, type);
+        })
+        .Save(immediate ? SavePolicy::Immediate : SavePolicy::Queued);
+    return claim;
+}
+
 std::optional<RewardGrant> InboxManager::ClaimInboxItemInternal(const std::shared_ptr<InboxItemModel>& item,
                                                                 bool showMessage) {
     if (!item) {
@@ -329,40 +394,15 @@ std::optional<RewardGrant> InboxManager::ClaimInboxItemInternal(const std::share
         Log::Warning("Cannot claim inbox item; item is already claimed.");
         return std::nullopt;
     }
-    const InboxType type = GetInboxType(item);
-    InboxItems* inbox = FindInbox(type);
-    if (!inbox) {
+    if (!FindInbox(GetInboxType(item))) {
         Log::Warning("Cannot claim inbox item; inbox is null.");
         return std::nullopt;
     }
-
-    RewardGrant grant;
-    std::optional<Vazorodo::EconomyAnalyticsEvent> economyEvent;
-    if (item->reward) {
-        economyEvent.emplace("ClaimInboxItem", item->customDescription, EnumName(type) + "Grant");
-        grant = item->reward->Apply(1, showMessage, nullptr, 0);
-    }
-
-    if (type == InboxType::Admin) {
-        item->claimTimestamp = TimeManager::instance().GetServerTime();
-        m_unsavedClaims.push_back(item);
-    } else {
-        std::erase(*inbox, item);
-    }
-
-    Json body = Json::MakeObject({{"InboxType", EnumName(type)}});
-    body.Set("Reward", item->reward ? ToJson(item->reward, JsonUtil::ASSEMBLY_SUFFIX) : Json());
-    body.Set("Tags", item->SummarizeTags());
-    PlayFabManager::instance().WritePlayerEvent("player_claimed_inbox_item", body);
-    if (economyEvent)
-        Vazorodo::AnalyticsHelper::TrackEvent(*economyEvent);
-    inboxItemClaimedEvent(item, type);
-
-    if (isAdminInboxDirty())
-        SessionManager::instance().SaveUserImmediately({}, false);
-    else
-        SessionManager::instance().SaveUser();
-    return grant;
+    const TransactionOutcome outcome = ClaimTransaction(item, showMessage).Execute();
+    if (!outcome.executed())
+        return std::nullopt;
+    // An item without a reward is claimed all the same, with a grant of nothing.
+    return outcome.grants.empty() ? RewardGrant() : outcome.grants.front();
 }
 
 void InboxManager::ClaimInboxItem(const std::shared_ptr<InboxItemModel>& item, std::function<void()> callback) {
@@ -420,13 +460,16 @@ void InboxManager::ClaimAndDisplayAllInboxItems() {
     const auto unclaimed = GetUnclaimedInboxItems();
     if (!unclaimed)
         return;
+    const bool inEvent = GameManager::CurrentMode() == GameMode::UserEvent;
     Rewards granted;
     Template chest;
     RewardRarity rarity = RewardRarity::None;
     bool first = true;
     for (const auto& item : *unclaimed) {
-        if (GetInboxType(item) == InboxType::None || item->IsClaimed() || IsTimeWarp(item->reward) ||
-            item->HasTag(InboxTag::GACHA_BOX))
+        const InboxType type = GetInboxType(item);
+        // What the list does not show is not claimed for the player.
+        if (type == InboxType::None || !IsListed(*item, type, inEvent) || item->IsClaimed() ||
+            IsTimeWarp(item->reward) || item->HasTag(InboxTag::GACHA_BOX))
             continue;
         const auto grant = ClaimInboxItemInternal(item, false);
         if (!grant)

@@ -11,6 +11,7 @@
 #include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 #include "rewards/RewardGrant.h"
+#include "rewards/transactions/Transaction.h"
 #include "state/models/InboxItemModel.h"
 #include "state/models/InboxType.h"
 
@@ -65,6 +66,18 @@ public:
     void AddInboxItem(const std::shared_ptr<InboxItemModel>& item, InboxType type, Node* origin = nullptr);
     void RemoveInboxItem(const std::shared_ptr<InboxItemModel>& item);
 
+    /// Whether the list shows an item of that inbox: the operators' untagged gifts, then in the main game its own
+    /// gifts, in a live event the event's. Claim all claims exactly these.
+    static bool IsListed(const InboxItemModel& item, InboxType type, bool inEvent);
+    /// The save that an item of that inbox grants into: the event's for the event's inbox and for an operators' gift
+    /// tagged for the event, the main game's for every other, in whichever mode it is claimed.
+    static GameMode SaveOf(const InboxItemModel& item, InboxType type);
+    /// The claim of an item of the current mode's inboxes, in the save that `SaveOf` names: its reward granted, the
+    /// item stamped (an operators' gift) or taken out of its list, the player event, the analytics and the claimed
+    /// event; saved at once while an operators' claim waits to be written. Refused for a claimed item or one in no
+    /// inbox.
+    Transaction ClaimTransaction(const std::shared_ptr<InboxItemModel>& item, bool showMessage);
+
     /// The player's claim, with the reward display; a time warp asks first. `callback` may be empty.
     void ClaimInboxItem(const std::shared_ptr<InboxItemModel>& item, std::function<void()> callback = {});
     /// The bookkeeping of a claim, without dialogs. What the reward gave; nothing when the claim was refused, and a
@@ -72,7 +85,8 @@ public:
     std::optional<RewardGrant> ClaimInboxItemInternal(const std::shared_ptr<InboxItemModel>& item, bool showMessage);
     /// Shows what a claimed item granted; a gacha reward is recorded as a pull of its box instead.
     void DisplayInboxRewardFlow(const std::shared_ptr<InboxItemModel>& item, const RewardGrant& grant);
-    /// Claims every unclaimed item but time warps and gacha boxes, and shows what they gave in one dialog.
+    /// Claims every unclaimed item that the list of the current mode shows but time warps and gacha boxes, and shows
+    /// what they gave in one dialog.
     void ClaimAndDisplayAllInboxItems();
 
     bool HasUnclaimedInboxItems();

@@ -7,6 +7,7 @@
 #include "services/inbox/InboxManager.h"
 #include "services/inbox/views/InboxButtonNotificationDot.h"
 #include "services/inbox/views/InboxDialog.h"
+#include "state/resources/ResourceManager.h"
 #include "support/InterfaceTest.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/notices/NotificationDotUtil.h"
@@ -193,6 +194,50 @@ TEST_F(InboxViewsTest, ALiveEventListsTheOperatorsItemsAndItsOwnAndLosesTheCellO
 
     TapClaim(dialog, dialog.GetCells().front()->inboxItem);
     EXPECT_THAT(Names(dialog), ElementsAre("Garland", "Bunting", "Pennant"));
+}
+
+TEST_F(InboxViewsTest, ClaimAllInALiveEventClaimsWhatItsListShowsEachGiftInTheSaveItWasGivenFor) {
+    SetEvent();
+    // Workers are counted in each save apart: a grant shows in the save it landed in.
+    const auto workers = [](const std::string& name, double amount, InboxType type) {
+        auto item = Item(name, type == InboxType::Admin ? std::vector<std::string>{InboxTag::ADMIN_GRANT}
+                                                        : std::vector<std::string>{});
+        item->reward = std::make_shared<ResourceReward>("Workers", amount);
+        inbox().AddInboxItem(item, type);
+        return item;
+    };
+    StartWithOperatorsItems({});
+    EnterEvent();
+    ResourceManager& resources = ResourceManager::instance();
+    const double home = resources.GetResourceAmount("Workers", GameMode::Default);
+    const double fair = resources.GetResourceAmount("Workers", GameMode::UserEvent);
+    const auto lantern = workers("Lantern", 5, InboxType::Default);
+    workers("Garland", 3, InboxType::UserEvent);
+    workers("Banner", 7, InboxType::Admin);
+    InboxDialog& dialog = Open();
+    ASSERT_THAT(Names(dialog), ElementsAre("Banner", "Garland"));
+
+    dialog.ClaimAll();
+    Settle();
+    EXPECT_THAT(Names(dialog), IsEmpty());
+    // The operators' gift is the main game's, the event's own is the event's; the main game's gift, not shown
+    // here, waits for the main game.
+    EXPECT_EQ(resources.GetResourceAmount("Workers", GameMode::Default), home + 7);
+    EXPECT_EQ(resources.GetResourceAmount("Workers", GameMode::UserEvent), fair + 3);
+    EXPECT_FALSE(lantern->IsClaimed());
+    EXPECT_THAT(*inbox().GetInbox(InboxType::Default), Contains(lantern));
+
+    views().CloseAllDialogs();
+    GameManager& manager = GameManager::instance();
+    const RoutineHandle back = manager.StartRoutine(manager.SwitchModeToDefault());
+    ASSERT_TRUE(game().WaitUntil([&] { return !back.running() && GameManager::IsReady(); }));
+    views().CloseAllDialogs();
+    Settle();
+    InboxDialog& home_ = Open();
+    EXPECT_THAT(Names(home_), ElementsAre("Lantern"));
+    home_.ClaimAll();
+    Settle();
+    EXPECT_EQ(resources.GetResourceAmount("Workers", GameMode::Default), home + 7 + 5);
 }
 
 TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadgesAskTheInbox) {

@@ -61,19 +61,7 @@ InboxItems InboxDialog::GetInboxItemsToShow() {
 }
 
 bool InboxDialog::Shows(const InboxItemModel& item, InboxType type) const {
-    switch (type) {
-    case InboxType::Admin:
-        // The badge counts these in a live event, but the list never shows them.
-        return !item.HasTag(InboxTag::GRANT_TO_EVENT);
-    case InboxType::UserEvent:
-        return m_showUserEventInbox;
-    case InboxType::Default:
-    case InboxType::Global:
-        return !m_showUserEventInbox;
-    case InboxType::None:
-        break;
-    }
-    return false;
+    return InboxManager::IsListed(item, type, m_showUserEventInbox);
 }
 
 InboxCell* InboxDialog::GetCell(const std::shared_ptr<InboxItemModel>& item) const {
