@@ -48,10 +48,6 @@ STATE_CHANGES = {
 VIEWS_THAT_CHANGE_STATE = {
     ("ui/developer/DebugDialog.cpp", "ModifyResourceAmount"): "a developer's tool: it hands out resources on request",
     ("ui/developer/DebugDialog.cpp", "SaveUser"): "a developer's tool: it saves what it has changed",
-    ("ads/adhoc/views/AdHocSoftCurrencyConfirmDialog.cpp", "Apply"): "the ad-hoc offer's grant, not yet its manager's",
-    ("ads/adhoc/views/AdHocSoftCurrencyConfirmDialog.cpp", "SaveUser"): "the ad-hoc offer's save, not yet its manager's",
-    ("ads/adhoc/views/AdHocTradeConfirmDialog.cpp", "Deduct"): "the ad-hoc trade's payment, not yet its manager's",
-    ("ads/adhoc/views/AdHocTradeConfirmDialog.cpp", "Apply"): "the ad-hoc trade's grant, not yet its manager's",
     ("events/views/UserEventInfoDialog.cpp", "UserSetter"): "the event's last-seen timer, not yet its manager's",
     ("meta/worldmap/WorldMapCell.cpp", "Apply"): "the district's reward, not yet the map manager's",
     ("meta/worldmap/WorldMapCell.cpp", "UserSetter"): "the district's claimed flag, not yet the map manager's",

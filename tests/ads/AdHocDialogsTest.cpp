@@ -349,15 +349,21 @@ TEST_F(AdHocDialogsTest, ATradeIsPaidWhenAWorkerHasTheCardsToSpare) {
     game().Wait(1);
     EXPECT_EQ(TopDialog(), "");
 
-    // With no card to spare the trade pays nothing, and still ends.
+    // With no card to spare the trade pays nothing, and still ends; the player is told why.
     workers().SetWorkerCards("Bram", 0);
     place.button->OnClick();
     game().Wait(0.5);
     EXPECT_FALSE(Dialog<AdHocTradeConfirmDialog>()->costPrefabContainer->activeSelf());
+    const std::optional<Refusal> refusal = offers().TradeTransaction(offer).Query();
+    ASSERT_TRUE(refusal);
     game().Tap("AcceptButton");
     EXPECT_EQ(Amount("Workers"), workersBefore + 1500);
     EXPECT_EQ(workers().GetWorkerCards("Bram"), 0);
     EXPECT_THAT(dismissed, ElementsAre("TradeWorkerCardsForWorkers", "TradeWorkerCardsForWorkers"));
+    game().Wait(1);
+    const auto* told = dynamic_cast<const ConfirmDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->messageText->text, refusal->LocalizeMessage());
 }
 
 } // namespace

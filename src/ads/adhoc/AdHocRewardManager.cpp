@@ -37,6 +37,7 @@ Routine AdHocRewardManager::PreInitialize() {
         ConfigManager& configs = ConfigManager::instance();
         m_config = *fromEvent ? configs.GetEventConfig<AdHocRewardConfig>("adHocReward")
                               : configs.GetConfig<AdHocRewardConfig>(ConfigManager::DEFAULT_DIRECTORY, {}, true);
+        m_configMode = *fromEvent ? GameMode::UserEvent : GameMode::Default;
     }
     co_await NextFrame();
 }

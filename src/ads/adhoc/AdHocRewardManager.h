@@ -13,6 +13,7 @@
 #include "engine/core/Collections.h"
 #include "framework/managers/BaseManager.h"
 #include "rewards/RewardGrant.h"
+#include "rewards/transactions/Transaction.h"
 
 class Animal;
 class InteractableDoober;
@@ -95,6 +96,17 @@ public:
     /// callback a message. Exactly one of them is called, once, unless this answers false.
     bool TryWatchAdHocVideoForReward(std::shared_ptr<IVideoOfferConfig> offerConfig, ListIRewardDelegate onSuccess,
                                      StringDelegate onFailure);
+    /// The trade of an offer: its price for its reward, in the save of the offers' game. Refused without either, or
+    /// when the price cannot be paid.
+    Transaction TradeTransaction(const std::shared_ptr<AdHocTradeOfferConfig>& offer) const;
+    /// Makes the trade, shows its reward's message, and ends the offer's showing whether or not it could be paid.
+    TransactionOutcome Trade(const std::shared_ptr<AdHocTradeOfferConfig>& offer);
+    /// Grants the loot that a video multiplied, once, and ends the showing of the video offer.
+    TransactionOutcome GrantMultipliedLoot(const Rewards& rewards,
+                                           const std::shared_ptr<IVideoOfferConfig>& videoOffer);
+    /// The game whose offers are loaded: what they pay lands in its save.
+    GameMode configMode() const { return m_configMode; }
+
     /// Sends out the animals whose offers are active.
     void TryActivateAdHocTownHappeningsOffers();
 
@@ -131,6 +143,7 @@ private:
     void OnPrestige();
 
     std::shared_ptr<AdHocRewardConfig> m_config;
+    GameMode m_configMode = GameMode::Default;
     std::optional<StringMap<AdHocOfferState>> m_offerCache;
     std::optional<std::queue<std::shared_ptr<AdHocOfferConfig>>> m_offerQueue;
     StringMap<int> m_numActiveGameboardLocationsForOffer;

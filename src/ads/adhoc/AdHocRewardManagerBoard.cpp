@@ -10,7 +10,7 @@
 #include "progression/prestige/PrestigeManager.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
-#include "services/session/SessionManager.h"
+#include "services/analytics/AnalyticsHelper.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -168,10 +168,62 @@ Rewards AdHocRewardManager::GrantLoot(const AdHocOfferConfig& offer, Node* origi
     const auto reward = LootManager::instance().RollForReward(offer.lootTableName, false);
     if (!reward)
         return {};
-    const Rewards granted = RewardHelper::GetAppliedRewards(reward->Apply(1, false, origin));
     // What a tap gave is kept, whatever happens to the game next.
-    SessionManager::instance().SaveUser();
-    return granted;
+    return Transaction("AdHocLoot", m_configMode)
+        .Grant(reward, 1, false, origin)
+        .Save(SavePolicy::Queued)
+        .Execute()
+        .GetAppliedRewards();
+}
+
+Transaction AdHocRewardManager::TradeTransaction(const std::shared_ptr<AdHocTradeOfferConfig>& offer) const {
+    const auto cost = offer ? offer->GetCost() : nullptr;
+    const auto reward = offer ? offer->GetReward() : nullptr;
+    // The balances as the trade begins.
+    auto economyEvent = std::make_shared<std::optional<Vazorodo::EconomyAnalyticsEvent>>();
+    Transaction trade("AdHocTrade", m_configMode);
+    trade
+        .Require([cost, reward]() -> std::optional<Refusal> {
+            if (!cost || !reward)
+                return Refusal{"AdHocOfferEnded"};
+            return std::nullopt;
+        })
+        .Pay(cost)
+        .Record([economyEvent] { economyEvent->emplace("TradeCards", "", "TradeCards"); })
+        .Grant(reward, 1, true)
+        .Report([economyEvent](const TransactionOutcome&) {
+            if (*economyEvent)
+                Vazorodo::AnalyticsHelper::TrackEvent(**economyEvent);
+        })
+        .Save(SavePolicy::Queued);
+    return trade;
+}
+
+TransactionOutcome AdHocRewardManager::Trade(const std::shared_ptr<AdHocTradeOfferConfig>& offer) {
+    TransactionOutcome outcome = TradeTransaction(offer).Execute();
+    if (offer)
+        DismissAdHocReward(offer->name);
+    return outcome;
+}
+
+TransactionOutcome AdHocRewardManager::GrantMultipliedLoot(const Rewards& rewards,
+                                                           const std::shared_ptr<IVideoOfferConfig>& videoOffer) {
+    auto economyEvent = std::make_shared<std::optional<Vazorodo::EconomyAnalyticsEvent>>();
+    TransactionOutcome outcome =
+        Transaction("AdHocVideoLoot", m_configMode)
+            .Record([economyEvent] { economyEvent->emplace("AdReward", "", "AdHocSoftCurrencyAd"); })
+            .Grant(rewards)
+            .Report([economyEvent](const TransactionOutcome&) {
+                if (*economyEvent)
+                    Vazorodo::AnalyticsHelper::TrackEvent(**economyEvent);
+            })
+            .Save(SavePolicy::Queued)
+            .Execute();
+    if (videoOffer)
+        DismissAdHocReward(videoOffer->GetName());
+    else
+        Log::Error("The multiplied loot of a pigeon was granted without its video offer.");
+    return outcome;
 }
 
 void AdHocRewardManager::ShowFlyUps(Node& parent, const Rewards& rewards, Vec2 scale) {

@@ -11,10 +11,9 @@
 #include "framework/util/TimeHelper.h"
 #include "rewards/InboxReward.h"
 #include "rewards/ResourceReward.h"
-#include "rewards/RewardHelper.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/backend/PlayFabManager.h"
-#include "services/session/SessionManager.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
@@ -244,18 +243,27 @@ void OfferWallManager::ProcessOfferWallCredit(const Json& credit) {
 }
 
 void OfferWallManager::PostCredit(int serial, int credits, bool showMessage) {
-    Vazorodo::EconomyAnalyticsEvent economyEvent("OfferWall");
     auto inboxReward = std::make_shared<InboxReward>();
     inboxReward->reward = std::make_shared<ResourceReward>(CREDIT_RESOURCE, static_cast<double>(credits));
     inboxReward->tags = {CREDIT_REWARD_TAG};
     const Rewards rewards = {inboxReward};
-    RewardHelper::ApplyRewards(rewards, 1, showMessage, nullptr, 0);
-    // In the same save as the item, so that the next launch knows it posted.
-    UserManager::instance().SetCounter(POSTED_CREDITS_COUNTER, serial, GameMode::Default);
-    SessionManager::instance().SaveUser([serial] { ForgetCreditsUpTo(serial); });
-    Vazorodo::AnalyticsHelper::TrackEvent(economyEvent);
-    PlayFabManager::instance().WritePlayerEvent(
-        "player_credited_offerwall", Json::MakeObject({{"Rewards", ToJson(rewards, JsonUtil::ASSEMBLY_SUFFIX)}}));
+    // The balances as the credit begins.
+    auto economyEvent = std::make_shared<std::optional<Vazorodo::EconomyAnalyticsEvent>>();
+    // The wall is the main game's: its credits wait in the main game's inbox, whichever board is in front.
+    Transaction("OfferWallCredit", GameMode::Default)
+        .Record([economyEvent] { economyEvent->emplace("OfferWall"); })
+        .Grant(rewards, 1, showMessage)
+        // In the same save as the item, so that the next launch knows it posted.
+        .Record([serial] { UserManager::instance().SetCounter(POSTED_CREDITS_COUNTER, serial, GameMode::Default); })
+        .Report([economyEvent, rewards](const TransactionOutcome&) {
+            if (*economyEvent)
+                Vazorodo::AnalyticsHelper::TrackEvent(**economyEvent);
+            PlayFabManager::instance().WritePlayerEvent(
+                "player_credited_offerwall",
+                Json::MakeObject({{"Rewards", ToJson(rewards, JsonUtil::ASSEMBLY_SUFFIX)}}));
+        })
+        .Save(SavePolicy::Queued, [serial] { ForgetCreditsUpTo(serial); })
+        .Execute();
 }
 
 void OfferWallManager::PostUnsavedCredits() {

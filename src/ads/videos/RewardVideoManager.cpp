@@ -7,7 +7,7 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
 #include "rewards/IReward.h"
-#include "rewards/RewardHelper.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/session/SessionManager.h"
 #include "services/session/SessionPrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -26,10 +26,6 @@ bool ModeHasConfig() {
     return record.gameMode == GameMode::Default || (record.gameMode == GameMode::UserEvent && record.hasActivatedEvent);
 }
 
-void ApplyVideoRewards(const RewardVideoConfig& video) {
-    RewardHelper::ApplyRewards(video.rewards, 1, true, nullptr, 0);
-}
-
 } // namespace
 
 void RewardVideoManager::OnCreate() {
@@ -41,8 +37,10 @@ Routine RewardVideoManager::PreInitialize() {
     // In a mode without a configuration of its own the one before stays, after the helper's warning.
     const bool supported = ModeHasConfig();
     std::shared_ptr<RewardVideosConfig> loaded = LoadConfigForMode<RewardVideosConfig>("rewardVideos");
-    if (supported)
+    if (supported) {
         m_config = std::move(loaded);
+        m_configMode = GameModeRecord::current().gameMode;
+    }
     if (!m_config) {
         Log::Warning("Unable to load reward videos config.");
         co_return StopAllRoutines();
@@ -109,13 +107,16 @@ void RewardVideoManager::RewardVideoViewComplete(const std::string& name, bool s
     const Callback callback = std::exchange(m_rewardVideoViewCompleteCallback, nullptr);
     // Only the video that was started can have been watched: a word about another one grants nothing.
     const bool watched = success && video && video->name == name;
-    if (watched) {
-        AdvanceCooldowns(*video);
-        ApplyVideoRewards(*video);
-        UserManager::instance().SetTimer(std::string(GLOBAL_REWARD_VIDEO_SEEN_KEY),
-                                         TimeManager::instance().GetServerTime());
-        SessionManager::instance().SaveUser();
-    }
+    if (watched)
+        Transaction("RewardVideo", m_configMode)
+            .Record([this, video] { AdvanceCooldowns(*video); })
+            .Grant(video->rewards, 1, true)
+            .Record([] {
+                UserManager::instance().SetTimer(std::string(GLOBAL_REWARD_VIDEO_SEEN_KEY),
+                                                 TimeManager::instance().GetServerTime());
+            })
+            .Save(SavePolicy::Queued)
+            .Execute();
     if (callback)
         callback(name, watched);
 }
@@ -139,7 +140,7 @@ void RewardVideoManager::AdvanceCooldowns(const RewardVideoConfig& video) const 
 
 void RewardVideoManager::GrantVideoRewards(const std::string& name) const {
     if (const Config video = GetRewardVideoConfig(name))
-        ApplyVideoRewards(*video);
+        Transaction("RewardVideo", m_configMode).Grant(video->rewards, 1, true).Save(SavePolicy::Queued).Execute();
 }
 
 std::string RewardVideoManager::LocalizeRewardVideoRewardAmount(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Collections.h"
+#include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
 #include "rewards/RewardGrant.h"
 #include "state/prerequisites/IPrerequisite.h"
@@ -50,7 +51,7 @@ public:
     /// True when the video was handed to the ad platform; then `callback` is called once, when the view ends, and
     /// otherwise never.
     bool TryDisplayRewardVideo(const std::string& name, Callback callback, const std::string& placementName = "");
-    /// The video's rewards, as a watched view would grant them, and nothing else: no cooldown moves.
+    /// The video's rewards, as a watched view would grant them, kept by the next queued save; no cooldown moves.
     void GrantVideoRewards(const std::string& name) const;
     /// The amount of the video's first reward; empty without one.
     std::string LocalizeRewardVideoRewardAmount(const std::string& name) const;
@@ -65,6 +66,8 @@ private:
     void AdvanceCooldowns(const RewardVideoConfig& video) const;
 
     std::shared_ptr<RewardVideosConfig> m_config;
+    /// The game whose videos are loaded: what they pay lands in its save.
+    GameMode m_configMode = GameMode::Default;
     StringMap<Config> m_rewardVideoConfigsByName;
     Config m_rewardVideoInProgress;
     Callback m_rewardVideoViewCompleteCallback;

@@ -13,8 +13,6 @@
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtil.h"
 #include "rewards/RewardHelper.h"
-#include "services/analytics/AnalyticsHelper.h"
-#include "services/session/SessionManager.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 #include "ui/doobers/InteractableDoober.h"
@@ -182,14 +180,7 @@ void AdHocSoftCurrencyConfirmDialog::OnVideoRewardSuccess() {
     if (m_videoRewardSuccess || closing())
         return;
     m_videoRewardSuccess = true;
-    Vazorodo::EconomyAnalyticsEvent economyEvent("AdReward", "", "AdHocSoftCurrencyAd");
-    RewardHelper::ApplyRewards(m_multipliedRewards, 1, false, nullptr, 0);
-    SessionManager::instance().SaveUser();
-    Vazorodo::AnalyticsHelper::TrackEvent(economyEvent);
-    if (m_videoOfferConfig)
-        AdHocRewardManager::instance().DismissAdHocReward(m_videoOfferConfig->GetName());
-    else
-        Log::Error("Failed to process {}.onVideoRewardSuccess; m_videoOfferConfig is not set", className());
+    AdHocRewardManager::instance().GrantMultipliedLoot(m_multipliedRewards, m_videoOfferConfig);
     RefreshDialogLayout();
 }
 

@@ -9,7 +9,6 @@
 #include "rewards/IReward.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/costs/ICost.h"
-#include "services/analytics/AnalyticsHelper.h"
 #include "ui/core/ViewManager.h"
 
 DESCRIBE(AdHocTradeConfirmDialog, ConfirmDialog, costIcon, costPrefabContainer, costText, rewardIcon, rewardText);
@@ -36,19 +35,18 @@ void AdHocTradeConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Options> o
 void AdHocTradeConfirmDialog::OnAcceptButtonClick() {
     if (closing())
         return;
+    std::optional<Refusal> refusal;
     if (m_offerConfig) {
-        const std::shared_ptr<ICost> cost = m_offerConfig->GetCost();
-        const std::shared_ptr<IReward> reward = m_offerConfig->GetReward();
-        if (cost && reward && cost->TryDeduct(1, false)) {
-            Vazorodo::EconomyAnalyticsEvent economyEvent("TradeCards", "", "TradeCards");
-            reward->Apply(1, true, nullptr, 0);
-            Vazorodo::AnalyticsHelper::TrackEvent(economyEvent);
-            if (const auto doober = RewardHelper::GetDooberConfig(reward))
+        const TransactionOutcome outcome = AdHocRewardManager::instance().Trade(m_offerConfig);
+        refusal = outcome.refusal;
+        if (outcome.executed())
+            if (const auto doober = RewardHelper::GetDooberConfig(m_offerConfig->GetReward()))
                 ViewManager::instance().AddDoobers(*doober);
-        }
-        AdHocRewardManager::instance().DismissAdHocReward(m_offerConfig->name);
     }
     Close();
+    // The offer is over either way; what kept it from paying is told.
+    if (refusal)
+        refusal->Tell();
 }
 
 void AdHocTradeConfirmDialog::OnCancelButtonClick() {
