@@ -58,8 +58,6 @@ protected:
 };
 
 TEST_F(FestivalClockTest, IsPaidOnceWhenTheClockGoesBackIntoItsDaysAndForwardPastItsEnd) {
-    if (!RunKnownFaults())
-        GTEST_SKIP() << "known fault: the owed payout is set again inside the festival's days and paid again";
     LaunchLateSave();
     ASSERT_TRUE(EnterTheFestival());
     PlayTheFestival(300);

@@ -4,14 +4,18 @@
 // granted once, or not at all, and what it granted lies in the save of the feature that made it.
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <set>
+#include <sstream>
 #include <unistd.h>
 
 #include "content/text/LocalizationManager.h"
 #include "events/crafting/CraftingManager.h"
 #include "meta/expedition/ExpeditionClaims.h"
 #include "meta/expedition/ExpeditionManager.h"
+#include "meta/homebase/HomebaseManager.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/workers/WorkerManager.h"
 #include "reliability/PlayTest.h"
 #include "reliability/Victim.h"
 #include "rewards/transactions/Transaction.h"
@@ -19,7 +23,9 @@
 #include "services/session/SessionManager.h"
 #include "shop/ShopManager.h"
 #include "shop/iap/IAPManager.h"
+#include "shop/subscriptions/SubscriptionManager.h"
 #include "state/models/InboxItemModel.h"
+#include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -27,22 +33,26 @@ namespace {
 
 /// When the kill comes.
 enum class Moment {
+    /// A save asked for after it has been acknowledged. First, so that the amounts a probe learns are learned from a
+    /// run that the save holds.
+    Saved,
     /// It has run and asked for its save: nothing more happens.
     Executed,
     /// Within a few milliseconds after that, while the game plays on and its save is on its way.
     Saving,
-    /// A save asked for after it has been acknowledged.
-    Saved,
     Count
 };
 
-constexpr const char* MOMENT_NAMES[] = {"executed", "saving", "saved"};
+constexpr const char* MOMENT_NAMES[] = {"saved", "executed", "saving"};
 
 /// Where the player is when it runs.
 enum class Place { Main, Festival };
 
 /// A number of a stored save, such as "resources/Premium", and what one run of the transaction adds to it. A probe of
-/// 0 says that nothing reaches that save there.
+/// 0 says that nothing reaches that save there; one of `LEARNED` takes what the first saved run added, where that
+/// depends on a draw of the town's, and must find it not 0.
+constexpr double LEARNED = std::numeric_limits<double>::infinity();
+
 struct Probe {
     GameMode save;
     std::string path;
@@ -94,7 +104,9 @@ public:
     using GameTest::files;
     using GameTest::game;
     using GameTest::local;
+    using GameTest::output;
     using GameTest::SetConfig;
+    using PlayTest::LeaveTheFestival;
 
     TransactionKillTest() {
         options.now = INSIDE_A_FESTIVAL;
@@ -108,25 +120,34 @@ public:
     double Stored(const Probe& probe, const std::string& festival) const {
         const std::string key = probe.save == GameMode::Default ? "user" : festival;
         const std::string text = key.empty() ? std::string() : StoredSave::Read(key);
-        if (text.empty())
-            return 0;
-        const Json save = Json::Parse(text);
-        const Json* value = &save;
-        for (size_t start = 0; start <= probe.path.size();) {
-            const size_t end = std::min(probe.path.find('/', start), probe.path.size());
-            value = value->isObject() ? value->Find(probe.path.substr(start, end - start)) : nullptr;
-            if (!value)
-                return 0;
-            start = end + 1;
+        return text.empty() ? 0 : Number(Json::Parse(text), probe.path);
+    }
+
+    /// The number at a path such as "resources/Premium"; a "*" sums over every member there, as "workers/*/cards"
+    /// sums the cards. A true flag is 1, and a list or a record counts its members, such as the slots owned.
+    static double Number(const Json& value, std::string_view path) {
+        if (path.empty()) {
+            if (value.isBool())
+                return value.BoolOr(false) ? 1 : 0;
+            if (value.isArray())
+                return static_cast<double>(value.items().size());
+            if (value.isObject())
+                return static_cast<double>(value.members().size());
+            return value.DoubleOr(0);
         }
-        if (value->isBool())
-            return value->BoolOr(false) ? 1 : 0;
-        // A list or a record counts its members, such as the slots owned.
-        if (value->isArray())
-            return static_cast<double>(value->items().size());
-        if (value->isObject())
-            return static_cast<double>(value->members().size());
-        return value->DoubleOr(0);
+        const size_t end = std::min(path.find('/'), path.size());
+        const std::string_view part = path.substr(0, end);
+        const std::string_view rest = path.substr(std::min(end + 1, path.size()));
+        if (!value.isObject())
+            return 0;
+        if (part == "*") {
+            double sum = 0;
+            for (const auto& [key, member] : value.members())
+                sum += Number(member, rest);
+            return sum;
+        }
+        const Json* member = value.Find(std::string(part));
+        return member ? Number(*member, rest) : 0;
     }
 
     /// Saves at once, and waits until the save is acknowledged.
@@ -144,6 +165,20 @@ public:
     void Command(const std::string& line) {
         if (!game().Run(line))
             throw PlaytestError("\"" + line + "\" failed");
+    }
+
+    /// Plays so many turns in the festival, waiting where its board has nothing left to do.
+    void PlayTheFestival(int turns) {
+        std::optional<Autoplayer> player(std::in_place, game());
+        while (turns-- > 0) {
+            try {
+                player->TakeTurn();
+            } catch (const PlaytestError&) {
+                player.reset();
+                game().Wait(60);
+                player.emplace(game());
+            }
+        }
     }
 
     /// Lets every dialog in front go, as a player who taps them away.
@@ -172,6 +207,7 @@ protected:
             if (kind().arrange)
                 kind().arrange(*this);
             SaveAndWait();
+            report->now = game().clock().UnixTime();
             for (size_t probe = 0; probe < kind().probes.size(); ++probe)
                 report->before[probe] = Stored(kind().probes[probe], festival);
             std::ofstream(m_before.path() / "user.json") << StoredSave::Read("user");
@@ -201,6 +237,7 @@ protected:
             for (long turn = 0;; ++turn) {
                 game().Step();
                 report->turns = turn;
+                report->now = game().clock().UnixTime();
             }
         });
     }
@@ -222,27 +259,28 @@ protected:
         std::filesystem::remove_all(options.game.dataFolder);
         std::filesystem::create_directories(options.game.dataFolder);
         options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+        options.now = INSIDE_A_FESTIVAL;
+        report->now = 0;
         const bool killed = ::PlayAndKill(*report, [&] { BeVictim(moment); }, m_random, 20'000);
         options.saveFile.clear();
         return killed;
     }
 
     /// Launches as the player would after the kill, lets what the start delivers be delivered and saved, and answers
-    /// how often each probe finds the kind run.
-    std::vector<double> RunsFound() {
+    /// what each probe's number has changed by since the run's own were read.
+    std::vector<double> ChangesFound() {
+        // Never before the victim's clock, which its run may have moved on.
+        options.now = std::max<double>(options.now, report->now) + 1;
         Launch();
         EXPECT_TRUE(game().WaitUntil(settled, LONGEST_WAIT));
         IAPManager& iap = IAPManager::instance();
         game().WaitUntil([&] { return iap.pendingProvisionQueue.empty() && !iap.HasPendingPurchase(); }, 20);
         game().Wait(1);
         SaveAndWait();
-        std::vector<double> runs;
-        for (size_t probe = 0; probe < kind().probes.size(); ++probe) {
-            const Probe& expected = kind().probes[probe];
-            const double change = Stored(expected, report->festival.data()) - report->before[probe];
-            runs.push_back(expected.once == 0 ? change : change / expected.once);
-        }
-        return runs;
+        std::vector<double> changes;
+        for (size_t probe = 0; probe < kind().probes.size(); ++probe)
+            changes.push_back(Stored(kind().probes[probe], report->festival.data()) - report->before[probe]);
+        return changes;
     }
 
     /// What changed in the stored saves since the run's own numbers were read, for a round that fails.
@@ -291,25 +329,31 @@ private:
     TemporaryFolder m_before;
 };
 
-/// As the probes describe it: each finds it run once, all of them, or none; and a probe of 0 finds nothing.
-std::string Judge(const Kind& kind, const std::vector<double>& runs, bool mustHaveRun) {
+/// How often the kind ran, as each probe finds it by what one run adds (`once`): all of them alike, once or not at
+/// all, and a probe of 0 finds nothing. Empty when they agree, else what is wrong.
+std::string Judge(const Kind& kind, const std::vector<double>& once, const std::vector<double>& changes,
+                  bool mustHaveRun, int& found) {
     std::string faults;
-    const auto counted = std::ranges::find_if(kind.probes, [](const Probe& probe) { return probe.once != 0; });
-    const double found = counted == kind.probes.end() ? 0 : runs[counted - kind.probes.begin()];
-    for (size_t probe = 0; probe < runs.size(); ++probe) {
-        const Probe& expected = kind.probes[probe];
+    std::optional<double> runs;
+    for (size_t probe = 0; probe < changes.size(); ++probe) {
         const std::string where =
-            std::string(expected.save == GameMode::Default ? "the main save's " : "the festival's save's ") +
-            expected.path;
-        if (expected.once == 0) {
-            if (runs[probe] != 0)
-                faults += where + " changed by " + std::to_string(runs[probe]) + ", which it must not; ";
-        } else if (runs[probe] != found)
-            faults += where + " finds it run " + std::to_string(runs[probe]) + " times, where " +
-                      std::to_string(found) + " are found by the first; ";
+            std::string(kind.probes[probe].save == GameMode::Default ? "the main save's " : "the festival's save's ") +
+            kind.probes[probe].path;
+        if (once[probe] == 0) {
+            if (changes[probe] != 0)
+                faults += where + " changed by " + std::to_string(changes[probe]) + ", which it must not; ";
+            continue;
+        }
+        const double these = changes[probe] / once[probe];
+        if (!runs)
+            runs = these;
+        else if (these != *runs)
+            faults += where + " finds it run " + std::to_string(these) + " times, the first probe " +
+                      std::to_string(*runs) + " times; ";
     }
-    if (found != 0 && found != 1)
-        faults += "run " + std::to_string(found) + " times; ";
+    found = runs && *runs == 1 ? 1 : 0;
+    if (runs && *runs != 0 && *runs != 1)
+        faults += "run " + std::to_string(*runs) + " times; ";
     if (mustHaveRun && found != 1)
         faults += "its acknowledged save was lost; ";
     return faults;
@@ -318,16 +362,25 @@ std::string Judge(const Kind& kind, const std::vector<double>& runs, bool mustHa
 TEST_P(TransactionKillTest, IsPaidOnceAndGrantedOnceInTheSaveOfItsFeature) {
     if (!kind().knownFault.empty() && !RunKnownFaults())
         GTEST_SKIP() << "known fault: " << kind().knownFault;
+    std::vector<double> once;
+    for (const Probe& probe : kind().probes)
+        once.push_back(probe.once);
     int whole = 0;
     for (int round = 0; round < (IsLongRun() ? 30 : 2 * int(Moment::Count)); ++round) {
         const auto moment = Moment(round % int(Moment::Count));
         SCOPED_TRACE(std::string("round ") + std::to_string(round) + ", killed " + MOMENT_NAMES[int(moment)]);
         ASSERT_TRUE(PlayAndKill(moment)) << "the victim ended or hung";
         ASSERT_FALSE(report->failedToRun) << kind().name << " did not run";
-        const std::vector<double> runs = RunsFound();
-        const std::string faults = Judge(kind(), runs, moment == Moment::Saved);
-        EXPECT_EQ(faults, "") << Changes();
-        whole += runs.empty() || runs.front() == 1;
+        const std::vector<double> changes = ChangesFound();
+        for (size_t probe = 0; probe < once.size(); ++probe)
+            if (once[probe] == LEARNED && moment == Moment::Saved) {
+                ASSERT_NE(changes[probe], 0) << kind().probes[probe].path << " found nothing of a saved run\n"
+                                             << Changes();
+                once[probe] = changes[probe];
+            }
+        int found = 0;
+        EXPECT_EQ(Judge(kind(), once, changes, moment == Moment::Saved, found), "") << Changes();
+        whole += found;
         Kill();
         if (HasFailure())
             break;
@@ -374,13 +427,31 @@ void AddTokens(TransactionKillTest& test) {
     test.SetConfig(crafting, workshop.Dump());
 }
 
-bool BuyFromTheShop(const std::string& item) {
+GameMode Other(GameMode save) {
+    return save == GameMode::Default ? GameMode::UserEvent : GameMode::Default;
+}
+
+bool BuyFromTheShop(const std::shared_ptr<IShopItemConfig>& config) {
     ShopManager& shop = ShopManager::instance();
-    const auto config = shop.GetShopItemConfig(item);
     if (!config || !shop.CanPurchaseShopItem(config))
         return false;
     shop.PurchaseNoConfirmation(config);
     return true;
+}
+
+bool BuyFromTheShop(const std::string& item) {
+    return BuyFromTheShop(ShopManager::instance().GetShopItemConfig(item));
+}
+
+/// As the homebase's widget buys a slot, or an item.
+bool BuyTheSlot(const std::string& slot) {
+    const auto config = HomebaseManager::instance().GetSlotConfig(slot);
+    return config && BuyFromTheShop(config->slotShopItemConfig);
+}
+
+bool BuyTheItem(const std::string& item) {
+    const auto config = HomebaseManager::instance().GetItemConfig(item);
+    return config && BuyFromTheShop(config->itemShopItemConfig);
 }
 
 Kind ShopPurchase(Place place, const std::string& item, std::vector<Probe> probes) {
@@ -490,16 +561,166 @@ Kind Craft() {
                        {GameMode::Default, "resources/Trinket", 0}}};
 }
 
-Kind Investment(Place place, const std::string& investment) {
+Kind SubscriptionPeriod() {
+    return {.name = "SubscriptionPeriod",
+            .place = Place::Main,
+            .arrange =
+                [](TransactionKillTest& test) {
+                    SubscriptionManager::instance().StartSubscription("VipWeekly");
+                    test.SaveAndWait();
+                    test.Command("away 86400");
+                    test.TapAway();
+                },
+            .run =
+                [](TransactionKillTest&) {
+                    // As the inventory's claim does.
+                    SubscriptionManager& subscriptions = SubscriptionManager::instance();
+                    const auto weekly = subscriptions.GetSubscriptionConfig("VipWeekly");
+                    const int period = weekly ? subscriptions.GetCurrentCollectionPeriod(*weekly) : -1;
+                    if (period < 1 || !subscriptions.CanCollectPeriodicReward(*weekly, period))
+                        return false;
+                    subscriptions.CollectPeriodicReward(*weekly, period);
+                    return true;
+                },
+            .probes = {{GameMode::Default, "resources/Premium", 40}}};
+}
+
+Kind BlackMarket() {
     return {
-        .name = "Investment",
-        .place = place,
-        .run = [investment](
-                   TransactionKillTest&) { return InvestmentManager::instance().PurchaseInvestment(investment, 1); },
-        .probes = {
-            {place == Place::Main ? GameMode::Default : GameMode::UserEvent, "investments/" + investment + "/level", 1},
-            {place == Place::Main ? GameMode::UserEvent : GameMode::Default, "investments/" + investment + "/level",
-             0}}};
+        .name = "BlackMarket",
+        .place = Place::Main,
+        .run =
+            [](TransactionKillTest&) {
+                ShopManager& shop = ShopManager::instance();
+                if (const ShopItemConfigs* market = shop.GetShopItemConfigsInCategory("BlackMarket"))
+                    for (const auto& card : *market)
+                        if (shop.CanPurchaseShopItem(card)) {
+                            shop.PurchaseNoConfirmation(card);
+                            return true;
+                        }
+                return false;
+            },
+        .probes = {{GameMode::Default, "workers/*/cards", LEARNED}, {GameMode::Default, "resources/Workers", LEARNED}}};
+}
+
+Kind HomebaseSlot() {
+    return {.name = "HomebaseSlot",
+            .place = Place::Main,
+            .run = [](TransactionKillTest&) { return BuyTheSlot("Keep"); },
+            .probes = {{GameMode::Default, "resources/Premium", -20}, {GameMode::Default, "homebaseModel/slots", 1}}};
+}
+
+Kind HomebaseItem() {
+    return {.name = "HomebaseItem",
+            .place = Place::Main,
+            .arrange =
+                [](TransactionKillTest& test) {
+                    ResourceManager::instance().ModifyResourceAmount("CityCoin", 1000, false, GameMode::Default);
+                    if (!BuyTheSlot("Keep"))
+                        throw PlaytestError("the keep's slot is not for sale");
+                },
+            .run = [](TransactionKillTest&) { return BuyTheItem("Keep_Timber"); },
+            .probes = {{GameMode::Default, "resources/CityCoin", -400}, {GameMode::Default, "homebaseModel/items", 1}}};
+}
+
+/// The first worker that the player can level up.
+Kind WorkerLevel(Place place) {
+    const GameMode save = place == Place::Main ? GameMode::Default : GameMode::UserEvent;
+    return {.name = "WorkerLevel",
+            .place = place,
+            .arrange =
+                [](TransactionKillTest&) {
+                    // The first worker that is not at its last level has the cards and the workers for the next.
+                    WorkerManager& workers = WorkerManager::instance();
+                    for (const auto& worker : workers.workerConfigs())
+                        if (!workers.IsLevelMaxed(worker->name)) {
+                            workers.SetWorkerCards(worker->name, 10'000);
+                            ResourceManager::instance().ModifyResourceAmount(WorkerManager::LEVEL_UP_RESOURCE, 1e9);
+                            return;
+                        }
+                },
+            .run =
+                [](TransactionKillTest&) {
+                    WorkerManager& workers = WorkerManager::instance();
+                    for (const auto& worker : workers.workerConfigs())
+                        if (workers.CanLevelUpWorker(worker)) {
+                            workers.LevelUpWorker(worker);
+                            return true;
+                        }
+                    return false;
+                },
+            .probes = {{save, "workers/*/level", 1},
+                       {save, "workers/*/cards", LEARNED},
+                       {save, "resources/Workers", LEARNED},
+                       {Other(save), "workers/*/level", 0}}};
+}
+
+/// A level of the first investment that the player can buy one of.
+Kind Investment(Place place) {
+    const GameMode save = place == Place::Main ? GameMode::Default : GameMode::UserEvent;
+    return {.name = "Investment",
+            .place = place,
+            .arrange = [](TransactionKillTest&) { ResourceManager::instance().ModifyResourceAmount("Points", 1e30); },
+            .run =
+                [place](TransactionKillTest&) {
+                    InvestmentManager& investments = InvestmentManager::instance();
+                    // The festival's town starts with none bought.
+                    std::vector<std::string> names = investments.GetActiveInvestmentNames();
+                    const Json festival = Shipped("user_events/LanternfestInvestments");
+                    if (place == Place::Festival)
+                        for (const Json& investment : festival["investments"].items())
+                            names.push_back(investment["name"].StringOr());
+                    return std::ranges::any_of(
+                        names, [&](const std::string& name) { return investments.PurchaseInvestment(name, 1); });
+                },
+            .probes = {{save, "investments/*/level", 1}, {Other(save), "investments/*/level", 0}}};
+}
+
+/// The festival's end, settled once the player has played it, left it and the clock has passed its end.
+Kind EventEnd() {
+    return {.name = "EventEnd",
+            .place = Place::Festival,
+            .arrange =
+                [](TransactionKillTest& test) {
+                    test.PlayTheFestival(300);
+                    if (!test.LeaveTheFestival())
+                        throw PlaytestError("the festival cannot be left");
+                    test.Command("event end");
+                    test.TapAway();
+                },
+            .run =
+                [](TransactionKillTest& test) {
+                    test.Command("event payout");
+                    return true;
+                },
+            .probes = {{GameMode::Default, "resources/Premium", LEARNED},
+                       {GameMode::Default, "resources/Workers", LEARNED}}};
+}
+
+/// The first district of the map that has a reward to claim.
+Kind MapDistrict() {
+    return {.name = "MapDistrict",
+            .place = Place::Main,
+            .run =
+                [](TransactionKillTest& test) {
+                    // The news, the welcome back and the shop's offers come at the first free moments, and the map
+                    // waits for them.
+                    for (int quiet = 0, look = 0; quiet < 6 && look < 120; ++look) {
+                        quiet = ViewManager::instance().activeDialog() ? 0 : quiet + 1;
+                        test.TapAway();
+                        test.game().Wait(0.5);
+                    }
+                    test.output.str("");
+                    test.Command("map");
+                    std::istringstream cells(test.output.str());
+                    for (std::string line; std::getline(cells, line);)
+                        if (line.ends_with(", claimable")) {
+                            test.Command("map claim " + line.substr(0, line.find(':')));
+                            return true;
+                        }
+                    return false;
+                },
+            .probes = {{GameMode::Default, "resources/Premium", LEARNED}}};
 }
 
 /// A row that shows a fault that is known and not mended yet.
@@ -521,13 +742,21 @@ const Kind KINDS[] = {
     GachaPull(Place::Main),
     GachaPull(Place::Festival),
     ExpeditionClaim(Place::Main),
-    Known(ExpeditionClaim(Place::Festival), "a day claimed inside the festival grants into the festival's save"),
+    ExpeditionClaim(Place::Festival),
     InboxClaim(Place::Main, false),
     InboxClaim(Place::Festival, false),
     InboxClaim(Place::Main, true),
     InboxClaim(Place::Festival, true),
     Craft(),
-    Investment(Place::Main, "Market"),
+    SubscriptionPeriod(),
+    BlackMarket(),
+    HomebaseSlot(),
+    HomebaseItem(),
+    WorkerLevel(Place::Main),
+    Investment(Place::Main),
+    Investment(Place::Festival),
+    EventEnd(),
+    MapDistrict(),
 };
 
 INSTANTIATE_TEST_SUITE_P(EachKind, TransactionKillTest, testing::ValuesIn(KINDS),
