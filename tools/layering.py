@@ -49,9 +49,6 @@ VIEWS_THAT_CHANGE_STATE = {
     ("ui/developer/DebugDialog.cpp", "ModifyResourceAmount"): "a developer's tool: it hands out resources on request",
     ("ui/developer/DebugDialog.cpp", "SaveUser"): "a developer's tool: it saves what it has changed",
     ("events/views/UserEventInfoDialog.cpp", "UserSetter"): "the event's last-seen timer, not yet its manager's",
-    ("meta/worldmap/WorldMapCell.cpp", "Apply"): "the district's reward, not yet the map manager's",
-    ("meta/worldmap/WorldMapCell.cpp", "UserSetter"): "the district's claimed flag, not yet the map manager's",
-    ("meta/worldmap/WorldMapScreen.cpp", "UserSetter"): "the map's level counter, not yet the map manager's",
     ("shop/views/ShopScreen.cpp", "UserSetter"): "the shop's last-seen sale timer, not yet the shop manager's",
 }
 VIEW_CLASS_SUFFIXES = ("Dialog", "Screen", "Cell", "Panel")

@@ -8,6 +8,7 @@
 #include "framework/managers/BaseManager.h"
 #include "meta/homebase/HomebaseConfig.h"
 #include "meta/homebase/HomebaseRewards.h"
+#include "rewards/transactions/Transaction.h"
 #include "shop/config/ShopItemKinds.h"
 #include "state/models/HomebaseModel.h"
 
@@ -55,6 +56,19 @@ public:
     void CleanSlotsModel(HomebaseModel* model = nullptr);
     void CleanItemModel(HomebaseModel* model = nullptr);
     void ResetFirstClicks(HomebaseModel* model = nullptr);
+
+    // Purchases. The shop sells a slot or an item through its one purchase, with its confirmation, in the main game's
+    // save; the homebase refuses first what is owned or has no price, and reports what was bought.
+
+    /// What is passed the rewards granted once the purchase has gone through.
+    using OnPurchased = std::function<void(const Rewards& granted)>;
+    /// Owned already ("HomebaseOwned"), or without a price ("HomebaseNotForSale"); nothing when it may be bought.
+    std::optional<Refusal> QuerySlotPurchase(const std::string& slotId) const;
+    std::optional<Refusal> QueryItemPurchase(const std::string& itemId) const;
+    /// Offers the slot for its price, unless its query refuses. Whether the player can pay for it now: a purchase
+    /// that cannot be paid goes on to the shop, which says so.
+    bool PurchaseSlot(const std::string& slotId, OnPurchased onPurchased = {});
+    bool PurchaseItem(const std::string& itemId, OnPurchased onPurchased = {});
 
     // The configuration. Without it every lookup answers none, and -1 for a level.
     std::shared_ptr<HomebaseConfig> GetConfig() const { return config; }

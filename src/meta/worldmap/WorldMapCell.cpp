@@ -5,6 +5,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "meta/worldmap/WorldMapDistricts.h"
 #include "meta/worldmap/WorldMapMarker.h"
 #include "meta/worldmap/WorldMapNode.h"
 #include "meta/worldmap/WorldMapScreen.h"
@@ -12,7 +13,6 @@
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 #include "rewards/views/RewardsConfirmDialog.h"
-#include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 
 DESCRIBE(WorldMapCell, BaseBehaviour, rectTransform, nodeContainerRect, markersContainerRect);
@@ -81,22 +81,24 @@ std::vector<WorldMapMarker*> WorldMapCell::GetMarkersFromContainer() const {
     return found;
 }
 
+std::string WorldMapCell::ClaimedFlagName(const std::string& cellName) {
+    return WorldMapDistricts::ClaimedFlagName(cellName);
+}
+
 bool WorldMapCell::CanClaimReward() const {
-    return hasCompletedCell && !HasClaimedReward() && data->mapConfig && !data->mapConfig->rewards.empty();
+    return data && !WorldMapDistricts::Claim(data->cellName, data->mapConfig, hasCompletedCell).Query();
 }
 
 bool WorldMapCell::HasClaimedReward() const {
-    return !data || UserManager::instance().GetFlag(ClaimedFlagName(data->cellName));
+    return !data || WorldMapDistricts::HasClaimed(data->cellName);
 }
 
 void WorldMapCell::TryClaimReward() {
     if (!CanClaimReward())
         return;
-    const Rewards granted = RewardHelper::GetAppliedRewards(RewardHelper::ApplyRewards(data->mapConfig->rewards));
+    const Rewards granted = WorldMapDistricts::ClaimReward(data->cellName, data->mapConfig, hasCompletedCell);
     if (granted.empty())
         return;
-    // Claimed from here on, whatever becomes of the confirmation.
-    UserManager::instance().SetFlag(ClaimedFlagName(data->cellName), true);
     auto options = std::make_shared<RewardsConfirmDialog::Options>();
     options->rewards = granted;
     options->chestPrefab = LootManager::instance().GetPrestigeChestPrefab();
@@ -109,8 +111,6 @@ void WorldMapCell::TryClaimReward() {
 
 void WorldMapCell::OnClaimReward() {
     ViewManager::instance().StartRoutine(ShowMapWhenNoDialog());
-    if (data)
-        UserManager::instance().SetFlag(ClaimedFlagName(data->cellName), true);
     if (mapNode) {
         mapNode->SetComplete(true);
         SetActive(mapNode->rewardsButton.get(), false, true);

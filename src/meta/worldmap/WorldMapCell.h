@@ -49,7 +49,7 @@ public:
     void SetButtonsEnabled(bool enabled);
 
     /// The flag that holds the claim.
-    static std::string ClaimedFlagName(const std::string& cellName) { return cellName + "_Claimed"; }
+    static std::string ClaimedFlagName(const std::string& cellName);
 
     Ref<Node> rectTransform;
     Ref<Node> nodeContainerRect;

@@ -11,7 +11,6 @@
 #include "meta/worldmap/WorldMapMarker.h"
 #include "meta/worldmap/WorldMapNode.h"
 #include "progression/prestige/PrestigeManager.h"
-#include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 
 DESCRIBE(WorldMapScreen, BaseScreen, contentRect, cellLayoutRectTransform, cellLayout, lineContainer,
@@ -156,11 +155,11 @@ WorldMapCell* WorldMapScreen::GetMapCellForPrestigeLevel(int prestige) const {
 }
 
 int WorldMapScreen::GetFurthestPrestigeLevel(int defaultLevel) const {
-    return UserManager::instance().GetCounter(LEVEL_COUNTER, GameMode::None, defaultLevel);
+    return WorldMapDistricts::GetFurthestLevel(defaultLevel);
 }
 
 void WorldMapScreen::SetFurthestPrestigeLevel(int level) {
-    UserManager::instance().SetCounter(LEVEL_COUNTER, level);
+    WorldMapDistricts::SetFurthestLevel(level);
 }
 
 void WorldMapScreen::SetActiveMapCell(WorldMapCell* cell) {

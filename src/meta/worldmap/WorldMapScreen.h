@@ -6,6 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "meta/worldmap/WorldMapCell.h"
+#include "meta/worldmap/WorldMapDistricts.h"
 #include "ui/core/BaseScreen.h"
 
 class VectorLine;
@@ -18,7 +19,7 @@ public:
 
     static constexpr const char* DOTTED_END_CAP_NAME = "MapLineEndCap";
     static constexpr const char* SOLID_END_CAP_NAME = "DistrictLineEndCap";
-    static constexpr const char* LEVEL_COUNTER = "WorldMapScreen_Level";
+    static constexpr const char* LEVEL_COUNTER = WorldMapDistricts::LEVEL_COUNTER;
     static constexpr float DEFAULT_SCROLL_ANIMATION_TIME = 0.33f;
     static constexpr float LINE_EVALUATION_DELTA = 0.001f;
     static constexpr float MAXIMUM_LINE_PROXIMITY_DISTANCE = 30.0f;

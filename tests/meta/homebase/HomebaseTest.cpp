@@ -2,13 +2,16 @@
 
 #include "content/assets/PrefabManager.h"
 #include "engine/reflect/Codec.h"
+#include "engine/widgets/Label.h"
 #include "framework/game/GameModeRecord.h"
 #include "progression/prestige/PrestigeLevelPrerequisite.h"
 #include "shop/ShopManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/core/ViewManager.h"
 #include "ui/developer/DebugDialog.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -206,6 +209,42 @@ TEST_F(HomebaseTest, TheShopSellsASlotWithItsFreeItemsAndADecorationForTheirPric
     game().Step();
     EXPECT_EQ(resources.GetResourceAmount("CityCoin"), 15);
     EXPECT_TRUE(homebase().IsItemOwned("Daisy"));
+}
+
+TEST_F(HomebaseTest, WhatIsOwnedOrHasNoPriceIsRefusedBeforeTheShopIsAsked) {
+    Launch();
+    ResourceManager& resources = ResourceManager::instance();
+    resources.ModifyResourceAmount("Premium", 15);
+    const double premium = resources.GetResourceAmount("Premium");
+    ASSERT_FALSE(homebase().QuerySlotPurchase("Lawn"));
+    Rewards granted;
+    EXPECT_TRUE(homebase().PurchaseSlot("Lawn", [&](const Rewards& rewards) { granted = rewards; }));
+    game().Wait(0.5);
+    game().Tap("AcceptButton");
+    game().Wait(0.5);
+    EXPECT_EQ(resources.GetResourceAmount("Premium"), premium - 10);
+    EXPECT_EQ(granted.size(), 1u);
+    EXPECT_THAT(Owned(), ElementsAre("Lawn=Daisy", "Daisy", "Gnome"));
+
+    // Owned now, the slot and its free item are not offered again: nothing is paid and the player is told.
+    const struct {
+        std::optional<Refusal> refusal;
+        std::string key;
+    } cases[] = {{homebase().QuerySlotPurchase("Lawn"), "HomebaseOwned"},
+                 {homebase().QueryItemPurchase("Daisy"), "HomebaseOwned"},
+                 {homebase().QueryItemPurchase("Gnome"), "HomebaseOwned"},
+                 {homebase().QuerySlotPurchase("Nowhere"), "HomebaseNotForSale"},
+                 {homebase().QueryItemPurchase("Bell"), "HomebaseNotForSale"}};
+    for (const auto& [refusal, key] : cases)
+        EXPECT_EQ(refusal ? refusal->key : "", key);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(0.5);
+    EXPECT_FALSE(homebase().PurchaseItem("Daisy"));
+    game().Wait(0.5);
+    const auto* told = dynamic_cast<const ConfirmDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->messageText->text, Refusal{"HomebaseOwned"}.LocalizeMessage());
+    EXPECT_EQ(resources.GetResourceAmount("Premium"), premium - 10);
 }
 
 TEST_F(HomebaseTest, WhatIsPlacedOutlastsAQuitAndASaveFromBeforeTheHomebaseGetsOne) {

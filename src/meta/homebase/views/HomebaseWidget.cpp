@@ -13,9 +13,6 @@
 #include "meta/homebase/views/HomebaseTopPanel.h"
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/views/AmountCells.h"
-#include "services/analytics/AnalyticsHelper.h"
-#include "services/analytics/EconomyAnalyticsEvent.h"
-#include "shop/ShopManager.h"
 #include "shop/config/ShopItemKinds.h"
 #include "state/resources/ResourceManager.h"
 #include "tutorials/first_time/steps/FTUETutorialHomebaseStep.h"
@@ -30,11 +27,6 @@ namespace {
 void FillCost(ResourceCostCell* cell, const RewardShopItemConfig& price) {
     if (cell)
         cell->Populate(std::make_shared<ResourceCost>(price.resourceCostName, price.resourceCostAmount));
-}
-
-void ReportPurchase(std::string type, std::string summary) {
-    Vazorodo::EconomyAnalyticsEvent event(std::move(type), std::move(summary));
-    Vazorodo::AnalyticsHelper::TrackEvent(event);
 }
 
 } // namespace
@@ -214,42 +206,34 @@ void HomebaseWidget::OnClick() {
 }
 
 void HomebaseWidget::PurchaseSlot() {
-    const auto slotConfig = HomebaseManager::instance().GetSlotConfig(currentSlotId);
-    const auto shopItem = slotConfig ? slotConfig->slotShopItemConfig : nullptr;
-    if (!ShopManager::instance().CanPurchaseShopItem(shopItem))
+    if (!HomebaseManager::instance().PurchaseSlot(
+            currentSlotId, Guard([this](const Rewards& granted) { OnPurchaseSlotSuccess(nullptr, granted); })))
         OnPurchaseRefused();
-    ShopManager::instance().PurchaseShopItem(shopItem, Guard(&HomebaseWidget::OnPurchaseSlotSuccess), {}, true);
 }
 
-void HomebaseWidget::OnPurchaseSlotSuccess(const std::shared_ptr<IShopItemConfig>& shopItem, const Rewards& rewards) {
-    const auto slotConfig = HomebaseManager::instance().GetSlotConfig(currentSlotId);
-    if (!shopItem || rewards.empty() || !slotConfig || !slotConfig->slotShopItemConfig)
+void HomebaseWidget::OnPurchaseSlotSuccess(const std::shared_ptr<IShopItemConfig>&, const Rewards& rewards) {
+    if (rewards.empty() || !HomebaseManager::instance().GetSlotConfig(currentSlotId))
         return;
     if (homebaseScreen && homebaseScreen->homebaseTopPanel)
         homebaseScreen->homebaseTopPanel->RefreshPoints();
     m_widgetLocked = false;
     PopulateItemsOnWidget(currentSlotId);
-    ReportPurchase("PurchaseHC", currentSlotId);
 }
 
 void HomebaseWidget::PurchaseItem() {
-    const auto itemConfig = HomebaseManager::instance().GetItemConfig(currentItemId);
-    const auto shopItem = itemConfig ? itemConfig->itemShopItemConfig : nullptr;
-    if (!ShopManager::instance().CanPurchaseShopItem(shopItem))
+    if (!HomebaseManager::instance().PurchaseItem(
+            currentItemId, Guard([this](const Rewards& granted) { OnPurchaseItemSuccess(nullptr, granted); })))
         OnPurchaseRefused();
-    ShopManager::instance().PurchaseShopItem(shopItem, Guard(&HomebaseWidget::OnPurchaseItemSuccess), {}, true);
 }
 
-void HomebaseWidget::OnPurchaseItemSuccess(const std::shared_ptr<IShopItemConfig>& shopItem, const Rewards& rewards) {
-    const auto itemConfig = HomebaseManager::instance().GetItemConfig(currentItemId);
-    if (!shopItem || rewards.empty() || !itemConfig || !itemConfig->itemShopItemConfig)
+void HomebaseWidget::OnPurchaseItemSuccess(const std::shared_ptr<IShopItemConfig>&, const Rewards& rewards) {
+    if (rewards.empty() || !HomebaseManager::instance().GetItemConfig(currentItemId))
         return;
     const std::string itemId = currentItemId;
     if (homebaseScreen) {
         homebaseScreen->SetItemInModel(currentSlotId, itemId);
         homebaseScreen->CloseWidget();
     }
-    ReportPurchase("SpentCityCoins", itemId);
 }
 
 // The homebase tutorial hides the ways out of the widget while it leads to one purchase. When that purchase cannot
