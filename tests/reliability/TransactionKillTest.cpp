@@ -9,15 +9,19 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "ads/adhoc/AdHocRewardManager.h"
 #include "content/text/LocalizationManager.h"
 #include "events/crafting/CraftingManager.h"
+#include "events/pass/EventPassManager.h"
 #include "meta/expedition/ExpeditionClaims.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "meta/homebase/HomebaseManager.h"
+#include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "reliability/PlayTest.h"
 #include "reliability/Victim.h"
+#include "rewards/costs/ResourceCost.h"
 #include "rewards/transactions/Transaction.h"
 #include "services/inbox/InboxManager.h"
 #include "services/session/SessionManager.h"
@@ -90,9 +94,6 @@ struct Report : VictimProgress {
     std::array<std::atomic<double>, MOST_PROBES> before{};
     /// The festival's save, by its schedule's name.
     std::array<char, 128> festival{};
-    std::atomic<bool> ran = false;
-    /// Transactions that raised their event during the run.
-    std::atomic<int> executed = 0;
     std::atomic<bool> failedToRun = false;
 };
 
@@ -124,7 +125,8 @@ public:
     }
 
     /// The number at a path such as "resources/Premium"; a "*" sums over every member there, as "workers/*/cards"
-    /// sums the cards. A true flag is 1, and a list or a record counts its members, such as the slots owned.
+    /// sums the cards, and a number is the place in a list. A true flag is 1, and a list or a record counts its
+    /// members, such as the slots owned.
     static double Number(const Json& value, std::string_view path) {
         if (path.empty()) {
             if (value.isBool())
@@ -138,6 +140,10 @@ public:
         const size_t end = std::min(path.find('/'), path.size());
         const std::string_view part = path.substr(0, end);
         const std::string_view rest = path.substr(std::min(end + 1, path.size()));
+        if (value.isArray()) {
+            const size_t index = std::stoul(std::string(part));
+            return index < value.items().size() ? Number(value.items()[index], rest) : 0;
+        }
         if (!value.isObject())
             return 0;
         if (part == "*") {
@@ -216,14 +222,10 @@ protected:
             struct Watch : Tracked {
             } watch;
             watch.Listen(Transaction::executedEvent, [&](const std::string&, const TransactionOutcome& outcome) {
-                if (!outcome.executed())
-                    return;
-                ++report->executed;
-                if (moment == Moment::Executed)
+                if (outcome.executed() && moment == Moment::Executed)
                     HoldStill();
             });
-            report->ran = kind().run(*this);
-            if (!report->ran) {
+            if (!kind().run(*this)) {
                 report->failedToRun = true;
                 HoldStill();
             }
@@ -253,8 +255,7 @@ protected:
     /// A new player on the late town, the same at each round, plays the victim. False when it ended in any other
     /// way than by the kill.
     bool PlayAndKill(Moment moment) {
-        report->ran = report->failedToRun = false;
-        report->executed = 0;
+        report->failedToRun = false;
         report->festival.fill(0);
         std::filesystem::remove_all(options.game.dataFolder);
         std::filesystem::create_directories(options.game.dataFolder);
@@ -561,9 +562,9 @@ Kind Craft() {
                        {GameMode::Default, "resources/Trinket", 0}}};
 }
 
-Kind SubscriptionPeriod() {
+Kind SubscriptionPeriod(Place place) {
     return {.name = "SubscriptionPeriod",
-            .place = Place::Main,
+            .place = place,
             .arrange =
                 [](TransactionKillTest& test) {
                     SubscriptionManager::instance().StartSubscription("VipWeekly");
@@ -582,7 +583,7 @@ Kind SubscriptionPeriod() {
                     subscriptions.CollectPeriodicReward(*weekly, period);
                     return true;
                 },
-            .probes = {{GameMode::Default, "resources/Premium", 40}}};
+            .probes = {{GameMode::Default, "resources/Premium", 40}, {GameMode::UserEvent, "resources/Premium", 0}}};
 }
 
 Kind BlackMarket() {
@@ -723,6 +724,117 @@ Kind MapDistrict() {
             .probes = {{GameMode::Default, "resources/Premium", LEARNED}}};
 }
 
+/// The expedition's course of the day, as its dialog finds it; null without one.
+std::pair<std::shared_ptr<Course>, std::shared_ptr<CourseModel>> CurrentCourse() {
+    ExpeditionManager& expedition = ExpeditionManager::instance();
+    const auto config = expedition.GetConfig();
+    return {config ? config->GetCourse(expedition.GetCurrentCourseIndex()) : nullptr, expedition.GetCurrentCourse()};
+}
+
+/// The first day is claimed and the second missed, then bought back as its cell does, through the shop's
+/// confirmation.
+Kind ExpeditionBuyBack() {
+    return {.name = "ExpeditionBuyBack",
+            .place = Place::Main,
+            .arrange =
+                [](TransactionKillTest& test) {
+                    const auto [course, model] = CurrentCourse();
+                    if (!course || !model || !ExpeditionClaims().ClaimDayReward(course->GetDay(0), model->GetDay(0)))
+                        throw PlaytestError("the expedition's first day cannot be claimed");
+                    test.SaveAndWait();
+                    test.Command("away 172800");
+                    test.TapAway();
+                    ExpeditionManager::instance().UpdateModel();
+                },
+            .run =
+                [](TransactionKillTest& test) {
+                    const auto [course, model] = CurrentCourse();
+                    if (!course || !model || !ExpeditionClaims::IsForSale(course->GetDay(1), model->GetDay(1)))
+                        return false;
+                    // The claims outlive the confirmation that calls them back.
+                    static ExpeditionClaims claims;
+                    claims.OnDayBought(course->GetDay(1), model->GetDay(1));
+                    test.game().Wait(0.5);
+                    test.game().Tap("AcceptButton");
+                    return test.game().WaitUntil([&] { return model->GetDay(1)->state != DayState::Missed; }, 5);
+                },
+            .probes = {{GameMode::Default, "resources/Premium", LEARNED},
+                       {GameMode::Default, "expeditionModel/courses/0/saves", -1}}};
+}
+
+/// A perk of the festival's pass spent: a golem set to work at the festival's first building, which it has bought.
+Kind PassPerk() {
+    return {.name = "PassPerk",
+            .place = Place::Festival,
+            .arrange =
+                [](TransactionKillTest& test) {
+                    test.Command("pass grant");
+                    ResourceManager::instance().ModifyResourceAmount("Points", 1e30);
+                    const Json festival = Shipped("user_events/LanternfestInvestments");
+                    InvestmentManager::instance().PurchaseInvestment(
+                        festival["investments"].items().front()["name"].StringOr(), 1);
+                },
+            .run =
+                [](TransactionKillTest&) {
+                    EventPassManager& pass = EventPassManager::instance();
+                    return std::ranges::any_of(InvestmentManager::instance().GetActiveInvestmentNames(),
+                                               [&](const std::string& name) { return pass.StartAutomation(name); });
+                },
+            .probes = {{GameMode::UserEvent, "eventPass/AutomationPerk/stacks", -1}}};
+}
+
+/// The welcome back's offer for gems: three times the workers that the absence earned.
+Kind WelcomeBackOffer() {
+    return {.name = "WelcomeBackOffer",
+            .place = Place::Main,
+            .run =
+                [](TransactionKillTest&) {
+                    return IdleManager::instance().TryMultiplyWelcomeBackDialogResources(
+                        {{"Workers", 100}}, 3, std::make_shared<ResourceCost>("Premium", 10), 3600);
+                },
+            .probes = {{GameMode::Default, "resources/Premium", -10}, {GameMode::Default, "resources/Workers", 200}}};
+}
+
+Kind AdHocTrade() {
+    return {.name = "AdHocTrade",
+            .place = Place::Main,
+            .arrange =
+                [](TransactionKillTest& test) {
+                    test.Command("adhoc show TradeWorkerCardsForWorkers");
+                    // A worker has cards to spare.
+                    WorkerManager& workers = WorkerManager::instance();
+                    workers.SetWorkerCards(workers.workerConfigs().front()->name, 10'000);
+                },
+            .run =
+                [](TransactionKillTest&) {
+                    AdHocRewardManager& offers = AdHocRewardManager::instance();
+                    const auto trade =
+                        std::dynamic_pointer_cast<AdHocTradeOfferConfig>(offers.GetOffer("TradeWorkerCardsForWorkers"));
+                    return trade && offers.Trade(trade).executed();
+                },
+            .probes = {{GameMode::Default, "resources/Workers", 100}, {GameMode::Default, "workers/*/cards", -5}}};
+}
+
+/// The offer of a video for workers, watched to its end.
+Kind AdHocOffer() {
+    return {.name = "AdHocOffer",
+            .place = Place::Main,
+            .arrange = [](TransactionKillTest& test) { test.Command("adhoc show AdHocUpgradeCurrencyAd"); },
+            .run =
+                [](TransactionKillTest& test) {
+                    AdHocRewardManager& offers = AdHocRewardManager::instance();
+                    const auto video =
+                        std::dynamic_pointer_cast<IVideoOfferConfig>(offers.GetOffer("AdHocUpgradeCurrencyAd"));
+                    test.local().ads.answer = VideoAnswer::Watch;
+                    bool watched = false;
+                    if (!video || !offers.TryWatchAdHocVideoForReward(
+                                      video, [&](const Rewards&) { watched = true; }, [](const std::string&) {}))
+                        return false;
+                    return test.game().WaitUntil([&] { return watched; }, LONGEST_WAIT);
+                },
+            .probes = {{GameMode::Default, "resources/Workers", 150}}};
+}
+
 /// A row that shows a fault that is known and not mended yet.
 Kind Known(Kind kind, std::string fault) {
     kind.knownFault = std::move(fault);
@@ -748,7 +860,8 @@ const Kind KINDS[] = {
     InboxClaim(Place::Main, true),
     InboxClaim(Place::Festival, true),
     Craft(),
-    SubscriptionPeriod(),
+    SubscriptionPeriod(Place::Main),
+    SubscriptionPeriod(Place::Festival),
     BlackMarket(),
     HomebaseSlot(),
     HomebaseItem(),
@@ -757,6 +870,11 @@ const Kind KINDS[] = {
     Investment(Place::Festival),
     EventEnd(),
     MapDistrict(),
+    ExpeditionBuyBack(),
+    PassPerk(),
+    WelcomeBackOffer(),
+    AdHocTrade(),
+    AdHocOffer(),
 };
 
 INSTANTIATE_TEST_SUITE_P(EachKind, TransactionKillTest, testing::ValuesIn(KINDS),
