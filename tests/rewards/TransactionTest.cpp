@@ -85,3 +85,34 @@ TEST_F(TransactionTest, RunsInTheModeOfItsSaveAndPutsTheCurrentOneBack) {
     EXPECT_EQ(seen, (std::vector{GameMode::Default, GameMode::Default, GameMode::UserEvent}));
     EXPECT_EQ(after, GameMode::UserEvent);
 }
+
+// A grant that pays out at once, as a subscription's first day does inside its purchase, is saved with the purchase:
+// a save of its own would hold the purchase half done.
+TEST_F(TransactionTest, OneRunWithinAnotherIsSavedWithIt) {
+    std::vector<std::string> steps;
+    std::optional<TransactionOutcome> inner;
+    Transaction outer("Outer", GameMode::Default);
+    outer.Grant(Points(1))
+        .GrantBy([&] {
+            inner = Transaction("Inner", GameMode::Default)
+                        .Grant(Points(2))
+                        .Save(SavePolicy::Immediate, [&] { steps.push_back("inner saved"); })
+                        .Execute();
+            return inner->grants;
+        })
+        .Record(
+            [&](const TransactionOutcome& sofar) { steps.push_back(fmt::format("{} granted", sofar.grants.size())); })
+        .Save(SavePolicy::Immediate, [&] { steps.push_back("outer saved"); });
+    const TransactionOutcome outcome = outer.Execute();
+
+    ASSERT_TRUE(inner && inner->executed());
+    EXPECT_FALSE(inner->save) << "the outer one saves it";
+    EXPECT_EQ(Amount(), 3);
+    EXPECT_EQ(outcome.grants.size(), 2u);
+    ASSERT_TRUE(outcome.save);
+    EXPECT_EQ(steps, (std::vector<std::string>{"2 granted"})) << "nothing is saved before the outer one's save";
+
+    // On its own again, it saves itself.
+    const TransactionOutcome alone = Transaction("Inner", GameMode::Default).Grant(Points(2)).Execute();
+    EXPECT_TRUE(alone.save);
+}

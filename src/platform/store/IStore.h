@@ -36,8 +36,10 @@ public:
 
     /// Delivers again what the player owns and what is not confirmed yet, and then answers whether the store could.
     virtual void RestoreTransactions(std::function<void(bool)> done) = 0;
-    /// Buys `replacement` in place of the running subscription `old` of its group; answered as a purchase is.
-    virtual void UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId) = 0;
+    /// Buys `replacement` in place of the running subscription `old` of its group; answered as a purchase is, with
+    /// `payload` in the receipt.
+    virtual void UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId,
+                                              const std::string& payload) = 0;
 };
 
 class IStoreExtensionProvider {

@@ -171,6 +171,7 @@ void LocalStore::RefreshReceipts() {
             const bool held = latest && latest->inForce();
             product.receipt = held ? MakeReceipt(*latest) : "";
             product.transactionId = held ? latest->id : "";
+            product.paymentPending = latest && latest->state == LedgerState::Deferred;
         }
     } catch (const StorageError& error) {
         Log::Warning("The store cannot read its ledger; {}", error.what());
@@ -267,7 +268,8 @@ void LocalStore::InitiatePurchase(const std::string& productId, const std::strin
     Ask({m_generation, *product, payload, running});
 }
 
-void LocalStore::UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId) {
+void LocalStore::UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId,
+                                              const std::string& payload) {
     const StoreProduct* replacement = m_up ? WithId(replacementId) : nullptr;
     if (!m_up)
         return Fail(replacementId, StorePurchaseFailure::Unavailable);
@@ -290,7 +292,7 @@ void LocalStore::UpgradeDowngradeSubscription(const std::string& oldProductId, c
         Log::Warning("The store cannot read its ledger; {}", error.what());
         return Fail(*replacement, StorePurchaseFailure::Unknown);
     }
-    Ask({m_generation, *replacement, "", std::move(replaced)});
+    Ask({m_generation, *replacement, payload, std::move(replaced)});
 }
 
 void LocalStore::Ask(Request request) {

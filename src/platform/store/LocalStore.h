@@ -52,7 +52,8 @@ public:
 
     IGooglePlayStoreExtensions* GetGooglePlayExtensions() override { return googlePlayExtensions ? this : nullptr; }
     void RestoreTransactions(std::function<void(bool)> done) override;
-    void UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId) override;
+    void UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId,
+                                      const std::string& payload) override;
 
     /// Every transaction, oldest first, with the subscriptions' terms brought up to the clock. This and
     /// `AddUnconfirmed` throw `StorageError` when the ledger cannot be opened.

@@ -35,6 +35,8 @@ struct StoreProduct {
     /// The receipt of the player's latest transaction, a JSON object of strings; empty when there is none.
     std::string receipt;
     std::string transactionId;
+    /// The player's latest transaction of it was left to be paid later, and is not paid yet.
+    bool paymentPending = false;
 
     bool hasReceipt() const { return !receipt.empty(); }
 };

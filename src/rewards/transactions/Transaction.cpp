@@ -77,6 +77,11 @@ Transaction& Transaction::Record(Action record) {
     return *this;
 }
 
+Transaction& Transaction::Record(std::function<void(const TransactionOutcome&)> record) {
+    m_steps.push_back([record = std::move(record)](TransactionOutcome& outcome) { record(outcome); });
+    return *this;
+}
+
 Transaction& Transaction::Report(std::function<void(const TransactionOutcome&)> report) {
     m_reports.push_back(std::move(report));
     return *this;
@@ -114,14 +119,42 @@ TransactionOutcome Transaction::Execute() {
         }
         outcome.paid = m_costs;
         outcome.paidCount = m_costCount;
-        for (const auto& step : m_steps)
-            step(outcome);
+        Transaction* const outer = s_running;
+        {
+            // Put back even when a step throws.
+            struct Running {
+                explicit Running(Transaction* transaction) : outer(std::exchange(s_running, transaction)) {}
+                ~Running() { s_running = outer; }
+                Transaction* outer;
+            } running(this);
+            m_nestedOnSaved.clear();
+            for (const auto& step : m_steps)
+                step(outcome);
+        }
+        if (outer) {
+            // A part of the transaction that runs it, such as a grant that starts something which pays at once: a
+            // save of its own would hold that transaction half done.
+            if (m_onSaved)
+                outer->m_nestedOnSaved.push_back(m_onSaved);
+            for (auto& action : m_nestedOnSaved)
+                outer->m_nestedOnSaved.push_back(std::move(action));
+            m_nestedOnSaved.clear();
+        }
     }
+    const Action onSaved = [onSaved = m_onSaved, nested = std::exchange(m_nestedOnSaved, {})] {
+        for (const auto& action : nested)
+            action();
+        if (onSaved)
+            onSaved();
+    };
     SessionManager& session = SessionManager::instance();
-    if (m_policy == SavePolicy::Immediate)
-        outcome.save = session.SaveUserImmediately(m_onSaved);
-    else if (m_policy == SavePolicy::Queued)
-        outcome.save = session.SaveUser(m_onSaved);
+    if (s_running) {
+        // Saved with the transaction that runs it.
+    } else if (m_policy == SavePolicy::Immediate) {
+        outcome.save = session.SaveUserImmediately(onSaved);
+    } else if (m_policy == SavePolicy::Queued) {
+        outcome.save = session.SaveUser(onSaved);
+    }
     for (const auto& report : m_reports)
         report(outcome);
     executedEvent.Raise(m_name, outcome);

@@ -93,9 +93,13 @@ public:
     Transaction& GrantBy(std::function<RewardGrants()> grant);
     /// A change to the player's state that is part of it: a counter, a limit, a cooldown, a perk spent.
     Transaction& Record(Action record);
+    /// The same, for a record of what was paid and granted before it, such as a purchase's history.
+    Transaction& Record(std::function<void(const TransactionOutcome&)> record);
     /// Run after the save is asked for, with the outcome: analytics, events, messages.
     Transaction& Report(std::function<void(const TransactionOutcome&)> report);
-    /// `Immediate` unless set. `onSaved` runs once the save holds it; the caller's own save has no such action.
+    /// `Immediate` unless set. `onSaved` runs once the save holds it; the caller's own save has no such action. One
+    /// that runs within the grants or records of another is part of that one: the other's save holds it, and its
+    /// `onSaved` runs with the other's.
     Transaction& Save(SavePolicy policy, Action onSaved = {});
 
     /// Whether it may run now, and if not why. Changes nothing.
@@ -115,4 +119,9 @@ private:
     std::vector<std::function<void(const TransactionOutcome&)>> m_reports;
     SavePolicy m_policy = SavePolicy::Immediate;
     Action m_onSaved;
+    /// The actions of the transactions that ran within this one's steps, to run once its save holds them.
+    std::vector<Action> m_nestedOnSaved;
+
+    /// The transaction whose steps are running.
+    static inline Transaction* s_running = nullptr;
 };

@@ -50,15 +50,6 @@ std::string FailureText(StorePurchaseFailure reason) {
     return fmt::format("Purchase failed: {}", GetStorePurchaseFailureName(reason));
 }
 
-/// The resources among the rewards, summed by name, as purchase analytics report them.
-StringMap<double> ResourceAmounts(const Rewards& rewards) {
-    StringMap<double> amounts;
-    for (const auto& reward : rewards)
-        if (const auto* resource = dynamic_cast<const ResourceReward*>(reward.get()))
-            amounts[resource->resourceName] += resource->amount;
-    return amounts;
-}
-
 } // namespace
 
 void IAPManager::OnCreate() {
@@ -132,6 +123,12 @@ void IAPManager::Purchase(const std::string& bundleName, const std::string& cont
     if (!bundle)
         return refuse("Bundle config not found");
 
+    if (const auto refusal = QueryPurchase(bundleName)) {
+        refuse(fmt::format("Purchase refused: {}", refusal->key));
+        refusal->Tell();
+        return;
+    }
+
     if (!shopItem)
         shopItem = GetShopItemConfig(bundleName);
     m_pendingPurchase = IAPPurchase{.productId = bundle->productId(),
@@ -141,27 +138,38 @@ void IAPManager::Purchase(const std::string& bundleName, const std::string& cont
                                     .serial = ++m_lastSerial};
     RecordStartPurchaseAnalytics(*bundle, context);
     UserManager::instance().SetPendingPurchaseProductId(bundle->productId());
-    RecordPurchaseStart(*bundle, shopItem);
+    const std::string payload = RecordPurchaseStart(*bundle, shopItem);
     IAPPlatformManager::instance().PurchaseProduct(
-        bundle.get(), Guard([this](const std::string& transactionId) { OnPurchaseSuccess(transactionId); }),
-        Guard([this](const std::string& error) { OnPurchaseFailure(error); }));
+        bundle.get(), Guard([this](const std::string& transactionId, const std::string& delivered) {
+            OnPurchaseSuccess(transactionId, delivered);
+        }),
+        Guard([this](const std::string& error) { OnPurchaseFailure(error); }), payload);
 }
 
 // What the player buys is written into the save, and saved, before the store is asked: a delivery after a restart
-// then pays this item, whatever the shop sells by then. The record it replaces comes back if the store refuses.
-void IAPManager::RecordPurchaseStart(const IAPBundleConfig& bundle, const std::shared_ptr<IShopItemConfig>& shopItem) {
+// then pays this item, whatever the shop sells by then. The record it replaces comes back if the store refuses. The
+// store is given the record's key, and only a delivery that brings it back pays what the record holds: one left behind
+// by a purchase that never reached the store pays nothing.
+std::string IAPManager::RecordPurchaseStart(const IAPBundleConfig& bundle,
+                                            const std::shared_ptr<IShopItemConfig>& shopItem) {
     ModelMap<IAPPurchaseRecordModel>* records = PurchaseRecords(true);
     if (!records)
-        return;
+        return IAPPlatformManager::CONSUMABLE_PAYLOAD;
+    UserManager& users = UserManager::instance();
+    const int number = users.GetCounter(PURCHASE_RECORD_COUNTER, GameMode::Default) + 1;
+    users.SetCounter(PURCHASE_RECORD_COUNTER, number, GameMode::Default);
     auto record = std::make_shared<IAPPurchaseRecordModel>();
     record->productId = bundle.productId();
     record->bundleName = bundle.name;
     record->shopItemName = shopItem ? shopItem->GetName() : "";
     record->rewards = shopItem ? shopItem->GetRewards() : bundle.rewards;
     record->timestamp = TimeManager::instance().GetServerTime();
+    record->key = fmt::format("{}-{}", record->timestamp, number);
+    const std::string key = record->key;
     auto& kept = (*records)[record->productId];
     m_replacedRecord = std::exchange(kept, std::move(record));
     SessionManager::instance().SaveUserImmediately();
+    return key;
 }
 
 void IAPManager::RestoreTransactions(std::function<void(bool)> callback) {
@@ -182,13 +190,14 @@ bool IAPManager::IsTransactionGranted(const std::string& transactionId) const {
 
 // The store's answers for the pending purchase
 
-void IAPManager::OnPurchaseSuccess(const std::string& transactionId) {
+void IAPManager::OnPurchaseSuccess(const std::string& transactionId, const std::string& payload) {
     Log::Info("OnPurchaseSuccess");
     if (!m_pendingPurchase) {
         Log::Error("OnPurchaseSuccess: Pending purchase was null");
         return;
     }
     m_pendingPurchase->transactionId = transactionId;
+    m_pendingPurchase->payload = payload;
     if (const auto bundle = GetBundleConfigByProductId(m_pendingPurchase->productId))
         LogManager::instance().AddBreadcrumb(fmt::format("IAP Purchase Success: Price={}, Name={}, Product={}",
                                                          GetRealMoneyPrice(bundle->name), bundle->name,
@@ -212,6 +221,15 @@ void IAPManager::OnPurchaseFailure(const std::string& error) {
         // A payment left for later is delivered at a later start, and pays what was recorded for it.
         if (error != FailureText(StorePurchaseFailure::PaymentPending))
             RestoreReplacedRecord(m_pendingPurchase->productId);
+        // The player is told what the store did with the payment; a purchase that they cancelled needs no word.
+        for (const auto& [reason, key] : {std::pair{StorePurchaseFailure::PaymentPending, "PaymentPending"},
+                                          std::pair{StorePurchaseFailure::PaymentDeclined, "PaymentDeclined"},
+                                          std::pair{StorePurchaseFailure::AlreadyOwned, "AlreadyOwned"},
+                                          std::pair{StorePurchaseFailure::Unavailable, "StoreUnavailable"},
+                                          std::pair{StorePurchaseFailure::ProductUnavailable, "StoreUnavailable"},
+                                          std::pair{StorePurchaseFailure::Unknown, "StoreUnavailable"}})
+            if (error == FailureText(reason))
+                Refusal{key}.Tell();
     } else {
         Log::Error("OnPurchaseFailure: Pending purchase was null");
     }
@@ -247,54 +265,25 @@ Routine IAPManager::FinalizeProvision() {
         OnPurchaseComplete(false);
         co_return;
     }
-    if (!IsTransactionGranted(purchase.transactionId)) {
-        Grant(purchase, *bundle);
-        co_await SessionManager::instance().WaitForSaveComplete();
-        const bool stillPending = m_pendingPurchase && m_pendingPurchase->serial == purchase.serial;
-        if (!stillPending)
-            co_return;
-        const SaveResult save = SessionManager::instance().SaveUserImmediately(ConfirmAfterSave(purchase, bundle));
-        co_await Until([save] { return save.finished(); });
-        if (save.failed())
-            OnSaveFailed(purchase, bundle, save.refused());
-    } else {
+    if (IsTransactionGranted(purchase.transactionId)) {
         // Granted and saved already: the store has only to hear of it.
         Confirm(purchase);
+        co_return;
     }
-}
-
-// Everything the grant changes goes into the save that the confirmation waits for, the transaction's id with it.
-void IAPManager::Grant(IAPPurchase& purchase, const IAPBundleConfig& bundle) {
-    m_economyEvent = std::make_shared<Vazorodo::EconomyAnalyticsEvent>(
-        "PurchaseIAP", bundle.name, IsDynamicBundleName(bundle.name) ? "DynamicBundle" : "StaticBundle");
-
-    ModelMap<IAPPurchaseRecordModel>* records = PurchaseRecords(false);
-    std::shared_ptr<IAPPurchaseRecordModel> record = records ? ValueOr(*records, purchase.productId) : nullptr;
-    if (!purchase.shopItem)
-        purchase.shopItem =
-            record ? ShopManager::instance().GetShopItemConfig(record->shopItemName) : GetShopItemConfig(bundle.name);
-    const Rewards rewards = record              ? record->rewards
-                            : purchase.shopItem ? purchase.shopItem->GetRewards()
-                                                : bundle.rewards;
-    const RewardGrants grants = RewardHelper::ApplyRewards(rewards, 1, false, nullptr, 0);
-    m_grantedResources = ResourceAmounts(rewards);
-
-    if (!GetIsPayer())
-        if (const std::string firstPurchase = PellavanceManager::instance().adjustFirstIAP(); !firstPurchase.empty())
-            PellavanceManager::instance().AddAnalyticsEvent(firstPurchase);
-    IncrementBundlePurchasedCounter(bundle.name, 1, bundle.gameMode);
-    SetIsPayer(bundle);
-    SetMostRecentPurchaseTime(bundle);
-    SmartShopSystemHelper::RecordSuccessPurchaseStats(purchase.shopItem.get());
-    IncrementRealMoneySpentCounter(bundle.realMoneyValue, GameMode::Default);
-    if (GameManager::CurrentMode() != GameMode::Default)
-        IncrementRealMoneySpentCounter(bundle.realMoneyValue, GameManager::CurrentMode());
-    UserManager::instance().TryAddRealMoneyCache(bundle, purchase.shopItem ? purchase.shopItem->GetName() : "",
-                                                 RewardHelper::GetAppliedRewards(grants));
-
-    if (records)
-        records->erase(purchase.productId);
-    RememberGranted(purchase.transactionId);
+    // A save that is under way ends first, so that the grant and its save come in one frame.
+    co_await SessionManager::instance().WaitForSaveComplete();
+    const bool stillPending = m_pendingPurchase && m_pendingPurchase->serial == purchase.serial;
+    if (!stillPending)
+        co_return;
+    const TransactionOutcome outcome = MakeDelivery(purchase, bundle).Execute();
+    if (!outcome.executed() || !outcome.save) {
+        Confirm(purchase);
+        co_return;
+    }
+    const SaveResult save = *outcome.save;
+    co_await Until([save] { return save.finished(); });
+    if (save.failed())
+        OnSaveFailed(purchase, bundle, save.refused());
 }
 
 void IAPManager::RememberGranted(const std::string& transactionId) {

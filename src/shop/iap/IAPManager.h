@@ -6,6 +6,7 @@
 
 #include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
+#include "rewards/transactions/Transaction.h"
 #include "shop/iap/IAPConfig.h"
 
 class IAPPurchaseRecordModel;
@@ -33,6 +34,8 @@ struct IAPPurchase {
     std::shared_ptr<IShopItemConfig> shopItem;
     /// Tells one purchase from another within a run.
     int serial = 0;
+    /// What the purchase gave the store, as the delivery brought it back: the key of its purchase record.
+    std::string payload;
 };
 
 /// Real-money purchases: one at a time, granted, written to the save, saved, and only then confirmed to the store.
@@ -49,6 +52,8 @@ public:
     static constexpr const char* MOST_RECENT_PURCHASE_TIMER = "MostRecentPurchaseTime";
     static constexpr const char* REAL_MONEY_SPENT_COUNTER = "RealMoneySpent";
     static constexpr const char* DEFERRED_PROVISION_CONTEXT = "DeferredProvision";
+    /// The purchases started in the main game's save, which numbers the keys of their records.
+    static constexpr const char* PURCHASE_RECORD_COUNTER = "IAPPurchaseRecordCount";
     static constexpr float FALLBACK_RESTORE_COOLDOWN = 60;
     /// How many granted transactions the save remembers.
     static constexpr int MAX_GRANTED_TRANSACTION_IDS = 200;
@@ -61,8 +66,13 @@ public:
 
     // Purchases
 
+    /// Whether the bundle can be bought now, and if not why: the store is up and lists it with a price, its last
+    /// purchase is not left waiting for its payment, it is not a product the player keeps and owns, and it is not a
+    /// subscription that runs and may not be bought again yet.
+    std::optional<Refusal> QueryPurchase(const std::string& bundleName) const;
     /// Starts a purchase of the bundle; the callback runs once it is granted, saved and confirmed, never when it is
-    /// refused or fails. `shopItem` is the item sold, when the caller has it: otherwise the one that sells the bundle.
+    /// refused or fails. A purchase that its query refuses, or that the store declines or leaves to be paid later, is
+    /// told. `shopItem` is the item sold, when the caller has it: otherwise the one that sells the bundle.
     void Purchase(const std::string& bundleName, const std::string& context, IAPPurchaseDelegate purchaseCallback,
                   std::shared_ptr<IShopItemConfig> shopItem = nullptr);
     bool HasPendingPurchase() const { return m_pendingPurchase.has_value(); }
@@ -121,7 +131,7 @@ public:
 
     // The adapter's answers.
 
-    void OnPurchaseSuccess(const std::string& transactionId);
+    void OnPurchaseSuccess(const std::string& transactionId, const std::string& payload = {});
     void OnPurchaseFailure(const std::string& error);
     void OnConsumeSuccess();
     void OnConsumeFailure(const std::string& reason);
@@ -132,13 +142,18 @@ private:
     void OnLateInitialization();
 
     void RecordStartPurchaseAnalytics(const IAPBundleConfig& bundle, const std::string& context);
-    void RecordPurchaseStart(const IAPBundleConfig& bundle, const std::shared_ptr<IShopItemConfig>& shopItem);
+    /// The key that the store is given, to hand back with the delivery; the plain payload without a save.
+    std::string RecordPurchaseStart(const IAPBundleConfig& bundle, const std::shared_ptr<IShopItemConfig>& shopItem);
     void RestoreReplacedRecord(const std::string& productId);
     /// Frees the slot; the callback runs only after a grant.
     void OnPurchaseComplete(bool granted);
     /// Grants the purchase in the slot, saves, and then confirms it; or only confirms a transaction granted before.
     Routine FinalizeProvision();
-    void Grant(IAPPurchase& purchase, const IAPBundleConfig& bundle);
+    /// The grant of a delivered purchase, in the main game's save: its rewards, its bookkeeping and its id, with the
+    /// confirmation once that is saved. Refused for a transaction that was granted already.
+    Transaction MakeDelivery(IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle);
+    /// The purchase's record, when the delivery brought its key back.
+    std::shared_ptr<IAPPurchaseRecordModel> FindRecord(const IAPPurchase& purchase) const;
     void RememberGranted(const std::string& transactionId);
     Action ConfirmAfterSave(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle);
     void OnSaveFailed(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle, bool refused);

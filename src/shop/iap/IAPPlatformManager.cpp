@@ -108,7 +108,7 @@ const std::vector<StoreProduct>* IAPPlatformManager::GetProducts() const {
 }
 
 void IAPPlatformManager::PurchaseProduct(const IAPBundleConfig* bundle, PurchaseSuccessHandler onSuccess,
-                                         FailureHandler onFailure) {
+                                         FailureHandler onFailure, const std::string& payload) {
     const auto refuse = [&](const std::string& message) {
         Log::Warning(message);
         if (onFailure)
@@ -127,9 +127,9 @@ void IAPPlatformManager::PurchaseProduct(const IAPBundleConfig* bundle, Purchase
     m_purchaseFailure = std::move(onFailure);
     const std::string replaced = GetReplacedSubscriptionProductId(*bundle);
     if (replaced.empty())
-        return m_controller->InitiatePurchase(bundle->productId(), CONSUMABLE_PAYLOAD);
+        return m_controller->InitiatePurchase(bundle->productId(), payload);
     if (m_googlePlayExtensions)
-        return m_googlePlayExtensions->UpgradeDowngradeSubscription(replaced, bundle->productId());
+        return m_googlePlayExtensions->UpgradeDowngradeSubscription(replaced, bundle->productId(), payload);
 
     const std::string message = "Google Play Store extensions is null, cannot initiate subscription up/downgrade.";
     Log::Warning(message);
@@ -198,6 +198,18 @@ const SubscriptionInfo* IAPPlatformManager::GetCurrentSubscriptionInfo(const std
     return productId.empty() ? nullptr : Lookup(m_subscriptionInfos, productId);
 }
 
+void IAPPlatformManager::RefreshSubscriptionInfo(const std::string& productId) {
+    const StoreProduct* product =
+        m_controller && !productId.empty() ? m_controller->WithStoreSpecificId(productId) : nullptr;
+    if (!product || product->definition.type != StoreProductType::Subscription)
+        return;
+    // A store that tells nothing more of it no longer holds it: the record's own expiry ends it then.
+    if (const auto info = m_controller->GetSubscriptionInfo(*product))
+        m_subscriptionInfos[productId] = *info;
+    else
+        m_subscriptionInfos.erase(productId);
+}
+
 bool IAPPlatformManager::IsProductAvailableForSubscriptionManager(const std::string& receipt) {
     const std::optional<Json> outer = ReadInner(receipt);
     const std::string store = MemberText(outer, "Store");
@@ -229,6 +241,11 @@ bool IAPPlatformManager::IsProductAvailableForSubscriptionManager(const std::str
         return false;
     }
     return true;
+}
+
+std::string IAPPlatformManager::GetReceiptPayload(const std::string& receipt) {
+    const std::string purchase = MemberText(ReadInner(MemberText(ReadInner(receipt), "Payload")), "json");
+    return MemberText(ReadInner(MemberText(ReadInner(purchase), "developerPayload")), "payload");
 }
 
 void IAPPlatformManager::ResetPurchaseCallbacks() {
@@ -266,6 +283,7 @@ void IAPPlatformManager::OnInitializeFailed(StoreStartFailure reason) {
 PurchaseProcessingResult IAPPlatformManager::ProcessPurchase(const StorePurchase& purchase) {
     IAPManager& purchases = IAPManager::instance();
     const std::string& productId = purchase.product.definition.id;
+    const std::string payload = GetReceiptPayload(purchase.receipt);
     // Only a purchase that waits for the store takes the delivery; any other delivery, and a transaction that was
     // granted already, waits in the queue.
     const bool awaited = m_purchaseSuccess && purchases.IsPendingPurchaseOf(productId) &&
@@ -273,11 +291,12 @@ PurchaseProcessingResult IAPPlatformManager::ProcessPurchase(const StorePurchase
     if (awaited) {
         const PurchaseSuccessHandler success = m_purchaseSuccess;
         ResetPurchaseCallbacks();
-        success(purchase.transactionId);
+        success(purchase.transactionId, payload);
     } else {
         purchases.pendingProvisionQueue.push_back({.productId = productId,
                                                    .context = IAPManager::DEFERRED_PROVISION_CONTEXT,
-                                                   .transactionId = purchase.transactionId});
+                                                   .transactionId = purchase.transactionId,
+                                                   .payload = payload});
     }
     return PurchaseProcessingResult::Pending;
 }

@@ -14,8 +14,8 @@ class SubscriptionConfig;
 /// store tells. Its start-up routine is run by `IAPManager`; `initialized` holds once the store is up.
 class IAPPlatformManager : public BaseManager<IAPPlatformManager>, public IStoreListener {
 public:
-    /// The delivered transaction's id.
-    using PurchaseSuccessHandler = std::function<void(const std::string& transactionId)>;
+    /// The delivered transaction's id, and the payload that the purchase gave the store.
+    using PurchaseSuccessHandler = std::function<void(const std::string& transactionId, const std::string& payload)>;
     using FailureHandler = std::function<void(const std::string& message)>;
     using IAPPromotedVisibilityStringDelegate = std::function<void(const std::string& productId)>;
 
@@ -36,8 +36,9 @@ public:
 
     /// Null before the store is up, and when it lists nothing.
     const std::vector<StoreProduct>* GetProducts() const;
-    /// A refusal calls `onFailure` before this returns.
-    void PurchaseProduct(const IAPBundleConfig* bundle, PurchaseSuccessHandler onSuccess, FailureHandler onFailure);
+    /// A refusal calls `onFailure` before this returns. The store hands `payload` back with the delivery.
+    void PurchaseProduct(const IAPBundleConfig* bundle, PurchaseSuccessHandler onSuccess, FailureHandler onFailure,
+                         const std::string& payload = CONSUMABLE_PAYLOAD);
     /// Confirms that delivered transaction of the product to the store.
     void ConsumeProduct(const std::string& productId, const std::string& transactionId, Action onSuccess,
                         FailureHandler onFailure);
@@ -46,8 +47,13 @@ public:
     /// Null for an empty id, or a product without terms.
     const SubscriptionInfo* GetCurrentSubscriptionInfo(const std::string& productId) const;
     const StringMap<SubscriptionInfo>& currentSubscriptionInfosByProductId() const { return m_subscriptionInfos; }
+    /// Reads a subscription's terms from the store again, as a term that has ended asks; the store renews and lapses
+    /// subscriptions as time passes. Nothing before the store is up.
+    void RefreshSubscriptionInfo(const std::string& productId);
     /// Whether the store's reader of subscriptions can work with this receipt. A receipt that cannot be read is not.
     static bool IsProductAvailableForSubscriptionManager(const std::string& receipt);
+    /// The game's payload that a receipt carries back; empty for a receipt that has none or cannot be read.
+    static std::string GetReceiptPayload(const std::string& receipt);
 
     static bool IsIAPStorePromotionEnabled() { return false; }
     void UpdateIAPPromotedVisibility(const std::string& /*productId*/, IAPPromotedVisibilityStringDelegate /*onDone*/) {

@@ -47,6 +47,11 @@ void SubscriptionManager::OnCreate() {
     Listen(IAPPlatformManager::lateInitialization, &SubscriptionManager::UpdateSubscriptionModels);
 }
 
+void SubscriptionManager::OnUpdate() {
+    if (m_initialized && GameManager::IsReady() && m_termCheck.Every(TERM_CHECK_INTERVAL))
+        CheckEndedTerms();
+}
+
 Routine SubscriptionManager::PreInitialize() {
     m_primaryConfig = nullptr;
     m_subscriptionConfigs.clear();
@@ -345,10 +350,19 @@ void SubscriptionManager::UpdateSubscriptionModel(const SubscriptionConfig& conf
     if (!model)
         return;
     if (info) {
+        const bool wasRunning = model->isActive && model->startTime > 0;
         model->isActive = info->subscribed == StoreFlag::True;
         model->isAutoRenewing = info->autoRenewing == StoreFlag::True;
         model->expireDate = DateOrNone(info->expireDate);
         model->cancelDate = DateOrNone(info->cancelDate);
+        // The store renews a subscription in place: the term that the record counts its periods in is over, and the
+        // store runs it on past now. The term that runs now is a whole number of terms after the first.
+        const int64_t now = ServerTimeNow();
+        const int64_t elapsed = now - model->startTime;
+        if (wasRunning && model->isActive && config.duration > 0 && elapsed >= config.duration &&
+            (!model->expireDate || model->expireDate->unixSeconds > double(now)))
+            StartRenewedTerm(config, *model,
+                             static_cast<int>(model->startTime + elapsed / config.duration * config.duration));
         return;
     }
     Log::Error("Subscription \"{}\" is updated without the store's subscription information; its expire date may "

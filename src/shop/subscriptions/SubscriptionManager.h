@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 #include "platform/store/StoreTypes.h"
 #include "shop/subscriptions/SubscriptionConfig.h"
@@ -16,7 +17,11 @@ public:
     /// Raised once for each start and each end of a subscription.
     static inline SubscriptionConfigDelegate subscriptionModifiedEvent;
 
+    /// How often a running game looks for terms that have ended, to hear from the store whether they renewed.
+    static constexpr float TERM_CHECK_INTERVAL = 5;
+
     void OnCreate() override;
+    void OnUpdate() override;
 
     Routine PreInitialize();
     /// Waits for the store to come up or to be given up on, then reads the records from it.
@@ -73,7 +78,8 @@ public:
     void CancelSubscription(const std::string& name);
     /// Reads every record from the store, and ends those that the store no longer knows and whose term is over.
     void UpdateSubscriptionModels();
-    /// From the store's information, or, without it, as the configuration's term says.
+    /// From the store's information, or, without it, as the configuration's term says. When the store runs on a
+    /// subscription whose term is over, it renewed it: a new term starts, and pays its first period as the first did.
     void UpdateSubscriptionModel(const SubscriptionConfig& config, const SubscriptionInfo* info);
     /// Forgets as running those whose records no longer are.
     void PruneActiveSubscriptionConfigs();
@@ -95,7 +101,7 @@ public:
     int GetCurrentPeriodCollectionTime(const SubscriptionConfig& config) const;
     bool HasCollectedCurrentPeriodReward(const SubscriptionConfig& config) const;
     bool CanCollectPeriodicReward(const SubscriptionConfig& config, int period) const;
-    /// Grants the period's rewards with their message and saves at once.
+    /// Grants the period's rewards with their message and saves at once; within a purchase, with the purchase.
     void CollectPeriodicReward(const SubscriptionConfig& config, int period);
 
     /// Offers nothing, so that the caller goes on to its next dialog.
@@ -106,6 +112,10 @@ public:
 
 private:
     bool IsActiveListed(const SubscriptionConfig& config) const;
+    /// The term that runs now of one that the store renewed, from `start`, and its first period's payout.
+    void StartRenewedTerm(const SubscriptionConfig& config, SubscriptionModel& model, int start);
+    /// Asks the store again of the running subscriptions whose terms are over.
+    void CheckEndedTerms();
     void CancelOthersOfGroup(const SubscriptionConfig& config);
 
     std::shared_ptr<SubscriptionsConfig> m_primaryConfig;
@@ -115,4 +125,5 @@ private:
     StringMap<Config> m_subscriptionConfigsByShopItemConfigName;
     StringMap<Configs> m_subscriptionConfigsByGroup;
     Configs m_activeSubscriptionConfigs;
+    Throttle m_termCheck;
 };

@@ -3,10 +3,12 @@
 #include "framework/time/TimeManager.h"
 #include "framework/util/TimeHelper.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
 #include "services/session/SessionManager.h"
 #include "shop/subscriptions/SubscriptionManager.h"
+#include "shop/subscriptions/SubscriptionStoreLink.h"
 
 bool SubscriptionManager::CanStartSubscription(const std::string& name) const {
     const auto config = GetSubscriptionConfig(name);
@@ -89,18 +91,54 @@ void SubscriptionManager::CollectPeriodicReward(const SubscriptionConfig& config
         Log::Warning("Cannot collect periodic reward.");
         return;
     }
+    // Made before anything is granted, so that it holds what the player had before.
     Vazorodo::EconomyAnalyticsEvent economyEvent("Subscription", RewardHelper::SummarizeRewards(config.periodicRewards),
                                                  fmt::format("D{:02}_of_subscription", period + 1));
     Rewards rewards = config.periodicRewards;
     if (const Rewards* bonus = config.GetCollectionBonusRewards(period))
         rewards.insert(rewards.end(), bonus->begin(), bonus->end());
-    // A record that the store made, for a term bought elsewhere, has no periods yet: without them the collection
-    // would not be written down, and could be made again and again.
-    if (const auto model = GetSubscription(config, true);
-        model && static_cast<int>(model->collectionTimes.size()) < config.GetNumCollectionPeriods())
-        model->collectionTimes.resize(config.GetNumCollectionPeriods(), 0);
-    RewardHelper::ApplyRewards(rewards, 1, true);
-    SetCollectionTime(config, period, TimeManager::instance().GetServerTime());
-    SessionManager::instance().SaveUserImmediately();
-    Vazorodo::AnalyticsHelper::TrackEvent(economyEvent);
+    // Inside a purchase, such as the first period's at a subscription's start, it is part of the purchase and is saved
+    // with it; on its own, at once.
+    Transaction("SubscriptionPeriod", config.gameMode)
+        .Require([this, &config, period]() -> std::optional<Refusal> {
+            if (!CanCollectPeriodicReward(config, period))
+                return Refusal{"SubscriptionRewardCollected"};
+            return std::nullopt;
+        })
+        .Record([this, &config] {
+            // A record that the store made, for a term bought elsewhere, has no periods yet: without them the
+            // collection would not be written down, and could be made again and again.
+            if (const auto model = GetSubscription(config, true);
+                model && static_cast<int>(model->collectionTimes.size()) < config.GetNumCollectionPeriods())
+                model->collectionTimes.resize(config.GetNumCollectionPeriods(), 0);
+        })
+        .Grant(std::move(rewards), 1, true)
+        .Record([this, &config, period] { SetCollectionTime(config, period, TimeManager::instance().GetServerTime()); })
+        .Report([&economyEvent](const TransactionOutcome&) { Vazorodo::AnalyticsHelper::TrackEvent(economyEvent); })
+        .Save(SavePolicy::Immediate)
+        .Execute();
+}
+
+void SubscriptionManager::StartRenewedTerm(const SubscriptionConfig& config, SubscriptionModel& model, int start) {
+    Log::Info("Subscription \"{}\" was renewed; its new term started at {}.", config.name, start);
+    model.startTime = start;
+    model.collectionTimes.assign(std::max(config.GetNumCollectionPeriods(), 0), 0);
+    if (config.HasPeriodicRewards())
+        CollectPeriodicReward(config, 0);
+    else
+        SessionManager::instance().SaveUserImmediately();
+}
+
+void SubscriptionManager::CheckEndedTerms() {
+    const int now = TimeManager::instance().GetServerTime();
+    bool ended = false;
+    for (const auto& config : m_activeSubscriptionConfigs) {
+        const auto model = GetSubscription(*config);
+        if (!model || !model->isActive || config->duration <= 0 || int64_t{now} - model->startTime < config->duration)
+            continue;
+        SubscriptionStoreLink::RefreshSubscriptionInfo(config->GetProductId());
+        ended = true;
+    }
+    if (ended)
+        UpdateSubscriptionModels();
 }

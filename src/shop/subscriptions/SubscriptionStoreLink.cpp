@@ -24,6 +24,10 @@ const SubscriptionInfo* GetCurrentSubscriptionInfo(const std::string& productId)
     return IAPPlatformManager::instance().GetCurrentSubscriptionInfo(productId);
 }
 
+void RefreshSubscriptionInfo(const std::string& productId) {
+    IAPPlatformManager::instance().RefreshSubscriptionInfo(productId);
+}
+
 std::vector<std::pair<std::string, SubscriptionInfo>> GetCurrentSubscriptionInfos() {
     const auto& infos = IAPPlatformManager::instance().currentSubscriptionInfosByProductId();
     return {infos.begin(), infos.end()};

@@ -16,6 +16,8 @@ bool IsStoreInitialized();
 bool IsStoreSettled();
 /// Null when the store tells nothing of the product.
 const SubscriptionInfo* GetCurrentSubscriptionInfo(const std::string& productId);
+/// Reads the product's terms from the store again, as they stand now.
+void RefreshSubscriptionInfo(const std::string& productId);
 /// Everything the store told of subscriptions when it came up, by product id.
 std::vector<std::pair<std::string, SubscriptionInfo>> GetCurrentSubscriptionInfos();
 

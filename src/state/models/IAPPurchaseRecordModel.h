@@ -18,4 +18,7 @@ public:
     std::vector<std::shared_ptr<IReward>> rewards;
     /// Server seconds.
     int timestamp = 0;
+    /// Given to the store with the purchase, which hands it back with the delivery: only the delivery of this purchase
+    /// pays what the record holds. A record without one, as older saves have, pays nothing.
+    std::string key;
 };

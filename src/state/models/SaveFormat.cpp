@@ -51,7 +51,7 @@ DESCRIBE(SubscriptionModel, BaseModel, isActive, isAutoRenewing, startTime, coll
 DESCRIBE(InboxItemModel, BaseModel, reward, tags, customName, customDescription, prefab, awardTimestamp,
          claimTimestamp);
 DESCRIBE(RealMoneyCacheModel, BaseModel, timestamp, realMoneyCost, iapName, shopItemName, rewards);
-DESCRIBE(IAPPurchaseRecordModel, BaseModel, productId, bundleName, shopItemName, rewards, timestamp);
+DESCRIBE(IAPPurchaseRecordModel, BaseModel, productId, bundleName, shopItemName, rewards, timestamp, key);
 DESCRIBE(PrestigeModel, BaseModel, readyToLevelUp, questsCompleted, prestigeLevel, cycle, productionBonus,
          productionBonusPending, softWallActive);
 // A level or cycle of 0 is not written, and reads as the first.

@@ -310,7 +310,7 @@ TEST_F(LocalStoreTest, ASubscriptionIsReplacedWithinItsGroup) {
     Start();
     Buy(SILVER);
     Confirm(SILVER);
-    listener.extensions->GetGooglePlayExtensions()->UpgradeDowngradeSubscription(SILVER, GOLD);
+    listener.extensions->GetGooglePlayExtensions()->UpgradeDowngradeSubscription(SILVER, GOLD, "consume");
     Step(3);
     EXPECT_THAT(listener.Take(), ElementsAre(testing::StartsWith("delivered com.thornkeep.gold ")));
     Confirm(GOLD);
@@ -319,7 +319,7 @@ TEST_F(LocalStoreTest, ASubscriptionIsReplacedWithinItsGroup) {
 
     // A replacement that the player cancels leaves the running one.
     store->answer = SheetAnswer::Cancel;
-    listener.extensions->GetGooglePlayExtensions()->UpgradeDowngradeSubscription(GOLD, SILVER);
+    listener.extensions->GetGooglePlayExtensions()->UpgradeDowngradeSubscription(GOLD, SILVER, "consume");
     Step(3);
     EXPECT_THAT(listener.Take(), ElementsAre("failed com.thornkeep.silver: Cancelled"));
     EXPECT_THAT(States(), ElementsAre("android.com.thornkeep.silver replaced", "android.com.thornkeep.gold owned"));

@@ -1,5 +1,7 @@
 #include "shop/iap/IAPManager.h"
 
+#include <fstream>
+
 #include "framework/game/GameManager.h"
 #include "playtest/StoredSave.h"
 #include "rewards/ResourceReward.h"
@@ -71,6 +73,22 @@ protected:
     }
 
     static std::shared_ptr<UserModel> StoredUser() { return UserModel::Deserialize(StoredSave::Read()); }
+
+    /// The texts on the screen.
+    std::string Screen() {
+        output.str("");
+        game().Run("texts");
+        return output.str();
+    }
+
+    /// A sale of the pouch that grants 250 gems in place of its 100.
+    static std::shared_ptr<IAPConverterShopItemConfig> GemSale() {
+        auto sale = std::make_shared<IAPConverterShopItemConfig>();
+        sale->name = "GemSale";
+        sale->overrideIAPBundleName = "Gems";
+        sale->AddIAPFillerReward(std::make_shared<ResourceReward>("Premium", 250));
+        return sale;
+    }
 };
 
 TEST_F(IAPManagerTest, APurchaseIsGrantedBookedSavedAndThenConfirmed) {
@@ -114,12 +132,8 @@ TEST_F(IAPManagerTest, ARefusedOrCancelledPurchaseGrantsNothingAndFreesTheSlot) 
 TEST_F(IAPManagerTest, ALateDeliveryPaysTheItemRecordedWhenThePurchaseStarted) {
     LaunchWithStore([this] { local().store.answer = SheetAnswer::Later; });
     const double before = Gems();
-    auto sale = std::make_shared<IAPConverterShopItemConfig>();
-    sale->name = "GemSale";
-    sale->overrideIAPBundleName = "Gems";
-    sale->AddIAPFillerReward(std::make_shared<ResourceReward>("Premium", 250));
 
-    EXPECT_EQ(Buy("Gems", sale), 0);
+    EXPECT_EQ(Buy("Gems", GemSale()), 0);
     EXPECT_EQ(Gems(), before);
     EXPECT_THAT(Ledger(GEMS), ElementsAre("deferred"));
 
@@ -129,6 +143,68 @@ TEST_F(IAPManagerTest, ALateDeliveryPaysTheItemRecordedWhenThePurchaseStarted) {
     EXPECT_THAT(Ledger(GEMS), ElementsAre("consumed"));
     EXPECT_EQ(StoredUser()->counters["IAPPurchase_Gems"], 1);
     EXPECT_TRUE(StoredUser()->iapPurchaseRecords->empty());
+}
+
+// A purchase killed while the store's sheet is up leaves its record in the save, and the store never heard of it.
+TEST_F(IAPManagerTest, ARecordLeftByAPurchaseThatNeverReachedTheStorePaysNothing) {
+    LaunchWithStore([this] { local().store.answer.reset(); });
+    const double before = Gems();
+    iap().Purchase("Gems", "Test", {}, GemSale());
+    game().Wait(0.5);
+    ASSERT_TRUE(local().store.sheet());
+    ASSERT_TRUE(StoredUser()->iapPurchaseRecords->contains(GEMS)) << "the record is saved before the sheet opens";
+    Kill();
+
+    // The pouch bought on another device pays what the pouch sells for, not the sale that was never bought.
+    LaunchWithStore([this] { local().store.AddUnconfirmed(GEMS); });
+    DeliverQueued();
+    EXPECT_EQ(Gems(), before + 100);
+    EXPECT_THAT(Ledger(GEMS), ElementsAre("consumed"));
+    // A record of an older save, without a key, pays nothing either.
+    LaunchWithStore([this] {
+        StoredSave::Write(R"({"iapPurchaseRecords": {"org.thornkeep.game.gems": {"productId": "org.thornkeep.game.gems",
+            "bundleName": "Gems", "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 900}]}}})");
+        local().store.AddUnconfirmed(GEMS);
+    });
+    const double older = Gems();
+    DeliverQueued();
+    EXPECT_EQ(Gems(), older + 100);
+}
+
+TEST_F(IAPManagerTest, ThePlayerIsToldWhatTheStoreDidWithThePaymentAndWhyAPackCannotBeBought) {
+    LaunchWithStore();
+    const std::pair<SheetAnswer, const char*> answers[] = {{SheetAnswer::Fail, "The store declined the payment"},
+                                                           {SheetAnswer::Cancel, nullptr},
+                                                           {SheetAnswer::Later, "still waiting"}};
+    for (const auto& [answer, told] : answers) {
+        local().store.answer = answer;
+        EXPECT_EQ(Buy("Gems"), 0);
+        if (told) {
+            EXPECT_THAT(Screen(), HasSubstr(told));
+            game().Tap("AcceptButton");
+            game().Wait(0.5);
+        }
+        EXPECT_THAT(Screen(), Not(HasSubstr("Payment"))) << "a cancel needs no word";
+    }
+
+    // A second tap on the pack whose payment waits is refused before the store's sheet opens.
+    EXPECT_EQ(iap().QueryPurchase("Gems")->key, "PaymentPending");
+    EXPECT_FALSE(iap().QueryPurchase("Chest"));
+    local().store.answer = SheetAnswer::Buy;
+    EXPECT_EQ(Buy("Gems"), 0);
+    EXPECT_THAT(Screen(), HasSubstr("still waiting"));
+    EXPECT_THAT(Ledger(GEMS), ElementsAre("deferred"));
+    game().Tap("AcceptButton");
+
+    // With a ledger that cannot be read the store never comes up: no pack has a price, and none can be bought.
+    Kill();
+    std::ofstream(options.game.dataFolder / LocalStore::LEDGER_FILE, std::ios::trunc) << "not a ledger";
+    Launch([this] { local().store.answer = SheetAnswer::Buy; });
+    EXPECT_EQ(iap().GetFormattedProductPrice("Chest"), "");
+    EXPECT_EQ(iap().QueryPurchase("Chest")->key, "StoreUnavailable");
+    EXPECT_EQ(Buy("Chest"), 0);
+    EXPECT_THAT(Screen(), HasSubstr("The store can't sell this pack right now"));
+    log.TakeWarnings();
 }
 
 TEST_F(IAPManagerTest, ATransactionIsGrantedOnceHoweverOftenItIsDelivered) {

@@ -9,12 +9,30 @@
 #include "shop/subscriptions/SubscriptionTest.h"
 #include "state/items/ItemManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/user/UserManager.h"
 
 using namespace testing;
 
 namespace {
 
 using SubscriptionManagerTest = SubscriptionTest;
+
+/// The store's bundles start their subscriptions, as the shipped ones do.
+class SubscriptionPurchaseTest : public SubscriptionTest {
+protected:
+    SubscriptionPurchaseTest() {
+        SetConfig("iap_bundles/Subscriptions", R"({"bundles": [
+            {"name": "WeeklyBundle", "type": "Subscription", "androidProductId": "weekly",
+             "rewards": [{"$type": "SubscriptionReward", "name": "Weekly"}]},
+            {"name": "MonthlyBundle", "type": "Subscription", "androidProductId": "monthly",
+             "rewards": [{"$type": "SubscriptionReward", "name": "Monthly"}]},
+            {"name": "SoloBundle", "type": "Subscription", "androidProductId": "solo"}]})");
+        Launch();
+        local().store.answer = SheetAnswer::Buy;
+    }
+
+    static const SubscriptionConfig& Weekly() { return Config("Weekly"); }
+};
 
 TEST_F(SubscriptionManagerTest, AStartPaysTheFirstPeriodAndEachLaterOneOnceFromItsDay) {
     const SubscriptionConfig& weekly = Config("Weekly");
@@ -52,6 +70,72 @@ TEST_F(SubscriptionManagerTest, AStartPaysTheFirstPeriodAndEachLaterOneOnceFromI
     subscriptions().CollectPeriodicReward(weekly, 7);
     EXPECT_THAT(log.TakeWarnings(), ElementsAre("Cannot collect periodic reward.", "Cannot collect periodic reward."));
     EXPECT_EQ(Premium(), premium + 7 * 5 + 100);
+}
+
+// The first day's reward of a bought subscription is part of its purchase: no save holds the one without the other,
+// so that a kill at any moment grants it once, with one term and one first day.
+TEST_F(SubscriptionPurchaseTest, ABoughtSubscriptionIsSavedOnlyWithItsPurchaseAndSoGrantedOnce) {
+    const double premium = Premium();
+    IAPManager::instance().Purchase("WeeklyBundle", "Test", {});
+    std::shared_ptr<UserModel> stored;
+    ASSERT_TRUE(game().WaitUntil(
+        [&] {
+            stored = UserModel::Deserialize(StoredSave::Read());
+            return stored->subscriptions.contains("Weekly");
+        },
+        10));
+    EXPECT_EQ(stored->grantedTransactionIds.value_or(std::vector<std::string>{}).size(), 1u)
+        << "the subscription was saved before its purchase was";
+
+    options.now = game().clock().UnixTime();
+    Kill();
+    Launch();
+    const IAPManager& iap = IAPManager::instance();
+    game().WaitUntil([&] { return iap.pendingProvisionQueue.empty() && !iap.HasPendingPurchase(); }, 10);
+    game().Wait(0.5);
+    EXPECT_EQ(Premium(), premium + 5);
+    EXPECT_EQ(UserManager::instance().GetCounter("IAPPurchase_WeeklyBundle"), 1);
+    EXPECT_EQ(local().store.Ledger().size(), 1u);
+    EXPECT_EQ(local().store.Ledger().front().state, LedgerState::Owned);
+}
+
+// The store renews a subscription in place, term after term, while it is not cancelled.
+TEST_F(SubscriptionPurchaseTest, EachTermThatTheStoreRenewsPaysAsTheFirstDid) {
+    const double premium = Premium();
+    IAPManager::instance().Purchase("WeeklyBundle", "Test", {});
+    game().Wait(1);
+    ASSERT_TRUE(subscriptions().IsSubscriptionActive(Weekly()));
+    const int start = subscriptions().GetSubscription(Weekly())->startTime;
+    EXPECT_EQ(Premium(), premium + 5);
+
+    // Renewed while the game runs: a new term, with its first day paid, its days to come and no purchase yet.
+    Pass(7 * DAY + 60);
+    game().Wait(SubscriptionManager::TERM_CHECK_INTERVAL + 1);
+    EXPECT_EQ(subscriptions().GetSubscription(Weekly())->startTime, start + 7 * DAY);
+    EXPECT_EQ(Premium(), premium + 10);
+    EXPECT_EQ(subscriptions().GetCurrentCollectionPeriod(Weekly()), 0);
+    EXPECT_FALSE(subscriptions().CanStartSubscription(Weekly()));
+    EXPECT_EQ(UserModel::Deserialize(StoredSave::Read())->subscriptions["Weekly"]->startTime, start + 7 * DAY);
+    Pass(DAY);
+    subscriptions().CollectPeriodicReward(Weekly(), 1);
+    EXPECT_EQ(Premium(), premium + 15);
+
+    // Renewed twice while the game was closed: the term that runs now begins a whole number of terms after the first.
+    Quit();
+    options.now += 14 * DAY;
+    Launch();
+    EXPECT_EQ(subscriptions().GetSubscription(Weekly())->startTime, start + 21 * DAY);
+    EXPECT_EQ(Premium(), premium + 20);
+    EXPECT_EQ(subscriptions().GetCurrentCollectionPeriod(Weekly()), 1);
+    EXPECT_TRUE(subscriptions().CanCollectPeriodicReward(Weekly(), 1)) << "the new term's days are there to collect";
+
+    // Cancelled at the store, it runs to the end of its term and then pays no more.
+    local().store.CancelSubscription(Weekly().GetProductId());
+    Quit();
+    options.now += 8 * DAY;
+    Launch();
+    EXPECT_FALSE(subscriptions().IsSubscriptionActive(Weekly()));
+    EXPECT_EQ(Premium(), premium + 20);
 }
 
 TEST_F(SubscriptionManagerTest, APeriodThatTheRecordLacksIsCollectedOnceAllTheSame) {
