@@ -102,7 +102,12 @@ TEST_F(TransactionTest, OneRunWithinAnotherIsSavedWithIt) {
         })
         .Record(
             [&](const TransactionOutcome& sofar) { steps.push_back(fmt::format("{} granted", sofar.grants.size())); })
+        .Report([&](const TransactionOutcome&) { steps.push_back("outer reported"); })
         .Save(SavePolicy::Immediate, [&] { steps.push_back("outer saved"); });
+    struct Listener : Tracked {
+    } listener;
+    listener.Listen(Transaction::executedEvent,
+                    [&](const std::string& name, const TransactionOutcome&) { steps.push_back(name + " executed"); });
     const TransactionOutcome outcome = outer.Execute();
 
     ASSERT_TRUE(inner && inner->executed());
@@ -110,7 +115,8 @@ TEST_F(TransactionTest, OneRunWithinAnotherIsSavedWithIt) {
     EXPECT_EQ(Amount(), 3);
     EXPECT_EQ(outcome.grants.size(), 2u);
     ASSERT_TRUE(outcome.save);
-    EXPECT_EQ(steps, (std::vector<std::string>{"2 granted"})) << "nothing is saved before the outer one's save";
+    // Nothing is saved before the outer one's save, and the inner one is told of once that is asked for.
+    EXPECT_EQ(steps, (std::vector<std::string>{"2 granted", "outer reported", "Inner executed", "Outer executed"}));
 
     // On its own again, it saves itself.
     const TransactionOutcome alone = Transaction("Inner", GameMode::Default).Grant(Points(2)).Execute();

@@ -109,6 +109,7 @@ TransactionOutcome Transaction::Execute() {
     TransactionOutcome outcome;
     if ((outcome.refusal = Query()))
         return outcome;
+    Transaction* const outer = s_running;
     {
         const GameModeScope scope(m_save);
         if (!CostHelper::DeductCosts(m_costs, m_costCount)) {
@@ -119,7 +120,6 @@ TransactionOutcome Transaction::Execute() {
         }
         outcome.paid = m_costs;
         outcome.paidCount = m_costCount;
-        Transaction* const outer = s_running;
         {
             // Put back even when a step throws.
             struct Running {
@@ -128,6 +128,7 @@ TransactionOutcome Transaction::Execute() {
                 Transaction* outer;
             } running(this);
             m_nestedOnSaved.clear();
+            m_nestedExecuted.clear();
             for (const auto& step : m_steps)
                 step(outcome);
         }
@@ -136,10 +137,18 @@ TransactionOutcome Transaction::Execute() {
             // save of its own would hold that transaction half done.
             if (m_onSaved)
                 outer->m_nestedOnSaved.push_back(m_onSaved);
-            for (auto& action : m_nestedOnSaved)
+            for (auto& action : std::exchange(m_nestedOnSaved, {}))
                 outer->m_nestedOnSaved.push_back(std::move(action));
-            m_nestedOnSaved.clear();
+            for (auto& executed : std::exchange(m_nestedExecuted, {}))
+                outer->m_nestedExecuted.push_back(std::move(executed));
         }
+    }
+    if (outer) {
+        for (const auto& report : m_reports)
+            report(outcome);
+        // Told once the save that holds it has been asked for.
+        outer->m_nestedExecuted.emplace_back(m_name, outcome);
+        return outcome;
     }
     const Action onSaved = [onSaved = m_onSaved, nested = std::exchange(m_nestedOnSaved, {})] {
         for (const auto& action : nested)
@@ -148,15 +157,14 @@ TransactionOutcome Transaction::Execute() {
             onSaved();
     };
     SessionManager& session = SessionManager::instance();
-    if (s_running) {
-        // Saved with the transaction that runs it.
-    } else if (m_policy == SavePolicy::Immediate) {
+    if (m_policy == SavePolicy::Immediate)
         outcome.save = session.SaveUserImmediately(onSaved);
-    } else if (m_policy == SavePolicy::Queued) {
+    else if (m_policy == SavePolicy::Queued)
         outcome.save = session.SaveUser(onSaved);
-    }
     for (const auto& report : m_reports)
         report(outcome);
+    for (const auto& [name, executed] : std::exchange(m_nestedExecuted, {}))
+        executedEvent.Raise(name, executed);
     executedEvent.Raise(m_name, outcome);
     return outcome;
 }

@@ -71,7 +71,8 @@ class Transaction {
 public:
     using Condition = std::function<std::optional<Refusal>()>;
 
-    /// Raised after each transaction that ran, with its name and outcome, once its save has been asked for.
+    /// Raised after each transaction that ran, with its name and outcome, once its save has been asked for: for one
+    /// that ran within another, after the other's reports, just before the other's own.
     static inline Event<const std::string&, const TransactionOutcome&> executedEvent;
 
     Transaction(std::string name, GameMode save);
@@ -98,8 +99,8 @@ public:
     /// Run after the save is asked for, with the outcome: analytics, events, messages.
     Transaction& Report(std::function<void(const TransactionOutcome&)> report);
     /// `Immediate` unless set. `onSaved` runs once the save holds it; the caller's own save has no such action. One
-    /// that runs within the grants or records of another is part of that one: the other's save holds it, and its
-    /// `onSaved` runs with the other's.
+    /// that runs within the grants or records of another is part of that one: the other's save holds it, its `onSaved`
+    /// runs with the other's, and only its reports run at once.
     Transaction& Save(SavePolicy policy, Action onSaved = {});
 
     /// Whether it may run now, and if not why. Changes nothing.
@@ -119,8 +120,10 @@ private:
     std::vector<std::function<void(const TransactionOutcome&)>> m_reports;
     SavePolicy m_policy = SavePolicy::Immediate;
     Action m_onSaved;
-    /// The actions of the transactions that ran within this one's steps, to run once its save holds them.
+    /// Of the transactions that ran within this one's steps: the actions to run once its save holds them, and their
+    /// names and outcomes, to raise `executedEvent` with once it has asked for its save.
     std::vector<Action> m_nestedOnSaved;
+    std::vector<std::pair<std::string, TransactionOutcome>> m_nestedExecuted;
 
     /// The transaction whose steps are running.
     static inline Transaction* s_running = nullptr;

@@ -114,7 +114,8 @@ void SubscriptionManager::CollectPeriodicReward(const SubscriptionConfig& config
         })
         .Grant(std::move(rewards), 1, true)
         .Record([this, &config, period] { SetCollectionTime(config, period, TimeManager::instance().GetServerTime()); })
-        .Report([&economyEvent](const TransactionOutcome&) { Vazorodo::AnalyticsHelper::TrackEvent(economyEvent); })
+        .Report(
+            [economyEvent](const TransactionOutcome&) mutable { Vazorodo::AnalyticsHelper::TrackEvent(economyEvent); })
         .Save(SavePolicy::Immediate)
         .Execute();
 }
