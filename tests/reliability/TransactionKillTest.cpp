@@ -836,7 +836,7 @@ Kind AdHocOffer() {
 }
 
 /// A row that shows a fault that is known and not mended yet.
-Kind Known(Kind kind, std::string fault) {
+[[maybe_unused]] Kind Known(Kind kind, std::string fault) {
     kind.knownFault = std::move(fault);
     return kind;
 }
@@ -849,8 +849,7 @@ const Kind KINDS[] = {
     StorePurchase(Place::Main, "GemsPouch", "StorePurchase", {{GameMode::Default, "resources/Premium", 80}}),
     StorePurchase(Place::Festival, "GemsPouch", "StorePurchase",
                   {{GameMode::Default, "resources/Premium", 80}, {GameMode::UserEvent, "resources/Premium", 0}}),
-    Known(StorePurchase(Place::Main, "VipWeekly", "Subscription", {{GameMode::Default, "resources/Premium", 40}}),
-          "a subscription killed in its grant is granted again at the next start, with a second first day's gems"),
+    StorePurchase(Place::Main, "VipWeekly", "Subscription", {{GameMode::Default, "resources/Premium", 40}}),
     GachaPull(Place::Main),
     GachaPull(Place::Festival),
     ExpeditionClaim(Place::Main),
