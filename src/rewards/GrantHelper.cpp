@@ -3,10 +3,11 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/session/SessionManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -24,13 +25,24 @@ namespace Analytics = Vazorodo::AnalyticsHelper;
 
 constexpr const char* ANALYTICS_CONTEXT = "GrantConfirmDialog";
 
-void Give(const GrantConfig& grant) {
-    Vazorodo::EconomyAnalyticsEvent report(grant.name, {}, ANALYTICS_CONTEXT);
-    const RewardGrants given = RewardHelper::ApplyRewards(grant.rewards, 1, true);
-    UserManager::instance().SetTimer(grant.name, TimeManager::instance().GetServerTime());
-    SessionManager::instance().SaveUser();
-    report.summary = RewardHelper::SummarizeRewards(given);
-    Analytics::TrackEvent(report);
+/// A gift of the main game's, in its save, due while its conditions hold there.
+Transaction BuildGift(std::shared_ptr<const GrantConfig> grant) {
+    Transaction gift("Gift", GameMode::Default);
+    gift.Require([grant]() -> std::optional<Refusal> {
+        if (grant->rewards.empty() || !PrerequisiteHelper::CheckPrerequisites(grant->prereqs))
+            return Refusal{"GiftNotDue"};
+        return std::nullopt;
+    });
+    // Made before the grant, for it reports what has changed since.
+    auto report = std::make_shared<Vazorodo::EconomyAnalyticsEvent>(grant->name, std::string(), ANALYTICS_CONTEXT);
+    gift.Grant(grant->rewards, 1, true)
+        .Record([grant] { UserManager::instance().SetTimer(grant->name, TimeManager::instance().GetServerTime()); })
+        .Report([report](const TransactionOutcome& outcome) {
+            report->summary = RewardHelper::SummarizeRewards(outcome.grants);
+            Analytics::TrackEvent(*report);
+        })
+        .Save(SavePolicy::Queued);
+    return gift;
 }
 
 void DisplayGrantAlert(const GrantConfig& grant) {
@@ -56,6 +68,7 @@ std::shared_ptr<GrantsConfig> GetConfig() {
 
 bool IsEnabled() {
     const auto config = GetConfig();
+    const GameModeScope scope(GameMode::Default);
     return !config || PrerequisiteHelper::CheckPrerequisites(config->prereqs);
 }
 
@@ -64,8 +77,7 @@ bool TryGrantUser() {
     if (!config || !IsEnabled())
         return false;
     for (const auto& grant : config->grants) {
-        if (grant && PrerequisiteHelper::CheckPrerequisites(grant->prereqs) && !grant->rewards.empty()) {
-            Give(*grant);
+        if (grant && BuildGift(grant).Execute().executed()) {
             DisplayGrantAlert(*grant);
             return true;
         }

@@ -2,6 +2,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/GameModeRecord.h"
 #include "progression/workers/views/WorkerCell.h"
 #include "rewards/GrantHelper.h"
 #include "rewards/InboxReward.h"
@@ -187,6 +188,22 @@ TEST_F(GrantTest, DueGrantsGreetThePlayerOneAfterAnotherUntilTheirConditionsStop
     }
     EXPECT_FALSE(dialog());
     EXPECT_FALSE(GrantHelper::TryGrantUser());
+}
+
+TEST_F(GrantTest, AGiftIsTheMainGamesAndIsNotGivenAgainInAnotherMode) {
+    for (int accepted = 0; accepted < 2; ++accepted) {
+        ASSERT_TRUE(dialog());
+        dialog()->As<ConfirmDialog>()->OnAcceptButtonClick();
+        RunFor(1);
+    }
+    ASSERT_EQ(Amount("Premium"), 11);
+    {
+        // Its conditions read the timers that its grants set in the main game's save, not those of the mode.
+        const GameModeScope elsewhere(GameMode::UserEvent);
+        EXPECT_FALSE(GrantHelper::TryGrantUser());
+    }
+    EXPECT_EQ(Amount("Premium"), 11);
+    EXPECT_FALSE(dialog());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "content/text/LocalizationManager.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "production/idle/IdleManager.h"
 #include "progression/prestige/PrestigeManager.h"
@@ -30,12 +31,17 @@ void InvestmentManager::OnCreate() {
     Listen(TrophyManager::trophyConfigObtainedEvent, &InvestmentManager::OnTrophyConfigObtained);
 }
 
+GameMode InvestmentManager::gameMode() const {
+    return m_gameMode != GameMode::None ? m_gameMode : GameModeRecord::current().gameMode;
+}
+
 Routine InvestmentManager::PreInitialize() {
     m_registry = {};
     m_states = {};
     m_config = LoadConfigForMode<InvestmentsConfig>("investments");
     if (!m_config)
         co_return Abort("Unable to load investment config.");
+    m_gameMode = GameModeRecord::current().gameMode;
 
     for (const auto& investment : m_config->investments)
         RegisterInvestment(investment);

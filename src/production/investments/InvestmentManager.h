@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
 #include "production/investments/InvestmentConfig.h"
 #include "production/investments/InvestmentStates.h"
@@ -7,6 +8,7 @@
 #include "state/models/InvestmentModel.h"
 
 class PrestigePreviewInvestmentConfig;
+class Transaction;
 
 /// The buildings of the active board: their configuration, levels, prices, automation and stock. A name that is not
 /// known answers null, 0 or false. Each group below has a source file of its own.
@@ -73,6 +75,9 @@ public:
     // Configuration and the board's order: InvestmentManagerBoard.cpp
 
     const std::shared_ptr<InvestmentsConfig>& config() const { return m_config; }
+    /// The mode whose configuration is held, and so the save in which its investments are kept; the current mode
+    /// before any is loaded.
+    GameMode gameMode() const;
     /// Those on the board, in its order.
     const std::vector<std::string>& enabledInvestmentNames() const { return m_registry.enabledNames; }
     const InvestmentConfigs& enabledInvestmentConfigs() const { return m_registry.enabled; }
@@ -98,6 +103,8 @@ public:
     double GetInvestmentPurchaseCost(const std::string& name, int levelsToPurchase) const;
     /// What `BUY_MAX` would buy.
     int GetMaxPurchasableInvestmentLevels(const std::string& name) const;
+    /// The levels, paid in Points, with the rewards of the milestones they pass, in the save of the investments.
+    Transaction BuildPurchase(const std::string& name, int levelsToPurchase) const;
     /// False, with nothing changed, past the maximum level or with too few Points. The count is at least 1.
     bool PurchaseInvestment(const std::string& name, int levelsToPurchase);
 
@@ -136,7 +143,10 @@ public:
     bool AreWorkerAutomationRequirementMet(const std::string& name) const;
     bool CanUnlockAutomation(const std::string& name) const;
     double GetAutomationUnlockCost(const std::string& name) const;
-    bool UnlockAutomation(const std::string& name);
+    /// The automation of the active prestige level, paid in Points unless `free` (what a perk hands out), in the save
+    /// of the investments.
+    Transaction BuildAutomationUnlock(const std::string& name, bool free = false) const;
+    bool UnlockAutomation(const std::string& name, bool free = false);
     int GetAutomatingInvestmentsCount(InvestmentType type) const;
     /// Whether the town earns by itself: a generator, a collector and a seller are automated.
     bool HasMinimumAutomation() const;
@@ -201,13 +211,14 @@ private:
     void LayOutBoard();
     void PlaceOnBoard(const std::shared_ptr<InvestmentConfig>& investment);
 
-    Rewards GrantInvestmentMilestoneRewards(const InvestmentConfig& investment, int fromLevel, int toLevel) const;
+    RewardGrants GrantInvestmentMilestoneRewards(const InvestmentConfig& investment, int fromLevel, int toLevel) const;
     float GetInvestmentDroneMoveTimeNormalizedCurveValueForLevel(const InvestmentConfig& investment, int level) const;
 
     /// Counts under the investment's name, under its type and under "All".
     static void CountStatistics(const std::string& prefix, const InvestmentConfig& investment, double amount);
 
     std::shared_ptr<InvestmentsConfig> m_config;
+    GameMode m_gameMode = GameMode::None;
     Registry m_registry;
     ProducerStates m_states;
     int m_buyIndex = 0;

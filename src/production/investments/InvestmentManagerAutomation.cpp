@@ -5,9 +5,10 @@
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/statistics/StatisticManager.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/costs/ResourceCost.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
-#include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
 
 namespace {
@@ -46,8 +47,7 @@ bool InvestmentManager::AreWorkerAutomationRequirementMet(const std::string& nam
 }
 
 bool InvestmentManager::CanUnlockAutomation(const std::string& name) const {
-    const auto requirement = IsAutomationUnlocked(name) ? nullptr : GetRequirement(name);
-    return requirement && requirement->CanAutomate();
+    return BuildAutomationUnlock(name).CanExecute();
 }
 
 double InvestmentManager::GetAutomationUnlockCost(const std::string& name) const {
@@ -55,30 +55,48 @@ double InvestmentManager::GetAutomationUnlockCost(const std::string& name) const
     return requirement ? requirement->unlockCost : 0;
 }
 
-bool InvestmentManager::UnlockAutomation(const std::string& name) {
-    if (!CanUnlockAutomation(name)) {
-        Log::Warning("Cannot unlock automation for {}.", name);
-        return false;
-    }
+Transaction InvestmentManager::BuildAutomationUnlock(const std::string& name, bool free) const {
+    Transaction unlock("InvestmentAutomation", gameMode());
     const auto investment = GetInvestmentConfig(name);
-    InvestmentModel* model = investment ? GetInvestment(name, true) : nullptr;
-    if (!model) {
-        Log::Warning("investment {} for {} is null.", investment ? "model" : "config", name);
+    const auto requirement = GetRequirement(name);
+    unlock.Require([this, name, investment, requirement]() -> std::optional<Refusal> {
+        if (!investment || !requirement)
+            return Refusal{"AutomationUnavailable"};
+        if (IsAutomationUnlocked(name))
+            return Refusal{"AutomationUnlocked"};
+        if (!requirement->AreWorkerAutomationRequirementMet())
+            return Refusal{"AutomationNeedsWorkers"};
+        return std::nullopt;
+    });
+    if (!investment || !requirement)
+        return unlock;
+    if (!free && requirement->unlockCost > 0)
+        unlock.Pay(std::make_shared<ResourceCost>(ResourceName::POINTS, requirement->unlockCost));
+    unlock
+        .Record([investment] {
+            if (InvestmentModel* model = instance().GetInvestment(investment->name, true))
+                model->automated = true;
+            CountStatistics(StatisticName::INVESTMENT_AUTOMATE_PREFIX, *investment, 1);
+        })
+        .Report([investment](const TransactionOutcome&) {
+            s_automated(investment->name);
+            investmentAutomationUnlockedEvent(investment->name);
+        })
+        .Save(SavePolicy::Queued);
+    return unlock;
+}
+
+bool InvestmentManager::UnlockAutomation(const std::string& name, bool free) {
+    Transaction unlock = BuildAutomationUnlock(name, free);
+    if (const auto refusal = unlock.Query()) {
+        Log::Warning("Cannot unlock automation for {}: {}.", name, refusal->key);
         return false;
     }
-
-    const double price = GetAutomationUnlockCost(name);
-    Vazorodo::EconomyAnalyticsEvent report("Automate", fmt::format("-{} Points", price), name);
-    if (price > 0)
-        ResourceManager::instance().ModifyResourceAmount(ResourceName::POINTS, -price);
-    model->automated = true;
-    CountStatistics(StatisticName::INVESTMENT_AUTOMATE_PREFIX, *investment, 1);
-    Vazorodo::AnalyticsHelper::TrackEvent(report);
-
-    s_automated(investment->name);
-    investmentAutomationUnlockedEvent(investment->name);
-    SessionManager::instance().SaveUser();
-    return true;
+    // Made before the payment, for it reports what has changed since; tracked before the others hear of it.
+    const double price = free ? 0 : GetAutomationUnlockCost(name);
+    auto report = std::make_shared<Vazorodo::EconomyAnalyticsEvent>("Automate", fmt::format("-{} Points", price), name);
+    unlock.Record([report] { Vazorodo::AnalyticsHelper::TrackEvent(*report); });
+    return unlock.Execute().executed();
 }
 
 int InvestmentManager::GetAutomatingInvestmentsCount(InvestmentType type) const {

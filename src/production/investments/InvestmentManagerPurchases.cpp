@@ -3,15 +3,17 @@
 #include <array>
 
 #include "content/audio/AudioManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "production/boosts/TraitUtil.h"
 #include "production/investments/InvestmentCostTrait.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/statistics/StatisticManager.h"
 #include "rewards/RewardHelper.h"
+#include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/LootManager.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
-#include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -49,45 +51,69 @@ int InvestmentManager::GetMaxPurchasableInvestmentLevels(const std::string& name
     return toNextRank > 0 ? std::min(affordable, toNextRank) : affordable;
 }
 
-bool InvestmentManager::PurchaseInvestment(const std::string& name, int levelsToPurchase) {
+Transaction InvestmentManager::BuildPurchase(const std::string& name, int levelsToPurchase) const {
+    Transaction purchase("InvestmentPurchase", gameMode());
     const auto investment = GetInvestmentConfig(name);
-    if (!investment) {
-        Log::Warning("investment config for {} is null.", name);
-        return false;
-    }
+    if (!investment)
+        return std::move(purchase.Require([] { return std::optional<Refusal>(Refusal{"InvestmentUnknown"}); }));
+    const GameModeScope scope(gameMode());
     const int fromLevel = GetInvestmentLevel(name);
-    if (int64_t{fromLevel} + levelsToPurchase > investment->GetMaxLevel()) {
-        Log::Warning("Buying {} {} will break the max of {}.", levelsToPurchase, name, investment->GetMaxLevel());
-        return false;
-    }
-    ResourceManager& resources = ResourceManager::instance();
     const double price = GetInvestmentPurchaseCost(name, levelsToPurchase);
-    if (!resources.HasResourceAmount(ResourceName::POINTS, price))
-        return false;
+    purchase.Require([this, investment, fromLevel, levelsToPurchase]() -> std::optional<Refusal> {
+        if (int64_t{fromLevel} + levelsToPurchase > investment->GetMaxLevel())
+            return Refusal{"InvestmentMaxLevel", {{"investmentName", GetLocalizedName(investment->name)}}};
+        return std::nullopt;
+    });
     if (price > 0)
-        resources.ModifyResourceAmount(ResourceName::POINTS, -price);
+        purchase.Pay(std::make_shared<ResourceCost>(ResourceName::POINTS, price));
 
-    const int toLevel = ModifyInvestmentLevel(name, levelsToPurchase);
-    s_levelChanged(investment->name);
-    const Rewards rewards = GrantInvestmentMilestoneRewards(*investment, fromLevel, toLevel);
-    // The rank that comes with the first level is no achievement.
-    const int rankGain = investment->GetRankForLevel(toLevel) - std::max(1, investment->GetRankForLevel(fromLevel));
-    CountStatistics(StatisticName::INVESTMENT_PURCHASE_PREFIX, *investment, levelsToPurchase);
-    CountStatistics(StatisticName::INVESTMENT_RANK_PREFIX, *investment, rankGain);
-
-    const bool unlocked = fromLevel == 0 && toLevel > 0;
-    investmentPurchasedEvent(investment->name, rewards, rankGain > 0, unlocked);
-
-    UserManager& user = UserManager::instance();
-    const std::string purchasesKey = INVESTMENT_UNLOCKS_KEY_PREFIX + investment->name;
-    user.IncrementCounter(purchasesKey);
-    SessionManager::instance().SaveUser();
-    CelebratePurchase(investment, unlocked && user.GetCounter(purchasesKey) <= 1);
-    return true;
+    // What the steps learn, for those that follow and for the report.
+    struct Bought {
+        int toLevel = 0;
+        int rankGain = 0;
+        bool firstEver = false;
+    };
+    const auto bought = std::make_shared<Bought>();
+    purchase
+        .Record([investment, levelsToPurchase, bought] {
+            bought->toLevel = instance().ModifyInvestmentLevel(investment->name, levelsToPurchase);
+            s_levelChanged(investment->name);
+        })
+        .GrantBy([this, investment, fromLevel, bought] {
+            return GrantInvestmentMilestoneRewards(*investment, fromLevel, bought->toLevel);
+        })
+        .Record([investment, fromLevel, levelsToPurchase, bought] {
+            // The rank that comes with the first level is no achievement.
+            bought->rankGain =
+                investment->GetRankForLevel(bought->toLevel) - std::max(1, investment->GetRankForLevel(fromLevel));
+            CountStatistics(StatisticName::INVESTMENT_PURCHASE_PREFIX, *investment, levelsToPurchase);
+            CountStatistics(StatisticName::INVESTMENT_RANK_PREFIX, *investment, bought->rankGain);
+            UserManager& user = UserManager::instance();
+            const std::string purchasesKey = INVESTMENT_UNLOCKS_KEY_PREFIX + investment->name;
+            user.IncrementCounter(purchasesKey);
+            bought->firstEver = user.GetCounter(purchasesKey) <= 1;
+        })
+        .Report([investment, fromLevel, bought](const TransactionOutcome& outcome) {
+            const bool unlocked = fromLevel == 0 && bought->toLevel > 0;
+            investmentPurchasedEvent(investment->name, outcome.GetAppliedRewards(), bought->rankGain > 0, unlocked);
+            CelebratePurchase(investment, unlocked && bought->firstEver);
+        })
+        .Save(SavePolicy::Queued);
+    return purchase;
 }
 
-Rewards InvestmentManager::GrantInvestmentMilestoneRewards(const InvestmentConfig& investment, int fromLevel,
-                                                           int toLevel) const {
+bool InvestmentManager::PurchaseInvestment(const std::string& name, int levelsToPurchase) {
+    Transaction purchase = BuildPurchase(name, levelsToPurchase);
+    if (const auto refusal = purchase.Query()) {
+        if (refusal->key != "NotEnoughResource")
+            Log::Warning("Cannot buy {} {}: {}.", levelsToPurchase, name, refusal->key);
+        return false;
+    }
+    return purchase.Execute().executed();
+}
+
+RewardGrants InvestmentManager::GrantInvestmentMilestoneRewards(const InvestmentConfig& investment, int fromLevel,
+                                                                int toLevel) const {
     Rewards candidates;
     int lastMilestone = 0;
     for (const int milestone : GetInvestmentTypeConfig(investment.type)->purchaseLevelMilestones) {
@@ -103,12 +129,10 @@ Rewards InvestmentManager::GrantInvestmentMilestoneRewards(const InvestmentConfi
         return {};
 
     Vazorodo::EconomyAnalyticsEvent report("MilestoneReward", std::to_string(lastMilestone), investment.name);
-    Rewards granted;
-    for (const auto& reward : candidates)
-        std::ranges::copy(reward->Apply(1, false).GetAppliedRewards(), std::back_inserter(granted));
-    if (!granted.empty())
+    RewardGrants grants = RewardHelper::ApplyRewards(candidates, 1, false);
+    if (!RewardHelper::GetAppliedRewards(grants).empty())
         Vazorodo::AnalyticsHelper::TrackEvent(report);
-    return granted;
+    return grants;
 }
 
 int InvestmentManager::buyAmount() const {

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
@@ -37,10 +38,15 @@ void PrestigeManager::DisplayTransitionDialog() {
         DialogHelper::DisplayPrestigeTransitionDialog(GetTotalPrestigeLevel(), true);
 }
 
+GameMode PrestigeManager::gameMode() const {
+    return m_gameMode != GameMode::None ? m_gameMode : GameModeRecord::current().gameMode;
+}
+
 Routine PrestigeManager::PreInitialize() {
     ConfigManager& configs = ConfigManager::instance();
     m_config = UsesEventConfig().value_or(false) ? configs.GetEventConfig<PrestigeConfig>("prestige")
                                                  : configs.GetConfig<PrestigeConfig>();
+    m_gameMode = GameModeRecord::current().gameMode;
     SelectActiveLevel();
     if (!m_config)
         co_return StopAllRoutines();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Throttle.h"
+#include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
 #include "progression/prestige/PrestigeConfig.h"
 #include "rewards/IReward.h"
@@ -37,6 +38,9 @@ public:
     Routine Reset(bool initialize);
 
     const std::shared_ptr<PrestigeConfig>& config() const { return m_config; }
+    /// The mode whose configuration is held, and so the save that its levels and rewards land in; the current mode
+    /// before any is loaded.
+    GameMode gameMode() const;
     const std::shared_ptr<const PrestigeLevelConfig>& activeLevelConfig() const { return m_activeLevelConfig; }
     /// Those of the current cycle, as the board was built with them.
     const PrestigeInvestmentConfigs& activeInvestments() const { return m_activeInvestments; }
@@ -119,8 +123,10 @@ public:
     void UpdatePrestigeMilestoneProgress(int delta);
     /// What claiming the quest pays.
     std::shared_ptr<IReward> GetPrestigeMilestoneReward(const std::string& trophyName) const;
-    /// Pays for a quest that was just claimed, and shows and answers what it granted.
-    Rewards GrantQuestCompletedRewards(const std::string& trophyName);
+    /// Pays for a quest that was just claimed, inside the claim's transaction, and answers what it granted.
+    RewardGrants GrantQuestCompletedRewards(const std::string& trophyName);
+    /// Shows what a quest's claim granted, unless asked to skip it once.
+    void ShowQuestCompletedRewards(const std::string& trophyName, const Rewards& granted);
     void SkipNextQuestRewardsDisplay() { m_skipQuestRewardsDisplay = true; }
 
     // Each of the three resets ends with a save and a restart, and is refused while `resetting`.
@@ -149,13 +155,16 @@ private:
     Routine DeactivateSoftWallInternal();
     void PrePrestigeInternal();
     /// Everything that a prestige does to the save; answers the rewards that it granted.
-    Rewards CommitPrestige(int levelDelta);
+    /// The reset's one transaction: what the level pays (and `tierRewards`, with the soft wall's tokens cleared, for
+    /// its exit), the new level and the town torn down; the restart's save holds it. Answers what was granted.
+    Rewards CommitPrestige(int levelDelta, const std::optional<Rewards>& tierRewards = std::nullopt);
     Routine PostPrestigeInternal();
     void ResetTown();
     Routine SaveAndRestart();
     void OnSaveUserSuccess();
 
     std::shared_ptr<PrestigeConfig> m_config;
+    GameMode m_gameMode = GameMode::None;
     std::shared_ptr<const PrestigeLevelConfig> m_activeLevelConfig;
     PrestigeInvestmentConfigs m_activeInvestments;
     std::vector<std::shared_ptr<IEffectApplicator>> m_activeEffectApplicators;

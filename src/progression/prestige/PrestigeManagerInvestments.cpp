@@ -6,7 +6,6 @@
 #include "state/models/InvestmentModel.h"
 #include "state/models/PerkModels.h"
 #include "state/models/WorkerModel.h"
-#include "state/resources/ResourceManager.h"
 
 namespace {
 
@@ -26,15 +25,6 @@ bool RaiseWorkers(const StringMap<int>& requiredLevels) {
             allFound = false;
     }
     return allFound;
-}
-
-/// Advances the cost that the investment manager charges, and takes it back if that one refuses.
-void UnlockAutomationForFree(const std::string& investmentName, double unlockCost) {
-    ResourceManager& resources = ResourceManager::instance();
-    if (unlockCost > 0)
-        resources.ModifyResourceAmount("Points", unlockCost);
-    if (!InvestmentManager::instance().UnlockAutomation(investmentName) && unlockCost > 0)
-        resources.ModifyResourceAmount("Points", -unlockCost);
 }
 
 } // namespace
@@ -103,10 +93,8 @@ void PrestigeManager::AutomateInvestment(const std::shared_ptr<const PrestigeInv
     if (!allFound || !unlockAutomation)
         return;
 
-    const auto automation = GetAutomationConfig(level, investment->name);
-    if (!automation)
-        Log::Warning("Failed to modify resource wallet Points; automationConfig is not set");
-    UnlockAutomationForFree(investment->name, automation ? automation->unlockCost : 0);
+    // Handed out: nothing is charged.
+    InvestmentManager::instance().UnlockAutomation(investment->name, true);
 }
 
 std::shared_ptr<AutomationPerkModel>

@@ -58,25 +58,28 @@ std::shared_ptr<IReward> PrestigeManager::GetPrestigeMilestoneReward(const std::
     return LootManager::instance().GetPrestigeMilestoneReward(GetTotalPrestigeLevel());
 }
 
-Rewards PrestigeManager::GrantQuestCompletedRewards(const std::string& trophyName) {
+RewardGrants PrestigeManager::GrantQuestCompletedRewards(const std::string& trophyName) {
     const int claimed = GetQuestsCompleted();
     if (GetActivePrestigeLevelQuestCompletionTarget() <= 0 || claimed <= 0)
         return {};
     UpdatePrestigeMilestoneProgress(std::max(claimed - GetPrestigeMilestoneProgress(), 0));
 
-    Rewards granted;
-    if (const auto reward = GetPrestigeMilestoneReward(trophyName)) {
-        granted = reward->Apply(1, false).GetAppliedRewards();
-        if (!granted.empty() && !std::exchange(m_skipQuestRewardsDisplay, false)) {
-            const auto options = std::make_shared<RewardsConfirmDialog::Options>();
-            options->rewards = granted;
-            options->chestPrefab = reward->GetPrefab();
-            DialogHelper::DisplayRewardConfirmDialog(options, true);
-        }
-    }
+    RewardGrants grants;
+    if (const auto reward = GetPrestigeMilestoneReward(trophyName))
+        grants = RewardHelper::ApplyRewards({reward}, 1, false);
     if (const auto model = GetPrestigeModel(); model && !model->readyToLevelUp)
         model->readyToLevelUp = CanPrestige();
-    return granted;
+    return grants;
+}
+
+void PrestigeManager::ShowQuestCompletedRewards(const std::string& trophyName, const Rewards& granted) {
+    if (granted.empty() || std::exchange(m_skipQuestRewardsDisplay, false))
+        return;
+    const auto options = std::make_shared<RewardsConfirmDialog::Options>();
+    options->rewards = granted;
+    if (const auto reward = GetPrestigeMilestoneReward(trophyName))
+        options->chestPrefab = reward->GetPrefab();
+    DialogHelper::DisplayRewardConfirmDialog(options, true);
 }
 
 void PrestigeManager::PruneQuestTrophyModels() {

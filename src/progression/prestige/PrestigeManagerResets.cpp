@@ -17,6 +17,7 @@
 #include "progression/workers/WorkerManager.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
+#include "rewards/transactions/Transaction.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
@@ -32,15 +33,15 @@
 
 namespace {
 
-Rewards GrantOnPrestigeRewards(int completedLevel) {
+RewardGrants GrantOnPrestigeRewards(int completedLevel) {
     const Rewards rewards = LootManager::instance().GetOnPrestigeReward(completedLevel);
     if (rewards.empty())
         return {};
     Vazorodo::EconomyAnalyticsEvent report("OnPrestigeTriggered", {},
                                            fmt::format("Prestige level {} completed", completedLevel));
-    const RewardGrants grants = RewardHelper::ApplyRewards(rewards, 1, false);
+    RewardGrants grants = RewardHelper::ApplyRewards(rewards, 1, false);
     Vazorodo::AnalyticsHelper::TrackEvent(report);
-    return RewardHelper::GetAppliedRewards(grants);
+    return grants;
 }
 
 void RaiseCareerLevel(double level) {
@@ -154,26 +155,33 @@ void PrestigeManager::PrePrestigeInternal() {
     IdleManager::instance().MarkAsPostPrestige();
 }
 
-Rewards PrestigeManager::CommitPrestige(int levelDelta) {
+Rewards PrestigeManager::CommitPrestige(int levelDelta, const std::optional<Rewards>& tierRewards) {
     const int completedLevel = GetTotalPrestigeLevel();
-    const Rewards granted = levelDelta > 0 ? GrantOnPrestigeRewards(completedLevel) : Rewards();
-    RaiseCareerLevel(static_cast<double>(completedLevel) + levelDelta);
+    Transaction commit(tierRewards ? "SoftWallExit" : "Prestige", gameMode());
+    if (levelDelta > 0)
+        commit.GrantBy([completedLevel] { return GrantOnPrestigeRewards(completedLevel); });
+    if (tierRewards)
+        commit.Grant(*tierRewards).Record(ClearLeaderboardTokens);
+    commit
+        .Record([this, levelDelta, completedLevel] {
+            RaiseCareerLevel(static_cast<double>(completedLevel) + levelDelta);
+            if (const auto model = GetPrestigeModel()) {
+                model->LevelUp(levelDelta);
+                m_activeLevelConfig = GetLevelConfig(model->prestigeLevel);
+                ReportLevel(model->prestigeLevel);
+            } else {
+                Log::Warning("Failed to get new active prestigeLevelConfig prestigeModel is not set");
+            }
 
-    if (const auto model = GetPrestigeModel()) {
-        model->LevelUp(levelDelta);
-        m_activeLevelConfig = GetLevelConfig(model->prestigeLevel);
-        ReportLevel(model->prestigeLevel);
-    } else {
-        Log::Warning("Failed to get new active prestigeLevelConfig prestigeModel is not set");
-    }
-
-    ResetTown();
-    // Archived quests go too: they would count as claimed on the new level, and shift what it offers.
-    TrophyManager::instance().RemoveAllTrophyModels(TrophyType::QUEST);
-    ResetCycles();
-    StatisticManager::instance().ResetPrestigeStatistics();
-    ShopManager::instance().ResetDynamicBundles();
-    return granted;
+            ResetTown();
+            // Archived quests go too: they would count as claimed on the new level, and shift what it offers.
+            TrophyManager::instance().RemoveAllTrophyModels(TrophyType::QUEST);
+            ResetCycles();
+            StatisticManager::instance().ResetPrestigeStatistics();
+            ShopManager::instance().ResetDynamicBundles();
+        })
+        .Save(SavePolicy::Caller);
+    return commit.Execute().GetAppliedRewards();
 }
 
 void PrestigeManager::ResetTown() {
@@ -227,9 +235,7 @@ Routine PrestigeManager::DeactivateSoftWallInternal() {
 
     PrePrestigeInternal();
     co_await NextFrame();
-    RewardHelper::ApplyRewards(*tierRewards, 1, false);
-    ClearLeaderboardTokens();
-    CommitPrestige(0);
+    CommitPrestige(0, tierRewards);
     co_await PostPrestigeInternal();
 }
 

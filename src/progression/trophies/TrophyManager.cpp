@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "progression/quests/QuestTrophyConfig.h"
 #include "progression/statistics/StatisticManager.h"
@@ -37,6 +38,7 @@ Routine TrophyManager::PreInitialize() {
     m_config = LoadConfigForMode<TrophiesConfig>("trophies");
     if (!m_config)
         co_return Abort("Unable to load trophies config.");
+    m_gameMode = GameModeRecord::current().gameMode;
     co_await NextFrame();
     AddTrophyConfigs(m_config->GetTrophyConfigs());
     co_await NextFrame();
@@ -81,6 +83,10 @@ const std::vector<std::string>& TrophyManager::GetTrophyTypes() {
     using namespace TrophyType;
     static const std::vector types = {TROPHY, DAILY, USER_EVENT_ACHIEVEMENT, USER_EVENT_PASS_ACHIEVEMENT, QUEST};
     return types;
+}
+
+GameMode TrophyManager::gameMode() const {
+    return m_gameMode != GameMode::None ? m_gameMode : GameModeRecord::current().gameMode;
 }
 
 std::shared_ptr<TrophiesConfig> TrophyManager::GetConfig() const {

@@ -12,6 +12,7 @@
 
 class BaseQuestTrophyConfig;
 class TrophyCell;
+class Transaction;
 
 /// Trophies, daily trophies, event milestones and quests: measures their objectives, pays their claims and offers
 /// new quests. Tiers count from 1, and 0 is none. Saved models are kept by type, so most calls take the type too.
@@ -38,6 +39,9 @@ public:
 
     static const std::vector<std::string>& GetTrophyTypes();
     std::shared_ptr<TrophiesConfig> GetConfig() const;
+    /// The mode whose configuration is held, and so the save in which its trophies and quests are kept; the current
+    /// mode before any is loaded.
+    GameMode gameMode() const;
     /// Skips what is null or fails its sanity check.
     void AddTrophyConfig(const std::shared_ptr<ITrophyConfig>& trophyConfig);
     void AddTrophyConfigs(const TrophyConfigs& trophyConfigs);
@@ -135,6 +139,9 @@ public:
     void SetAchievedTier(const std::string& trophyName, const std::string& trophyType, int tier);
     /// Records a claim without paying for it.
     void SetClaimedTier(const std::string& trophyName, const std::string& trophyType, int tier);
+    /// The claim of a tier that is achieved and the next to be claimed: its rewards, or a quest's prestige milestone,
+    /// in the save of the trophies.
+    Transaction BuildClaim(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier) const;
     /// Claims the tier if it is achieved and the next to be claimed. True when rewards were granted.
     bool TryClaimTrophy(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier);
     bool TryClaimNextTrophyTier(const std::shared_ptr<ITrophyConfig>& trophyConfig);
@@ -171,7 +178,6 @@ private:
 
     bool TryUpdateAchievedTier(const ITrophyConfig& trophyConfig);
     bool CanClaim(const ITrophyConfig& trophyConfig, int tier) const;
-    Rewards ApplyTrophyTierRewards(const ITrophyConfig& trophyConfig, int tier);
 
     void OnStatisticModified(const std::string& statisticName);
     void TryAchieveQuest(const BaseQuestTrophyConfig& quest);
@@ -181,6 +187,7 @@ private:
     bool IsValidQuest(const BaseQuestTrophyConfig& quest, int questDifficulty) const;
 
     std::shared_ptr<TrophiesConfig> m_config;
+    GameMode m_gameMode = GameMode::None;
     StringMap<std::shared_ptr<ITrophyConfig>> m_trophyConfigsByName;
     StringMap<TrophyConfigs> m_trophyConfigsByType;
     StringMap<Counts> m_counts;

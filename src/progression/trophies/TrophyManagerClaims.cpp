@@ -7,11 +7,10 @@
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/quests/QuestTrophyConfig.h"
 #include "progression/statistics/StatisticManager.h"
-#include "rewards/RewardHelper.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
 #include "services/backend/PlayFabManager.h"
-#include "services/session/SessionManager.h"
 #include "state/models/TrophyModels.h"
 #include "ui/core/ViewManager.h"
 #include "ui/notices/ToasterWindow.h"
@@ -115,26 +114,56 @@ void TrophyManager::SetClaimedTier(const std::string& trophyName, const std::str
     trophyTierClaimedEvent(trophyName, trophyType, tier);
 }
 
-bool TrophyManager::TryClaimTrophy(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier) {
+Transaction TrophyManager::BuildClaim(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier) const {
+    Transaction claim("TrophyClaim", gameMode());
     // The listeners of the claim may drop the caller's pointer.
     const auto trophy = trophyConfig;
     if (!trophy)
-        return false;
-
-    Rewards granted;
-    if (CanClaim(*trophy, tier)) {
-        auto economyEvent = BuildEconomyEvent(*trophy, tier);
-        if (trophy->GetTrophyType() == TrophyType::QUEST) {
-            SetClaimedTier(trophy->GetName(), TrophyType::QUEST, tier);
-            granted = PrestigeManager::instance().GrantQuestCompletedRewards(trophy->GetName());
-        } else {
-            granted = ApplyTrophyTierRewards(*trophy, tier);
-        }
-        if (!granted.empty())
-            ReportClaim(*trophy, economyEvent, granted);
+        return std::move(claim.Require([] { return std::optional<Refusal>(Refusal{"TrophyNotClaimable"}); }));
+    const std::string name = trophy->GetName();
+    const std::string type = trophy->GetTrophyType();
+    claim.Require([this, trophy, tier]() -> std::optional<Refusal> {
+        if (!CanClaim(*trophy, tier))
+            return Refusal{"TrophyNotClaimable"};
+        return std::nullopt;
+    });
+    if (type == TrophyType::QUEST) {
+        // The claim counts towards the prestige milestone that it pays.
+        claim.Record([name, tier] { instance().SetClaimedTier(name, TrophyType::QUEST, tier); })
+            .GrantBy([name] { return PrestigeManager::instance().GrantQuestCompletedRewards(name); })
+            .Report([name](const TransactionOutcome& outcome) {
+                PrestigeManager::instance().ShowQuestCompletedRewards(name, outcome.GetAppliedRewards());
+            });
+    } else {
+        const Rewards rewards = trophy->GetRewards(tier);
+        claim
+            .Require([name, rewards]() -> std::optional<Refusal> {
+                if (!rewards.empty())
+                    return std::nullopt;
+                Log::Warning("Failed to collect trophy rewards; trophy has no rewards: {}", name);
+                return Refusal{"TrophyNotClaimable"};
+            })
+            .Grant(rewards)
+            .Record([name, type, tier] { instance().SetClaimedTier(name, type, tier); });
     }
-    SessionManager::instance().SaveUser();
-    return !granted.empty();
+    claim.Save(SavePolicy::Queued);
+    return claim;
+}
+
+bool TrophyManager::TryClaimTrophy(const std::shared_ptr<ITrophyConfig>& trophyConfig, int tier) {
+    const auto trophy = trophyConfig;
+    if (!trophy)
+        return false;
+    Transaction claim = BuildClaim(trophy, tier);
+    if (claim.Query())
+        return false;
+    // Made before the grants, for it reports what has changed since.
+    const auto economyEvent = std::make_shared<Vazorodo::EconomyAnalyticsEvent>(BuildEconomyEvent(*trophy, tier));
+    claim.Report([trophy, economyEvent](const TransactionOutcome& outcome) {
+        if (const Rewards granted = outcome.GetAppliedRewards(); !granted.empty())
+            ReportClaim(*trophy, *economyEvent, granted);
+    });
+    return !claim.Execute().GetAppliedRewards().empty();
 }
 
 bool TrophyManager::CanClaim(const ITrophyConfig& trophyConfig, int tier) const {
@@ -149,22 +178,6 @@ bool TrophyManager::CanClaim(const ITrophyConfig& trophyConfig, int tier) const 
     else
         return true;
     return false;
-}
-
-Rewards TrophyManager::ApplyTrophyTierRewards(const ITrophyConfig& trophyConfig, int tier) {
-    const Rewards rewards = trophyConfig.GetRewards(tier);
-    if (rewards.empty()) {
-        Log::Warning("Failed to collect trophy rewards; trophy has no rewards: {}", trophyConfig.GetName());
-        return {};
-    }
-    Rewards granted;
-    for (const auto& reward : rewards) {
-        if (!reward)
-            continue;
-        std::ranges::move(reward->Apply(1, false).GetAppliedRewards(), std::back_inserter(granted));
-    }
-    SetClaimedTier(trophyConfig.GetName(), trophyConfig.GetTrophyType(), tier);
-    return granted;
 }
 
 bool TrophyManager::TryClaimNextTrophyTier(const std::shared_ptr<ITrophyConfig>& trophyConfig) {

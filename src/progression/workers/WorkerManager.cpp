@@ -3,6 +3,7 @@
 
 #include "content/bundles/AssetBundleManager.h"
 #include "framework/config/ConfigManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/util/ColorUtil.h"
 #include "production/investments/InvestmentManager.h"
@@ -26,8 +27,10 @@ Routine WorkerManager::PreInitialize() {
     m_workerConfigsByName.clear();
     m_workerNameToInvestmentName.clear();
     // A mode that has no configuration keeps the one held.
-    if (UsesEventConfig().has_value())
+    if (UsesEventConfig().has_value()) {
         m_config = LoadConfigForMode<WorkersConfig>("workers");
+        m_gameMode = GameModeRecord::current().gameMode;
+    }
     const auto config = m_config;
     if (!config)
         co_return StopAllRoutines();
@@ -47,6 +50,10 @@ Routine WorkerManager::PreInitialize() {
     if (config->levels)
         config->levels->PreInitialize();
     co_await NextFrame();
+}
+
+GameMode WorkerManager::gameMode() const {
+    return m_gameMode != GameMode::None ? m_gameMode : GameModeRecord::current().gameMode;
 }
 
 void WorkerManager::AddWorkerConfigs(const WorkerConfigs& workerConfigs) {

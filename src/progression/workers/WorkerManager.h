@@ -10,6 +10,7 @@
 
 class BaseDialog;
 class BaseScreen;
+class Transaction;
 class WorkerModel;
 
 /// The workers of the current game mode: who they are, their saved levels and cards, and the presentation of those
@@ -41,6 +42,9 @@ public:
     Routine Reset(bool initialize);
 
     const std::shared_ptr<WorkersConfig>& config() const { return m_config; }
+    /// The mode whose configuration is held, and so the save in which its workers are kept; the current mode
+    /// before any is loaded.
+    GameMode gameMode() const;
     /// In load order.
     const WorkerConfigs& workerConfigs() const { return m_workerConfigs; }
     const StringMap<std::shared_ptr<const WorkerConfig>>& workerConfigsByName() const { return m_workerConfigsByName; }
@@ -100,6 +104,8 @@ public:
     bool HaveRequiredCardsToLevelUp(const std::string& workerName) const;
     bool HaveRequiredResourcesToLevelUp(const std::shared_ptr<const WorkerConfig>& workerConfig) const;
     bool CanLevelUpWorker(const std::shared_ptr<const WorkerConfig>& workerConfig) const;
+    /// The next level, paid in cards and resources, in the save of the workers. Its query tells why not.
+    Transaction BuildLevelUp(const std::shared_ptr<const WorkerConfig>& workerConfig) const;
     /// Pays for the next level and raises it, or warns why not.
     void LevelUpWorker(const std::shared_ptr<const WorkerConfig>& workerConfig);
 
@@ -149,6 +155,7 @@ private:
     void FinishPresentation();
 
     std::shared_ptr<WorkersConfig> m_config;
+    GameMode m_gameMode = GameMode::None;
     WorkerConfigs m_workerConfigs;
     StringMap<std::shared_ptr<const WorkerConfig>> m_workerConfigsByName;
     StringMap<std::string> m_workerNameToInvestmentName;

@@ -2,11 +2,14 @@
 #include "progression/workers/WorkerManager.h"
 
 #include "engine/core/Random.h"
+#include "framework/game/GameModeRecord.h"
+#include "progression/cards/WorkerCardCost.h"
 #include "progression/statistics/StatisticManager.h"
 #include "rewards/RewardAmounts.h"
+#include "rewards/costs/ResourceCost.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
-#include "services/session/SessionManager.h"
 #include "state/models/UserModel.h"
 #include "state/models/WorkerModel.h"
 #include "state/resources/ResourceManager.h"
@@ -127,38 +130,59 @@ bool WorkerManager::HaveRequiredResourcesToLevelUp(const std::shared_ptr<const W
 }
 
 bool WorkerManager::CanLevelUpWorker(const std::shared_ptr<const WorkerConfig>& workerConfig) const {
-    return workerConfig && !IsLevelMaxed(workerConfig->name) && HaveRequiredCardsToLevelUp(workerConfig->name) &&
-           HaveRequiredResourcesToLevelUp(workerConfig);
+    return workerConfig && BuildLevelUp(workerConfig).CanExecute();
+}
+
+Transaction WorkerManager::BuildLevelUp(const std::shared_ptr<const WorkerConfig>& workerConfig) const {
+    Transaction levelUp("WorkerLevelUp", gameMode());
+    if (!workerConfig)
+        return std::move(levelUp.Require([] { return std::optional<Refusal>(Refusal{"WorkerUnknown"}); }));
+    const GameModeScope scope(gameMode());
+    const std::string name = workerConfig->name;
+    const int nextLevel = GetWorkerLevel(name) + 1;
+    levelUp
+        .Require([this, name]() -> std::optional<Refusal> {
+            if (IsLevelMaxed(name))
+                return Refusal{"WorkerLevelMaxed"};
+            return std::nullopt;
+        })
+        .Pay({std::make_shared<WorkerCardCost>(name, GetCardCost(nextLevel)),
+              std::make_shared<ResourceCost>(LEVEL_UP_RESOURCE, GetResourceCost(workerConfig->rarity, nextLevel))})
+        .Record([name, nextLevel] {
+            instance().SetWorkerLevel(name, nextLevel);
+            StatisticManager::instance().ModifyStatistic(StatisticName::WORKER_UPGRADE_PREFIX + name, 1);
+            StatisticManager::instance().ModifyStatistic(StatisticName::WORKER_UPGRADE_ALL, 1);
+        });
+    return levelUp;
 }
 
 void WorkerManager::LevelUpWorker(const std::shared_ptr<const WorkerConfig>& workerConfig) {
     if (!workerConfig)
         return Log::Warning("Unable to level up worker; worker config is null.");
-    ResourceManager& resources = ResourceManager::instance();
     const std::string name = workerConfig->name;
-    const int nextLevel = GetWorkerLevel(name) + 1;
-    const int cardCost = GetCardCost(nextLevel);
-    const double resourceCost = GetResourceCost(workerConfig->rarity, nextLevel);
-    if (IsLevelMaxed(name))
-        return Log::Warning("Unable to level up worker; worker level is already maxed.");
-    if (!HaveRequiredCardsToLevelUp(name))
-        return Log::Warning("Unable to level up worker; not enough cards ({}/{}).", GetWorkerCards(name), cardCost);
-    if (!HaveRequiredResourcesToLevelUp(workerConfig))
+    Transaction levelUp = BuildLevelUp(workerConfig);
+    if (const auto refusal = levelUp.Query()) {
+        const int nextLevel = GetWorkerLevel(name) + 1;
+        if (refusal->key == "WorkerLevelMaxed")
+            return Log::Warning("Unable to level up worker; worker level is already maxed.");
+        if (!HaveRequiredCardsToLevelUp(name))
+            return Log::Warning("Unable to level up worker; not enough cards ({}/{}).", GetWorkerCards(name),
+                                GetCardCost(nextLevel));
         return Log::Warning("Unable to level up worker; not enough resources ({}/{}).",
-                            resources.GetResourceAmount(LEVEL_UP_RESOURCE), resourceCost);
+                            ResourceManager::instance().GetResourceAmount(LEVEL_UP_RESOURCE),
+                            GetResourceCost(workerConfig->rarity, nextLevel));
+    }
 
     // Made before the payment, for it reports what has changed since.
-    Vazorodo::EconomyAnalyticsEvent report("PurchaseSC", {}, "UpgradeCharacter");
-    resources.ModifyResourceAmount(LEVEL_UP_RESOURCE, -resourceCost);
-    ModifyWorkerCards(name, -cardCost);
-    SetWorkerLevel(name, nextLevel);
-
-    StatisticManager::instance().ModifyStatistic(StatisticName::WORKER_UPGRADE_PREFIX + name, 1);
-    StatisticManager::instance().ModifyStatistic(StatisticName::WORKER_UPGRADE_ALL, 1);
-    Vazorodo::AnalyticsHelper::TrackEvent(report);
-    SessionManager::instance().SaveUser();
-    workerLevelUpEvent(name, nextLevel);
-    QueueUpgrade(name);
+    auto report = std::make_shared<Vazorodo::EconomyAnalyticsEvent>("PurchaseSC", std::string(), "UpgradeCharacter");
+    levelUp
+        .Report([this, name, report](const TransactionOutcome&) {
+            Vazorodo::AnalyticsHelper::TrackEvent(*report);
+            workerLevelUpEvent(name, GetWorkerLevel(name));
+            QueueUpgrade(name);
+        })
+        .Save(SavePolicy::Queued)
+        .Execute();
 }
 
 void WorkerManager::ModifyWorkerLevel(const std::string& workerName, int delta) {
