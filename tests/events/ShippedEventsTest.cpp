@@ -185,6 +185,25 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
     }
 }
 
+// A player who never ran a tutorial, as a playtest without tutorials plays: each town counts the main game's and its
+// own as finished, so that the town is played and not waited in for a hand.
+TEST_F(ShippedEventsTest, WithoutTutorialsEachTownCountsEveryTutorialFinished) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    TutorialManager& tutorials = TutorialManager::instance();
+    ASSERT_TRUE(tutorials.IsFTUEFinished());
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        EXPECT_TRUE(tutorials.IsFTUEFinished());
+        EXPECT_TRUE(tutorials.IsTutorialFinished(TutorialName::EventIntro));
+        EXPECT_EQ(tutorials.TryTriggerTutorial(TutorialName::EventIntro), nullptr);
+        EXPECT_TRUE(tutorials.GetTutorialConfig(TutorialName::EventIntro)) << "the town still lists its own";
+        Leave();
+    }
+}
+
 TEST_F(ShippedEventsTest, InEachTownTheMilestonesShowEveryRewardWithItsIcon) {
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
     Launch();

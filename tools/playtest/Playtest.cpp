@@ -25,10 +25,33 @@ constexpr const char* DEVICE_LANGUAGE = "English";
 constexpr double LONGEST_START = 180;
 /// A button that can be pressed for this long during the start belongs to an alert.
 constexpr double ALERT_PATIENCE = 2;
-const MemorySource::Files NO_TUTORIALS{
-    {"data/config/TutorialsConfig.json", R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})"}};
+constexpr const char* NO_TUTORIALS = R"({"prereqs": [{"$type": "DisabledPrerequisite"}]})";
 constexpr int DRAG_FRAMES = 12;
 constexpr int RESTING_FRAMES = 20;
+
+/// Turns the main game's tutorials off, and each live event's. An event lists only its own tutorials and reads the
+/// main game's as finished by their flags, which a game that never ran them does not have: so its list is kept, for
+/// the flags of its names, and turned off as the main game's is.
+void SkipTutorials(Assets& assets) {
+    MemorySource::Files files{{"data/config/TutorialsConfig.json", NO_TUTORIALS}};
+    const Json off = Json::Parse(NO_TUTORIALS)["prereqs"];
+    try {
+        const std::optional<Json> events = assets.ReadJson("data/config/UserEventsConfig");
+        const Json* templates = events ? events->Find("templates") : nullptr;
+        for (const Json& event : templates && templates->isArray() ? templates->items() : Json::Array{}) {
+            const std::string name = event["tutorials"].StringOr();
+            const std::string path = fmt::format("data/config/user_events/{}.json", name);
+            std::optional<Json> tutorials = name.empty() ? std::nullopt : assets.ReadJson(path);
+            if (!tutorials || !tutorials->isObject())
+                continue;
+            tutorials->Set("prereqs", off);
+            files[path] = tutorials->Dump();
+        }
+    } catch (const JsonError&) {
+        // The game tells of a broken file itself, as it reads it.
+    }
+    assets.AddSource(std::make_shared<MemorySource>(std::move(files)));
+}
 
 } // namespace
 
@@ -53,7 +76,7 @@ Playtest::Playtest(Options options, std::ostream& out)
     if (!options.language.empty())
         Service<PreferenceStore>().SetString(LocalizationManager::LANGUAGE_KEY, options.language);
     if (options.skipTutorials)
-        Service<Assets>().AddSource(std::make_shared<MemorySource>(NO_TUTORIALS));
+        SkipTutorials(Service<Assets>());
     if (options.beforeStart)
         options.beforeStart();
     if (!options.saveFile.empty())
