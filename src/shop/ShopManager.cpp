@@ -51,6 +51,9 @@ Routine ShopManager::PreInitialize() {
     m_shopItemConfigsByName.clear();
     m_shopItemConfigsByType.clear();
     m_shopItemConfigsByCategory.clear();
+    m_gameMode = ModeOrCurrent(GameMode::None);
+    if (m_gameMode == GameMode::None)
+        m_gameMode = GameMode::Default;
     m_config = LoadConfigForMode<ShopConfig>("shop");
     if (!m_config)
         co_return Abort("Unable to load shop config.");

@@ -9,6 +9,7 @@
 #include "engine/scene/Throttle.h"
 #include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
+#include "rewards/transactions/Transaction.h"
 #include "shop/config/ShopConfig.h"
 
 class BaseShopItemConfig;
@@ -103,10 +104,19 @@ public:
     /// Whether the first timed crate has finished its cooldown.
     bool IsFreeCrateAvailable() const;
     bool CanBeRepurchased(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const;
+    /// Whether the item can be bought now for its resource or for free, and if not why: it is held already, its
+    /// sale has ended, it is sold out or at its limit, it rests, it is not on sale, or the player cannot pay, asked
+    /// in that order. Changes nothing.
+    std::optional<Refusal> QueryPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const;
+    /// `QueryPurchase` without the price: whether the item is on sale at all.
+    std::optional<Refusal> QueryOnSale(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const;
+    /// The mode whose catalogue is loaded: its purchases land in that mode's save.
+    GameMode gameMode() const { return m_gameMode; }
     /// An item sold for real money, and the name of its bundle.
     static bool IsRealMoneyItem(const IShopItemConfig& item, std::string* bundleName = nullptr);
 
-    // Purchases. None of them throws; each stops with a warning when its input is missing.
+    // Purchases. None of them throws; each stops with a warning when its input is missing, and each that is refused
+    // tells the player why.
 
     /// The one way to sell a shop item. `context` names the place of purchase; `showPopup` asks for a confirmation.
     void PurchaseShopItem(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
@@ -124,8 +134,6 @@ public:
                                          OnPurchaseSuccess onPurchaseSuccess = {}, const std::string& context = {});
     void PurchaseNoConfirmation(const std::shared_ptr<IShopItemConfig>& shopItemConfig, const std::string& context = {},
                                 OnPurchaseSuccess onPurchaseSuccess = {});
-    /// Grants the rewards and raises the rebuy tier; what was granted, randomized rewards replaced by their outcome.
-    Rewards ProcessShopItemPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig);
     /// Back to the first rebuy tier.
     void CancelRebuy(const std::shared_ptr<IShopItemConfig>& shopItemConfig);
     void DisplayNotEnoughResources(const std::shared_ptr<IShopItemConfig>& shopItemConfig, const std::string& origin);
@@ -162,6 +170,8 @@ public:
 
     // The timed sales' state, in the current game mode's save.
 
+    /// The shop was left with the timed sale in view: the navigation bar advertises it again only after a while.
+    void MarkDynamicSaleSeen();
     std::string GetActiveDynamicBundleName() const;
     void SetActiveDynamicBundleName(const std::string& bundleName);
     int GetStartActiveDynamicBundleTime() const;
@@ -190,13 +200,18 @@ private:
     void RegisterCategory(const std::shared_ptr<ShopCategoryConfig>& category);
     void ApplyDisplayOrder();
     void AddRewardLimitPrerequisites(BaseShopItemConfig& item);
-    void RecordPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig);
-    void SavePurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig);
+    /// One purchase of the item for its resource or for free: the one transaction of every such road.
+    Transaction BuildPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
+                              OnPurchaseSuccess onPurchaseSuccess) const;
+    /// Back to the first rebuy tier, and the refusal told: a price that cannot be paid leads to the shop's gems.
+    void Refuse(const std::shared_ptr<IShopItemConfig>& shopItemConfig, const Refusal& refusal,
+                const std::string& context);
     void RegisterBuilt(const ShopItemConfigs& built, bool suppressLog);
     bool TryDisplayDelayedInterstitial(std::map<GameMode, std::shared_ptr<IShopItemConfig>>& queue,
                                        std::string_view suffix, std::string_view context);
 
     std::shared_ptr<ShopConfig> m_config;
+    GameMode m_gameMode = GameMode::Default;
     ShopCategoryConfigs m_shopCategoryConfigs;
     StringMap<std::shared_ptr<ShopCategoryConfig>> m_shopCategoriesByName;
     ShopItemConfigs m_shopItemConfigs;

@@ -1,19 +1,20 @@
-// The queries, the three purchase roads and the real-money conversions.
+// The queries, the purchases for a resource or for free, which one transaction runs, and the real-money conversions.
 #include <cmath>
 
 #include "content/text/LocalizationManager.h"
+#include "framework/time/TimeUtil.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/WorkerCardReward.h"
 #include "rewards/costs/ResourceCost.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/session/SessionManager.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/smart/SmartShopCategoryConfig.h"
 #include "shop/smart/SmartShopSystemHelper.h"
+#include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/resources/ResourceConfig.h"
@@ -142,6 +143,10 @@ void ShopManager::PurchaseWithResource(const std::shared_ptr<IShopItemConfig>& s
                      shopItemConfig->className(), shopItemConfig->GetName());
         return;
     }
+    // What is held already, has ended or is sold out is said so at the tap, not offered; a price that the player
+    // cannot pay is still offered, and said at the confirmation.
+    if (auto refusal = QueryOnSale(shopItemConfig))
+        return Refuse(shopItemConfig, *refusal, context);
     DispatchPurchaseStartEvent(shopItemConfig);
     if (!showPopup)
         return OnPurchaseWithResourceConfirmed(shopItemConfig, std::move(onPurchaseSuccess), context);
@@ -164,79 +169,110 @@ void ShopManager::OnPurchaseWithResourceConfirmed(const std::shared_ptr<IShopIte
                                                   OnPurchaseSuccess onPurchaseSuccess, const std::string& context) {
     if (!shopItemConfig)
         return;
-    const auto cost = shopItemConfig->GetCost();
-    if (!cost) {
+    if (!shopItemConfig->GetCost()) {
         CancelRebuy(shopItemConfig);
-        Log::Warning("Failed to purchase with resourcesl; cost is not set for {} with name {}",
+        Log::Warning("Failed to purchase with resources; cost is not set for {} with name {}",
                      shopItemConfig->className(), shopItemConfig->GetName());
         return;
     }
-    // This is also the road of buying again at once from the purchase-completed dialog, which the limits, the window
-    // and the item's conditions bind as much as the first purchase.
-    const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(shopItemConfig.get());
-    if (!IsShopItemActive(shopItemConfig) ||
-        (limited && !ResetPurchasableShoptemConfigHelper::CanBePurchase(*limited))) {
-        CancelRebuy(shopItemConfig);
-        Log::Warning("Cannot purchase shop item; {} is not active or has reached its limit", shopItemConfig->GetName());
-        return;
-    }
-    const auto economyEvent = GetShopItemPurchaseEconomyEvent(shopItemConfig);
-    if (!cost->TryDeduct(1)) {
-        CancelRebuy(shopItemConfig);
-        DisplayNotEnoughResources(shopItemConfig, context);
-        return;
-    }
-    const Rewards granted = ProcessShopItemPurchase(shopItemConfig);
-    RecordPurchase(shopItemConfig);
-    SavePurchase(shopItemConfig);
-    if (economyEvent)
-        AnalyticsHelper::TrackEvent(*economyEvent);
-    const auto* paid = dynamic_cast<const ResourceCost*>(cost.get());
-    if (!granted.empty() && paid && paid->resourceName == ResourceName::PREMIUM &&
-        RewardHelper::HasReward<WorkerCardReward>(granted))
-        AnalyticsHelper::TrackCPEEvent("ADJUST_PLAYER_PURCHASE_CHARACTER_PACK");
-    DispatchPurchaseCompleteEvent(shopItemConfig);
-    if (onPurchaseSuccess)
-        onPurchaseSuccess(shopItemConfig, granted);
+    // Also the road of buying again at once from the purchase-completed dialog, which the limits, the window and the
+    // item's conditions bind as much as the first purchase.
+    const TransactionOutcome outcome = BuildPurchase(shopItemConfig, std::move(onPurchaseSuccess)).Execute();
+    if (outcome.refusal)
+        Refuse(shopItemConfig, *outcome.refusal, context);
 }
 
 void ShopManager::PurchaseFree(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
                                OnPurchaseSuccess onPurchaseCompleted, const std::string& context) {
     if (!shopItemConfig)
         return;
-    const auto economyEvent = GetShopItemPurchaseEconomyEvent(shopItemConfig);
-    const Rewards granted = ProcessShopItemPurchase(shopItemConfig);
-    RecordPurchase(shopItemConfig);
-    SavePurchase(shopItemConfig);
-    if (economyEvent)
-        AnalyticsHelper::TrackEvent(*economyEvent);
-    DispatchPurchaseCompleteEvent(shopItemConfig);
-    if (onPurchaseCompleted)
-        onPurchaseCompleted(shopItemConfig, granted);
+    const TransactionOutcome outcome = BuildPurchase(shopItemConfig, std::move(onPurchaseCompleted)).Execute();
+    if (outcome.refusal)
+        Refuse(shopItemConfig, *outcome.refusal, context);
 }
 
-void ShopManager::RecordPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
-    SmartShopSystemHelper::RecordSuccessPurchaseStats(shopItemConfig.get());
-}
-
-void ShopManager::SavePurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
-    // A rebuyable item is often bought again at once, so its save waits in the queue.
-    SessionManager& session = SessionManager::instance();
-    if (CanBeRepurchased(shopItemConfig))
-        session.SaveUser();
-    else
-        session.SaveUserImmediately();
-}
-
-Rewards ShopManager::ProcessShopItemPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
-    if (!shopItemConfig) {
-        Log::Warning("Cannot apply shop item rewards; shopItemConfig is null.");
-        return {};
+std::optional<Refusal> ShopManager::QueryOnSale(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const {
+    if (!shopItemConfig)
+        return Refusal{"ShopItemUnavailable"};
+    const IShopItemConfig& item = *shopItemConfig;
+    if (const auto* purchasable = item.As<PurchasableShopItemConfig>(); purchasable && purchasable->IsOwned())
+        return Refusal{"ShopItemOwned"};
+    if (const auto* card = item.As<SmartWorkerCardShopItemConfig>();
+        card && item.IsExactly<SmartWorkerCardShopItemConfig>() &&
+        SmartShopSystemHelper::GetSmartShopItemPurchaseCount(item) >= card->maxPurchases)
+        return Refusal{"SoldOut"};
+    if (const auto* limited = dynamic_cast<const IResetPurchasableShopItemConfig*>(&item);
+        limited && !ResetPurchasableShoptemConfigHelper::CanBePurchase(*limited))
+        return Refusal{"PurchaseLimitReached"};
+    if (const auto* timed = dynamic_cast<const ITimePeriodShopItemConfig*>(&item)) {
+        // A timed item sells while its window runs, or once its rest is over; a window that has run out is an
+        // ended sale even before its rest is counted.
+        const bool windowOver = timed->GetActivePeriod() > 0 &&
+                                SmartShopSystemHelper::GetCoolddownStartTimestamp(item) <
+                                    SmartShopSystemHelper::GetSmartDisplayTimestamp(item) &&
+                                SmartShopSystemHelper::GetRemainingActiveTimer(item) <= 0;
+        const int rest = SmartShopSystemHelper::GetRemainingActiveTimer(item) > 0
+                             ? 0
+                             : SmartShopSystemHelper::GetRemainingCooldownTimer(item);
+        if (windowOver || (rest > 0 && timed->GetActivePeriod() > 0))
+            return Refusal{"SaleEnded"};
+        if (rest > 0)
+            return Refusal{"ShopItemResting", {{"time", TimeUtil::FormatCalendarRemaining(rest, 2, true)}}};
     }
-    const RewardGrants grants = RewardHelper::ApplyRewards(shopItemConfig->GetRewards(), 1, false, nullptr, 0);
-    if (auto* purchasable = dynamic_cast<PurchasableShopItemConfig*>(shopItemConfig.get()))
-        purchasable->ModifyCostTier(1);
-    return RewardHelper::GetAppliedRewards(grants);
+    if (!IsShopItemActive(shopItemConfig))
+        return Refusal{"ShopItemUnavailable"};
+    return std::nullopt;
+}
+
+std::optional<Refusal> ShopManager::QueryPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const {
+    return BuildPurchase(shopItemConfig, {}).Query();
+}
+
+Transaction ShopManager::BuildPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig,
+                                       OnPurchaseSuccess onPurchaseSuccess) const {
+    Transaction purchase("ShopPurchase", m_gameMode);
+    purchase.Require([shopItemConfig] { return instance().QueryOnSale(shopItemConfig); });
+    if (!shopItemConfig)
+        return purchase;
+    const auto cost = shopItemConfig->GetCost();
+    // What the purchase changed is reported from what the player held before it was paid.
+    auto economyEvent = std::make_shared<std::shared_ptr<Vazorodo::EconomyAnalyticsEvent>>();
+    purchase
+        .Prepare(
+            [this, shopItemConfig, economyEvent] { *economyEvent = GetShopItemPurchaseEconomyEvent(shopItemConfig); })
+        .Pay(cost)
+        .Grant(shopItemConfig->GetRewards())
+        .Record([shopItemConfig] {
+            if (auto* purchasable = dynamic_cast<PurchasableShopItemConfig*>(shopItemConfig.get()))
+                purchasable->ModifyCostTier(1);
+            SmartShopSystemHelper::RecordSuccessPurchaseStats(shopItemConfig.get());
+        })
+        .Report([shopItemConfig, cost, economyEvent,
+                 onPurchaseSuccess = std::move(onPurchaseSuccess)](const TransactionOutcome& outcome) {
+            if (*economyEvent)
+                AnalyticsHelper::TrackEvent(**economyEvent);
+            const Rewards granted = outcome.GetAppliedRewards();
+            const auto* paid = dynamic_cast<const ResourceCost*>(cost.get());
+            if (!granted.empty() && paid && paid->resourceName == ResourceName::PREMIUM &&
+                RewardHelper::HasReward<WorkerCardReward>(granted))
+                AnalyticsHelper::TrackCPEEvent("ADJUST_PLAYER_PURCHASE_CHARACTER_PACK");
+            purchaseCompleteEvent(shopItemConfig);
+            if (onPurchaseSuccess)
+                onPurchaseSuccess(shopItemConfig, granted);
+        })
+        // A rebuyable item is often bought again at once, so its save waits in the queue.
+        .Save(CanBeRepurchased(shopItemConfig) ? SavePolicy::Queued : SavePolicy::Immediate);
+    return purchase;
+}
+
+void ShopManager::Refuse(const std::shared_ptr<IShopItemConfig>& shopItemConfig, const Refusal& refusal,
+                         const std::string& context) {
+    CancelRebuy(shopItemConfig);
+    if (refusal.key == "NotEnoughResource")
+        return DisplayNotEnoughResources(shopItemConfig, context);
+    Log::Warning("Cannot purchase shop item; {} is refused: {}",
+                 shopItemConfig ? shopItemConfig->GetName() : std::string("null"), refusal.key);
+    refusal.Tell();
 }
 
 void ShopManager::CancelRebuy(const std::shared_ptr<IShopItemConfig>& shopItemConfig) {

@@ -7,6 +7,10 @@
 #include "shop/smart/DynamicShopCategoryConfig.h"
 #include "state/user/UserManager.h"
 
+void ShopManager::MarkDynamicSaleSeen() {
+    UserManager::instance().SetTimer(LAST_SEEN_DYNAMIC_SALE_KEY, TimeManager::instance().GetServerTime());
+}
+
 std::string ShopManager::GetActiveDynamicBundleName() const {
     return UserManager::instance().GetTag(ACTIVE_DYNAMIC_SALE_BUNDLE_NAME);
 }

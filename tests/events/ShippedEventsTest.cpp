@@ -330,6 +330,14 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
         game().Wait(1);
         EXPECT_EQ(resources.GetResourceAmount("Premium"), gems - pass->resourceCostAmount);
         EXPECT_TRUE(perks.IsEnabled());
+        // Held, the pass is not sold again, however many gems there are.
+        resources.ModifyResourceAmounts({{"Premium", pass->resourceCostAmount}});
+        ASSERT_TRUE(ShopManager::instance().QueryPurchase(pass));
+        EXPECT_EQ(ShopManager::instance().QueryPurchase(pass)->key, "ShopItemOwned");
+        ShopManager::instance().OnPurchaseWithResourceConfirmed(pass);
+        game().Wait(1);
+        EXPECT_EQ(resources.GetResourceAmount("Premium"), gems);
+        ViewManager::instance().CloseAllDialogs();
         for (const char* perk : {"AutomationPerk", "ChestPerk", "GachaPerk", "MilestonePerk"})
             EXPECT_TRUE(perks.GetPerkConfig(perk)) << perk;
         // The board shows the golems at once.

@@ -122,3 +122,17 @@ TEST_F(TransactionTest, OneRunWithinAnotherIsSavedWithIt) {
     const TransactionOutcome alone = Transaction("Inner", GameMode::Default).Grant(Points(2)).Execute();
     EXPECT_TRUE(alone.save);
 }
+
+TEST_F(TransactionTest, PreparesOnlyWhenItRunsAndBeforeItPays) {
+    Give(10, "Premium");
+    std::vector<double> heldWhenPrepared;
+    Transaction buy("Test", GameMode::Default);
+    buy.Prepare([&] { heldWhenPrepared.push_back(Amount("Premium")); })
+        .Pay(std::make_shared<ResourceCost>("Premium", 10));
+
+    EXPECT_FALSE(buy.Query());
+    EXPECT_TRUE(heldWhenPrepared.empty()) << "a query prepares nothing";
+    EXPECT_TRUE(buy.Execute().executed());
+    EXPECT_TRUE(buy.Execute().refusal);
+    EXPECT_EQ(heldWhenPrepared, std::vector<double>{10}) << "once, before the gems were paid, and not when refused";
+}

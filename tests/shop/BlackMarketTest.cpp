@@ -1,4 +1,6 @@
 #include "content/text/LocalizationManager.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/WorkerCardReward.h"
@@ -7,7 +9,11 @@
 #include "shop/smart/SmartShopSystemHelper.h"
 #include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/smart/WorkerUpgradeBundleShopItemConfig.h"
+#include "shop/views/ShopCategoryCell.h"
+#include "shop/views/ShopScreen.h"
+#include "shop/views/WorkerCardShopItemCell.h"
 #include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
 using namespace testing;
@@ -156,6 +162,31 @@ TEST_F(BlackMarketTest, EveryPurchaseAddsTheSameSurchargeUntilTheLastOneAllowed)
     EXPECT_THAT(prices, ElementsAre("Workers 500", "Workers 550", "Workers 600"));
     EXPECT_FALSE(SmartShopSystemHelper::CanBeRepurchased(*corin));
     EXPECT_EQ(workers().GetWorkerCards("Corin"), 6);
+
+    // Sold out, the card takes nothing more; its cell says so where the price was, and only the worker's picture
+    // still answers a tap.
+    const double held = Amount("Workers");
+    EXPECT_EQ(shop().QueryPurchase(corin)->key, "SoldOut");
+    bool bought = false;
+    shop().PurchaseShopItem(corin, [&](const auto&, const Rewards&) { bought = true; }, "test", false);
+    EXPECT_FALSE(bought);
+    EXPECT_EQ(Amount("Workers"), held);
+    EXPECT_EQ(workers().GetWorkerCards("Corin"), 6);
+    ViewManager::instance().CloseAllDialogs();
+    ViewManager::instance().LoadScreen<ShopScreen>();
+    game().Wait(1);
+    auto* card = dynamic_cast<WorkerCardShopItemCell*>(game()
+                                                           .scene()
+                                                           .FindComponent<ShopScreen>()
+                                                           ->shopCategoryCellLayout->GetCell(MARKET)
+                                                           ->shopItemCellLayout->GetCell("Corin"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->purchaseButton->interactable);
+    EXPECT_FALSE(card->costPanel->activeSelf());
+    EXPECT_EQ(card->stateLabel->text, LocalizationManager::instance().GetText("AlertTitle_SoldOut"));
+    ASSERT_NE(card->workerCellContainer->GetComponent<Button>(), nullptr);
+    EXPECT_TRUE(card->workerCellContainer->GetComponent<Button>()->interactable);
+    log.TakeWarnings();
 
     // Not yet recruited, Bram is sold for what his 3 cards are worth; once they have recruited him, for "Workers".
     // The fallback of one purchase makes the first the last.

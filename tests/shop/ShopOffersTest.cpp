@@ -121,7 +121,7 @@ TEST_F(ShopOffersTest, ATapOnTheBannerPromotesTheSaleWhichClosesWhenItsOwnItemIs
     EXPECT_FALSE(BannerShown());
 }
 
-TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndAndClosesOnlyWhenThatIsBought) {
+TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndButSaysItEndedAndSellsNothing) {
     SetSale(RUN);
     Start(R"("resources": {"Premium": 1000})");
     const auto sale = OnlyItem(SALE);
@@ -132,17 +132,36 @@ TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndAndClosesOnlyW
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->shopItemConfig(), sale);
     EXPECT_EQ(cell->bannerText->text, "Brand new");
+    EXPECT_TRUE(cell->purchaseButton->interactable);
     EXPECT_EQ(DialogHelper::DisplaySmartCategoryInterstitialDialog(nullptr, "Brand new", "new_bundle"), nullptr);
-
-    AwayMinutes(61);
-    ASSERT_EQ(Top(), notice);
-    EXPECT_EQ(cell->timer->text, LocalizationManager::instance().GetText("ShopItemTimer_Expired"));
     Buy(shop().GetShopItemConfig("Warp"));
     game().Wait(0.5);
-    EXPECT_EQ(Top(), notice);
-    Buy(sale);
+    EXPECT_EQ(Top(), notice) << "another item's purchase leaves it open";
+
+    // Past its window the offer says it ended, in place of its price, and a purchase that still reaches it takes
+    // nothing, grants nothing and says why.
+    AwayMinutes(61);
+    ASSERT_EQ(Top(), notice);
+    LocalizationManager& texts = LocalizationManager::instance();
+    EXPECT_EQ(cell->timer->text, texts.GetText("ShopItemTimer_Expired"));
+    EXPECT_FALSE(cell->costPanel->activeSelf());
+    EXPECT_EQ(cell->stateLabel->text, texts.GetText("AlertTitle_SaleEnded"));
+    EXPECT_FALSE(cell->purchaseButton->interactable);
+    const double premium = Amount("Premium");
+    const double workers = Amount("Workers");
+    bool bought = false;
+    shop().PurchaseShopItem(sale, [&](const auto&, const Rewards&) { bought = true; }, "test", false);
     game().Wait(0.5);
-    EXPECT_EQ(Top(), nullptr);
+    EXPECT_FALSE(bought);
+    EXPECT_EQ(Amount("Premium"), premium);
+    EXPECT_EQ(Amount("Workers"), workers);
+    ASSERT_NE(Top(), notice);
+    EXPECT_EQ(Top()->options()->messageText, texts.GetText("AlertMessage_SaleEnded"));
+    Top()->Close(true);
+    game().Wait(0.5);
+    EXPECT_EQ(Top(), notice);
+    notice->Close(true);
+    game().Wait(0.5);
 
     // Its buttons only close it, and report the item and where the dialog came from.
     DialogHelper::DisplaySmartCategoryInterstitialDialog(sale, "Last chance", "expired_bundle");

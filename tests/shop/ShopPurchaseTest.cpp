@@ -1,3 +1,4 @@
+#include "content/text/LocalizationManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/costs/ResourceCost.h"
 #include "shop/ShopTest.h"
@@ -100,7 +101,6 @@ TEST_F(ShopPurchaseTest, WhatThePlayerCannotPayLeadsToTheShopOnlyWhenTheResource
         EXPECT_EQ(Amount("Workers"), 7) << "only the first purchase granted";
         EXPECT_EQ(UserManager::instance().GetCounter("Purchase_Lamp"), 1);
         EXPECT_EQ(Purchasable("Lamp").GetCostTier(), 0);
-        EXPECT_THAT(log.TakeWarnings(), Contains("Cannot deduct cost; not enough resources."));
         game().Wait(1);
         ASSERT_EQ(TopDialog(), "ConfirmDialog");
         output.str("");
@@ -178,7 +178,57 @@ TEST_F(ShopPurchaseTest, BuyingAgainAtOnceIsBoundByTheLimitAsTheFirstPurchaseIs)
     EXPECT_FALSE(bought);
     EXPECT_EQ(Amount("Points"), points);
     EXPECT_EQ(Limits::GetPurchaseCounter(Purchasable("Candle")), 3);
-    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("Candle is not active or has reached its limit")));
+    EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("Candle is refused: PurchaseLimitReached")));
+}
+
+TEST_F(ShopPurchaseTest, WhatCannotBeBoughtNowIsRefusedAtTheTapWithNothingPaidAndThePlayerIsToldWhy) {
+    PatchConfig("ShopConfig", R"({"includedFileNames": {"Deeds": false}})");
+    SetConfig("shop_categories/Deeds", R"({"shopCategoryConfig": {"name": "Deeds"}, "shopItemsConfig": {"items": [
+        {"$type": "RewardShopItemConfig", "name": "Deed", "category": "Deeds", "rewardSetOverride": "Coins",
+         "resourceCostName": "Premium", "resourceCostAmount": 40,
+         "ownedWhen": [{"$type": "FlagPrerequisite", "key": "deeded", "value": true}]}]}})");
+    StartShop();
+    for (int purchase = 0; purchase < 3; ++purchase)
+        ASSERT_TRUE(Buy("Candle"));
+    ASSERT_TRUE(Buy("Deed")) << "not yet held";
+    UserManager& user = UserManager::instance();
+    user.SetFlag("deeded", true);
+    int started = 0;
+    listener.Listen(ShopManager::purchaseStartEvent, [&](const auto&) { ++started; });
+
+    const struct {
+        const char* item;
+        const char* refusal;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"Deed", "ShopItemOwned", {}},
+        {"Candle", "PurchaseLimitReached", {}},
+        {"Torch", "ShopItemUnavailable", [&] { user.SetFlag("closed", true); }},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.item);
+        if (refused.arrange)
+            refused.arrange();
+        const double premium = Amount("Premium");
+        const double points = Amount("Points");
+        const double workers = Amount("Workers");
+        ASSERT_TRUE(shop().QueryPurchase(Item(refused.item)));
+        EXPECT_EQ(shop().QueryPurchase(Item(refused.item))->key, refused.refusal);
+        EXPECT_FALSE(Buy(refused.item));
+        shop().PurchaseShopItem(Item(refused.item), {}, "test", true);
+        game().Wait(1);
+        EXPECT_EQ(std::tie(premium, points, workers),
+                  std::make_tuple(Amount("Premium"), Amount("Points"), Amount("Workers")));
+        EXPECT_EQ(started, 0) << "no purchase starts";
+        ASSERT_EQ(TopDialog(), "ConfirmDialog") << "no \"Buy this?\", but what says why";
+        output.str("");
+        game().Run("texts");
+        EXPECT_THAT(output.str(),
+                    HasSubstr(LocalizationManager::instance().GetText(std::string("AlertMessage_") + refused.refusal)));
+        ViewManager::instance().CloseAllDialogs();
+        game().Wait(1);
+    }
+    log.TakeWarnings();
 }
 
 TEST_F(ShopPurchaseTest, ARefillOfTwoADayStartsWithTheFirstPurchaseAndClearsOnceTheDayIsOver) {

@@ -136,6 +136,10 @@ TEST_F(ShopViewsTest, AnOfferToBuyAgainThatRanOutWhileOpenBuysNothing) {
     Settle();
     EXPECT_EQ(confirmed, 0);
     EXPECT_EQ(dynamic_cast<PurchasableShopItemConfig&>(*Item("Again")).GetCostTier(), 0);
+    const auto* told = dynamic_cast<ConfirmDialog*>(views().activeDialog());
+    ASSERT_NE(told, nullptr) << "the player hears why nothing was bought";
+    EXPECT_EQ(told->options()->titleText, Text("AlertTitle_PurchaseLimitReached"));
+    EXPECT_EQ(told->options()->messageText, Text("AlertMessage_PurchaseLimitReached"));
 }
 
 TEST_F(ShopViewsTest, ACellBuysThroughItsConfirmationAndOffersARebuyableItemAgainUntilTheLimit) {
@@ -270,7 +274,8 @@ TEST_F(ShopViewsTest, ALimitedItemSaysHowOftenItWasBoughtAndCannotBeBoughtOnceIt
                 testing::StartsWith(texts.GetText("ResetRefillTimer", {{"timer", ""}})));
     EXPECT_FALSE(daily.purchaseButton->interactable);
 
-    // Bought up, an item leaves the shop; an interstitial may still show it, forced, and sell it.
+    // Bought up, an item leaves the shop; an interstitial may still show it, forced, but says so instead of a price,
+    // and a tap that still reaches it is refused and told.
     ShopItemCell& once = *Ref(warps.shopItemCellLayout->GetCell("Once"));
     EXPECT_FALSE(once.node().activeSelf());
     ShopItemCell::DisplayOptions forced;
@@ -278,7 +283,17 @@ TEST_F(ShopViewsTest, ALimitedItemSaysHowOftenItWasBoughtAndCannotBeBoughtOnceIt
     once.Populate(once.shopItemConfig(), &forced);
     EXPECT_TRUE(once.node().activeSelf());
     EXPECT_EQ(once.resetPurchaseLabel->text, texts.GetText("ResetLimitCount", {{"current", "1"}, {"max", "1"}}));
-    EXPECT_TRUE(once.purchaseButton->interactable);
+    EXPECT_FALSE(once.purchaseButton->interactable);
+    EXPECT_FALSE(once.costPanel->activeSelf());
+    ASSERT_TRUE(once.stateLabel->node().activeSelf());
+    EXPECT_EQ(once.stateLabel->text, texts.GetText("AlertTitle_PurchaseLimitReached"));
+    const double premium = ResourceManager::instance().GetResourceAmount("Premium");
+    once.OnPurchase();
+    Settle();
+    EXPECT_EQ(ResourceManager::instance().GetResourceAmount("Premium"), premium);
+    ASSERT_NE(views().activeDialog(), nullptr);
+    EXPECT_EQ(dynamic_cast<ConfirmDialog*>(views().activeDialog())->options()->messageText,
+              texts.GetText("AlertMessage_PurchaseLimitReached"));
 }
 
 TEST_F(ShopViewsTest, TheShopButtonOpensTheShopAtWhatItAdvertises) {

@@ -51,9 +51,13 @@ std::string PriceOf(const IShopItemConfig& item) {
     return fmt::format("{} {}", StringUtil::FormatDouble(cost->GetAmount()), cost->resourceName);
 }
 
-/// As the item's cell offers it: affordable, within its limits, and not resting after a purchase.
+/// As the item's purchase answers: affordable, not held already, within its window and its limits, and not resting
+/// after a purchase; one sold for real money as its cell offers it.
 bool CanBeBought(const std::shared_ptr<IShopItemConfig>& item) {
-    return ShopManager::instance().CanPurchaseShopItem(item) && ShopItemUIHelper::CanBePurchasedNow(item.get());
+    ShopManager& shop = ShopManager::instance();
+    if (ShopManager::IsRealMoneyItem(*item))
+        return shop.CanPurchaseShopItem(item) && ShopItemUIHelper::CanBePurchasedNow(item.get());
+    return !shop.QueryPurchase(item);
 }
 
 const Command SHOP("shop",

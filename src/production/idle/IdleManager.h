@@ -71,9 +71,11 @@ public:
     // The player's return: IdleManagerWelcome.cpp
 
     bool TryDisplayWelcomeBackDialog(const ResourceAmounts& resourcesGained, int offlineTime);
-    /// Takes the cost, which may be null, and grants what is missing to `multiplier` times the resources.
+    /// Takes the cost, which may be null, and grants what is missing to `multiplier` times the resources, in the
+    /// save of `gameMode`, the mode whose earnings they are; false when nothing was paid or granted.
     bool TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& resources, int multiplier,
-                                               const std::shared_ptr<ICost>& cost, int timePeriod);
+                                               const std::shared_ptr<ICost>& cost, int timePeriod,
+                                               GameMode gameMode = GameMode::Default);
     void OnProcessOfflineComplete();
     /// Once no dialog is open, shows a subscription's news, or else gives a one-off grant that is due.
     void TryDisplayInterstitialDialog();

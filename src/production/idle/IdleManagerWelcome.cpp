@@ -2,13 +2,16 @@
 
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/util/NumberPrecisionUtil.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "production/idle/dialogs/WelcomeBackOffers.h"
 #include "rewards/GrantHelper.h"
+#include "rewards/ResourceReward.h"
 #include "rewards/costs/ResourceCost.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
 #include "shop/subscriptions/SubscriptionManager.h"
@@ -26,8 +29,12 @@ Routine DisplayInterstitialWhenUncovered() {
 } // namespace
 
 bool IdleManager::TryDisplayWelcomeBackDialog(const ResourceAmounts& resourcesGained, int offlineTime) {
-    const auto multiply = [resourcesGained, offlineTime](int multiplier, const std::shared_ptr<ICost>& cost) {
-        return instance().TryMultiplyWelcomeBackDialogResources(resourcesGained, multiplier, cost, offlineTime);
+    // The earnings are the current mode's, and so is the save that their offers land in, wherever the player is
+    // when they take one.
+    const GameMode earnedIn = GameModeRecord::current().gameMode;
+    const auto multiply = [resourcesGained, offlineTime, earnedIn](int multiplier, const std::shared_ptr<ICost>& cost) {
+        return instance().TryMultiplyWelcomeBackDialogResources(resourcesGained, multiplier, cost, offlineTime,
+                                                                earnedIn);
     };
     auto options = std::make_shared<WelcomeBackDialog::Options>();
     options->offlineTime = offlineTime;
@@ -43,7 +50,8 @@ bool IdleManager::TryDisplayWelcomeBackDialog(const ResourceAmounts& resourcesGa
 }
 
 bool IdleManager::TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& resources, int multiplier,
-                                                        const std::shared_ptr<ICost>& cost, int timePeriod) {
+                                                        const std::shared_ptr<ICost>& cost, int timePeriod,
+                                                        GameMode gameMode) {
     if (resources.empty()) {
         Log::Warning("Failed to multiply resources; resources is not set");
         return false;
@@ -52,20 +60,31 @@ bool IdleManager::TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& r
         Log::Warning("Failed to multiply resources; multiplier is zero or negative");
     if (multiplier <= 1)
         return false;
-    if (cost && !cost->TryDeduct()) {
+
+    Rewards extras;
+    for (const auto& [resource, amount] : resources)
+        if (const double extra = NumberPrecisionUtil::Floor(amount * (multiplier - 1)); extra != 0)
+            extras.push_back(std::make_shared<ResourceReward>(resource, extra));
+    // What was paid and gained is reported from what the player held before.
+    auto report = std::make_shared<std::optional<Vazorodo::EconomyAnalyticsEvent>>();
+    const TransactionOutcome outcome =
+        Transaction("WelcomeBackOffer", gameMode == GameMode::None ? GameMode::Default : gameMode)
+            .Prepare([cost, timePeriod, report] {
+                if (const auto* paid = cost ? cost->As<ResourceCost>() : nullptr)
+                    report->emplace(paid->resourceName == ResourceName::PREMIUM ? "PurchaseHC" : "PurchaseSC",
+                                    std::to_string(timePeriod), "WelcomeBackUpsell");
+            })
+            .Pay(cost)
+            .Grant(extras)
+            .Report([report](const TransactionOutcome&) {
+                if (*report)
+                    Vazorodo::AnalyticsHelper::TrackEvent(**report);
+            })
+            .Execute();
+    if (outcome.refusal) {
         Log::Info("Not enough resources");
         return false;
     }
-
-    std::optional<Vazorodo::EconomyAnalyticsEvent> report;
-    if (const auto* paid = cost ? cost->As<ResourceCost>() : nullptr)
-        report.emplace(paid->resourceName == ResourceName::PREMIUM ? "PurchaseHC" : "PurchaseSC",
-                       std::to_string(timePeriod), "WelcomeBackUpsell");
-    for (const auto& [resource, amount] : resources)
-        if (const double extra = NumberPrecisionUtil::Floor(amount * (multiplier - 1)); extra != 0)
-            ResourceManager::instance().ModifyResourceAmount(resource, extra);
-    if (report)
-        Vazorodo::AnalyticsHelper::TrackEvent(*report);
     return true;
 }
 

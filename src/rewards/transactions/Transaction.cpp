@@ -41,6 +41,12 @@ Transaction& Transaction::Require(Condition condition) {
     return *this;
 }
 
+Transaction& Transaction::Prepare(Action prepare) {
+    if (prepare)
+        m_preparations.push_back(std::move(prepare));
+    return *this;
+}
+
 Transaction& Transaction::Pay(Costs costs, int count) {
     for (auto& cost : costs)
         if (cost)
@@ -112,6 +118,8 @@ TransactionOutcome Transaction::Execute() {
     Transaction* const outer = s_running;
     {
         const GameModeScope scope(m_save);
+        for (const Action& prepare : m_preparations)
+            prepare();
         if (!CostHelper::DeductCosts(m_costs, m_costCount)) {
             // The query has just passed; only a cost that changes what it holds as it is paid ends up here.
             Log::Warning("Transaction {} could not pay what its query allowed.", m_name);

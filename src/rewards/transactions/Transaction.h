@@ -82,6 +82,9 @@ public:
 
     /// Asked in order, before the costs: a refusal, or nothing when it may run.
     Transaction& Require(Condition condition);
+    /// Run once it is to run, before anything is paid: what its reports must know of the state before, such as a
+    /// snapshot of what the player holds.
+    Transaction& Prepare(Action prepare);
     /// Paid together, all or none. Null costs are skipped.
     Transaction& Pay(Costs costs, int count = 1);
     Transaction& Pay(std::shared_ptr<ICost> cost, int count = 1);
@@ -113,6 +116,7 @@ private:
     std::string m_name;
     GameMode m_save;
     std::vector<Condition> m_conditions;
+    std::vector<Action> m_preparations;
     Costs m_costs;
     int m_costCount = 1;
     /// Grants and records, in the order given.

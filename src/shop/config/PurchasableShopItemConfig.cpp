@@ -9,11 +9,12 @@
 #include "state/prerequisites/ComparisonUtil.h"
 #include "state/prerequisites/ComplexPrerequisite.h"
 #include "state/prerequisites/DatePrerequisites.h"
+#include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/prerequisites/StatePrerequisites.h"
 #include "state/resources/ResourceConfig.h"
 
 DESCRIBE(PurchasableShopItemConfig, BaseShopItemConfig, resourceCostName, resourceCostAmount, canRebuy,
-         costTierModifiers, purchaseCountReset);
+         costTierModifiers, purchaseCountReset, ownedWhen);
 
 std::shared_ptr<ICost> PurchasableShopItemConfig::GetCost() const {
     auto cost = std::make_shared<ResourceCost>(resourceCostName, resourceCostAmount);
@@ -35,6 +36,10 @@ const Prerequisites& PurchasableShopItemConfig::GetPrerequisites() const {
     }
     m_cachedPrereqs = true;
     return m_prerequisites;
+}
+
+bool PurchasableShopItemConfig::IsOwned() const {
+    return !ownedWhen.empty() && PrerequisiteHelper::CheckPrerequisites(ownedWhen);
 }
 
 std::string PurchasableShopItemConfig::GetEconomyEventType() const {

@@ -43,6 +43,12 @@ public:
     /// The factors of rebuy tiers 1, 2, ...
     std::vector<float> costTierModifiers;
     std::shared_ptr<PurchaseItemLimitResetConfig> purchaseCountReset;
+    /// While all of these pass the player holds what the item sells, so it is not sold again: a pass, an unlock.
+    /// Empty for an item that can always be bought again.
+    Prerequisites ownedWhen;
+
+    /// Whether the player holds what it sells.
+    bool IsOwned() const;
 
 protected:
     mutable std::shared_ptr<ICost> m_cost;

@@ -136,21 +136,18 @@ PurchaseStartConfirmDialog* DisplayPurchaseStartedConfirmDialog(std::shared_ptr<
     options->cancelButtonVisible = false;
     options->acceptButtonVisible = canRebuy || singlePurchase;
     const auto cancelRebuy = [item] { ShopManager::instance().CancelRebuy(item); };
-    if (canRebuy && isRepurchase)
-        options->acceptButtonCallback = [item, onConfirmed, cancelRebuy] {
-            // The window or the limits may have closed while the dialog was open.
-            if (ShopItemUIHelper::CanBePurchasedNow(item.get()))
-                onConfirmed ? onConfirmed() : void();
-            else
+    if (canRebuy || singlePurchase)
+        options->acceptButtonCallback = [item, onConfirmed, cancelRebuy, rebuys = canRebuy] {
+            // The sale may have ended, or its limit been reached, while the dialog was open: the player hears why.
+            if (const auto refusal = ShopManager::instance().QueryOnSale(item)) {
                 cancelRebuy();
-        };
-    else if (canRebuy)
-        options->acceptButtonCallback = onConfirmed;
-    else
-        options->acceptButtonCallback = [onConfirmed, cancelRebuy] {
+                refusal->Tell();
+                return;
+            }
             if (onConfirmed)
                 onConfirmed();
-            cancelRebuy();
+            if (!rebuys)
+                cancelRebuy();
         };
     options->closeButtonVisible = true;
     options->closeButtonCallback = cancelRebuy;

@@ -26,7 +26,7 @@
 DESCRIBE(ShopItemCell, BaseBehaviour, perkButton, originalButton, perkStackAmount, chestMultiplierIcon, perkStackText,
          perkButtonText, background, title, timer, info, description, applicableRewardCellLayout, icon, shopItemPrefab,
          iconAndAmountInfo, costPanel, resourceCostCellPrefab, iAPBundleCostCellPrefab, saleInfoBackground, saleInfo,
-         purchaseButton, bannerImage, tutorialPointerTarget, resetPurchaseLabel, OnPurchase);
+         purchaseButton, bannerImage, tutorialPointerTarget, resetPurchaseLabel, stateLabel, OnPurchase);
 DESCRIBE(ShopItemCellLayout, AnyCellLayout);
 
 namespace {
@@ -207,12 +207,30 @@ void ShopItemCell::RefreshPurchaseLimitLabel() {
                                             : LocalizationManager::instance().GetText(key, replacements));
 }
 
+std::optional<Refusal> ShopItemCell::OffSale() const {
+    if (!data || ShopManager::IsRealMoneyItem(*data))
+        return std::nullopt;
+    return ShopManager::instance().QueryOnSale(data);
+}
+
+void ShopItemCell::ShowSaleState(const std::optional<Refusal>& offSale) {
+    // A rest keeps the price in view, as the description says when it is over.
+    const bool replacesPrice = offSale && offSale->key != "ShopItemResting";
+    SetActive(costPanel.get(), !replacesPrice, true);
+    SetActive(stateLabel, replacesPrice, true);
+    if (stateLabel && replacesPrice)
+        stateLabel->SetText(offSale->LocalizeTitle());
+}
+
 void ShopItemCell::SetInteractable() {
+    const IShopItemConfig* item = data.get();
+    const std::optional<Refusal> offSale = OffSale();
+    ShowSaleState(offSale);
     if (!purchaseButton)
         return;
-    const IShopItemConfig* item = data.get();
     const bool interactable =
-        m_forceActiveStatus || (ShopItemUIHelper::IsInteractable(item) && WithinLimits(item) && PerkAllowsPurchase());
+        !offSale &&
+        (m_forceActiveStatus || (ShopItemUIHelper::IsInteractable(item) && WithinLimits(item) && PerkAllowsPurchase()));
     BaseBehaviour::SetInteractable(&node(), interactable);
 }
 
@@ -238,8 +256,9 @@ void ShopItemCell::OnPerkStack(int stacks) {
 }
 
 void ShopItemCell::OnPurchase() {
+    // The manager asks whether it is on sale, and says why not.
     const auto item = data;
-    if (!item || !WithinLimits(item.get()))
+    if (!item)
         return;
     ShopManager::instance().PurchaseShopItem(item, Guard(&ShopItemCell::OnFirstPurchaseSuccess), item->GetName(), true);
     onPurchaseEvent.Raise(*this);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "rewards/IReward.h"
+#include "rewards/transactions/Transaction.h"
 #include "ui/cells/BaseCellLayout.h"
 
 class BasePerk;
@@ -20,7 +21,7 @@ public:
     struct DisplayOptions {
         virtual ~DisplayOptions() = default;
 
-        /// Shown and buyable whatever the item's state.
+        /// Shown whatever the item's state, and buyable while it is on sale.
         bool forceActiveStatus = false;
         /// An ended window shows the text for it instead of nothing.
         bool showExpiredTimer = false;
@@ -78,8 +79,15 @@ public:
     /// Where the tutorial's hand points.
     Ref<Node> tutorialPointerTarget;
     Ref<Label> resetPurchaseLabel;
+    /// In the purchase button, in place of the price: why an item that is not on sale is not, as "Owned" or "Ended".
+    Ref<Label> stateLabel;
 
 protected:
+    /// Why the item is not on sale, as its purchase's query answers; none while only the price may be wanting, and
+    /// for an item sold for real money, which the store answers for.
+    std::optional<Refusal> OffSale() const;
+    /// The price, or in its place the reason why the item is not on sale.
+    void ShowSaleState(const std::optional<Refusal>& offSale);
     /// Whether the chest perk lets the item be bought now.
     bool PerkAllowsPurchase() const;
     void RefreshPurchaseLimitLabel();

@@ -6,10 +6,8 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/ScrollView.h"
-#include "framework/time/TimeManager.h"
 #include "shop/ShopManager.h"
 #include "shop/views/ShopCategoryCell.h"
-#include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/links/DeepLinkPanel.h"
@@ -72,8 +70,7 @@ void ShopScreen::OnActiveScreenWillUnload() {
     if (m_isActiveScreen && shopCategoryCellLayout)
         for (ShopCategoryCell* cell : shopCategoryCellLayout->GetCells())
             if (cell->data && cell->data->name == "DynamicSale")
-                UserManager::instance().SetTimer(ShopManager::LAST_SEEN_DYNAMIC_SALE_KEY,
-                                                 TimeManager::instance().GetServerTime());
+                ShopManager::instance().MarkDynamicSaleSeen();
     m_isActiveScreen = false;
 }
 

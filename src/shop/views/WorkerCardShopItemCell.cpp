@@ -1,6 +1,7 @@
 #include "shop/views/WorkerCardShopItemCell.h"
 
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Button.h"
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerCell.h"
 #include "rewards/costs/ResourceCost.h"
@@ -50,8 +51,12 @@ void WorkerCardShopItemCell::Refresh() {
 }
 
 void WorkerCardShopItemCell::SetInteractable() {
-    if (costPanel)
-        BaseBehaviour::SetInteractable(costPanel.get(), ShopItemUIHelper::IsInteractable(data.get()));
+    // The purchase button alone: the worker's picture opens the worker's details whether or not the card sells.
+    const std::optional<Refusal> offSale = OffSale();
+    ShowSaleState(offSale);
+    if (purchaseButton)
+        BaseBehaviour::SetInteractable(&purchaseButton->node(),
+                                       !offSale && ShopItemUIHelper::IsInteractable(data.get()));
 }
 
 void WorkerCardShopItemCell::OnWorkerCardClick() {

@@ -311,7 +311,8 @@ bool EventPlayer::OpenABuildingForAGolem(Finger& finger) {
 
 void EventPlayer::BuyThePass(Autoplayer& player, Finger& finger) {
     const std::shared_ptr<IShopItemConfig> item = ShopManager::instance().GetShopItemConfig(PASS_ITEM);
-    if (!item || !ShopManager::instance().CanPurchaseShopItem(item))
+    // Held already, the pass is not for sale; otherwise it is bought once the gems are there.
+    if (!item || ShopManager::instance().QueryPurchase(item))
         return;
     Shopper shopper(m_game, {PASS_ITEM});
     for (int turns = 0; turns < MOST_SHOPPING_TURNS; ++turns) {
