@@ -32,31 +32,14 @@ bool HoldsRewards(const Day& day, const DayModel& model) {
     return !RewardsOf(day.reward).empty() || (PremiumDue(model) && !RewardsOf(day.premiumReward).empty());
 }
 
-/// What a claim gave, filled as it runs and read by its reports.
-struct Claimed {
-    bool premium = false;
-    Rewards granted;
-};
-
-/// Grants a reward and, while the boost lasts and `premiumDue` says so, its premium reward; what they gave goes to
-/// `claimed`.
-RewardGrants GrantWithPremium(const std::shared_ptr<IShopItemConfig>& reward,
-                              const std::shared_ptr<IShopItemConfig>& premiumReward, bool premiumDue,
-                              Claimed& claimed) {
-    claimed.premium = ExpeditionManager::instance().IsPremium();
-    RewardGrants grants = RewardHelper::ApplyRewards(RewardsOf(reward));
-    if (claimed.premium && premiumDue)
-        RewardHelper::Append(grants, RewardHelper::ApplyRewards(RewardsOf(premiumReward)));
-    claimed.granted = RewardHelper::GetAppliedRewards(grants);
-    return grants;
-}
-
-/// The claim of a day in `due` state, in the main game's save. `action` is the course action reported; `record`
-/// what else the claim changes.
+/// The claim of a day in `due` state, in the main game's save, built as it is made: its reward and, while the boost
+/// lasts and has not paid it, its premium reward. `action` is the course action reported; `record` what else the
+/// claim changes.
 Transaction ClaimOfDay(std::string name, const std::shared_ptr<Day>& day, const std::shared_ptr<DayModel>& dayModel,
                        DayState due, std::string action, const ExpeditionClaims::Display& display,
                        ExpeditionClaims::Continuation continuation, Action record = {}) {
-    auto claimed = std::make_shared<Claimed>();
+    const bool premium = ExpeditionManager::instance().IsPremium();
+    const bool premiumDue = premium && dayModel && !dayModel->claimedPremiumReward;
     Transaction claim(std::move(name), GameMode::Default);
     claim
         .Require([day, dayModel, due]() -> std::optional<Refusal> {
@@ -66,28 +49,28 @@ Transaction ClaimOfDay(std::string name, const std::shared_ptr<Day>& day, const 
                 return Refusal{"ExpeditionNothingToClaim"};
             return std::nullopt;
         })
-        .GrantBy([day, dayModel, claimed] {
-            return GrantWithPremium(day->reward, day->premiumReward, !dayModel->claimedPremiumReward, *claimed);
-        })
-        .Record([dayModel, claimed, record = std::move(record)] {
+        .Grant(day ? RewardsOf(day->reward) : Rewards{})
+        .Grant(day && premiumDue ? RewardsOf(day->premiumReward) : Rewards{})
+        .Record([dayModel, premium, record = std::move(record)](const TransactionOutcome& outcome) {
             // Rewards that all refuse give nothing: the day stays as it was.
-            if (claimed->granted.empty())
+            if (outcome.GetAppliedRewards().empty())
                 return;
-            dayModel->ClaimReward(claimed->premium);
+            dayModel->ClaimReward(premium);
             if (record)
                 record();
             ExpeditionManager::instance().UpdateModel();
         })
-        .Report([claimed, action = std::move(action), show = display.rewards,
-                 continuation = std::move(continuation)](const TransactionOutcome&) {
-            if (claimed->granted.empty())
+        .Report([action = std::move(action), show = display.rewards,
+                 continuation = std::move(continuation)](const TransactionOutcome& outcome) {
+            const Rewards granted = outcome.GetAppliedRewards();
+            if (granted.empty())
                 return;
             if (show)
-                show(claimed->granted);
+                show(granted);
             if (!action.empty())
-                ExpeditionManager::instance().TrackCourseAction(action, claimed->granted);
+                ExpeditionManager::instance().TrackCourseAction(action, granted);
             if (continuation)
-                continuation(claimed->granted);
+                continuation(granted);
         })
         .Save(SavePolicy::Queued);
     return claim;
@@ -180,36 +163,33 @@ void ExpeditionClaims::OnMilestoneRewardClaimed(const std::shared_ptr<Course>& c
                                                 const std::shared_ptr<CourseModel>& courseModel) {
     if (!course || !courseModel)
         return;
-    auto claimed = std::make_shared<Claimed>();
-    // The analytics name the milestone's own rewards, without the premium part.
-    auto milestone = std::make_shared<Rewards>();
+    const bool premium = ExpeditionManager::instance().IsPremium();
+    // The analytics name the milestone's own rewards, the first grants, without the premium part.
+    const Rewards milestone = RewardsOf(course->milestoneReward);
     Transaction("ExpeditionMilestone", GameMode::Default)
         .Require([courseModel]() -> std::optional<Refusal> {
             if (courseModel->claimedMilestoneReward)
                 return Refusal{"ExpeditionClaimed"};
             return std::nullopt;
         })
-        .GrantBy([course, claimed, milestone] {
-            RewardGrants grants = RewardHelper::ApplyRewards(RewardsOf(course->milestoneReward));
-            *milestone = RewardHelper::GetAppliedRewards(grants);
-            claimed->premium = ExpeditionManager::instance().IsPremium();
-            if (claimed->premium)
-                RewardHelper::Append(grants, RewardHelper::ApplyRewards(RewardsOf(course->premiumMilestoneReward)));
-            claimed->granted = RewardHelper::GetAppliedRewards(grants);
-            return grants;
-        })
-        .Record([courseModel, claimed] {
-            if (claimed->granted.empty())
+        .Grant(milestone)
+        .Grant(premium ? RewardsOf(course->premiumMilestoneReward) : Rewards{})
+        .Record([courseModel, premium](const TransactionOutcome& outcome) {
+            if (outcome.GetAppliedRewards().empty())
                 return;
-            courseModel->ClaimMilestoneReward(claimed->premium);
+            courseModel->ClaimMilestoneReward(premium);
             ExpeditionManager::instance().UpdateModel();
         })
-        .Report([claimed, milestone, show = display.rewards](const TransactionOutcome&) {
-            if (claimed->granted.empty())
+        .Report([count = milestone.size(), show = display.rewards](const TransactionOutcome& outcome) {
+            const Rewards granted = outcome.GetAppliedRewards();
+            if (granted.empty())
                 return;
             if (show)
-                show(claimed->granted);
-            ExpeditionManager::instance().TrackCourseAction("MilestoneRewardClaimed", {}, *milestone);
+                show(granted);
+            const RewardGrants own(outcome.grants.begin(),
+                                   outcome.grants.begin() + std::ptrdiff_t(std::min(count, outcome.grants.size())));
+            ExpeditionManager::instance().TrackCourseAction("MilestoneRewardClaimed", {},
+                                                            RewardHelper::GetAppliedRewards(own));
         })
         .Save(SavePolicy::Queued)
         .Execute();

@@ -358,11 +358,7 @@ Transaction InboxManager::ClaimTransaction(const std::shared_ptr<InboxItemModel>
             if (item->reward)
                 economyEvent->emplace("ClaimInboxItem", item->customDescription, EnumName(type) + "Grant");
         })
-        .GrantBy([item, showMessage]() -> RewardGrants {
-            if (!item->reward)
-                return {};
-            return {item->reward->Apply(1, showMessage, nullptr, 0)};
-        })
+        .Grant(item ? item->reward : nullptr, 1, showMessage)
         .Record([this, item, type] {
             if (type == InboxType::Admin) {
                 item->claimTimestamp = TimeManager::instance().GetServerTime();
