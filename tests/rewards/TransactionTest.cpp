@@ -136,3 +136,26 @@ TEST_F(TransactionTest, PreparesOnlyWhenItRunsAndBeforeItPays) {
     EXPECT_TRUE(buy.Execute().refusal);
     EXPECT_EQ(heldWhenPrepared, std::vector<double>{10}) << "once, before the gems were paid, and not when refused";
 }
+
+TEST_F(TransactionTest, RewardsDecidedAsItRunsAreGrantedAfterThePaymentEachItsCountOfTimes) {
+    Give(10, "Premium");
+    std::vector<std::string> steps;
+    Transaction draw("Test", GameMode::Default);
+    draw.Pay(std::make_shared<ResourceCost>("Premium", 10))
+        .GrantDecided([&] {
+            steps.push_back(fmt::format("drawn with {} gems", Amount("Premium")));
+            return Transaction::DecidedRewards{{Points(2), 3}, {nullptr, 1}, {Points(5), 1}};
+        })
+        .Record([&] { steps.push_back(fmt::format("record {}", Amount())); });
+
+    EXPECT_TRUE(steps.empty()) << "nothing is decided before it runs";
+    const TransactionOutcome outcome = draw.Execute();
+    ASSERT_TRUE(outcome.executed());
+    EXPECT_EQ(steps, (std::vector<std::string>{"drawn with 0 gems", "record 11"}));
+    EXPECT_EQ(outcome.grants.size(), 2u) << "one grant a reward, the null one skipped";
+
+    // Refused: nothing is decided.
+    steps.clear();
+    EXPECT_TRUE(draw.Execute().refusal);
+    EXPECT_TRUE(steps.empty());
+}

@@ -13,6 +13,7 @@
 #include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
 #include "rewards/RewardGrant.h"
+#include "rewards/transactions/Transaction.h"
 #include "state/models/UserModel.h"
 
 class GachaBoxItemCell;
@@ -33,6 +34,10 @@ public:
     static constexpr const char* SKIP_ADS_GROUP = "SkipAds";
     static constexpr const char* CONFIG_KEY = "GachaBoxesConfig";
     static constexpr const char* BOX_DIRECTORY = "config/gacha_boxes";
+    /// The names of its transactions: a pull, a gacha reward that came by another road, a completion it brought.
+    static constexpr const char* PULL_TRANSACTION = "GachaPull";
+    static constexpr const char* SYNC_TRANSACTION = "GachaBoxSync";
+    static constexpr const char* COMPLETION_TRANSACTION = "GachaBoxCompletion";
     /// No cooldown can be asked of an unknown box.
     static constexpr int UNKNOWN_COOLDOWN = 2147483647;
 
@@ -109,6 +114,21 @@ public:
     /// them. The number pulled; 0 when refused.
     int PullGachaBox(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls, bool isFree = false,
                      bool nonCommonPull = false, const BoxItemCells& boxItemCells = {}, bool isEventPassPull = false);
+    /// Whether `PullGachaBox` would pull now, and if not why. Changes nothing.
+    std::optional<Refusal> QueryPull(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls,
+                                     bool isFree = false);
+    /// A pull as one transaction, in the save of the box's mode: the price unless it is free, `firstRecord`, the draw
+    /// and its grants, the completion reward of a pull that empties the box, then the save and the reports. `pulls`
+    /// is the count asked for, capped at what is left.
+    struct Pull {
+        Transaction transaction;
+        int pulls = 0;
+    };
+    /// Null, after a warning, for a box that cannot be pulled at all. A caller may add to it what the pull spends.
+    std::optional<Pull> MakePull(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls, bool isFree,
+                                 bool nonCommonPull, bool isEventPassPull, Action firstRecord = {});
+    /// Runs a pull: the number pulled, or 0 when it was refused.
+    int ExecutePull(Pull pull);
     /// Plays the free pull's video, or pulls at once for a player who skips ads. True when the pull was made at once.
     bool TriggerFreePullAdFlow(const std::shared_ptr<GachaBoxConfig>& boxConfig, const BoxItemCells& boxItemCells = {});
     /// The free pull itself: restarts the cooldown and pulls one non-Common copy.
@@ -122,13 +142,6 @@ public:
     /// Counts a completion and refills the box when its limits allow.
     void UpdateGachaBoxPurchaseCounters(const std::shared_ptr<GachaBoxConfig>& gachaBoxConfig);
     void OnGachaBoxConfigReset(const IResetPurchasableShopItemConfig* purchasableItemConfig);
-    /// Grants `amount` copies through one application. Whether it was applied.
-    bool GrantPullReward(GachaBoxModel* gachaBox, const std::string& keyName, const IReward* reward, int amount,
-                         RewardGrants* granted = nullptr);
-    /// Grants what each item drew: a reward that scales with a count once for all its copies, any other once a copy.
-    /// What was really given, a copy at a time.
-    std::optional<Rewards> ProcessPullRewards(const GachaBoxConfig* gachaBoxConfig, GachaBoxModel* gachaBox,
-                                              const StringMap<Rewards>* pulledItems);
     std::shared_ptr<Vazorodo::EconomyAnalyticsEvent>
     GetBasicEconomyAnalyticEvent(const GachaBoxConfig* gachaBoxConfig) const;
 
@@ -136,9 +149,13 @@ private:
     void LoadConfig(const std::shared_ptr<GachaBoxesConfig>& collection, GameMode gameMode);
     /// The draws of one pull: from each item's name to the rewards drawn, in order of first draw.
     StringMap<Rewards> Draw(const GachaBoxConfig& box, GachaBoxModel& model, int pulls, bool nonCommonPull);
-    /// Grants the completion reward once the box is empty, and refills it within its limits.
-    /// What it gave.
-    Rewards TryComplete(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model);
+    /// The completion reward that an empty box owes now; null, after a warning where it is missing, otherwise.
+    std::shared_ptr<IReward> CompletionDue(const GachaBoxConfig& box, const GachaBoxModel& model) const;
+    /// Grants the completion reward of a box that is empty once the steps before have run, then marks it completed
+    /// (which refills it within its limits) and calls `onCompleted`. With `asked`, only when it answers true then.
+    void AddCompletion(Transaction& transaction, const std::shared_ptr<GachaBoxConfig>& box,
+                       const std::shared_ptr<GachaBoxModel>& model, Action onCompleted = {},
+                       std::function<bool()> asked = {});
     void MarkCompleted(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model);
     void DisplayPullRewards(const GachaBoxConfig& box, const Rewards& rewards);
 

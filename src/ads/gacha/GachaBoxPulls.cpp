@@ -13,7 +13,6 @@
 #include "rewards/WorkerCardReward.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/session/SessionManager.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 
@@ -89,92 +88,200 @@ StringMap<Rewards> GachaBoxManager::Draw(const GachaBoxConfig& box, GachaBoxMode
     return pulled;
 }
 
-int GachaBoxManager::PullGachaBox(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls, bool isFree,
-                                  bool nonCommonPull, const BoxItemCells& /*boxItemCells*/, bool isEventPassPull) {
+std::optional<GachaBoxManager::Pull> GachaBoxManager::MakePull(const std::shared_ptr<GachaBoxConfig>& boxConfig,
+                                                               int requestedPulls, bool isFree, bool nonCommonPull,
+                                                               bool isEventPassPull, Action firstRecord) {
     if (!boxConfig) {
         Log::Warning("{}: Unable to pull gacha box, box config is null.", className());
-        return 0;
+        return std::nullopt;
     }
     if (boxConfig->boxItems.empty()) {
         Log::Warning("{}: Unable to pull gacha box, no box items are defined.", className());
-        return 0;
+        return std::nullopt;
     }
     if (requestedPulls < 1) {
         Log::Warning("{}: Unable to pull gacha box, requested pulls is <= 0.", className());
-        return 0;
+        return std::nullopt;
     }
     const auto model = GetGachaBox(boxConfig->name);
     if (!model) {
         Log::Warning("{} : Unable to pull gacha box, box model is null in {} mode.", className(),
                      EnumName(boxConfig->gameMode));
-        return 0;
+        return std::nullopt;
     }
     // An empty box, or one whose rewards are all at their limits, has nothing to give: its completion reward waits
     // for a pull that really empties it.
     const int left = GetPullsLeft(boxConfig->name);
     if (left < 1) {
         Log::Warning("{}: Unable to pull gacha box {}, no pulls left.", className(), boxConfig->name);
-        return 0;
+        return std::nullopt;
     }
     if (left < requestedPulls) {
         Log::Warning("{}: requested {} pulls, but only {} pulls left. Capping.", className(), requestedPulls, left);
         requestedPulls = left;
     }
-    // Made before anything is paid or granted, so that it sees what the player held before.
-    const auto analytics = GetBasicEconomyAnalyticEvent(boxConfig.get());
+
+    // The box's own save pays, draws and keeps its state, whichever mode the player pulls it in.
+    Pull pull{Transaction(PULL_TRANSACTION, boxConfig->gameMode), requestedPulls};
+    Transaction& transaction = pull.transaction;
     // The capped amount is what is priced, and nothing is drawn until it is paid. A box that lists no prices is free.
     if (!isFree && !boxConfig->pullCosts.empty()) {
-        const auto cost = GetTotalCostForPullAmount(boxConfig.get(), requestedPulls);
-        if (!cost || !cost->Check(1) || !cost->TryDeduct(1)) {
-            Log::Warning("{}: Unable to cover pull costs.", className());
-            return 0;
+        if (const auto cost = GetTotalCostForPullAmount(boxConfig.get(), requestedPulls))
+            transaction.Pay(cost);
+        else
+            transaction.Require([] { return std::optional(Refusal{"GachaBoxUnavailable"}); });
+    }
+    if (firstRecord)
+        transaction.Record(std::move(firstRecord));
+
+    /// What the draw drew, and how each grant stands for its copies.
+    struct Share {
+        std::string item;
+        int copies = 0;
+        bool scales = false;
+    };
+    struct Drawn {
+        StringMap<Rewards> pulled;
+        std::vector<Share> shares;
+        bool completed = false;
+    };
+    const auto drawn = std::make_shared<Drawn>();
+    const std::shared_ptr<GachaBoxConfig> box = boxConfig;
+    transaction.GrantDecided([this, box, model, drawn, requestedPulls, nonCommonPull] {
+        drawn->pulled = Draw(*box, *model, requestedPulls, nonCommonPull);
+        Transaction::DecidedRewards decided;
+        for (const auto& [name, rewards] : drawn->pulled) {
+            const auto item = box->GetBoxItemConfig(name);
+            if (!item) {
+                Log::Warning("{}: Unable to reward box item {}, gacha box item config not found.", className(), name);
+                continue;
+            }
+            if (rewards.empty() || !rewards.front())
+                continue;
+            const int copies = static_cast<int>(rewards.size());
+            if (ScalesWithCount(*rewards.front())) {
+                // One application of n stands for n copies.
+                if (!item->reward) {
+                    Log::Warning("Cannot grant pull reward; reward is not set");
+                    continue;
+                }
+                decided.emplace_back(item->reward, copies);
+                drawn->shares.push_back({name, copies, true});
+            } else {
+                // A pack or a drawn card decides once an application, so each copy is its own grant.
+                for (const auto& reward : rewards) {
+                    decided.emplace_back(reward, 1);
+                    drawn->shares.push_back({name, 1, false});
+                }
+            }
         }
-    }
+        return decided;
+    });
+    transaction.Record([model, drawn] {
+        for (const Share& share : drawn->shares)
+            model->UpdateGachaBoxItemPullCount(share.item, share.copies);
+    });
+    AddCompletion(transaction, box, model, [drawn] { drawn->completed = true; });
 
-    const StringMap<Rewards> pulled = Draw(*boxConfig, *model, requestedPulls, nonCommonPull);
-    if (analytics) {
-        int drawn = 0;
-        for (const auto& [name, rewards] : pulled)
-            drawn += static_cast<int>(rewards.size());
-        std::string summary = fmt::format("{}; {}; {}; {}; {}; {}", analytics->summary, requestedPulls,
-                                          GetTotalPulls(boxConfig->name) - (left - drawn),
-                                          GetTotalPulls(boxConfig->name), Flag(nonCommonPull), Flag(isEventPassPull));
-        const GameModeRecord& record = GameModeRecord::current();
-        if (record.gameMode == GameMode::UserEvent && record.hasActivatedEvent)
-            summary = record.activatedScheduleName + " - " + summary;
-        analytics->summary = std::move(summary);
-    }
-
-    Rewards granted = ProcessPullRewards(boxConfig.get(), model.get(), &pulled).value_or(Rewards());
-    RewardHelper::Append(granted, TryComplete(boxConfig, *model));
-    SessionManager::instance().SaveUser();
-    if (analytics)
-        Vazorodo::AnalyticsHelper::TrackEvent(*analytics);
-    gachaBoxPulledCallbacks();
-    if (!granted.empty())
-        DisplayPullRewards(*boxConfig, granted);
-    StatisticManager::instance().UpdateGachaBoxStatistics(model->GetTotalPullAmount());
-    return requestedPulls;
+    // Made before anything is paid or granted, so that it sees what the player held before.
+    const std::shared_ptr<Vazorodo::EconomyAnalyticsEvent> analytics = GetBasicEconomyAnalyticEvent(box.get());
+    transaction.Save(SavePolicy::Queued)
+        .Report([this, box, model, drawn, analytics, requestedPulls, left, nonCommonPull,
+                 isEventPassPull](const TransactionOutcome& outcome) {
+            if (analytics) {
+                int pulled = 0;
+                for (const auto& [name, rewards] : drawn->pulled)
+                    pulled += static_cast<int>(rewards.size());
+                std::string summary = fmt::format("{}; {}; {}; {}; {}; {}", analytics->summary, requestedPulls,
+                                                  GetTotalPulls(box->name) - (left - pulled), GetTotalPulls(box->name),
+                                                  Flag(nonCommonPull), Flag(isEventPassPull));
+                const GameModeRecord& record = GameModeRecord::current();
+                if (record.gameMode == GameMode::UserEvent && record.hasActivatedEvent)
+                    summary = record.activatedScheduleName + " - " + summary;
+                analytics->summary = std::move(summary);
+                Vazorodo::AnalyticsHelper::TrackEvent(*analytics);
+            }
+            // What was really given, a copy at a time, then the completion reward.
+            Rewards shown;
+            size_t grant = 0;
+            for (const Share& share : drawn->shares) {
+                if (grant >= outcome.grants.size())
+                    break;
+                const Rewards given = outcome.grants[grant++].GetAppliedRewards();
+                if (share.scales)
+                    for (const auto& reward : given)
+                        shown.insert(shown.end(), share.copies, reward);
+                else
+                    RewardHelper::Append(shown, given);
+            }
+            if (drawn->completed && grant < outcome.grants.size())
+                RewardHelper::Append(shown, outcome.grants[grant].GetAppliedRewards());
+            gachaBoxPulledCallbacks();
+            if (!shown.empty())
+                DisplayPullRewards(*box, shown);
+            StatisticManager::instance().UpdateGachaBoxStatistics(model->GetTotalPullAmount());
+        });
+    return pull;
 }
 
-Rewards GachaBoxManager::TryComplete(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model) {
-    if (GetPullsLeft(box->name) >= 1)
-        return {};
-    if (!box->completionItem) {
-        Log::Warning("{}: Unable to reward completion item for {}, completion item is null.", className(), box->name);
-        return {};
+int GachaBoxManager::ExecutePull(Pull pull) {
+    if (pull.transaction.Execute().refusal) {
+        Log::Warning("{}: Unable to cover pull costs.", className());
+        return 0;
+    }
+    return pull.pulls;
+}
+
+int GachaBoxManager::PullGachaBox(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls, bool isFree,
+                                  bool nonCommonPull, const BoxItemCells& /*boxItemCells*/, bool isEventPassPull) {
+    auto pull = MakePull(boxConfig, requestedPulls, isFree, nonCommonPull, isEventPassPull);
+    return pull ? ExecutePull(std::move(*pull)) : 0;
+}
+
+std::optional<Refusal> GachaBoxManager::QueryPull(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls,
+                                                  bool isFree) {
+    auto pull = MakePull(boxConfig, requestedPulls, isFree, false, false);
+    if (!pull)
+        return Refusal{"GachaBoxUnavailable"};
+    return pull->transaction.Query();
+}
+
+std::shared_ptr<IReward> GachaBoxManager::CompletionDue(const GachaBoxConfig& box, const GachaBoxModel& model) const {
+    if (GetPullsLeft(box.name) >= 1)
+        return nullptr;
+    if (!box.completionItem) {
+        Log::Warning("{}: Unable to reward completion item for {}, completion item is null.", className(), box.name);
+        return nullptr;
     }
     if (model.completed) {
-        Log::Warning("{}: Unable to reward completion item for {}, box is already completed.", className(), box->name);
-        return {};
+        Log::Warning("{}: Unable to reward completion item for {}, box is already completed.", className(), box.name);
+        return nullptr;
     }
-    if (!box->completionItem->reward) {
+    if (!box.completionItem->reward)
         Log::Warning("Cannot grant completion reward; boxConfig.completionItem.reward doest not implement IReward");
-        return {};
-    }
-    const RewardGrant grant = box->completionItem->reward->Apply(1);
-    MarkCompleted(box, model);
-    return grant.GetAppliedRewards();
+    return box.completionItem->reward;
+}
+
+void GachaBoxManager::AddCompletion(Transaction& transaction, const std::shared_ptr<GachaBoxConfig>& box,
+                                    const std::shared_ptr<GachaBoxModel>& model, Action onCompleted,
+                                    std::function<bool()> asked) {
+    // Decided once what comes before it has run: only a box that is empty by then is completed.
+    const auto completed = std::make_shared<bool>(false);
+    transaction
+        .GrantDecided([this, box, model, completed, asked = std::move(asked)]() -> Transaction::DecidedRewards {
+            auto reward = !asked || asked() ? CompletionDue(*box, *model) : nullptr;
+            if (!reward)
+                return {};
+            *completed = true;
+            return {{std::move(reward), 1}};
+        })
+        .Record([this, box, model, completed, onCompleted = std::move(onCompleted)] {
+            if (!*completed)
+                return;
+            MarkCompleted(box, *model);
+            if (onCompleted)
+                onCompleted();
+        });
 }
 
 void GachaBoxManager::MarkCompleted(const std::shared_ptr<GachaBoxConfig>& box, GachaBoxModel& model) {
@@ -191,68 +298,6 @@ void GachaBoxManager::DisplayPullRewards(const GachaBoxConfig& box, const Reward
     options->rewards = rewards;
     options->chestPrefab = chest;
     DialogHelper::DisplayRewardConfirmDialog(options, true);
-}
-
-std::optional<Rewards> GachaBoxManager::ProcessPullRewards(const GachaBoxConfig* gachaBoxConfig,
-                                                           GachaBoxModel* gachaBox,
-                                                           const StringMap<Rewards>* pulledItems) {
-    if (!gachaBoxConfig) {
-        Log::Warning("Cannot process pull reward; gachaBoxConfig is not set");
-        return std::nullopt;
-    }
-    if (!gachaBox) {
-        Log::Warning("Cannot process pull reward; gachaBox is not set");
-        return std::nullopt;
-    }
-    if (!pulledItems) {
-        Log::Warning("Cannot process pull reward; pulledItems are not set");
-        return std::nullopt;
-    }
-    Rewards shown;
-    for (const auto& [name, rewards] : *pulledItems) {
-        const auto item = gachaBoxConfig->GetBoxItemConfig(name);
-        if (!item) {
-            Log::Warning("{}: Unable to reward box item {}, gacha box item config not found.", className(), name);
-            continue;
-        }
-        if (rewards.empty() || !rewards.front())
-            continue;
-        const int copies = static_cast<int>(rewards.size());
-        RewardGrants grants;
-        if (ScalesWithCount(*rewards.front())) {
-            if (GrantPullReward(gachaBox, name, item->reward.get(), copies, &grants))
-                // One application of n stands for n copies, each shown as one.
-                for (const auto& given : grants.back().GetAppliedRewards())
-                    shown.insert(shown.end(), copies, given);
-        } else {
-            // A pack or a drawn card decides once an application, so each copy is its own grant.
-            for (const auto& reward : rewards)
-                if (GrantPullReward(gachaBox, name, reward.get(), 1, &grants))
-                    RewardHelper::Append(shown, grants.back().GetAppliedRewards());
-        }
-    }
-    return shown;
-}
-
-bool GachaBoxManager::GrantPullReward(GachaBoxModel* gachaBox, const std::string& keyName, const IReward* reward,
-                                      int amount, RewardGrants* granted) {
-    if (!gachaBox) {
-        Log::Warning("Cannot grant pull reward; boxModel is not set");
-        return false;
-    }
-    if (keyName.empty()) {
-        Log::Warning("Cannot grant pull reward; keyName is not set");
-        return false;
-    }
-    if (!reward) {
-        Log::Warning("Cannot grant pull reward; reward is not set");
-        return false;
-    }
-    RewardGrant grant = reward->Apply(amount);
-    gachaBox->UpdateGachaBoxItemPullCount(keyName, amount);
-    if (granted)
-        granted->push_back(std::move(grant));
-    return true;
 }
 
 void GachaBoxManager::UpdateGachaBoxPurchaseCounters(const std::shared_ptr<GachaBoxConfig>& gachaBoxConfig) {
@@ -310,11 +355,12 @@ void GachaBoxManager::ProcessFreePullAdBonus(const std::shared_ptr<GachaBoxConfi
         Log::Warning("{}: Unable to process free pull ad bonus, box model is null.", className());
         return;
     }
-    // The cooldown starts only for a pull that was made.
-    const int before = model->lastFreePullAdViewedTimestamp;
-    model->lastFreePullAdViewedTimestamp = TimeManager::instance().GetServerTime();
-    if (PullGachaBox(boxConfig, FREE_PULL_AMOUNT, boxConfig->adPullIsFree, true, {}, false) <= 0)
-        model->lastFreePullAdViewedTimestamp = before;
+    // The cooldown starts with the pull, and only for a pull that is made; a pull that empties the box and refills it
+    // clears it again.
+    auto pull = MakePull(boxConfig, FREE_PULL_AMOUNT, boxConfig->adPullIsFree, true, false,
+                         [model] { model->lastFreePullAdViewedTimestamp = TimeManager::instance().GetServerTime(); });
+    if (pull)
+        ExecutePull(std::move(*pull));
 }
 
 Rewards GachaBoxManager::SyncGachaBoxAndDisplayRewardsDialog(const std::shared_ptr<IReward>& gachaBoxRewardToSync) {
@@ -323,25 +369,32 @@ Rewards GachaBoxManager::SyncGachaBoxAndDisplayRewardsDialog(const std::shared_p
         Log::Warning("Cannot process gacha box reward; gachaBoxReward object does not implement IGachaBoxReward");
         return {};
     }
-    Rewards completion;
-    if (const auto box = GachaBoxConfigWithCompletedReward(reward)) {
-        if (box->IsEnabled())
-            if (const auto model = GetGachaBox(box->name))
-                MarkCompleted(box, *model);
-    } else if (const auto [box, item] = GetGachaBoxAndItemConfigWithReward(reward); box && item) {
-        if (const auto model = GetGachaBox(box->name)) {
+    std::shared_ptr<GachaBoxConfig> box = GachaBoxConfigWithCompletedReward(reward);
+    const bool completionSynced = box != nullptr;
+    std::shared_ptr<GachaBoxItemConfig> item;
+    if (!box)
+        std::tie(box, item) = GetGachaBoxAndItemConfigWithReward(reward);
+    const auto model = box && (item || completionSynced) ? GetGachaBox(box->name) : nullptr;
+    // A part of the claim that brought the reward, in the save of the box.
+    Transaction sync(SYNC_TRANSACTION, box ? box->gameMode : GameMode::Default);
+    if (completionSynced && model && box->IsEnabled()) {
+        sync.Record([this, box, model] { MarkCompleted(box, *model); });
+    } else if (item && model) {
+        sync.Record([model, item] {
             model->consecutiveCommonPulls =
                 item->rarity == GachaBoxItemRarity::Common ? model->consecutiveCommonPulls + 1 : 0;
             model->UpdateGachaBoxItemPullCount(item->name, 1);
-            if (!model->completed && GetPullsLeft(box->name) <= 0) {
-                completion = TryComplete(box, *model);
-            } else {
+        });
+        const auto completing = std::make_shared<bool>(false);
+        sync.Record(
+            [this, box, model, completing] { *completing = !model->completed && GetPullsLeft(box->name) <= 0; });
+        AddCompletion(sync, box, model, {}, [completing] { return *completing; });
+        sync.Record([box, completing] {
+            if (!*completing)
                 Limits::SetLastPurchaseTimer(*box, TimeManager::instance().GetServerTime());
-            }
-        }
+        });
     }
-    SessionManager::instance().SaveUser();
-    return completion;
+    return sync.Save(SavePolicy::Queued).Execute().GetAppliedRewards();
 }
 
 Rewards GachaBoxManager::GetGachaBoxCompletedRewardsAfterSync(const Rewards& rewardsSynced) {
@@ -363,10 +416,16 @@ Rewards GachaBoxManager::GetGachaBoxCompletedRewardsAfterSync(const Rewards& rew
             const auto model = GetGachaBox(box->name);
             if (!model)
                 continue;
-            model->completed = true;
-            box->completionItem->reward->Apply(1);
-            UpdateGachaBoxPurchaseCounters(box);
-            m_gachaBoxesToOmitWhenSyncingForWorkerXPCompletion.insert(box->name);
+            // Part of the caller's claim, which saves it.
+            Transaction(COMPLETION_TRANSACTION, box->gameMode)
+                .Record([model] { model->completed = true; })
+                .Grant(box->completionItem->reward)
+                .Record([this, box] {
+                    UpdateGachaBoxPurchaseCounters(box);
+                    m_gachaBoxesToOmitWhenSyncingForWorkerXPCompletion.insert(box->name);
+                })
+                .Save(SavePolicy::Caller)
+                .Execute();
             completed.push_back(box->completionItem->reward);
             break;
         }

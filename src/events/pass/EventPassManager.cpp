@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/gacha/GachaBoxManager.h"
 #include "engine/scene/Time.h"
 #include "events/UserEventManager.h"
 #include "events/pass/ChestPerk.h"
@@ -10,6 +11,7 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/scene/ComponentUtil.h"
 #include "framework/time/TimeManager.h"
+#include "rewards/transactions/Transaction.h"
 #include "shop/config/ShopItemKinds.h"
 #include "state/models/UserModel.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -164,16 +166,45 @@ void EventPassManager::ConsumePerk(const std::string& perkName) {
 
 bool EventPassManager::StartAutomation(const std::string& investmentName) {
     EnsureAutomationPerk();
-    AutomationPerk* automation = m_automationPerk.get();
-    if (!automation)
+    if (!m_automationPerk)
         return false;
     if (!PerkIsActive(EventPassPerksNames::AUTOMATION_PERK))
         ActivatePerk(EventPassPerksNames::AUTOMATION_PERK);
-    const auto golems = FindPerk(EventPassPerksNames::AUTOMATION_PERK);
-    if (!golems || golems->stacks <= 0 || !automation->StartAutomation(investmentName))
-        return false;
-    ConsumePerk(EventPassPerksNames::AUTOMATION_PERK);
-    return true;
+    bool started = false;
+    Transaction(GOLEM_TRANSACTION, GameMode::UserEvent)
+        .Require([this, investmentName]() -> std::optional<Refusal> {
+            const auto golems = FindPerk(EventPassPerksNames::AUTOMATION_PERK);
+            if (!golems || golems->stacks <= 0)
+                return Refusal{"PerkSpent"};
+            if (!m_automationPerk || !m_automationPerk->CanStartAutomation(investmentName))
+                return Refusal{"GolemUnavailable"};
+            return std::nullopt;
+        })
+        .Record([this, investmentName, &started] {
+            started = m_automationPerk && m_automationPerk->StartAutomation(investmentName);
+            if (started)
+                ConsumePerk(EventPassPerksNames::AUTOMATION_PERK);
+        })
+        .Save(SavePolicy::Immediate)
+        .Execute();
+    return started;
+}
+
+int EventPassManager::PullWithPerk(const std::shared_ptr<GachaBoxConfig>& box, const std::string& perkName) {
+    GachaBoxManager& gacha = GachaBoxManager::instance();
+    auto pull = gacha.MakePull(box, 1, true, false, true);
+    if (!pull)
+        return 0;
+    pull->transaction
+        .Require([this, perkName]() -> std::optional<Refusal> {
+            const auto model = FindPerk(perkName);
+            if (!model || model->stacks < 1)
+                return Refusal{"PerkSpent"};
+            return std::nullopt;
+        })
+        // The free pull is spent only with the pull.
+        .Record([this, perkName] { ConsumePerk(perkName); });
+    return gacha.ExecutePull(std::move(*pull));
 }
 
 EventPassManager::PerkModels* EventPassManager::GetEventPassModel() const {

@@ -8,6 +8,7 @@
 #include "framework/managers/BaseManager.h"
 #include "state/models/PerkModels.h"
 
+class GachaBoxConfig;
 class IShopItemConfig;
 
 /// The event pass: its configuration, whether it is on, the saved state of each perk and the behaviours that serve
@@ -42,10 +43,16 @@ public:
     /// Makes sure the save holds the perk and tells its behaviours. False when the pass is off, the manager not
     /// initialized or the perk not configured.
     bool ActivatePerk(const std::string& perkName);
-    /// Uses one stack; nothing without one.
+    /// Uses one stack; nothing without one. A record of the transaction that spends it, which saves.
     void ConsumePerk(const std::string& perkName);
-    /// Sets a golem to work the building. The golem is spent only when the automation has started. True then.
+    /// Sets a golem to work the building, as one transaction of the event's save. The golem is spent only when the
+    /// automation has started. True then.
     bool StartAutomation(const std::string& investmentName);
+    /// The box's free pull that a stack of the perk gives, spent with the pull in one transaction. The number pulled,
+    /// 0 without a stack or when the pull is refused.
+    int PullWithPerk(const std::shared_ptr<GachaBoxConfig>& box, const std::string& perkName);
+    /// The names of its transactions.
+    static constexpr const char* GOLEM_TRANSACTION = "GolemStart";
 
     /// With `createIfEmpty`, a missing model is made with the configured first stacks. Null without a save.
     std::shared_ptr<PerkModel> GetPerk(const std::string& perkName, bool createIfEmpty = false);

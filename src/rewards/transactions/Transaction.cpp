@@ -78,6 +78,15 @@ Transaction& Transaction::GrantBy(std::function<RewardGrants()> grant) {
     return *this;
 }
 
+Transaction& Transaction::GrantDecided(std::function<DecidedRewards()> decide, bool displayMessages) {
+    m_steps.push_back([decide = std::move(decide), displayMessages](TransactionOutcome& outcome) {
+        for (const auto& [reward, count] : decide())
+            if (reward)
+                RewardHelper::Append(outcome.grants, RewardHelper::ApplyRewards({reward}, count, displayMessages));
+    });
+    return *this;
+}
+
 Transaction& Transaction::Record(Action record) {
     m_steps.push_back([record = std::move(record)](TransactionOutcome&) { record(); });
     return *this;

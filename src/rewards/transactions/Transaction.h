@@ -95,6 +95,10 @@ public:
                        Node* dooberOrigin = nullptr);
     /// A grant that the feature decides as it makes it, such as a draw or a conversion: answers what it granted.
     Transaction& GrantBy(std::function<RewardGrants()> grant);
+    /// Rewards that are known only as it runs, such as what a draw drew: each granted its count of times, in order,
+    /// one grant a reward. Null rewards are skipped.
+    using DecidedRewards = std::vector<std::pair<std::shared_ptr<IReward>, int>>;
+    Transaction& GrantDecided(std::function<DecidedRewards()> decide, bool displayMessages = false);
     /// A change to the player's state that is part of it: a counter, a limit, a cooldown, a perk spent.
     Transaction& Record(Action record);
     /// The same, for a record of what was paid and granted before it, such as a purchase's history.

@@ -106,6 +106,12 @@ TEST_F(EventCraftingDialogTest, AFreePullIsSpentOnlyWhenThePullIsMade) {
     EXPECT_EQ(dialog->perkText->text, freeText);
     EXPECT_EQ(Amount("Points"), 5) << "a free pull costs nothing";
 
+    // Without a stack the perk gives no pull, whoever asks.
+    EventPassManager::instance().FindPerk("GachaPerk")->stacks = 0;
+    EXPECT_EQ(EventPassManager::instance().PullWithPerk(dialog->gachaBoxConfig(), "GachaPerk"), 0);
+    EXPECT_EQ(Pulled(), 1);
+    EventPassManager::instance().FindPerk("GachaPerk")->stacks = 1;
+
     // The paid pull empties the chest; a free pull then draws nothing, and so keeps its stack.
     dialog->OnPullButtonClick();
     game().Step(2);

@@ -343,10 +343,7 @@ void EventCraftingDialog::RefreshPerkButton(std::shared_ptr<PerkModel> model) {
 void EventCraftingDialog::OnPerkButtonClick() {
     if (!m_gachaBoxConfig || !gachaPerk)
         return;
-    // The free pull is spent only once the pull has been made.
-    const int pulled = GachaBoxManager::instance().PullGachaBox(m_gachaBoxConfig, 1, true, false, boxItemCells, true);
-    if (pulled > 0)
-        EventPassManager::instance().ConsumePerk(gachaPerk->perkName);
+    EventPassManager::instance().PullWithPerk(m_gachaBoxConfig, gachaPerk->perkName);
 }
 
 void EventCraftingDialog::OnPullButtonClick() {
