@@ -48,7 +48,6 @@ STATE_CHANGES = {
 VIEWS_THAT_CHANGE_STATE = {
     ("ui/developer/DebugDialog.cpp", "ModifyResourceAmount"): "a developer's tool: it hands out resources on request",
     ("ui/developer/DebugDialog.cpp", "SaveUser"): "a developer's tool: it saves what it has changed",
-    ("events/views/UserEventInfoDialog.cpp", "UserSetter"): "the event's last-seen timer, not yet its manager's",
 }
 VIEW_CLASS_SUFFIXES = ("Dialog", "Screen", "Cell", "Panel")
 CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)", re.M)

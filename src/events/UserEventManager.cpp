@@ -3,6 +3,7 @@
 #include "events/UserEventTemplateConfig.h"
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
+#include "framework/time/TimeManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "state/ConfigIndex.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -236,6 +237,11 @@ std::string UserEventManager::GetActivatedScheduleName() const {
 
 std::string UserEventManager::GetActivatedTemplateName() const {
     return TemplateNameOf(m_activatedSchedule);
+}
+
+void UserEventManager::MarkRunningEventSeen() {
+    UserManager::instance().SetTimer(NAVIGATION_BUTTON_HIGHLIGHT_LAST_SEEN, TimeManager::instance().GetServerTime(),
+                                     GameMode::Default);
 }
 
 bool UserEventManager::HasSeenNewEventDialog(const std::string& scheduleName) const {

@@ -132,6 +132,9 @@ public:
     bool ShouldShowRedDot() const { return m_redDotState == RedDotState::On; }
     void TurnOffRedDot();
 
+    /// The player has looked at the running event: the navigation button's highlight goes out until the next one.
+    void MarkRunningEventSeen();
+
     bool HasSeenNewEventDialog(const std::string& scheduleName) const;
     void SetHasSeenNewEventDialog(const std::string& scheduleName, bool value);
     /// The end of the event is owed: set by the new-event dialog and at the first entry, cleared once it is paid.

@@ -10,12 +10,10 @@
 #include "events/UserEventManager.h"
 #include "events/views/UserEventViews.h"
 #include "framework/game/GameManager.h"
-#include "framework/time/TimeManager.h"
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/views/RewardCell.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "state/user/UserManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
@@ -67,8 +65,7 @@ void UserEventInfoDialog::SelectEvent() {
                                                   : "InfoMessage_UserInfoDialog_EventStartTimeRemaining"));
         SetActive(goToEventButton, isEventActive, true);
         if (isEventActive)
-            UserManager::instance().SetTimer(UserEventManager::NAVIGATION_BUTTON_HIGHLIGHT_LAST_SEEN,
-                                             TimeManager::instance().GetServerTime(), GameMode::Default);
+            UserEventManager::instance().MarkRunningEventSeen();
     }
     UserEventViews::TakeEventFrame(*this);
 }
