@@ -211,7 +211,9 @@ private:
     void LayOutBoard();
     void PlaceOnBoard(const std::shared_ptr<InvestmentConfig>& investment);
 
-    RewardGrants GrantInvestmentMilestoneRewards(const InvestmentConfig& investment, int fromLevel, int toLevel) const;
+    /// The rewards of the milestones passed on the way up, and the last of those.
+    Rewards GetInvestmentMilestoneRewards(const InvestmentConfig& investment, int fromLevel, int toLevel,
+                                          int& lastMilestone) const;
     float GetInvestmentDroneMoveTimeNormalizedCurveValueForLevel(const InvestmentConfig& investment, int level) const;
 
     /// Counts under the investment's name, under its type and under "All".

@@ -8,7 +8,6 @@
 #include "production/investments/InvestmentCostTrait.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/statistics/StatisticManager.h"
-#include "rewards/RewardHelper.h"
 #include "rewards/costs/ResourceCost.h"
 #include "rewards/loot/LootManager.h"
 #include "rewards/transactions/Transaction.h"
@@ -70,17 +69,25 @@ Transaction InvestmentManager::BuildPurchase(const std::string& name, int levels
     // What the steps learn, for those that follow and for the report.
     struct Bought {
         int toLevel = 0;
+        int lastMilestone = 0;
         int rankGain = 0;
         bool firstEver = false;
     };
     const auto bought = std::make_shared<Bought>();
+    // Made once the levels are bought, for it reports what their milestones changed.
+    const auto report = std::make_shared<std::optional<Vazorodo::EconomyAnalyticsEvent>>();
     purchase
-        .Record([investment, levelsToPurchase, bought] {
+        .Record([investment, levelsToPurchase, bought, report] {
             bought->toLevel = instance().ModifyInvestmentLevel(investment->name, levelsToPurchase);
             s_levelChanged(investment->name);
+            report->emplace("MilestoneReward", std::string(), investment->name);
         })
-        .GrantBy([this, investment, fromLevel, bought] {
-            return GrantInvestmentMilestoneRewards(*investment, fromLevel, bought->toLevel);
+        .GrantDecided([this, investment, fromLevel, bought] {
+            Transaction::DecidedRewards decided;
+            for (auto& reward :
+                 GetInvestmentMilestoneRewards(*investment, fromLevel, bought->toLevel, bought->lastMilestone))
+                decided.emplace_back(std::move(reward), 1);
+            return decided;
         })
         .Record([investment, fromLevel, levelsToPurchase, bought] {
             // The rank that comes with the first level is no achievement.
@@ -93,7 +100,11 @@ Transaction InvestmentManager::BuildPurchase(const std::string& name, int levels
             user.IncrementCounter(purchasesKey);
             bought->firstEver = user.GetCounter(purchasesKey) <= 1;
         })
-        .Report([investment, fromLevel, bought](const TransactionOutcome& outcome) {
+        .Report([investment, fromLevel, bought, report](const TransactionOutcome& outcome) {
+            if (*report && !outcome.GetAppliedRewards().empty()) {
+                (*report)->summary = std::to_string(bought->lastMilestone);
+                Vazorodo::AnalyticsHelper::TrackEvent(**report);
+            }
             const bool unlocked = fromLevel == 0 && bought->toLevel > 0;
             investmentPurchasedEvent(investment->name, outcome.GetAppliedRewards(), bought->rankGain > 0, unlocked);
             CelebratePurchase(investment, unlocked && bought->firstEver);
@@ -112,10 +123,9 @@ bool InvestmentManager::PurchaseInvestment(const std::string& name, int levelsTo
     return purchase.Execute().executed();
 }
 
-RewardGrants InvestmentManager::GrantInvestmentMilestoneRewards(const InvestmentConfig& investment, int fromLevel,
-                                                                int toLevel) const {
-    Rewards candidates;
-    int lastMilestone = 0;
+Rewards InvestmentManager::GetInvestmentMilestoneRewards(const InvestmentConfig& investment, int fromLevel, int toLevel,
+                                                         int& lastMilestone) const {
+    Rewards rewards;
     for (const int milestone : GetInvestmentTypeConfig(investment.type)->purchaseLevelMilestones) {
         if (milestone <= fromLevel)
             continue;
@@ -123,16 +133,9 @@ RewardGrants InvestmentManager::GrantInvestmentMilestoneRewards(const Investment
             break;
         lastMilestone = milestone;
         if (auto reward = LootManager::instance().GetInvestmentPurchaseMilestoneReward(investment.type))
-            candidates.push_back(std::move(reward));
+            rewards.push_back(std::move(reward));
     }
-    if (candidates.empty())
-        return {};
-
-    Vazorodo::EconomyAnalyticsEvent report("MilestoneReward", std::to_string(lastMilestone), investment.name);
-    RewardGrants grants = RewardHelper::ApplyRewards(candidates, 1, false);
-    if (!RewardHelper::GetAppliedRewards(grants).empty())
-        Vazorodo::AnalyticsHelper::TrackEvent(report);
-    return grants;
+    return rewards;
 }
 
 int InvestmentManager::buyAmount() const {

@@ -123,8 +123,9 @@ public:
     void UpdatePrestigeMilestoneProgress(int delta);
     /// What claiming the quest pays.
     std::shared_ptr<IReward> GetPrestigeMilestoneReward(const std::string& trophyName) const;
-    /// Pays for a quest that was just claimed, inside the claim's transaction, and answers what it granted.
-    RewardGrants GrantQuestCompletedRewards(const std::string& trophyName);
+    /// Counts a quest that was just claimed towards the level's milestone, inside the claim's transaction, and answers
+    /// what the claim pays.
+    Rewards RecordQuestCompleted(const std::string& trophyName);
     /// Shows what a quest's claim granted, unless asked to skip it once.
     void ShowQuestCompletedRewards(const std::string& trophyName, const Rewards& granted);
     void SkipNextQuestRewardsDisplay() { m_skipQuestRewardsDisplay = true; }

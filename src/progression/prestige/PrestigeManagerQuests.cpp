@@ -3,7 +3,6 @@
 
 #include "progression/quests/QuestTrophyConfig.h"
 #include "progression/trophies/TrophyManager.h"
-#include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "state/models/PrestigeModel.h"
@@ -58,18 +57,14 @@ std::shared_ptr<IReward> PrestigeManager::GetPrestigeMilestoneReward(const std::
     return LootManager::instance().GetPrestigeMilestoneReward(GetTotalPrestigeLevel());
 }
 
-RewardGrants PrestigeManager::GrantQuestCompletedRewards(const std::string& trophyName) {
+Rewards PrestigeManager::RecordQuestCompleted(const std::string& trophyName) {
     const int claimed = GetQuestsCompleted();
     if (GetActivePrestigeLevelQuestCompletionTarget() <= 0 || claimed <= 0)
         return {};
     UpdatePrestigeMilestoneProgress(std::max(claimed - GetPrestigeMilestoneProgress(), 0));
-
-    RewardGrants grants;
-    if (const auto reward = GetPrestigeMilestoneReward(trophyName))
-        grants = RewardHelper::ApplyRewards({reward}, 1, false);
     if (const auto model = GetPrestigeModel(); model && !model->readyToLevelUp)
         model->readyToLevelUp = CanPrestige();
-    return grants;
+    return {GetPrestigeMilestoneReward(trophyName)};
 }
 
 void PrestigeManager::ShowQuestCompletedRewards(const std::string& trophyName, const Rewards& granted) {

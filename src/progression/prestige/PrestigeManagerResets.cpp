@@ -15,7 +15,6 @@
 #include "progression/statistics/StatisticManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/workers/WorkerManager.h"
-#include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 #include "rewards/transactions/Transaction.h"
 #include "rewards/views/RewardsConfirmDialog.h"
@@ -32,17 +31,6 @@
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
-
-RewardGrants GrantOnPrestigeRewards(int completedLevel) {
-    const Rewards rewards = LootManager::instance().GetOnPrestigeReward(completedLevel);
-    if (rewards.empty())
-        return {};
-    Vazorodo::EconomyAnalyticsEvent report("OnPrestigeTriggered", {},
-                                           fmt::format("Prestige level {} completed", completedLevel));
-    RewardGrants grants = RewardHelper::ApplyRewards(rewards, 1, false);
-    Vazorodo::AnalyticsHelper::TrackEvent(report);
-    return grants;
-}
 
 void RaiseCareerLevel(double level) {
     StatisticManager& statistics = StatisticManager::instance();
@@ -158,8 +146,14 @@ void PrestigeManager::PrePrestigeInternal() {
 Rewards PrestigeManager::CommitPrestige(int levelDelta, const std::optional<Rewards>& tierRewards) {
     const int completedLevel = GetTotalPrestigeLevel();
     Transaction commit(tierRewards ? "SoftWallExit" : "Prestige", gameMode());
-    if (levelDelta > 0)
-        commit.GrantBy([completedLevel] { return GrantOnPrestigeRewards(completedLevel); });
+    if (const Rewards rewards =
+            levelDelta > 0 ? LootManager::instance().GetOnPrestigeReward(completedLevel) : Rewards();
+        !rewards.empty()) {
+        // Made before the grant, for it reports what has changed since.
+        auto report = std::make_shared<Vazorodo::EconomyAnalyticsEvent>(
+            "OnPrestigeTriggered", std::string(), fmt::format("Prestige level {} completed", completedLevel));
+        commit.Grant(rewards).Record([report] { Vazorodo::AnalyticsHelper::TrackEvent(*report); });
+    }
     if (tierRewards)
         commit.Grant(*tierRewards).Record(ClearLeaderboardTokens);
     commit

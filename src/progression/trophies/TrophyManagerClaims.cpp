@@ -130,7 +130,12 @@ Transaction TrophyManager::BuildClaim(const std::shared_ptr<ITrophyConfig>& trop
     if (type == TrophyType::QUEST) {
         // The claim counts towards the prestige milestone that it pays.
         claim.Record([name, tier] { instance().SetClaimedTier(name, TrophyType::QUEST, tier); })
-            .GrantBy([name] { return PrestigeManager::instance().GrantQuestCompletedRewards(name); })
+            .GrantDecided([name] {
+                Transaction::DecidedRewards decided;
+                for (auto& reward : PrestigeManager::instance().RecordQuestCompleted(name))
+                    decided.emplace_back(std::move(reward), 1);
+                return decided;
+            })
             .Report([name](const TransactionOutcome& outcome) {
                 PrestigeManager::instance().ShowQuestCompletedRewards(name, outcome.GetAppliedRewards());
             });
