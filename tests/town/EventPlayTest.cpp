@@ -5,6 +5,7 @@
 #include "events/views/UserEventCompleteDialog.h"
 #include "framework/game/GameManager.h"
 #include "playtest/autoplay/EventPlayer.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 
@@ -102,6 +103,22 @@ TEST_P(EventPlayTest, AQuitAtEachStepNeitherPaysTwiceNorLosesThePayout) {
     game().Wait(30);
     EXPECT_EQ(EventLog(), log);
     EXPECT_DOUBLE_EQ(Main("Premium"), gems);
+}
+
+// A player may be left inside the event, by a monkey or a quit: a goal of the main game takes the way back first.
+TEST_P(EventPlayTest, AGoalOfTheMainGameIsPlayedThereFromInsideTheEvent) {
+    Launch();
+    options.saveFile.clear();
+    const int level = PrestigeManager::instance().GetTotalPrestigeLevel();
+    EventPlayer player(game());
+    player.ReachTheEvent();
+    player.Enter();
+    ASSERT_EQ(GameManager::CurrentMode(), GameMode::UserEvent);
+    ASSERT_GT(level, PrestigeManager::instance().GetMaxLevels()) << "the event's levels would not reach the goal";
+
+    ASSERT_TRUE(game().Run(fmt::format("autoplay level {}", level))) << testing::PrintToString(game().errors());
+    EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default);
+    EXPECT_EQ(PrestigeManager::instance().GetTotalPrestigeLevel(), level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EventPlayTest, testing::Values(1, 7));

@@ -4,6 +4,7 @@
 #include "playtest/Command.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "playtest/autoplay/EventPlayer.h"
+#include "playtest/autoplay/Finger.h"
 #include "playtest/autoplay/Shopper.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "tutorials/TutorialManager.h"
@@ -119,7 +120,19 @@ void PlayOneVisit(Playtest& game) {
     }
 }
 
+/// The goals other than the event's are the main game's: a player whom the last one left inside a live event goes
+/// back there by the event's own buttons first.
+void GoToTheMainGame(Playtest& game) {
+    if (GameManager::CurrentMode() == GameMode::Default && GameManager::IsReady())
+        return;
+    Finger finger(game);
+    EventPlayer(game).Leave(finger);
+}
+
 void Autoplay(Playtest& game, const Arguments& arguments) {
+    if (arguments.Word(0) == "event")
+        return EventPlayer(game).Play();
+    GoToTheMainGame(game);
     if (arguments.Word(0) == "tutorials")
         return PlayUntil(game, TutorialsAreOver);
     if (arguments.Word(0) == "hours") {
@@ -133,8 +146,6 @@ void Autoplay(Playtest& game, const Arguments& arguments) {
     }
     if (arguments.Word(0) == "visit")
         return PlayOneVisit(game);
-    if (arguments.Word(0) == "event")
-        return EventPlayer(game).Play();
     if (arguments.Word(0) != "level")
         throw PlaytestError("the goal is tutorials, shop, visit, event, level N or hours N");
     const double goal = arguments.Amount(1);
@@ -151,7 +162,8 @@ const Command
              "shop then buys a pack of gems through the store, and a chest and a time warp for gems; visit "
              "plays until the player would leave; event plays on to the live event, enters it by its buttons, plays "
              "it to its end with the workshop and its box, the pass bought in its shop and a golem, and collects "
-             "its results",
+             "its results; the other goals are the main game's, to which a player inside a live event goes back by "
+             "its buttons first",
              Autoplay);
 
 } // namespace

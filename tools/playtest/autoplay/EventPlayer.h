@@ -48,6 +48,8 @@ public:
     /// From the main game's board: enters, plays until the player would leave, and goes back to the main game by the
     /// event's own button. The event may end meanwhile, and take the player back itself.
     void Visit();
+    /// By the milestones' button, back to the main game; or nothing, where the game is there already.
+    void Leave(Finger& finger);
 
     const Done& done() const { return m_done; }
 
@@ -61,8 +63,6 @@ private:
     void BuyThePass(Autoplayer& player, Finger& finger);
     /// Taps the automation slot of a building that works by hand, whose info offers the pass's golem.
     bool OpenABuildingForAGolem(Finger& finger);
-    /// By the milestones' button, back to the main game.
-    void Leave(Finger& finger);
 
     Playtest& m_game;
     Done m_done;
