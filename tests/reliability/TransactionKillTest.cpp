@@ -78,8 +78,6 @@ struct Kind {
     /// Runs it by the operation that the player's tap calls: true when it went through.
     std::function<bool(TransactionKillTest&)> run;
     std::vector<Probe> probes;
-    /// A fault that is known and not mended yet, which the row shows: it is skipped unless `RunKnownFaults` asks.
-    std::string knownFault = {};
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {
@@ -97,7 +95,7 @@ struct Report : VictimProgress {
     std::atomic<bool> failedToRun = false;
 };
 
-/// Of the victim's frames, for anything it waits for.
+/// Of the game's time, in seconds, for anything that the victim waits for.
 constexpr double LONGEST_WAIT = 60;
 
 class TransactionKillTest : public PlayTest, public testing::WithParamInterface<Kind> {
@@ -361,8 +359,6 @@ std::string Judge(const Kind& kind, const std::vector<double>& once, const std::
 }
 
 TEST_P(TransactionKillTest, IsPaidOnceAndGrantedOnceInTheSaveOfItsFeature) {
-    if (!kind().knownFault.empty() && !RunKnownFaults())
-        GTEST_SKIP() << "known fault: " << kind().knownFault;
     std::vector<double> once;
     for (const Probe& probe : kind().probes)
         once.push_back(probe.once);
@@ -833,12 +829,6 @@ Kind AdHocOffer() {
                     return test.game().WaitUntil([&] { return watched; }, LONGEST_WAIT);
                 },
             .probes = {{GameMode::Default, "resources/Workers", 150}}};
-}
-
-/// A row that shows a fault that is known and not mended yet.
-[[maybe_unused]] Kind Known(Kind kind, std::string fault) {
-    kind.knownFault = std::move(fault);
-    return kind;
 }
 
 const Kind KINDS[] = {
