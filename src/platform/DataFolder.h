@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 /// The folder of the player's files: readable by its owner alone, and held by one copy of the game at a time.
 class DataFolder {
@@ -16,7 +18,18 @@ public:
 
     const std::filesystem::path& path() const { return m_path; }
 
+    /// Why the save file in the folder cannot be used. The game then starts on stores in memory, writes nothing into
+    /// the file and tells the player.
+    struct SaveRefusal {
+        /// The file holds what cannot be read as a save, rather than the disk failing.
+        bool damaged = false;
+        std::string reason;
+    };
+    const std::optional<SaveRefusal>& saveRefusal() const { return m_saveRefusal; }
+    void RefuseSave(SaveRefusal refusal) { m_saveRefusal = std::move(refusal); }
+
 private:
     std::filesystem::path m_path;
     int m_descriptor = -1;
+    std::optional<SaveRefusal> m_saveRefusal;
 };

@@ -2,7 +2,15 @@
 
 #include "engine/assets/Assets.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
 namespace {
+
+constexpr const char* IN_MEMORY = ":memory:";
 
 constexpr const char* TITLE_DATA_PATH = "data/backend/title_data";
 constexpr const char* WEB_PRODUCTS_PATH = "data/backend/web_products";
@@ -30,12 +38,72 @@ Json ReadWebProducts(const Assets& assets) {
     }
 }
 
+void Flush(const fs::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool flushed = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!flushed)
+        throw StorageError(fmt::format("{}: cannot be flushed", path.string()));
+}
+
+/// Makes the save file whole under another name first, so that a start that fails or dies while making it leaves no
+/// file rather than an empty one, which would be a damaged save.
+void CreateSaveFile(const fs::path& file) {
+    const fs::path draft = file.string() + ".new";
+    for (const char* suffix : {"", "-wal", "-shm"})
+        fs::remove(draft.string() + suffix);
+    Database{draft, ""};
+    Flush(draft);
+    fs::rename(draft, file);
+    Flush(file.parent_path());
+}
+
+/// The save file, once it is known to be one; else the reason is kept in the folder, and the stores live in memory.
+fs::path ChooseSaveFile(DataFolder& folder) {
+    const fs::path file = folder.path() / LocalServices::SAVE_FILE;
+    const auto refuse = [&](bool damaged, const std::string& reason) {
+        folder.RefuseSave({damaged, reason});
+        return fs::path(IN_MEMORY);
+    };
+    try {
+        if (!fs::exists(file))
+            CreateSaveFile(file);
+        else if (!fs::is_regular_file(file))
+            return refuse(true, fmt::format("{}: is not a file", file.string()));
+        else if (fs::file_size(file) == 0)
+            return refuse(true, fmt::format("{}: is empty", file.string()));
+        Database(file, "").Verify();
+        return file;
+    } catch (const StorageError& error) {
+        return refuse(error.damaged(), error.what());
+    } catch (const fs::filesystem_error& error) {
+        return refuse(false, error.what());
+    }
+}
+
+/// A store on the save file, or in memory once the file has been refused, which a store that cannot open it does.
+template <class Store, class... Arguments>
+Store OpenStore(DataFolder& folder, const fs::path& file, const Arguments&... arguments) {
+    if (!folder.saveRefusal()) {
+        try {
+            return Store(file, arguments...);
+        } catch (const StorageError& error) {
+            folder.RefuseSave({error.damaged(), error.what()});
+        }
+    }
+    return Store(IN_MEMORY, arguments...);
+}
+
 } // namespace
 
 LocalServices::LocalServices(const Options& options, const Clock& clock, const Assets& assets)
-    : folder(options.dataFolder), preferences(folder.path() / SAVE_FILE), device(options.device, options.openUrl),
+    : folder(options.dataFolder), saveFile(ChooseSaveFile(folder)),
+      preferences(OpenStore<PreferenceStore>(folder, saveFile)), device(options.device, options.openUrl),
       activity(folder.path(), clock), publisher(folder.path(), clock, replies, preferences, device, activity),
-      backend(folder.path() / SAVE_FILE, clock, replies, std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)),
+      backend(OpenStore<LocalBackend>(
+          folder, saveFile, clock, std::ref(replies),
+          LocalBackend::TicketCheck(std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)))),
       push(replies, device.NewGuid()), crashReporter(folder.path(), clock),
       store(folder.path(), clock, replies, assets), webStorePage(options.device.platform, replies, backend),
       trackingPrompt(replies), ads(replies) {

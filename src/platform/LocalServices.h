@@ -32,12 +32,16 @@ struct LocalServices {
     };
 
     /// Adds the whole, and each part under its interface, to `services`, which must hold the `Clock` and the
-    /// `Assets`. Throws `StorageError` when the folder is in use or a file in it cannot be read.
+    /// `Assets`. Throws `StorageError` when the folder cannot be made or is in use. A save file that cannot be used
+    /// is left as it is and named in `DataFolder::saveRefusal`, and the preferences and the backend are kept in
+    /// memory.
     static LocalServices& AddTo(Services& services, const Options& options);
 
     LocalServices(const Options& options, const Clock& clock, const Assets& assets);
 
     DataFolder folder;
+    /// The save file, or the name of a database in memory when it cannot be used.
+    std::filesystem::path saveFile;
     ReplyQueue replies;
     PreferenceStore preferences;
     LocalDevice device;

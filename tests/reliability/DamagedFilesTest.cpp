@@ -3,9 +3,12 @@
 #include <ranges>
 #include <regex>
 
+#include "engine/storage/Database.h"
 #include "framework/game/GameManager.h"
+#include "platform/LocalServices.h"
 #include "services/session/SessionManager.h"
 #include "state/models/UserModel.h"
+#include "state/user/UserManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -78,14 +81,125 @@ TEST_F(DamagedFilesTest, TheSoundFilesPlayWithoutAnError) {
 }
 
 TEST_F(DamagedFilesTest, AnUnreadableSaveStaysAsItIs) {
-    for (const Damage& damage : MakeUnreadable(save)) {
-        if (damage.text.empty()) // which is a new player
-            continue;
+    std::vector<Damage> damages = MakeUnreadable(save);
+    // Only a folder without a save is a new player.
+    damages.push_back({"empty", ""});
+    for (const Damage& damage : damages) {
         damage.Announce();
         EXPECT_TRUE(Play(damage.text) == damage.text);
         EXPECT_FALSE(started);
         EXPECT_THAT(errors, Not(IsEmpty()));
     }
+}
+
+// While a save is refused nothing is written into its file, not even a record of the start.
+TEST_F(DamagedFilesTest, ARefusedSaveLeavesItsFileByteForByte) {
+    const std::filesystem::path file = options.game.dataFolder / LocalServices::SAVE_FILE;
+    for (const Damage& damage : {Damage{"empty", ""}, Damage{"null", "null"}, CutShort(save).front()}) {
+        damage.Announce();
+        Launch([&] { StoredSave::Write(damage.text); });
+        Kill();
+        const std::optional<std::string> before = ReadWholeFile(file);
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch();
+            EXPECT_EQ(SessionManager::instance().alertKey(), "SaveUnreadable");
+            game().Away(SessionManager::ONE_DAY);
+            game().Wait(1);
+            Quit();
+            EXPECT_TRUE(ReadWholeFile(file) == before);
+        }
+        log.TakeErrors();
+    }
+}
+
+/// The save file of a game that is not running, as a tester's database tool would open it.
+struct SaveFile {
+    explicit SaveFile(const std::filesystem::path& folder) : database(folder / LocalServices::SAVE_FILE, "") {}
+
+    void Run(const std::string& statements) {
+        for (const auto part : std::views::split(statements, ';'))
+            if (const std::string statement(part.begin(), part.end()); !statement.empty())
+                database.Execute(statement);
+    }
+    /// The accounts that hold a save; a new town would be one more.
+    int Towns() {
+        int towns = 0;
+        database.Query("SELECT count(DISTINCT account) FROM records WHERE value != ''", {},
+                       [&](const Database::Row& row) { towns = static_cast<int>(row.Integer(0)); });
+        return towns;
+    }
+
+    Database database;
+};
+
+/// A damage of one preference, in SQL, as `key` takes it.
+std::vector<Damage> DamagePreference(const std::string& key) {
+    const auto set = [&](const std::string& how, const std::string& value) {
+        return Damage{key + " is " + how,
+                      fmt::format("UPDATE preferences SET value = {} WHERE key = '{}'", value, key)};
+    };
+    return {set("empty", "''"),
+            set("another id", "'0f1e2d3c-4b5a-4697-8877-665544332211'"),
+            set("a number", "7"),
+            set("a blob", "x'00ff7f80'"),
+            set("a megabyte of text", "hex(zeroblob(500000))"),
+            {key + " is deleted", fmt::format("DELETE FROM preferences WHERE key = '{}'", key)}};
+}
+
+// The town that the device last played is found again, however its identity was damaged: in the preferences that
+// name it, or in the backend's table that opens its account. The next launch plays it too, and no town is added.
+TEST_F(DamagedFilesTest, ADamagedIdentityGoesOnInTheTownThatTheFolderHolds) {
+    std::vector<Damage> damages = DamagePreference(SessionManager::GUID_KEY);
+    std::ranges::copy(DamagePreference(SessionManager::LAST_KNOWN_AUTH_ID), std::back_inserter(damages));
+    damages.insert(
+        damages.end(),
+        {
+            {"guid and LastKnownAuthID are empty",
+             "UPDATE preferences SET value = '' WHERE key IN ('guid', 'LastKnownAuthID')"},
+            {"the identity is deleted", "DELETE FROM identities"},
+            {"the identity has another id", "UPDATE identities SET id = 'another'"},
+            {"the identity opens an account without a save", "UPDATE identities SET account = 99"},
+            {"the identity is of another kind", "UPDATE identities SET kind = 'other'"},
+            {"the identity and guid are deleted", "DELETE FROM identities; DELETE FROM preferences WHERE key = 'guid'"},
+        });
+    const std::filesystem::path folders = options.game.dataFolder;
+    const Json town = Json::Parse(save)["prestigeModel"];
+    for (const Damage& damage : damages) {
+        damage.Announce();
+        options.game.dataFolder = folders / std::to_string(&damage - damages.data());
+        Launch([&] { StoredSave::Write(save); });
+        Quit();
+        SaveFile(options.game.dataFolder).Run(damage.text);
+
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch();
+            EXPECT_EQ(SessionManager::instance().alertKey(), "");
+            EXPECT_EQ(Json::Parse(UserManager::instance().GetUser()->Serialize())["prestigeModel"], town);
+            Quit();
+        }
+        EXPECT_EQ(SaveFile(options.game.dataFolder).Towns(), 1);
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    }
+}
+
+// Where the device cannot tell which of its towns is the player's, it refuses, and changes nothing.
+TEST_F(DamagedFilesTest, ADamagedIdentityAmongSeveralTownsIsRefusedAndKept) {
+    Launch([&] { StoredSave::Write(save); });
+    Quit();
+    SaveFile(options.game.dataFolder)
+        .Run("INSERT INTO accounts (id) VALUES (5); INSERT INTO records VALUES (5, 'player', 'user', 0, '{}');"
+             "DELETE FROM identities");
+    const std::filesystem::path file = options.game.dataFolder / LocalServices::SAVE_FILE;
+    const std::optional<std::string> before = ReadWholeFile(file);
+
+    Launch();
+    EXPECT_EQ(SessionManager::instance().alertKey(), "TownUnknown");
+    game().Wait(1);
+    game().Run("texts");
+    EXPECT_THAT(output.str(), HasSubstr("its files hold several towns"));
+    Quit();
+    EXPECT_TRUE(ReadWholeFile(file) == before);
+    EXPECT_EQ(SaveFile(options.game.dataFolder).Towns(), 2);
 }
 
 TEST_F(DamagedFilesTest, AnAbsurdSaveIsRefusedAndKeptOrRepairedAndPlayed) {

@@ -23,7 +23,8 @@ protected:
     }
     ~FailingDiskTest() override {
         Kill();
-        EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Cannot save the preferences")));
+        EXPECT_THAT(log.TakeErrors(), testing::Each(testing::AnyOf(testing::HasSubstr("Cannot save the preferences"),
+                                                                   testing::HasSubstr("Cannot use the save"))));
     }
 
     /// The faults, in kinds that concern the same operations.
@@ -183,13 +184,11 @@ TEST_P(FailingDiskTest, AStartNeverMistakesAReturningPlayerForANewOne) {
     const auto attempt = [&] {
         Quit();
         Arm();
-        try {
-            Launch();
-            EXPECT_TRUE(GameManager::IsReady() || session().alertKey() == "ConnectionError");
-            EXPECT_NE(session().loadContext(), SessionManager::LoadContext::NewUser);
-        } catch (const StorageError& refusal) {
-            EXPECT_THAT(refusal.what(), testing::HasSubstr(LocalServices::SAVE_FILE));
-        }
+        // Whatever the disk does, the game tells the player in its own words.
+        Launch();
+        EXPECT_TRUE(GameManager::IsReady() || ShowsTheDiskAlert())
+            << session().alertKey() << testing::PrintToString(log.errors);
+        EXPECT_NE(session().loadContext(), SessionManager::LoadContext::NewUser);
         Recover();
         EXPECT_EQ(progress(), 2);
         EXPECT_TRUE(IsWhole());
@@ -227,22 +226,16 @@ TEST_P(FailingDiskTest, ANewPlayersFirstStartKeepsTheTownOrTellsThePlayer) {
     ForEachFailure([&] {
         options.game.dataFolder = folders / fmt::format("new{}", ++start);
         Arm();
-        bool refused = false;
-        try {
-            Launch();
-        } catch (const StorageError& refusal) {
-            refused = true;
-            EXPECT_THAT(refusal.what(), testing::HasSubstr(LocalServices::SAVE_FILE));
-        }
+        Launch();
         // The alert's button starts again, on a disk that may have mended.
-        const bool alerted = !refused && !session().alertKey().empty();
+        const bool alerted = !session().alertKey().empty();
         if (alerted) {
             EXPECT_EQ(session().alertKey(), "ConnectionError");
             AcceptAlert();
             EXPECT_TRUE(game().WaitUntil([] { return GameManager::IsReady() || !session().alertKey().empty(); }, 20));
         }
         bool acknowledged = false;
-        if (!refused && session().alertKey().empty()) {
+        if (session().alertKey().empty()) {
             EXPECT_TRUE(GameManager::IsReady());
             if (!alerted)
                 EXPECT_EQ(session().loadContext(), SessionManager::LoadContext::NewUser);
@@ -269,16 +262,74 @@ TEST_P(FailingDiskTest, ANewPlayersFirstStartKeepsTheTownOrTellsThePlayer) {
     });
 }
 
-TEST_F(SessionTest, ADatabaseThatIsCutShortOrOverwrittenIsRefusedAndLeftAlone) {
+// With the backend and without it, an empty save is as damaged as one cut short, and no new town is laid over it.
+TEST_F(SessionTest, AnEmptySaveIsRefusedAndKept) {
+    for (const Platform platform : {Platform::Android, Platform::Editor}) {
+        SCOPED_TRACE(GetPlatformName(platform));
+        options.game.platform = platform;
+        if (platform == Platform::Editor)
+            SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
+        Launch([] { StoredSave::Write(""); });
+        EXPECT_EQ(session().alertKey(), "SaveUnreadable");
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("The stored save is empty."));
+        Quit();
+        Launch();
+        EXPECT_EQ(session().alertKey(), "SaveUnreadable");
+        EXPECT_EQ(StoredSave::Read(), "");
+        EXPECT_TRUE(PlayerPrefsHelper::HasKey(SessionManager::GetLocalStorageKey({})) || platform != Platform::Editor);
+        log.TakeErrors();
+    }
+}
+
+// A file that cannot be read as a save, whatever the database makes of it, is the unreadable save of the game's own
+// alert, in the player's words, and it is kept as it is.
+TEST_F(SessionTest, ADamagedDatabaseIsRefusedInThePlayersWordsAndLeftAlone) {
     LaunchWith(5);
     Quit();
     const std::filesystem::path file = options.game.dataFolder / LocalServices::SAVE_FILE;
     const std::string sound = ReadWholeFile(file).value();
-    for (const std::string& damaged : {sound.substr(0, 50), sound.substr(0, sound.size() / 2), "junk" + sound}) {
-        std::ofstream(file, std::ios::binary) << damaged;
-        EXPECT_THAT([&] { Launch(); }, testing::ThrowsMessage<StorageError>(testing::HasSubstr(file.string())));
-        Kill();
-        EXPECT_TRUE(ReadWholeFile(file) == damaged) << damaged.size();
+    ASSERT_GT(sound.size(), 8192);
+    const auto flipped = [&](std::size_t at) {
+        std::string bytes = sound;
+        bytes[at] = static_cast<char>(~bytes[at]);
+        return bytes;
+    };
+    struct Case {
+        std::string how;
+        std::optional<std::string> bytes;
+        const char* language;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"cut to 50 bytes", sound.substr(0, 50), "English", "It has been left exactly as it is"},
+        {"cut in half", sound.substr(0, sound.size() / 2), "German", "Er bleibt unverändert"},
+        {"behind junk", "junk" + sound, "ChineseSimplified", "存档已原样保留"},
+        {"its header flipped", flipped(0), "English", "It has been left exactly as it is"},
+        {"a page's kind flipped", flipped(4096), "German", "Er bleibt unverändert"},
+        {"0 bytes", "", "ChineseSimplified", "存档已原样保留"},
+        {"a folder in its place", std::nullopt, "English", "It has been left exactly as it is"},
+    };
+    for (const Case& damage : cases) {
+        SCOPED_TRACE(damage.how);
+        std::filesystem::remove_all(file);
+        if (damage.bytes)
+            std::ofstream(file, std::ios::binary) << *damage.bytes;
+        else
+            std::filesystem::create_directory(file);
+        options.language = damage.language;
+        Launch();
+        EXPECT_EQ(session().alertKey(), "SaveUnreadable");
+        game().Wait(1);
+        output.str("");
+        game().Run("texts");
+        EXPECT_THAT(output.str(), testing::HasSubstr(damage.words));
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("Cannot use the save; " + file.string())));
+        Quit();
+        if (damage.bytes)
+            EXPECT_TRUE(ReadWholeFile(file) == damage.bytes);
+        else
+            EXPECT_TRUE(std::filesystem::is_empty(file));
     }
 }
 

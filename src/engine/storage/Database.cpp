@@ -86,6 +86,31 @@ void Database::Transact(const std::function<void()>& work, Durability durability
     }
 }
 
+void Database::Verify() {
+    struct Tree {
+        std::string type, name, table;
+    };
+    std::vector<Tree> trees;
+    Query("SELECT type, name, tbl_name FROM sqlite_master WHERE type IN ('table', 'index')", {},
+          [&](const Row& row) { trees.push_back({row.Text(0), row.Text(1), row.Text(2)}); });
+    const auto quoted = [](std::string name) {
+        for (std::size_t at = name.find('"'); at != std::string::npos; at = name.find('"', at + 2))
+            name.insert(at, 1, '"');
+        return '"' + name + '"';
+    };
+    // Read as the stores read, a page that cannot be read fails with what the database makes of it.
+    for (const Tree& tree : trees) {
+        if (tree.type == "table")
+            Query("SELECT * FROM " + quoted(tree.name), {}, [](const Row& row) {
+                for (int column = 0; column < sqlite3_column_count(row.m_statement); ++column)
+                    sqlite3_column_blob(row.m_statement, column);
+            });
+        else
+            Query(fmt::format("SELECT count(*) FROM {} INDEXED BY {}", quoted(tree.table), quoted(tree.name)), {},
+                  [](const Row&) {});
+    }
+}
+
 sqlite3_stmt* Database::Prepare(std::string_view sql) {
     if (const auto known = m_statements.find(sql); known != m_statements.end())
         return known->second.get();
@@ -100,6 +125,9 @@ void Database::RunScript(const char* sql) {
 }
 
 void Database::Check(int status) const {
-    if (status != SQLITE_OK && status != SQLITE_DONE)
-        throw StorageError(fmt::format("{}: {}", m_file.string(), sqlite3_errmsg(m_connection.get())));
+    if (status == SQLITE_OK || status == SQLITE_DONE)
+        return;
+    const int kind = status & 0xff;
+    throw StorageError(fmt::format("{}: {}", m_file.string(), sqlite3_errmsg(m_connection.get())),
+                       kind == SQLITE_CORRUPT || kind == SQLITE_NOTADB);
 }

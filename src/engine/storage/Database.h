@@ -17,7 +17,14 @@ struct sqlite3_stmt;
 /// A file could not be opened, read or written. The message names it.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// `damaged` when what the file holds cannot be read as what it should be, rather than the disk failing.
+    explicit StorageError(const std::string& message, bool damaged = false)
+        : std::runtime_error(message), m_damaged(damaged) {}
+
+    bool damaged() const { return m_damaged; }
+
+private:
+    bool m_damaged;
 };
 
 /// One SQLite file whose transactions reach the disk whole or not at all. Every failure is a `StorageError`.
@@ -37,6 +44,7 @@ public:
         std::string Text(int column) const;
 
     private:
+        friend class Database;
         sqlite3_stmt* m_statement;
     };
 
@@ -54,6 +62,9 @@ public:
     void Query(std::string_view sql, Values values, const std::function<void(const Row&)>& visit);
     /// Commits what `work` wrote, or rolls it back when `work` or the commit throws.
     void Transact(const std::function<void()>& work, Durability durability = Durability::Flushed);
+    /// Reads every table and index whole, so that a page that cannot be read throws now, as a damaged `StorageError`
+    /// when the file holds something else than a database there.
+    void Verify();
 
 private:
     struct Release {

@@ -20,10 +20,11 @@ enum class BackendErrorCode {
     AccountAlreadyLinked = 9006,
     AccountNotLinked = 9007,
     ScriptError = 9008,
+    AccountNotChosen = 9009,
 };
 DESCRIBE_ENUM(BackendErrorCode, AccountNotFound, LinkedAccountAlreadyClaimed, UserisNotValid, InvalidTicket,
               ExpiredAuthToken, InvalidPellavanceToken, ConnectionError, ServiceUnavailable, StorageFailure,
-              NotAuthenticated, InvalidRequest, AccountAlreadyLinked, AccountNotLinked, ScriptError);
+              NotAuthenticated, InvalidRequest, AccountAlreadyLinked, AccountNotLinked, ScriptError, AccountNotChosen);
 
 struct BackendError {
     BackendErrorCode code;

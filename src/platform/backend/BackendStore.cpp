@@ -67,6 +67,21 @@ bool BackendStore::Unlink(AccountId account, Identity kind) {
     return m_database.Execute("DELETE FROM identities WHERE kind = ? AND account = ?", {Column(kind), account}) > 0;
 }
 
+void BackendStore::Relink(AccountId account, Identity kind, const std::string& id) {
+    m_database.Execute(
+        "INSERT INTO identities VALUES (?, ?, ?, '') ON CONFLICT DO UPDATE SET account = excluded.account",
+        {Column(kind), id, account});
+}
+
+std::vector<BackendStore::AccountId> BackendStore::FindGuestTowns() {
+    std::vector<AccountId> accounts;
+    m_database.Query("SELECT DISTINCT account FROM records WHERE access = ? AND value != ''"
+                     " AND account NOT IN (SELECT account FROM identities WHERE kind = ?) ORDER BY account",
+                     {Column(Access::Player), Column(Identity::Pellavance)},
+                     [&](const Row& row) { accounts.push_back(row.Integer(0)); });
+    return accounts;
+}
+
 AccountInfo BackendStore::GetAccountInfo(AccountId account) {
     AccountInfo info;
     m_database.Query("SELECT display_name, username FROM accounts"

@@ -37,6 +37,10 @@ public:
     void Link(AccountId account, Identity kind, const std::string& id, const std::string& username = {});
     /// False when the account had no identity of that kind.
     bool Unlink(AccountId account, Identity kind);
+    /// Makes the identity open the account, whichever it opened before.
+    void Relink(AccountId account, Identity kind, const std::string& id);
+    /// The accounts that hold a player's record with something in it and that no publisher account opens.
+    std::vector<AccountId> FindGuestTowns();
     AccountInfo GetAccountInfo(AccountId account);
     void SetDisplayName(AccountId account, const std::string& name);
 

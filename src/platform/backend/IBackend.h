@@ -39,6 +39,12 @@ public:
                                    BackendReply<LoginResult> reply) = 0;
     virtual void LoginWithPellavance(const std::string& pellavanceId, const std::string& authTicket, bool createAccount,
                                      BackendReply<LoginResult> reply) = 0;
+    /// For a guest whose identity was damaged on this device: logs in with the custom id to the guest's town that the
+    /// device holds. That is the account the id opens when it holds the player's records; else the one account with
+    /// the player's records that no publisher account opens, which the id opens from then on. Refused with
+    /// `AccountNotFound` when there is none and with `AccountNotChosen` when there are several. Only the backend
+    /// that keeps its accounts in the device's own folder serves it.
+    virtual void ReclaimWithCustomID(const std::string& customId, BackendReply<LoginResult> reply) = 0;
     virtual void LinkCustomID(const std::string& customId, BackendReply<Acknowledged> reply) = 0;
     virtual void LinkPellavance(const std::string& pellavanceId, const std::string& authTicket,
                                 BackendReply<Acknowledged> reply) = 0;

@@ -4,6 +4,8 @@
 #include "platform/backend/CloudScripts.h"
 #include "platform/backend/Ranking.h"
 
+#include <algorithm>
+
 using enum BackendErrorCode;
 using Access = BackendStore::Access;
 using Identity = BackendStore::Identity;
@@ -11,6 +13,14 @@ using Identity = BackendStore::Identity;
 LocalBackend::LocalBackend(const std::filesystem::path& file, const Clock& clock, ReplyQueue& replies,
                            TicketCheck checkTicket)
     : m_store(file), m_clock(clock), m_replies(replies), m_checkTicket(std::move(checkTicket)) {}
+
+namespace {
+
+bool HoldsRecords(const UserData& records) {
+    return std::ranges::any_of(records, [](const auto& record) { return !record.second.value.empty(); });
+}
+
+} // namespace
 
 template <class Result, class Work>
 void LocalBackend::Serve(const char* request, BackendReply<Result> reply, const Work& work) {
@@ -124,6 +134,23 @@ void LocalBackend::LoginWithPellavance(const std::string& pellavanceId, const st
                                        bool createAccount, BackendReply<LoginResult> reply) {
     Serve("LoginWithPellavance", std::move(reply), [&] {
         return Login(Identity::Pellavance, pellavanceId, RequireTicket(pellavanceId, authTicket), createAccount);
+    });
+}
+
+void LocalBackend::ReclaimWithCustomID(const std::string& customId, BackendReply<LoginResult> reply) {
+    Serve("ReclaimWithCustomID", std::move(reply), [&] {
+        if (customId.empty())
+            throw BackendError{InvalidRequest, "The custom id is empty."};
+        const auto opened = m_store.FindAccount(Identity::CustomId, customId);
+        if (!opened || !HoldsRecords(m_store.GetRecords(*opened, Access::Player))) {
+            const std::vector<BackendStore::AccountId> towns = m_store.FindGuestTowns();
+            if (towns.empty())
+                throw BackendError{AccountNotFound, "No guest's town is stored."};
+            if (towns.size() > 1)
+                throw BackendError{AccountNotChosen, "Several guests' towns are stored."};
+            m_store.Transact([&] { m_store.Relink(towns.front(), Identity::CustomId, customId); });
+        }
+        return Login(Identity::CustomId, customId, {}, false);
     });
 }
 

@@ -26,6 +26,7 @@ public:
     void LoginWithCustomID(const std::string& customId, bool createAccount, BackendReply<LoginResult> reply) override;
     void LoginWithPellavance(const std::string& pellavanceId, const std::string& authTicket, bool createAccount,
                              BackendReply<LoginResult> reply) override;
+    void ReclaimWithCustomID(const std::string& customId, BackendReply<LoginResult> reply) override;
     void LinkCustomID(const std::string& customId, BackendReply<Acknowledged> reply) override;
     void LinkPellavance(const std::string& pellavanceId, const std::string& authTicket,
                         BackendReply<Acknowledged> reply) override;

@@ -28,6 +28,15 @@ RoutineHandle PlayFabManager::LoginWithCustomId(const std::string& customId, boo
     return Send(m_requests.login, {send});
 }
 
+RoutineHandle PlayFabManager::ReclaimWithCustomId(const std::string& customId) {
+    LogOnDevice("ReclaimWithCustomId");
+    const auto send = [=, this] {
+        m_login.customId = customId;
+        Service<IBackend>().ReclaimWithCustomID(customId, LoginReply(AuthContext::CustomId, false));
+    };
+    return Send(m_requests.login, {send});
+}
+
 RoutineHandle PlayFabManager::LoginWithPellavance(const std::string& pellavanceId, const std::string& authTicket,
                                                   bool createAccount) {
     LogOnDevice("LoginWithPellavance {}", pellavanceId);

@@ -63,6 +63,8 @@ public:
     /// Without `createAccount`, an account that has no data takes over the `userData` of the login before.
     RoutineHandle LoginWithPellavance(const std::string& pellavanceId, const std::string& authTicket,
                                       bool createAccount);
+    /// A custom-id login into the guest's town that the device holds, for a guest whose identity was damaged.
+    RoutineHandle ReclaimWithCustomId(const std::string& customId);
     RoutineHandle LinkCustomId(const std::string& customId, Action onSuccess, ErrorCallback onError);
     RoutineHandle LinkPellavance(const std::string& pellavanceId, const std::string& authTicket, Action onSuccess,
                                  ErrorCallback onError);

@@ -28,6 +28,8 @@ Routine SessionManager::LoadUser(bool sendRequest) {
     const auto stored = ReadStoredUser();
     if (!stored)
         co_return DisplayUnreadableSaveAlert();
+    if (auto start = std::exchange(m_sessionStart, std::nullopt))
+        backend.WritePlayerEvent("player_started_session", std::move(*start));
     if (*stored) {
         m_loadContext = backend.IsEnabled() ? LoadContext::PlayFab : LoadContext::LocalStorage;
         AdoptUser(*stored);
@@ -49,13 +51,22 @@ std::optional<std::shared_ptr<UserModel>> SessionManager::ReadStoredUser() {
         return user ? std::optional(user) : std::nullopt;
     };
     const PlayFabManager& backend = PlayFabManager::instance();
+    // Only a save that is not there at all is a new player's: an empty one is as damaged as one cut short.
     if (!backend.IsEnabled()) {
+        if (!PlayerPrefsHelper::HasKey(GetLocalStorageKey({})))
+            return nullptr;
         const std::string text = GetLocalStorageUser();
-        return text.empty() ? nullptr : unlessUnreadable(UserModel::Deserialize(text));
+        if (text.empty())
+            Log::Error("The stored save is empty.");
+        return unlessUnreadable(text.empty() ? nullptr : UserModel::Deserialize(text));
     }
 
     const UserData& records = *backend.userData();
-    if (const UserDataRecord* record = Lookup(records, USER_KEY); record && !record->value.empty()) {
+    if (const UserDataRecord* record = Lookup(records, USER_KEY)) {
+        if (record->value.empty()) {
+            Log::Error("The stored save is empty.");
+            return std::nullopt;
+        }
         m_removeLegacyKeys = !GetLegacyKeys(records).empty();
         return unlessUnreadable(UserModel::Deserialize(record->value));
     }

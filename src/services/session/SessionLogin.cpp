@@ -3,7 +3,9 @@
 #include "framework/preferences/PlayerPrefsHelper.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
+#include "platform/DataFolder.h"
 #include "platform/Digest.h"
+#include "platform/device/IDevice.h"
 #include "services/ProcessState.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/diagnostics/LogManager.h"
@@ -43,6 +45,18 @@ bool IsUnknownAccount(const BackendError& error) {
     return error.code == BackendErrorCode::AccountNotFound || error.code == BackendErrorCode::UserisNotValid;
 }
 
+/// As the device makes them: 36 characters, hexadecimal digits in groups of 8, 4, 4, 4 and 12.
+bool IsWellFormedGuid(std::string_view text) {
+    if (text.size() != 36)
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        if (hyphen ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Routine SessionManager::Initialize() {
@@ -51,6 +65,13 @@ Routine SessionManager::Initialize() {
         co_return;
     }
     m_initializing = true;
+    // Neither the preferences nor the backend are on disk then, so nothing that the game did would last. The alert
+    // waits for a frame, since stopping the session inside its first call would be taken for a session that threw.
+    if (const auto& refusal = Service<DataFolder>().saveRefusal()) {
+        Log::Error("Cannot use the save; {}", refusal->reason);
+        co_await NextFrame();
+        co_return refusal->damaged ? DisplayUnreadableSaveAlert() : DisplayRestartAlert("ConnectionError");
+    }
 
     PellavanceManager& publisher = PellavanceManager::instance();
     ShowLoadingText("Initialize_PellavanceManager");
@@ -89,17 +110,68 @@ Routine SessionManager::Initialize() {
 }
 
 Routine SessionManager::LoginAsGuest() {
-    const std::string guid = GetGuid(true);
-    // A save under an identity that never reached the disk could not be found again.
-    if (!PlayerPrefsHelper::Save())
-        co_return DisplayRestartAlert("ConnectionError");
+    const std::string lastContext = PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_CONTEXT);
+    const bool returning = lastContext == EnumName(AuthContext::CustomId);
+    const std::string stored = PlayerPrefsHelper::GetString(GUID_KEY, "?");
+    // A guid that the device did not write: a number, a blob, some other text.
+    const bool damaged = PlayerPrefsHelper::HasKey(GUID_KEY) && !stored.empty() && !IsWellFormedGuid(stored);
+    if (returning || damaged) {
+        co_await FindGuestTown(damaged ? "" : stored);
+    } else {
+        const std::string guid = GetGuid(true);
+        // A save under an identity that never reached the disk could not be found again.
+        if (!PlayerPrefsHelper::Save())
+            co_return DisplayRestartAlert("ConnectionError");
+        co_await PlayFabManager::instance().LoginWithCustomId(guid, true);
+    }
 
     PlayFabManager& backend = PlayFabManager::instance();
-    co_await backend.LoginWithCustomId(guid, true);
-    if (PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_CONTEXT) == EnumName(AuthContext::Pellavance))
-        LogSessionChangeInAuthContext(guid, PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_ID));
+    if (lastContext == EnumName(AuthContext::Pellavance))
+        LogSessionChangeInAuthContext(backend.customId(), PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_ID));
     if (backend.loginError())
         HandleLoginError(*backend.loginError());
+}
+
+// A guest who has played here before, or whose guid is damaged, has a town on this device that a new account would
+// hide for good: so no account is made while the device's identity may still lead to one. The guids that it knows,
+// the last login's first, are tried without making one, then the backend is asked for the one guest's town it holds;
+// only a device without any starts a new player.
+Routine SessionManager::FindGuestTown(std::string guid) {
+    PlayFabManager& backend = PlayFabManager::instance();
+    const auto found = [&] {
+        return !backend.loginError() && backend.userData() &&
+               std::ranges::any_of(*backend.userData(),
+                                   [](const auto& record) { return !record.second.value.empty(); });
+    };
+    const std::string lastGuest = PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_ID);
+    std::vector<std::string> known;
+    for (const std::string& id : {lastGuest, guid})
+        if (IsWellFormedGuid(id) && !Contains(known, id))
+            known.push_back(id);
+
+    for (const std::string& id : known) {
+        co_await backend.LoginWithCustomId(id, false);
+        if (backend.loginError() && !IsUnknownAccount(*backend.loginError()))
+            co_return;
+        if (found()) {
+            SetGuid(id);
+            co_return;
+        }
+    }
+
+    // A guid that a crash keeps from the disk after the town took it leaves the town to be reclaimed again.
+    const std::string claimant = known.empty() ? Service<IDevice>().NewGuid() : known.front();
+    co_await backend.ReclaimWithCustomId(claimant);
+    const std::optional<BackendError> refusal = backend.loginError();
+    if (refusal && refusal->code == BackendErrorCode::AccountNotChosen)
+        co_return DisplayRestartAlert("TownUnknown", {{"path", Service<DataFolder>().path().string()}});
+    if (refusal && !IsUnknownAccount(*refusal))
+        co_return;
+    SetGuid(claimant);
+    if (!PlayerPrefsHelper::Save())
+        co_return DisplayRestartAlert("ConnectionError");
+    if (refusal)
+        co_await backend.LoginWithCustomId(claimant, true);
 }
 
 Routine SessionManager::LoginWithPublisherAccount(std::string anonCustomID) {
@@ -166,7 +238,8 @@ Routine SessionManager::OpenBackendSession() {
             body.Set("pUserId", std::to_string(publisher.userId()));
         body.Set("AnonGUID", GetGuid(false));
         body.Set("AuthContext", EnumName(backend.authContext()));
-        backend.WritePlayerEvent("player_started_session", body);
+        // Written once the save has been read: a save that cannot be is left as it is, its file included.
+        m_sessionStart = std::move(body);
     }
     m_lastTitleDataPollTime = Time::realtime();
     co_await RefreshTitleData(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Collections.h"
+#include "engine/json/Json.h"
 #include "engine/reflect/Enum.h"
 #include "framework/managers/BaseManager.h"
 #include "framework/saving/SaveRequest.h"
@@ -158,6 +159,7 @@ private:
     static void ShowLoadingText(const std::string& key);
 
     Routine LoginAsGuest();
+    Routine FindGuestTown(std::string guid);
     Routine LoginWithPublisherAccount(std::string anonCustomID);
     Routine WriteCarriedRecords(UserData records);
     Routine OpenBackendSession();
@@ -193,6 +195,8 @@ private:
     bool m_resettingUser = false;
     std::string m_alertKey;
     std::string m_unreadableConfig;
+    /// The player event of the process's first login, until the save is read.
+    std::optional<Json> m_sessionStart;
     LoadContext m_loadContext = LoadContext::None;
     StringMap<int> m_sessionCounters;
     double m_lastTitleDataPollTime = 0;

@@ -34,10 +34,12 @@ TEST_F(SessionLoginTest, EachFailureOfTheStartStopsAtItsAlertAndTheSaveIsThereAf
     const Case cases[] = {
         {[&] { local().publisher.reachable = false; }, "ConnectionError"},
         {[&] { backend().Fail("LoginWithCustomID", ServiceUnavailable, 3); }, "ConnectionError"},
-        {[&] { backend().Fail("LoginWithCustomID", AccountNotFound); }, "ConnectionError"},
+        {[&] { backend().Fail("LoginWithCustomID", InvalidRequest); }, "ConnectionError"},
         {[&] { backend().Fail("ExecuteCloudScript", ScriptError); }, "ConnectionError"},
         {[&] { backend().titleData["AppDown"] = "TRUE"; }, "AppDown"},
         {[&] { backend().Fail("LoginWithCustomID", ServiceUnavailable, 2); }, ""},
+        // The device has played here, so the town is looked for rather than started anew.
+        {[&] { backend().Fail("LoginWithCustomID", AccountNotFound); }, ""},
         {[&] { backend().Fail("ExecuteCloudScript", ExpiredAuthToken); }, ""},
         {[&] { backend().Fail("WritePlayerEvent", InvalidRequest, LocalBackend::ALWAYS); }, ""},
     };
