@@ -41,10 +41,13 @@ const Command STORE("store [answer] [CHOICE]",
                         }
                     });
 
-/// The store's price text for an item sold for real money, else the payable amount and its resource, or "free".
+/// The store's price text for an item sold for real money, or "unavailable" when the store has none; else the payable
+/// amount and its resource, or "free".
 std::string PriceOf(const IShopItemConfig& item) {
-    if (std::string bundleName; ShopManager::IsRealMoneyItem(item, &bundleName))
-        return IAPManager::instance().GetFormattedProductPrice(bundleName);
+    if (std::string bundleName; ShopManager::IsRealMoneyItem(item, &bundleName)) {
+        const std::string price = IAPManager::instance().GetFormattedProductPrice(bundleName);
+        return price.empty() ? "unavailable" : price;
+    }
     const auto cost = std::dynamic_pointer_cast<ResourceCost>(item.GetCost());
     if (!cost || !(cost->amount > 0))
         return "free";
@@ -52,11 +55,12 @@ std::string PriceOf(const IShopItemConfig& item) {
 }
 
 /// As the item's purchase answers: affordable, not held already, within its window and its limits, and not resting
-/// after a purchase; one sold for real money as its cell offers it.
+/// after a purchase; one sold for real money as its cell offers it and as the store's purchase answers.
 bool CanBeBought(const std::shared_ptr<IShopItemConfig>& item) {
     ShopManager& shop = ShopManager::instance();
-    if (ShopManager::IsRealMoneyItem(*item))
-        return shop.CanPurchaseShopItem(item) && ShopItemUIHelper::CanBePurchasedNow(item.get());
+    if (std::string bundleName; ShopManager::IsRealMoneyItem(*item, &bundleName))
+        return !IAPManager::instance().QueryPurchase(bundleName) && shop.CanPurchaseShopItem(item) &&
+               ShopItemUIHelper::CanBePurchasedNow(item.get());
     return !shop.QueryPurchase(item);
 }
 

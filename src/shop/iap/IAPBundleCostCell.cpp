@@ -20,7 +20,11 @@ void IAPBundleCostCell::Populate(std::shared_ptr<ICellData> cellData) {
     ShowPrice();
 }
 
+// What the bundle cannot be bought for stands where its price would: a store that is not up has no price to show.
 void IAPBundleCostCell::ShowPrice() {
-    if (!iapBundleName.empty())
-        SetText(costText, IAPManager::instance().GetFormattedProductPrice(iapBundleName), true);
+    if (iapBundleName.empty())
+        return;
+    const IAPManager& iap = IAPManager::instance();
+    const auto refusal = iap.QueryPurchase(iapBundleName);
+    SetText(costText, refusal ? refusal->LocalizeTitle() : iap.GetFormattedProductPrice(iapBundleName), true);
 }

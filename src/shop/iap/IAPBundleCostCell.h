@@ -4,7 +4,8 @@
 
 class Label;
 
-/// The store's price of a real-money bundle. A cell shown before the store came up gets the price once it does.
+/// The store's price of a real-money bundle, or why it cannot be bought now. A cell shown before the store came up gets
+/// the price once it does.
 class IAPBundleCostCell : public BaseCell<ICellData> {
 public:
     struct CellData : ICellData {
