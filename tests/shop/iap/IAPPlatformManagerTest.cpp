@@ -70,7 +70,7 @@ TEST_F(IAPPlatformManagerTest, ASilentStoreHoldsTheStartForThreeSecondsAndIsTake
     auto gems = std::make_shared<IAPBundleCostCell::CellData>();
     gems->iapBundleName = "Gems";
     cell->Populate(gems);
-    EXPECT_EQ(cell->costText->text, "");
+    EXPECT_EQ(cell->costText->text, "Store closed") << "a pack without a price says why";
     EXPECT_EQ(cell->amount, 4.99);
 
     game().Wait(8);
