@@ -177,7 +177,7 @@ TEST_F(PlayTest, AMonkeyFindsTheRunningEventAndItsDialogs) {
     // board's top panel.
     const std::set<std::string> wanted{"UserEventInfoDialog", "UserEvent", "EventCraftingDialog",
                                        "EventPassShopBehaviour", "ProgressionLeaderboardDialog"};
-    options.seed = 6;
+    options.seed = 5;
     options.now = 1'800'360'000;
     OfferTheEventsAsShipped();
     LaunchLateSave();

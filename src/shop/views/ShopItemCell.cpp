@@ -14,6 +14,7 @@
 #include "shop/ShopManager.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/iap/IAPManager.h"
 #include "shop/views/PurchaseCompletedConfirmDialog.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopItemUIHelper.h"
@@ -208,8 +209,11 @@ void ShopItemCell::RefreshPurchaseLimitLabel() {
 }
 
 std::optional<Refusal> ShopItemCell::OffSale() const {
-    if (!data || ShopManager::IsRealMoneyItem(*data))
+    if (!data)
         return std::nullopt;
+    // One sold for real money is on sale as the store's purchase answers.
+    if (std::string bundleName; ShopManager::IsRealMoneyItem(*data, &bundleName))
+        return IAPManager::instance().QueryPurchase(bundleName);
     return ShopManager::instance().QueryOnSale(data);
 }
 
