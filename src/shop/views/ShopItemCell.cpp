@@ -211,9 +211,12 @@ void ShopItemCell::RefreshPurchaseLimitLabel() {
 std::optional<Refusal> ShopItemCell::OffSale() const {
     if (!data)
         return std::nullopt;
-    // One sold for real money is on sale as the store's purchase answers.
-    if (std::string bundleName; ShopManager::IsRealMoneyItem(*data, &bundleName))
-        return IAPManager::instance().QueryPurchase(bundleName);
+    // One sold for real money is on sale as the store's purchase answers; a store that is not up says so in the price's
+    // place, and a tap tells why.
+    if (std::string bundleName; ShopManager::IsRealMoneyItem(*data, &bundleName)) {
+        auto refusal = IAPManager::instance().QueryPurchase(bundleName);
+        return refusal && refusal->key != "StoreUnavailable" ? refusal : std::nullopt;
+    }
     return ShopManager::instance().QueryOnSale(data);
 }
 
