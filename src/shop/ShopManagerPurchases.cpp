@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "content/text/LocalizationManager.h"
+#include "events/pass/EventPassManager.h"
 #include "framework/time/TimeUtil.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
@@ -246,6 +247,11 @@ Transaction ShopManager::BuildPurchase(const std::shared_ptr<IShopItemConfig>& s
             if (auto* purchasable = dynamic_cast<PurchasableShopItemConfig*>(shopItemConfig.get()))
                 purchasable->ModifyCostTier(1);
             SmartShopSystemHelper::RecordSuccessPurchaseStats(shopItemConfig.get());
+            // A crate whose cooldown the pass's chest perk lifts spends a stack of it with the purchase.
+            if (const auto* crate = shopItemConfig->As<PackRewardsShopItemConfig>();
+                crate && crate->usePerk && EventPassManager::exists() &&
+                EventPassManager::instance().IsChestCooldownLifted())
+                EventPassManager::instance().ConsumePerk(EventPassPerksNames::CHEST_PERK);
         })
         .Report([shopItemConfig, cost, economyEvent,
                  onPurchaseSuccess = std::move(onPurchaseSuccess)](const TransactionOutcome& outcome) {

@@ -9,6 +9,7 @@
 #include "production/boosts/AbilityManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
+#include "shop/ShopManager.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/views/ShopItemCell.h"
 #include "state/prerequisites/IPrerequisite.h"
@@ -332,35 +333,52 @@ TEST_F(EventPassTest, AGolemMadeWhileThePassWasOffServesTheNextEntryWithThePassO
     EXPECT_TRUE(pass().IsInvestmentAutomatedByPerk("Farm"));
 }
 
-TEST_F(EventPassTest, ACrateCellShowsTheChestPerksStacksAndEachPurchaseOnEitherCellUsesOne) {
+TEST_F(EventPassTest, ACrateCellShowsTheChestPerksStacksAndEachPurchaseOfEitherCrateUsesOne) {
     const auto crate = JsonUtil::DeserializeObject<PackRewardsShopItemConfig>(
-        R"({"name": "Crate", "cooldownTime": 900, "usePerk": true})");
+        R"({"name": "Crate", "cooldownTime": 900, "usePerk": true, "resourceCostName": "Points", "resourceCostAmount": 10})");
     const auto other = JsonUtil::DeserializeObject<PackRewardsShopItemConfig>(
-        R"({"name": "Chest", "cooldownTime": 900, "usePerk": true})");
+        R"({"name": "Chest", "cooldownTime": 900, "usePerk": true, "resourceCostName": "Points", "resourceCostAmount": 10})");
+    SetConfig("user_events/Loot", "{}");
+    SetConfig("user_events/Shop", "{}");
     StartInEvent();
+    // The event's shop sells the crates. They have no loot pack, so a purchase grants nothing: the event's loot has no
+    // tables.
+    GameModeRecord::current().activatedConfigFileNames["loot"] = "Loot";
+    GameModeRecord::current().activatedConfigFileNames["shop"] = "Shop";
+    ASSERT_TRUE(Finish(ShopManager::instance().PreInitialize()));
+    ASSERT_EQ(ShopManager::instance().gameMode(), GameMode::UserEvent);
+    Give(100);
     pass().ClearEventPass();
     auto& first = Spawn<ShopItemCell>("First");
     auto& second = Spawn<ShopItemCell>("Second");
     first.Populate(crate);
     second.Populate(other);
-    ASSERT_TRUE(pass().PerkIsActive(CHESTS)) << "a shown cell activates the perk";
+    EXPECT_FALSE(pass().PerkIsActive(CHESTS)) << "a shown cell writes nothing in the save";
     EXPECT_EQ(first.perkStackAmount, 2);
     EXPECT_EQ(second.perkStackAmount, 2);
     EXPECT_EQ(pass().perksBehaviours().size(), 2u);
 
-    const Rewards opened{std::make_shared<ResourceReward>("Points", 1.0)};
-    first.OnPurchaseSuccess(crate, opened);
+    // The purchase's transaction spends the stack, and records the perk first; the cells only show it.
+    const auto buy = [](const std::shared_ptr<IShopItemConfig>& item) {
+        bool bought = false;
+        ShopManager::instance().PurchaseShopItem(
+            item, [&](const auto&, const Rewards&) { bought = true; }, "test", false);
+        return bought;
+    };
+    ASSERT_TRUE(buy(crate));
+    ASSERT_TRUE(pass().PerkIsActive(CHESTS));
     EXPECT_EQ(Perk(CHESTS).stacks, 1);
     EXPECT_EQ(first.perkStackAmount, 1) << "every cell follows the shared stacks";
     EXPECT_EQ(second.perkStackAmount, 1);
     EXPECT_EQ(crate->GetCooldownPeriod(), 0);
 
-    second.OnPurchaseSuccess(other, opened);
+    ASSERT_TRUE(buy(other));
     EXPECT_EQ(Perk(CHESTS).stacks, 0);
     EXPECT_EQ(first.perkStackAmount, 0);
     EXPECT_EQ(other->GetCooldownPeriod(), 900);
-    first.OnPurchaseSuccess(crate, opened);
+    ASSERT_TRUE(buy(crate));
     EXPECT_EQ(Perk(CHESTS).stacks, 0) << "a purchase without stacks uses none";
+    EXPECT_EQ(Amount(), 70);
 
     // Hidden, a cell hears no more of the perk.
     first.node().SetActive(false);

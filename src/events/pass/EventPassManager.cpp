@@ -156,6 +156,8 @@ void EventPassManager::ApplyPerk(const std::string& perkName) {
 }
 
 void EventPassManager::ConsumePerk(const std::string& perkName) {
+    if (!FindPerk(perkName))
+        ActivatePerk(perkName);
     const auto model = FindPerk(perkName);
     if (!model || model->stacks < 1)
         return;
@@ -197,8 +199,7 @@ int EventPassManager::PullWithPerk(const std::shared_ptr<GachaBoxConfig>& box, c
         return 0;
     pull->transaction
         .Require([this, perkName]() -> std::optional<Refusal> {
-            const auto model = FindPerk(perkName);
-            if (!model || model->stacks < 1)
+            if (GetPerkStacks(perkName) < 1)
                 return Refusal{"PerkSpent"};
             return std::nullopt;
         })
@@ -237,6 +238,14 @@ std::shared_ptr<PerkModel> EventPassManager::GetPerk(const std::string& perkName
 
 std::shared_ptr<PerkConfig> EventPassManager::GetPerkConfig(const std::string& perkName) const {
     return m_config ? m_config->GetPerkConfig(perkName) : nullptr;
+}
+
+int EventPassManager::GetPerkStacks(const std::string& perkName) const {
+    const auto config = IsEnabled() && m_initialized ? GetPerkConfig(perkName) : nullptr;
+    if (!config)
+        return 0;
+    const auto model = FindPerk(perkName);
+    return model ? model->stacks : config->initialStacks;
 }
 
 int EventPassManager::GetPerkCooldownRemaining(const std::string& perkName) const {
@@ -305,8 +314,7 @@ BasePerk* EventPassManager::GetOrCreateChestPerk(Node& cellNode, const std::shar
 }
 
 bool EventPassManager::IsChestCooldownLifted() const {
-    const auto model = IsEnabled() ? FindPerk(EventPassPerksNames::CHEST_PERK) : nullptr;
-    return model && model->stacks > 0;
+    return GetPerkStacks(EventPassPerksNames::CHEST_PERK) > 0;
 }
 
 bool EventPassManager::HasAutomationPerk(const std::string& investmentName) const {

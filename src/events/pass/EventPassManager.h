@@ -43,8 +43,12 @@ public:
     /// Makes sure the save holds the perk and tells its behaviours. False when the pass is off, the manager not
     /// initialized or the perk not configured.
     bool ActivatePerk(const std::string& perkName);
-    /// Uses one stack; nothing without one. A record of the transaction that spends it, which saves.
+    /// Uses one stack; nothing without one. A record of the transaction that spends it, which saves; a perk that the
+    /// save holds no record of yet is recorded first, with its first stacks.
     void ConsumePerk(const std::string& perkName);
+    /// The stacks a perk has: as saved, or its first stacks while the save holds no record of it yet. 0 while the
+    /// pass is off or for a perk that is not configured. Changes nothing, for the views.
+    int GetPerkStacks(const std::string& perkName) const;
     /// Sets a golem to work the building, as one transaction of the event's save. The golem is spent only when the
     /// automation has started. True then.
     bool StartAutomation(const std::string& investmentName);

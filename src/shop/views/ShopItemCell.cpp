@@ -124,7 +124,7 @@ void ShopItemCell::BindChestPerk() {
     perk->SetEnabled(true);
     for (auto* event : {&perk->PerkEnableEvent, &perk->PerkStackEvent, &perk->PerkStackConsumeEvent})
         Listen(*event, [this](const std::shared_ptr<PerkModel>& model) { OnPerkStack(model ? model->stacks : 0); });
-    pass.ActivatePerk(EventPassPerksNames::CHEST_PERK);
+    OnPerkStack(pass.GetPerkStacks(EventPassPerksNames::CHEST_PERK));
 }
 
 void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item, const DisplayOptions* options) {
@@ -278,9 +278,6 @@ void ShopItemCell::OnFirstPurchaseSuccess(const std::shared_ptr<IShopItemConfig>
 void ShopItemCell::OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards) {
     if (rewards.empty() || !data || !item)
         return;
-    if (item->GetName() == data->GetName() && perkStackAmount > 0 && ShopItemUIHelper::GetUsePerk(item.get()) &&
-        EventPassManager::instance().IsEnabled())
-        EventPassManager::instance().ConsumePerk(EventPassPerksNames::CHEST_PERK);
     Refresh();
     if (item->GetName() != data->GetName())
         return;

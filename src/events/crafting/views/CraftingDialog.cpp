@@ -179,7 +179,7 @@ void EventCraftingDialog::Populate(std::shared_ptr<CraftingDialog::Options> opti
         Listen(gachaPerk->PerkEnableEvent, &EventCraftingDialog::OnPerkChanged);
         Listen(gachaPerk->PerkStackEvent, &EventCraftingDialog::OnPerkChanged);
         Listen(gachaPerk->PerkStackConsumeEvent, &EventCraftingDialog::OnPerkChanged);
-        EventPassManager::instance().ActivatePerk(gachaPerk->perkName);
+        RefreshPerkButton(EventPassManager::instance().GetPerkStacks(gachaPerk->perkName));
     }
     if (const auto* event = dynamic_cast<const Options*>(options.get())) {
         if (adPullButtonIcon)
@@ -326,11 +326,11 @@ void EventCraftingDialog::RefreshPullButtons() {
 }
 
 void EventCraftingDialog::OnPerkChanged(std::shared_ptr<PerkModel> model) {
-    RefreshPerkButton(std::move(model));
+    RefreshPerkButton(model ? model->stacks : 0);
 }
 
-void EventCraftingDialog::RefreshPerkButton(std::shared_ptr<PerkModel> model) {
-    perkStackAmount = model ? model->stacks : 0;
+void EventCraftingDialog::RefreshPerkButton(int stacks) {
+    perkStackAmount = stacks;
     const bool free = perkStackAmount > 0;
     SetActive(perkButton, free, true);
     SetActive(pullButton, !free, true);

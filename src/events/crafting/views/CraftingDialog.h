@@ -109,7 +109,7 @@ public:
 
 private:
     void RefreshPullButtons();
-    void RefreshPerkButton(std::shared_ptr<PerkModel> model);
+    void RefreshPerkButton(int stacks);
     void OnPerkChanged(std::shared_ptr<PerkModel> model);
 
     std::string m_gachaBoxName;
