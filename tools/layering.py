@@ -42,6 +42,7 @@ STATE_CHANGES = {
     "ModifyResourceAmount": re.compile(r"\bModifyResourceAmount\s*\("),
     "Execute": re.compile(r"(?:->|\.)Execute\s*\(\s*\)"),
     "UserSetter": re.compile(r"\b(?:SetCounter|SetFlag|IncrementCounter|SetTimer|SetTag)\s*\("),
+    "Perk": re.compile(r"\b(?:ConsumePerk|ActivatePerk)\s*\("),
 }
 # The views that still change state, each call kind with its reason. The list only shrinks: an entry whose call has
 # gone is struck, and a view that is not on it, or a kind of call that its entry does not name, fails.
