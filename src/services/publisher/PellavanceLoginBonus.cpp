@@ -2,8 +2,8 @@
 #include "framework/game/GameManager.h"
 #include "framework/platform/PlatformUtil.h"
 #include "framework/time/TimeManager.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/publisher/PellavanceManager.h"
-#include "services/session/SessionManager.h"
 #include "state/items/ItemManager.h"
 
 std::string PellavanceManager::GetLoginBonusItemName() const {
@@ -19,10 +19,15 @@ bool PellavanceManager::TryGrantLoginBonusItem() {
     if (!m_initialized || !ItemManager::instance().initialized() || isGuest() || GetLoginBonusItemName().empty() ||
         HasLoginBonusItem())
         return false;
-    ItemManager::instance().AddItem(GetLoginBonusItemName());
-    if (GameManager::IsReady())
-        SessionManager::instance().SaveUserImmediately();
-    return true;
+    // The item is the main game's, also when the player signs in inside an event: it lands in the main game's save.
+    // Before the game is ready, the save that ends its start holds it.
+    const std::string name = GetLoginBonusItemName();
+    bool added = false;
+    Transaction("LoginBonus", GameMode::Default)
+        .Record([&] { added = ItemManager::instance().AddItem(name); })
+        .Save(GameManager::IsReady() ? SavePolicy::Immediate : SavePolicy::Caller)
+        .Execute();
+    return added;
 }
 
 bool PellavanceManager::ShouldShowLoginBonusRedDot() const {
