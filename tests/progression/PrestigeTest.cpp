@@ -237,6 +237,16 @@ TEST_F(PrestigeTest, AutomatingForFreeLeavesThePointsAsTheyWere) {
     }
 }
 
+TEST_F(PrestigeTest, AutomatingForFreeOnAnotherLevelsTermsChargesNotEvenTheActiveLevelsPrice) {
+    // The next level automates the Sawmill for nothing; the active one asks 100.
+    SetLevels({"", R"("investments": [{"name": "Market"}, {"name": "Storehouse"},
+        {"name": "Sawmill", "automation": {"unlockCost": 0, "workerLevels": {"Bram": 2}}}])"});
+    Start(R"("resources": {"Points": 150})");
+    prestige().AutomateInvestment(prestige().GetLevelConfig(2)->GetInvestmentConfigByName("Sawmill"), 2, true);
+    EXPECT_TRUE(investments().IsAutomationUnlocked("Sawmill"));
+    EXPECT_EQ(Amount("Points"), 150);
+}
+
 TEST_F(PrestigeTest, AutomationNamesItsWorkersAndTheirLevelsAndCanKeepWhatWasBefore) {
     Start(R"("resources": {"Points": 30}, "investments": {"Sawmill": {"level": 3}})");
     EXPECT_THAT(prestige().GetAutomationWorkersInPrestigeLevel(1), ElementsAre("Bram"));
