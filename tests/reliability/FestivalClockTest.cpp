@@ -41,20 +41,6 @@ protected:
         game().Wait(30);
         Quit();
     }
-
-    /// Plays so many turns in the festival, waiting where the board has nothing left to do.
-    void PlayTheFestival(int turns) {
-        std::optional<Autoplayer> player(std::in_place, game());
-        while (turns-- > 0) {
-            try {
-                player->TakeTurn();
-            } catch (const PlaytestError&) {
-                player.reset();
-                game().Wait(60);
-                player.emplace(game());
-            }
-        }
-    }
 };
 
 TEST_F(FestivalClockTest, IsPaidOnceWhenTheClockGoesBackIntoItsDaysAndForwardPastItsEnd) {

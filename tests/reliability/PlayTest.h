@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
 #include "playtest/autoplay/Autoplayer.h"
@@ -75,6 +77,20 @@ protected:
         Autoplayer player(game());
         while (turns-- > 0 || !settled())
             player.TakeTurn();
+    }
+
+    /// Plays so many turns in the festival, waiting where its board has nothing left to do.
+    void PlayTheFestival(int turns) {
+        std::optional<Autoplayer> player(std::in_place, game());
+        while (turns-- > 0) {
+            try {
+                player->TakeTurn();
+            } catch (const PlaytestError&) {
+                player.reset();
+                game().Wait(60);
+                player.emplace(game());
+            }
+        }
     }
 
 private:

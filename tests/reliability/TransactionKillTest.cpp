@@ -106,6 +106,7 @@ public:
     using GameTest::output;
     using GameTest::SetConfig;
     using PlayTest::LeaveTheFestival;
+    using PlayTest::PlayTheFestival;
 
     TransactionKillTest() {
         options.now = INSIDE_A_FESTIVAL;
@@ -169,20 +170,6 @@ public:
     void Command(const std::string& line) {
         if (!game().Run(line))
             throw PlaytestError("\"" + line + "\" failed");
-    }
-
-    /// Plays so many turns in the festival, waiting where its board has nothing left to do.
-    void PlayTheFestival(int turns) {
-        std::optional<Autoplayer> player(std::in_place, game());
-        while (turns-- > 0) {
-            try {
-                player->TakeTurn();
-            } catch (const PlaytestError&) {
-                player.reset();
-                game().Wait(60);
-                player.emplace(game());
-            }
-        }
     }
 
     /// Lets every dialog in front go, as a player who taps them away.
