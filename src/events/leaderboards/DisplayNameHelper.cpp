@@ -24,6 +24,41 @@ std::size_t ByteOfCharacter(std::string_view text, std::size_t character) {
     return text.size();
 }
 
+/// The code point that starts at that byte; 0 for a broken sequence.
+char32_t CodePointAt(std::string_view text, std::size_t byte) {
+    const auto lead = static_cast<unsigned char>(text[byte]);
+    const int length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    if (length == 0 || byte + static_cast<std::size_t>(length) > text.size())
+        return 0;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i)
+        point = (point << 6) | (static_cast<unsigned char>(text[byte + static_cast<std::size_t>(i)]) & 0x3F);
+    return point;
+}
+
+/// A letter of the alphabets that write a family name after a space: Latin, Greek, Cyrillic and Armenian.
+bool IsInitialLetter(char32_t c) {
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'))
+        return true;
+    if (c == 0xD7 || c == 0xF7) // the signs of multiplication and division
+        return false;
+    return (c >= 0xC0 && c <= 0x24F) || (c >= 0x370 && c <= 0x3FF && c != 0x37E && c != 0x387) ||
+           (c >= 0x400 && c <= 0x52F) || (c >= 0x531 && c <= 0x587) || (c >= 0x1E00 && c <= 0x1FFF);
+}
+
+/// Chinese, Japanese and Korean characters, whose names are not shortened to an initial.
+bool IsEastAsian(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+bool HasEastAsian(std::string_view text) {
+    for (std::size_t byte = 0; byte < text.size(); ++byte)
+        if (StartsCharacter(text[byte]) && IsEastAsian(CodePointAt(text, byte)))
+            return true;
+    return false;
+}
+
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
@@ -68,6 +103,10 @@ std::string DisplayNameHelper::GetFirstNameAndLastInitial(const std::string& nam
         return name;
     const std::size_t space = CountCharacters(std::string_view(name).substr(0, spaceByte));
     if (space + 2 >= CountCharacters(name))
+        return name;
+    // An initial is a letter, and a name in Chinese, Japanese or Korean is shown whole: "Ann & Co" and "李 华" are not
+    // shortened to "Ann &." and "李 华.".
+    if (!IsInitialLetter(CodePointAt(name, spaceByte + 1)) || HasEastAsian(name))
         return name;
     // Up to and including the whole character after the space, however many bytes it takes.
     return name.substr(0, ByteOfCharacter(name, space + 2)) + ".";

@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "events/leaderboards/views/LeaderboardTierRankup.h"
+#include "framework/util/ConvertUtil.h"
 #include "framework/util/StringUtil.h"
 
 DESCRIBE(UserEventCompletedTierUpdateDialog, ConfirmDialog, tierTophyContainer, leaderboardTierRankupPrefab);
@@ -18,13 +19,17 @@ std::string TierName(int tier) {
 } // namespace
 
 StringMap<std::string> UserEventCompletedTierUpdateDialog::Replacements(const Options& options) {
-    const float percent =
-        options.size == 0 ? 0.0f : static_cast<float>(options.rank) / static_cast<float>(options.size) * 100;
+    // The backend counts the rank from 0; the player reads the place, from 1, as the list and the results name it, and
+    // the share of the group within which that place stands in whole percent, as the league's rewards page words it.
+    const int place = options.rank + 1;
+    const float share =
+        options.size > 0 ? std::min(1.0f, static_cast<float>(place) / static_cast<float>(options.size)) : 1.0f;
+    const int percent = ConvertUtil::ToInt32(double(share * 100.0f), true);
     return {{"previous", TierName(options.previousTier)},
             {"current", TierName(options.currentTier)},
-            {"rank", std::to_string(options.rank)},
-            {"size", std::to_string(options.size)},
-            {"percent", LocalizationManager::instance().FormatPercent(StringUtil::FormatFloat(percent, false, true))}};
+            {"rank", StringUtil::FormatInt(place)},
+            {"size", StringUtil::FormatInt(options.size)},
+            {"percent", LocalizationManager::instance().FormatPercent(std::to_string(percent))}};
 }
 
 std::string UserEventCompletedTierUpdateDialog::GetCurrentRankMessageKey(const Options& options) {

@@ -26,7 +26,22 @@ void MilestoneProgressionMarkCell::Populate(std::shared_ptr<MilestoneProgression
         SetSprite(reachedIcon, data->reachedIcon);
     if (data->pendingIcon)
         SetSprite(pendingIcon, data->pendingIcon);
+    FitIcons(data->sizeDelta.x);
     Refresh();
+}
+
+void MilestoneProgressionMarkCell::FitIcons(float cellWidth) {
+    // A long row of marks would overlap at the template's size: each keeps a gap to its neighbours instead.
+    for (Image* icon : {reachedIcon.get(), pendingIcon.get()}) {
+        if (!icon)
+            continue;
+        Node& iconNode = icon->node();
+        if (m_iconSize.x <= 0)
+            m_iconSize = iconNode.size();
+        const float side = std::min(m_iconSize.x, cellWidth * FILLED_SHARE);
+        const float scale = m_iconSize.x > 0 ? side / m_iconSize.x : 1;
+        iconNode.SetSize({m_iconSize.x * scale, m_iconSize.y * scale});
+    }
 }
 
 void MilestoneProgressionMarkCell::Refresh() {

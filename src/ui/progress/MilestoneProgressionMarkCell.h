@@ -26,9 +26,14 @@ public:
     Ref<Image> pendingIcon;
 
 private:
+    /// The share of its segment that a mark covers at most.
+    static constexpr float FILLED_SHARE = 0.8f;
+
     void OnCreate() override;
+    void FitIcons(float cellWidth);
 
     int m_index = -1;
+    Vec2 m_iconSize;
 };
 
 /// Stands its marks at the starts of equal segments of its own width.

@@ -19,12 +19,16 @@ TEST_F(DisplayNameHelperTest, ANameBecomesFirstNameAndLastInitialCountingCharact
         {"Jane D", "Jane D"},
         {"Jane", "Jane"},
         {"Mary Ann Smith", "Mary A."},
-        {"Jo  Peeps", "Jo  ."},
+        {"Jo  Peeps", "Jo  Peeps"},
         {"Zoë Ørsted", "Zoë Ø."},
-        {"王 小明", "王 小."},
+        {"王 小明", "王 小明"},
+        {"李 华", "李 华"},
+        {"王大明 Wang", "王大明 Wang"},
+        {"Ivan Петров", "Ivan П."},
         {"李华", "李华"},
         {"<b>Bold</b> Bea", "<b>Bold</b> B."},
-        {"Ann & Co", "Ann &."},
+        {"Ann & Co", "Ann & Co"},
+        {"Rafe 2nd", "Rafe 2nd"},
     };
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(DisplayNameHelper::GetLeaderboardDisplayName(name, "ABC123"), expected) << name;

@@ -97,13 +97,13 @@ std::vector<std::string> Bands(const std::vector<GlobalTierEntryServerDataConfig
 TEST(TieredRewardsPageTest, EachTierStartsWhereTheOneAboveEndedInItsOwnUnit) {
     using testing::ElementsAre;
     EXPECT_THAT(Bands({{.percent = 1}, {.percent = 0.1f}, {.players = 100}, {.players = 10}}),
-                ElementsAre("3 #1 - # 10", "2 #11 - # 100", "1 #101 - Top 10%", "0 Top 11% - Top 100%"));
+                ElementsAre("3 #1 - #10", "2 #11 - #100", "1 #101 - Top 10%", "0 Top 11% - Top 100%"));
     EXPECT_THAT(Bands({{.players = INT_MAX}, {.players = 500}, {.players = 1}}),
-                ElementsAre("2 #1", "1 #2 - # 500", "0 #501+"));
+                ElementsAre("2 #1", "1 #2 - #500", "0 #501+"));
     EXPECT_THAT(Bands({{.percent = 1}, {.percent = 0.5f}, {.percent = 0.02f}}),
                 ElementsAre("2 #1 - Top 2%", "1 Top 3% - Top 50%", "0 Top 51% - Top 100%"));
     // A band that the one above has already passed shrinks to its own end.
-    EXPECT_THAT(Bands({{.players = 5}, {.players = 10}}), ElementsAre("1 #1 - # 10", "0 #5"));
+    EXPECT_THAT(Bands({{.players = 5}, {.players = 10}}), ElementsAre("1 #1 - #10", "0 #5"));
     // The player's language words the percentages.
     TieredLeaderboardTierCellData band;
     band.rangeMin = 11;

@@ -219,7 +219,7 @@ TEST_F(ProgressionLeaderboardTest, TheDialogShowsThePlaceTheTierItEarnsAndEveryT
     const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
     ASSERT_TRUE(dialog);
     game().Wait(1);
-    EXPECT_EQ(dialog->positionText->plainText(), "Your place: N/A");
+    EXPECT_EQ(dialog->positionText->plainText(), "Your place: none yet") << "in words, before the first score";
     EXPECT_EQ(dialog->positionIcon->sprite, dialog->defaultPositionSprite);
     EXPECT_FALSE(dialog->currentTierCell->node().activeSelf());
     EXPECT_FALSE(dialog->timerPanel->activeSelf());

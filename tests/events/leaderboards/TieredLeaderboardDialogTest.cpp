@@ -115,10 +115,15 @@ TEST_F(TieredLeaderboardDialogTest, InsideTheEventTheListComesFirstUnlessThePlay
     game().Wait(1.5);
     EXPECT_EQ(Title(dialog), "LEAGUE REWARDS");
     EXPECT_FALSE(dialog.refreshButton->node().activeSelf()) << "the rewards page has none";
+    EXPECT_TRUE(dialog.positionText->node().activeInHierarchy()) << "the place in the player's own league";
     dialog.pageScroller->GoToPage(2);
     game().Wait(1.5);
     EXPECT_TRUE(dialog.prevButton->node().activeSelf());
     EXPECT_FALSE(dialog.nextButton->node().activeSelf()) << "on the last page";
+    EXPECT_FALSE(dialog.positionText->node().activeInHierarchy()) << "the top league's list holds no place of theirs";
+    dialog.pageScroller->GoToPage(1);
+    game().Wait(1.5);
+    EXPECT_TRUE(dialog.positionText->node().activeInHierarchy());
     dialog.Close(true);
     game().Wait(1);
 
@@ -127,6 +132,7 @@ TEST_F(TieredLeaderboardDialogTest, InsideTheEventTheListComesFirstUnlessThePlay
     EXPECT_THAT(Pages(best), ElementsAre(best.topTierLeaderboardPage(), best.rewardsPage()));
     EXPECT_EQ(best.lastPageIndex(), 1);
     EXPECT_EQ(best.pagination->childCount(), 2) << "one dot fewer";
+    EXPECT_TRUE(best.positionText->node().activeInHierarchy()) << "the top league is the player's own";
 }
 
 TEST_F(TieredLeaderboardDialogTest, TheRewardsPageMarksThePlayersTierAsTheTierDataSaysIt) {

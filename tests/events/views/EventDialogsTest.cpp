@@ -130,12 +130,19 @@ TEST_F(EventViewsTest, TheTierChangeSaysWhetherThePlayerStayedRoseOrFell) {
 
 TEST_F(EventViewsTest, TheTierChangeShowsTheNewTierAndLetsThePlayerGoOnceItHasMoved) {
     Launch();
-    UserEventCompletedTierUpdateDialog::Options share;
-    share.rank = 15;
-    share.size = 60;
-    EXPECT_EQ(UserEventCompletedTierUpdateDialog::Replacements(share).at("percent"), "25.00%");
-    share.size = 0;
-    EXPECT_EQ(UserEventCompletedTierUpdateDialog::Replacements(share).at("percent"), "0.00%");
+    // The backend's rank counts from 0: its last of 50 is rank 49, the 50th place, within the whole group.
+    const struct {
+        int rank, size;
+        const char *place, *percent;
+    } shares[] = {{49, 50, "50", "100%"}, {0, 50, "1", "2%"}, {14, 60, "15", "25%"}, {3, 60, "4", "7%"}};
+    for (const auto& test : shares) {
+        UserEventCompletedTierUpdateDialog::Options share;
+        share.rank = test.rank;
+        share.size = test.size;
+        const auto replacements = UserEventCompletedTierUpdateDialog::Replacements(share);
+        EXPECT_EQ(replacements.at("rank"), test.place) << test.rank;
+        EXPECT_EQ(replacements.at("percent"), test.percent) << test.rank;
+    }
 
     auto options = std::make_shared<UserEventCompletedTierUpdateDialog::Options>();
     options->previousTier = 1;

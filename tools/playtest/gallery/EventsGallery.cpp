@@ -3,6 +3,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
+#include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -52,21 +53,27 @@ const GalleryEntry COMPLETE_EMPTY("UserEventCompleteDialog_NoPlacement", [](Play
     game.Wait(0.5);
 });
 
-void ShowTierChange(Playtest& game, int previousTier, int currentTier) {
+/// The change of league at the end of a festival, from the league played in to the one that the place earns: the
+/// player ranks so far down a group of 60 (the backend counts from 0). Once it has moved, with its button.
+void ShowTierChange(Playtest& game, int previousTier, int rank, int expectedTier) {
     auto options = std::make_shared<UserEventCompletedTierUpdateDialog::Options>();
     options->previousTier = previousTier;
-    options->currentTier = currentTier;
-    options->rank = 15;
+    options->rank = rank;
     options->size = 60;
+    options->currentTier = ProgressionLeaderboardManager::instance().GetLeaderboardTierForRank(rank, options->size);
+    if (options->currentTier != expectedTier)
+        throw PlaytestError("the leagues do not place that rank as expected");
     DialogHelper::DisplayUserEventCompletedTierUpdateDialog(options);
-    game.Wait(1);
+    game.Wait(3);
 }
 
-const GalleryEntry TIER_UP("UserEventCompletedTierUpdateDialog_Up", [](Playtest& game) { ShowTierChange(game, 2, 3); });
+// Fourth of 60 reaches the top 10% of Gold; fifteenth, in the top 30%, stays in Silver or falls to it from Gold.
+const GalleryEntry TIER_UP("UserEventCompletedTierUpdateDialog_Up",
+                           [](Playtest& game) { ShowTierChange(game, 2, 3, 3); });
 const GalleryEntry TIER_DOWN("UserEventCompletedTierUpdateDialog_Down",
-                             [](Playtest& game) { ShowTierChange(game, 3, 2); });
+                             [](Playtest& game) { ShowTierChange(game, 3, 14, 2); });
 const GalleryEntry TIER_SAME("UserEventCompletedTierUpdateDialog_Same",
-                             [](Playtest& game) { ShowTierChange(game, 2, 2); });
+                             [](Playtest& game) { ShowTierChange(game, 2, 14, 2); });
 
 } // namespace
 

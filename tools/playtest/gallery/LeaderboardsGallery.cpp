@@ -1,6 +1,6 @@
 // The live events' leaderboards: the tiered leaderboard of the last event on its rewards page and on its top league,
 // whose rivals' names hold markup, Chinese or nothing and show as they stand; and the rank-up to a higher league and
-// down to a lower one, just past the swap.
+// down to a lower one, just past the swap, in the dialog that shows it.
 #include "engine/assets/AssetSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
@@ -16,6 +16,7 @@
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/leaderboards/views/TieredLeaderboardTierCell.h"
 #include "events/leaderboards/views/TieredRewardsPage.h"
+#include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "playtest/gallery/Gallery.h"
 #include "services/backend/PlayFabManager.h"
 #include "ui/core/CanvasPanel.h"
@@ -29,7 +30,7 @@ struct Rival {
 };
 
 constexpr Rival RIVALS[] = {{"B7C1D9E2F0", "Maud Ashgrove"},
-                            {"C3D5E7F9A1", "<b>Bold</b> & <color=#ff0000>Co</color>"},
+                            {"C3D5E7F9A1", "<b>Bold</b> & Co"},
                             {"D2E4F6A8B0", ""},
                             {"E9F1A3B5C7", "林小雨"},
                             {"F8A0B2C4D6", "Tobias Wren"},
@@ -115,33 +116,22 @@ const GalleryEntry SUB_TIERS("TieredLeaderboardDialog_Places", [](Playtest& game
 });
 const GalleryEntry TOP_LEAGUE("TieredLeaderboardDialog_TopLeague", [](Playtest& game) { OpenTiered(game, 1); });
 
-/// Over the board, as the dialog at the end of an event holds it.
-constexpr const char* SHEET = R"({ "name": "LeaderboardTierRankupSheet", "style": "Dim",
-  "Canvas": { "sortingLayer": "UI - Dialog" },
-  "children": [ { "template": "LeaderboardTierRankup" } ] })";
-
-Ref<Node> rankup;
-
-void ShowRankup(Playtest& game, int previous, int current) {
-    Service<Assets>().AddSource(
-        std::make_shared<MemorySource>(MemorySource::Files{{"views/LeaderboardTierRankupSheet.json", SHEET}}));
-    rankup = Template::Find("LeaderboardTierRankupSheet").Instantiate(&ViewManager::instance().canvasPanel()->node());
-    auto* view = rankup ? rankup->GetComponentInChildren<LeaderboardTierRankup>() : nullptr;
-    if (!view)
-        throw PlaytestError("the rank-up did not show");
-    view->Populate(previous, current);
-    // Just past the swap, while the burst flies.
+/// In the dialog at the end of a festival that holds it, just past the swap while the burst flies: the words of the
+/// league reached are in, the button comes once the tiers stand still. The ranks are those that move the player so.
+void ShowRankup(Playtest& game, int previous, int rank) {
+    auto options = std::make_shared<UserEventCompletedTierUpdateDialog::Options>();
+    options->previousTier = previous;
+    options->rank = rank;
+    options->size = 60;
+    options->currentTier = ProgressionLeaderboardManager::instance().GetLeaderboardTierForRank(rank, options->size);
+    if (!DialogHelper::DisplayUserEventCompletedTierUpdateDialog(options))
+        throw PlaytestError("the change of league did not show");
     game.Wait(1.3);
+    if (!game.scene().FindComponent<LeaderboardTierRankup>())
+        throw PlaytestError("the rank-up did not show");
 }
 
-void TakeRankupDown(Playtest& game) {
-    if (rankup)
-        rankup->Destroy();
-    game.Wait(1);
-}
-
-const GalleryEntry RANK_UP("LeaderboardTierRankup_Up", [](Playtest& game) { ShowRankup(game, 2, 3); }, TakeRankupDown);
-const GalleryEntry
-    RANK_DOWN("LeaderboardTierRankup_Down", [](Playtest& game) { ShowRankup(game, 3, 2); }, TakeRankupDown);
+const GalleryEntry RANK_UP("LeaderboardTierRankup_Up", [](Playtest& game) { ShowRankup(game, 2, 3); });
+const GalleryEntry RANK_DOWN("LeaderboardTierRankup_Down", [](Playtest& game) { ShowRankup(game, 3, 14); });
 
 } // namespace

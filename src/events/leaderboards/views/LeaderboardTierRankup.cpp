@@ -6,7 +6,7 @@
 DESCRIBE(LeaderboardTierAnimationController, BaseBehaviour, pfx);
 DESCRIBE(LeaderboardTierRankupAnimationController, BaseBehaviour, tiersContainer, OnAnimationStart, OnAnimatonSwap,
          OnAnimationEnd, OnAnimationShowPreviousTierObject, OnAnimationShowCurrentTierObject);
-DESCRIBE(LeaderboardTierRankup, BaseBehaviour, leaderboardTierRankupAnimationController);
+DESCRIBE(LeaderboardTierRankup, BaseBehaviour, leaderboardTierRankupAnimationController, promotionGlow);
 
 namespace {
 
@@ -95,6 +95,7 @@ void LeaderboardTierRankupAnimationController::OnAnimationEnd() {
 
 void LeaderboardTierRankup::Populate(int previousTier, int currentTier, Handler onAnimationStart,
                                      Handler onAnimationSwap, Handler onAnimationEnd) {
+    SetActive(promotionGlow.get(), currentTier > previousTier, true);
     if (leaderboardTierRankupAnimationController)
         leaderboardTierRankupAnimationController->Populate(previousTier, currentTier, std::move(onAnimationStart),
                                                            std::move(onAnimationSwap), std::move(onAnimationEnd));

@@ -60,4 +60,6 @@ public:
                   Handler onAnimationSwap = nullptr, Handler onAnimationEnd = nullptr);
 
     Ref<LeaderboardTierRankupAnimationController> leaderboardTierRankupAnimationController;
+    /// The rays behind the tier reached, shown on a promotion only.
+    Ref<Node> promotionGlow;
 };

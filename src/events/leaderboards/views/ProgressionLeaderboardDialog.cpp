@@ -74,12 +74,18 @@ void ProgressionLeaderboardDialog::PostRefreshLeaderboards() {
     Refresh();
 }
 
+std::string ProgressionLeaderboardDialog::FormatPlace(int position) {
+    // Before the first score is counted the player has no place: said in words, in the player's language.
+    return position > 0 ? Vazorodo::StringUtil::FormatInt(position)
+                        : LocalizationManager::instance().GetText("ProgressionLeaderboardDialog_NoPosition");
+}
+
 void ProgressionLeaderboardDialog::RefreshPosition() {
     if (!positionText || !positionText->node().activeInHierarchy())
         return;
     const auto entry = leaderboard().GetCurrentLeaderboardEntry();
     const int position = entry ? entry->position : -1;
-    const std::string place = position > 0 ? Vazorodo::StringUtil::FormatInt(position) : "N/A";
+    const std::string place = FormatPlace(position);
     const int iconIndex = position > 0 ? position - 1 : -1;
     if (iconIndex >= 0 && iconIndex < std::ssize(positionSprites))
         SetSprite(positionIcon, positionSprites[iconIndex], true);

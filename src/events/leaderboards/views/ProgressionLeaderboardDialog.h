@@ -18,6 +18,9 @@ public:
     static constexpr int LEADERBOARD_PAGE = 0;
     static constexpr int REWARDS_PAGE = 1;
 
+    /// The player's place as the header words it: the number, or that there is none yet.
+    static std::string FormatPlace(int position);
+
     void Populate();
     void Refresh();
     void RefreshPosition();

@@ -18,7 +18,6 @@
 #include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "events/leaderboards/views/TieredRewardsPage.h"
 #include "framework/game/GameModeRecord.h"
-#include "framework/util/StringUtil.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 
 DESCRIBE(TieredLeaderboardDialog, BaseDialog, pageScroller, prevButton, nextButton, refreshButton, tierIcon,
@@ -185,8 +184,7 @@ void TieredLeaderboardDialog::RefreshPosition() {
     if (!positionText || !positionText->node().activeInHierarchy())
         return;
     const auto entry = ProgressionLeaderboardManager::instance().GetCurrentLeaderboardEntry();
-    const std::string position =
-        entry && entry->position > 0 ? StringUtil::FormatInt(entry->position) : std::string("N/A");
+    const std::string position = ProgressionLeaderboardDialog::FormatPlace(entry ? entry->position : -1);
     SetText(positionText,
             LocalizationManager::instance().GetText("ProgressionLeaderboardDialog_Position", {{"position", position}}));
 }
@@ -214,6 +212,14 @@ void TieredLeaderboardDialog::OnPageChangeEnd(int currentPage) {
     }
     if (m_hasOptions)
         RefreshDialogTierDependentArt(m_cachedTierIndex);
+    // The place is the player's in their own league: the top league's list holds none of theirs unless they play in it.
+    const bool othersLeague =
+        currentPage == m_topTierLeaderboardPageIndex &&
+        m_cachedTierIndex != ProgressionLeaderboardManager::instance().GetLeaderboardTopTierIndex();
+    if (positionText) {
+        SetActive(positionText->node().parent(), !othersLeague, true);
+        RefreshPosition();
+    }
 }
 
 void TieredLeaderboardDialog::SetTieredLeaderboardDialogTitleText(int page) {

@@ -78,7 +78,7 @@ std::string TieredLeaderboardTierCell::DescribeRange(const TieredLeaderboardTier
     if (range.rangeMax == range.rangeMin)
         return "#" + M;
     const std::string lower = range.rangeMinIsPercentage ? top(m) + " - " : fmt::format("#{} - ", m);
-    return lower + (range.rangeMaxIsPercentage ? top(M) : fmt::format("# {}", M));
+    return lower + (range.rangeMaxIsPercentage ? top(M) : fmt::format("#{}", M));
 }
 
 void TieredLeaderboardTierCell::OnCreate() {
