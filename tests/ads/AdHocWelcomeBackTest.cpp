@@ -1,8 +1,10 @@
 #include "ads/adhoc/AdHocRewardManager.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
+#include "rewards/costs/ResourceCost.h"
 #include "progression/ProgressionTest.h"
 #include "ui/core/ViewManager.h"
 
@@ -22,9 +24,9 @@ protected:
         SetConfig("RewardVideosConfig", R"({"rewardVideos": [{"name": "Double", "rewards": []}]})");
     }
 
-    WelcomeBackDialog& Greet(double premium) {
+    WelcomeBackDialog& Greet(double premium, double earned = 100) {
         Start(R"("resources": {"Premium": )" + std::to_string(premium) + "}");
-        IdleManager::instance().TryDisplayWelcomeBackDialog({{"Workers", 100}}, AWAY);
+        IdleManager::instance().TryDisplayWelcomeBackDialog({{"Workers", earned}}, AWAY);
         game().Wait(1);
         return *Top<WelcomeBackDialog>();
     }
@@ -93,4 +95,20 @@ TEST_F(AdHocWelcomeBackTest, APriceCurveOfFewerThanTwoPointsWithholdsThePaidMult
         EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("no price curve"))) << segments;
         ViewManager::instance().CloseAllDialogs();
     }
+}
+
+TEST_F(AdHocWelcomeBackTest, AnAbsenceThatEarnedNothingOffersNoMultiplierAndSellsNone) {
+    WelcomeBackDialog& dialog = Greet(25, 0);
+    EXPECT_FALSE(dialog.firstProductionMultiplierButton->node().activeSelf());
+    EXPECT_FALSE(dialog.secondProductionMultiplierButton->node().activeSelf());
+    EXPECT_TRUE(dialog.continueButton->node().activeSelf());
+    EXPECT_FALSE(AdHocRewardManager::instance().GetAdHocVideRewardOfferViewed("ReturnFromOffline3X"))
+        << "the offer's time waits for an absence that pays";
+
+    const auto price = std::make_shared<ResourceCost>("Premium", 20);
+    EXPECT_FALSE(IdleManager::instance().TryMultiplyWelcomeBackDialogResources({{"Workers", 0}}, 3, price, AWAY));
+    EXPECT_EQ(Amount("Premium"), 25) << "no price for a multiple of nothing";
+    EXPECT_TRUE(IdleManager::instance().TryMultiplyWelcomeBackDialogResources({{"Workers", 10}}, 3, price, AWAY));
+    EXPECT_EQ(Amount("Premium"), 5);
+    EXPECT_EQ(Amount("Workers"), 20);
 }

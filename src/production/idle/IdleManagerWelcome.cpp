@@ -65,6 +65,11 @@ bool IdleManager::TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& r
     for (const auto& [resource, amount] : resources)
         if (const double extra = NumberPrecisionUtil::Floor(amount * (multiplier - 1)); extra != 0)
             extras.push_back(std::make_shared<ResourceReward>(resource, extra));
+    // Nothing earned multiplies to nothing, and no price is taken for it.
+    if (extras.empty()) {
+        Log::Info("Nothing to multiply");
+        return false;
+    }
     // What was paid and gained is reported from what the player held before.
     auto report = std::make_shared<std::optional<Vazorodo::EconomyAnalyticsEvent>>();
     const TransactionOutcome outcome =

@@ -61,8 +61,7 @@ void WelcomeBackDialog::Populate(std::shared_ptr<Options> options) {
     if (m_options->resourcesEarned.empty())
         m_options->resourcesEarned[ResourceName::POINTS] = 0;
     PopulateEarnings();
-    PopulateMessage(
-        std::ranges::any_of(m_options->resourcesEarned, [](const auto& earned) { return earned.second > 0; }));
+    PopulateMessage(HasEarnings());
     RefreshOffers();
     SetActive(claimedMultiplierContainer, false);
     AudioManager::instance().PlayEffect("RoosterReturn");
@@ -96,8 +95,16 @@ void WelcomeBackDialog::PopulateMessage(bool automated) {
         characterAnimator->SetTrigger(automated ? "Appear_Automated" : "Appear_Unautomated");
 }
 
+bool WelcomeBackDialog::HasEarnings() const {
+    return std::ranges::any_of(m_options->resourcesEarned, [](const auto& earned) { return earned.second > 0; });
+}
+
 void WelcomeBackDialog::RefreshOffers() {
-    const auto exchange = WelcomeBackOffers::PresentExchangeOffer(m_options->offlineTime);
+    // A town that earned nothing while away has nothing to multiply: it is only told how to earn, and the offers
+    // keep their time for an absence that pays.
+    const bool earned = HasEarnings();
+    const auto exchange =
+        earned ? WelcomeBackOffers::PresentExchangeOffer(m_options->offlineTime) : std::nullopt;
     if (exchange) {
         ButtonOptions& paid = m_options->paid;
         paid.multiplier = exchange->multiplier;
@@ -108,7 +115,7 @@ void WelcomeBackDialog::RefreshOffers() {
         if (!paid.callback)
             Log::Warning("Welcome Back dialog secondProductionMultiplierButtonis visible but has no callback");
     }
-    const auto video = WelcomeBackOffers::PresentVideoOffer();
+    const auto video = earned ? WelcomeBackOffers::PresentVideoOffer() : std::nullopt;
     if (video) {
         m_options->video.multiplier = video->multiplier;
         firstProductionMultiplierButton->Populate(m_options->video);

@@ -66,6 +66,7 @@ private:
 
     void PopulateEarnings();
     void PopulateMessage(bool automated);
+    bool HasEarnings() const;
     void RefreshOffers();
     void ShowClaimed(int multiplier);
     void RequestResourceConsumptionConfirmation(const ButtonOptions& button, Action onConfirm);
