@@ -4,8 +4,8 @@
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
-#include "rewards/costs/ResourceCost.h"
 #include "progression/ProgressionTest.h"
+#include "rewards/costs/ResourceCost.h"
 #include "ui/core/ViewManager.h"
 
 using namespace testing;

@@ -17,7 +17,9 @@
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
 #include "production/idle/IdleManager.h"
+#include "production/investments/InvestmentManager.h"
 #include "shop/ShopManager.h"
+#include "state/resources/ResourceManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/cells/BaseCell.h"
 #include "ui/core/ViewManager.h"
@@ -298,4 +300,29 @@ void LeaveEvent(Playtest& game) {
     TimeManager::instance().SetServerTime(static_cast<int>(game.clock().UnixTime()));
     ViewManager::instance().CloseAllDialogs();
     game.Wait(0.5);
+}
+
+void RunTownByItself(Playtest& game, bool automated) {
+    InvestmentManager& investments = InvestmentManager::instance();
+    for (const InvestmentType type : {InvestmentType::Generator, InvestmentType::Collector, InvestmentType::Seller}) {
+        const auto ofType = investments.GetInvestmentsByType(type);
+        if (ofType.empty())
+            continue;
+        const std::string& name = ofType.front()->name;
+        if (automated && !investments.IsInvestmentUnlocked(name)) {
+            // Bought with gold lent for it, so that the top bar reads as it did.
+            ResourceManager& resources = ResourceManager::instance();
+            const double gold = resources.GetResourceAmount(ResourceName::POINTS);
+            resources.ModifyResourceAmount(ResourceName::POINTS, 1e6);
+            investments.PurchaseInvestment(name, 1);
+            resources.ModifyResourceAmount(ResourceName::POINTS,
+                                           gold - resources.GetResourceAmount(ResourceName::POINTS));
+        }
+        if (InvestmentModel* model = investments.GetInvestment(name, automated))
+            model->automated = automated;
+    }
+    if (!automated)
+        return;
+    game.Wait(3);
+    ViewManager::instance().CloseAllDialogs();
 }

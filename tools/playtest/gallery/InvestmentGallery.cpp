@@ -21,16 +21,27 @@ std::shared_ptr<PrestigeInvestmentConfig> StagedSawmill() {
     return PrestigeManager::instance().activeLevelConfig()->GetInvestmentConfigByName(SAWMILL);
 }
 
-/// The first town has no automation, so the sawmill borrows one for the picture.
+/// The town's cap of worker levels, which the pictures stage as a later town's.
+int& LevelCap() {
+    const PrestigeManager& prestige = PrestigeManager::instance();
+    return prestige.GetPrestigeLevelConfigs().at(prestige.GetTotalPrestigeLevel() - 1)->maxWorkerLevel;
+}
+
+/// The town's cap before the pictures raised it.
+int g_levelCap = 0;
+
+/// The first town has no automation, so the sawmill borrows the third town's: its worker at level 2 under a cap of 3.
 void LendAutomation(int workerLevel) {
     const std::string& worker = Sawmill()->workers.front();
     StagedSawmill()->automation = std::make_shared<PrestigeInvestmentAutomationConfig>(
         PrestigeInvestmentAutomationConfig{.unlockCost = 1500, .workerLevels = {{worker, 2}}});
+    g_levelCap = std::exchange(LevelCap(), std::max(LevelCap(), 3));
     WorkerManager::instance().SetWorkerLevel(worker, workerLevel);
 }
 
 void TakeAutomationBack(Playtest&) {
     StagedSawmill()->automation = nullptr;
+    LevelCap() = g_levelCap;
     WorkerManager::instance().RemoveWorker(Sawmill()->workers.front());
 }
 

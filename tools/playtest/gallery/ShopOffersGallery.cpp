@@ -104,17 +104,22 @@ const GalleryEntry SUBSCRIPTIONS("SubscriptionCategoryInterstitialDialog", [](Pl
                                                                 std::vector<std::string>{"SkipAds"});
 });
 
-/// The first time warp on sale, with its texts as the preview plot gives them.
-const GalleryEntry TIME_WARP("TimeWarpDialog", [](Playtest&) {
-    LocalizationManager& texts = LocalizationManager::instance();
-    auto options = std::make_shared<TimeWarpDialog::Options>();
-    options->titleText = texts.GetText("DialogTitle_TimeWarpDialog");
-    options->messageText = texts.GetText("InfoMessage_TimeWarpDialog");
-    const auto warp = FirstItem(ShopCategory::TIME_WARP);
-    options->timeWarpShopItemName = warp ? warp->GetName() : "TimeWarp1h";
-    DialogHelper::DisplayWithButtons<TimeWarpDialog>(std::shared_ptr<ConfirmDialog::Options>(options), {.close = true},
-                                                     false);
-});
+/// The first time warp on sale, with its texts as the preview plot gives them, to a town that runs by itself, as the
+/// plot asks.
+const GalleryEntry TIME_WARP(
+    "TimeWarpDialog",
+    [](Playtest& game) {
+        RunTownByItself(game, true);
+        LocalizationManager& texts = LocalizationManager::instance();
+        auto options = std::make_shared<TimeWarpDialog::Options>();
+        options->titleText = texts.GetText("DialogTitle_TimeWarpDialog");
+        options->messageText = texts.GetText("InfoMessage_TimeWarpDialog");
+        const auto warp = FirstItem(ShopCategory::TIME_WARP);
+        options->timeWarpShopItemName = warp ? warp->GetName() : "TimeWarp1h";
+        DialogHelper::DisplayWithButtons<TimeWarpDialog>(std::shared_ptr<ConfirmDialog::Options>(options),
+                                                         {.close = true}, false);
+    },
+    [](Playtest& game) { RunTownByItself(game, false); });
 
 /// After the first time warp, offered again.
 const GalleryEntry TIME_WARP_COMPLETE("TimeWarpCompleteNarratorDialog", [](Playtest&) {

@@ -82,9 +82,26 @@ const GalleryEntry PROXY("ShopScreenProxyDialog", [](Playtest& game) {
     game.Wait(1.5);
 });
 
-const GalleryEntry CONFIRM("PurchaseStartConfirmDialog", [](Playtest&) { Confirm(TimeWarp(), false); });
+/// Time warps are sold once the town runs by itself; before, the shop locks them.
+void HandBack(Playtest& game) {
+    RunTownByItself(game, false);
+}
 
-const GalleryEntry AGAIN("PurchaseStartConfirmDialog_Again", [](Playtest&) { Confirm(TimeWarp(), true); });
+const GalleryEntry CONFIRM(
+    "PurchaseStartConfirmDialog",
+    [](Playtest& game) {
+        RunTownByItself(game, true);
+        Confirm(TimeWarp(), false);
+    },
+    HandBack);
+
+const GalleryEntry AGAIN(
+    "PurchaseStartConfirmDialog_Again",
+    [](Playtest& game) {
+        RunTownByItself(game, true);
+        Confirm(TimeWarp(), true);
+    },
+    HandBack);
 
 const GalleryEntry BUNDLE(
     "RewardBundlePurchaseConfirmDialog",

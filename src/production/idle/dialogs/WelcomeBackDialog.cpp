@@ -103,8 +103,7 @@ void WelcomeBackDialog::RefreshOffers() {
     // A town that earned nothing while away has nothing to multiply: it is only told how to earn, and the offers
     // keep their time for an absence that pays.
     const bool earned = HasEarnings();
-    const auto exchange =
-        earned ? WelcomeBackOffers::PresentExchangeOffer(m_options->offlineTime) : std::nullopt;
+    const auto exchange = earned ? WelcomeBackOffers::PresentExchangeOffer(m_options->offlineTime) : std::nullopt;
     if (exchange) {
         ButtonOptions& paid = m_options->paid;
         paid.multiplier = exchange->multiplier;
