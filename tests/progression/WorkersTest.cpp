@@ -164,6 +164,8 @@ TEST_F(WorkersTest, TheDialogTellsWhatIsMissing) {
         EXPECT_EQ(dialog.levelUpButton->node().activeSelf(), expected.hasButton);
         EXPECT_EQ(!dialog.infoText->plainText().empty(), expected.hasGuidance);
         EXPECT_EQ(dialog.resourceCostText->color == Color::White(), expected.bread >= 10);
+        EXPECT_EQ(dialog.levelUpButton->image->sprite == dialog.offerSprite, !expected.levels)
+            << "green only for a level that can be paid";
         texts.insert(dialog.infoText->plainText());
         if (!expected.hasButton)
             continue;

@@ -21,7 +21,7 @@
 
 DESCRIBE(WorkerInfoDialog, BaseDialog, workerPanel, workerLocator, descriptionText, resourceCostText, levelUpButton,
          levelUpButtonResourceImage, shopButton, levelUpButtonTutorialPointerTarget, infoText, levelUpDisplayElements,
-         workerLevelUpPfx, OnLevelUpClick, OnShopButtonClick);
+         workerLevelUpPfx, offerSprite, offerPressedSprite, OnLevelUpClick, OnShopButtonClick);
 
 namespace {
 
@@ -106,6 +106,20 @@ void WorkerInfoDialog::Refresh() {
         SetActive(element, !maxed && workers.GetWorkerLevel(name) > 0, true);
     SetText(infoText, maxed ? std::string() : GetGuidance(), true);
     ShowPrice();
+    ShowButtonFace(workers.CanLevelUpWorker(m_workerConfig));
+}
+
+void WorkerInfoDialog::ShowButtonFace(bool canLevel) {
+    Image* face = levelUpButton ? levelUpButton->image.get() : nullptr;
+    if (!face || !offerSprite)
+        return;
+    // Green is for what can be bought; a level that lacks cards or bread is offered for gems instead.
+    if (!m_levelSprite) {
+        m_levelSprite = face->sprite;
+        m_levelPressedSprite = levelUpButton->pressedSprite;
+    }
+    face->sprite = canLevel ? m_levelSprite : offerSprite;
+    levelUpButton->pressedSprite = canLevel ? m_levelPressedSprite : offerPressedSprite;
 }
 
 void WorkerInfoDialog::ShowPrice() {

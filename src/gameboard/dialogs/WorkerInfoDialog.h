@@ -31,6 +31,9 @@ public:
     /// Shown only for a worker who has a level and can gain another.
     std::vector<Ref<Node>> levelUpDisplayElements;
     Ref<Node> workerLevelUpPfx;
+    /// The level-up button's face while the level cannot be paid, when a tap offers what is missing instead.
+    Sprite offerSprite;
+    Sprite offerPressedSprite;
 
 protected:
     void OnCreate() override;
@@ -41,7 +44,10 @@ protected:
 private:
     bool Shows(const std::string& workerName) const { return m_workerConfig && m_workerConfig->name == workerName; }
     void ShowPrice();
+    void ShowButtonFace(bool canLevel);
     std::string GetGuidance() const;
 
     std::shared_ptr<const WorkerConfig> m_workerConfig;
+    Sprite m_levelSprite;
+    Sprite m_levelPressedSprite;
 };

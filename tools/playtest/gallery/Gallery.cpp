@@ -19,7 +19,6 @@
 #include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "shop/ShopManager.h"
-#include "state/resources/ResourceManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/cells/BaseCell.h"
 #include "ui/core/ViewManager.h"
@@ -303,6 +302,8 @@ void LeaveEvent(Playtest& game) {
 }
 
 void RunTownByItself(Playtest& game, bool automated) {
+    // Staged in the save alone, so that the board and the pictures after stay as they were.
+    static std::vector<std::string> staged;
     InvestmentManager& investments = InvestmentManager::instance();
     for (const InvestmentType type : {InvestmentType::Generator, InvestmentType::Collector, InvestmentType::Seller}) {
         const auto ofType = investments.GetInvestmentsByType(type);
@@ -310,19 +311,16 @@ void RunTownByItself(Playtest& game, bool automated) {
             continue;
         const std::string& name = ofType.front()->name;
         if (automated && !investments.IsInvestmentUnlocked(name)) {
-            // Bought with gold lent for it, so that the top bar reads as it did.
-            ResourceManager& resources = ResourceManager::instance();
-            const double gold = resources.GetResourceAmount(ResourceName::POINTS);
-            resources.ModifyResourceAmount(ResourceName::POINTS, 1e6);
-            investments.PurchaseInvestment(name, 1);
-            resources.ModifyResourceAmount(ResourceName::POINTS,
-                                           gold - resources.GetResourceAmount(ResourceName::POINTS));
+            investments.SetInvestmentLevel(name, 1);
+            staged.push_back(name);
         }
         if (InvestmentModel* model = investments.GetInvestment(name, automated))
             model->automated = automated;
+        if (!automated && std::ranges::count(staged, name))
+            investments.SetInvestmentLevel(name, 0);
+        investments.RefreshInvestmentTraits(name);
     }
     if (!automated)
-        return;
-    game.Wait(3);
-    ViewManager::instance().CloseAllDialogs();
+        staged.clear();
+    game.Wait(0.5);
 }

@@ -39,6 +39,6 @@ void EnterNextEvent(Playtest& game);
 /// Back to the main game, its clock as the game's.
 void LeaveEvent(Playtest& game);
 
-/// The town's first workshop, storehouse and market bought and running by themselves, as a player who may buy time
-/// warps has them; `automated` false hands them back to the player, and leaves them standing.
+/// The town's first workshop, storehouse and market standing and running by themselves, as a player who may buy time
+/// warps has them; `automated` false hands them back as they were.
 void RunTownByItself(Playtest& game, bool automated);
