@@ -1,6 +1,9 @@
 #include "events/crafting/CraftingTest.h"
 
+#include "content/text/LocalizationManager.h"
+#include "events/crafting/views/CraftItemCell.h"
 #include "production/boosts/TraitEffects.h"
+#include "production/rewards/AbilityReward.h"
 #include "rewards/costs/ResourceCost.h"
 
 using namespace testing;
@@ -144,6 +147,28 @@ TEST_F(CraftingManagerTest, AnAbilityRecipeShowsTheTotalOfItsCraftsUpToItsLimit)
     for (const auto& [recipe, count, multiple] : cases)
         EXPECT_EQ(total(recipe, count), multiple) << recipe << " after " << count << " more";
     EXPECT_EQ(Recipe("Endless")->GetAbilityEffectsForUIDisplay(-1), std::nullopt);
+}
+
+TEST_F(CraftingManagerTest, AnAbilityNotYetCraftedShowsItLeavesProductionAsItIs) {
+    SetConfig("CraftingConfig", R"({"recipes": [
+        {"name": "Endless", "recipeType": "Ability", "costs": [],
+         "rewards": [{"$type": "AbilityReward", "abilityName": "MarketDay", "duration": 60}]}]})");
+    for (const int crafted : {0, 2}) {
+        StartCrafting(0, 0, fmt::format(R"("CraftingRecipe_Endless": {})", crafted));
+        const auto recipe = Recipe("Endless");
+        const auto shown = [&](bool current) {
+            CraftItemCell::AbilityCraftItemCellData item;
+            item.recipeConfig = recipe;
+            item.reward = std::dynamic_pointer_cast<AbilityReward>(recipe->GetRewards(1)->front());
+            item.showCurrentAbilityValue = current;
+            return item.LocalizeAmount(1);
+        };
+        const auto factor = [](const char* amount) {
+            return LocalizationManager::instance().GetText("InvestmentMultiplierAmount", {{"amount", amount}});
+        };
+        EXPECT_EQ(shown(true), factor(crafted ? "4" : "1")) << crafted << " crafted so far";
+        EXPECT_EQ(shown(false), factor(crafted ? "6" : "2")) << crafted << " crafted, one more";
+    }
 }
 
 TEST_F(CraftingManagerTest, ResourcesAndRecipesAreFoundByTypeInTheirOrder) {

@@ -25,6 +25,17 @@ std::shared_ptr<CraftItemOf> CraftItemOf::From(const std::shared_ptr<IReward>& r
     return data;
 }
 
+namespace {
+
+bool IsMultipleOfNothing(const IEffect& effect) {
+    if (const auto* single = dynamic_cast<const MultiplyTraitEffect*>(&effect))
+        return single->multiple == 0;
+    const auto* combo = dynamic_cast<const MultiplyComboTraitEffect*>(&effect);
+    return combo && combo->multiple == 0;
+}
+
+} // namespace
+
 Sprite CraftItemCell::AbilityCraftItemCellData::GetIcon() const {
     return reward ? reward->GetIcon() : Sprite();
 }
@@ -38,10 +49,13 @@ std::string CraftItemCell::AbilityCraftItemCellData::LocalizeAmount(int multipli
     const auto& effect = (*effects)[abilityEffectIndex];
     if (!effect)
         return {};
+    // Before the first craft the total is a multiple of nothing, which leaves production as it is: shown as an
+    // effect applied no times, "x1", and not as a factor of zero.
+    const int applications = IsMultipleOfNothing(*effect) ? 0 : 1;
     if (reward->showTotalAbilityEffectAmount)
         if (const auto* trait = dynamic_cast<const BaseTraitEffect*>(effect.get()))
-            return trait->GetFormattedTraitValueAfterApplyingEffect(1);
-    return effect->GetFormattedValue(1);
+            return trait->GetFormattedTraitValueAfterApplyingEffect(applications);
+    return effect->GetFormattedValue(applications);
 }
 
 void CraftItemCell::Populate(std::shared_ptr<CraftItemCellData> cellData) {
