@@ -5,10 +5,12 @@
 #include "rewards/ResourceReward.h"
 #include "rewards/WorkerCardReward.h"
 #include "rewards/costs/ResourceCost.h"
+#include "rewards/views/RewardCell.h"
 #include "shop/SmartShopTest.h"
 #include "shop/smart/SmartShopSystemHelper.h"
 #include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/smart/WorkerUpgradeBundleShopItemConfig.h"
+#include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopCategoryCell.h"
 #include "shop/views/ShopScreen.h"
 #include "shop/views/WorkerCardShopItemCell.h"
@@ -248,4 +250,13 @@ TEST_F(BlackMarketTest, ALevelThatTheWorkerCannotPayIsOfferedAsABundle) {
     EXPECT_TRUE(started.front()->Is<WorkerUpgradeBundleShopItemConfig>());
     EXPECT_EQ(started.front()->GetName(), "Bram");
     EXPECT_EQ(workers().GetWorkerLevel("Bram"), 1);
+
+    // The offer shows the cards to come of a worker the player has, which is nothing new.
+    game().Wait(0.5);
+    const auto* offer = dynamic_cast<RewardBundlePurchaseConfirmDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_TRUE(offer);
+    const auto cells = offer->rewardCellLayout->GetCells();
+    ASSERT_FALSE(cells.empty());
+    for (const RewardCell* cell : cells)
+        EXPECT_FALSE(cell->newRewardIndicator->node().activeSelf()) << cell->reward()->LocalizeName();
 }

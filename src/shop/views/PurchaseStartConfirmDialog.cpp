@@ -3,6 +3,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerCell.h"
@@ -105,8 +106,13 @@ void RewardBundlePurchaseConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::
     if (!own->shopItemConfig)
         return Log::Warning("Cannot populate dialog; shopItemConfig is not set");
     SetText(message, own->shopItemConfig->LocalizeDescription(), true);
-    if (rewardCellLayout)
-        rewardCellLayout->PopulateCells(own->shopItemConfig->GetRewards(), false);
+    if (!rewardCellLayout)
+        return;
+    rewardCellLayout->PopulateCells(own->shopItemConfig->GetRewards(), false);
+    // The cards of a worker whose next level they buy, shown before they are granted: nothing of them is new, though a
+    // card's mark counts the cards held as if these were among them.
+    for (RewardCell* cell : rewardCellLayout->GetCells())
+        SetActive(cell->newRewardIndicator, false, true);
 }
 
 namespace DialogHelper {
