@@ -30,3 +30,16 @@ void LayoutGroup::Place(Node& child, int axis, float start, float length) {
         axis == 0 ? start + length * placement.pivot.x : -start - length * (1 - placement.pivot.y);
     child.SetPlacement(placement);
 }
+
+void LayoutGroup::PlaceExtent(Node& child, int axis, float start, float extent) {
+    // The pivot is where the scale is applied, so it stands as far into the extent as into the child, from the
+    // other edge where the child is mirrored.
+    const float scale = ScaleAlong(child, axis);
+    Node::Placement placement = child.placement();
+    placement.anchorMin[axis] = placement.anchorMax[axis] = float(axis);
+    if (scale > 1e-4f)
+        placement.sizeDelta[axis] = extent / scale;
+    const float pivot = child.scale()[axis] < 0 ? 1 - placement.pivot[axis] : placement.pivot[axis];
+    placement.position[axis] = axis == 0 ? start + extent * pivot : -start - extent * (1 - pivot);
+    child.SetPlacement(placement);
+}

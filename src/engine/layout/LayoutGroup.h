@@ -23,6 +23,14 @@ protected:
     float InnerLength(int axis) const { return node().size()[axis] - PaddingAlong(axis); }
     /// How far from the left or top edge something of this length begins.
     float AlignedStart(int axis, float length) const;
-    /// `start` counts from the left or top edge.
+    /// `start` counts from the left or top edge, and `length` is the child's own, before its scale.
     static void Place(Node& child, int axis, float start, float length);
+    /// How much of the group's room a child of its own `length` takes: its scaled size. A child scaled to nothing
+    /// takes none.
+    static float Extent(const Node& child, int axis, float length) { return length * ScaleAlong(child, axis); }
+    /// Places a child so that its scaled rectangle takes `extent` of the group from `start`.
+    static void PlaceExtent(Node& child, int axis, float start, float extent);
+
+private:
+    static float ScaleAlong(const Node& child, int axis) { return std::fabs(child.scale()[axis]); }
 };

@@ -8,6 +8,13 @@ DESCRIBE(RowLayout, LinearLayout);
 DESCRIBE(ColumnLayout, LinearLayout);
 
 LayoutSize LinearLayout::MeasureChild(const Node& child, int axis) const {
+    LayoutSize size = MeasureUnscaled(child, axis);
+    size.min = Extent(child, axis, size.min);
+    size.preferred = Extent(child, axis, size.preferred);
+    return size;
+}
+
+LayoutSize LinearLayout::MeasureUnscaled(const Node& child, int axis) const {
     const bool fit = axis == 0 ? fitChildWidth : fitChildHeight;
     if (!(axis == 0 ? expandChildWidth : expandChildHeight))
         return Layout::Measure(child, axis, fit);
@@ -55,7 +62,7 @@ void LinearLayout::ArrangeAlong() {
 
     float start = AlignedStart(m_axis, lengthOf(total) + gaps);
     for (size_t index = 0; index < members.size(); ++index) {
-        Place(*members[index], m_axis, start, lengthOf(sizes[index]));
+        PlaceExtent(*members[index], m_axis, start, lengthOf(sizes[index]));
         start += lengthOf(sizes[index]) + spacing;
     }
 }
@@ -65,6 +72,6 @@ void LinearLayout::ArrangeAcross(int axis) {
     for (Node* child : Members()) {
         const LayoutSize size = MeasureChild(*child, axis);
         const float length = std::max(size.min, size.flexible > 0 ? room : std::min(size.preferred, room));
-        Place(*child, axis, AlignedStart(axis, length), length);
+        PlaceExtent(*child, axis, AlignedStart(axis, length), length);
     }
 }

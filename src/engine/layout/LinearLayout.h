@@ -3,7 +3,8 @@
 #include "engine/layout/LayoutGroup.h"
 
 /// Children in one line. Each keeps its own size unless the fields below, or its own `LayoutElement` or
-/// `ContentFitter`, say otherwise. Where room is short, those sized by their content give way.
+/// `ContentFitter`, say otherwise; a scaled child takes its scaled size. Where room is short, those sized by their
+/// content give way.
 class LinearLayout : public LayoutGroup {
 public:
     LayoutSize Measure(int axis) override;
@@ -21,7 +22,9 @@ protected:
     explicit LinearLayout(int axis) : m_axis(axis) {}
 
 private:
+    /// In this group's space: a scaled child takes its scaled size.
     LayoutSize MeasureChild(const Node& child, int axis) const;
+    LayoutSize MeasureUnscaled(const Node& child, int axis) const;
     void ArrangeAlong();
     void ArrangeAcross(int axis);
 

@@ -32,6 +32,10 @@ TEST_F(LayoutTest, PlacesChildren) {
          {{0, 100, 100, 100}, {100, 100, 100, 100}, {200, 100, 200, 100}, {150, 100, 100, 100}}},
         {R"("RowLayout": {}, "children": [{}, {"LayoutElement": {"preferredWidth": 900}}])",
          {{0, 100, 100, 100}, {100, 100, 300, 100}}},
+        // A scaled child takes its scaled size, about whatever pivot it has.
+        {R"("RowLayout": {}, "children": [{"scale": [0.5, 0.5]}, {}])", {{125, 125, 50, 50}, {175, 100, 100, 100}}},
+        {R"("ColumnLayout": {"spacing": 10}, "children": [{"scale": [-0.5, 0.5], "pivot": [0, 1]}, {}])",
+         {{175, 70, 50, 50}, {150, 130, 100, 100}}},
         {R"("GridLayout": {"cellSize": [190, 50], "spacing": [20, 10], "alignment": "Top"}, "children": [{}, {}, {}])",
          {{0, 0, 190, 50}, {210, 0, 190, 50}, {105, 60, 190, 50}}},
     };
