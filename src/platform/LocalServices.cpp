@@ -1,6 +1,7 @@
 #include "platform/LocalServices.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/reflect/Codec.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -14,6 +15,7 @@ constexpr const char* IN_MEMORY = ":memory:";
 
 constexpr const char* TITLE_DATA_PATH = "data/backend/title_data";
 constexpr const char* WEB_PRODUCTS_PATH = "data/backend/web_products";
+constexpr const char* GIFT_CALENDAR_PATH = "data/config/OperatorGiftsConfig";
 
 /// Title data are texts; the file may give any other value as JSON, and it is served as its text.
 StringMap<std::string> ReadTitleData(const Assets& assets) {
@@ -36,6 +38,17 @@ Json ReadWebProducts(const Assets& assets) {
         Log::Error("Cannot read the web store's products; {}", error.what());
         return {};
     }
+}
+
+/// The operators' calendar of gifts; none when the file is missing or cannot be read.
+OperatorGiftsConfig ReadGiftCalendar(const Assets& assets) {
+    try {
+        if (const std::optional<Json> file = assets.ReadJson(GIFT_CALENDAR_PATH))
+            return FromJson<OperatorGiftsConfig>(*file);
+    } catch (const JsonError& error) {
+        Log::Error("Cannot read the operators' calendar of gifts; {}", error.what());
+    }
+    return {};
 }
 
 void Flush(const fs::path& path) {
@@ -111,6 +124,7 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
     // The player meets others on the leaderboards, the same ones at every launch.
     backend.rivalSeed = 1;
     backend.webProducts = ReadWebProducts(assets);
+    backend.giftCalendar = ReadGiftCalendar(assets);
 }
 
 LocalServices& LocalServices::AddTo(Services& services, const Options& options) {

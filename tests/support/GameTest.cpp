@@ -126,6 +126,8 @@ void GameTest::Launch(Action beforeStart) {
             local().backend.rivalSeed.reset();
             local().backend.titleData.erase(LocalBackend::TIER_DATA_KEY);
         }
+        if (!m_giftsAsShipped)
+            local().backend.giftCalendar = {};
         if (beforeStart)
             beforeStart();
     };

@@ -41,6 +41,9 @@ protected:
     /// The backend's rival players and global tiers are there as they are for a player, not only in the tests that
     /// are about them; otherwise the player is alone on every leaderboard, which has no tiers.
     void MeetRivalsAsShipped() { m_rivalsAsShipped = true; }
+    /// The operators send the gifts of their calendar as they do to a player, not only in the tests that are about
+    /// them; otherwise they send only what a test gives them.
+    void SendGiftsAsShipped() { m_giftsAsShipped = true; }
     /// The expedition is there as it is for a player, with the day's reward offered over the board at each return,
     /// not only in the tests that are about it.
     void OfferTheExpeditionAsShipped();
@@ -87,6 +90,7 @@ private:
 
     bool m_newsAsShipped = false;
     bool m_rivalsAsShipped = false;
+    bool m_giftsAsShipped = false;
     TemporaryFolder m_folder;
     std::optional<Playtest> m_game;
 };

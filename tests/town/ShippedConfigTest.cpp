@@ -17,6 +17,7 @@
 #include "framework/time/TimeConfig.h"
 #include "meta/expedition/ExpeditionConfig.h"
 #include "meta/homebase/HomebaseConfig.h"
+#include "platform/backend/GiftCalendar.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
 #include "production/idle/IdleConfig.h"
@@ -93,6 +94,7 @@ TEST(ShippedConfigTest, HoldOnlyWhatTheirRecordsKnow) {
         FileOf<LootsConfig>(),
         FileOf<NotificationsConfig>(),
         FileOf<OfferWallConfig>(),
+        FileOf<OperatorGiftsConfig>(),
         FileOf<ParticleSystemsConfig>(),
         FileOf<PellavanceConfig>(),
         FileOf<PlatformAchievementsConfig>(),

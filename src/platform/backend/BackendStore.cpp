@@ -24,6 +24,7 @@ constexpr const char* SCHEMA = R"(
     CREATE TABLE IF NOT EXISTS statistic_starts (name TEXT PRIMARY KEY, started_at INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS player_events (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, time INTEGER NOT NULL, name TEXT NOT NULL, body TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS sent_gifts (account INTEGER, name TEXT, PRIMARY KEY (account, name));
     CREATE TABLE IF NOT EXISTS web_purchases (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, identifier TEXT NOT NULL);
 )";
@@ -130,6 +131,10 @@ void BackendStore::AddAdminInboxItem(AccountId account, const Json& item, std::i
     items->Add(item);
     SetRecord(account, Access::Player, ADMIN_INBOX_KEY, document.Dump(), now);
     AdvanceDataVersion(account);
+}
+
+bool BackendStore::MarkGiftSent(AccountId account, const std::string& name) {
+    return m_database.Execute("INSERT OR IGNORE INTO sent_gifts VALUES (?, ?)", {account, name}) > 0;
 }
 
 std::uint32_t BackendStore::GetDataVersion(AccountId account) {

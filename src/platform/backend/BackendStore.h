@@ -51,6 +51,8 @@ public:
     /// What the operators do: appends the item to the player's "adminInbox", which it starts when there is none.
     /// Throws `JsonError` when the record holds no such document, which it leaves as it is.
     void AddAdminInboxItem(AccountId account, const Json& item, std::int64_t now);
+    /// Notes that the operators' gift of that name went to the account: false when it had gone before.
+    bool MarkGiftSent(AccountId account, const std::string& name);
     std::uint32_t GetDataVersion(AccountId account);
     void AdvanceDataVersion(AccountId account);
 

@@ -1,5 +1,6 @@
 #include "platform/backend/LocalBackend.h"
 
+#include "engine/core/Log.h"
 #include "platform/Digest.h"
 #include "platform/backend/CloudScripts.h"
 #include "platform/backend/Ranking.h"
@@ -81,6 +82,8 @@ LoginResult LocalBackend::Login(Identity kind, const std::string& id, const std:
             m_store.Link(*account, kind, id, username);
         });
     }
+
+    SendDueGifts(*account);
 
     LoginResult result;
     result.playFabId = BackendStore::GetPlayFabId(*account);
@@ -191,6 +194,30 @@ void LocalBackend::GiftToInbox(BackendStore::AccountId account, const Json& gift
     m_store.Transact([&] { m_store.AddAdminInboxItem(account, item, Now()); });
 }
 
+void LocalBackend::SendDueGifts(BackendStore::AccountId account) {
+    if (giftCalendar.gifts.empty())
+        return;
+    const UserData records = m_store.GetRecords(account, Access::Player);
+    const UserDataRecord* user = Lookup(records, std::string("user"));
+    for (const OperatorGiftConfig* gift : giftCalendar.Due(user ? &user->value : nullptr)) {
+        try {
+            m_store.Transact([&] {
+                if (m_store.MarkGiftSent(account, gift->name)) {
+                    Json item = gift->item;
+                    item.Set("awardTimestamp", Now());
+                    m_store.AddAdminInboxItem(account, item, Now());
+                }
+            });
+        } catch (const JsonError& error) {
+            // The player's document is refused as it stands; the gift goes once it reads again.
+            Log::Warning("The operators' gift {} cannot be sent: {}", gift->name, error.what());
+        } catch (const StorageError& error) {
+            // What the player asked for is done; the gift goes with a later request.
+            Log::Warning("The operators' gift {} cannot be sent: {}", gift->name, error.what());
+        }
+    }
+}
+
 void LocalBackend::GetUserData(BackendReply<UserDataResult> reply) {
     Serve("GetUserData", std::move(reply), [&] { return ReadUserData(RequireLogin()); });
 }
@@ -201,16 +228,15 @@ void LocalBackend::UpdateUserData(const StringMap<std::string>& data, const std:
         const auto account = RequireLogin();
         if (data.size() + keysToRemove.size() > UPDATE_KEY_LIMIT)
             throw BackendError{InvalidRequest, "The update has too many keys."};
-        std::uint32_t version = 0;
         m_store.Transact([&] {
             for (const std::string& key : keysToRemove)
                 m_store.RemoveRecord(account, key);
             for (const auto& [key, value] : data)
                 m_store.SetRecord(account, Access::Player, key, value, Now());
             m_store.AdvanceDataVersion(account);
-            version = m_store.GetDataVersion(account);
         });
-        return version;
+        SendDueGifts(account);
+        return m_store.GetDataVersion(account);
     });
 }
 

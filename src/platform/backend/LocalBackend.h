@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "platform/ReplyQueue.h"
 #include "platform/backend/BackendStore.h"
+#include "platform/backend/GiftCalendar.h"
 #include "platform/backend/IBackend.h"
 #include "platform/backend/Rivals.h"
 
@@ -67,6 +68,9 @@ public:
     int GetRequestCount(const std::string& request) const;
 
     StringMap<std::string> titleData;
+    /// What the operators send by themselves: each gift once to each account, as its saved game comes to meet the
+    /// gift's condition, looked at when the player logs in and after each update of the player's data.
+    OperatorGiftsConfig giftCalendar;
     /// Chooses the other players on the leaderboards; without one the player is alone there.
     std::optional<std::uint64_t> rivalSeed;
     /// The other players as the seed and the title data's tiers make them; none without a seed.
@@ -95,6 +99,7 @@ private:
     Acknowledged Link(BackendStore::Identity kind, const std::string& id, const std::string& username);
     Acknowledged Unlink(BackendStore::Identity kind);
     UserDataResult ReadUserData(BackendStore::AccountId account);
+    void SendDueGifts(BackendStore::AccountId account);
     Acknowledged Record(const BackendStore::PlayerEvent& event);
     std::int64_t Now() const { return static_cast<std::int64_t>(m_clock.UnixTime()); }
 

@@ -1,5 +1,9 @@
 #include "support/PlatformTest.h"
 
+#include "engine/reflect/Codec.h"
+
+#include <fmt/core.h>
+
 namespace {
 
 using enum BackendErrorCode;
@@ -127,3 +131,52 @@ TEST_F(LocalBackendTest, LeaderboardsFollowTheStoredStatistics) {
 }
 
 } // namespace
+
+TEST_F(LocalBackendTest, TheOperatorsSendEachGiftOfTheirCalendarOnceWhenTheSavedTownMeetsIt) {
+    backend.giftCalendar = FromJson<OperatorGiftsConfig>(Json::Parse(R"({"gifts": [
+        {"name": "Welcome", "item": {"reward": {"amount": 50}, "customName": "WelcomeGift"}},
+        {"name": "Town4", "prestigeLevel": 4, "item": {"reward": {"amount": 25}}},
+        {"name": "Town5", "prestigeLevel": 5, "item": {"reward": {"amount": 30}}}]})"));
+    const auto town = [](int level) { return fmt::format(R"({{"prestigeModel": {{"prestigeLevel": {}}}}})", level); };
+    const auto save = [&](const StringMap<std::string>& data) {
+        Ask<std::uint32_t>(&IBackend::UpdateUserData, data, std::vector<std::string>());
+    };
+    // The amounts of the gifts in the player's document, as the backend holds it.
+    const auto gifts = [&] {
+        std::vector<int> amounts;
+        const UserData records = backend.store().GetRecords(*backend.account(), BackendStore::Access::Player);
+        const UserDataRecord* record = Lookup(records, std::string(BackendStore::ADMIN_INBOX_KEY));
+        const Json document = record ? Json::Parse(record->value) : Json();
+        const Json& items = document["inboxItems"];
+        for (const Json& item : items.isArray() ? items.items() : Json::Array()) {
+            EXPECT_TRUE(item["awardTimestamp"].isNumber());
+            amounts.push_back(item["reward"]["amount"].IntOr(0));
+        }
+        return amounts;
+    };
+
+    // A new player finds the welcome in the data of the login itself.
+    const LoginResult login = Login("ann");
+    ASSERT_TRUE(login.userData.data.contains(BackendStore::ADMIN_INBOX_KEY));
+    EXPECT_THAT(gifts(), testing::ElementsAre(50));
+    save({{"user", town(3)}});
+    EXPECT_THAT(gifts(), testing::ElementsAre(50));
+    save({{"user", town(4)}});
+    EXPECT_THAT(gifts(), testing::ElementsAre(50, 25));
+
+    // The game writes the document back with its claims, and starts afresh after a reinstall: nothing comes again.
+    save({{BackendStore::ADMIN_INBOX_KEY, R"({"inboxItems": []})"}, {"user", town(1)}});
+    Login("ann");
+    save({{"user", town(4)}});
+    EXPECT_THAT(gifts(), testing::IsEmpty());
+    // Two towns passed between saves bring both their gifts.
+    Login("bob");
+    save({{"user", town(6)}});
+    EXPECT_THAT(gifts(), testing::ElementsAre(50, 25, 30));
+
+    // A document that does not read holds the gift back until it reads again.
+    Login("cid");
+    save({{BackendStore::ADMIN_INBOX_KEY, "[broken"}, {"user", town(4)}});
+    save({{BackendStore::ADMIN_INBOX_KEY, ""}});
+    EXPECT_THAT(gifts(), testing::ElementsAre(25));
+}

@@ -1,4 +1,5 @@
 #include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "framework/game/GameManager.h"
@@ -271,3 +272,40 @@ TEST_F(InboxViewsTest, TheMoreScreenOpensTheInboxFromItsFirstButtonAndBothBadges
 }
 
 } // namespace
+
+TEST_F(InboxViewsTest, ANewPlayerFindsTheOperatorsWelcomeGiftAndClaimsIt) {
+    SendGiftsAsShipped();
+    Start();
+    InboxDialog& dialog = Open();
+    ASSERT_THAT(Names(dialog), ElementsAre("Welcome gift"));
+    const double gems = ResourceManager::instance().GetResourceAmount("Premium");
+    TapClaim(dialog, dialog.GetCells().front()->inboxItem);
+    views().CloseAllDialogs();
+    EXPECT_EQ(ResourceManager::instance().GetResourceAmount("Premium"), gems + 50);
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+    // Claimed, it does not come again.
+    Launch();
+    Settle();
+    EXPECT_FALSE(inbox().HasUnclaimedInboxItems());
+}
+
+TEST_F(InboxViewsTest, EachShippedGiftOfTheOperatorsIsNamedAndGivesSomething) {
+    SendGiftsAsShipped();
+    // A player who comes with a town at the last level has all the gifts due at once.
+    Launch([] { StoredSave::Write(R"({"prestigeModel": {"prestigeLevel": 12}})"); });
+    Settle();
+    views().CloseAllDialogs();
+    const InboxItems* gifts = inbox().GetInbox(InboxType::Admin);
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(gifts->size(), 10) << "the welcome and one for each town from the fourth";
+    for (const auto& gift : *gifts) {
+        SCOPED_TRACE(gift->customName);
+        EXPECT_TRUE(LocalizationManager::instance().HasText("InboxItemName_" + gift->customName));
+        const double gems = ResourceManager::instance().GetResourceAmount("Premium");
+        const auto grant = inbox().ClaimInboxItemInternal(gift, false);
+        ASSERT_TRUE(grant);
+        EXPECT_FALSE(grant->refused);
+        EXPECT_GT(ResourceManager::instance().GetResourceAmount("Premium"), gems);
+    }
+    log.TakeWarnings();
+}
