@@ -8,6 +8,7 @@
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "framework/config/JsonUtil.h"
 #include "progression/ProgressionTest.h"
+#include "rewards/views/RewardCell.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
@@ -270,15 +271,19 @@ TEST_F(ProgressionLeaderboardTest, TheCurrentTierKeepsNothingOfTheTierItShowedBe
         data->rewards = config->rewards;
         return data;
     };
-    // The place moves from a tier that posts a chest to one that does not.
+    // The place moves from a tier that posts a chest to one that pays plain rewards, which are shown as they are.
     cell->Populate(tier(R"([{"$type": "InboxReward", "customNameKey": "ProgressionTierName_1",
                               "customDescriptionKey": "ProgressionTierReward_1",
                               "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 5}}])"));
     ASSERT_TRUE(cell->description->node().activeSelf());
     EXPECT_NE(cell->description->plainText(), "");
-    cell->Populate(tier(R"([{"$type": "ResourceReward", "resourceName": "Premium", "amount": 5}])"));
+    cell->Populate(tier(R"([{"$type": "ResourceReward", "resourceName": "Premium", "amount": 5},
+                              {"$type": "ResourceReward", "resourceName": "Workers", "amount": 600}])"));
     EXPECT_EQ(cell->label->plainText(), "#1");
-    EXPECT_EQ(cell->description->plainText(), "");
+    EXPECT_THAT(cell->description->plainText(),
+                testing::AllOf(testing::StartsWith("+5 "), testing::HasSubstr(", +600 ")));
+    ASSERT_TRUE(cell->rewardCell);
+    EXPECT_EQ(cell->rewardCell->reward(), cell->data->rewards.front());
 }
 
 TEST(ProgressionLeaderboardTierCellTest, ARangeIsLabelledByItsEnds) {

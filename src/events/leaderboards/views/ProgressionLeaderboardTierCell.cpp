@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/util/StringUtil.h"
 #include "rewards/InboxReward.h"
+#include "rewards/RewardHelper.h"
 #include "rewards/views/RewardCell.h"
 
 DESCRIBE(ProgressionLeaderboardTierCell, BaseBehaviour, rewardCell, label, description, background,
@@ -24,11 +25,11 @@ void ProgressionLeaderboardTierCell::Populate(std::shared_ptr<ProgressionLeaderb
     BaseCell::Populate(std::move(cellData));
     if (!data)
         return;
-    // Only a parcel of the inbox tells what the tier is about; other rewards leave the cell bare.
-    const auto inboxReward =
-        data->rewards.empty() ? nullptr : std::dynamic_pointer_cast<InboxReward>(data->rewards.front());
+    // A parcel of the inbox has a name and words of its own; plain rewards are shown and told as they are.
+    const std::shared_ptr<IReward> first = data->rewards.empty() ? nullptr : data->rewards.front();
+    const auto inboxReward = std::dynamic_pointer_cast<InboxReward>(first);
     if (rewardCell)
-        rewardCell->Populate(inboxReward);
+        rewardCell->Populate(first);
     std::string text = FormatRange(data->rangeMin, data->rangeMax);
     // The current tier's cell is filled again as the place moves, and must not keep the last tier's chest.
     std::string about;
@@ -37,6 +38,8 @@ void ProgressionLeaderboardTierCell::Populate(std::shared_ptr<ProgressionLeaderb
         if (about.empty())
             about = inboxReward->LocalizeName();
         text += ": " + inboxReward->LocalizeCustomName();
+    } else if (first) {
+        about = RewardHelper::LocalizeRewards(data->rewards);
     }
     SetText(description, std::move(about), true);
     SetText(label, std::move(text), true);
