@@ -22,8 +22,9 @@ using namespace testing;
 namespace {
 
 /// The event "Fair" with a workshop: "Bow" turns 2 Ribbons into 10 Points, "Charm" (two crafts at most) 1 Ribbon
-/// into 1 Points; "Lantern" has four tiers, priced 1, 1, 10 and 10 Ribbons and paying 1, then 7 Points. Its chest
-/// "Crate" holds two copies at 1 Points a pull, and its pass gives two free pulls.
+/// into 1 Points; "Lantern" has four tiers, priced 1, 1, 10 and 10 Ribbons and paying 1, then 7 Points; "Ring"
+/// makes the chest's Points of 3 Ribbons, and "Crown" (five crafts) the leaderboard's 4 Stars of a Ribbon and a Point.
+/// Its chest "Crate" holds two copies at 1 Points a pull, and its pass gives two free pulls.
 class EventCraftingDialogTest : public EventViewsTest {
 protected:
     void StartWorkshop(double ribbons, const std::string& counters = "{}") {
@@ -56,7 +57,14 @@ protected:
                              "3": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 10}]},
                "useTierRewards": true,
                "tierRewards": {"1": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 1}],
-                               "2": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 7}]}}]})");
+                               "2": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 7}]}},
+              {"name": "Ring", "recipeType": "LootBox",
+               "costs": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 3}],
+               "rewards": [{"$type": "ResourceReward", "resourceName": "Points", "amount": 2}]},
+              {"name": "Crown", "recipeType": "Leaderboard", "maxTiers": 5,
+               "costs": [{"$type": "ResourceCost", "resourceName": "Ribbons", "amount": 1},
+                         {"$type": "ResourceCost", "resourceName": "Points", "amount": 1}],
+               "rewards": [{"$type": "ResourceReward", "resourceName": "Stars", "amount": 4}]}]})");
         SetConfig("user_events/FairGachaBoxes", R"({"gachaBoxFiles": ["Crate"]})");
         SetConfig("user_events/gacha_boxes/Crate", R"({"name": "Crate",
             "pullCosts": [{"amount": 1, "singleCost": {"$type": "ResourceCost", "resourceName": "Points", "amount": 1}}],
@@ -230,6 +238,41 @@ TEST_F(EventCraftingDialogTest, TappingACraftingResourceTurnsToItsPageOrOpensThe
     EXPECT_TRUE(Top<ProgressionLeaderboardDialog>()) << "the event's leaderboard";
     log.TakeWarnings();
     log.TakeErrors();
+}
+
+TEST_F(EventCraftingDialogTest, TheChestsAndTheLeaderboardsRecipesAreListedOnTheirPagesAndCraft) {
+    StartWorkshop(10);
+    const auto names = [](CraftingRecipeCellLayout* layout) {
+        std::vector<std::string> recipes;
+        for (const CraftingRecipeCell* cell : layout->GetCells())
+            recipes.push_back(cell->data->name);
+        return recipes;
+    };
+    EXPECT_THAT(names(dialog->craftRecipeCellLayout), ElementsAre("Bow", "Charm", "Lantern"));
+    ASSERT_TRUE(dialog->lootBoxRecipeCellLayout && dialog->leaderboardRecipeCellLayout);
+    EXPECT_THAT(names(dialog->lootBoxRecipeCellLayout), ElementsAre("Ring"));
+    EXPECT_THAT(names(dialog->leaderboardRecipeCellLayout), ElementsAre("Crown"));
+    EXPECT_EQ(dialog->pageScroller->pageCount(), 4) << "the workshop's, the abilities', the chest's, the marks'";
+
+    CraftingRecipeCell* crown = dialog->leaderboardRecipeCellLayout->GetCell("Crown");
+    ASSERT_TRUE(crown);
+    EXPECT_EQ(crown->state(), CraftingRecipeCell::CraftingRecipeState::Craftable);
+    EXPECT_EQ(crown->costCraftItemCellLayout->GetCells().size(), 2u) << "its price is shown";
+    EXPECT_EQ(crown->craftamountAndIcon->labelText(),
+              LocalizationManager::instance().GetText("CraftRecipe_Resource", {{"amount", "1"}}));
+    EXPECT_EQ(crown->currentCountLabel->text, "0/5");
+    crown->OnCraftClick();
+    game().Step(2);
+    EXPECT_EQ(Amount("Stars"), 4);
+    EXPECT_EQ(Amount("Ribbons"), 9);
+
+    CraftingRecipeCell* ring = dialog->lootBoxRecipeCellLayout->GetCell("Ring");
+    ASSERT_TRUE(ring);
+    ring->OnCraftClick();
+    game().Step(2);
+    EXPECT_EQ(Amount("Ribbons"), 6);
+    EXPECT_EQ(Amount("Points"), 5 - 1 + 2);
+    log.TakeWarnings();
 }
 
 TEST_F(EventCraftingDialogTest, APaidPullTakesTheCraftAmountUpToThePullsLeft) {

@@ -90,6 +90,15 @@ const GalleryEntry ABILITIES(
     },
     LeaveEvent);
 
+const GalleryEntry MARKS(
+    "EventCraftingDialog_Marks",
+    [](Playtest& game) {
+        EnterFestival(game);
+        FillPurse();
+        OpenOnPage(game, 3);
+    },
+    LeaveEvent);
+
 /// At the "max" amount: a recipe done to its limit, one that cannot be paid for and one that can.
 const GalleryEntry STATES(
     "EventCraftingDialog_RecipeStates",

@@ -29,11 +29,11 @@
 
 DESCRIBE(CraftingDialog, BaseDialog, cellLayout, craftAmountLabel, craftRecipeCellLayout, OnChangeCraftAmountClick);
 DESCRIBE(EventCraftingDialog, CraftingDialog, perkButton, perkText, gachaPerk, pageScroller, previousPageButton,
-         nextPageButton, abilityRecipeCellLayout, totalPullAmountText, pullButtonsContainer, boxCompleteText,
-         pullButton, pullButtonLabel, pullButtonCost, pullButtonTextColorCanBuy, pullButtonTextColorCannotBuy,
-         adPullButton, adPullButtonText, adPullButtonIcon, adPullTimer, featuredGachaBoxItem, gachaBoxItemCellLayout,
-         OnPerkButtonClick, OnPullButtonClick, OnAdPullButtonClick, OnPreviousPageClick, OnNextPageClick,
-         OnPageChangeStart, OnPageChangeEnd);
+         nextPageButton, abilityRecipeCellLayout, lootBoxRecipeCellLayout, leaderboardRecipeCellLayout,
+         totalPullAmountText, pullButtonsContainer, boxCompleteText, pullButton, pullButtonLabel, pullButtonCost,
+         pullButtonTextColorCanBuy, pullButtonTextColorCannotBuy, adPullButton, adPullButtonText, adPullButtonIcon,
+         adPullTimer, featuredGachaBoxItem, gachaBoxItemCellLayout, OnPerkButtonClick, OnPullButtonClick,
+         OnAdPullButtonClick, OnPreviousPageClick, OnNextPageClick, OnPageChangeStart, OnPageChangeEnd);
 
 namespace {
 
@@ -207,10 +207,17 @@ void EventCraftingDialog::OnCraftResourceIconClick(ResourceCell& cell) {
 
 void EventCraftingDialog::PopulateCraftingRecipeCells() {
     CraftingDialog::PopulateCraftingRecipeCells();
-    if (abilityRecipeCellLayout) {
-        const auto* recipes = CraftingManager::instance().GetRecipieConfigsInType(CraftRecipeType::Ability);
-        abilityRecipeCellLayout->PopulateCells(recipes ? *recipes : CraftingRecipeCellLayout::DataList(), false);
-    }
+    // Each kind of recipe on its page: the abilities', the box's keys and the leaderboard's marks.
+    const std::pair<CraftingRecipeCellLayout*, CraftRecipeType> pages[] = {
+        {abilityRecipeCellLayout.get(), CraftRecipeType::Ability},
+        {lootBoxRecipeCellLayout.get(), CraftRecipeType::LootBox},
+        {leaderboardRecipeCellLayout.get(), CraftRecipeType::Leaderboard},
+    };
+    for (const auto& [layout, type] : pages)
+        if (layout) {
+            const auto* recipes = CraftingManager::instance().GetRecipieConfigsInType(type);
+            layout->PopulateCells(recipes ? *recipes : CraftingRecipeCellLayout::DataList(), false);
+        }
     boxItemCells.clear();
     m_gachaBoxConfig.reset();
     m_gachaBoxName.clear();
@@ -272,8 +279,10 @@ void EventCraftingDialog::OnPageChangeEnd(int page) {
 
 void EventCraftingDialog::Refresh() {
     CraftingDialog::Refresh();
-    if (abilityRecipeCellLayout)
-        abilityRecipeCellLayout->RefreshCells();
+    for (CraftingRecipeCellLayout* layout :
+         {abilityRecipeCellLayout.get(), lootBoxRecipeCellLayout.get(), leaderboardRecipeCellLayout.get()})
+        if (layout)
+            layout->RefreshCells();
     for (GachaBoxItemCell* cell : boxItemCells)
         if (cell)
             cell->Refresh();

@@ -91,6 +91,10 @@ public:
     Ref<Button> previousPageButton;
     Ref<Button> nextPageButton;
     Ref<CraftingRecipeCellLayout> abilityRecipeCellLayout;
+    /// The recipes that make the gacha box's keys, on the box's page.
+    Ref<CraftingRecipeCellLayout> lootBoxRecipeCellLayout;
+    /// The recipes that make the leaderboard's marks, on a page of their own after the box's.
+    Ref<CraftingRecipeCellLayout> leaderboardRecipeCellLayout;
     Ref<Label> totalPullAmountText;
     Ref<Node> pullButtonsContainer;
     Ref<Label> boxCompleteText;

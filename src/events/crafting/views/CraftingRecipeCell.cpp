@@ -92,11 +92,22 @@ void CraftingRecipeCell::RefreshAll() {
     RefreshRecipeCounter();
 }
 
+namespace {
+
+/// A recipe that turns resources into resources: the workshop's own, the box's keys and the leaderboard's marks. Only
+/// an ability recipe shows and prices itself otherwise.
+bool TradesResources(CraftRecipeType type) {
+    return type == CraftRecipeType::Resource || type == CraftRecipeType::LootBox ||
+           type == CraftRecipeType::Leaderboard;
+}
+
+} // namespace
+
 void CraftingRecipeCell::FillCostColumn() {
     if (!costCraftItemCellLayout)
         return;
     CraftItemCellLayout::DataList items;
-    if (data->recipeType == CraftRecipeType::Resource) {
+    if (TradesResources(data->recipeType)) {
         if (const auto price = data->GetCosts(1))
             for (const auto& cost : *price)
                 if (auto item = CraftItemOf::From(cost))
@@ -158,7 +169,7 @@ void CraftingRecipeCell::RefreshCostAndRewardCells() {
     const int count = std::max(1, m_craftAmount);
     // A tiered price or reward changes from craft to craft: the columns show those of the crafts to come, each tier
     // its own, rather than the next tier's times the count.
-    if (costCraftItemCellLayout && data->useTierCosts && data->recipeType == CraftRecipeType::Resource) {
+    if (costCraftItemCellLayout && data->useTierCosts && TradesResources(data->recipeType)) {
         CraftItemCellLayout::DataList items;
         if (const auto price = data->GetCosts(count))
             for (const auto& cost : *price)
@@ -212,7 +223,7 @@ void CraftingRecipeCell::RefreshButtonContainer() {
                 texts.GetText(m_state == CraftingRecipeState::Maxed ? "Investment_Max" : "Investment_Locked"));
         } else {
             SetActive(icon, data->recipeType == CraftRecipeType::Ability, true);
-            if (data->recipeType == CraftRecipeType::Resource) {
+            if (TradesResources(data->recipeType)) {
                 m_craftAmountReplacements = {{"amount", StringUtil::FormatFixed(m_craftAmount, 0, 0, true)}};
                 craftamountAndIcon->SetLabelText(texts.GetPrefixedText(
                     "CraftRecipe_", EnumName(CraftRecipeType::Resource), m_craftAmountReplacements));
