@@ -61,6 +61,7 @@
 #include "tutorials/TutorialName.h"
 #include "ui/core/ViewManager.h"
 #include "ui/narrator/NarratorDialog.h"
+#include "ui/notices/TooltipWindow.h"
 
 using namespace testing;
 
@@ -372,6 +373,23 @@ TEST_F(ShippedEventsTest, EveryTownsWorkshopShowsItsOwnNamesAndIcons) {
             EXPECT_FALSE(std::regex_search(text, missingText)) << text;
         for (const std::string& warning : log.TakeWarnings())
             EXPECT_THAT(warning, Not(AnyOf(HasSubstr("key not found"), HasSubstr("Missing sprite"))));
+        // A tap on a crafting resource that has a page says what it is and how it is earned.
+        // The row is filled again as the amounts change, so each cell is looked up as it is tapped.
+        for (std::size_t index = 0; index < dialog->GetCells().size(); ++index) {
+            const ResourceCell* cell = dialog->GetCells()[index];
+            if (CraftingManager::instance().GetCraftResourceType(cell->resourceName) == CraftRecipeType::Leaderboard)
+                continue;
+            SCOPED_TRACE(cell->resourceName);
+            game().TapAt(Sight::ReachablePoint(cell->node()).value());
+            game().Wait(0.5);
+            const TooltipWindow* tooltip = game().scene().root().GetComponentInChildren<TooltipWindow>();
+            ASSERT_TRUE(tooltip && tooltip->activeAndEnabled());
+            const std::string description = LocalizationManager::instance().GetResourceDescription(cell->resourceName);
+            EXPECT_FALSE(description.empty());
+            EXPECT_THAT(tooltip->tooltipText->text, StartsWith(description));
+            game().TapAt({5, 1900});
+            game().Wait(0.5);
+        }
         // The tokens go by the town's own names, not the plain ones.
         const std::string wicks = LocalizationManager::instance().GetResourceName("CraftingToken");
         EXPECT_EQ(wicks,

@@ -5,6 +5,7 @@
 #include "events/crafting/CraftingManager.h"
 #include "events/crafting/views/CraftingDialog.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "playtest/Sight.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/costs/CostHelper.h"
 #include "rewards/costs/ResourceCost.h"
@@ -96,6 +97,21 @@ const GalleryEntry MARKS(
         EnterFestival(game);
         FillPurse();
         OpenOnPage(game, 3);
+    },
+    LeaveEvent);
+
+/// A tap on the first crafting resource: what it is and how it is earned.
+const GalleryEntry RESOURCE_INFO(
+    "EventCraftingDialog_ResourceInfo",
+    [](Playtest& game) {
+        EnterFestival(game);
+        FillPurse();
+        EventCraftingDialog* dialog = OpenOnPage(game, 0);
+        const auto cells = dialog->GetCells();
+        if (cells.empty())
+            throw PlaytestError("the workshop shows no crafting resource");
+        game.TapAt(Sight::ReachablePoint(cells.front()->node()).value_or(Vec2{}));
+        game.Wait(1);
     },
     LeaveEvent);
 

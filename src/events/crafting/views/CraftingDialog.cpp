@@ -1,4 +1,5 @@
 #include "events/crafting/views/CraftingDialog.h"
+#include "events/crafting/views/CraftingResourceCell.h"
 
 #include <algorithm>
 
@@ -202,6 +203,8 @@ void EventCraftingDialog::OnCraftResourceIconClick(ResourceCell& cell) {
     default:
         if (const int index = cellLayout->GetCellIndexOf(&cell); index >= 0)
             pageScroller->GoToPage(index);
+        if (auto* crafting = dynamic_cast<CraftingResourceCell*>(&cell))
+            crafting->ShowInfo();
     }
 }
 

@@ -8,6 +8,8 @@
 #include "events/crafting/CraftingManager.h"
 #include "framework/util/StringUtil.h"
 #include "state/resources/ResourceManager.h"
+#include "ui/core/ViewManager.h"
+#include "ui/notices/TooltipPanel.h"
 
 DESCRIBE(CraftingResourceCell, ResourceCell, infoText, background);
 
@@ -32,4 +34,9 @@ void CraftingResourceCell::RefreshInfo() {
         if (!more.empty())
             info = info.empty() ? more : Vazorodo::StringUtil::AppendWithNewLines(info, more, 2);
     SetText(infoText, info);
+}
+
+void CraftingResourceCell::ShowInfo() {
+    if (infoText && !infoText->text.empty())
+        ViewManager::instance().ShowTooltip(&node(), infoText->text, TooltipAlignment::Bottom);
 }
