@@ -23,32 +23,13 @@ std::uint64_t HashOf(std::string_view text) {
     return hash;
 }
 
-/// Names as players choose them: none, plain, with what a text's markup reads, and in Chinese.
+/// Names as players choose them: none, plain, in Chinese, and a few with signs that a text's markup reads, which are
+/// shown as typed.
 constexpr const char* NAMES[] = {
-    "",
-    "Mara Quill",
-    "<b>Bold</b> Bea",
-    "王小明",
-    "",
-    "Tobin Ashdown",
-    "Ann & Co",
-    "李 华明",
-    "Elsie",
-    "<color=red>Rosa</color> Red",
-    "",
-    "陈静",
-    "Rafe Hollins",
-    "{{x}} Rex",
-    "张 伟",
-    "Ines Marlow",
-    "<sprite name=\"Gem\"> Gem",
-    "",
-    "Corin <size=200%>Vale</size>",
-    "刘洋",
-    "Pip",
-    "<br>Bram <lt> Brook",
-    "Odette Rane",
-    "周 小雨",
+    "",          "Mara Quill",  "<3 Bea",       "王小明", "",          "Tobin Ashdown", "Ann & Co",
+    "李 华明",   "Elsie",       "Rosa Redfern", "",       "陈静",      "Rafe Hollins",  "[TK] Rex",
+    "张 伟",     "Ines Marlow", "Gemma Stone",  "",       "Wren Vale", "刘洋",          "Pip",
+    "Hal Brook", "Odette Rane", "周 小雨",
 };
 
 } // namespace

@@ -30,10 +30,12 @@ TEST(RivalsTest, TheSameSeedGivesTheSamePlayersAndScores) {
     EXPECT_TRUE(Rivals(std::nullopt, TIERS).players().empty());
     EXPECT_EQ(Rivals(7, Json()).tierCount(), 1);
 
-    // Names of every sort: none, plain, with markup, in Chinese.
+    // Names of every sort: none, plain, in Chinese, and a few with signs that markup reads, as players type them.
     const auto count = [&](auto predicate) { return std::ranges::count_if(one.players(), predicate); };
+    const auto marked = [](const auto& p) { return p.displayName.find_first_of("<>[]{}") != std::string::npos; };
     EXPECT_GT(count([](const auto& p) { return p.displayName.empty(); }), 0);
-    EXPECT_GT(count([](const auto& p) { return p.displayName.find('<') != std::string::npos; }), 0);
+    EXPECT_GT(count(marked), 0);
+    EXPECT_LE(count(marked) * 10, std::ssize(one.players())) << "a few, not a fifth";
     EXPECT_GT(count([](const auto& p) { return p.displayName.find('&') != std::string::npos; }), 0);
     EXPECT_GT(count([](const auto& p) { return p.displayName.find("小") != std::string::npos; }), 0);
     EXPECT_GT(count([](const auto& p) { return p.displayName == "Mara Quill"; }), 0);
