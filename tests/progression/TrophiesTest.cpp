@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "framework/config/JsonUtil.h"
 #include "framework/game/GameManager.h"
+#include "framework/util/StringUtil.h"
 #include "progression/ProgressionTest.h"
 #include "progression/objectives/StatisticObjective.h"
 #include "progression/quests/QuestHelper.h"
@@ -19,6 +20,7 @@
 #include "rewards/views/RewardCell.h"
 #include "state/models/TrophyModels.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/progress/ProgressBarBehaviour.h"
 
 using namespace testing;
 using TrophyType::QUEST;
@@ -105,6 +107,23 @@ TEST_F(TrophiesTest, ACellShowsTheTierToClaimWithThatTiersRewards) {
     }
     EXPECT_EQ(Amount("Workers"), 50);
     EXPECT_FALSE(cell->node().activeSelf());
+}
+
+TEST_F(TrophiesTest, ACellWritesItsGoalAlikeInTheDescriptionAndTheBarAndShowsItsTierAndReward) {
+    SetTrophies({R"({"$type": "DefaultTrophyConfig", "name": "Builder", "autoClaim": true,
+        "objectives": [{"$type": "StatisticObjective", "name": "Laps", "type": "Career", "value": 2500,
+                        "localizationKey": "Builder"}],
+        "rewards": [{"$type": "ResourceReward", "resourceName": "Workers", "amount": 10}]})"});
+    Start();
+    statistics().ModifyStatistic("Laps", 535);
+    game().Wait(6.1);
+    const ::Ref<TrophyCell> cell =
+        DialogHelper::Display<TrophiesDialog>(false, TROPHY)->trophiesPanel->trophyCellLayout->GetCell("Builder");
+    game().Wait(0.5);
+    const std::string goal = StringUtil::Abbreviate(2500);
+    EXPECT_THAT(cell->trophyDesc->plainText(), HasSubstr(goal));
+    EXPECT_EQ(cell->progressBar->label->plainText(), "535/" + goal);
+    EXPECT_EQ(cell->rewardCellLayout->GetCells().size(), 1u) << "what the tier pays, though it claims itself";
 }
 
 TEST_F(TrophiesTest, ASecretIsRevealedOnceEveryTierIsAchieved) {

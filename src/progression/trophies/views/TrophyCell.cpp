@@ -65,8 +65,9 @@ void TrophyCell::Populate(std::shared_ptr<ITrophyConfig> config) {
     if (!data)
         return;
     ShowNewMark();
-    if (progressBar && isQuest())
-        progressBar->textFormatter = std::bind_front(&TrophyCell::QuestTextFormater, this);
+    if (progressBar)
+        progressBar->textFormatter = isQuest() ? std::bind_front(&TrophyCell::QuestTextFormater, this)
+                                               : std::bind_front(&TrophyCell::TrophyTextFormatter, this);
     Refresh();
 }
 
@@ -157,6 +158,11 @@ void TrophyCell::RefreshCollectContainer() {
     SetSprite(collectImage, reward ? reward->GetIcon() : nullptr, true);
     SetText(collectAmount, reward ? reward->LocalizeAmount() : std::string(), true);
     SetActive(completedCheckmark, !withheld && done, true);
+}
+
+std::string TrophyCell::TrophyTextFormatter(const BaseProgressBarBehaviour& bar) const {
+    // The numbers as the description writes its goal.
+    return StringUtil::Abbreviate(bar.currentValue()) + "/" + StringUtil::Abbreviate(bar.maxValue());
 }
 
 std::string TrophyCell::QuestTextFormater(const BaseProgressBarBehaviour& bar) const {

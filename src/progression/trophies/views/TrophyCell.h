@@ -49,6 +49,7 @@ private:
     void RefreshProgressBar();
     void RefreshCollectContainer();
     std::string QuestTextFormater(const BaseProgressBarBehaviour& bar) const;
+    std::string TrophyTextFormatter(const BaseProgressBarBehaviour& bar) const;
 
     int m_activeTier = 0;
     std::shared_ptr<IObjective> m_activeObjective;
