@@ -10,6 +10,7 @@
 #include "rewards/RewardGrant.h"
 #include "rewards/transactions/Transaction.h"
 
+class BaseDialog;
 class LoadingDialog;
 struct UserEventCompleteDialogOptions;
 struct UserEventCompletedTierUpdateDialogOptions;
@@ -38,8 +39,9 @@ public:
     static constexpr const char* END_OF_EVENT_TRANSACTION = "EventEnd";
     static constexpr const char* EVENT_INTRODUCTION_TUTORIAL = "TutorialName_EventDialogActiveEventIntroductionDialogs";
     /// Seconds of waiting for the leaderboards' answers at the end of an event; as long again passes before the next
-    /// try.
+    /// try, and twice as long after each further try that went unanswered, up to the longest wait below.
     static constexpr int GET_EVENT_LEADERBOARD_TIMEOUT = 30;
+    static constexpr int LONGEST_END_OF_EVENT_RETRY_WAIT = 16 * GET_EVENT_LEADERBOARD_TIMEOUT;
     static constexpr float UPDATE_INTERVAL = 1.0f;
 
     enum class RedDotState { NotReady = 0, On = 1, Off = 2 };
@@ -177,6 +179,10 @@ public:
     }
     /// What the last end of an event paid, as its dialog shows it; null before the first.
     const std::shared_ptr<UserEventCompleteDialogOptions>& lastEventResults() const { return m_lastEventResults; }
+    /// The tier change or the results of the last end are still open: the next owed end waits until they close.
+    bool AreEndOfEventResultsShowing() const;
+    /// The seconds before the next try of an end whose leaderboards left so many tries unanswered.
+    static int EndOfEventRetryWait(int unansweredTries);
 
     /// "key_Template" inside an event.
     std::string TryAppendActiveEventTemplateName(const std::string& key) const;
@@ -253,6 +259,12 @@ private:
     std::shared_ptr<UserEventCompleteDialogOptions> m_lastEventResults;
     /// The server time before which a refresh that timed out is not tried again.
     int m_refreshRetryAt = 0;
+    /// The tries of the owed end in this run, and those of them that the leaderboards left unanswered; both start
+    /// again once it is settled. Only the first try holds the player behind the loading dialog.
+    int m_endOfEventTries = 0;
+    int m_unansweredEndOfEventTries = 0;
+    /// The dialog of the last end that is open, the tier change's and then the results'.
+    Ref<BaseDialog> m_resultsDialog;
 
     /// The one whose answers the record holds; a new one takes it over.
     static inline UserEventManager* s_recordFiller = nullptr;

@@ -77,6 +77,9 @@ Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSucc
     const auto templateOf = [&](const Schedule& schedule) {
         return schedule && !schedule->name.empty() ? GetTemplateOf(schedule) : nullptr;
     };
+    // Only the first try holds the player: the later ones ask in the background, and the results show once they
+    // come.
+    const bool heldTry = m_endOfEventTries++ == 0;
     // A placement that the backend will tell is waited for, however long it takes: without a login it cannot be asked
     // for yet, and the end is tried again later, as when the backend does not answer.
     if (HasPlacement(played, templateOf(played)) && !IsBackendOn()) {
@@ -87,9 +90,11 @@ Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSucc
         co_return;
     }
 
-    m_loadingDialog = DialogHelper::DisplayLoadingDialog(true);
-    if (NavigationBar* bar = ViewManager::instance().GetNavigationBar())
-        bar->CloseIfOpen();
+    if (heldTry) {
+        m_loadingDialog = DialogHelper::DisplayLoadingDialog(true);
+        if (NavigationBar* bar = ViewManager::instance().GetNavigationBar())
+            bar->CloseIfOpen();
+    }
 
     m_endOfEventLeaderboardRequests.clear();
     const auto request = [&](const Schedule& schedule, const char* key, bool aroundPlayer) -> std::string {
@@ -147,11 +152,24 @@ Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSucc
             onSuccessRefresh();
         co_return;
     }
-    // Timed out: the player gets the board back, and the answers are asked for again later.
-    Log::Warning("The leaderboards of the last events did not answer; their end is tried again later.");
+    // Timed out: the player gets the board back, and the answers are asked for again later, each time after a longer
+    // wait. An answer that comes late, between two tries, settles the end at once.
+    const int retryWait = EndOfEventRetryWait(++m_unansweredEndOfEventTries);
+    Log::Warning("The leaderboards of the last events did not answer; their end is tried again in {} s.", retryWait);
     FinishRefresh();
     lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::None;
-    m_refreshRetryAt = TimeManager::instance().GetServerTime() + GET_EVENT_LEADERBOARD_TIMEOUT;
+    m_refreshRetryAt = TimeManager::instance().GetServerTime() + retryWait;
+}
+
+int UserEventManager::EndOfEventRetryWait(int unansweredTries) {
+    int wait = GET_EVENT_LEADERBOARD_TIMEOUT;
+    for (int tries = 1; tries < unansweredTries && wait < LONGEST_END_OF_EVENT_RETRY_WAIT; ++tries)
+        wait *= 2;
+    return std::min(wait, LONGEST_END_OF_EVENT_RETRY_WAIT);
+}
+
+bool UserEventManager::AreEndOfEventResultsShowing() const {
+    return m_resultsDialog && !m_resultsDialog->closing();
 }
 
 void UserEventManager::FinishRefresh() {
@@ -182,6 +200,9 @@ void UserEventManager::EndOfEventRequestAnswered(const std::string& key) {
     leaderboards.ClearUseShortLeaderboardOverride(lastExpiredScheduleConfigLeaderboardName);
     lastPlayedAndExpiredScheduleConfigLeaderboardName.clear();
     lastExpiredScheduleConfigLeaderboardName.clear();
+    // The last answer of a try that timed out: the end need not wait for the next try.
+    if (lastEventLeaderboardRefreshState == LastEventLeaderboardRefreshState::None && m_unansweredEndOfEventTries > 0)
+        lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::Completed;
 }
 
 void UserEventManager::OnUpdatePlayerLeaderboardTierSuccess(const std::string& leaderboardName) {
@@ -233,6 +254,8 @@ void UserEventManager::DisplayEndOfEventInterstitial() {
         return;
     }
     m_lastEventResults = results;
+    m_endOfEventTries = 0;
+    m_unansweredEndOfEventTries = 0;
 
     if (showTierUpdate) {
         const LeaderboardPieces pieces = PiecesOf(GetTemplateOf(expired));
@@ -324,7 +347,11 @@ TransactionOutcome UserEventManager::SettleEndOfEvent(const Schedule& played, in
 void UserEventManager::ShowEndOfEventResults(
     const std::shared_ptr<UserEventCompleteDialogOptions>& results,
     const std::shared_ptr<UserEventCompletedTierUpdateDialogOptions>& tierChange) {
-    const auto showComplete = [results] { DialogHelper::DisplayUserEventCompleteDialog(results, true); };
+    const auto showComplete = [self = Ref<UserEventManager>(this), results] {
+        UserEventCompleteDialog* dialog = DialogHelper::DisplayUserEventCompleteDialog(results, true);
+        if (self)
+            self->m_resultsDialog = dialog;
+    };
     FinishRefresh();
     if (!tierChange) {
         showComplete();
@@ -333,5 +360,5 @@ void UserEventManager::ShowEndOfEventResults(
     tierChange->acceptButtonCallback = showComplete;
     tierChange->closeButtonCallback = showComplete;
     tierChange->cancelButtonCallback = showComplete;
-    DialogHelper::DisplayUserEventCompletedTierUpdateDialog(tierChange, true);
+    m_resultsDialog = DialogHelper::DisplayUserEventCompletedTierUpdateDialog(tierChange, true);
 }

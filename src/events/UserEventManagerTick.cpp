@@ -53,6 +53,9 @@ void UserEventManager::TickMainGame() {
     RefreshUserEventPromoGameboardLocations();
     if (TryDisplayInterstitialDialog() || !CanDisplayEndOfEventInterstitialDialogs())
         return;
+    // Each end is shown whole: the next one is neither settled nor waited for over the results of the last.
+    if (AreEndOfEventResultsShowing())
+        return;
     switch (lastEventLeaderboardRefreshState) {
     case LastEventLeaderboardRefreshState::Completed:
         DisplayEndOfEventInterstitial();

@@ -480,11 +480,19 @@ TEST_F(UserEventFlowTest, ATieredLeaderboardShowsTheTierChangeAndThenTheResults)
     EXPECT_EQ(Main("Premium"), gems + 15) << "paid once";
 }
 
-TEST_F(UserEventFlowTest, ALeaderboardThatNeverAnswersLetsThePlayerGoAndIsAskedAgainLater) {
-    SetSchedules({Schedule(SPRING, -DAY, 60)});
+// Through an outage the player is held behind the loading dialog by the first try alone; the later tries ask in the
+// background, each after a longer wait, and the results show as soon as the leaderboard answers, at a try or between
+// two.
+class OutageTest : public UserEventFlowTest, public WithParamInterface<bool> {};
+
+TEST_P(OutageTest, HoldsThePlayerOnceAndAsksAgainLessAndLessOften) {
+    const bool answersBetweenTries = GetParam();
+    // The places around the player come from the backend's own leaderboard, whose requests are counted.
+    SetSchedules({Schedule(SPRING, -DAY, 60)}, {.shortLeaderboards = false});
     Launch();
     Play(SPRING, 60);
-    SilenceTheServer();
+    LocalBackend& backend = local().backend;
+    backend.Fail("GetLeaderboardAroundPlayer", BackendErrorCode::ServiceUnavailable, 1000);
     ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; }, 3));
     ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() == nullptr; },
                                  UserEventManager::GET_EVENT_LEADERBOARD_TIMEOUT + 5));
@@ -492,15 +500,56 @@ TEST_F(UserEventFlowTest, ALeaderboardThatNeverAnswersLetsThePlayerGoAndIsAskedA
     EXPECT_TRUE(events().HasNotSeenEndOfEventDialog(SPRING)) << "still owed";
     EXPECT_TRUE(EventLog().empty());
 
-    ASSERT_TRUE(game().WaitUntil([] { return Shown<LoadingDialog>() != nullptr; },
-                                 UserEventManager::GET_EVENT_LEADERBOARD_TIMEOUT + 5))
-        << "tried again";
-    Answer(BOARD + "0", 2);
-    const auto options = Complete();
-    ASSERT_TRUE(options);
-    EXPECT_EQ(options->leaderboardTier, 1);
-    EXPECT_THAT(EventLog(), ElementsAre(SPRING + ":Granted"));
+    // Three more tries: after 30 s, then 60 and 120 s after the one before timed out. The client's own retries of a
+    // request follow within seconds, and belong to the same try.
+    std::vector<int> asked;
+    int requests = backend.GetRequestCount("GetLeaderboardAroundPlayer");
+    int lastRequest = -100;
+    bool held = false;
+    for (int second = 1; second <= 300 && asked.size() < 3; ++second) {
+        game().Wait(1);
+        held = held || Shown<LoadingDialog>() != nullptr;
+        if (const int count = backend.GetRequestCount("GetLeaderboardAroundPlayer"); count != requests) {
+            requests = count;
+            if (second - std::exchange(lastRequest, second) > 15)
+                asked.push_back(second);
+        }
+    }
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_NEAR(asked[0], 30, 3);
+    EXPECT_NEAR(asked[1] - asked[0], 30 + 60, 3);
+    EXPECT_NEAR(asked[2] - asked[1], 30 + 120, 3);
+    EXPECT_FALSE(held) << "only the first try holds the player";
+    EXPECT_EQ(UserEventManager::EndOfEventRetryWait(10), UserEventManager::LONGEST_END_OF_EVENT_RETRY_WAIT);
+    EXPECT_TRUE(EventLog().empty());
+
+    if (answersBetweenTries) {
+        ASSERT_TRUE(game().WaitUntil(
+            [] {
+                return events().lastEventLeaderboardRefreshState ==
+                       UserEventManager::LastEventLeaderboardRefreshState::None;
+            },
+            UserEventManager::GET_EVENT_LEADERBOARD_TIMEOUT + 5));
+        SilenceTheServer();
+        Answer(BOARD + "0", 2);
+    } else {
+        backend.Fail("GetLeaderboardAroundPlayer", BackendErrorCode::ServiceUnavailable, 0);
+    }
+    const auto before = events().lastEventResults();
+    ASSERT_TRUE(game().WaitUntil(
+        [&] {
+            held = held || Shown<LoadingDialog>() != nullptr;
+            return events().lastEventResults() != before;
+        },
+        answersBetweenTries ? 3 : UserEventManager::LONGEST_END_OF_EVENT_RETRY_WAIT + 35));
+    EXPECT_FALSE(held);
+    EXPECT_TRUE(Shown<UserEventCompleteDialog>());
+    // The backend's own answer holds no score of the player, who gathered nothing.
+    EXPECT_THAT(EventLog(), ElementsAre(answersBetweenTries ? SPRING + ":Granted" : SPRING + ":No CurrentUserEntry"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, OutageTest, Bool(),
+                         [](const auto& info) { return info.param ? "BetweenTwoTries" : "AtATry"; });
 
 TEST_F(UserEventFlowTest, EveryOwedEventIsPaidOnceTheOldestFirst) {
     // Two that run at once, so that both are over before either is paid; autumn goes by unplayed.
@@ -530,6 +579,34 @@ TEST_F(UserEventFlowTest, EveryOwedEventIsPaidOnceTheOldestFirst) {
         EXPECT_EQ(Main("Ribbons"), 8) << "paid once";
         EXPECT_EQ(EventLog().size(), 2u);
     }
+}
+
+// Several owed ends are shown one after another, each whole: nothing of the next, not even its loading dialog, comes
+// over the results of the one before until the player closes them.
+TEST_F(UserEventFlowTest, EachOwedEventsResultsAreShownWholeTheOldestFirst) {
+    SetSchedules({Schedule(SUMMER, -DAY, 120), Schedule(SPRING, -DAY, 60)}, {.leaderboardConfig = false});
+    Launch();
+    Enter(SUMMER);
+    Leave();
+    Enter(SPRING);
+    Leave();
+    game().Away(300);
+
+    for (const std::string& schedule : {SPRING, SUMMER}) {
+        SCOPED_TRACE(schedule);
+        ASSERT_TRUE(game().WaitUntil([] { return Shown<UserEventCompleteDialog>() != nullptr; }, 10));
+        auto* results = Shown<UserEventCompleteDialog>();
+        ASSERT_TRUE(results->eventScheduleConfig);
+        EXPECT_EQ(results->eventScheduleConfig->name, schedule);
+        game().Wait(5);
+        EXPECT_EQ(Shown<UserEventCompleteDialog>(), results) << "nothing comes over the results";
+        EXPECT_EQ(EventLog().size(), schedule == SPRING ? 1u : 2u) << "the next end waits to be settled";
+        results->OnCloseButtonClick();
+        game().Wait(1);
+    }
+    game().Wait(3);
+    EXPECT_FALSE(Shown<UserEventCompleteDialog>());
+    EXPECT_FALSE(Shown<LoadingDialog>());
 }
 
 // The clock may go back into an event that was paid and forward past its end again: the new-event dialog may show

@@ -146,6 +146,17 @@ void Payout(Playtest& game) {
         return list ? list->size() : size_t{0};
     };
     const size_t before = logs();
+    // The results of the end before stay until the player closes them, and the next end waits for that: they are
+    // closed as the player closes them, the tier change's dialog leading to the results.
+    for (int closes = 0; events.AreEndOfEventResultsShowing() && closes < 4; ++closes) {
+        if (BaseDialog* dialog = ViewManager::instance().activeDialog()) {
+            game.out() << "closing " << dialog->className() << '\n';
+            dialog->OnCloseButtonClick();
+        }
+        game.Step(30);
+    }
+    if (events.AreEndOfEventResultsShowing())
+        throw PlaytestError("the results of the end before cannot be closed");
     // The flow runs from the manager's tick; the leaderboards get their time to answer.
     const bool paid = game.WaitUntil([&] { return !events.HasNotSeenEndOfEventDialog(owed->name); },
                                      UserEventManager::GET_EVENT_LEADERBOARD_TIMEOUT * 2 + 10);
@@ -171,8 +182,8 @@ const Command EVENT("event [enter|leave|end|payout]",
                     "prints the live events: the mode, the eligible, upcoming, last expired, last played and owed "
                     "events with their times and flags, and the activated one; \"enter\" switches to the running "
                     "event, \"leave\" back to the main game, \"end\" moves the clock to one second past the end of "
-                    "the running or eligible event, \"payout\" leaves an event that is over and runs the end of the "
-                    "oldest owed event to its dialogs",
+                    "the running or eligible event, \"payout\" leaves an event that is over, closes the results of "
+                    "the end before as the player would, and runs the end of the oldest owed event to its dialogs",
                     [](Playtest& game, const Arguments& arguments) {
                         if (arguments.count() == 0)
                             return Print(game);
