@@ -3,10 +3,14 @@
 #include <ranges>
 #include <regex>
 
+#include <fmt/ranges.h>
+
 #include "engine/storage/Database.h"
 #include "framework/game/GameManager.h"
 #include "platform/LocalServices.h"
+#include "platform/store/LocalStore.h"
 #include "services/session/SessionManager.h"
+#include "shop/iap/IAPManager.h"
 #include "state/models/UserModel.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
@@ -200,6 +204,158 @@ TEST_F(DamagedFilesTest, ADamagedIdentityAmongSeveralTownsIsRefusedAndKept) {
     Quit();
     EXPECT_TRUE(ReadWholeFile(file) == before);
     EXPECT_EQ(SaveFile(options.game.dataFolder).Towns(), 2);
+}
+
+/// A table of the folder's databases: the backend's and the preferences in save.db, the store's ledger in store.db.
+struct Table {
+    const char* file;
+    const char* name;
+};
+const Table TABLES[] = {
+    {LocalServices::SAVE_FILE, "preferences"},   {LocalServices::SAVE_FILE, "accounts"},
+    {LocalServices::SAVE_FILE, "identities"},    {LocalServices::SAVE_FILE, "records"},
+    {LocalServices::SAVE_FILE, "statistics"},    {LocalServices::SAVE_FILE, "statistic_starts"},
+    {LocalServices::SAVE_FILE, "player_events"}, {LocalServices::SAVE_FILE, "web_purchases"},
+    {LocalStore::LEDGER_FILE, "transactions"},
+};
+
+/// What a damage of a table leaves the player.
+enum class Left {
+    /// The town, as it was.
+    Town,
+    /// The save's own record damaged: refused with the alert, and kept.
+    Refused,
+    /// No save at all: a new player's town, and the same one at the next launch.
+    NewTown,
+};
+
+struct TableDamage {
+    Damage damage;
+    Left left = Left::Town;
+};
+
+/// Each damage of one table: emptied, a row deleted, dropped, and each column of a row of the wrong type or a
+/// megabyte long. A row of the preferences is a key: each is damaged as `DamagePreference` damages it, but for the
+/// device's identity, which has its own test.
+std::vector<TableDamage> DamageTable(Database& database, const std::string& table) {
+    std::vector<TableDamage> damages;
+    if (table == "preferences") {
+        database.Query("SELECT key FROM preferences ORDER BY key", {}, [&](const Database::Row& row) {
+            const std::string key = row.Text(0);
+            if (key != SessionManager::GUID_KEY && key != SessionManager::LAST_KNOWN_AUTH_ID)
+                for (Damage& damage : DamagePreference(key))
+                    damages.push_back({std::move(damage)});
+        });
+        EXPECT_FALSE(damages.empty()) << "the preferences that a played town keeps";
+    }
+    // The save's record is the town: without it the folder is a new player's; damaged, it is refused.
+    const Left withoutRow = table == "records" ? Left::NewTown : Left::Town;
+    damages.push_back({{table + " is emptied", "DELETE FROM " + table}, withoutRow});
+    damages.push_back({{"a row of " + table + " is deleted",
+                        fmt::format("DELETE FROM {0} WHERE rowid = (SELECT min(rowid) FROM {0})", table)},
+                       withoutRow});
+    damages.push_back({{table + " is dropped", "DROP TABLE " + table}, withoutRow});
+    if (table == "preferences")
+        return damages;
+    // A table that the town left empty gets a row of zeroes to damage.
+    bool rows = false;
+    database.Query(fmt::format("SELECT 1 FROM {} LIMIT 1", table), {}, [&](const Database::Row&) { rows = true; });
+    std::vector<std::string> columns;
+    database.Query(fmt::format("SELECT name, type, pk FROM pragma_table_info('{}')", table), {},
+                   [&](const Database::Row& row) {
+                       // The row's own id takes nothing but a number.
+                       if (row.Text(1) != "INTEGER" || row.Integer(2) != 1)
+                           columns.push_back(row.Text(0));
+                   });
+    const std::string zeroes = rows ? ""
+                                    : fmt::format("INSERT INTO {} ({}) VALUES ({});", table, fmt::join(columns, ", "),
+                                                  fmt::join(std::vector<std::string>(columns.size(), "0"), ", "));
+    for (const std::string& column : columns) {
+        // A record found by another account, access or key is no longer the save's, as if it had
+        // gone; the save's text damaged is refused.
+        const Left left = table != "records" || column == "updated_at" ? Left::Town
+                          : column == "value"                          ? Left::Refused
+                                                                       : Left::NewTown;
+        const auto set = [&](const std::string& how, const std::string& value) {
+            damages.push_back(
+                {{fmt::format("{}.{} is {}", table, column, how),
+                  zeroes + fmt::format("UPDATE {0} SET {1} = {2} WHERE rowid = (SELECT min(rowid) FROM {0})", table,
+                                       column, value)},
+                 left});
+        };
+        set("a blob", "x'00ff7f80'");
+        set("a megabyte of text", "hex(zeroblob(500000))");
+    }
+    return damages;
+}
+
+class DamagedTableTest : public DamagedFilesTest, public testing::WithParamInterface<Table> {};
+INSTANTIATE_TEST_SUITE_P(, DamagedTableTest, testing::ValuesIn(TABLES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// However a table of the folder is damaged, the player is never left without the town: it plays on as it was, or a save
+// that is itself damaged is refused and kept; and the next launch finds the same.
+TEST_P(DamagedTableTest, LeavesThePlayersTown) {
+    const std::filesystem::path folders = options.game.dataFolder;
+    const std::filesystem::path played = folders / "played";
+    // A folder as a town leaves it: played for a day, with gems bought through the store.
+    options.game.dataFolder = played;
+    Launch([&] { StoredSave::Write(save); });
+    local().store.answer = SheetAnswer::Buy;
+    bool bought = false;
+    ASSERT_TRUE(game().WaitUntil([] { return IAPManager::instance().initialized(); }, 10));
+    IAPManager::instance().Purchase("GemsSack", "Damage", [&](auto&&...) { bought = true; });
+    ASSERT_TRUE(game().WaitUntil([&] { return bought; }, 20));
+    game().Away(SessionManager::ONE_DAY);
+    game().Wait(1);
+    Quit();
+    const Json town = Json::Parse(save)["prestigeModel"];
+    const std::filesystem::path file = GetParam().file;
+
+    std::vector<TableDamage> damages;
+    {
+        Database database(played / file, "");
+        damages = DamageTable(database, GetParam().name);
+    }
+    for (const TableDamage& row : damages) {
+        row.damage.Announce();
+        options.game.dataFolder = folders / std::to_string(&row - damages.data());
+        std::filesystem::copy(played, options.game.dataFolder, std::filesystem::copy_options::recursive);
+        {
+            Database database(options.game.dataFolder / file, "");
+            for (const auto part : std::views::split(row.damage.text, ';'))
+                if (const std::string statement(part.begin(), part.end()); !statement.empty())
+                    database.Execute(statement);
+        }
+        const std::optional<std::string> damaged = ReadWholeFile(options.game.dataFolder / LocalServices::SAVE_FILE);
+
+        std::string firstTown;
+        for (int launch = 0; launch < 2; ++launch) {
+            SCOPED_TRACE(launch);
+            Launch();
+            if (row.left == Left::Refused) {
+                EXPECT_EQ(SessionManager::instance().alertKey(), "SaveUnreadable");
+                Quit();
+                EXPECT_TRUE(ReadWholeFile(options.game.dataFolder / LocalServices::SAVE_FILE) == damaged);
+                continue;
+            }
+            EXPECT_EQ(SessionManager::instance().alertKey(), "");
+            ASSERT_TRUE(GameManager::IsReady());
+            const Json prestige = Json::Parse(UserManager::instance().GetUser()->Serialize())["prestigeModel"];
+            if (row.left == Left::Town)
+                EXPECT_EQ(prestige, town) << prestige.Dump();
+            else if (launch == 0)
+                firstTown = prestige.Dump();
+            else
+                EXPECT_EQ(prestige.Dump(), firstTown) << "the new town is the one of the launch before";
+            game().Away(SessionManager::ONE_DAY);
+            game().Wait(1);
+            Quit();
+        }
+        if (file == LocalServices::SAVE_FILE && row.left == Left::Town)
+            EXPECT_EQ(SaveFile(options.game.dataFolder).Towns(), 1);
+        log.TakeErrors();
+    }
 }
 
 TEST_F(DamagedFilesTest, AnAbsurdSaveIsRefusedAndKeptOrRepairedAndPlayed) {
