@@ -140,7 +140,7 @@ struct SaveFile {
 std::vector<Damage> DamagePreference(const std::string& key) {
     const auto set = [&](const std::string& how, const std::string& value) {
         return Damage{key + " is " + how,
-                      fmt::format("UPDATE preferences SET value = {} WHERE key = '{}'", value, key)};
+                      fmt::format("INSERT OR REPLACE INTO preferences (key, value) VALUES ('{}', {})", key, value)};
     };
     return {set("empty", "''"),
             set("another id", "'0f1e2d3c-4b5a-4697-8877-665544332211'"),
@@ -235,19 +235,9 @@ struct TableDamage {
 };
 
 /// Each damage of one table: emptied, a row deleted, dropped, and each column of a row of the wrong type or a
-/// megabyte long. A row of the preferences is a key: each is damaged as `DamagePreference` damages it, but for the
-/// device's identity, which has its own test.
+/// megabyte long. The rows of the preferences are their keys, each damaged by itself below.
 std::vector<TableDamage> DamageTable(Database& database, const std::string& table) {
     std::vector<TableDamage> damages;
-    if (table == "preferences") {
-        database.Query("SELECT key FROM preferences ORDER BY key", {}, [&](const Database::Row& row) {
-            const std::string key = row.Text(0);
-            if (key != SessionManager::GUID_KEY && key != SessionManager::LAST_KNOWN_AUTH_ID)
-                for (Damage& damage : DamagePreference(key))
-                    damages.push_back({std::move(damage)});
-        });
-        EXPECT_FALSE(damages.empty()) << "the preferences that a played town keeps";
-    }
     // The save's record is the town: without it the folder is a new player's; damaged, it is refused.
     const Left withoutRow = table == "records" ? Left::NewTown : Left::Town;
     damages.push_back({{table + " is emptied", "DELETE FROM " + table}, withoutRow});
@@ -289,73 +279,129 @@ std::vector<TableDamage> DamageTable(Database& database, const std::string& tabl
     return damages;
 }
 
-class DamagedTableTest : public DamagedFilesTest, public testing::WithParamInterface<Table> {};
+/// A folder as a town leaves it, played for a day with gems bought through the store, and damaged in copies of it.
+class DamagedFolderTest : public DamagedFilesTest {
+protected:
+    void SetUp() override {
+        DamagedFilesTest::SetUp();
+        folders = options.game.dataFolder;
+        options.game.dataFolder = played = folders / "played";
+        Launch([&] { StoredSave::Write(save); });
+        local().store.answer = SheetAnswer::Buy;
+        bool bought = false;
+        ASSERT_TRUE(game().WaitUntil([] { return IAPManager::instance().initialized(); }, 10));
+        IAPManager::instance().Purchase("GemsSack", "Damage", [&](auto&&...) { bought = true; });
+        ASSERT_TRUE(game().WaitUntil([&] { return bought; }, 20));
+        game().Away(SessionManager::ONE_DAY);
+        game().Wait(1);
+        Quit();
+    }
+
+    /// Each damage, in SQL, to a copy of the played folder's `file`: the player is never left without the town. It
+    /// plays on as it was, or a save that is itself damaged is refused and kept; and the next launch finds the same.
+    void ExpectTheTownLeft(const std::vector<TableDamage>& damages, const std::filesystem::path& file) {
+        const Json town = Json::Parse(save)["prestigeModel"];
+        for (const TableDamage& row : damages) {
+            row.damage.Announce();
+            options.game.dataFolder = folders / std::to_string(&row - damages.data());
+            std::filesystem::copy(played, options.game.dataFolder, std::filesystem::copy_options::recursive);
+            {
+                Database database(options.game.dataFolder / file, "");
+                for (const auto part : std::views::split(row.damage.text, ';'))
+                    if (const std::string statement(part.begin(), part.end()); !statement.empty())
+                        database.Execute(statement);
+            }
+            const std::filesystem::path saveFile = options.game.dataFolder / LocalServices::SAVE_FILE;
+            const std::optional<std::string> damaged = ReadWholeFile(saveFile);
+
+            std::string firstTown;
+            for (int launch = 0; launch < 2; ++launch) {
+                SCOPED_TRACE(launch);
+                Launch();
+                if (row.left == Left::Refused) {
+                    EXPECT_EQ(SessionManager::instance().alertKey(), "SaveUnreadable");
+                    Quit();
+                    EXPECT_TRUE(ReadWholeFile(saveFile) == damaged);
+                    continue;
+                }
+                EXPECT_EQ(SessionManager::instance().alertKey(), "");
+                ASSERT_TRUE(GameManager::IsReady());
+                const Json prestige = Json::Parse(UserManager::instance().GetUser()->Serialize())["prestigeModel"];
+                if (row.left == Left::Town)
+                    EXPECT_EQ(prestige, town) << prestige.Dump();
+                else if (launch == 0)
+                    firstTown = prestige.Dump();
+                else
+                    EXPECT_EQ(prestige.Dump(), firstTown) << "the new town is the one of the launch before";
+                game().Away(SessionManager::ONE_DAY);
+                game().Wait(1);
+                Quit();
+            }
+            if (row.left == Left::Town)
+                EXPECT_EQ(SaveFile(options.game.dataFolder).Towns(), 1);
+            log.TakeErrors();
+        }
+    }
+
+    std::filesystem::path folders;
+    std::filesystem::path played;
+};
+
+class DamagedTableTest : public DamagedFolderTest, public testing::WithParamInterface<Table> {};
 INSTANTIATE_TEST_SUITE_P(, DamagedTableTest, testing::ValuesIn(TABLES),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// However a table of the folder is damaged, the player is never left without the town: it plays on as it was, or a save
-// that is itself damaged is refused and kept; and the next launch finds the same.
 TEST_P(DamagedTableTest, LeavesThePlayersTown) {
-    const std::filesystem::path folders = options.game.dataFolder;
-    const std::filesystem::path played = folders / "played";
-    // A folder as a town leaves it: played for a day, with gems bought through the store.
-    options.game.dataFolder = played;
-    Launch([&] { StoredSave::Write(save); });
-    local().store.answer = SheetAnswer::Buy;
-    bool bought = false;
-    ASSERT_TRUE(game().WaitUntil([] { return IAPManager::instance().initialized(); }, 10));
-    IAPManager::instance().Purchase("GemsSack", "Damage", [&](auto&&...) { bought = true; });
-    ASSERT_TRUE(game().WaitUntil([&] { return bought; }, 20));
-    game().Away(SessionManager::ONE_DAY);
-    game().Wait(1);
-    Quit();
-    const Json town = Json::Parse(save)["prestigeModel"];
-    const std::filesystem::path file = GetParam().file;
-
     std::vector<TableDamage> damages;
     {
-        Database database(played / file, "");
+        Database database(played / GetParam().file, "");
         damages = DamageTable(database, GetParam().name);
     }
-    for (const TableDamage& row : damages) {
-        row.damage.Announce();
-        options.game.dataFolder = folders / std::to_string(&row - damages.data());
-        std::filesystem::copy(played, options.game.dataFolder, std::filesystem::copy_options::recursive);
-        {
-            Database database(options.game.dataFolder / file, "");
-            for (const auto part : std::views::split(row.damage.text, ';'))
-                if (const std::string statement(part.begin(), part.end()); !statement.empty())
-                    database.Execute(statement);
-        }
-        const std::optional<std::string> damaged = ReadWholeFile(options.game.dataFolder / LocalServices::SAVE_FILE);
+    ExpectTheTownLeft(damages, GetParam().file);
+}
 
-        std::string firstTown;
-        for (int launch = 0; launch < 2; ++launch) {
-            SCOPED_TRACE(launch);
-            Launch();
-            if (row.left == Left::Refused) {
-                EXPECT_EQ(SessionManager::instance().alertKey(), "SaveUnreadable");
-                Quit();
-                EXPECT_TRUE(ReadWholeFile(options.game.dataFolder / LocalServices::SAVE_FILE) == damaged);
-                continue;
-            }
-            EXPECT_EQ(SessionManager::instance().alertKey(), "");
-            ASSERT_TRUE(GameManager::IsReady());
-            const Json prestige = Json::Parse(UserManager::instance().GetUser()->Serialize())["prestigeModel"];
-            if (row.left == Left::Town)
-                EXPECT_EQ(prestige, town) << prestige.Dump();
-            else if (launch == 0)
-                firstTown = prestige.Dump();
-            else
-                EXPECT_EQ(prestige.Dump(), firstTown) << "the new town is the one of the launch before";
-            game().Away(SessionManager::ONE_DAY);
-            game().Wait(1);
-            Quit();
-        }
-        if (file == LocalServices::SAVE_FILE && row.left == Left::Town)
-            EXPECT_EQ(SaveFile(options.game.dataFolder).Towns(), 1);
-        log.TakeErrors();
-    }
+/// The preferences that the game reads as it starts, but for the device's identity, which has its own test: those
+/// that a played town has written, and those that it may write.
+const char* const PREFERENCES[] = {
+    "AnonDataCarryUnfinished",
+    "AppTrackingSurfacingFlag",
+    "CachedRootUrl",
+    "CommonProps",
+    "DLCVersion",
+    "FPSCounter",
+    "IntroDisplayed",
+    "Language",
+    "LastCachedClientVersion",
+    "LastKnownAuthContext",
+    "LocalNotificationsDisabled",
+    "LowPowerMode",
+    "ManifestUrl",
+    "ManifestVersion",
+    "MuteEffects",
+    "MuteMusic",
+    "OfferWallCreditsUnsaved",
+    "playerFirstLoginTimestamp",
+    "playerHasSentD7AdjustEvent",
+    "RatingsHasRated",
+};
+
+TEST_F(DamagedFolderTest, EveryPreferenceOfAPlayedTownIsDamagedBelow) {
+    SaveFile(played).database.Query("SELECT key FROM preferences", {}, [](const Database::Row& row) {
+        const std::string key = row.Text(0);
+        if (key != SessionManager::GUID_KEY && key != SessionManager::LAST_KNOWN_AUTH_ID)
+            EXPECT_TRUE(std::ranges::find(PREFERENCES, key) != std::end(PREFERENCES)) << key;
+    });
+}
+
+class DamagedPreferenceTest : public DamagedFolderTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, DamagedPreferenceTest, testing::ValuesIn(PREFERENCES),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(DamagedPreferenceTest, LeavesThePlayersTown) {
+    std::vector<TableDamage> damages;
+    for (Damage& damage : DamagePreference(GetParam()))
+        damages.push_back({std::move(damage)});
+    ExpectTheTownLeft(damages, LocalServices::SAVE_FILE);
 }
 
 TEST_F(DamagedFilesTest, AnAbsurdSaveIsRefusedAndKeptOrRepairedAndPlayed) {
