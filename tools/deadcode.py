@@ -1,0 +1,242 @@
+#!/usr/bin/python3
+"""Counts the functions of src/ that nothing calls.
+
+Reads every translation unit of a build's compile_commands.json with libclang, notes each function defined in src/
+and each reference to a function, and prints the functions referenced from nowhere and those referenced only from
+tests, tools and benchmarks. Operations that nothing in the game calls yet that are kept on purpose stand, each with
+its reason, in tools/deadcode-kept.txt; they are not counted, and the report names those of them that have a caller
+now or no longer exist.
+
+Usage: tools/deadcode.py [--build DIR] [--jobs N] [--list]
+It runs under the system's python3, which has Debian's python3-clang-19.
+"""
+
+import argparse
+import json
+import multiprocessing
+import os
+import shlex
+import sys
+from ctypes import POINTER, byref, c_uint
+from pathlib import Path
+
+import clang.cindex as ci
+
+ROOT = Path(__file__).resolve().parent.parent
+LIBCLANG = "/usr/lib/llvm-19/lib/libclang-19.so.1"
+KEPT = ROOT / "tools" / "deadcode-kept.txt"
+
+FUNCTIONS = {ci.CursorKind.FUNCTION_DECL, ci.CursorKind.CXX_METHOD, ci.CursorKind.FUNCTION_TEMPLATE}
+# Called by the language rather than by name, so a count of references says nothing of them.
+IMPLICIT = {ci.CursorKind.CONSTRUCTOR, ci.CursorKind.DESTRUCTOR, ci.CursorKind.CONVERSION_FUNCTION}
+REFERENCES = {ci.CursorKind.CALL_EXPR, ci.CursorKind.DECL_REF_EXPR, ci.CursorKind.MEMBER_REF_EXPR,
+              ci.CursorKind.OVERLOADED_DECL_REF}
+ENTRY_POINTS = {"main", "LLVMFuzzerTestOneInput", "LLVMFuzzerInitialize"}
+
+
+def area(path):
+    """'src', 'other' (tests, tools, benchmarks) or None for a file outside the project."""
+    if not path.startswith(str(ROOT) + "/"):
+        return None
+    top = path[len(str(ROOT)) + 1:].split("/", 1)[0]
+    if top == "src":
+        return "src"
+    if top in ("tests", "tools", "bench"):
+        return "other"
+    return None
+
+
+def template_of(cursor):
+    """The template a specialization was made from, so that a call of one instance counts for the template."""
+    specialized = ci.conf.lib.clang_getSpecializedCursorTemplate(cursor)
+    return specialized if specialized is not None and not specialized.kind.is_invalid() else cursor
+
+
+def key(cursor):
+    cursor = template_of(cursor.canonical)
+    return cursor.get_usr() or None
+
+
+def overridden(cursor):
+    """The methods that a method overrides, or None when one of them is a library's (the library calls it)."""
+    found = POINTER(ci.Cursor)()
+    count = c_uint()
+    ci.conf.lib.clang_getOverriddenCursors(cursor, byref(found), byref(count))
+    bases = []
+    for index in range(count.value):
+        base = found[index]
+        base._tu = cursor._tu
+        if base.location.file is None or area(base.location.file.name) is None:
+            bases = None
+            break
+        bases.append(key(base))
+        bases += overridden(base) or []
+    if count.value:
+        ci.conf.lib.clang_disposeOverriddenCursors(found)
+    return bases
+
+
+def last_identifier(cursor):
+    """The member named by a member access whose object's type a template decides ("item->GetId" gives GetId)."""
+    names = [token.spelling for token in cursor.get_tokens() if token.kind == ci.TokenKind.IDENTIFIER]
+    return names[-1] if names else None
+
+
+def name_of(cursor):
+    parts = [cursor.spelling]
+    parent = cursor.semantic_parent
+    while parent is not None and parent.kind != ci.CursorKind.TRANSLATION_UNIT:
+        if parent.spelling:
+            parts.append(parent.spelling)
+        parent = parent.semantic_parent
+    return "::".join(reversed(parts))
+
+
+def arguments(entry):
+    words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
+    kept, skip = [], False
+    for word in words[1:]:
+        if skip:
+            skip = False
+            continue
+        if word in ("-o", "-c"):
+            skip = True
+            continue
+        if word == entry["file"]:
+            continue
+        kept.append(word)
+    return kept
+
+
+def scan(entry):
+    """Definitions in src/ and references, of one translation unit."""
+    index = ci.Index.create()
+    os.chdir(entry["directory"])
+    try:
+        unit = index.parse(entry["file"], args=arguments(entry))
+    except ci.TranslationUnitLoadError:
+        return {}, {}, [entry["file"]]
+    definitions, references = {}, {}
+    seen_bodies = set()
+
+    def walk(cursor, caller):
+        for child in cursor.get_children():
+            location = child.location.file
+            if location is None:
+                continue
+            where = area(location.name)
+            if where is None:
+                continue
+            kind = child.kind
+            inner_caller = caller
+            if kind in FUNCTIONS or kind in IMPLICIT:
+                if child.is_definition():
+                    spot = (location.name, child.location.line, child.location.column)
+                    if spot in seen_bodies:
+                        continue
+                    seen_bodies.add(spot)
+                    usr = key(child)
+                    inner_caller = usr
+                    if where == "src" and kind in FUNCTIONS and not skipped(child):
+                        bases = overridden(child) if kind == ci.CursorKind.CXX_METHOD else []
+                        if bases is not None:
+                            definitions[usr] = (name_of(child), os.path.relpath(location.name, ROOT),
+                                                child.location.line, bases)
+            elif kind in REFERENCES:
+                target = child.referenced
+                if target is None or target.kind not in FUNCTIONS:
+                    # A call that a template's parameter decides, or one of an overload set: only its name is known.
+                    name = child.spelling or (kind == ci.CursorKind.MEMBER_REF_EXPR and last_identifier(child))
+                    if name:
+                        references.setdefault("name:" + name, set()).add(where)
+                elif target.kind in FUNCTIONS:
+                    usr = key(target)
+                    if usr and usr != caller:
+                        references.setdefault(usr, set()).add(where)
+            walk(child, inner_caller)
+
+    walk(unit.cursor, None)
+    return definitions, {usr: sorted(places) for usr, places in references.items()}, []
+
+
+def skipped(cursor):
+    if cursor.spelling in ENTRY_POINTS or cursor.spelling.startswith("operator"):
+        return True
+    parent = cursor.semantic_parent
+    if parent is not None and cursor.spelling.split("<")[0] in (parent.spelling, "~" + parent.spelling):
+        return True  # a constructor or destructor template
+    if cursor.kind == ci.CursorKind.CXX_METHOD and cursor.is_deleted_method():
+        return True
+    return cursor.kind == ci.CursorKind.CXX_METHOD and cursor.is_default_method()
+
+
+def load_kept():
+    kept = {}
+    if KEPT.exists():
+        for line in KEPT.read_text().splitlines():
+            line = line.strip()
+            if line and not line.startswith("#"):
+                name, _, reason = line.partition(" ")
+                kept[name] = reason.strip()
+    return kept
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=str(ROOT / "build" / "dev"))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--list", action="store_true", help="name each function, not only the counts")
+    options = parser.parse_args()
+
+    ci.Config.set_library_file(LIBCLANG)
+    entries = json.loads((Path(options.build) / "compile_commands.json").read_text())
+    entries = [entry for entry in entries if area(entry["file"]) is not None]
+
+    definitions, references, failed = {}, {}, []
+    with multiprocessing.Pool(options.jobs) as pool:
+        for found, used, broken in pool.imap_unordered(scan, entries, chunksize=4):
+            definitions.update(found)
+            for usr, places in used.items():
+                references.setdefault(usr, set()).update(places)
+            failed += broken
+
+    kept = load_kept()
+    by_name = {}
+    for usr, places in references.items():
+        if usr.startswith("name:"):
+            by_name.setdefault(usr.split(":", 1)[1], set()).update(places)
+    nowhere, only_tests, kept_found = [], [], set()
+    for usr, (name, path, line, bases) in sorted(definitions.items(), key=lambda item: item[1][:3]):
+        # A call through a base reaches every override.
+        places = set().union(references.get(usr, set()), by_name.get(name.rsplit("::", 1)[-1], set()),
+                             *(references.get(base, set()) for base in bases))
+        if "src" in places:
+            continue
+        if name in kept:
+            kept_found.add(name)
+            continue
+        (only_tests if places else nowhere).append(f"{path}:{line} {name}")
+
+    print(f"deadcode: {len(nowhere)} functions of src/ that nothing calls, {len(only_tests)} called only from "
+          f"tests, tools or benchmarks; {len(kept_found)} kept on purpose ({KEPT.relative_to(ROOT)})")
+    by_folder = {}
+    for row in nowhere + only_tests:
+        folder = "/".join(row.split("/")[:2])
+        by_folder[folder] = by_folder.get(folder, 0) + 1
+    for folder, count in sorted(by_folder.items(), key=lambda item: -item[1]):
+        print(f"  {count:4} {folder}")
+    stale = sorted(set(kept) - kept_found)
+    for name in stale:
+        print(f"  kept but called, or gone: {name}")
+    if options.list:
+        for title, rows in (("called from nowhere", nowhere), ("called only from tests, tools or benchmarks",
+                                                                 only_tests)):
+            print(f"\n{title}:")
+            for row in rows:
+                print(f"  {row}")
+    for path in failed:
+        print(f"  could not read {path}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
