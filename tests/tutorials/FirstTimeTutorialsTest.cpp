@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "framework/game/GameManager.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
+#include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "meta/expedition/views/ClaimDailyRewardDialog.h"
@@ -18,8 +19,10 @@
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
+#include "tutorials/first_time/FTUETutorialStep.h"
 #include "tutorials/first_time/steps/FTUETutorialInvestmentStep.h"
 #include "ui/core/ViewManager.h"
+#include "ui/hud/HUDResourcePanel.h"
 #include "ui/narrator/NarratorDialog.h"
 
 namespace {
@@ -122,6 +125,26 @@ TEST_F(FirstTimeTutorialsTest, TakeANewPlayerToTheThirdTownAndReportEachStep) {
     for (const Json& report : reports)
         EXPECT_THAT(report.Dump(), testing::Not(testing::HasSubstr(":-1"))) << "a step that is not listed";
     EXPECT_THAT(reports.back().Dump(), testing::HasSubstr(TutorialManager::instance().config()->finalTrackingStep));
+}
+
+TEST_F(FirstTimeTutorialsTest, AStepThatLeadsToTheShopShowsTheGemsThereToSpendAndToReceive) {
+    Launch();
+    const auto leadsToTheShop = [] {
+        const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE();
+        return tutorial && std::ranges::any_of(tutorial->activeSteps(), [](const FTUETutorialStep* step) {
+                   return step->GetShopLead().has_value();
+               });
+    };
+    Autoplayer player(game());
+    for (int turn = 0; !IsFinished() && !leadsToTheShop(); ++turn) {
+        ASSERT_LT(turn, 5000);
+        player.TakeTurn();
+    }
+    ASSERT_FALSE(IsFinished()) << "no step leads to the shop";
+    game().Wait(0.5);
+    const GameboardTopPanel* bar = BoardViews::GetTopBar();
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(bar->premiumResourceContainer->node().activeInHierarchy()) << GetMoment();
 }
 
 TEST_F(FirstTimeTutorialsTest, OneTapOnWhatTheHandShowsDoesItWhileTheNarratorSpeaks) {

@@ -25,8 +25,9 @@ private:
         FTUETutorial::ActivateStep(step);
         if (const auto* automate = step.As<FTUETutorialAutomateInvestmentStep>())
             BoardViews::ShowAutomationButton(automate->investmentName());
+        // So that the player can reach the shop, and sees the gems that its prices ask and that a purchase brings.
         if (step.GetShopLead())
-            BoardViews::Show({BottomBar}); // so that the player can reach the shop
+            BoardViews::Show({BottomBar, PremiumResource});
     }
 
     void OnFinishTutorial(BaseTutorial& tutorial) override {
