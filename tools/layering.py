@@ -50,6 +50,99 @@ VIEWS_THAT_CHANGE_STATE = {
     ("ui/developer/DebugDialog.cpp", "ModifyResourceAmount"): "a developer's tool: it hands out resources on request",
     ("ui/developer/DebugDialog.cpp", "SaveUser"): "a developer's tool: it saves what it has changed",
 }
+# Calls up the layers go to a manager or a facade; each source file that calls a later folder's manager counts once
+# for that manager. This is the count for each pair of folders, and it only shrinks: a count that grows fails, and
+# one that has shrunk is lowered here.
+UPWARD_CALLS = {
+    ("content", "services"): 6,
+    ("content", "state"): 2,
+    ("content", "ui"): 1,
+    ("framework", "content"): 7,
+    ("framework", "events"): 1,
+    ("framework", "production"): 1,
+    ("framework", "progression"): 1,
+    ("framework", "services"): 9,
+    ("framework", "state"): 2,
+    ("framework", "ui"): 3,
+    ("gameboard", "ads"): 1,
+    ("gameboard", "events"): 10,
+    ("gameboard", "meta"): 3,
+    ("gameboard", "shop"): 2,
+    ("gameboard", "tutorials"): 2,
+    ("production", "ads"): 2,
+    ("production", "events"): 2,
+    ("production", "meta"): 1,
+    ("production", "progression"): 9,
+    ("production", "shop"): 2,
+    ("production", "tutorials"): 2,
+    ("progression", "events"): 5,
+    ("progression", "shop"): 1,
+    ("progression", "tutorials"): 1,
+    ("rewards", "progression"): 8,
+    ("rewards", "services"): 2,
+    ("services", "ads"): 1,
+    ("services", "events"): 2,
+    ("services", "meta"): 1,
+    ("services", "production"): 4,
+    ("services", "progression"): 6,
+    ("services", "shop"): 4,
+    ("services", "tutorials"): 1,
+    ("shop", "ads"): 1,
+    ("shop", "events"): 3,
+    ("state", "events"): 1,
+    ("state", "production"): 2,
+    ("state", "progression"): 1,
+    ("state", "services"): 6,
+    ("state", "shop"): 1,
+    ("tutorials", "events"): 1,
+    ("tutorials", "shop"): 2,
+    ("ui", "events"): 1,
+    ("ui", "meta"): 1,
+    ("ui", "production"): 2,
+    ("ui", "progression"): 3,
+    ("ui", "services"): 11,
+    ("ui", "shop"): 2,
+    ("ui", "state"): 6,
+    ("ui", "tutorials"): 3,
+}
+# Types of a later folder that a file names without its header, by a declaration or by a test of a class's name. The
+# list only shrinks: each is to become an event, an interface that the later folder provides, or a call of a manager.
+LATER_TYPES_NAMED = {
+    ("framework/game/GameModeRecord.h", "UserModel"),
+    ("framework/input/KeyboardShortcuts.h", "BaseDialog"),
+    ("gameboard/Gameboard.h", "AdHocAdGameboardLocator"),
+    ("gameboard/Gameboard.h", "AdHocTradeGameboardLocator"),
+    ("gameboard/Gameboard.h", "CrossPromotionLocator"),
+    ("gameboard/Gameboard.h", "UserEventPromoGameboardLocator"),
+    ("gameboard/GameboardPanel.cpp", "ExpeditionDialog"),
+    ("gameboard/dialogs/WorkerInfoDialog.cpp", "ShopScreen"),
+    ("gameboard/locators/BaseInvestmentLocator.h", "AutomationPerk"),
+    ("gameboard/workers/GolemTimer.h", "AutomationPerk"),
+    ("production/investments/InvestmentManager.h", "PrestigePreviewInvestmentConfig"),
+    ("rewards/views/RewardCell.h", "WorkerCell"),
+    ("rewards/views/RewardsConfirmDialog.h", "IShopItemConfig"),
+    ("rewards/views/RewardsConfirmDialog.h", "WorkerPanel"),
+    ("services/inbox/InboxManager.cpp", "TimeWarpReward"),
+    ("shop/views/ShopItemCell.h", "BasePerk"),
+    ("state/items/ItemManager.h", "SubscriptionConfig"),
+    ("state/models/IAPPurchaseRecordModel.h", "IReward"),
+    ("state/models/InboxItemModel.h", "IReward"),
+    ("state/models/RealMoneyCacheModel.h", "IReward"),
+    ("state/models/SmartShopItemModels.h", "IReward"),
+    ("tutorials/first_time/steps/FTUETutorialShopStep.h", "IShopItemConfig"),
+    ("tutorials/first_time/steps/FTUETutorialShopStep.h", "ShopItemCell"),
+    ("ui/core/CanvasPanel.h", "GameboardPanel"),
+    ("ui/core/ViewManager.h", "AdHocOfferConfig"),
+    ("ui/core/ViewManager.h", "Gameboard"),
+    ("ui/core/ViewManager.h", "TopHUDPanel"),
+    ("ui/doobers/DooberPanel.h", "AdHocOfferConfig"),
+    ("ui/doobers/InteractableDoober.h", "AdHocOfferConfig"),
+    ("ui/inventory/InventoryCells.h", "ItemConfig"),
+    ("ui/navigation/NavigationBar.cpp", "WorkerScreen"),
+    ("ui/notices/ToasterConfig.h", "IPrerequisite"),
+}
+# The facades are few and stay so.
+MOST_FACADES = 14
 VIEW_CLASS_SUFFIXES = ("Dialog", "Screen", "Cell", "Panel")
 CLASS = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*:\s*([^{;]+)", re.M)
 BASE = re.compile(r"(?:(?:public|protected|private|virtual)\s+)*([\w:]+)")
@@ -57,6 +150,12 @@ BASE = re.compile(r"(?:(?:public|protected|private|virtual)\s+)*([\w:]+)")
 MEMBER_DEFINITION = re.compile(r"^(?:[\w:<>,*& ]+ )?(\w+)::~?\w+\(", re.M)
 LIBRARY_HEADERS_IN_GAME = {"fmt/core.h", "tsl/ordered_map.h", "tsl/ordered_set.h"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+DEFINITION = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]", re.M)
+MANAGER_CALL = re.compile(r"\b(\w+Manager)::\w+\s*\(")
+# A type of a later folder named at namespace scope, to be used without its header.
+FORWARD_DECLARATION = re.compile(r"^(?:class|struct)\s+(\w+)\s*;", re.M)
+# A class told by its name as a string, which hides from the includes what the code depends on.
+CLASS_NAME_TEST = re.compile(r'className\(\)\s*[=!]=\s*"(\w+)"|"(\w+)"\s*[=!]=\s*[\w.>-]*className\(\)')
 AMBIENT = re.compile(r"\b(system_clock|steady_clock|random_device|clock_gettime|mt19937\w*)\b")
 
 
@@ -103,6 +202,68 @@ def problems(source):
                 yield f"{path}:{number}: {problem}"
     yield from stale_exceptions(source)
     yield from views_that_change_state(source)
+    yield from upward_references(source)
+    if len(FACADES) > MOST_FACADES:
+        yield f"{len(FACADES)} facades, where {MOST_FACADES} are the most: call a manager, or fold a facade into one"
+
+
+def folders_of_classes(source):
+    """The folder that defines each class name; a name that several folders define is left out."""
+    folders = {}
+    for path in source.rglob("*.h"):
+        for defined in DEFINITION.finditer(path.read_text()):
+            folders.setdefault(defined.group(1), set()).add(path.relative_to(source).parts[0])
+    return {name: next(iter(found)) for name, found in folders.items() if len(found) == 1}
+
+
+def upward_calls(source, folders):
+    """{(folder, later folder): {(file, manager)}} for the calls of each file to a later folder's managers."""
+    calls = {}
+    for path in sorted(source.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        relative = path.relative_to(source)
+        layer = relative.parts[0]
+        for call in MANAGER_CALL.finditer(path.read_text()):
+            target = folders.get(call.group(1))
+            if target in LAYERS and layer in LAYERS and LAYERS.index(target) > LAYERS.index(layer):
+                calls.setdefault((layer, target), set()).add((relative.as_posix(), call.group(1)))
+    return calls
+
+
+def upward_references(source):
+    folders = folders_of_classes(source)
+    calls = upward_calls(source, folders)
+    seen = set()
+    for pair in sorted(set(calls) | set(UPWARD_CALLS)):
+        found, allowed = len(calls.get(pair, ())), UPWARD_CALLS.get(pair, 0)
+        if found > allowed:
+            listed = ", ".join(f"{name} calls {manager}" for name, manager in sorted(calls[pair]))
+            yield (f"{pair[0]}/ calls {found} managers of {pair[1]}/ where {allowed} are allowed: raise an event that "
+                   f"{pair[1]}/ hears, or let {pair[1]}/ provide what {pair[0]}/ declares ({listed})")
+        elif found < allowed:
+            yield f"{pair[0]}/ calls {found} managers of {pair[1]}/: lower its count in UPWARD_CALLS from {allowed}"
+    for path in sorted(source.rglob("*")):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        relative = path.relative_to(source)
+        layer = relative.parts[0]
+        text = path.read_text()
+        facade = path.stem in FACADES
+        named = [(found, found.group(1), "declares") for found in FORWARD_DECLARATION.finditer("" if facade else text)]
+        named += [(found, found.group(1) or found.group(2), "tests by its name")
+                  for found in CLASS_NAME_TEST.finditer(text)]
+        for found, name, how in named:
+            target = folders.get(name)
+            if not (target in LAYERS and layer in LAYERS and LAYERS.index(target) > LAYERS.index(layer)):
+                continue
+            if (relative.as_posix(), name) in LATER_TYPES_NAMED:
+                seen.add((relative.as_posix(), name))
+                continue
+            number = text.count("\n", 0, found.start()) + 1
+            yield f"{path}:{number}: {layer}/ {how} {name} of the later {target}/: include its manager, or hear its event"
+    for name, type_name in sorted(LATER_TYPES_NAMED - seen):
+        yield f"{source / name}: {type_name} is no longer named there; strike it from LATER_TYPES_NAMED"
 
 
 def stale_exceptions(source):
