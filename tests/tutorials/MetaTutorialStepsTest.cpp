@@ -218,8 +218,10 @@ public:
     void DisableAllSlot(BaseScreen&) const override { slotsEnabled = false; }
     void EnableAllSlots(BaseScreen&) const override { slotsEnabled = true; }
     void HideUI(BaseScreen&) const override { hidden = true; }
-    Node* GetPointerTarget(const BaseScreen&, Target) const override { return nullptr; }
+    Node* GetPointerTarget(const BaseScreen&, Target) const override { return target; }
 
+    /// What the hand points at in the homebase.
+    Node* target = nullptr;
     bool progress = false;
     bool canPlace = true;
     mutable int cleanings = 0;
@@ -298,6 +300,38 @@ TEST_F(HomebaseStepTest, LeadsFromTheSlotThroughTheWidgetToTheShareAndGivesTheBu
     EXPECT_EQ(home.buttons, (std::array{true, true, true}));
     EXPECT_TRUE(home.slotsEnabled);
     EXPECT_TRUE(home.hidden);
+}
+
+TEST_F(HomebaseStepTest, TheHandPointsDownAtTheSlotAndTheWidgetHoweverItCameAndUpAtTheShare) {
+    Launch();
+    game().Wait(1);
+    auto* step = GetStep<FTUETutorialHomebaseStep>();
+    ASSERT_NE(step, nullptr);
+    Dismiss();
+    home.target = &Node::Create("Garden", &Scene::Current().root());
+    LedScreen& screen = MakeScreen();
+    ViewManager::screenLoadedEvent(screen);
+    game().Wait(1);
+    TutorialUIPointer* hand = step->navPointer();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_EQ(hand->node().parent(), home.target);
+    // Turned up, as a hand that pointed at the bar's button from below comes.
+    hand->SetPointingUp(true);
+    game().Wait(1);
+    ViewManager::screenLoadedEvent(screen);
+    game().Wait(1);
+    EXPECT_FALSE(hand->pointingUp()) << "the slot";
+    hand->SetPointingUp(true);
+    game().Wait(1);
+    Dismiss();
+    step->OnWidgetLoaded();
+    game().Wait(1);
+    EXPECT_FALSE(hand->pointingUp()) << "the widget";
+    Dismiss();
+    step->OnWidgetUnloaded();
+    game().Wait(1);
+    EXPECT_TRUE(hand->pointingUp()) << "the share button";
+    log.TakeWarnings();
 }
 
 TEST_F(HomebaseStepTest, AnItemThatCannotBeBoughtLeavesTheWayOutOpen) {

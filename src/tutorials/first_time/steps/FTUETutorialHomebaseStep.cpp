@@ -120,8 +120,8 @@ void FTUETutorialHomebaseStep::LetHandSortWithTarget(bool pointUp) const {
         return;
     if (hand->canvas)
         hand->canvas->overrideSorting = false;
-    if (pointUp)
-        hand->SetPointingUp(true);
+    // The hand may come pointing up from the bar's button: the slot and the widget are pointed at from above.
+    hand->SetPointingUp(pointUp);
 }
 
 void FTUETutorialHomebaseStep::CompleteCurrentStep() {
