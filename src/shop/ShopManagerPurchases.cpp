@@ -22,6 +22,7 @@
 #include "state/user/UserManager.h"
 #include "ui/core/BaseScreen.h"
 #include "ui/core/ViewManager.h"
+#include "ui/links/DeepLinkHelper.h"
 
 namespace AnalyticsHelper = Vazorodo::AnalyticsHelper;
 
@@ -306,11 +307,18 @@ void ShopManager::DisplayNotEnoughResources(const std::shared_ptr<ICost>& cost, 
                                        {"resourceCost", cost->LocalizeAmount(1)},
                                        {"resourceIcon", cost->LocalizeIcon()}};
     const auto* resourceCost = dynamic_cast<const ResourceCost*>(cost.get());
-    // A resource is for sale when a category of its name is shown; the way there is the gems' category.
-    const bool canBeBought = resourceCost && IsActiveShopCategory(resourceCost->resourceName);
+    // A resource is for sale when a category of its name is shown and the shop can be reached; the way there is the
+    // gems' category. The question then has its two answers.
+    const bool canBeBought =
+        resourceCost && IsActiveShopCategory(resourceCost->resourceName) && DeepLinkHelper::CanReachShop();
     auto options = std::make_shared<ConfirmDialog::Options>();
-    options->messageText = LocalizationManager::instance().GetText(
+    LocalizationManager& texts = LocalizationManager::instance();
+    options->messageText = texts.GetText(
         canBeBought ? "ConfirmMessage_NotEnoughResource" : "AlertMessage_NotEnoughResource", replacements);
+    if (canBeBought) {
+        options->acceptButtonText = texts.GetText("NavigationButton_Shop");
+        options->cancelButtonVisible = true;
+    }
     options->navElementName = "NotEnoughResource";
     options->acceptButtonCallback = [canBeBought] {
         if (canBeBought)

@@ -114,6 +114,59 @@ TEST_F(ShopPurchaseTest, WhatThePlayerCannotPayLeadsToTheShopOnlyWhenTheResource
     }
 }
 
+TEST_F(ShopPurchaseTest, TheGemsAreOfferedWithShopAndCancelWhereverTheShopCanBeReached) {
+    // The tutorials on, with none finished: a link does not take the player into the shop yet.
+    SetConfig("TutorialsConfig", R"({"prereqs": [{"$type": "FlagPrerequisite", "key": "tutorialsOff"}]})");
+    PatchConfig("ShopConfig", R"({"includedFileNames": {"Gems": false}})");
+    SetConfig("shop_categories/Gems", R"({"shopCategoryConfig": {"name": "Premium"}, "shopItemsConfig": {"items": [
+        {"$type": "TimeWarpShopItemConfig", "name": "GemWarp", "category": "Premium", "period": 60}]}})");
+    StartShop();
+    Give("Premium", -Amount("Premium"));
+    const auto texts = [&] {
+        output.str("");
+        game().Run("texts");
+        return output.str();
+    };
+    const auto cannotPay = [&] {
+        EXPECT_FALSE(Buy("Lamp"));
+        game().Wait(1);
+        EXPECT_EQ(TopDialog(), "ConfirmDialog");
+    };
+    ViewManager& views = ViewManager::instance();
+
+    UserManager::instance().SetFlag("tutorialsOff", false);
+    cannotPay();
+    EXPECT_THAT(texts(), AllOf(HasSubstr("You need"), Not(HasSubstr("Get more")), Not(HasSubstr("Cancel"))))
+        << "no question the board cannot answer";
+    views.CloseAllDialogs();
+
+    // In the shop, the gems are a scroll away.
+    views.LoadScreenByName("ShopScreen");
+    game().Wait(1);
+    cannotPay();
+    EXPECT_THAT(texts(), AllOf(HasSubstr("Get more"), HasSubstr("Shop"), HasSubstr("Cancel")));
+    game().Tap("CancelButton");
+    game().Wait(1);
+    EXPECT_NE(TopDialog(), "ConfirmDialog");
+    cannotPay();
+    game().Tap("AcceptButton");
+    game().Wait(1);
+    ASSERT_TRUE(views.activeScreen());
+    EXPECT_EQ(views.activeScreen()->className(), "ShopScreen");
+    views.CloseAllDialogs();
+
+    // Once the tutorials let the player go, from the board as well.
+    UserManager::instance().SetFlag("tutorialsOff", true);
+    views.UnloadActiveScreen();
+    game().Wait(1);
+    cannotPay();
+    EXPECT_THAT(texts(), AllOf(HasSubstr("Get more"), HasSubstr("Cancel")));
+    game().Tap("AcceptButton");
+    game().Wait(1);
+    EXPECT_TRUE(views.activeScreen()) << "the shop opens at the gems";
+    views.CloseAllDialogs();
+}
+
 TEST_F(ShopPurchaseTest, WithoutAWindowAnOfferEndsAtTheFirstEndDateStillAhead) {
     StartShop();
     auto past = std::make_shared<EndPrerequisite>();

@@ -13,7 +13,7 @@ void ShopScreenProxyDialog::Populate(std::optional<Options> options) {
     if (!m_options)
         return;
     // While the shop may not be linked to, it never opens, and nothing would ever take this dialog down again.
-    if (!DeepLinkHelper::CanLinkToShop())
+    if (!DeepLinkHelper::CanReachShop())
         return Close();
     DeepLinkHelper::LoadShopScreen(m_options->shopCategoryName);
 }

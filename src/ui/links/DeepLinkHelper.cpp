@@ -55,8 +55,12 @@ bool CanLinkToShop() {
            tutorials.IsTutorialFinished("FTUETutorialWorker");
 }
 
+bool CanReachShop() {
+    return CanLinkToShop() || FindShown(SHOP_SCREEN);
+}
+
 void LoadShopScreen(const std::string& categoryName, std::string origin, const std::string& subNavElement) {
-    if (!CanLinkToShop())
+    if (!CanReachShop())
         return;
     // Asked first: a cached screen is in front as soon as it is loaded.
     if (origin.empty())

@@ -9,6 +9,8 @@ namespace DeepLinkHelper {
 
 /// The shop is closed to links until the first tutorials are done.
 bool CanLinkToShop();
+/// A link may take the player to the shop, or the shop is shown already and only scrolls.
+bool CanReachShop();
 /// Opens the shop at a category, and reports it. An empty origin stands for the view in front.
 void LoadShopScreen(const std::string& categoryName = {}, std::string origin = {},
                     const std::string& subNavElement = {});
