@@ -54,8 +54,81 @@ PangoAttribute* LineHeight(float size, const TextFormat& format) {
     return pango_attr_line_height_new_absolute(ToPango(size * LINE_HEIGHT * format.lineSpacing));
 }
 
+struct Character {
+    gunichar value;
+    size_t begin, end;
+};
+
+std::vector<Character> Decode(const std::string& text) {
+    std::vector<Character> characters;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
+        const size_t begin = size_t(at - text.data());
+        characters.push_back({g_utf8_get_char(at), begin, size_t(g_utf8_next_char(at) - text.data())});
+    }
+    return characters;
+}
+
+bool IsDigit(gunichar c) {
+    return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19);
+}
+
+bool IsIdeograph(gunichar c) {
+    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+bool IsClosing(gunichar c) {
+    static constexpr std::u32string_view CLOSING = U".,;:!?)]}%\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F"
+                                                   U"\uFF09\u300D\u300F\u3011\u3009\u300B\u3015\uFF05";
+    return CLOSING.find(char32_t(c)) != CLOSING.npos;
+}
+
+/// The stretches of a text that a line may not break inside: a number and the character of the unit that follows it
+/// ("15级"), a closing mark and what it closes, and the end of a paragraph, so that its last line holds more than a
+/// lone number ("level 3") or a lone character and its full stop ("卡。").
+std::vector<std::pair<size_t, size_t>> KeptTogether(const std::string& text) {
+    const std::vector<Character> characters = Decode(text);
+    std::vector<std::pair<size_t, size_t>> kept;
+    const auto keep = [&](size_t first, size_t last) {
+        kept.emplace_back(characters[first].begin, characters[last].end);
+    };
+    for (size_t index = 1; index < characters.size(); ++index) {
+        const gunichar previous = characters[index - 1].value, current = characters[index].value;
+        if ((IsDigit(previous) && IsIdeograph(current)) || IsClosing(current))
+            keep(index - 1, index);
+    }
+    // Each paragraph's end, from its last character back over closing marks.
+    size_t start = 0;
+    for (size_t end = 0; end <= characters.size(); ++end) {
+        if (end < characters.size() && characters[end].value != '\n')
+            continue;
+        size_t last = end;
+        while (last > start && IsClosing(characters[last - 1].value))
+            --last;
+        const auto at = [&](size_t index) { return characters[index].value; };
+        if (size_t first = last - 1; last > start && IsIdeograph(at(first))) {
+            if (first > start && IsIdeograph(at(first - 1)))
+                keep(first - 1, end - 1);
+        } else if (last > start && IsDigit(at(first))) {
+            while (first > start && (IsDigit(at(first - 1)) || at(first - 1) == ',' || at(first - 1) == '.'))
+                --first;
+            // The number and the word before it, across the space between them.
+            if (first >= start + 2 && at(first - 1) == ' ')
+                keep(first - 2, end - 1);
+        }
+        start = end + 1;
+    }
+    return kept;
+}
+
 PangoAttrList* NewAttributes(const RichText& text, const TextFormat& format) {
     PangoAttrList* list = pango_attr_list_new();
+    for (const auto& [begin, end] : KeptTogether(text.text)) {
+        PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+        unbroken->start_index = guint(begin);
+        unbroken->end_index = guint(end);
+        pango_attr_list_insert(list, unbroken);
+    }
     // The fonts' own line heights differ widely; ours keeps a view the same in every language.
     pango_attr_list_insert(list, LineHeight(format.size, format));
     for (const RichText::Span& span : text.spans) {
@@ -217,6 +290,15 @@ TextLayout TextLayout::Fitted(const RichText& text, TextFormat format, float min
         (atStep(middle).Fits(box) ? fitting : tooLarge) = middle;
     }
     return atStep(fitting);
+}
+
+std::vector<std::string> TextLayout::lines() const {
+    std::vector<std::string> lines;
+    for (GSList* line = pango_layout_get_lines_readonly(m_layout.get()); line; line = line->next) {
+        const auto* run = static_cast<const PangoLayoutLine*>(line->data);
+        lines.push_back(m_text.text.substr(size_t(run->start_index), size_t(run->length)));
+    }
+    return lines;
 }
 
 bool TextLayout::Fits(Vec2 box) const {

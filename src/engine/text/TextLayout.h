@@ -13,8 +13,10 @@ struct TextFormat {
     Font font = Font::Bold;
     float size = 36;
     float lineSpacing = 1;
-    float alignment = 0.5f;           ///< Of the lines among each other: 0 left, 0.5 centred, 1 right.
-    std::optional<float> wrapWidth{}; ///< Lines break between words only, so a long word may stick out.
+    float alignment = 0.5f; ///< Of the lines among each other: 0 left, 0.5 centred, 1 right.
+    /// Lines break between words only, so a long word may stick out; never between a number and the character of its
+    /// unit, before a closing mark, or before a paragraph's last number or last character alone.
+    std::optional<float> wrapWidth{};
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -54,6 +56,8 @@ public:
     Vec2 size() const { return {m_extents.width, m_extents.height}; }
     float fontSize() const { return m_fontSize; }
     bool Fits(Vec2 box) const;
+    /// The text of each line as it is broken.
+    std::vector<std::string> lines() const;
 
     /// Inline icons are no part of the picture: the caller draws them in these places.
     const std::vector<Icon>& icons() const { return m_icons; }

@@ -63,6 +63,25 @@ TEST(TextLayoutTest, DigitsStandOnTheLineOfTheCharactersAroundThem) {
     }
 }
 
+// Each text is wrapped just after its first part, where a plain break would leave the rest alone on a line.
+TEST(TextLayoutTest, NoLineHoldsALoneNumberUnitOrLastCharacter) {
+    const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+        {"Markt auf Stufe 10", "Markt auf Stufe", {"Markt auf", "Stufe 10"}},
+        {"Sawmill to level 3.", "Sawmill to level", {"Sawmill to", "level 3."}},
+        {"升级到15级", "升级到15", {"升级到", "15级"}},
+        {"获得一张传说工人卡。", "获得一张传说工人", {"获得一张传说工", "人卡。"}},
+        {"第2座\n城镇", "第2座", {"第2座", "城镇"}},
+    };
+    for (const auto& [text, first, lines] : cases) {
+        const TextFormat format{.size = 40, .wrapWidth = TextLayout::Measure(first, {.size = 40}).x + 2};
+        std::vector<std::string> broken = TextLayout(RichText::Parse(text), format).lines();
+        for (std::string& line : broken)
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\n'))
+                line.pop_back();
+        EXPECT_EQ(broken, lines) << text;
+    }
+}
+
 TEST(TextLayoutTest, AnAbsurdFontSizeIsTheLargestThatCanBeRendered) {
     const Vec2 largest = TextLayout(RichText::Parse("a"), {.size = 1000}).size();
     EXPECT_GT(largest.x, 100);
