@@ -68,6 +68,9 @@ std::vector<Character> Decode(const std::string& text) {
     return characters;
 }
 
+/// The character that stands for an inline icon.
+constexpr gunichar ICON = 0xFFFC;
+
 bool IsDigit(gunichar c) {
     return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19);
 }
@@ -84,8 +87,8 @@ bool IsClosing(gunichar c) {
 }
 
 /// The stretches of a text that a line may not break inside: a number and the character of the unit that follows it
-/// ("15级"), a closing mark and what it closes, and the end of a paragraph, so that its last line holds more than a
-/// lone number ("level 3") or a lone character and its full stop ("卡。").
+/// ("15级"), a closing mark and what it closes, an inline icon and the word before it, and the end of a paragraph, so
+/// that its last line holds more than a lone number ("level 3") or a lone character and its full stop ("卡。").
 std::vector<std::pair<size_t, size_t>> KeptTogether(const std::string& text) {
     const std::vector<Character> characters = Decode(text);
     std::vector<std::pair<size_t, size_t>> kept;
@@ -96,6 +99,9 @@ std::vector<std::pair<size_t, size_t>> KeptTogether(const std::string& text) {
         const gunichar previous = characters[index - 1].value, current = characters[index].value;
         if ((IsDigit(previous) && IsIdeograph(current)) || IsClosing(current))
             keep(index - 1, index);
+        // An inline icon stays with the word before it, across a space: "+50 [gem]".
+        if (current == ICON && index >= 2 && previous == ' ')
+            keep(index - 2, index);
     }
     // Each paragraph's end, from its last character back over closing marks.
     size_t start = 0;
@@ -112,8 +118,12 @@ std::vector<std::pair<size_t, size_t>> KeptTogether(const std::string& text) {
         } else if (last > start && IsDigit(at(first))) {
             while (first > start && (IsDigit(at(first - 1)) || at(first - 1) == ',' || at(first - 1) == '.'))
                 --first;
-            // The number and the word before it, across the space between them.
-            if (first >= start + 2 && at(first - 1) == ' ')
+            // The number and the word before it, across the space between them, where a line can break before
+            // that word: a text of those two alone may need both lines.
+            size_t word = first >= start + 2 && at(first - 1) == ' ' ? first - 2 : start;
+            while (word > start && at(word - 1) != ' ')
+                --word;
+            if (word > start)
                 keep(first - 2, end - 1);
         }
         start = end + 1;

@@ -71,6 +71,8 @@ TEST(TextLayoutTest, NoLineHoldsALoneNumberUnitOrLastCharacter) {
         {"升级到15级", "升级到15", {"升级到", "15级"}},
         {"获得一张传说工人卡。", "获得一张传说工人", {"获得一张传说工", "人卡。"}},
         {"第2座\n城镇", "第2座", {"第2座", "城镇"}},
+        {"Gift +50 <sprite name=\"Gem\">", "Gift +50", {"Gift", "+50 \uFFFC"}},
+        {"多 450%", "多", {"多", "450%"}},
     };
     for (const auto& [text, first, lines] : cases) {
         const TextFormat format{.size = 40, .wrapWidth = TextLayout::Measure(first, {.size = 40}).x + 2};
