@@ -150,28 +150,34 @@ TEST_F(TieredLeaderboardDialogTest, TheRewardsPageMarksThePlayersTierAsTheTierDa
     }
 }
 
+// A row far down is brought to the middle; one that shows with the list at its top leaves the first rows whole.
 TEST_F(TieredLeaderboardDialogTest, TheEventsListScrollsToThePlayersRow) {
     Launch();
     EnterTheRunningEvent();
     const std::string player = PlayFabManager::instance().playFabId();
-    LeaderboardEntries entries;
-    for (int position = 1; position <= 50; ++position) {
-        auto entry = std::make_shared<LeaderboardEntryModel>();
-        entry->playFabId = position == 30 ? player : "RIVAL" + std::to_string(position);
-        entry->displayName = "Rival " + std::to_string(position);
-        entry->position = position;
-        entries.push_back(entry);
-    }
     const std::string name = ProgressionLeaderboardManager::instance().GetLeaderboardName(true, true);
-    LeaderboardManager::instance().GetLeaderboardModel(name, true)->SetGlobalEntries(entries);
+    const std::tuple<int, float, float> cases[] = {{30, 0.2f, 0.6f}, {6, 1, 1}};
+    for (const auto& [place, lowest, highest] : cases) {
+        LeaderboardEntries entries;
+        for (int position = 1; position <= 50; ++position) {
+            auto entry = std::make_shared<LeaderboardEntryModel>();
+            entry->playFabId = position == place ? player : "RIVAL" + std::to_string(position);
+            entry->displayName = "Rival " + std::to_string(position);
+            entry->position = position;
+            entries.push_back(entry);
+        }
+        LeaderboardManager::instance().GetLeaderboardModel(name, true)->SetGlobalEntries(entries);
 
-    TieredLeaderboardDialog& dialog = Open(1);
-    LeaderboardPage* list = dialog.eventLeaderboardPage();
-    ASSERT_TRUE(list && list->scrollRect && list->cellLayout);
-    EXPECT_EQ(list->cellLayout->GetCellCount(), 50) << "from what the client holds";
-    const float at = list->scrollRect->normalizedPosition().y;
-    EXPECT_GT(at, 0.2f) << "the 30th of 50 rows is in the middle";
-    EXPECT_LT(at, 0.6f);
+        TieredLeaderboardDialog& dialog = Open(1);
+        LeaderboardPage* list = dialog.eventLeaderboardPage();
+        ASSERT_TRUE(list && list->scrollRect && list->cellLayout);
+        EXPECT_EQ(list->cellLayout->GetCellCount(), 50) << "from what the client holds";
+        const float at = list->scrollRect->normalizedPosition().y;
+        EXPECT_GE(at, lowest) << "the player's row is " << place << " of 50";
+        EXPECT_LE(at, highest) << "the player's row is " << place << " of 50";
+        ViewManager::instance().CloseAllDialogs();
+        game().Wait(1);
+    }
 }
 
 TEST_F(TieredLeaderboardDialogTest, AnEmptyListSendsThePlayerToCraftingInPlaceOfTheLeaderboard) {

@@ -12,7 +12,7 @@ constexpr const char* SHEET = R"({ "name": "GachaBoxItemSheet", "style": "Screen
   "children": [
     { "name": "Parchment", "style": "DialogBody", "size": [1000, 1500], "children": [
       { "name": "Grid", "anchor": "stretch", "margin": [30, 40, 30, 40],
-        "GridLayout": { "cellSize": [260, 400], "spacing": [40, 40], "columns": 3 },
+        "GridLayout": { "cellSize": [260, 440], "spacing": [40, 32], "columns": 3 },
         "GachaBoxItemCellLayout": { "layoutGroup": "#Grid", "cellPrefab": "GachaBoxItemCell" } } ] } ] })";
 
 Ref<Node> sheet;

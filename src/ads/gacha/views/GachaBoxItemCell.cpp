@@ -41,6 +41,8 @@ void GachaBoxItemCell::Refresh() {
     const int left = manager.GetPullsLeftForBoxItem(boxItemConfig.get(), manager.GetGachaBox(gachaBoxName).get());
     if (progressBar)
         progressBar->SetCurrentValue(progressBar->maxValue() - left);
+    // Once every pull of the item is made, the plate that says so stands where the bar was.
+    SetActive(progressBar.get(), left != 0);
     SetActive(completedCheckmark.get(), left == 0);
 }
 
