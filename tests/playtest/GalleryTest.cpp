@@ -60,9 +60,39 @@ TEST_F(GalleryTest, ReportsClippedTextOverlapsMissingKeysAndBareBoxes) {
         {"name": "Faint", "style": "PanelCard", "size": [200, 160], "position": [300, -600], "children": [
             {"name": "Blank", "style": "Caption", "Label": {"text": ""}}]}]})";
     Draw("LoadingDialog");
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("clipped text in Tight"), HasSubstr("missing key in Unknown"),
-                                              HasSubstr("overlaps"), HasSubstr("bare box LoadingDialog/Bare"),
-                                              HasSubstr("bare box LoadingDialog/Faint")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("clipped text in Tight"), HasSubstr("text of 22 units in Tight"),
+                            HasSubstr("missing key in Unknown"), HasSubstr("overlaps"),
+                            HasSubstr("bare box LoadingDialog/Bare"), HasSubstr("bare box LoadingDialog/Faint")));
+}
+
+// Sizes count as drawn: after shrinking to fit, times the scale of every ancestor. A label wholly under a button laid
+// over it is hidden, not covered.
+TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
+    files["views/LoadingDialog.json"] = R"({"LoadingDialog": {}, "children": [
+        {"name": "Shrunk", "size": [120, 60], "position": [0, 700], "Label": {"text": "Squeezed words", "fontSize": 40,
+         "minFontSize": 20}},
+        {"name": "Scaled", "size": [300, 60], "position": [0, 600], "scale": [0.6, 0.6], "children": [
+            {"name": "Inner", "anchor": "stretch", "Label": {"text": "Distant", "fontSize": 40}}]},
+        {"name": "Tagged", "size": [500, 60], "position": [0, 500], "Label": {"text": "Price <size=50%>each</size>",
+         "fontSize": 40}},
+        {"name": "Place", "size": [500, 60], "position": [0, 400], "Label": {"text": "Your place: N/A"}},
+        {"name": "Count", "size": [500, 60], "position": [0, 300], "Label": {"text": "{0} of 3"}},
+        {"name": "Key", "size": [500, 60], "position": [0, 200], "Label": {"text": "AlertTitle_Ended"}},
+        {"name": "Fine", "size": [500, 60], "position": [0, 100], "Label": {"text": "Level 3 of N/Any", "fontSize": 30}},
+        {"name": "Caption", "size": [400, 60], "position": [0, -100], "Label": {"text": "Half hidden"}},
+        {"name": "Icon", "size": [200, 100], "position": [100, -100], "Image": {"solid": true}},
+        {"name": "Faint", "size": [400, 100], "position": [0, -100], "Image": {"solid": true, "color": "#ffffff40"}},
+        {"name": "Cell", "size": [400, 100], "position": [0, -300], "children": [
+            {"name": "Hidden", "anchor": "stretch", "Label": {"text": "Under the button"}},
+            {"name": "Button", "anchor": "stretch", "Image": {"solid": true}, "Button": {}}]}]})";
+    Draw("LoadingDialog");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("text of 26 units in Shrunk"), HasSubstr("text of 24 units in Inner"),
+                            HasSubstr("text of 20 units in Tagged"), HasSubstr("placeholder \"N/A\" in Place"),
+                            HasSubstr("placeholder \"{0}\" in Count"),
+                            HasSubstr("placeholder \"AlertTitle_Ended\" in Key"),
+                            HasSubstr("\"Half hidden\" is under Icon")));
 }
 
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {

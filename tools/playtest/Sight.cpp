@@ -127,6 +127,23 @@ bool Sight::ShowsMissingKey(const Label& label) {
     return false;
 }
 
+std::optional<std::string> Sight::ShownPlaceholder(const Label& label) {
+    // A key is a word of letters joined by underscores to another, such as "AlertTitle_Ended".
+    static const std::regex PLACEHOLDER(
+        R"((^|[^\w/])(N/A|TODO|\?\?\?|\{\d+\}|[A-Z][A-Za-z0-9]*_[A-Za-z0-9_]+)($|[^\w/]))");
+    const std::string text = label.plainText();
+    std::smatch match;
+    if (!std::regex_search(text, match, PLACEHOLDER))
+        return {};
+    return match[2].str();
+}
+
+float Sight::DrawnFontSize(Label& label) {
+    const Affine& transform = label.node().worldTransform();
+    const float scale = std::sqrt(std::fabs(transform.determinant()));
+    return label.ShownFontSize() * scale;
+}
+
 std::string Sight::LineOf(const Label& label) {
     RichText rich = RichText::Parse(label.text);
     for (auto span = rich.spans.rbegin(); span != rich.spans.rend(); ++span)

@@ -31,6 +31,11 @@ std::vector<Label*> VisibleLabels(const Node* top = nullptr);
 std::vector<Label*> ClippedLabels(const Node* top = nullptr);
 /// Whether the label shows a key that has no text, or a placeholder that nothing filled.
 bool ShowsMissingKey(const Label& label);
+/// What the label shows that stands in for a text: "N/A", "TODO", "???", a key, or a "{0}" that nothing replaced.
+std::optional<std::string> ShownPlaceholder(const Label& label);
+/// The size of its smallest letters as drawn on the canvas: after shrinking to fit, times the scale of the label and
+/// its ancestors.
+float DrawnFontSize(Label& label);
 /// A label's text without its tags, on one line.
 std::string LineOf(const Label& label);
 

@@ -60,6 +60,21 @@ Rect Label::TextRect() {
     return Rect::FromCorners(corner, corner + size);
 }
 
+float Label::ShownFontSize() {
+    const float base = CurrentLayout().fontSize();
+    const RichText rich = RichText::Parse(text);
+    float smallest = base;
+    for (const RichText::Span& span : rich.spans) {
+        const bool holdsText = std::ranges::any_of(rich.text.substr(span.begin, span.end - span.begin),
+                                                   [](char c) { return !std::isspace((unsigned char)c); });
+        if (holdsText && span.kind == RichText::Kind::Size)
+            smallest = std::min(smallest, span.size);
+        else if (holdsText && span.kind == RichText::Kind::RelativeSize)
+            smallest = std::min(smallest, span.size * base);
+    }
+    return smallest;
+}
+
 bool Label::Overflows() {
     return !text.empty() && !CurrentLayout().Fits(node().size());
 }

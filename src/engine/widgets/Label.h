@@ -22,6 +22,9 @@ public:
     bool Overflows();
     /// Where the text lies, in the node's own space.
     Rect TextRect();
+    /// The size of the smallest letters drawn, in the node's own space: the font size after shrinking to fit, or less
+    /// where a size tag makes part of the text smaller.
+    float ShownFontSize();
 
     /// At the full font size; the height is that of the text wrapped to the node's width.
     LayoutSize Measure(int axis) override;

@@ -31,6 +31,28 @@ constexpr double SETTLE_SECONDS = 1.5;
 constexpr float OVERLAP_ALLOWANCE = 14;
 /// A sliced image narrower or lower than this is a bar, a pip or a border, which holds nothing.
 constexpr float SMALLEST_BOX = 64;
+/// The art guide's smallest text, as drawn on the canvas.
+constexpr float SMALLEST_TEXT = 30;
+/// An image at least this opaque hides what is drawn under it.
+constexpr float OPAQUE = 0.9f;
+/// A text is hidden where this much of it lies under such an image.
+constexpr float HIDDEN_SHARE = 0.25f;
+/// So much of it under one cover hides it whole.
+constexpr float WHOLLY_HIDDEN = 0.98f;
+/// An image over this much of the screen is a backdrop.
+constexpr float SCREEN_SHARE = 0.6f;
+
+/// The views not held to the guide's smallest text, and why.
+const std::set<std::string, std::less<>> SMALL_TEXT_ALLOWED = {
+    // The developer's tools, which no player sees.
+    "DebugDialog",
+    "TimeTravelDialog",
+    // The stand-ins for outside services, whose looks are the services' own where the game ships.
+    "AdOfferWall",
+    "AdVideo",
+    "PublisherPanel",
+    "StoreSheet",
+};
 
 /// What the pictures showed: the classes of the views in front, and of the cells drawn.
 struct Shown {
@@ -90,6 +112,53 @@ Rect ShownTextRect(Label& label) {
     return label.node().worldTransform().Bounds(label.TextRect()).Intersection(DrawList::VisibleBounds(label.node()));
 }
 
+/// Sizes are held to the guide on the portrait canvas. The landscape one still draws most views as the portrait
+/// layouts scaled to its height, which no size of text in them can mend.
+bool AllowsSmallText(const std::string& name) {
+    const std::string view = name.substr(0, name.find('_'));
+    return SMALL_TEXT_ALLOWED.contains(view) || ViewManager::instance().canvasType() == CanvasType::Landscape;
+}
+
+/// An image that covers what is under it: one with a sprite or a plain colour, nearly opaque.
+bool IsOpaqueImage(const DrawItem& item) {
+    const auto* image = item.component->As<Image>();
+    return image && (image->sprite || image->overrideSprite || image->solid) &&
+           image->color.a * item.state.alpha >= OPAQUE;
+}
+
+/// A label hidden under an image or a button drawn after it, that is neither its own background nor inside it.
+void ReportCoveredLabels(const std::string& name, const Node* top) {
+    const std::vector<DrawItem> drawn = DrawList::Graphics();
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        auto* label = drawn[index].component->As<Label>();
+        if (!label || label->text.empty() || label->color.a <= 0 || (top && !label->node().IsWithin(*top)))
+            continue;
+        const Rect text = ShownTextRect(*label);
+        if (text.empty())
+            continue;
+        for (size_t later = index + 1; later < drawn.size(); ++later) {
+            const Node& cover = drawn[later].component->node();
+            // What another canvas draws, such as a panel over the board, lies over the label's whole layer.
+            const DrawState &under = drawn[index].state, &over = drawn[later].state;
+            if (!IsOpaqueImage(drawn[later]) || cover.IsWithin(label->node()) || label->node().IsWithin(cover) ||
+                (top && !cover.IsWithin(*top)) || over.sortingLayer != under.sortingLayer ||
+                over.sortingOrder != under.sortingOrder)
+                continue;
+            // A backdrop over the whole screen, such as a loading panel or a sheet laid over the board, is no sibling.
+            const Rect bounds = DrawList::VisibleBounds(cover), screen = Scene::Current().root().worldBounds();
+            if (bounds.width * bounds.height > SCREEN_SHARE * screen.width * screen.height)
+                continue;
+            const Rect shared = text.Intersection(bounds);
+            // A text wholly under one cover, such as a cell's button laid over the cell, is hidden and shows nothing.
+            const float share = shared.empty() ? 0 : shared.width * shared.height / (text.width * text.height);
+            if (share > HIDDEN_SHARE && share < WHOLLY_HIDDEN) {
+                Log::Error("{}: \"{}\" is under {}", name, Sight::LineOf(*label), cover.name());
+                break;
+            }
+        }
+    }
+}
+
 void ReportTextFaults(const std::string& name, const Node* top) {
     for (const Label* label : Sight::ClippedLabels(top))
         Log::Error("{}: clipped text in {}: {}", name, label->node().name(), Sight::LineOf(*label));
@@ -98,6 +167,12 @@ void ReportTextFaults(const std::string& name, const Node* top) {
     for (auto label = labels.begin(); label != labels.end(); ++label) {
         if (Sight::ShowsMissingKey(**label))
             Log::Error("{}: missing key in {}: {}", name, (*label)->node().name(), Sight::LineOf(**label));
+        if (const std::optional<std::string> placeholder = Sight::ShownPlaceholder(**label))
+            Log::Error("{}: placeholder \"{}\" in {}: {}", name, *placeholder, (*label)->node().name(),
+                       Sight::LineOf(**label));
+        if (const float size = Sight::DrawnFontSize(**label); size < SMALLEST_TEXT - 0.5f && !AllowsSmallText(name))
+            Log::Error("{}: text of {:.0f} units in {}: {}", name, size, (*label)->node().name(),
+                       Sight::LineOf(**label));
         // On the board, texts pass behind the bars.
         for (auto other = labels.begin(); top && other != label; ++other) {
             const Rect shared = ShownTextRect(**label).Intersection(ShownTextRect(**other));
@@ -168,6 +243,7 @@ void Draw(Playtest& game, const GalleryEntry& entry, const std::filesystem::path
     for (const Label* label : Sight::VisibleLabels(top))
         texts << Sight::LineOf(*label) << '\n';
     ReportTextFaults(entry.name, top);
+    ReportCoveredLabels(entry.name, top);
     ReportBareBoxes(entry.name, top);
 
     if (view)
