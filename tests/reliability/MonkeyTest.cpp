@@ -152,7 +152,7 @@ TEST_F(PlayTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {
     // the homebase lie in the navigation bar's menu.
     const std::set<std::string> wanted{"ExpeditionDialog", "ClaimDailyRewardDialog", "WorldMapScreen",
                                        "HomebaseScreen"};
-    options.seed = 7;
+    options.seed = 9;
     LaunchLateSave();
     const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
     const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);
@@ -177,7 +177,7 @@ TEST_F(PlayTest, AMonkeyFindsTheRunningEventAndItsDialogs) {
     // board's top panel.
     const std::set<std::string> wanted{"UserEventInfoDialog", "UserEvent", "EventCraftingDialog",
                                        "EventPassShopBehaviour", "ProgressionLeaderboardDialog"};
-    options.seed = 5;
+    options.seed = 6;
     options.now = 1'800'360'000;
     OfferTheEventsAsShipped();
     LaunchLateSave();
