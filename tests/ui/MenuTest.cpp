@@ -107,6 +107,18 @@ TEST_F(MenuTest, AChangeOfLanguageNeedsConfirmingAndKeepsTheProgress) {
     EXPECT_EQ(UserManager::instance().GetCounter("marker"), 7);
 }
 
+TEST_F(MenuTest, AChangeOfLanguageCanBeCancelledBackToTheList) {
+    OpenMore();
+    Tap("LanguageButton");
+    Tap("German");
+    EXPECT_FALSE(views().IsActiveDialog("LanguageSelectDialog"));
+    game().Tap("CancelButton");
+    Settle();
+    EXPECT_TRUE(views().IsActiveDialog("LanguageSelectDialog"));
+    EXPECT_EQ(LocalizationManager::instance().language(), "English");
+    EXPECT_TRUE(views().activeDialog()->node().activeInHierarchy());
+}
+
 TEST_F(MenuTest, TheInventoryOpensFromTheSettingsAndClosesBackToThem) {
     OpenMore();
     Tap("InventoryButton");

@@ -68,7 +68,9 @@ void LanguageSelectDialog::OnLanguageSelectCellClick(LanguageSelectCell& cell) {
             dialog->Close();
         SessionManager::instance().RestartSession(true, false);
     };
-    DialogHelper::DisplayConfirmDialog(options);
+    // The player may think again: Cancel goes back to the list, which makes way for the question meanwhile.
+    options->cancelButtonVisible = true;
+    DialogHelper::DisplayConfirmDialog(options, true);
 }
 
 LanguageSelectDialog* DialogHelper::DisplayLanguageSelectDialog(bool hideCurrentDialog) {
