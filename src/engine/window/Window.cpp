@@ -52,7 +52,31 @@ Window::~Window() {
 }
 
 void Window::ShowError(const std::string& title, const std::string& message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), WrapLines(message).c_str(), nullptr);
+}
+
+std::string Window::WrapLines(const std::string& message, size_t width) {
+    std::string wrapped;
+    size_t lineStart = 0;
+    size_t wordStart = 0;
+    while (wordStart < message.size()) {
+        const size_t space = message.find_first_of(" \n", wordStart);
+        const size_t wordEnd = space == std::string::npos ? message.size() : space;
+        const size_t lineLength = wrapped.size() - lineStart;
+        if (lineLength > 0 && lineLength + 1 + (wordEnd - wordStart) > width) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+        }
+        wrapped.append(message, wordStart, wordEnd - wordStart);
+        if (space != std::string::npos && message[space] == '\n') {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        }
+        wordStart = wordEnd + 1;
+    }
+    return wrapped;
 }
 
 void Window::SetIcon(const Bitmap& icon) {

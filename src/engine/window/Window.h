@@ -22,6 +22,9 @@ public:
     /// Tells the player why the game cannot go on, in a box of the desktop's own, before any window is open or after
     /// it is gone. Without a display it does nothing.
     static void ShowError(const std::string& title, const std::string& message);
+    /// The message in lines of at most `width` characters where it has spaces to break at, for a box that does not
+    /// wrap its text and would otherwise run off the screen.
+    static std::string WrapLines(const std::string& message, size_t width = 56);
 
     /// Hands the player's input over, first waiting up to `timeout` seconds for anything to happen.
     void Poll(Input& input, double timeout = 0);

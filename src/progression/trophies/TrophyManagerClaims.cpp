@@ -1,6 +1,7 @@
 // Achieving tiers and claiming them.
 #include "progression/trophies/TrophyManager.h"
 
+#include "content/assets/SpriteManager.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/config/JsonUtil.h"
 #include "framework/game/GameModeRecord.h"
@@ -21,6 +22,7 @@ void EnqueueToaster(const ITrophyConfig& trophy, const BaseTrophyModel& model) {
     ToasterWindow::Options options;
     options.title = trophy.GetToasterTitle(model.achievedTier, &model);
     options.description = trophy.GetToasterDescription(model.achievedTier, &model);
+    options.sprite = SpriteManager::instance().LoadSprite("Icon_Trophy3");
     if (!options.title.empty() && !options.description.empty())
         ViewManager::instance().EnqueueToaster(options);
 }

@@ -42,7 +42,7 @@ const GalleryEntry CONFIRM("ConfirmDialog", [](Playtest&) {
 const GalleryEntry NARRATOR("NarratorDialog", [](Playtest&) { Narrate(CommonNarrator::DEFAULT_HAPPY, false); });
 
 const GalleryEntry NARRATOR_FLIPPED("NarratorDialog_Flipped",
-                                    [](Playtest&) { Narrate(CommonNarrator::ALDOUS_SAD, true); });
+                                    [](Playtest&) { Narrate(CommonNarrator::ALDOUS_NEUTRAL, true); });
 
 const GalleryEntry NARRATOR_CONFIRM("NarratorConfirmDialog", [](Playtest&) {
     auto options = std::make_shared<NarratorConfirmDialog::Options>();

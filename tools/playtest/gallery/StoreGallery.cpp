@@ -1,4 +1,6 @@
 // The stand-in store's sheet, over the game.
+#include <algorithm>
+
 #include "platform/LocalServices.h"
 #include "playtest/gallery/Gallery.h"
 
@@ -7,11 +9,14 @@ namespace {
 const GalleryEntry STORE_SHEET(
     "StoreSheet",
     [](Playtest& game) {
-        StoreProduct product;
-        product.definition.id = "gallery.gems";
-        product.localizedTitle = "Pouch of 500 gems";
-        product.localizedPriceString = "$4.99";
-        Service<LocalServices>().store.ShowSheet(product, [](SheetAnswer) {});
+        // The shop's own pouch of gems, as the store names and prices it.
+        LocalStore& store = Service<LocalServices>().store;
+        const auto& products = store.products();
+        const auto pouch = std::ranges::find_if(
+            products, [](const StoreProduct& product) { return product.storeSpecificId.ends_with("gems_pouch"); });
+        if (pouch == products.end())
+            throw PlaytestError("the store sells no pouch of gems");
+        store.ShowSheet(*pouch, [](SheetAnswer) {});
         game.Wait(0.5);
     },
     [](Playtest& game) {

@@ -1,3 +1,4 @@
+#include "content/assets/SpriteManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/costs/ResourceCost.h"
@@ -172,7 +173,8 @@ const GalleryEntry NOTICES(
     "Notices",
     [](Playtest&) {
         ViewManager& views = ViewManager::instance();
-        views.EnqueueToaster({"Master builder", "Raise every workshop of the town to its third rank"});
+        views.EnqueueToaster({"Master builder", "Raise every workshop of the town to its third rank",
+                              SpriteManager::instance().LoadSprite("Icon_Trophy3")});
         views.ShowTooltip(views.canvasPanel()->node().FindDescendant("MenuButton"), "Tap here to open the menu",
                           TooltipAlignment::Top);
         views.AddDoobers({{DooberName::POINTS, Art("ResourceIcon_Points"), 10},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/motion/Animator.h"
 #include "engine/render/Renderer.h"
@@ -242,7 +243,8 @@ void HomebaseScreen::Share() {
         LocalizationManager& texts = LocalizationManager::instance();
         ViewManager::instance().EnqueueToaster(
             {.title = texts.GetText("Homebase_ShareSaved_Title"),
-             .description = texts.GetText("Homebase_ShareSaved_Message", {{"path", path.string()}})});
+             .description = texts.GetText("Homebase_ShareSaved_Message", {{"path", path.filename().string()}}),
+             .sprite = SpriteManager::instance().LoadSprite("Icon_Share")});
     }
     ShareImage(path);
     Vazorodo::AnalyticsHelper::TrackNavActionEvent(HOMEBASE_SCREEEN, "Share Button", {}, {}, "clicked");
