@@ -128,8 +128,8 @@ TEST_F(NarratorTest, TheBubbleClearsTheHandThatReachesOutOfWhatItPointsAt) {
 
 TEST_F(NarratorTest, TheBubbleAndTheNameKeepClearOfTheNoticeOfTheDialogSpokenOver) {
     Start();
-    // A notice in the bubble's way, over the bottom of the name plate; the button, whose hand reaches down from it,
-    // lies below it and below the bubble.
+    // A notice in the bubble's way, high above the name plate, which stands at the speaker's feet; the button, whose
+    // hand reaches down from it, lies below the notice and below the bubble.
     const Ref<ConfirmDialog> beneath = DialogHelper::DisplayConfirmDialog(std::make_shared<ConfirmDialog::Options>());
     Node& notice = Node::Create("Notice", &views().canvasPanel()->node());
     notice.SetSize({900, 100});
@@ -144,11 +144,11 @@ TEST_F(NarratorTest, TheBubbleAndTheNameKeepClearOfTheNoticeOfTheDialogSpokenOve
 
     std::optional<float> bubbleBottom;
     for (const auto& [noticed, spotY, nameShown] : {std::tuple{false, 0.f, true},
-                                                    {true, 0.f, false},
-                                                    {true, 420.f, false},
+                                                    {true, 0.f, true},
+                                                    {true, 420.f, true},
                                                     {false, 420.f, true},
                                                     // over the name plate, which steps aside with the narrator
-                                                    {false, 500.f, false}}) {
+                                                    {false, 80.f, false}}) {
         notice.SetActive(noticed);
         spot.SetWorldPosition({540, spotY});
         hand.SetWorldPosition({540, spotY - 120});
