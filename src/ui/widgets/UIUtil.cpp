@@ -59,6 +59,11 @@ void UIUtil::SnapToChildVertical(ScrollView* scrollView, const Node* child, bool
     const float viewHeight = scrollView->content->parent()->size().y;
     const float travel = scrollView->content->size().y - viewHeight;
     const float fromBottom = travel - depth + (centerChild ? viewHeight / 2 : 0);
+    // A child that shows with the content at its top leaves it there: centring it would only cut what stands above.
+    const Node& space = scrollView->node();
+    const float bottom = space.WorldToLocal(scrollView->content->worldPosition()).y -
+                         space.WorldToLocal(child->LocalToWorld({0, child->rect().y})).y;
     if (travel != 0)
-        scrollView->SetVerticalNormalizedPosition(std::clamp(fromBottom / travel, 0.f, 1.f));
+        scrollView->SetVerticalNormalizedPosition(
+            centerChild && bottom <= viewHeight ? 1.f : std::clamp(fromBottom / travel, 0.f, 1.f));
 }

@@ -18,7 +18,8 @@ Vec2 GetPositionRelative(const Node& from, const Node& to);
 
 /// Moves the content until the child lies where the content's pivot rests.
 void ScrollToChild(ScrollView* scrollView, const Node* child, bool forceCanvasUpdate);
-/// Brings the child's pivot to the viewport's top edge or to its middle, as far as the content's ends allow.
+/// Brings the child's pivot to the viewport's top edge or to its middle, as far as the content's ends allow. A child
+/// to be centred that shows whole with the content at its top leaves the content there.
 void SnapToChildVertical(ScrollView* scrollView, const Node* child, bool forceCanvasUpdate, bool centerChild);
 
 } // namespace UIUtil

@@ -161,17 +161,7 @@ void LeaderboardPage::OnLateUpdate() {
         Log::Warning("Unable to scroll to current user, scrollRect is null.");
         return;
     }
-    const AnyCell* cell = cellLayout->GetCell(LeaderboardRows::PlayerId());
-    if (!cell)
-        return;
-    // A row that shows with the list at its top leaves the list there, with the first rows whole.
-    const Node* content = scrollRect->content.get();
-    const Node* viewport = content ? content->parent() : nullptr;
-    const float below =
-        content ? content->LocalToWorld({0, content->rect().max().y}).y - cell->node().worldBounds().y : 0;
-    if (viewport && below <= viewport->worldBounds().height)
-        scrollRect->SetVerticalNormalizedPosition(1);
-    else
+    if (const AnyCell* cell = cellLayout->GetCell(LeaderboardRows::PlayerId()))
         UIUtil::SnapToChildVertical(scrollRect.get(), &cell->node(), false, true);
 }
 
