@@ -24,7 +24,8 @@ Sprite ItemReward::GetIcon() const {
 }
 
 std::string ItemReward::LocalizeAmount(int applicationCount) const {
-    return StringUtil::FormatInt(RewardAmounts::Product(count, applicationCount));
+    // As chests and cards count their copies.
+    return "x" + StringUtil::FormatInt(RewardAmounts::Product(count, applicationCount));
 }
 
 std::string ItemReward::LocalizeName() const {
@@ -32,7 +33,8 @@ std::string ItemReward::LocalizeName() const {
 }
 
 StringMap<std::string> ItemReward::GetLocalizationReplacements(int applicationCount) const {
-    return {{"item", LocalizeName()}, {"amount", LocalizeAmount(applicationCount)}};
+    return {{"item", LocalizeName()},
+            {"amount", StringUtil::FormatInt(RewardAmounts::Product(count, applicationCount))}};
 }
 
 std::string ItemReward::Summarize() const {

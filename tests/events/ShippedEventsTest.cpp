@@ -137,6 +137,8 @@ TEST_F(ShippedEventsTest, TheCalendarRunsOrAnnouncesAnEventOnEveryDayToTheEndOf2
         previousEnd = end;
 
         EXPECT_FALSE(schedule->resourceConversionRates.empty());
+        // What the town's purse holds comes home as gold, as the town's merchant tells the player and the results show.
+        EXPECT_TRUE(schedule->resourceConversionRates.contains(ResourceName::POINTS)) << schedule->name;
         for (const auto& [resource, rate] : schedule->resourceConversionRates) {
             int exponent = 0;
             const float mantissa = std::frexp(rate, &exponent);

@@ -78,6 +78,27 @@ TEST_F(InvestmentDialogsTest, AutomationNeedsTheWorkerAndThePointsAndThenTakesIt
     EXPECT_FALSE(ShownButtonOf("Sawmill"));
 }
 
+TEST_F(InvestmentDialogsTest, AnAutomationThatAsksForNoWorkerIsSoldForItsPriceAlone) {
+    // As in a festival's town: a price, and no worker to wait for.
+    SetLevels({R"("investments": [{"name": "Market"}, {"name": "Storehouse"},
+        {"name": "Sawmill", "automation": {"unlockCost": 100, "workerLevels": {}}}, {"name": "Empty"}])",
+               ""});
+    StartWithSawmill();
+    const InvestmentInfoDialog& dialog = *Open("Sawmill");
+    EXPECT_EQ(dialog.automationRequirementText->text,
+              "Pay once, and this building runs by itself, even while you are away.")
+        << "not that it comes in a later town";
+    EXPECT_FALSE(dialog.automateButton->interactable);
+    EXPECT_EQ(dialog.automateButtonText->text, "100");
+    Give("Points", 100);
+    game().Wait(1);
+    EXPECT_TRUE(dialog.automateButton->interactable);
+    Tap("AutomateButton");
+    EXPECT_TRUE(investments().IsAutomationUnlocked("Sawmill"));
+    EXPECT_EQ(Amount("Points"), 0);
+    EXPECT_EQ(dialog.automationRequirementText->text, "This building runs by itself.");
+}
+
 TEST_F(InvestmentDialogsTest, TheSecondPageBuysLevelsAndExplainsItsFigures) {
     StartWithSawmill();
     Give("Points", 1e6);

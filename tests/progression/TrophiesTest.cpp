@@ -245,8 +245,20 @@ TEST_F(TrophiesTest, TierCellsTellTheAchievedFromTheCurrentAndTheLater) {
         cell->Populate(data);
         EXPECT_EQ(cell->cellNumberBackgroundGold->activeSelf(), tier == 1);
         EXPECT_EQ(cell->cellNumberBackgroundBlue->activeSelf(), tier == 2);
-        EXPECT_EQ(cell->statusText->plainText(), tier == 2 ? "0/2" : "");
+        // Each tier says what it asks for; the next to reach, how far the player has come.
+        const char* goals[] = {"1", "0/2", "3"};
+        EXPECT_EQ(cell->statusText->plainText(), goals[tier - 1]);
+        EXPECT_TRUE(cell->statusText->node().activeSelf());
     }
+    // Past the last tier, with every milestone reached: a check and no padlock.
+    const auto done = std::make_shared<TrophyTierCellData>();
+    done->trophyConfig = trophies().GetTrophyConfig("Runner");
+    done->tier = 4;
+    done->allTiersComplete = true;
+    auto* cell = Template::Find("TrophyTierCell").Instantiate<TrophyTierCell>(&trophies().node());
+    cell->Populate(done);
+    EXPECT_TRUE(cell->completedCheckmark->activeSelf());
+    EXPECT_FALSE(cell->incompleteX->activeSelf());
 }
 
 TEST_F(TrophiesTest, AnEventsTierShownInTheMainGameNamesItsResourcesInTheEventsMode) {

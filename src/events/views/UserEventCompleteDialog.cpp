@@ -89,6 +89,8 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
             section->SetActive(false);
     SetText(leaderboardRewardText, texts.GetText("InfoMessage_UserEventCompleteDialog_NoLeaderboardReward"));
     UserEventViews::TakeEventFrame(*this);
+    if (Node* row = leaderboardRewardContainer ? leaderboardRewardContainer->parent() : nullptr)
+        row->SetActive(false);
     if (!m_options)
         return;
 
@@ -128,8 +130,12 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
                               {{"placement", PlacementText(options.leaderboardPosition)}, {"title", rewardName}}));
         SetText(leaderboardRewardText,
                 texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward",
-                              {{"reward", inbox ? inbox->LocalizeCustomDescription() : reward->LocalizeName()}}));
+                              {{"reward", inbox ? inbox->LocalizeCustomDescription() : reward->Localize()}}));
     }
+    // A row with neither a plaque nor a prize leaves no gap.
+    if (Node* row = leaderboardRewardContainer ? leaderboardRewardContainer->parent() : nullptr)
+        row->SetActive((leaderboardPlaqueContainer && leaderboardPlaqueContainer->activeSelf()) ||
+                       leaderboardRewardContainer->activeSelf());
 }
 
 void UserEventCompleteDialog::OnDestroy() {

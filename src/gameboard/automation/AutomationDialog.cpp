@@ -45,7 +45,9 @@ void AutomationDialog::Refresh() {
 
     LocalizationManager& texts = LocalizationManager::instance();
     const double cost = investments.GetAutomationUnlockCost(m_investmentName);
-    const Replacements amount{{"amount", StringUtil::Abbreviate(cost)}};
+    // In the money of the town shown: a festival's own coin in a festival.
+    const Replacements amount{{"amount", StringUtil::Abbreviate(cost)},
+                              {"icon", texts.GetResourceIcon(ResourceName::POINTS)}};
     const bool affordable = ResourceManager::instance().HasResourceAmount(ResourceName::POINTS, cost);
     SetText(costInfoText,
             texts.GetPrefixedText(GetLocalizationPrefix(),

@@ -22,6 +22,7 @@
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerCell.h"
 #include "rewards/costs/CostHelper.h"
+#include "rewards/transactions/Transaction.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/resources/ResourceManager.h"
@@ -235,8 +236,17 @@ void InvestmentInfoDialog::RefreshAutomation() {
     const bool automated = investments.IsAutomationUnlocked(m_investmentName);
     const std::string workerName = GetAutomationWorkerName();
     SetActive(automateButton, !automated);
-    if (workerName.empty())
-        return SetText(automationRequirementText, Text("AutomationUnavailableText"));
+    if (workerName.empty()) {
+        // A town whose automation asks for no worker, as a festival's, sells it for its price alone.
+        const auto refusal = investments.BuildAutomationUnlock(m_investmentName).Query();
+        if (!automated && refusal && refusal->key == "AutomationUnavailable")
+            return SetText(automationRequirementText, Text("AutomationUnavailableText"));
+        SetText(automationRequirementText, Text(automated ? "AutomatedByItselfText" : "AutomationForCoinsText"));
+        SetColor(automationRequirementTextFrame, automationRequirementTextFrameColorCanAutomate);
+        if (!automated)
+            RefreshAutomateButton();
+        return;
+    }
 
     const WorkerManager& workers = WorkerManager::instance();
     const auto worker = workers.GetWorkerConfig(workerName);
@@ -262,7 +272,7 @@ void InvestmentInfoDialog::RefreshAutomateButton() {
     SetText(automateButtonText, CostHelper::LocalizeAmountOrFree(cost, !(cost > 0)));
     SetColor(automateButtonText,
              affordable ? automateButtonTextColorCanAutomate : automateButtonTextColorCannotAutomate);
-    SetActive(automateButtonIcon, cost > 0);
+    InvestmentUI::ShowCoin(automateButtonIcon ? &automateButtonIcon->node() : nullptr, cost > 0);
 }
 
 void InvestmentInfoDialog::RefreshPerkButton() {
@@ -285,7 +295,8 @@ void InvestmentInfoDialog::OnStatsButtonClick() {
 
 void InvestmentInfoDialog::OnAutomateButtonClick() {
     InvestmentManager& investments = InvestmentManager::instance();
-    if (WorkerManager::instance().GetWorkerConfig(GetAutomationWorkerName(), true) &&
+    const std::string workerName = GetAutomationWorkerName();
+    if ((workerName.empty() || WorkerManager::instance().GetWorkerConfig(workerName, true)) &&
         investments.CanUnlockAutomation(m_investmentName))
         investments.UnlockAutomation(m_investmentName);
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
 #include "framework/scene/GameObjectUtil.h"
@@ -152,6 +153,15 @@ void InvestmentUI::RefreshRank(int levelsToBuy) {
     ShowProgress(rankProjectedProgressBar, value + levelsToBuy, maximum);
 }
 
+void InvestmentUI::ShowCoin(Node* coin, bool show) {
+    SetActive(coin, show, true);
+    // The price is paid in the money of the town shown: a festival's own coin in a festival.
+    if (Image* image = show && coin ? coin->GetComponent<Image>() : nullptr)
+        if (const Sprite icon = SpriteManager::instance().GetResourceIcon(ResourceName::POINTS);
+            icon && image->sprite != icon)
+            image->sprite = icon;
+}
+
 void InvestmentUI::RefreshPurchase(double cost) {
     const bool allowed = CanPurchase();
     const bool maxedOut = m_purchaseState == PurchaseState::MaxedOut;
@@ -174,8 +184,8 @@ void InvestmentUI::SetPurchaseCostUI(double cost) {
     const bool free = cost <= 0;
     const bool unlocked = InvestmentManager::instance().IsInvestmentUnlocked(investmentConfig->name);
     const std::string text = CostHelper::LocalizeAmountOrFree(cost, free);
-    SetActive(purchaseCoin, !free && unlocked, true);
-    SetActive(unlockCoin, !free && !unlocked, true);
+    ShowCoin(purchaseCoin, !free && unlocked);
+    ShowCoin(unlockCoin, !free && !unlocked);
     ShowLabel(unlockCostLabel, !free && !unlocked, text);
     ShowLabel(freeCostLabel, free && !unlocked, text);
     ShowLabel(purchaseCostLabel, unlocked, text);

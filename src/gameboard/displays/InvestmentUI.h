@@ -45,6 +45,9 @@ public:
 
     std::shared_ptr<const InvestmentConfig> investmentConfig;
 
+    /// Shows or hides a price's coin, which is the money of the town shown.
+    static void ShowCoin(Node* coin, bool show);
+
 private:
     void OnCreate() override;
     void OnUpdate() override;

@@ -171,7 +171,7 @@ TEST_F(EventCraftingDialogTest, ARecipeCellShowsItsStateCountAndLimit) {
     EXPECT_EQ(charm->craftamountAndIcon->labelText(), texts.GetText("Investment_Max"));
     EXPECT_FALSE(charm->arrowIcon->node().activeSelf());
     EXPECT_FALSE(charm->rewardCraftItemCellLayout->node().activeSelf());
-    EXPECT_EQ(charm->currentCountLabel->text, "2/2");
+    EXPECT_EQ(charm->currentCountLabel->text, "Crafted 2/2") << "said what it counts";
     EXPECT_FALSE(charm->craftButton->interactable);
 
     // Nothing to pay with at the "max" amount: one craft, which cannot be covered.

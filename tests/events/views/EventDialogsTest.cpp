@@ -163,6 +163,7 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
     EXPECT_FALSE(none->convertedResourcePanel->activeSelf());
     EXPECT_FALSE(none->leaderboardRewardContainer->activeSelf());
     EXPECT_EQ(none->leaderboardRewardText->text, "No placement reward this time.");
+    EXPECT_FALSE(none->leaderboardRewardContainer->parent()->activeSelf()) << "no empty row for the placement";
     ViewManager::instance().CloseAllDialogs();
     game().Step();
 
@@ -186,6 +187,11 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
             << "a tier past the plaques takes the last";
         EXPECT_EQ(dialog->leaderboardPositionText->text, std::to_string(test.position));
         EXPECT_THAT(dialog->leaderboardTitleText->text, StartsWith(test.placement));
+        EXPECT_EQ(dialog->leaderboardRewardText->text,
+                  LocalizationManager::instance().GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward",
+                                                          {{"reward", ResourceReward("Premium", 5).Localize()}}))
+            << "the prize with its amount";
+        EXPECT_THAT(dialog->leaderboardRewardText->text, HasSubstr("5"));
         EXPECT_EQ(dialog->eventResourceAmountText->text, "1,500");
         EXPECT_EQ(dialog->convertedResourceAmountText->text, "376");
         ViewManager::instance().CloseAllDialogs();

@@ -16,6 +16,7 @@
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
+#include "ui/progress/ProgressBarBehaviour.h"
 
 namespace {
 
@@ -118,6 +119,16 @@ TEST_F(ExpeditionDialogTest, DaysShowTheirStatesAndOnlyTheFirstMissedDaysCanBeBo
     const auto* upsell = dynamic_cast<ConfirmDialog*>(Top());
     ASSERT_NE(upsell, nullptr);
     EXPECT_EQ(upsell->messageText->text, LocalizationManager::instance().GetText("Expedition_Boost_Upsell"));
+}
+
+TEST_F(ExpeditionDialogTest, TheChestsBarCountsTheDaysClaimedNotThoseGoneBy) {
+    // Claimed, missed, claimed, missed, missed, and today waits: two of six toward the chest.
+    StartOnDay(5, "CMCMM");
+    CourseCell& course = FirstCourse(Open());
+    ASSERT_TRUE(course.milestoneProgressBar && course.currentValueProgressBar);
+    EXPECT_EQ(course.milestoneProgressBar->currentValue(), 2);
+    EXPECT_EQ(course.milestoneProgressBar->maxValue(), DAYS);
+    EXPECT_EQ(course.currentValueProgressBar->text, "2 / ");
 }
 
 TEST_F(ExpeditionDialogTest, TodayOnceClaimedIsDrawnAtNormalSizeInTheClaimedColours) {

@@ -44,6 +44,9 @@ void GachaBoxItemCell::Refresh() {
     // Once every pull of the item is made, the plate that says so stands where the bar was.
     SetActive(progressBar.get(), left != 0);
     SetActive(completedCheckmark.get(), left == 0);
+    // What the box has given is no longer new to be had from it.
+    if (left == 0 && rewardCell)
+        SetActive(rewardCell->newRewardIndicator.get(), false, true);
 }
 
 void GachaBoxItemCell::OnClick() {

@@ -98,8 +98,9 @@ void CourseCell::RefreshMilestoneProgressBar() {
     if (!milestoneProgressBar || !data || !data->courseModel)
         return;
     const int dayCount = int(data->courseModel->days.size());
-    const int reached =
-        std::max(0, std::min(ExpeditionManager::instance().GetCurrentDayIndex(*data->courseModel) + 1, dayCount));
+    // Under the chest, which a course of claimed days opens: the days claimed, not those gone by, missed or not.
+    const int reached = static_cast<int>(std::ranges::count_if(
+        data->courseModel->days, [](const auto& day) { return day && day->state == DayState::Claimed; }));
     milestoneProgressBar->SetMaxValue(dayCount);
     milestoneProgressBar->SetCurrentValue(reached);
     SetText(milestoneProgressBar->maxValueText, std::to_string(dayCount), true);

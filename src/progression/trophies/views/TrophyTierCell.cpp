@@ -1,10 +1,12 @@
 #include "progression/trophies/views/TrophyTierCell.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/game/GameModeRecord.h"
-#include "progression/prestige/PrestigeManager.h"
+#include "progression/objectives/StatisticObjective.h"
+#include "progression/statistics/StatisticName.h"
 #include "progression/trophies/TrophyManager.h"
 #include "rewards/InboxReward.h"
 #include "rewards/ResourceRangeReward.h"
@@ -14,7 +16,7 @@
 DESCRIBE(TrophyTierCell, BaseBehaviour, cellNumberText, cellNumberBackgroundIron, cellNumberBackgroundBlue,
          cellNumberBackgroundGold, trophyDesc, rewardCellLayout, rewardEventPassCellLayout, rewardCellText,
          rewardEventPassCellText, statusText, completedText, allMilestonesCompletedText, completedCheckmark,
-         completedEventPassCheckmark, incompleteX);
+         completedEventPassCheckmark, incompleteX, eventPassTag);
 DESCRIBE(TrophyTierCellLayout, AnyCellLayout);
 
 namespace {
@@ -61,6 +63,7 @@ void TrophyTierCell::ShowAllComplete() {
          std::initializer_list<Component*>{statusText, rewardCellLayout, rewardEventPassCellLayout, rewardCellText,
                                            rewardEventPassCellText, completedText, trophyDesc})
         SetEnabled(part, false, true);
+    SetActive(eventPassTag.get(), false, true);
 }
 
 void TrophyTierCell::ShowRewards() {
@@ -72,6 +75,7 @@ void TrophyTierCell::ShowRewards() {
         rewardCellLayout->PopulateCells(InTheEventsKeys(rewards, data->gameMode));
     if (rewardEventPassCellLayout)
         rewardEventPassCellLayout->PopulateCells(InTheEventsKeys(passRewards, data->gameMode));
+    SetActive(eventPassTag.get(), !passRewards.empty(), true);
     // A tier whose reward goes to the inbox says what it is in words of its own.
     const auto exactlyInbox = [](const std::shared_ptr<IReward>& reward) {
         const IReward* subject = reward.get();
@@ -96,25 +100,46 @@ void TrophyTierCell::Refresh() {
     m_isAchieved = achievedTier >= data->tier;
     m_isCurrent = achievedTier + 1 == data->tier;
 
-    // The quest count is of the game being played: the milestones of an event seen from the main game go without it.
+    // Progress is of the game being played: the milestones of an event seen from the main game show their goals alone.
     const bool countsHere = data->gameMode == GameMode::None || data->gameMode == GameModeRecord::current().gameMode;
-    SetActive(completedText, countsHere && (m_isAchieved || m_isCurrent), true);
-    SetActive(statusText, countsHere && (m_isAchieved || m_isCurrent), true);
-    SetActive(completedCheckmark, m_isAchieved, true);
-    SetActive(completedEventPassCheckmark, m_isAchieved && EventPassManager::instance().IsEnabled(), true);
-    SetActive(incompleteX, !m_isAchieved, true);
-    SetActive(cellNumberBackgroundIron, !m_isAchieved, true);
-    SetActive(cellNumberBackgroundBlue, m_isCurrent, true);
-    SetActive(cellNumberBackgroundGold, m_isAchieved, true);
-
+    // Every milestone reached is the last one's row, reached too.
+    const bool reached = m_isAchieved || data->allTiersComplete;
+    SetActive(completedCheckmark, reached, true);
+    SetActive(completedEventPassCheckmark, reached && EventPassManager::instance().IsEnabled(), true);
+    SetActive(incompleteX, !reached, true);
+    SetActive(cellNumberBackgroundIron, !reached, true);
+    SetActive(cellNumberBackgroundBlue, m_isCurrent && !data->allTiersComplete, true);
+    SetActive(cellNumberBackgroundGold, reached, true);
+    if (data->allTiersComplete)
+        return;
+    ShowGoal(countsHere);
     if (m_isAchieved)
         for (Label* label : {cellNumberText, trophyDesc, statusText, completedText, rewardCellText})
             SetColor(label, {0, 1, 0, 1}, true);
-    if (m_isCurrent && countsHere) {
-        const PrestigeManager& prestige = PrestigeManager::instance();
-        SetText(
-            statusText,
-            fmt::format("{}/{}", prestige.GetQuestsCompleted(), prestige.GetActivePrestigeLevelQuestCompletionTarget()),
+}
+
+void TrophyTierCell::ShowGoal(bool countsHere) {
+    // Each milestone says what it asks for: what its objective counts and how much, and for the next one to reach,
+    // how far the player has come.
+    std::shared_ptr<IObjective> objective =
+        TrophyManager::instance().GetTrophyObjective(data->trophyConfig->GetName(), data->tier, data->gameMode);
+    if (!objective)
+        objective = data->trophyConfig->GetObjective(data->tier, nullptr);
+    SetActive(completedText, objective != nullptr, true);
+    SetActive(statusText, objective != nullptr, true);
+    if (!objective)
+        return;
+    const auto* statistic = dynamic_cast<const StatisticObjective*>(objective.get());
+    std::string subject = statistic ? statistic->LocalizeSubject() : std::string();
+    // An event's resource is named as that event names it, also once the event is over.
+    if (statistic && data->gameMode == GameMode::UserEvent &&
+        StatisticName::GetPrefix(statistic->name) == StatisticName::RESOURCE_PREFIX)
+        subject = LocalizationManager::instance().GetResourceName(StatisticName::GetSubject(statistic->name),
+                                                                  ResourceKeys::Event);
+    SetText(completedText, subject.empty() ? LocalizationManager::instance().GetText("TrophyTierCell_Quests") : subject,
             true);
-    }
+    const std::string required = objective->LocalizeRequiredAmount();
+    SetText(statusText,
+            m_isCurrent && countsHere ? fmt::format("{}/{}", objective->LocalizeCurrentAmount(), required) : required,
+            true);
 }

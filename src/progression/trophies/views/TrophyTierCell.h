@@ -43,10 +43,13 @@ public:
     Ref<Node> completedCheckmark;
     Ref<Node> completedEventPassCheckmark;
     Ref<Node> incompleteX;
+    /// Marks the rewards that need the event pass.
+    Ref<Node> eventPassTag;
 
 private:
     void ShowAllComplete();
     void ShowRewards();
+    void ShowGoal(bool countsHere);
 
     bool m_isAchieved = false;
     bool m_isCurrent = false;
