@@ -181,6 +181,17 @@ TEST_F(GameboardTest, AutomationEndsTheShineAndBringsTheWorkers) {
     ExpectNoMirroredText();
 }
 
+TEST_F(GameboardTest, AGolemAtABuildingThatNoWorkerRunsStandsAtAWorkersSize) {
+    SetPlots({"Windmill", "Sawmill", "Empty"});
+    Start(R"("Sawmill": {"level": 1})");
+    const InvestmentScenery& scenery = *Locator("Sawmill").investmentScenery;
+    ASSERT_FALSE(scenery.GetWorkerLocator(0)->workerComponent) << "no worker has stood there";
+    investments().SwitchToGolem("Sawmill");
+    ASSERT_TRUE(scenery.GetWorkerLocator(0)->workerGolemComponent);
+    EXPECT_EQ(scenery.GetWorkerLocator(0)->node().scale(),
+              Vec2(BaseInvestmentLocator::WORKER_LOCATOR_SCALE, BaseInvestmentLocator::WORKER_LOCATOR_SCALE));
+}
+
 TEST_F(GameboardTest, FromTheSecondLevelOnTheCollectorIsBoughtAndTheSellerWhereTheLevelSaysSo) {
     struct Case {
         int level;

@@ -6,6 +6,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "playtest/Command.h"
+#include "production/investments/InvestmentManager.h"
 #include "state/models/UserModel.h"
 #include "state/prerequisites/StatePrerequisites.h"
 
@@ -80,6 +81,9 @@ void Grant(Playtest& game, const std::string& flag) {
 void Golem(Playtest& game, const std::string& investment) {
     EventPassManager& pass = EventPassManager::instance();
     const bool started = pass.StartAutomation(investment);
+    // And stands it at the building, as the info dialog's golem button does.
+    if (started)
+        InvestmentManager::instance().SwitchToGolem(investment);
     const auto golems = pass.FindPerk(EventPassPerksNames::AUTOMATION_PERK);
     game.out() << (started ? "golem at work on " : "no golem started on ") << investment << ", "
                << (golems ? golems->stacks : 0) << " left\n";

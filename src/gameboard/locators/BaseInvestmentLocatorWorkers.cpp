@@ -95,6 +95,8 @@ void BaseInvestmentLocator::SetOnGolem(const std::string& investmentName) {
     WorkerLocator* first = investmentScenery ? investmentScenery->GetWorkerLocator(0) : nullptr;
     if (!first)
         return;
+    // At a worker's size, also where no worker has stood to give the place its scale, as in a festival's town.
+    first->node().SetScale(WORKER_LOCATOR_SCALE);
     first->PlaceGolem(investmentName);
     if (WorkerLocator* second = investmentScenery->GetWorkerLocator(1))
         second->ReleaseWorkerInstance();
