@@ -55,7 +55,7 @@ TEST_F(RewardViewsTest, TheChestRevealsEachCardThenTheSummary) {
     EXPECT_TRUE(chest->rewardCell->workerCellContainer->activeInHierarchy());
     EXPECT_TRUE(chest->claimAllButton->node().activeInHierarchy());
     Next();
-    EXPECT_EQ(Shown(), "1 0");
+    EXPECT_EQ(Shown(), "x1 0") << "an item counts its copies as the cards do";
     EXPECT_FALSE(chest->rewardCell->workerCellContainer->activeInHierarchy());
     EXPECT_FALSE(chest->claimAllButton->node().activeInHierarchy());
     Next();
@@ -128,7 +128,7 @@ TEST_F(RewardViewsTest, AChestFilledAgainStartsFromItsFirstCardAndAnEmptyOneWait
     RunFor(3);
     Next();
     Next();
-    ASSERT_EQ(Shown(), "1 0");
+    ASSERT_EQ(Shown(), "x1 0");
     const auto refill = [&](Rewards rewards) {
         auto options = std::make_shared<RewardsConfirmDialog::Options>();
         options->rewards = std::move(rewards);

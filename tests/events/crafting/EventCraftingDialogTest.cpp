@@ -260,7 +260,7 @@ TEST_F(EventCraftingDialogTest, TheChestsAndTheLeaderboardsRecipesAreListedOnThe
     EXPECT_EQ(crown->costCraftItemCellLayout->GetCells().size(), 2u) << "its price is shown";
     EXPECT_EQ(crown->craftamountAndIcon->labelText(),
               LocalizationManager::instance().GetText("CraftRecipe_Resource", {{"amount", "1"}}));
-    EXPECT_EQ(crown->currentCountLabel->text, "0/5");
+    EXPECT_EQ(crown->currentCountLabel->text, "Crafted 0/5");
     crown->OnCraftClick();
     game().Step(2);
     EXPECT_EQ(Amount("Stars"), 4);
