@@ -121,6 +121,7 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
       store(folder.path(), clock, replies, assets), webStorePage(options.device.platform, replies, backend),
       trackingPrompt(replies), ads(replies) {
     backend.titleData = ReadTitleData(assets);
+    store.storefront = options.device.systemLanguage;
     // The player meets others on the leaderboards, the same ones at every launch.
     backend.rivalSeed = 1;
     backend.webProducts = ReadWebProducts(assets);

@@ -219,7 +219,7 @@ std::optional<Refusal> ShopManager::QueryOnSale(const std::shared_ptr<IShopItemC
         if (windowOver || (rest > 0 && timed->GetActivePeriod() > 0))
             return Refusal{"SaleEnded"};
         if (rest > 0)
-            return Refusal{"ShopItemResting", {{"time", TimeUtil::FormatCalendarRemaining(rest, 2, true)}}};
+            return Refusal{"ShopItemResting", {{"time", LocalizationManager::instance().FormatTime(rest, 2)}}};
     }
     if (!IsShopItemActive(shopItemConfig))
         return Refusal{"ShopItemUnavailable"};

@@ -378,7 +378,7 @@ TEST_F(ShippedShopViewsTest, AFreeCrateOpensInTheRewardsDialogAndThenSaysWhenItI
     game().Wait(1.5);
 
     // Four hours less the seconds waited, in hours and minutes.
-    const std::string remaining = TimeUtil::FormatCalendarRemaining(4 * 3600 - 2, 2, true);
+    const std::string remaining = LocalizationManager::instance().FormatTime(4 * 3600 - 2, 2);
     EXPECT_EQ(wooden.description->text,
               LocalizationManager::instance().GetText("FreeShopItem_Cooldown", {{"time", remaining}}));
     EXPECT_FALSE(wooden.purchaseButton->interactable);

@@ -71,7 +71,10 @@ Playtest::Playtest(Options options, std::ostream& out)
     : m_out(out), m_random(~options.seed), m_clock(std::make_shared<VirtualClock>(options.now)) {
     if (options.game.dataFolder.empty())
         options.game.dataFolder = m_scratch.emplace().path;
-    m_game.emplace(options.game, GameHost{.clock = m_clock, .seed = options.seed, .language = DEVICE_LANGUAGE});
+    m_game.emplace(options.game, GameHost{.clock = m_clock,
+                                                .seed = options.seed,
+                                                // A player of that language plays on a device set to it.
+                                                .language = options.language.empty() ? DEVICE_LANGUAGE : options.language});
     Service<LocalServices>().backend.rivalSeed = options.seed;
     if (!options.language.empty())
         Service<PreferenceStore>().SetString(LocalizationManager::LANGUAGE_KEY, options.language);

@@ -30,7 +30,6 @@ constexpr const char* SKIP_ADS_GROUP = "SkipAds";
 constexpr const char* AD_ACTIVATED = "AdActivated";
 constexpr const char* UPSELL_CATEGORY = "Workers";
 /// What the message promises. The texts name the bonus as it is tuned, not as a reward reads.
-constexpr const char* BONUS_MULTIPLIER = "2X";
 constexpr int BONUS_DURATION = 14400;
 
 bool SkipsAds() {
@@ -82,7 +81,7 @@ StackableAdsDialog* DialogHelper::DisplayStackableAdsDialog(bool rewatchAdFlow, 
                                              : "ConfirmMessage_ViewAd";
     auto options = std::make_shared<StackableAdsDialog::Options>();
     options->titleText = texts.GetText("ConfirmTitle_StackableAdDialog");
-    options->messageText = texts.GetText(messageKey, {{"multiplier", BONUS_MULTIPLIER},
+    options->messageText = texts.GetText(messageKey, {{"multiplier", texts.GetText("StackableAdMultiplier")},
                                                       {"duration", texts.FormatTime(BONUS_DURATION, 2, false, false)},
                                                       {"adsRemaining", std::to_string(remaining)}});
     options->closeButtonVisible = true;
@@ -117,7 +116,7 @@ void StackableAdsDialog::Populate(std::shared_ptr<ConfirmDialog::Options> option
     const std::string workers = texts.GetResourceName(UPSELL_CATEGORY);
     SetText(upsellText.get(),
             texts.GetText("ConfirmMessage_StackableAdUpsellWithReplacements", {{"resource", workers}}));
-    SetText(upsellButtonText.get(), workers);
+    SetText(upsellButtonText.get(), texts.GetText("StackableAdDialog_Shop"));
     if (acceptButtonIcon)
         acceptButtonIcon->node().SetActive(true);
     if (progressBar) {
@@ -149,7 +148,10 @@ void StackableAdsDialog::RefreshTimerText() {
         if (progressBar)
             progressBar->SetCurrentValue(remaining);
     } else {
-        timerText->SetText({});
+        // The empty bar says what it holds.
+        LocalizationManager& texts = LocalizationManager::instance();
+        timerText->SetText(texts.GetText(
+            "BonusTimeEmpty", {{"max", texts.FormatTime(AbilityManager::instance().GetMaxDuration(ABILITY_NAME), 2)}}));
     }
     if (animator)
         animator->SetBool(AD_ACTIVATED, running);

@@ -27,9 +27,20 @@ struct TimeUnit {
 };
 constexpr TimeUnit TIME_UNITS[] = {
     {TimeUtil::SECONDS_PER_DAY, "Day", "D"}, {3600, "Hour", "H"}, {60, "Minute", "M"}, {1, "Second", "S"}};
+/// No leading zeros: "8h 12m", "3天 3小时".
+std::string FormatTimeUnit(LocalizationManager& texts, int64_t count, const TimeUnit& unit, bool abbreviateUnits) {
+    return std::to_string(count) +
+           (abbreviateUnits ? texts.GetPrefixedText("FormatTimeRemaining_", unit.mark)
+                            : " " + texts.GetText(fmt::format("Phrase_{}{}", unit.word, count == 1 ? "" : "s")));
+}
+
 constexpr std::string_view WEEKDAYS[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 } // namespace
+
+LocalizationManager::~LocalizationManager() {
+    StringUtil::SetNumberCulture({});
+}
 
 Routine LocalizationManager::Initialize() {
     if (AlreadyInitialized())
@@ -42,6 +53,7 @@ Routine LocalizationManager::Initialize() {
             m_table.LoadCSV(*defaults, "DefaultStrings");
     }
     m_table.SetLanguage(ChooseLanguage());
+    StringUtil::SetNumberCulture(StringUtil::NumberCultureOf(language()));
     SetFallbackFont(language());
     m_initialized = true;
     co_await NextFrame();
@@ -140,6 +152,11 @@ std::optional<std::string> LocalizationManager::GetRawText(std::string_view key)
     return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
+std::string LocalizationManager::GetCountedText(std::string_view key, double count, const Replacements& replacements) {
+    const std::string one = std::string(key) + "_One";
+    return GetText(count == 1 && HasText(one) ? std::string_view(one) : key, replacements);
+}
+
 bool LocalizationManager::HasText(std::string_view key) const {
     return !NotInitialized() && m_table.Exists(key);
 }
@@ -166,24 +183,30 @@ std::string LocalizationManager::GetResourceDescription(const std::string& resou
 }
 
 std::string LocalizationManager::FormatTime(int seconds, int numSignificantUnits, bool showDays, bool abbreviateUnits) {
-    std::string text;
+    const std::span units = std::span(TIME_UNITS).subspan(showDays ? 0 : 1);
+    std::vector<int64_t> counts;
     int64_t left = std::abs(static_cast<int64_t>(seconds));
-    int written = 0;
-    for (const TimeUnit& unit : std::span(TIME_UNITS).subspan(showDays ? 0 : 1)) {
-        const int64_t count = left / unit.seconds;
+    for (const TimeUnit& unit : units) {
+        counts.push_back(left / unit.seconds);
         left %= unit.seconds;
-        const bool standsForZero = unit.seconds == 1 && written == 0;
-        if (count == 0 && !standsForZero)
-            continue;
-
-        text += (written > 0 ? " " : "") + std::to_string(count);
-        text += abbreviateUnits ? GetPrefixedText("FormatTimeRemaining_", unit.mark)
-                                : " " + GetText(fmt::format("Phrase_{}{}", unit.word, count == 1 ? "" : "s"));
-        if (++written == numSignificantUnits)
-            break;
     }
-    return seconds < 0 ? "-" + text : text;
+    // From the greatest unit that is not 0, the units that follow it without a gap: a 0 between two shown units is
+    // written, so that "1h 0m 57s" never reads as hours and seconds. The zeros at the end are left out.
+    const auto first = std::ranges::find_if(counts, [](int64_t count) { return count > 0; }) - counts.begin();
+    if (first == std::ssize(counts))
+        return FormatTimeUnit(*this, 0, units.back(), abbreviateUnits);
+    auto last = numSignificantUnits > 0 ? std::min<ptrdiff_t>(first + numSignificantUnits, std::ssize(counts))
+                                        : std::ssize(counts);
+    while (counts[last - 1] == 0)
+        --last;
+
+    std::string text = seconds < 0 ? "-" : "";
+    for (auto index = first; index < last; ++index)
+        text += (index > first ? " " : "") + FormatTimeUnit(*this, counts[index], units[index], abbreviateUnits);
+    return text;
 }
+
+
 
 std::string LocalizationManager::FormatTimeAbbrevated(int seconds) {
     return FormatTime(seconds, 1, seconds / TimeUtil::SECONDS_PER_DAY > 4, true);
@@ -192,15 +215,6 @@ std::string LocalizationManager::FormatTimeAbbrevated(int seconds) {
 std::string LocalizationManager::FormatDayAndTime(DateTime dateTime) {
     const CivilTime time = dateTime.ToCivil();
     return fmt::format("{} {:02}:{:02}", GetPrefixedText("DayOfWeek_", WEEKDAYS[time.weekday]), time.hour, time.minute);
-}
-
-std::string LocalizationManager::FormatPercent(std::string_view language, std::string number) {
-    if (language != "German")
-        return number + "%";
-    // German groups with points and marks the decimals with a comma; the sign keeps to its number.
-    for (char& mark : number)
-        mark = mark == '.' ? ',' : mark == ',' ? '.' : mark;
-    return number + "\u00a0%";
 }
 
 std::string LocalizationManager::GetLocalizedDateTime(int unixSeconds) const {

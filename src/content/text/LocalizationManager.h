@@ -23,6 +23,9 @@ public:
     /// Raised when downloaded content has replaced the table.
     static inline Event<> OnLocalizationUpdated;
 
+    /// The numbers go back to the default culture with the texts.
+    ~LocalizationManager() override;
+
     Routine Initialize();
     void LoadCSV(std::string_view csv);
 
@@ -33,6 +36,9 @@ public:
     /// lacks gives "<key>".
     std::string GetText(std::string_view key, const Replacements& replacements = {});
     std::string GetPrefixedText(std::string_view prefix, std::string_view key, const Replacements& replacements = {});
+    /// The text of a count, for the languages that word one thing apart from many: the key's "_One" variant when the
+    /// count is 1 and the table has it, else the key's own text.
+    std::string GetCountedText(std::string_view key, double count, const Replacements& replacements = {});
     bool HasText(std::string_view key) const;
     /// The table's own text, placeholders and references as they stand; none when the table lacks the key.
     std::optional<std::string> GetRawText(std::string_view key);
@@ -46,16 +52,15 @@ public:
     std::string GetResourceDescription(const std::string& resourceName,
                                        ResourceKeys keys = ResourceKeys::ByResourceTag);
 
-    /// "1h 2m" or "1 Hour 2 Minutes": the greatest units that are not 0, and all of them for a count of 0 or less.
+    /// Every duration the player reads: "1h 2m" or "1 Hour 2 Minutes" in the units of the player's language, without
+    /// leading zeros. It begins with the greatest unit that is not 0 and shows at most `numSignificantUnits` units
+    /// that follow each other (all of them for a count of 0 or less), the zeros at the end left out: "1h 0m 57s",
+    /// "1d" for a day and five seconds in two units. Without days, the days count as hours.
     std::string FormatTime(int seconds, int numSignificantUnits = 0, bool showDays = true, bool abbreviateUnits = true);
     /// One unit, and hours until five days are full.
     std::string FormatTimeAbbrevated(int seconds);
     /// "Monday 09:05"
     std::string FormatDayAndTime(DateTime dateTime);
-    /// A number written by the game's formatters as a percentage in the player's language: "25.00%", and in German,
-    /// which writes the sign apart and a decimal comma, "25,00 %".
-    std::string FormatPercent(std::string number) const { return FormatPercent(language(), std::move(number)); }
-    static std::string FormatPercent(std::string_view language, std::string number);
     /// "2020-01-31 23:59", in the device's time zone.
     std::string GetLocalizedDateTime(int unixSeconds) const;
 

@@ -29,7 +29,7 @@ StringMap<std::string> UserEventCompletedTierUpdateDialog::Replacements(const Op
             {"current", TierName(options.currentTier)},
             {"rank", StringUtil::FormatInt(place)},
             {"size", StringUtil::FormatInt(options.size)},
-            {"percent", LocalizationManager::instance().FormatPercent(std::to_string(percent))}};
+            {"percent", StringUtil::FormatPercent(percent)}};
 }
 
 std::string UserEventCompletedTierUpdateDialog::GetCurrentRankMessageKey(const Options& options) {

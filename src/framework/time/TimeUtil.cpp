@@ -24,16 +24,3 @@ std::string TimeUtil::FormatClockRemaining(int seconds) {
     seconds = std::max(seconds, 0);
     return fmt::format("{}:{:02}", seconds / 60 % 60, seconds % 60);
 }
-
-std::string TimeUtil::FormatCalendarRemaining(int seconds, int displayPrecision, bool leadingZeros) {
-    const int days = seconds / SECONDS_PER_DAY;
-    std::string text = days > 0 ? fmt::format("{}d", days) : "";
-    int parts = days > 0 ? 1 : 0;
-    for (const auto& [value, unit] :
-         {std::pair{seconds / 3600 % 24, 'h'}, {seconds / 60 % 60, 'm'}, {seconds % 60, 's'}})
-        if (value > 0 && (displayPrecision <= 0 || parts < displayPrecision)) {
-            text += fmt::format(" {:0{}}{}", value, leadingZeros ? 2 : 1, unit);
-            ++parts;
-        }
-    return text;
-}

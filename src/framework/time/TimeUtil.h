@@ -22,8 +22,5 @@ DateTime GetLocalDateTime(int unixSeconds);
 
 /// "1:05"; whole hours are not shown.
 std::string FormatClockRemaining(int seconds);
-/// "1d 01h 01m 01s", without the parts that are 0 and with at most `displayPrecision` parts when that is positive.
-/// Without days the text begins with a blank.
-std::string FormatCalendarRemaining(int seconds, int displayPrecision = 0, bool leadingZeros = true);
 
 } // namespace TimeUtil

@@ -12,6 +12,11 @@ constexpr int PLAIN_DIGITS = 5;
 constexpr int ABBREVIATION_DIGITS = 7;
 constexpr int ABBREVIATION_COUNT = 103;
 
+// German groups with points, marks the decimals with a comma and keeps the sign apart from its number.
+constexpr NumberCulture DEFAULT_CULTURE;
+constexpr NumberCulture GERMAN_CULTURE{".", ",", "\u00a0%"};
+NumberCulture currentCulture = DEFAULT_CULTURE;
+
 /// A magnitude as decimal digits, so that rounding follows the number as it is written: 1.005 becomes 1.01,
 /// although the nearest double lies below the half.
 class Decimal {
@@ -74,13 +79,13 @@ std::string Fixed(Decimal number, bool negative, int minDecimals, int maxDecimal
     const int point = number.wholeDigits();
     std::string text = point > 0 ? number.Digits(0, point) : "0";
     for (int at = point - 3; groupThousands && at > 0; at -= 3)
-        text.insert(at, ",");
+        text.insert(at, currentCulture.groupSeparator);
 
     std::string fraction = number.Digits(point, point + maxDecimals);
     while (std::ssize(fraction) > minDecimals && fraction.back() == '0')
         fraction.pop_back();
     if (!fraction.empty())
-        text += "." + fraction;
+        text.append(currentCulture.decimalSeparator).append(fraction);
     return negative && !number.isZero() ? "-" + text : text;
 }
 
@@ -93,11 +98,25 @@ std::string FormatReal(Real value, bool addSignPrefix, bool showPrecision) {
     if (std::abs(value) < PLAIN_LIMIT)
         return plus + Fixed(number, value < 0, showPrecision ? 2 : 0, 2, true);
     number.RoundToDigits(3);
-    return Sign(value, addSignPrefix) + TrimTrailingZeroes(number.Digits(0, 1) + "." + number.Digits(1, 3)) + "e" +
-           std::to_string(number.wholeDigits() - 1);
+    std::string mantissa = TrimTrailingZeroes(number.Digits(0, 1) + "." + number.Digits(1, 3));
+    if (mantissa.size() > 1)
+        mantissa.replace(1, 1, currentCulture.decimalSeparator);
+    return Sign(value, addSignPrefix) + mantissa + "e" + std::to_string(number.wholeDigits() - 1);
 }
 
 } // namespace
+
+const NumberCulture& NumberCultureOf(std::string_view language) {
+    return language == "German" ? GERMAN_CULTURE : DEFAULT_CULTURE;
+}
+
+const NumberCulture& CurrentNumberCulture() {
+    return currentCulture;
+}
+
+void SetNumberCulture(const NumberCulture& culture) {
+    currentCulture = culture;
+}
 
 std::string Abbreviate(double number, int placesAfterDecimal, bool trimTrailingZeros) {
     return AbbreviateStandardNotation(number, placesAfterDecimal + 1, trimTrailingZeros);
@@ -116,8 +135,11 @@ std::string AbbreviateStandardNotation(double number, int placesToShow, bool tri
     std::string text = whole.Digits(0, point);
     if (placesToShow > point)
         text += "." + whole.Digits(point, std::min(placesToShow, length));
-    return Sign(number, false) + (trimTrailingZeros ? TrimTrailingZeroes(text) : text) +
-           GetAbbreviation(length).value_or("");
+    if (trimTrailingZeros)
+        text = TrimTrailingZeroes(text);
+    if (const size_t mark = text.find('.'); mark != std::string::npos)
+        text.replace(mark, 1, currentCulture.decimalSeparator);
+    return Sign(number, false) + text + GetAbbreviation(length).value_or("");
 }
 
 std::optional<std::string> GetAbbreviation(int numberLength) {
@@ -144,15 +166,19 @@ std::string FormatDouble(double value, bool addSignPrefix, bool showPrecision) {
 }
 
 std::string FormatPercent(int value, bool addSignPrefix) {
-    return FormatInt(value, addSignPrefix) + "%";
+    return AppendPercent(FormatInt(value, addSignPrefix));
 }
 
 std::string FormatPercent(float value, bool addSignPrefix, bool showPrecision) {
-    return FormatFloat(value, addSignPrefix, showPrecision) + "%";
+    return AppendPercent(FormatFloat(value, addSignPrefix, showPrecision));
 }
 
 std::string FormatPercent(double value, bool addSignPrefix) {
-    return FormatDouble(value, addSignPrefix) + "%";
+    return AppendPercent(FormatDouble(value, addSignPrefix));
+}
+
+std::string AppendPercent(std::string number) {
+    return number.append(currentCulture.percentSuffix);
 }
 
 std::string FormatFixed(double value, int minDecimals, int maxDecimals, bool groupThousands) {

@@ -4,9 +4,22 @@
 #include <string>
 #include <string_view>
 
-/// Number formats and small string operations. The formats use one fixed culture (1,234.5) and round halves away
-/// from zero.
+/// Number formats and small string operations. The formats write numbers as the current number culture does (1,234.5
+/// by default, 1.234,5 in German) and round halves away from zero.
 namespace Vazorodo::StringUtil {
+
+/// How a language writes a number: the mark between groups of thousands, the decimal mark, and what follows a
+/// percentage.
+struct NumberCulture {
+    std::string_view groupSeparator = ",";
+    std::string_view decimalSeparator = ".";
+    std::string_view percentSuffix = "%";
+};
+/// The culture of a language of the game; the default one for a language it does not know.
+const NumberCulture& NumberCultureOf(std::string_view language);
+/// The culture the formats below use. The text manager sets it to the player's language.
+const NumberCulture& CurrentNumberCulture();
+void SetNumberCulture(const NumberCulture& culture);
 
 /// How every amount is shown: 12,346 below 100,000, then 123.4K, 1.234M, 1.5AA. Digits are cut, not rounded.
 std::string Abbreviate(double number, int placesAfterDecimal = 3, bool trimTrailingZeros = true);
@@ -21,6 +34,8 @@ std::string FormatDouble(double value, bool addSignPrefix = false, bool showPrec
 std::string FormatPercent(int value, bool addSignPrefix = false);
 std::string FormatPercent(float value, bool addSignPrefix = false, bool showPrecision = false);
 std::string FormatPercent(double value, bool addSignPrefix = false);
+/// A number already written by these formats, as a percentage: "25.00%", in German "25,00 %".
+std::string AppendPercent(std::string number);
 /// Between `minDecimals` and `maxDecimals` decimals: (1234.5, 0, 2, true) gives 1,234.5.
 std::string FormatFixed(double value, int minDecimals, int maxDecimals, bool groupThousands = false);
 /// Puts a dollar sign before a US price that lacks one.

@@ -88,13 +88,12 @@ std::string GetPrestigeInfo(bool ready) {
 std::string GameboardTopPanel::FormatProgressBarText(const BaseProgressBarBehaviour& bar) {
     if (bar.maxValue() <= 0)
         return "";
-    return LocalizationManager::instance().FormatPercent(
-        StringUtil::FormatFixed(bar.currentValue() / bar.maxValue() * 100, 2, 2));
+    return StringUtil::AppendPercent(StringUtil::FormatFixed(bar.currentValue() / bar.maxValue() * 100, 2, 2));
 }
 
 std::string GameboardTopPanel::FormatCycleTime(int secondsLeft) {
     if (secondsLeft >= SECONDS_PER_HOUR)
-        return TimeUtil::FormatCalendarRemaining(secondsLeft, 2);
+        return LocalizationManager::instance().FormatTime(secondsLeft, 2);
     return secondsLeft > 0 ? TimeUtil::FormatClockRemaining(secondsLeft) : "";
 }
 

@@ -31,7 +31,7 @@ std::string DescribeWaitForGolem() {
     const int seconds =
         std::max(0, EventPassManager::instance().GetPerkCooldownRemaining(EventPassPerksNames::AUTOMATION_PERK));
     return LocalizationManager::instance().GetText("EventPass_GolemPopUp_NoGolemAvailable",
-                                                   {{"time", TimeUtil::FormatCalendarRemaining(seconds)}});
+                                                   {{"time", LocalizationManager::instance().FormatTime(seconds)}});
 }
 
 } // namespace

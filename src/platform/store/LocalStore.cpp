@@ -32,6 +32,12 @@ std::string FormatPrice(double price, const std::string& currency) {
     return fmt::format("{:.2f} {}", price, currency);
 }
 
+std::string ReplaceFirst(std::string text, std::string_view from, std::string_view to) {
+    if (const size_t at = text.find(from); at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 /// A JSON object of strings, whose "Payload" holds the purchase's own record, and that record the developer's
 /// payload with the trial flags, each as JSON text.
 std::string MakeReceipt(const StoreTransaction& transaction) {
@@ -59,11 +65,27 @@ StoreCatalog StoreCatalog::FromJson(const Json& json) {
             Entry& product = catalog.products[id];
             product.title = entry["title"].StringOr(id);
             product.price = entry["price"].AsDouble();
+            if (const Json* prices = entry.Find("prices"))
+                for (const auto& [code, price] : prices->members())
+                    product.prices[code] = price.AsDouble();
             if (const Json* term = entry.Find("term"))
                 product.term = term->AsInt();
         }
     }
+    if (const Json* storefronts = json.Find("storefronts"))
+        for (const auto& [language, entry] : storefronts->members())
+            catalog.storefronts[language] = {entry["currency"].StringOr(catalog.currency),
+                                             entry["format"].StringOr("{amount}"), entry["decimalMark"].StringOr(".")};
     return catalog;
+}
+
+StoreCatalog::Price StoreCatalog::PriceOf(const Entry& entry, std::string_view storefront) const {
+    const Storefront* front = Lookup(storefronts, std::string(storefront));
+    const double* price = front ? Lookup(entry.prices, front->currency) : nullptr;
+    if (!price)
+        return {entry.price, currency, FormatPrice(entry.price, currency)};
+    const std::string amount = ReplaceFirst(fmt::format("{:.2f}", *price), ".", front->decimalMark);
+    return {*price, front->currency, ReplaceFirst(front->format, "{amount}", amount)};
 }
 
 LocalStore::LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies,
@@ -155,9 +177,10 @@ void LocalStore::BuildProducts() {
         if (const StoreCatalog::Entry* entry = Lookup(catalog.products, product.storeSpecificId)) {
             product.availableToPurchase = true;
             product.localizedTitle = entry->title;
-            product.localizedPrice = entry->price;
-            product.localizedPriceString = FormatPrice(entry->price, catalog.currency);
-            product.isoCurrencyCode = catalog.currency;
+            const StoreCatalog::Price price = catalog.PriceOf(*entry, storefront);
+            product.localizedPrice = price.amount;
+            product.localizedPriceString = price.text;
+            product.isoCurrencyCode = price.currency;
         }
         m_products.push_back(std::move(product));
     }

@@ -20,13 +20,34 @@ struct StoreCatalog {
         double price = 0;
         /// The length of a subscription's term, in seconds.
         std::int64_t term = 7 * 24 * 3600;
+        /// Its price in the currencies of the storefronts, by ISO code.
+        StringMap<double> prices;
+    };
+    /// How the store of a country lists its prices: in its currency, written as its players read them.
+    struct Storefront {
+        std::string currency;
+        /// The price text, where "{amount}" is the amount with two decimals.
+        std::string format = "{amount}";
+        std::string decimalMark = ".";
+    };
+    /// A product's price as the store shows it to a player of that storefront.
+    struct Price {
+        double amount = 0;
+        std::string currency;
+        std::string text;
     };
 
-    /// `{"currency": "USD", "products": {"id": {"title": "...", "price": 4.99, "term": 604800}}}`. Throws
+    /// `{"currency": "USD", "storefronts": {"German": {"currency": "EUR", "format": "{amount} €", "decimalMark": ","}},
+    /// "products": {"id": {"title": "...", "price": 4.99, "prices": {"EUR": 4.99}, "term": 604800}}}`. Throws
     /// `JsonError` for a file of another shape.
     static StoreCatalog FromJson(const Json& json);
 
+    /// In the storefront of the device's language; a storefront that the catalog lacks, or a product without a price
+    /// in its currency, gives the catalog's own price.
+    Price PriceOf(const Entry& entry, std::string_view storefront) const;
+
     std::string currency = "USD";
+    StringMap<Storefront> storefronts;
     StringMap<Entry> products;
 };
 
@@ -88,6 +109,8 @@ public:
     /// The products (by their Android ids) that the store no longer lists from its next start on.
     std::set<std::string> forgottenProducts;
     StoreCatalog catalog;
+    /// The device's language, which chooses the storefront, as a store follows the player's country.
+    std::string storefront;
 
 private:
     struct Request {

@@ -40,6 +40,8 @@ std::string WorkerUpgradeBundleShopItemConfig::LocalizeDescription() const {
     const char* need = workerCardsAmount > 0 && workersAmount > 0 ? "NeedCardsAndWorkers"
                        : workerCardsAmount > 0                    ? "NeedCards"
                                                                   : "NeedWorkers";
-    return LocalizationManager::instance().GetText(GetLocalizationKey(ShopItemKeys::DESCRIPTION) + "_" + need,
-                                                   GetLocalizationReplacementStrings());
+    // "1 card", not "1 Cards".
+    return LocalizationManager::instance().GetCountedText(GetLocalizationKey(ShopItemKeys::DESCRIPTION) + "_" + need,
+                                                          workerCardsAmount > 0 ? workerCardsAmount : workersAmount,
+                                                          GetLocalizationReplacementStrings());
 }

@@ -196,7 +196,7 @@ void ShopItemCell::RefreshPurchaseLimitLabel() {
             key = "ResetRefillTimer";
             replacements["current"] = std::to_string(refills);
             replacements["max"] = std::to_string(refillLimit);
-            replacements["timer"] = TimeUtil::FormatCalendarRemaining(untilRefill, 0, true);
+            replacements["timer"] = LocalizationManager::instance().FormatTime(untilRefill);
         }
     } else if (const int limit = limited->GetPurchaseLimit(); limit > 0) {
         key = "ResetLimitCount";

@@ -238,7 +238,7 @@ std::string GetDescription(const IShopItemConfig* item) {
         if (remaining <= 0)
             return {};
         return LocalizationManager::instance().GetText(
-            "FreeShopItem_Cooldown", {{"time", TimeUtil::FormatCalendarRemaining(remaining, 2, true)}});
+            "FreeShopItem_Cooldown", {{"time", LocalizationManager::instance().FormatTime(remaining, 2)}});
     }
     return item->LocalizeDescription();
 }
@@ -264,7 +264,7 @@ std::string GetFormattedTimer(const IShopItemConfig* item, bool allowExpiration,
                 seconds = untilEnd;
         }
     if (seconds > 0)
-        return TimeUtil::FormatCalendarRemaining(seconds, displayPrecision, true);
+        return LocalizationManager::instance().FormatTime(seconds, displayPrecision);
     return allowExpiration ? LocalizationManager::instance().GetText("ShopItemTimer_Expired") : std::string();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/developer/DebugDialog.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
@@ -8,6 +9,7 @@
 #include "framework/platform/BuildManifest.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
+#include "framework/util/StringUtil.h"
 #include "meta/homebase/HomebaseManager.h"
 #include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
@@ -56,6 +58,12 @@ void AddButton(DebugButtonCellLayout* layout, std::string name, Action callback)
         layout->AddCell(std::make_shared<DebugButtonCellData>(std::move(name), std::move(callback)));
 }
 
+/// The general format of a number, with the decimal mark of the player's language.
+std::string GeneralNumber(double value) {
+    return StringUtil::ReplaceAll(fmt::format("{:.15G}", value), ".",
+                                  std::string(StringUtil::CurrentNumberCulture().decimalSeparator));
+}
+
 } // namespace
 
 void DebugDialog::Populate() {
@@ -90,7 +98,10 @@ void DebugDialog::PopulateInfo() {
     SetText(playfabIDText, PlayFabManager::instance().playFabId(), true);
     const auto production = IdleManager::instance().CalculateProductionPerSecond();
     if (const double* points = Lookup(production, "Points"))
-        SetText(productionPerSecondText, fmt::format("Production per second: {:.15G}", *points), true);
+        SetText(productionPerSecondText,
+                LocalizationManager::instance().GetText("DebugDialog_ProductionPerSecond",
+                                                        {{"amount", GeneralNumber(*points)}}),
+                true);
     if (const std::string version = BuildManifest::GetInfoText(); !version.empty())
         SetText(buildInfoText, "v" + version, true);
 }

@@ -24,7 +24,8 @@ void TimeTravelCell::OnClick() {
 
 void TimeTravelDialog::Populate() {
     const int travelled = TimeManager::instance().GetTimeTravelDuration();
-    SetText(headerText, "Time Travel: " + LocalizationManager::instance().FormatTime(travelled), true);
+    LocalizationManager& texts = LocalizationManager::instance();
+    SetText(headerText, texts.GetText("TimeTravelDialog_Header", {{"time", texts.FormatTime(travelled)}}), true);
 
     DataList cells;
     for (const int duration : DURATIONS) {

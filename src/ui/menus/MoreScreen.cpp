@@ -108,10 +108,10 @@ void MoreScreen::OnMoreButtonUpdate(MoreButtonCell& cell) {
     if (cell.GetId() != SAVE_BUTTON)
         return;
     const SessionManager& session = SessionManager::instance();
-    std::string elapsed = TimeUtil::FormatCalendarRemaining(static_cast<int>(session.GetTimeSinceLastSave()));
-    elapsed.erase(0, elapsed.find_first_not_of(' '));
-    cell.SetLableText(LocalizationManager::instance().GetPrefixedText(
-        SAVE_BUTTON, session.savingUser() ? "_Saving" : "_LastSave", {{"time", elapsed.empty() ? "0s" : elapsed}}));
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string elapsed = texts.FormatTime(static_cast<int>(session.GetTimeSinceLastSave()));
+    cell.SetLableText(
+        texts.GetPrefixedText(SAVE_BUTTON, session.savingUser() ? "_Saving" : "_LastSave", {{"time", elapsed}}));
 }
 
 void MoreScreen::OnMoreButtonClick(MoreButtonCell& cell) {

@@ -97,7 +97,8 @@ TEST_F(StackableAdsTest, TheTimerShowsThreeUnitsTheButtonTwoAndBothGoBackAtTheEn
 
     game().Away(4000);
     game().Wait(1.5);
-    EXPECT_EQ(dialog.timerText->text, "");
+    // The empty bar says what it can hold.
+    EXPECT_EQ(dialog.timerText->text, "0h of 3h");
     EXPECT_EQ(dialog.rewardText->color, Color::White());
     EXPECT_EQ(button->adButtonText->text, "Watch");
     EXPECT_FALSE(button->animator->GetBool("AdActivated"));

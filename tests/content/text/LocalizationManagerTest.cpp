@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/widgets/Label.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
+#include "framework/util/StringUtil.h"
 #include "platform/device/LocalDevice.h"
 #include "support/PlatformTest.h"
 
@@ -94,7 +95,9 @@ TEST_F(LocalizationManagerTest, FormatsDurations) {
     Start();
     for (const auto& [seconds, units, showDays, text] : {std::tuple{3725, 2, true, "1h 2m"},
                                                          {3725, INT_MIN, true, "1h 2m 5s"},
-                                                         {86405, 2, true, "1d 5s"},
+                                                         {86405, 2, true, "1d"},
+                                                         {3657, 0, true, "1h 0m 57s"},
+                                                         {3657, 2, true, "1h"},
                                                          {0, 1, true, "0s"},
                                                          {90000, 1, false, "25h"},
                                                          {INT_MIN, 1, true, "-24855d"}})
@@ -104,12 +107,22 @@ TEST_F(LocalizationManagerTest, FormatsDurations) {
     EXPECT_EQ(texts.FormatDayAndTime(*DateTime::Parse("2020-01-31T09:05:59")), "Friday 09:05");
 }
 
-TEST(LocalizationPercentTest, WritesPercentagesAsTheLanguageDoes) {
-    for (const auto& [language, number, text] : {std::tuple{"English", "25.00", "25.00%"},
-                                                 {"ChineseSimplified", "7", "7%"},
-                                                 {"German", "25.00", "25,00\u00a0%"},
-                                                 {"German", "1,234.5", "1.234,5\u00a0%"}})
-        EXPECT_EQ(LocalizationManager::FormatPercent(language, number), text);
+TEST_F(LocalizationManagerTest, WritesNumbersAsThePlayersLanguageDoes) {
+    // Every number the game shows goes through these formats, so the language chosen decides its marks.
+    const auto numbers = [] {
+        return std::vector<std::string>{StringUtil::FormatInt(5348, true),   StringUtil::Abbreviate(40000),
+                                        StringUtil::Abbreviate(4825000),     StringUtil::FormatDouble(1234.5),
+                                        StringUtil::FormatPercent(25.f, false, true), StringUtil::FormatDouble(123456.7),
+                                        StringUtil::FormatFixed(27.272, 2, 2)};
+    };
+    Start("German");
+    EXPECT_THAT(numbers(),
+                ElementsAre("+5.348", "40.000", "4,825M", "1.234,5", "25,00\u00a0%", "1,23e5", "27,27"));
+    texts.node().Destroy();
+    Step();
+    EXPECT_THAT(numbers(), ElementsAre("+5,348", "40,000", "4.825M", "1,234.5", "25.00%", "1.23e5", "27.27"));
+    for (const std::string_view language : {"English", "ChineseSimplified", "French"})
+        EXPECT_EQ(StringUtil::NumberCultureOf(language).groupSeparator, ",") << language;
 }
 
 TEST_F(LocalizationManagerTest, LocalizeTextFillsItsLabel) {

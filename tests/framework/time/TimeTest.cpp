@@ -53,17 +53,9 @@ TEST_F(TimeTest, TheNewestTimeScaleAppliesAndNoneOutlivesTheManager) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST(TimeUtilTest, FormatsCountdowns) {
-    const std::tuple<int, int, bool, const char*> cases[] = {{90'061, 0, true, "1d 01h 01m 01s"},
-                                                             {90'061, 2, true, "1d 01h"},
-                                                             {86'401, 2, true, "1d 01s"},
-                                                             {3'600, 0, true, " 01h"},
-                                                             {65, 0, false, " 1m 5s"},
-                                                             {0, 0, true, ""},
-                                                             {-90'061, 0, true, ""}};
-    for (const auto& [seconds, precision, zeros, text] : cases)
-        EXPECT_EQ(TimeUtil::FormatCalendarRemaining(seconds, precision, zeros), text);
+TEST(TimeUtilTest, FormatsClocks) {
     EXPECT_EQ(TimeUtil::FormatClockRemaining(3'665), "1:05");
+    EXPECT_EQ(TimeUtil::FormatClockRemaining(-5), "0:00");
 }
 
 } // namespace

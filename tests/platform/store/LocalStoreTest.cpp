@@ -96,6 +96,26 @@ TEST_F(LocalStoreTest, StartsOnALaterFrameAndListsItsProductsByTheirAndroidIds) 
     EXPECT_THAT(Buy("com.thornkeep.unlisted"), ElementsAre("failed com.thornkeep.unlisted: ProductUnavailable"));
 }
 
+TEST_F(LocalStoreTest, EachProductIsPricedInTheStorefrontOfTheDevicesLanguage) {
+    store->catalog = StoreCatalog::FromJson(Json::Parse(R"({
+        "currency": "USD",
+        "storefronts": {"German": {"currency": "EUR", "format": "{amount} €", "decimalMark": ","},
+                        "ChineseSimplified": {"currency": "CNY", "format": "¥{amount}"}},
+        "products": {"android.com.thornkeep.gems": {"title": "Pouch", "price": 0.99, "prices": {"EUR": 0.99, "CNY": 6}},
+                     "android.com.thornkeep.castle": {"title": "Castle", "price": 4.99, "prices": {"EUR": 5.49}}}})"));
+    using Row = std::tuple<const char*, const char*, const char*, const char*>;
+    for (const auto& [storefront, gems, castle, currency] : {Row{"German", "0,99 €", "5,49 €", "EUR"},
+                                                             Row{"ChineseSimplified", "¥6.00", "$4.99", "CNY"},
+                                                             Row{"French", "$0.99", "$4.99", "USD"}}) {
+        store->storefront = storefront;
+        Start();
+        EXPECT_EQ(Product(GEMS).localizedPriceString, gems) << storefront;
+        EXPECT_EQ(Product(GEMS).isoCurrencyCode, currency) << storefront;
+        // Without a price in the storefront's currency, the store lists the product at its own.
+        EXPECT_EQ(Product(CASTLE).localizedPriceString, castle) << storefront;
+    }
+}
+
 TEST_F(LocalStoreTest, TheStartCanBeLateFailOrNeverCome) {
     struct Case {
         const char* name;

@@ -117,8 +117,14 @@ std::string WorkerCardsForWorkersAdHocTradeOfferConfig::LocalizeCostName() const
 }
 
 std::string WorkerCardsForWorkersAdHocTradeOfferConfig::LocalizeCostDescription(int applicationCount) const {
-    const auto cost = GetCost();
-    return cost ? cost->LocalizeAmount(applicationCount) + " " + cost->LocalizeName() : std::string();
+    const auto cost = std::dynamic_pointer_cast<WorkerCardCost>(GetCost());
+    if (!cost)
+        return {};
+    // The count and its cards as the language writes them: "5 Bram-Karten", "5张布拉姆卡牌".
+    const auto worker = WorkerManager::instance().GetWorkerConfig(cost->workerName);
+    return LocalizationManager::instance().GetCountedText(
+        "CostDescription_WorkerCardCost_Amount", cost->GetAmount() * std::max(applicationCount, 1),
+        {{"amount", cost->LocalizeAmount(applicationCount)}, {"worker", worker ? worker->LocalizeName() : ""}});
 }
 
 Template WorkerCardsForWorkersAdHocTradeOfferConfig::GetCostPrefab() const {

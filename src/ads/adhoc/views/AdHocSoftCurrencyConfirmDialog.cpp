@@ -116,6 +116,9 @@ void AdHocSoftCurrencyConfirmDialog::RefreshDialogLayout() {
     SetActive(multiplierDisplay, m_videoRewardSuccess, true);
     SetActive(rewardDisplay, m_videoRewardSuccess, true);
     SetActive(cancelButton, true);
+    // Once the reward is given there is nothing left to cancel: the one button closes.
+    if (m_videoRewardSuccess)
+        SetText(cancelButtonText, texts.GetText("Close"), true);
 
     if (!m_videoRewardSuccess) {
         SetText(messageText, texts.GetText("ConfirmMessage_ViewAdHocSoftCurrencyAdMessageOffer", replacements), true);

@@ -172,8 +172,7 @@ std::string TrophyCell::QuestTextFormater(const BaseProgressBarBehaviour& bar) c
     const double current = m_activeObjective->GetCurrentAmount();
     if (bar.percentProgress) {
         const double percent = required > 0 ? current / required * 100 : 0;
-        return LocalizationManager::instance().FormatPercent(
-            StringUtil::FormatDouble(bar.wholeNumbers ? std::floor(percent) : percent));
+        return StringUtil::FormatPercent(bar.wholeNumbers ? std::floor(percent) : percent);
     }
     const bool full = m_areAllRewardsClaimed || (bar.clampToMaxValue && current > required);
     return StringUtil::Abbreviate(full ? required : current) + " / " + StringUtil::Abbreviate(required);
