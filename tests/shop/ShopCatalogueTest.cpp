@@ -10,6 +10,7 @@
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/prerequisites/StatePrerequisites.h"
 #include "state/user/UserManager.h"
+#include "support/PlatformTest.h"
 
 using namespace testing;
 
@@ -214,3 +215,42 @@ TEST(ShopCategoryTest, OnlyTheShopsOwnCategoriesAreDeepLinksIntoIt) {
 }
 
 } // namespace
+
+// A badge that promises more gems says how many more a dollar buys than the 100 of the plain packs, and an offer that
+// gives no more says nothing.
+class ShippedGemValueTest : public PlatformTest {
+protected:
+    ShippedGemValueTest() { AddBuiltInAssets(); }
+};
+
+TEST_F(ShippedGemValueTest, EveryMoreBadgeIsWhatADollarBuysOverThePlainPacks) {
+    const auto read = [this](const std::string& path) { return assets->ReadJson("data/config/" + path).value(); };
+    constexpr double PLAIN_GEMS_PER_DOLLAR = 100;
+    StringMap<double> gemsPerDollar;
+    const Json bundles = read("iap_bundles/Gems");
+    const Json shop = read("shop_categories/Premium");
+    const Json subscriptions = read("SubscriptionsConfig");
+    for (const Json& bundle : bundles["bundles"].items())
+        for (const Json& reward : bundle["rewards"].items())
+            if (reward["resourceName"].StringOr() == "Premium")
+                gemsPerDollar[bundle["name"].StringOr()] =
+                    reward["amount"].AsDouble() * 100 / bundle["realMoneyValue"].AsDouble();
+
+    int badges = 0;
+    for (const Json& item : shop["shopItemsConfig"]["items"].items()) {
+        const std::string name = item["name"].StringOr();
+        const Json* sale = item.Find("sale");
+        const double more = std::round((gemsPerDollar.at(name) / PLAIN_GEMS_PER_DOLLAR - 1) * 100);
+        if (sale && (*sale)["localizationKey"].StringOr() == "ShopItemSale_Bonus") {
+            EXPECT_EQ((*sale)["amount"].AsDouble(), more) << name;
+            ++badges;
+        } else if (!sale) {
+            EXPECT_LE(more, 0) << name << " gives more and does not say so";
+        }
+    }
+    EXPECT_GT(badges, 0);
+
+    // A warrant's gems come a day at a time: over its term they buy no more than the plain packs.
+    for (const Json& subscription : subscriptions["subscriptions"].items())
+        EXPECT_EQ(subscription.Find("valueCalloutPercentage"), nullptr) << subscription["name"].StringOr();
+}
