@@ -1,4 +1,6 @@
 #include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
+#include "framework/util/StringUtil.h"
 #include "playtest/gallery/Gallery.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/costs/ResourceCost.h"
@@ -54,6 +56,15 @@ constexpr const char* AMOUNTS = R"({ "name": "AmountSheet", "style": "ScreenBack
 
 Ref<Node> sheet;
 
+/// The samples are the game's own texts, so that each language shows whether they fit.
+std::string Text(std::string_view key, const Replacements& replacements = {}) {
+    return LocalizationManager::instance().GetText(key, replacements);
+}
+
+std::string TimeLeft(int seconds) {
+    return Text("BonusTimeRemaining", {{"formattedTime", LocalizationManager::instance().FormatTime(seconds)}});
+}
+
 template <class T>
 T& Part(std::string_view name) {
     return *Ref(sheet->FindDescendant(name)->GetComponent<T>());
@@ -96,10 +107,13 @@ void FillCells() {
         return data;
     };
     TabCellLayout& tabs = Part<TabCellLayout>("Tabs");
-    tabs.PopulateCells({tab("Icon_Quest", "Quests"), tab("Icon_Trophy1", "Trophies"), tab("", "Records")});
+    tabs.PopulateCells({tab("Icon_Quest", Text("TrophyTierCell_Quests")),
+                        tab("Icon_Trophy1", Text("DialogTitle_TrophiesDialog_Trophy")),
+                        tab("", Text("DialogTitle_TrophiesDialog_Daily"))});
     tabs.SetTabIndex(0);
 
-    const auto card = Labelled<ButtonIconLabelCell::CellData>("Icon_Gift", "Gift", "Once a day");
+    const auto card =
+        Labelled<ButtonIconLabelCell::CellData>("Icon_Gift", Text("InboxItemName_WelcomeGift"), TimeLeft(86400));
     card->clickEvent = [](ButtonIconLabelCell& cell) { cell.TweenIcon(); };
     Part<ButtonIconLabelCell>("Card").Populate(card);
 
@@ -109,8 +123,8 @@ void FillCells() {
     Part<IconAndAmountCell>("Amount").Populate(amount);
 
     Part<IconizedListCellLayout>("List").PopulateCells(
-        {std::make_shared<IconizedListCellData>(Art("Icon_Profit"), "Double profit", "For the next four hours"),
-         std::make_shared<IconizedListCellData>(Art("ResourceIcon_Points"), "1.5K")});
+        {std::make_shared<IconizedListCellData>(Art("Icon_Profit"), Text("ItemName_AdInvestmentBonus"), TimeLeft(4 * 3600)),
+         std::make_shared<IconizedListCellData>(Art("ResourceIcon_Points"), StringUtil::Abbreviate(150000))});
 }
 
 void FillHud() {
@@ -120,14 +134,14 @@ void FillHud() {
     counter.resourceLabel->RefreshAmount(123456789);
 
     BaseFeatureButton& feature = Part<BaseFeatureButton>("Feature");
-    feature.Populate(Art("Icon_Automation"), "Automate");
+    feature.Populate(Art("Icon_Automation"), Text("InvestmentInfoDialog_AutomateButton"));
     for (const char* dot :
          {NotificationDotUtil::RED_DOT, NotificationDotUtil::YELLOW_DOT, NotificationDotUtil::GREEN_DOT})
         NotificationDotUtil::SetNotificationDotVisibility(&feature.node(), true, dot);
 }
 
 void FillAmounts() {
-    Part<IconAndLabelCell>("Plain").Populate(Labelled("Icon_Gift", "Gift", "Once a day"));
+    Part<IconAndLabelCell>("Plain").Populate(Labelled("Icon_Gift", Text("InboxItemName_WelcomeGift"), TimeLeft(86400)));
 
     auto reward = std::make_shared<RewardCountCell::CellData>();
     reward->reward = std::make_shared<ResourceReward>("Premium", 25);
@@ -173,9 +187,10 @@ const GalleryEntry NOTICES(
     "Notices",
     [](Playtest&) {
         ViewManager& views = ViewManager::instance();
-        views.EnqueueToaster({"Master builder", "Raise every workshop of the town to its third rank",
+        views.EnqueueToaster({Text("ObjectiveTitle_Builder"),
+                              Text("ObjectiveDescription_Builder", {{"requiredAmount", StringUtil::FormatInt(1000)}}),
                               SpriteManager::instance().LoadSprite("Icon_Trophy3")});
-        views.ShowTooltip(views.canvasPanel()->node().FindDescendant("MenuButton"), "Tap here to open the menu",
+        views.ShowTooltip(views.canvasPanel()->node().FindDescendant("MenuButton"), Text("GameHelpHint_Production"),
                           TooltipAlignment::Top);
         views.AddDoobers({{DooberName::POINTS, Art("ResourceIcon_Points"), 10},
                           {DooberName::WORKERS, Art("ResourceIcon_Workers"), 10}},
