@@ -170,6 +170,11 @@ ConfirmDialog* DisplayLootCratePurchaseStartDialog(std::shared_ptr<IShopItemConf
         return nullptr;
     ConfirmDialog::Options buttons;
     ShowPrice(buttons, crate->GetCost().get());
+    // The dialog shows the price above its button; a free chest's button says what it does.
+    if (ShopManager::instance().IsFreeShopItem(crate)) {
+        buttons.acceptButtonText = LocalizationManager::instance().GetText("ButtonText_OpenChest");
+        buttons.acceptButtonIconSprite = {};
+    }
     buttons.acceptButtonCallback = std::move(onConfirmed);
     buttons.acceptButtonVisible = !hideButtons;
     buttons.cancelButtonVisible = false;

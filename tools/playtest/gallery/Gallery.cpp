@@ -317,7 +317,13 @@ Ref<Node> sheet;
 
 Node& ShowSheet(const std::string& key, const char* json) {
     Service<Assets>().AddSource(std::make_shared<MemorySource>(MemorySource::Files{{"views/" + key + ".json", json}}));
-    sheet = Template::Find(key).Instantiate(&ViewManager::instance().canvasPanel()->node());
+    ViewManager& views = ViewManager::instance();
+    sheet = Template::Find(key).Instantiate(&views.canvasPanel()->node());
+    // A sheet is laid out on the portrait canvas; the landscape one shows it whole, at the height it has.
+    if (sheet && views.canvasType() == CanvasType::Landscape) {
+        constexpr float PORTRAIT_HEIGHT = 1920;
+        sheet->SetScale(std::min(1.0f, views.canvasPanel()->node().size().y / PORTRAIT_HEIGHT));
+    }
     return *sheet;
 }
 
