@@ -72,9 +72,9 @@ Playtest::Playtest(Options options, std::ostream& out)
     if (options.game.dataFolder.empty())
         options.game.dataFolder = m_scratch.emplace().path;
     m_game.emplace(options.game, GameHost{.clock = m_clock,
-                                                .seed = options.seed,
-                                                // A player of that language plays on a device set to it.
-                                                .language = options.language.empty() ? DEVICE_LANGUAGE : options.language});
+                                          .seed = options.seed,
+                                          // A player of that language plays on a device set to it.
+                                          .language = options.language.empty() ? DEVICE_LANGUAGE : options.language});
     Service<LocalServices>().backend.rivalSeed = options.seed;
     if (!options.language.empty())
         Service<PreferenceStore>().SetString(LocalizationManager::LANGUAGE_KEY, options.language);

@@ -206,8 +206,6 @@ std::string LocalizationManager::FormatTime(int seconds, int numSignificantUnits
     return text;
 }
 
-
-
 std::string LocalizationManager::FormatTimeAbbrevated(int seconds) {
     return FormatTime(seconds, 1, seconds / TimeUtil::SECONDS_PER_DAY > 4, true);
 }

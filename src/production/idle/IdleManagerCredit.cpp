@@ -114,8 +114,7 @@ void DisplayTimeWarpRewards(int duration, const Rewards& rewards) {
     LocalizationManager& texts = LocalizationManager::instance();
     auto options = std::make_shared<RewardsConfirmDialog::Options>();
     options->titleText = texts.GetText("ConfirmTitle_TimeWarpReward");
-    options->messageText =
-        texts.GetText("ConfirmMessage_TimeWarpReward", {{"time", texts.FormatTime(duration)}});
+    options->messageText = texts.GetText("ConfirmMessage_TimeWarpReward", {{"time", texts.FormatTime(duration)}});
     options->rewards = rewards;
     DialogHelper::DisplayRewardConfirmDialog(options, true);
 }

@@ -55,7 +55,8 @@ Sprite WorkerCardCost::GetIcon() const {
 std::string WorkerCardCost::LocalizeName() const {
     const auto worker = WorkerManager::instance().GetWorkerConfig(workerName);
     // Each language joins the worker to the cards as it writes compounds: "Bram Cards", "Bram-Karten", "布拉姆卡牌".
-    return worker ? LocalizationManager::instance().GetText("CostName_WorkerCardCost", {{"worker", worker->LocalizeName()}})
+    return worker ? LocalizationManager::instance().GetText("CostName_WorkerCardCost",
+                                                            {{"worker", worker->LocalizeName()}})
                   : "";
 }
 

@@ -110,14 +110,16 @@ TEST_F(LocalizationManagerTest, FormatsDurations) {
 TEST_F(LocalizationManagerTest, WritesNumbersAsThePlayersLanguageDoes) {
     // Every number the game shows goes through these formats, so the language chosen decides its marks.
     const auto numbers = [] {
-        return std::vector<std::string>{StringUtil::FormatInt(5348, true),   StringUtil::Abbreviate(40000),
-                                        StringUtil::Abbreviate(4825000),     StringUtil::FormatDouble(1234.5),
-                                        StringUtil::FormatPercent(25.f, false, true), StringUtil::FormatDouble(123456.7),
+        return std::vector<std::string>{StringUtil::FormatInt(5348, true),
+                                        StringUtil::Abbreviate(40000),
+                                        StringUtil::Abbreviate(4825000),
+                                        StringUtil::FormatDouble(1234.5),
+                                        StringUtil::FormatPercent(25.f, false, true),
+                                        StringUtil::FormatDouble(123456.7),
                                         StringUtil::FormatFixed(27.272, 2, 2)};
     };
     Start("German");
-    EXPECT_THAT(numbers(),
-                ElementsAre("+5.348", "40.000", "4,825M", "1.234,5", "25,00\u00a0%", "1,23e5", "27,27"));
+    EXPECT_THAT(numbers(), ElementsAre("+5.348", "40.000", "4,825M", "1.234,5", "25,00\u00a0%", "1,23e5", "27,27"));
     texts.node().Destroy();
     Step();
     EXPECT_THAT(numbers(), ElementsAre("+5,348", "40,000", "4.825M", "1,234.5", "25.00%", "1.23e5", "27.27"));

@@ -104,9 +104,9 @@ TEST_F(LocalStoreTest, EachProductIsPricedInTheStorefrontOfTheDevicesLanguage) {
         "products": {"android.com.thornkeep.gems": {"title": "Pouch", "price": 0.99, "prices": {"EUR": 0.99, "CNY": 6}},
                      "android.com.thornkeep.castle": {"title": "Castle", "price": 4.99, "prices": {"EUR": 5.49}}}})"));
     using Row = std::tuple<const char*, const char*, const char*, const char*>;
-    for (const auto& [storefront, gems, castle, currency] : {Row{"German", "0,99 €", "5,49 €", "EUR"},
-                                                             Row{"ChineseSimplified", "¥6.00", "$4.99", "CNY"},
-                                                             Row{"French", "$0.99", "$4.99", "USD"}}) {
+    for (const auto& [storefront, gems, castle, currency] :
+         {Row{"German", "0,99 €", "5,49 €", "EUR"}, Row{"ChineseSimplified", "¥6.00", "$4.99", "CNY"},
+          Row{"French", "$0.99", "$4.99", "USD"}}) {
         store->storefront = storefront;
         Start();
         EXPECT_EQ(Product(GEMS).localizedPriceString, gems) << storefront;

@@ -123,7 +123,8 @@ void FillCells() {
     Part<IconAndAmountCell>("Amount").Populate(amount);
 
     Part<IconizedListCellLayout>("List").PopulateCells(
-        {std::make_shared<IconizedListCellData>(Art("Icon_Profit"), Text("ItemName_AdInvestmentBonus"), TimeLeft(4 * 3600)),
+        {std::make_shared<IconizedListCellData>(Art("Icon_Profit"), Text("ItemName_AdInvestmentBonus"),
+                                                TimeLeft(4 * 3600)),
          std::make_shared<IconizedListCellData>(Art("ResourceIcon_Points"), StringUtil::Abbreviate(150000))});
 }
 

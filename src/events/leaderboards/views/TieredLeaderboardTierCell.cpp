@@ -70,7 +70,8 @@ std::string TieredLeaderboardTierCell::DescribeRange(const TieredLeaderboardTier
     const auto top = [language, topWording](const std::string& number) {
         std::string text(topWording);
         if (const size_t at = text.find(PERCENT_PLACEHOLDER); at != std::string::npos)
-            text.replace(at, PERCENT_PLACEHOLDER.size(), number + std::string(StringUtil::NumberCultureOf(language).percentSuffix));
+            text.replace(at, PERCENT_PLACEHOLDER.size(),
+                         number + std::string(StringUtil::NumberCultureOf(language).percentSuffix));
         return text;
     };
     if (range.rangeMax == OPEN_END)

@@ -54,9 +54,9 @@ void WelcomeBackDialog::Populate(std::shared_ptr<Options> options) {
     TrackNavEvent("impression");
     forceClose = m_options->forceClose;
     SetDefaultTitleText();
-    SetText(offlineTimeText,
-            LocalizationManager::instance().GetText(
-                "WelcomeBackDiaogOfflineTime", {{"time", LocalizationManager::instance().FormatTime(m_options->offlineTime)}}));
+    SetText(offlineTimeText, LocalizationManager::instance().GetText(
+                                 "WelcomeBackDiaogOfflineTime",
+                                 {{"time", LocalizationManager::instance().FormatTime(m_options->offlineTime)}}));
 
     if (m_options->resourcesEarned.empty())
         m_options->resourcesEarned[ResourceName::POINTS] = 0;
