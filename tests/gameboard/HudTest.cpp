@@ -44,9 +44,10 @@ protected:
     }
 };
 
-TEST(CycleTimeTest, ShowsACalendarFromOneHourOnAndAClockBelow) {
+TEST_F(HudTest, TheCycleShowsADurationFromOneHourOnAndAClockBelow) {
+    Start();
     for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
-             {90'061, "1d 01h"}, {3600, " 01h"}, {3599, "59:59"}, {5, "0:05"}, {0, ""}, {-3, ""}})
+             {90'061, "1d 1h"}, {3600, "1h"}, {3599, "59:59"}, {5, "0:05"}, {0, ""}, {-3, ""}})
         EXPECT_EQ(GameboardTopPanel::FormatCycleTime(seconds), text);
 }
 

@@ -212,7 +212,7 @@ TEST_F(BlackMarketTest, TheUpgradeBundleSellsWhatTheNextLevelLacks) {
         std::string need;
     };
     const std::vector<Case> cases = {{2, 0, {"Workers 10"}, "NeedWorkers"},
-                                     {1, 10, {"Bram 1"}, "NeedCards"},
+                                     {1, 10, {"Bram 1"}, "NeedCards_One"},
                                      {0, 4, {"Workers 6", "Bram 2"}, "NeedCardsAndWorkers"}};
     for (const Case& c : cases) {
         workers().SetWorkerCards("Bram", c.cards);
@@ -231,6 +231,9 @@ TEST_F(BlackMarketTest, TheUpgradeBundleSellsWhatTheNextLevelLacks) {
         EXPECT_EQ(bundle->LocalizeDescription(),
                   LocalizationManager::instance().GetText(key, bundle->GetLocalizationReplacementStrings()));
         EXPECT_EQ(bundle->category, "Hidden");
+        // One card missing is worded as one.
+        if (c.cards == 1)
+            EXPECT_EQ(bundle->LocalizeDescription(), "Bram still needs 1 card. Buy it for Gems?");
     }
     workers().SetWorkerLevel("Bram", 2);
     EXPECT_FALSE(SmartShopSystemHelper::BuildWorkerUpgradeBundleShopItemConfig(workers().GetWorkerConfig("Bram")));

@@ -61,6 +61,11 @@ std::string Text(std::string_view key, const Replacements& replacements = {}) {
     return LocalizationManager::instance().GetText(key, replacements);
 }
 
+/// A card shows an amount over the name of what it gives.
+std::string GiftName() {
+    return LocalizationManager::instance().GetResourceName("Workers");
+}
+
 std::string TimeLeft(int seconds) {
     return Text("BonusTimeRemaining", {{"formattedTime", LocalizationManager::instance().FormatTime(seconds)}});
 }
@@ -112,8 +117,7 @@ void FillCells() {
                         tab("", Text("DialogTitle_TrophiesDialog_Daily"))});
     tabs.SetTabIndex(0);
 
-    const auto card =
-        Labelled<ButtonIconLabelCell::CellData>("Icon_Gift", Text("InboxItemName_WelcomeGift"), TimeLeft(86400));
+    const auto card = Labelled<ButtonIconLabelCell::CellData>("Icon_Gift", StringUtil::Abbreviate(2500), GiftName());
     card->clickEvent = [](ButtonIconLabelCell& cell) { cell.TweenIcon(); };
     Part<ButtonIconLabelCell>("Card").Populate(card);
 
@@ -142,7 +146,7 @@ void FillHud() {
 }
 
 void FillAmounts() {
-    Part<IconAndLabelCell>("Plain").Populate(Labelled("Icon_Gift", Text("InboxItemName_WelcomeGift"), TimeLeft(86400)));
+    Part<IconAndLabelCell>("Plain").Populate(Labelled("Icon_Gift", StringUtil::Abbreviate(2500), GiftName()));
 
     auto reward = std::make_shared<RewardCountCell::CellData>();
     reward->reward = std::make_shared<ResourceReward>("Premium", 25);
