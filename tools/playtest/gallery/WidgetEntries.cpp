@@ -139,7 +139,7 @@ void FillHud() {
     counter.resourceLabel->RefreshAmount(123456789);
 
     BaseFeatureButton& feature = Part<BaseFeatureButton>("Feature");
-    feature.Populate(Art("Icon_Automation"), Text("InvestmentInfoDialog_AutomateButton"));
+    feature.Populate(Art("Icon_Automation"), Text("Expedition_Button"));
     for (const char* dot :
          {NotificationDotUtil::RED_DOT, NotificationDotUtil::YELLOW_DOT, NotificationDotUtil::GREEN_DOT})
         NotificationDotUtil::SetNotificationDotVisibility(&feature.node(), true, dot);
