@@ -48,6 +48,8 @@ class LayeringTest(unittest.TestCase):
 
     @mock.patch.object(layering, "EXCEPTIONS", EXCEPTIONS)
     @mock.patch.object(layering, "VIEWS_THAT_CHANGE_STATE", {})
+    @mock.patch.object(layering, "UPWARD_CALLS", {})
+    @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
     def test_names_an_exception_whose_include_has_gone(self):
         source = Path(self.enterContext(tempfile.TemporaryDirectory()))
         canvas = source / "ui/core/Canvas.cpp"
@@ -96,6 +98,46 @@ class LayeringTest(unittest.TestCase):
                   ("shop/views/Offer.cpp", "SaveUser"): "why", ("shop/views/Offer.cpp", "Deduct"): "why"}
         self.assertEqual(found(listed), [
             f"{source}/shop/views/Offer.cpp: the view no longer changes state (Deduct); strike it from the list"])
+
+    def test_calls_up_the_layers_are_held_to_their_table(self):
+        source = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        files = {
+            "shop/ShopManager.h": "class ShopManager {\n};\n",
+            "events/pass/PassManager.h": "class PassManager {\n};\nclass Golem {\n};\n",
+            "ui/Bar.cpp": "void Open() { ShopManager::instance().Open(); ShopManager::instance().Close(); }\n",
+            "ui/Menu.cpp": "void Show() { ShopManager::instance().Show(); PassManager::instance().Show(); }\n",
+            "ui/Menu.h": "class Golem;\n",
+            "ui/Tab.cpp": 'bool IsGolem(const Object& o) { return o.className() == "Golem"; }\n',
+        }
+        for name, text in files.items():
+            (source / name).parent.mkdir(parents=True, exist_ok=True)
+            (source / name).write_text(text)
+
+        def found(calls, named):
+            with mock.patch.object(layering, "UPWARD_CALLS", calls), \
+                    mock.patch.object(layering, "LATER_TYPES_NAMED", named):
+                return list(layering.upward_references(source))
+
+        # Each file counts once for each manager it calls, however often.
+        listed = {("ui/Menu.h", "Golem"), ("ui/Tab.cpp", "Golem")}
+        self.assertEqual(found({("ui", "shop"): 2, ("ui", "events"): 1}, listed), [])
+        grown = found({("ui", "shop"): 1, ("ui", "events"): 1}, listed)
+        self.assertEqual(len(grown), 1)
+        self.assertIn("ui/ calls 2 managers of shop/ where 1 are allowed", grown[0])
+        self.assertIn("ui/Bar.cpp calls ShopManager, ui/Menu.cpp calls ShopManager", grown[0])
+        self.assertEqual(found({("ui", "shop"): 3, ("ui", "events"): 1}, listed),
+                         ["ui/ calls 2 managers of shop/: lower its count in UPWARD_CALLS from 3"])
+        self.assertTrue(found({("ui", "shop"): 2}, listed)[0].startswith(
+            "ui/ calls 1 managers of events/ where 0 are allowed"))
+
+        # A later type named without its header fails unless listed, and a listed one that has gone is struck.
+        calls = {("ui", "shop"): 2, ("ui", "events"): 1}
+        self.assertEqual(found(calls, set()), [
+            f"{source}/ui/Menu.h:1: ui/ declares Golem of the later events/: include its manager, or hear its event",
+            f"{source}/ui/Tab.cpp:1: ui/ tests by its name Golem of the later events/: include its manager, or hear "
+            "its event"])
+        self.assertEqual(found(calls, listed | {("ui/Bar.cpp", "Golem")}),
+                         [f"{source}/ui/Bar.cpp: Golem is no longer named there; strike it from LATER_TYPES_NAMED"])
 
 
 if __name__ == "__main__":
