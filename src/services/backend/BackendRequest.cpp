@@ -1,5 +1,6 @@
 #include "services/backend/BackendRequest.h"
 
+#include "engine/core/Collections.h"
 #include "services/diagnostics/LogManager.h"
 
 void LogBackendError(const BackendError& error, std::string_view apiName, int attempt,
@@ -24,6 +25,7 @@ RoutineHandle BackendRequest::Start(Component& owner, PlayFabConfig retry, Attem
         return {};
     }
     m_subject = attempts.subject;
+    m_outcomes = attempts.outcomes;
     return m_routine = owner.StartRoutine(Run(std::move(retry), std::move(attempts)));
 }
 
@@ -48,7 +50,7 @@ bool BackendRequest::Accept(int epoch, const BackendError* error) {
     m_answered = true;
     if (error) {
         m_error = *error;
-        if (!m_apiName.empty())
+        if (!m_apiName.empty() && !Contains(m_outcomes, error->code))
             LogBackendError(*error, m_apiName, m_attempt);
     }
     return true;

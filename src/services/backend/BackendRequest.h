@@ -20,6 +20,8 @@ public:
         bool awaitAnswer = true;
         /// Named in the error that a duplicate gets.
         std::string subject;
+        /// Answers that are an outcome of the request rather than a fault: they end it as errors do, unlogged.
+        std::vector<BackendErrorCode> outcomes;
     };
 
     /// Failures are logged under `apiName`, unless that is empty.
@@ -56,6 +58,7 @@ private:
     std::string_view m_apiName;
     std::string_view m_alreadyPendingError;
     std::string m_subject;
+    std::vector<BackendErrorCode> m_outcomes;
     RoutineHandle m_routine;
     int m_epoch = 0;
     int m_attempt = 0;

@@ -34,7 +34,8 @@ RoutineHandle PlayFabManager::ReclaimWithCustomId(const std::string& customId) {
         m_login.customId = customId;
         Service<IBackend>().ReclaimWithCustomID(customId, LoginReply(AuthContext::CustomId, false));
     };
-    return Send(m_requests.login, {send});
+    // A device whose identity is gone asks for a town that is most often not there: a new player's first start.
+    return Send(m_requests.login, {.send = send, .outcomes = {BackendErrorCode::AccountNotFound}});
 }
 
 RoutineHandle PlayFabManager::LoginWithPellavance(const std::string& pellavanceId, const std::string& authTicket,
