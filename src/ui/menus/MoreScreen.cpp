@@ -85,8 +85,8 @@ MoreButtonsCellLayout::DataList MoreScreen::MakeButtonRows() {
 std::shared_ptr<MoreButtonCellData> MoreScreen::MakeButton(const std::string& name) {
     auto button = std::make_shared<MoreButtonCellData>();
     button->name = name;
-    // Every button says what it opens under its icon; the save button's line follows the last save.
-    button->lableText = LocalizationManager::instance().GetPrefixedText("ButtonText_", name);
+    if (name == DEBUG_BUTTON)
+        button->lableText = LocalizationManager::instance().GetPrefixedText("ButtonText_", name);
     button->icon = SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", name);
     button->debug = Contains(debugButtonNames, name);
     button->onUpdate = Guard(&MoreScreen::OnMoreButtonUpdate);
