@@ -384,4 +384,33 @@ TEST_F(ShippedShopViewsTest, AFreeCrateOpensInTheRewardsDialogAndThenSaysWhenItI
     EXPECT_FALSE(wooden.purchaseButton->interactable);
 }
 
+TEST_F(ShippedShopViewsTest, AChestBoughtForGemsOpensAsTheFreeOneDoesAndIsOfferedAgainAfterwards) {
+    Start();
+    ResourceManager::instance().ModifyResourceAmount("Premium", 1000);
+    views().LoadScreen<ShopScreen>();
+    game().Wait(0.5);
+    auto& shop = *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
+    ShopItemCell& iron =
+        *Ref(shop.shopCategoryCellLayout->GetCell("CharacterCrates")->shopItemCellLayout->GetCell("Iron"));
+    iron.OnPurchase();
+    game().Wait(0.5);
+    auto* confirmation = dynamic_cast<ConfirmDialog*>(views().activeDialog());
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->OnAcceptButtonClick();
+    game().Wait(0.5);
+    auto* opened = dynamic_cast<RewardsConfirmDialog*>(views().activeDialog());
+    ASSERT_NE(opened, nullptr) << "the chest opens before anything else";
+    EXPECT_EQ(dynamic_cast<const RewardsConfirmDialog::Options&>(*opened->options()).chestPrefab,
+              ShopItemUIHelper::GetChestPrefab(iron.shopItemConfig().get()));
+    EXPECT_FALSE(dynamic_cast<PurchaseStartConfirmDialog*>(views().activeDialog()));
+
+    opened->OnCloseButtonClick();
+    game().Wait(1);
+    auto* again = dynamic_cast<PurchaseStartConfirmDialog*>(views().activeDialog());
+    ASSERT_NE(again, nullptr) << "then it is offered again";
+    EXPECT_EQ(again->options()->titleText, LocalizationManager::instance().GetText("ConfirmTitle_PurchaseAgain"));
+    views().CloseAllDialogs();
+    log.TakeWarnings();
+}
+
 } // namespace

@@ -282,31 +282,42 @@ void ShopItemCell::OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& ite
     if (item->GetName() != data->GetName())
         return;
     const auto* purchasable = dynamic_cast<const PurchasableShopItemConfig*>(item.get());
-    if (purchasable && purchasable->canRebuy) {
-        FlyRewards(rewards, true);
-        const std::string context = purchasable->GetCostTier() <= 0 ? item->GetName() : REPURCHASE_CONTEXT;
-        DialogHelper::DisplayPurchaseStartedConfirmDialog(
-            item, context,
-            [cell = Ref<ShopItemCell>(this), item, context] {
-                ShopManager::instance().OnPurchaseWithResourceConfirmed(
-                    item,
-                    [cell](const std::shared_ptr<IShopItemConfig>& bought, const Rewards& granted) {
-                        if (cell)
-                            cell->OnPurchaseSuccess(bought, granted);
-                    },
-                    context);
-            },
-            true, true);
-        return;
-    }
     const std::string& category = item->GetCategory();
-    if (category == "CharacterCrates" || category == "DynamicSale") {
+    // A chest is opened in front of the player, however it was paid for.
+    const bool chest = category == "CharacterCrates" || category == "DynamicSale";
+    const auto reveal = [&rewards, &item](Action then) {
         auto options = std::make_shared<RewardsConfirmDialog::Options>();
         options->rewards = rewards;
         options->chestPrefab = ShopItemUIHelper::GetChestPrefab(item.get());
+        options->acceptButtonCallback = then;
+        options->closeButtonCallback = std::move(then);
         DialogHelper::DisplayRewardConfirmDialog(options, true);
+    };
+    if (purchasable && purchasable->canRebuy) {
+        const std::string context = purchasable->GetCostTier() <= 0 ? item->GetName() : REPURCHASE_CONTEXT;
+        const Action offerAgain = [cell = Ref<ShopItemCell>(this), item, context] {
+            DialogHelper::DisplayPurchaseStartedConfirmDialog(
+                item, context,
+                [cell, item, context] {
+                    ShopManager::instance().OnPurchaseWithResourceConfirmed(
+                        item,
+                        [cell](const std::shared_ptr<IShopItemConfig>& bought, const Rewards& granted) {
+                            if (cell)
+                                cell->OnPurchaseSuccess(bought, granted);
+                        },
+                        context);
+                },
+                true, true);
+        };
+        // Bought again only once the chest has shown what it held.
+        if (chest)
+            return reveal(offerAgain);
+        FlyRewards(rewards, true);
+        offerAgain();
         return;
     }
+    if (chest)
+        return reveal({});
     FlyRewards(rewards, true);
 }
 
