@@ -20,6 +20,7 @@
 #include "state/models/UserModel.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE_MANAGER(IAPManager);
@@ -339,9 +340,8 @@ void IAPManager::OnConfirmed(const IAPPurchase& purchase, const std::optional<st
         DialogHelper::DisplayAlertDialog("PurchaseConsumptionFailed", {{"error", *failure}});
         Log::Error("ConsumeFailure: {}", *failure);
     } else if (holdsSlot && m_provisionInProgress && pendingProvisionQueue.empty()) {
-        LocalizationManager& texts = LocalizationManager::instance();
-        DialogHelper::DisplayAlertDialog(texts.GetText("AlertTitle_PurchasesProcessed"),
-                                         texts.GetText("AlertMessage_PurchasesProcessed"), nullptr, true);
+        m_deliveredAlertWaits = true;
+        ShowDeliveredAlert();
     }
     if (!holdsSlot) {
         if (purchase.purchaseCallback)
@@ -365,9 +365,22 @@ void IAPManager::OnPurchaseComplete(bool granted) {
 
 // Deliveries that nobody waits for, one at a time
 
+void IAPManager::ShowDeliveredAlert() {
+    // Told after the notice that they are on their way, once the player has read that.
+    if (!m_deliveredAlertWaits ||
+        (m_processingAlert && m_processingAlert->node().activeInHierarchy() && !m_processingAlert->closing()))
+        return;
+    m_deliveredAlertWaits = false;
+    m_processingAlert = nullptr;
+    LocalizationManager& texts = LocalizationManager::instance();
+    DialogHelper::DisplayAlertDialog(texts.GetText("AlertTitle_PurchasesProcessed"),
+                                     texts.GetText("AlertMessage_PurchasesProcessed"), nullptr, true);
+}
+
 void IAPManager::OnFixedUpdate() {
     if (!GameManager::IsReady() || !m_initialized)
         return;
+    ShowDeliveredAlert();
     m_restoreCooldown -= Time::FIXED_DELTA_TIME;
     if (pendingProvisionQueue.empty() || m_provisionInProgress || HasPendingPurchase())
         return;
@@ -375,7 +388,7 @@ void IAPManager::OnFixedUpdate() {
     m_pendingPurchase->serial = ++m_lastSerial;
     pendingProvisionQueue.pop_front();
     if (m_mayShowProcessingAlert)
-        DialogHelper::DisplayAlertDialog("ProcessingPurchases");
+        m_processingAlert = DialogHelper::DisplayAlertDialog("ProcessingPurchases");
     m_mayShowProcessingAlert = pendingProvisionQueue.empty();
     m_provisionInProgress = true;
     StartRoutine(FinalizeProvision());

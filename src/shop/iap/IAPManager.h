@@ -9,6 +9,7 @@
 #include "rewards/transactions/Transaction.h"
 #include "shop/iap/IAPConfig.h"
 
+class ConfirmDialog;
 class IAPPurchaseRecordModel;
 class IAPShopItemConfig;
 class IShopItemConfig;
@@ -160,6 +161,7 @@ private:
     void Confirm(const IAPPurchase& purchase);
     /// With the store's reason when it did not confirm.
     void OnConfirmed(const IAPPurchase& purchase, const std::optional<std::string>& failure);
+    void ShowDeliveredAlert();
 
     std::shared_ptr<IAPConfig> m_config;
     std::vector<std::shared_ptr<IAPBundleConfig>> m_bundleConfigs;
@@ -168,6 +170,9 @@ private:
     std::optional<IAPPurchase> m_pendingPurchase;
     bool m_provisionInProgress = false;
     bool m_mayShowProcessingAlert = true;
+    /// The notice that purchases are on their way, while it is shown; the one that all have arrived waits for it.
+    Ref<ConfirmDialog> m_processingAlert;
+    bool m_deliveredAlertWaits = false;
     float m_restoreCooldown = 0;
     int m_lastSerial = 0;
     /// What the purchase in the slot replaced in the save, to be put back when the store refuses it.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "content/text/LocalizationManager.h"
 #include "framework/game/GameManager.h"
 #include "playtest/StoredSave.h"
 #include "rewards/ResourceReward.h"
@@ -247,6 +248,24 @@ TEST_F(IAPManagerTest, QueuedDeliveriesAreGrantedOneByOneAndAnnouncedOnce) {
     EXPECT_THAT(Ledger(CHEST), ElementsAre("consumed", "consumed"));
     EXPECT_EQ(StoredUser()->counters["IAPPurchase_Chest"], 2);
     EXPECT_EQ(StoredUser()->counters["RealMoneySpent"], 499 + 2 * 99);
+}
+
+TEST_F(IAPManagerTest, PurchasesAreSaidToBeOnTheirWayBeforeTheyAreSaidToHaveArrived) {
+    LaunchWithStore([this] {
+        local().store.AddUnconfirmed(GEMS);
+        local().store.AddUnconfirmed(CHEST);
+    });
+    DeliverQueued();
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string onTheirWay = texts.GetText("AlertMessage_ProcessingPurchases");
+    const std::string arrived = texts.GetText("AlertMessage_PurchasesProcessed");
+    EXPECT_THAT(Screen(), AllOf(HasSubstr(onTheirWay), Not(HasSubstr(arrived))));
+    game().Tap("AcceptButton");
+    game().Wait(1);
+    EXPECT_THAT(Screen(), AllOf(HasSubstr(arrived), Not(HasSubstr(onTheirWay))));
+    game().Tap("AcceptButton");
+    game().Wait(1);
+    EXPECT_THAT(Screen(), AllOf(Not(HasSubstr(arrived)), Not(HasSubstr(onTheirWay))));
 }
 
 // Held, such a delivery would refuse every later purchase.
