@@ -160,7 +160,9 @@ void SessionManager::DisplayRestartAlert(const std::string& alertKey, const Stri
 }
 
 void SessionManager::DisplayUnreadableSaveAlert() {
-    DisplayRestartAlert("SaveUnreadable", {{"path", Service<DataFolder>().path().string()}});
+    // Where it lies is for whoever helps the player, not for the alert.
+    Log::Warning("The save in {} cannot be read; it is kept as it is.", Service<DataFolder>().path().string());
+    DisplayRestartAlert("SaveUnreadable");
 }
 
 Routine SessionManager::ShowRestartAlert(StringMap<std::string> replacements) {

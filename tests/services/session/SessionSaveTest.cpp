@@ -1,3 +1,4 @@
+#include "content/text/LocalizationManager.h"
 #include "services/session/SessionTest.h"
 
 #include "events/UserEventManager.h"
@@ -39,12 +40,16 @@ TEST_P(SessionStorageTest, ANewPlayerIsStoredAtOnceAndEachLaunchContinuesTheLast
     EXPECT_EQ(progress(), 3) << "saved by the pause, with no frame after it";
 }
 
-TEST_P(SessionStorageTest, AnUnreadableSaveIsLeftAloneBehindAnAlertThatSaysWhereItLies) {
+TEST_P(SessionStorageTest, AnUnreadableSaveIsLeftAloneBehindAnAlertInThePlayersWordsAndTheLogSaysWhereItLies) {
     for (const std::string broken : {R"({"counters":{"progress":7)", R"({"counters":[7]})", "null", R"({"user":{}})"}) {
         Launch([&] { StoredSave::Write(broken); });
         EXPECT_EQ(session().alertKey(), "SaveUnreadable") << broken;
         game().Run("texts");
-        EXPECT_THAT(std::exchange(output, {}).str(), HasSubstr(local().folder.path().string()));
+        const std::string folder = local().folder.path().string();
+        EXPECT_THAT(std::exchange(output, {}).str(),
+                    AllOf(HasSubstr(LocalizationManager::instance().GetText("AlertMessage_SaveUnreadable")),
+                          Not(HasSubstr(folder))));
+        EXPECT_THAT(log.warnings, Contains(HasSubstr(folder)));
 
         session().SaveUserImmediately({}, true);
         game().Away(60);
