@@ -8,6 +8,7 @@
 #include "meta/worldmap/WorldMapMarker.h"
 #include "meta/worldmap/WorldMapNode.h"
 #include "meta/worldmap/WorldMapScreen.h"
+#include "playtest/Sight.h"
 #include "progression/ProgressionTest.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -140,6 +141,24 @@ TEST_F(WorldMapTest, ACellsRewardIsClaimedOnceEvenWhenItsConfirmationIsClosed) {
     EXPECT_TRUE(Cell(map, "Low").HasClaimedReward());
     EXPECT_FALSE(Cell(map, "Low").mapNode->progressBarButton->node().activeSelf());
     EXPECT_EQ(Amount("Premium"), premium + 4);
+}
+
+TEST_F(WorldMapTest, ATapOnAClaimableCellsBannerClaimsItsReward) {
+    StartAt(10, 10);
+    WorldMapScreen& map = OpenMap();
+    ASSERT_TRUE(Cell(map, "Middle").CanClaimReward());
+    WorldMapNode& node = *Cell(map, "Middle").mapNode;
+    const double premium = Amount("Premium");
+    // On the banner with the district's name, as the road's guide tells the player to tap: as much of it as is in
+    // view.
+    const auto point = Sight::ReachablePoint(node.progressBarButton->node());
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(node.bannerBackgroundImage->node().worldBounds().Contains(*point));
+    game().TapAt(*point);
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "RewardsConfirmDialog"; }, 3));
+    EXPECT_GT(Amount("Premium"), premium);
+    EXPECT_TRUE(Cell(map, "Middle").HasClaimedReward());
+    log.TakeErrors();
 }
 
 TEST_F(WorldMapTest, AReturningPlayerSeesTheMarkerWalkFromTheLevelSeenLast) {
