@@ -65,6 +65,8 @@ void NewsDialog::Populate(const std::optional<NewsMessages>& newsMessages) {
 void NewsDialog::EnablePagination(bool enable) {
     SetActive(nextButton.get(), enable);
     SetActive(backButton.get(), enable);
+    // A single page has no dots to choose between.
+    SetActive(paginationParent.get(), enable);
 }
 
 void NewsDialog::OnPageChangeStart() {
@@ -75,6 +77,11 @@ void NewsDialog::OnPageChangeEnd(int pageIndex) {
     if (pageIndex < 0 || pageIndex >= std::ssize(dialogCells) || !dialogCells[pageIndex] ||
         !dialogCells[pageIndex]->message)
         return;
+    // Each arrow leads somewhere: none back from the first page, none on from the last.
+    if (messages.size() > 1) {
+        SetActive(backButton.get(), pageIndex > 0);
+        SetActive(nextButton.get(), pageIndex < std::ssize(dialogCells) - 1);
+    }
     currentMessage = dialogCells[pageIndex]->message;
     PopulateDialogForMessage(currentMessage.get());
     NewsManager::instance().SetUserHasSeenMessage(currentMessage.get());

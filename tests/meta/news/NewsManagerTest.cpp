@@ -100,6 +100,20 @@ TEST_F(NewsManagerTest, LandingOnTheSecondPageMarksItSeen) {
     EXPECT_GT(SeenAt("Post"), 0);
     EXPECT_THAT(Impressions(), ElementsAre("Fair", "Post"));
     EXPECT_FALSE(dialog()->linkButton->node().activeSelf()) << "the second page has no link";
+    // Each arrow leads somewhere: on the last page only back.
+    EXPECT_FALSE(dialog()->nextButton->node().activeSelf());
+    EXPECT_TRUE(dialog()->backButton->node().activeSelf());
+    game().Tap("BackButton");
+    game().Wait(1);
+    EXPECT_TRUE(dialog()->nextButton->node().activeSelf());
+    EXPECT_FALSE(dialog()->backButton->node().activeSelf());
+}
+
+TEST_F(NewsManagerTest, ASinglePageShowsNoPageDots) {
+    LaunchWith(R"({"config": {"prereqs": [], "defaultTimeToRepeatSeconds": 86400},
+                   "messages": [{"messageID": "Post", "messageBodyKey": "Post_Body"}]})");
+    ASSERT_THAT(Shown(), ElementsAre("Post"));
+    EXPECT_FALSE(dialog()->paginationParent->activeInHierarchy());
 }
 
 TEST_F(NewsManagerTest, AMessageComesBackOnlyAfterItsRepeatPeriod) {
