@@ -301,13 +301,13 @@ TEST_F(SessionTest, ADamagedDatabaseIsRefusedInThePlayersWordsAndLeftAlone) {
         const char* words;
     };
     const Case cases[] = {
-        {"cut to 50 bytes", sound.substr(0, 50), "English", "It has been left exactly as it is"},
-        {"cut in half", sound.substr(0, sound.size() / 2), "German", "Er bleibt unverändert"},
-        {"behind junk", "junk" + sound, "ChineseSimplified", "存档已原样保留"},
-        {"its header flipped", flipped(0), "English", "It has been left exactly as it is"},
-        {"a page's kind flipped", flipped(4096), "German", "Er bleibt unverändert"},
-        {"0 bytes", "", "ChineseSimplified", "存档已原样保留"},
-        {"a folder in its place", std::nullopt, "English", "It has been left exactly as it is"},
+        {"cut to 50 bytes", sound.substr(0, 50), "English", "Your town has been kept exactly as it is"},
+        {"cut in half", sound.substr(0, sound.size() / 2), "German", "Deine Stadt bleibt genau so erhalten"},
+        {"behind junk", "junk" + sound, "ChineseSimplified", "你的城镇已原样保留"},
+        {"its header flipped", flipped(0), "English", "Your town has been kept exactly as it is"},
+        {"a page's kind flipped", flipped(4096), "German", "Deine Stadt bleibt genau so erhalten"},
+        {"0 bytes", "", "ChineseSimplified", "你的城镇已原样保留"},
+        {"a folder in its place", std::nullopt, "English", "Your town has been kept exactly as it is"},
     };
     for (const Case& damage : cases) {
         SCOPED_TRACE(damage.how);
