@@ -27,9 +27,13 @@ public:
     };
     const std::optional<SaveRefusal>& saveRefusal() const { return m_saveRefusal; }
     void RefuseSave(SaveRefusal refusal) { m_saveRefusal = std::move(refusal); }
+    /// The save file was made by this start: the folder held nothing of a player before.
+    bool newSaveFile() const { return m_newSaveFile; }
+    void NoteNewSaveFile() { m_newSaveFile = true; }
 
 private:
     std::filesystem::path m_path;
     int m_descriptor = -1;
     std::optional<SaveRefusal> m_saveRefusal;
+    bool m_newSaveFile = false;
 };

@@ -80,9 +80,10 @@ fs::path ChooseSaveFile(DataFolder& folder) {
         return fs::path(IN_MEMORY);
     };
     try {
-        if (!fs::exists(file))
+        if (!fs::exists(file)) {
             CreateSaveFile(file);
-        else if (!fs::is_regular_file(file))
+            folder.NoteNewSaveFile();
+        } else if (!fs::is_regular_file(file))
             return refuse(true, fmt::format("{}: is not a file", file.string()));
         else if (fs::file_size(file) == 0)
             return refuse(true, fmt::format("{}: is empty", file.string()));

@@ -115,9 +115,9 @@ Routine SessionManager::LoginAsGuest() {
     const std::string stored = PlayerPrefsHelper::GetString(GUID_KEY, "?");
     // A guid that the device did not write: a number, a blob, some other text.
     const bool damaged = PlayerPrefsHelper::HasKey(GUID_KEY) && !stored.empty() && !IsWellFormedGuid(stored);
-    // Preferences that are gone as a whole may leave a town behind in the backend's tables: it is looked for as for a
-    // damaged guid, and only a folder without one starts a new player.
-    const bool lost = !PlayerPrefsHelper::HasKey(GUID_KEY);
+    // Preferences that are gone as a whole from a folder that held a save file may leave a town behind in the
+    // backend's tables: it is looked for as for a damaged guid. A save file that this start made holds none.
+    const bool lost = !PlayerPrefsHelper::HasKey(GUID_KEY) && !Service<DataFolder>().newSaveFile();
     if (returning || damaged || lost) {
         co_await FindGuestTown(damaged ? "" : stored);
     } else {
