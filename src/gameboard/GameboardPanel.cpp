@@ -25,7 +25,8 @@
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialog.h"
 
-DESCRIBE(GameboardPanel, BaseBehaviour, scrollRect, scrollContent, topHUDPanel, bottomHUDPanel, investmentHeight);
+DESCRIBE(GameboardPanel, BaseBehaviour, scrollRect, scrollContent, topHUDPanel, bottomHUDPanel, investmentHeight,
+         firstPlotDepth);
 
 namespace {
 
@@ -118,7 +119,16 @@ void GameboardPanel::SetScrollerInitialPositionY() {
     if (plots.empty())
         return;
     const auto heightOf = [](const Ref<GeneratorLocator>& plot) { return plot->node().position().y; };
-    scrollContent->SetPosition({scrollContent->position().x, -heightOf(std::ranges::min(plots, {}, heightOf))});
+    const Ref<GeneratorLocator>& first = std::ranges::min(plots, {}, heightOf);
+    scrollContent->SetPosition({scrollContent->position().x, -heightOf(first)});
+    // A view lower than the one the board is laid out for sees the board from below: it opens higher up, so that the
+    // first plot is not under the top bar.
+    if (scrollRect && firstPlotDepth > 0) {
+        const Node& view = scrollRect->node();
+        const float depth = view.rect().max().y - view.WorldToLocal(first->node().worldPosition()).y;
+        if (depth < firstPlotDepth)
+            scrollContent->SetPosition(scrollContent->position() - Vec2{0, firstPlotDepth - depth});
+    }
     if (scrollRect)
         scrollRect->StopMovement();
 }

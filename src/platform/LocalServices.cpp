@@ -119,7 +119,7 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
           folder, saveFile, clock, std::ref(replies),
           LocalBackend::TicketCheck(std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)))),
       push(replies, device.NewGuid()), crashReporter(folder.path(), clock),
-      store(folder.path(), clock, replies, assets), webStorePage(options.device.platform, replies, backend),
+      store(folder.path(), clock, replies, assets, options.device.platform), webStorePage(options.device.platform, replies, backend),
       trackingPrompt(replies), ads(replies) {
     backend.titleData = ReadTitleData(assets);
     store.storefront = options.device.systemLanguage;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Mask.h"
 
 #include <optional>
 #include <typeinfo>
@@ -91,6 +92,39 @@ std::vector<DrawItem> DrawList::Graphics() {
 
 std::vector<DrawItem> DrawList::Targets(bool (*isTarget)(const Component&)) {
     return Walk(isTarget).Run();
+}
+
+namespace {
+
+void Extend(const Node& node, const Affine& fromWorld, Rect& extent) {
+    if (!node.activeSelf())
+        return;
+    bool masks = false;
+    bool draws = false;
+    for (Component* component : node.components()) {
+        const Visual* visual = component->enabled() ? VisualOf(component) : nullptr;
+        masks = masks || component->As<Mask>();
+        draws = draws || (visual && visual->isGraphic());
+    }
+    if (draws || masks) {
+        const Rect bounds = (fromWorld * node.worldTransform()).Bounds(node.rect());
+        extent = extent.empty() ? bounds
+                                : Rect::FromCorners({std::min(extent.x, bounds.x), std::min(extent.y, bounds.y)},
+                                                    {std::max(extent.max().x, bounds.max().x),
+                                                     std::max(extent.max().y, bounds.max().y)});
+    }
+    if (!masks)
+        for (const Node* child : node.children())
+            Extend(*child, fromWorld, extent);
+}
+
+} // namespace
+
+Rect DrawList::Extent(const Node& node) {
+    Rect extent;
+    if (node.activeInHierarchy())
+        Extend(node, node.worldTransform().Inverse(), extent);
+    return extent;
 }
 
 Rect DrawList::VisibleBounds(const Node& node) {

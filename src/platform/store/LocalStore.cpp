@@ -89,8 +89,8 @@ StoreCatalog::Price StoreCatalog::PriceOf(const Entry& entry, std::string_view s
 }
 
 LocalStore::LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies,
-                       const Assets& assets)
-    : m_clock(clock), m_replies(replies), m_assets(assets), m_ledgerFile(folder / LEDGER_FILE) {}
+                       const Assets& assets, Platform platform)
+    : m_clock(clock), m_replies(replies), m_assets(assets), m_platform(platform), m_ledgerFile(folder / LEDGER_FILE) {}
 
 StoreLedger& LocalStore::OpenLedger() {
     if (!m_ledger)
@@ -171,10 +171,11 @@ void LocalStore::BuildProducts() {
     m_products.clear();
     for (const StoreProductDefinition& definition : m_definitions) {
         const std::string* androidId = Lookup(definition.storeSpecificIds, GOOGLE_PLAY_STORE);
-        StoreProduct product{definition, androidId ? *androidId : definition.id};
-        if (forgottenProducts.contains(product.storeSpecificId))
+        const std::string& listed = androidId ? *androidId : definition.id;
+        StoreProduct product{definition, m_platform == Platform::Web ? definition.id : listed};
+        if (forgottenProducts.contains(listed))
             continue;
-        if (const StoreCatalog::Entry* entry = Lookup(catalog.products, product.storeSpecificId)) {
+        if (const StoreCatalog::Entry* entry = Lookup(catalog.products, listed)) {
             product.availableToPurchase = true;
             product.localizedTitle = entry->title;
             const StoreCatalog::Price price = catalog.PriceOf(*entry, storefront);

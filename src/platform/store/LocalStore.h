@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Tracked.h"
 #include "engine/json/Json.h"
+#include "platform/Platform.h"
 #include "platform/ReplyQueue.h"
 #include "platform/store/IStore.h"
 #include "platform/store/LocalStoreSheet.h"
@@ -52,7 +53,7 @@ struct StoreCatalog {
 };
 
 /// The in-app store, on this machine, as Android's would be: it knows the products by their Android ids, sells what
-/// its catalog lists, keeps its ledger in `store.db`, asks the player through a sheet marked as simulated (the view
+/// its catalog lists (on the web, where the store knows a product by the game's own id, at the same prices), keeps its ledger in `store.db`, asks the player through a sheet marked as simulated (the view
 /// "LocalStoreSheet"; without it, every purchase is bought), and answers on later frames. Real money never moves.
 class LocalStore : public IStore, IStoreController, IStoreExtensionProvider, IGooglePlayStoreExtensions {
 public:
@@ -62,7 +63,8 @@ public:
     static constexpr int ALWAYS = std::numeric_limits<int>::max();
 
     /// The ledger is opened by the first start that needs it.
-    LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies, const Assets& assets);
+    LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies, const Assets& assets,
+               Platform platform = Platform::Android);
 
     void Initialize(std::vector<StoreProductDefinition> products, IStoreListener& listener) override;
 
@@ -141,6 +143,7 @@ private:
     const Clock& m_clock;
     ReplyQueue& m_replies;
     const Assets& m_assets;
+    Platform m_platform;
     std::filesystem::path m_ledgerFile;
     std::optional<StoreLedger> m_ledger;
     std::vector<StoreProductDefinition> m_definitions;

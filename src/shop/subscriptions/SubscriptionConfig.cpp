@@ -9,7 +9,8 @@
 DESCRIBE(SubscriptionConfig, void, name, subscriptionGroup, shopItemConfigName, gameMode, duration, items,
          periodicRewards, collectionPeriodRewards, collectionPeriod, prereqs, subscriptionPeriodLocalizationKey,
          valueCalloutPercentage);
-DESCRIBE(SubscriptionsConfig, void, androidManageSubscriptionsUrl, iOSManageSubscriptionsUrl, subscriptions);
+DESCRIBE(SubscriptionsConfig, void, androidManageSubscriptionsUrl, iOSManageSubscriptionsUrl, webManageSubscriptionsUrl,
+         subscriptions);
 
 std::string SubscriptionConfig::LocalizeName() const {
     return LocalizationManager::instance().GetPrefixedText("SubscriptionName_", name);

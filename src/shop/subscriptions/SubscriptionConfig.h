@@ -53,6 +53,8 @@ public:
 struct SubscriptionsConfig {
     std::string androidManageSubscriptionsUrl;
     std::string iOSManageSubscriptionsUrl;
+    /// The web store's page of the player's subscriptions.
+    std::string webManageSubscriptionsUrl;
     std::vector<std::shared_ptr<SubscriptionConfig>> subscriptions;
 };
 

@@ -157,6 +157,8 @@ std::string SubscriptionManager::GetManageSubscriptionsUrl() const {
         return m_primaryConfig->androidManageSubscriptionsUrl;
     if (Vazorodo::PlatformUtil::isIPhone())
         return m_primaryConfig->iOSManageSubscriptionsUrl;
+    if (Vazorodo::PlatformUtil::isWeb())
+        return m_primaryConfig->webManageSubscriptionsUrl;
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/audio/AudioManager.h"
 #include "content/text/LocalizationManager.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -22,6 +23,8 @@ DESCRIBE(BaseDialog, BaseViewBehaviour, xPositionOffset, yPositionOffset, maxWid
 namespace {
 
 constexpr float SMALLEST_SCALE = 0.25f;
+/// The room kept free at each edge of the panel, in its units.
+constexpr float FIT_MARGIN = 12;
 
 const char* FlagText(bool flag) {
     return flag ? "True" : "False";
@@ -189,8 +192,38 @@ void BaseDialog::SetTakesInput(bool takesInput) {
     root().GetOrAddComponent<CanvasGroup>().blocksRaycasts = takesInput;
 }
 
+void BaseDialog::Fit() {
+    Node& dialog = root();
+    const Node* room = dialog.parent();
+    const Rect extent = DrawList::Extent(dialog);
+    if (!room || extent.empty() || !dialog.activeInHierarchy())
+        return;
+    // In the room's units, as the dialog stands at its full size about its origin. A dialog that fits the room as it
+    // is, up to its edges, keeps its size; one that does not is brought inside the margin.
+    const Vec2 origin = room->WorldToLocal(dialog.worldPosition());
+    const Rect inside = room->rect();
+    const auto fitWithin = [&](float margin) {
+        float fit = 1;
+        const auto limit = [&](float space, float reach) {
+            if (reach > 0)
+                fit = std::min(fit, std::max(space - margin, 0.f) / reach);
+        };
+        limit(inside.max().y - origin.y, extent.max().y);
+        limit(origin.y - inside.y, -extent.y);
+        limit(inside.max().x - origin.x, extent.max().x);
+        limit(origin.x - inside.x, -extent.x);
+        return fit;
+    };
+    const float fit = fitWithin(0) >= 0.999f ? 1 : fitWithin(FIT_MARGIN);
+    if (std::abs(fit - m_fitScale) > 0.001f) {
+        m_fitScale = fit;
+        dialog.SetScale(m_poseScale * m_fitScale);
+    }
+}
+
 void BaseDialog::Pose(float scale, float alpha) {
-    root().SetScale(scale);
+    m_poseScale = scale;
+    root().SetScale(scale * m_fitScale);
     root().GetOrAddComponent<CanvasGroup>().alpha = std::clamp(alpha, 0.f, 1.f);
 }
 
@@ -203,7 +236,7 @@ void BaseDialog::PopIn(float delay) {
 
 void BaseDialog::PopOut(Action onComplete) {
     root().SetAsFirstSibling();
-    const auto pose = [this, from = root().scale().x](float t) { Pose(Lerp(from, SMALLEST_SCALE, t * t), 2 - 2 * t); };
+    const auto pose = [this, from = m_poseScale](float t) { Pose(Lerp(from, SMALLEST_SCALE, t * t), 2 - 2 * t); };
     m_transition.Cancel();
     m_transition =
         Tween::Value(root(), 0, 1, TWEEN_TIME, Guard(pose)).Unscaled().OnComplete(Guard(std::move(onComplete)));

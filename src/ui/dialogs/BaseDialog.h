@@ -101,6 +101,9 @@ private:
     void SetTakesInput(bool takesInput);
     void FinishClosing();
     void Pose(float scale, float alpha);
+    /// Scales the dialog down, its ribbon and buttons included, until it fits the room that its panel gives it; a
+    /// dialog that fits keeps its size. Its tweens scale it from there.
+    void Fit();
     void PopIn(float delay);
     void PopOut(Action onComplete);
 
@@ -110,4 +113,7 @@ private:
     /// From the start of `Hide` to the next `Show`.
     bool m_hidden = false;
     Tween m_transition;
+    /// The tween's share of the scale, and the share that makes the dialog fit.
+    float m_poseScale = 1;
+    float m_fitScale = 1;
 };

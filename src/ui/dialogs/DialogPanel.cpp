@@ -30,6 +30,12 @@ void DialogPanel::OnCreate() {
         Log::Error("{} has an empty dialogContainer!", className());
 }
 
+void DialogPanel::OnLateUpdate() {
+    for (BaseDialog* dialog : m_displayList)
+        if (dialog)
+            dialog->Fit();
+}
+
 BaseDialog* DialogPanel::activeDialog() const {
     const auto top = std::find_if(m_displayList.rbegin(), m_displayList.rend(), [](BaseDialog* live) { return live; });
     return top == m_displayList.rend() ? nullptr : top->get();

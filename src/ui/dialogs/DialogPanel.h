@@ -40,6 +40,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
     BaseDialog* Instantiate(const std::string& dialogClass);
     void AddFrame(BaseDialog& dialog);

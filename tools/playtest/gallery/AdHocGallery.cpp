@@ -113,7 +113,6 @@ const GalleryEntry TRADE("AdHocTradeConfirmDialog", [](Playtest& game) {
 const GalleryEntry BOARD(
     "Gameboard_AdHocOffers",
     [](Playtest& game) {
-        LiftBoardInLandscape(true);
         if (auto* place = OnBoard<AdHocAdGameboardLocator>(game)) {
             place->Deactivate();
             place->Populate(Offer<IVideoOfferConfig>(AdHocRewardManager::AD_HOC_AD_OFFER_BASE_NAME));
@@ -135,7 +134,6 @@ const GalleryEntry BOARD(
         if (auto* place = OnBoard<AdHocTradeGameboardLocator>(game))
             place->Deactivate();
         ViewManager::instance().DismissAllInteractiveDoobers();
-        LiftBoardInLandscape(false);
         game.Step();
     });
 

@@ -27,7 +27,6 @@ void Place(Node* container, const std::string& kind, Vec2 position) {
 const GalleryEntry ANIMALS(
     "Gameboard_Animals",
     [](Playtest& game) {
-        LiftBoardInLandscape(true);
         Gameboard& board = Board();
         auto fish = std::make_shared<TownHappeningsFishOfferConfig>();
         fish->name = "Fish";
@@ -41,7 +40,6 @@ const GalleryEntry ANIMALS(
     [](Playtest& game) {
         for (Animal* animal : Board().node().GetComponentsInChildren<Animal>(Include::Inactive))
             animal->node().Destroy();
-        LiftBoardInLandscape(false);
         game.Step();
     });
 

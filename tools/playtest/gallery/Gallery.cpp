@@ -12,7 +12,6 @@
 #include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
-#include "gameboard/GameboardPanel.h"
 #include "meta/news/NewsManager.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
@@ -330,21 +329,6 @@ Node& ShowSheet(const std::string& key, const char* json) {
 void CloseSheet(Playtest& game) {
     sheet->Destroy();
     game.Wait(1);
-}
-
-void LiftBoardInLandscape(bool lifted) {
-    // So many units bring the first places below the top bar.
-    constexpr float LIFT = 320;
-    static bool isLifted = false;
-    ViewManager& views = ViewManager::instance();
-    auto* panel = views.canvasPanel() ? views.canvasPanel()->node().GetComponentInChildren<GameboardPanel>() : nullptr;
-    if (views.canvasType() != CanvasType::Landscape || !panel || !panel->scrollContent || lifted == isLifted)
-        return;
-    isLifted = lifted;
-    const Vec2 at = panel->scrollContent->position();
-    panel->scrollContent->SetPosition({at.x, at.y + (lifted ? -LIFT : LIFT)});
-    if (panel->scrollRect)
-        panel->scrollRect->StopMovement();
 }
 
 void EnterNextEvent(Playtest& game) {

@@ -29,10 +29,6 @@ public:
 Node& ShowSheet(const std::string& key, const char* json);
 void CloseSheet(Playtest& game);
 
-/// The landscape layout opens the board low, with its first places under the top bar. An entry that shows what stands
-/// there lifts the board into view while it is open; `lifted` false sets it back.
-void LiftBoardInLandscape(bool lifted);
-
 /// Switches into the running festival, or the next one with the clock a day past its start, however low the gallery's
 /// town stands: the level lock is lifted for the switch alone. Its own introduction is skipped.
 void EnterNextEvent(Playtest& game);
