@@ -119,8 +119,8 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
           folder, saveFile, clock, std::ref(replies),
           LocalBackend::TicketCheck(std::bind_front(&LocalPublisherSdk::CheckTicket, &publisher)))),
       push(replies, device.NewGuid()), crashReporter(folder.path(), clock),
-      store(folder.path(), clock, replies, assets, options.device.platform), webStorePage(options.device.platform, replies, backend),
-      trackingPrompt(replies), ads(replies) {
+      store(folder.path(), clock, replies, assets, options.device.platform),
+      webStorePage(options.device.platform, replies, backend), trackingPrompt(replies), ads(replies) {
     backend.titleData = ReadTitleData(assets);
     store.storefront = options.device.systemLanguage;
     // The player meets others on the leaderboards, the same ones at every launch.

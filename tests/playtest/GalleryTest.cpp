@@ -95,6 +95,25 @@ TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
                             HasSubstr("\"Half hidden\" is under Icon")));
 }
 
+// A frame or a text that runs over the screen's edge is cut off; a bar across the screen and a scrolled list are not.
+TEST_F(GalleryTest, ReportsAViewCutAtTheScreensEdge) {
+    files["views/MoreScreen.json"] = R"({"MoreScreen": {}, "anchor": "stretch", "children": [
+        {"name": "Sign", "style": "PanelCard", "anchor": "top", "position": [0, 60], "size": [400, 200], "children": [
+            {"name": "Words", "style": "Caption", "size": [300, 44], "Label": {"text": "Open all day"}}]},
+        {"name": "Tag", "style": "Caption", "anchor": "left", "position": [-100, 0], "size": [240, 44],
+         "Label": {"text": "Half out"}},
+        {"name": "Beam", "style": "PanelCard", "anchor": "stretch-top", "margin": [-20, -30, -20, 0], "height": 200,
+         "children": [{"name": "Held", "style": "Caption", "size": [200, 44], "Label": {"text": "Town"}}]},
+        {"name": "List", "template": "ScrollList", "size": [400, 300], "overrides": {"Content": {"children": [
+            {"name": "Far", "style": "Caption", "size": [200, 44], "position": [0, 3000], "Label": {"text": "Far"}}]}}}]})";
+    Draw("MoreScreen");
+    std::vector<std::string> cuts = log.TakeErrors();
+    std::erase_if(cuts, [](const std::string& error) {
+        return !error.starts_with("MoreScreen: ") || !error.ends_with("is cut at the screen's edge");
+    });
+    EXPECT_THAT(cuts, ElementsAre(HasSubstr("Sign is cut"), HasSubstr("\"Half out\" is cut")));
+}
+
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {
     EXPECT_TRUE(Draw("WelcomeBackDialog"));
     std::ifstream file(pictures.path() / "WelcomeBackDialog.txt");

@@ -53,8 +53,9 @@ struct StoreCatalog {
 };
 
 /// The in-app store, on this machine, as Android's would be: it knows the products by their Android ids, sells what
-/// its catalog lists (on the web, where the store knows a product by the game's own id, at the same prices), keeps its ledger in `store.db`, asks the player through a sheet marked as simulated (the view
-/// "LocalStoreSheet"; without it, every purchase is bought), and answers on later frames. Real money never moves.
+/// its catalog lists (on the web, where the store knows a product by the game's own id, at the same prices), keeps its
+/// ledger in `store.db`, asks the player through a sheet marked as simulated (the view "LocalStoreSheet"; without it,
+/// every purchase is bought), and answers on later frames. Real money never moves.
 class LocalStore : public IStore, IStoreController, IStoreExtensionProvider, IGooglePlayStoreExtensions {
 public:
     static constexpr const char* LEDGER_FILE = "store.db";

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
 #include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr double SETTLE_SECONDS = 1.5;
 /// The boxes of two lines may share this many units, which hold no ink.
 constexpr float OVERLAP_ALLOWANCE = 14;
+/// A text or a frame may run so far over the screen's edge, which its outline and shadow take.
+constexpr float CUT_ALLOWANCE = 4;
 /// A sliced image narrower or lower than this is a bar, a pip or a border, which holds nothing.
 constexpr float SMALLEST_BOX = 64;
 /// The art guide's smallest text, as drawn on the canvas.
@@ -222,6 +225,30 @@ void ReportBareBoxes(const std::string& name, const Node* top) {
     }
 }
 
+/// A text or a frame of the view that runs over the screen's edge, with no mask to cut it there, is cut off. The board
+/// is left out: it runs past the edges by design.
+void ReportCutViews(const std::string& name, const Node* top) {
+    if (!top)
+        return;
+    const Rect screen = Scene::Current().root().rect();
+    for (const DrawItem& item : DrawList::Graphics()) {
+        Component& graphic = *item.component;
+        const Node& node = graphic.node();
+        auto* label = graphic.As<Label>();
+        if (!node.IsWithin(*top) || !(IsBox(graphic) || (label && ShowsSomething(*label))) ||
+            node.GetComponentInParents<Mask>())
+            continue;
+        const Rect drawn = label ? node.worldTransform().Bounds(label->TextRect()) : node.worldBounds();
+        // A bar across the whole screen, as a shelf or a beam along an edge, runs past the edges by design.
+        const Vec2 lost = drawn.size() - drawn.Intersection(screen).size();
+        const bool across = (drawn.x < screen.x && drawn.max().x > screen.max().x) ||
+                            (drawn.y < screen.y && drawn.max().y > screen.max().y);
+        if (drawn.Overlaps(screen) && !across && std::max(lost.x, lost.y) > CUT_ALLOWANCE)
+            Log::Error("{}: {} is cut at the screen's edge", name,
+                       label ? "\"" + Sight::LineOf(*label) + "\"" : node.name());
+    }
+}
+
 /// The cells drawn on or below `top`, or anywhere on the board.
 void CollectCells(const Node* top, std::set<std::string>& cells) {
     const Node& root = top ? *top : Scene::Current().root();
@@ -244,6 +271,7 @@ void Draw(Playtest& game, const GalleryEntry& entry, const std::filesystem::path
     ReportTextFaults(entry.name, top);
     ReportCoveredLabels(entry.name, top);
     ReportBareBoxes(entry.name, top);
+    ReportCutViews(entry.name, top);
 
     if (view)
         shown.views.insert(view->className());
