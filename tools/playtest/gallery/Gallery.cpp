@@ -62,6 +62,9 @@ struct Shown {
     std::set<std::string> cells;
 };
 
+/// The sheet that an entry composed, while it is up.
+Ref<Node> sheet;
+
 std::map<std::string, const GalleryEntry*>& Entries() {
     static std::map<std::string, const GalleryEntry*> entries;
     return entries;
@@ -271,7 +274,7 @@ void Draw(Playtest& game, const GalleryEntry& entry, const std::filesystem::path
     ReportTextFaults(entry.name, top);
     ReportCoveredLabels(entry.name, top);
     ReportBareBoxes(entry.name, top);
-    ReportCutViews(entry.name, top);
+    ReportCutViews(entry.name, top ? top : sheet.get());
 
     if (view)
         shown.views.insert(view->className());
@@ -335,12 +338,6 @@ const Command GALLERY("gallery DIR [PREFIX]",
 GalleryEntry::GalleryEntry(std::string name, Step open, Step close) : name(std::move(name)), open(open), close(close) {
     Entries()[this->name] = this;
 }
-
-namespace {
-
-Ref<Node> sheet;
-
-} // namespace
 
 Node& ShowSheet(const std::string& key, const char* json) {
     Service<Assets>().AddSource(std::make_shared<MemorySource>(MemorySource::Files{{"views/" + key + ".json", json}}));
