@@ -109,6 +109,20 @@ TEST_F(GameboardTest, ScrollingBringsABuildingIntoReachAndStopsAtTheEnd) {
     EXPECT_LT(panel().scrollContent->position().y, -200);
 }
 
+// The landscape screen is lower than the one the board is laid out for: it opens higher up, with the first plot and
+// its sign in sight below the top bar, and the seller's plot still above the bottom of the screen.
+TEST_F(GameboardTest, OnALowScreenTheBoardOpensWithTheFirstPlotBelowTheTopBar) {
+    options.game.platform = Platform::Web;
+    SetPlots({"Sawmill", "Windmill", "Empty"});
+    Start("");
+    const Node* beam = Scene::Current().root().FindDescendant("Beam");
+    ASSERT_NE(beam, nullptr);
+    const Rect sign = Plot(0).FindDescendant("PlotSign")->worldBounds();
+    EXPECT_LT(sign.max().y, beam->worldBounds().y);
+    EXPECT_GT(sign.y, 0);
+    EXPECT_GT(Locator("Market").node().worldPosition().y, 0);
+}
+
 TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {
     Start(R"("Sawmill": {"level": 1, "automated": true})");
     panel().SetCovered(true);

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -242,6 +243,30 @@ TEST_F(DialogTest, TheWebBuildPrefersALandscapeTemplateWhichMayBeCappedAndFadeIn
     EXPECT_EQ(dialog->root().size(), (Vec2{500, 400}));
     EXPECT_EQ(dialog->root().position(), (Vec2{0, 30}));
     EXPECT_EQ(panel().backgroundImage->color, dialog->backgroundColor);
+}
+
+// The landscape screen is 1080 high: a taller dialog shrinks until it and its title ribbon are on it, a lower one keeps
+// its size, and either tweens from there.
+TEST_F(DialogTest, ADialogTallerThanTheScreenShrinksToFitItRibbonIncluded) {
+    options.game.platform = Platform::Web;
+    files["views/StoryDialog.json"] = R"({"template": "FramedDialog", "StoryDialog": {"tweenDisabled": false},
+        "children": [{"name": "Tall", "size": [820, 1400], "Image": {"solid": true}}]})";
+    Start();
+    const Rect screen = Scene::Current().root().rect();
+    const auto tall = Stack("tall");
+    Settle();
+    const Rect drawn = tall->root().worldTransform().Bounds(DrawList::Extent(tall->root()));
+    EXPECT_LT(tall->root().scale().y, 0.75f);
+    EXPECT_GE(drawn.y, screen.y);
+    EXPECT_LE(drawn.max().y, screen.max().y);
+    EXPECT_GT(drawn.height, screen.height * 0.95f);
+
+    tall->Close();
+    auto options = Telling();
+    options->messageText = "Hello";
+    const Ref<ConfirmDialog> low = DialogHelper::DisplayAcceptDialog(options);
+    Settle();
+    EXPECT_FLOAT_EQ(low->root().scale().y, 1);
 }
 
 TEST_F(DialogTest, ADialogWithoutATemplateLeavesTheStackAlone) {

@@ -9,6 +9,7 @@
 #include "services/session/SessionManager.h"
 #include "shop/iap/IAPPlatformManager.h"
 #include "shop/iap/IAPShopItemConfig.h"
+#include "shop/subscriptions/SubscriptionManager.h"
 #include "state/models/UserModel.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
@@ -28,7 +29,8 @@ protected:
         SetConfig("SubscriptionsConfig", R"({"subscriptions": []})");
         SetConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}, "restoreTransactionsCooldown": 60})");
         SetConfig("iap_bundles/Test", R"({"bundles": [
-            {"name": "Gems", "type": "Consumable", "androidProductId": "gems", "realMoneyValue": 499,
+            {"name": "Gems", "type": "Consumable", "androidProductId": "gems", "webProductId": "web_gems",
+             "realMoneyValue": 499,
              "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 100}]},
             {"name": "Chest", "type": "Consumable", "androidProductId": "chest", "realMoneyValue": 99,
              "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 40}]}]})");
@@ -107,6 +109,23 @@ TEST_F(IAPManagerTest, APurchaseIsGrantedBookedSavedAndThenConfirmed) {
     EXPECT_THAT(*stored->grantedTransactionIds, ElementsAre(local().store.Ledger().back().id));
     EXPECT_TRUE(stored->pendingPurchaseProductId.empty());
     EXPECT_TRUE(!stored->iapPurchaseRecords || stored->iapPurchaseRecords->empty());
+}
+
+// The web store knows a product by its web id; it sells what the catalog lists, and the fine print has an address.
+TEST_F(IAPManagerTest, TheWebBuildPricesAndSellsItsProductsByTheirWebIds) {
+    options.game.platform = Platform::Web;
+    SetConfig("SubscriptionsConfig", R"({"subscriptions": [], "androidManageSubscriptionsUrl": "https://play.example",
+                                         "webManageSubscriptionsUrl": "https://web.example/subscriptions"})");
+    LaunchWithStore();
+    const double before = Gems();
+
+    EXPECT_EQ(iap().QueryPurchase("Gems"), std::nullopt);
+    ASSERT_NE(iap().GetProduct("web_gems"), nullptr);
+    EXPECT_EQ(iap().GetProduct("web_gems")->localizedPriceString, "$4.99");
+    EXPECT_EQ(Buy("Gems"), 1);
+    EXPECT_EQ(Gems(), before + 100);
+    EXPECT_THAT(Ledger("web_gems"), ElementsAre("consumed"));
+    EXPECT_EQ(SubscriptionManager::instance().GetManageSubscriptionsUrl(), "https://web.example/subscriptions");
 }
 
 TEST_F(IAPManagerTest, ARefusedOrCancelledPurchaseGrantsNothingAndFreesTheSlot) {
