@@ -117,8 +117,8 @@ Rect ShownTextRect(Label& label) {
     return label.node().worldTransform().Bounds(label.TextRect()).Intersection(DrawList::VisibleBounds(label.node()));
 }
 
-/// Sizes are held to the guide on the portrait canvas. The landscape one still draws most views as the portrait
-/// layouts scaled to its height, which no size of text in them can mend.
+/// Sizes are held to the guide on the portrait canvas. The landscape one draws the screens at three quarters and
+/// shrinks a dialog taller than itself to its height, which no size of text in them can mend.
 bool AllowsSmallText(const std::string& name) {
     const std::string view = name.substr(0, name.find('_'));
     return SMALL_TEXT_ALLOWED.contains(view) || ViewManager::instance().canvasType() == CanvasType::Landscape;
