@@ -77,6 +77,8 @@ void ReturnToBoard(Playtest& game) {
         views.UnloadActiveScreen();
     game.WaitUntil([&] { return !views.activeScreen(); });
     views.CloseAllDialogs();
+    // A tooltip outlives the dialog it was opened over.
+    views.HideTooltip();
 }
 
 /// The day's sale announcement comes on the first bare board, once the absence is credited, and the start's news on
