@@ -165,6 +165,13 @@ TEST_F(DamagedFilesTest, ADamagedIdentityGoesOnInTheTownThatTheFolderHolds) {
             {"the identity opens an account without a save", "UPDATE identities SET account = 99"},
             {"the identity is of another kind", "UPDATE identities SET kind = 'other'"},
             {"the identity and guid are deleted", "DELETE FROM identities; DELETE FROM preferences WHERE key = 'guid'"},
+            // Without the last login's kind, the device cannot tell a returning guest from a new one.
+            {"guid is empty and LastKnownAuthContext is deleted",
+             "UPDATE preferences SET value = '' WHERE key = 'guid';"
+             "DELETE FROM preferences WHERE key = 'LastKnownAuthContext'"},
+            {"guid is another id and LastKnownAuthContext is deleted",
+             "UPDATE preferences SET value = '0f1e2d3c-4b5a-4697-8877-665544332211' WHERE key = 'guid';"
+             "DELETE FROM preferences WHERE key = 'LastKnownAuthContext'"},
         });
     const std::filesystem::path folders = options.game.dataFolder;
     const Json town = Json::Parse(save)["prestigeModel"];

@@ -112,13 +112,17 @@ Routine SessionManager::Initialize() {
 Routine SessionManager::LoginAsGuest() {
     const std::string lastContext = PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_CONTEXT);
     const bool returning = lastContext == EnumName(AuthContext::CustomId);
+    // A guest after a publisher account's login starts a town of its own; any other guest in a folder that held a save
+    // file may have one there, also when the last login's kind is gone.
+    const bool afterPublisher = lastContext == EnumName(AuthContext::Pellavance);
     const std::string stored = PlayerPrefsHelper::GetString(GUID_KEY, "?");
     // A guid that the device did not write: a number, a blob, some other text.
     const bool damaged = PlayerPrefsHelper::HasKey(GUID_KEY) && !stored.empty() && !IsWellFormedGuid(stored);
     // Preferences that are gone as a whole from a folder that held a save file may leave a town behind in the
     // backend's tables: it is looked for as for a damaged guid. A save file that this start made holds none.
-    const bool lost = !PlayerPrefsHelper::HasKey(GUID_KEY) && !Service<DataFolder>().newSaveFile();
-    if (returning || damaged || lost) {
+    const bool newFolder = Service<DataFolder>().newSaveFile();
+    const bool lost = !PlayerPrefsHelper::HasKey(GUID_KEY) && !newFolder;
+    if (returning || (!afterPublisher && !newFolder) || damaged || lost) {
         co_await FindGuestTown(damaged ? "" : stored);
     } else {
         const std::string guid = GetGuid(true);
@@ -129,7 +133,7 @@ Routine SessionManager::LoginAsGuest() {
     }
 
     PlayFabManager& backend = PlayFabManager::instance();
-    if (lastContext == EnumName(AuthContext::Pellavance))
+    if (afterPublisher)
         LogSessionChangeInAuthContext(backend.customId(), PlayerPrefsHelper::GetString(LAST_KNOWN_AUTH_ID));
     if (backend.loginError())
         HandleLoginError(*backend.loginError());
