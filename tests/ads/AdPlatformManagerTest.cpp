@@ -241,14 +241,15 @@ TEST_F(AdPlatformManagerTest, CreditsWithoutAWholeCreditAreDroppedAndTheOthersQu
     Listen(AdPlatformManager::offerWallCreditedEvent, [&] { ++credited; });
     Listen(AdPlatformManager::offerWallGetCreditsFailedEvent, [&] { ++pollsFailed; });
     const Json five = Json::MakeObject({{"credits", 5}}), twelve = Json::MakeObject({{"credits", "12"}});
-    // A count the offer wall cannot grant still carries credits: it is queued for the wall to refuse.
-    const Json ungrantable[] = {Json::MakeObject({{"credits", std::int64_t(1) << 32}}),
-                                Json::MakeObject({{"credits", "2.5"}})};
+    // A count the offer wall cannot grant still carries credits: it is queued for the wall to refuse. A fraction of
+    // one or more is queued too, for the wall to grant its whole credits.
+    const Json queuedAnyway[] = {Json::MakeObject({{"credits", std::int64_t(1) << 32}}),
+                                 Json::MakeObject({{"credits", "2.5"}})};
     for (const Json& credit : {five, Json::MakeObject(), Json::MakeObject({{"credits", 0}}),
                                Json::MakeObject({{"credits", -3}}), Json::MakeObject({{"credits", "-2"}}),
                                Json::MakeObject({{"credits", Json()}}), Json::MakeObject({{"credits", "ten"}}),
                                Json::MakeObject({{"credits", ""}}), Json::MakeObject({{"credits", 0.5}}),
-                               Json::MakeObject({{"credits", "0.99"}}), twelve, ungrantable[0], ungrantable[1]})
+                               Json::MakeObject({{"credits", "0.99"}}), twelve, queuedAnyway[0], queuedAnyway[1]})
         local().ads.AddCredit(credit);
     platform().PollOfferWall();
     game().Step(3);
@@ -256,9 +257,9 @@ TEST_F(AdPlatformManagerTest, CreditsWithoutAWholeCreditAreDroppedAndTheOthersQu
     std::vector<Json> queued;
     for (const Json& event : AnalyticsEvents("ad_end"))
         queued.push_back(Json::Parse(event["reward"].AsString()));
-    EXPECT_THAT(queued, ElementsAre(five, twelve, ungrantable[0], ungrantable[1]));
+    EXPECT_THAT(queued, ElementsAre(five, twelve, queuedAnyway[0], queuedAnyway[1]));
     EXPECT_EQ(credited, 4);
-    EXPECT_THAT(log.TakeErrors(), SizeIs(2)) << "the offer wall refuses a count that it cannot grant";
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1)) << "the offer wall refuses a count that it cannot grant";
     EXPECT_EQ(platform().DequeueNextOfferWallCredit(), std::nullopt);
     EXPECT_EQ(AnalyticsEvents("ad_end").front(),
               Json::MakeObject({{"ad_type", "Offerwall"}, {"reward", R"({"credits":5})"}, {"context_of_offer", ""}}));

@@ -66,8 +66,9 @@ std::optional<int> ReadCredits(const Json& credit) {
     }
     if (!(value >= 1))
         return 0;
-    if (value > UNLIMITED || value != std::floor(value))
+    if (value > UNLIMITED)
         return std::nullopt;
+    // Converted to a whole count as the service's integer would be: a fraction's part is dropped.
     return static_cast<int>(value);
 }
 

@@ -169,7 +169,6 @@ TEST_F(OfferWallTest, ACreditThatCannotBeGrantedIsRefusedWithAnErrorAndOneWithNo
     Start();
     const Json unreadable[] = {
         Json::MakeObject({{"credits", std::int64_t(1) << 32}}),
-        Json::MakeObject({{"credits", 2.5}}),
         Json::MakeObject({{"credits", true}}),
     };
     const Json empty[] = {
@@ -197,12 +196,18 @@ TEST_F(OfferWallTest, ACreditThatCannotBeGrantedIsRefusedWithAnErrorAndOneWithNo
         local().ads.AddCredit(credit);
     EngagedAgo(1);
     game().Wait(32);
-    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(3), Each(HasSubstr("Refused an offer wall credit"))));
+    EXPECT_THAT(log.TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("Refused an offer wall credit"))));
     EXPECT_THAT(Inbox(), IsEmpty());
     EXPECT_THAT(PlayerEvents("player_credited_offerwall"), IsEmpty());
 
     wall().ProcessOfferWallCredit(Json::MakeObject({{"credits", "7"}}));
     EXPECT_THAT(Inbox(), ElementsAre("7 Premium OfferWallCreditReward")) << "a count sent as its decimal text";
+    // A fraction of one credit or more is the whole credits it holds, as an integer's conversion gives.
+    wall().ProcessOfferWallCredit(Json::MakeObject({{"credits", 2.5}}));
+    wall().ProcessOfferWallCredit(Json::MakeObject({{"credits", "3.9"}}));
+    EXPECT_THAT(Inbox(), ElementsAre("7 Premium OfferWallCreditReward", "2 Premium OfferWallCreditReward",
+                                     "3 Premium OfferWallCreditReward"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 TEST_F(OfferWallTest, FailureAlertsStopAtTheCapAndTheCameraComesBackEachTime) {
