@@ -200,7 +200,9 @@ void Autoplayer::PlayFreely() {
     if (WatchVideo() || (inHomebase && FollowHand())) {
         return;
     } else if (BaseDialog* dialog = views.activeDialog()) {
-        if (!UseDialog(*dialog) && !m_pastimes.UseDialog(*dialog))
+        // Using a dialog may let frames pass, at whose end a dialog that closed is gone.
+        const Ref<BaseDialog> shown(dialog);
+        if (!UseDialog(*dialog) && shown && !m_pastimes.UseDialog(*dialog) && shown)
             Dismiss(*dialog);
     } else if (views.loadingScreen() || PrestigeManager::instance().resetting()) {
         return;
