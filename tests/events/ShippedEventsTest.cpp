@@ -379,18 +379,20 @@ TEST_F(ShippedEventsTest, EveryTownsWorkshopShowsItsOwnNamesAndIcons) {
         // The row is filled again as the amounts change, so each cell is looked up as it is tapped.
         for (std::size_t index = 0; index < dialog->GetCells().size(); ++index) {
             const ResourceCell* cell = dialog->GetCells()[index];
-            if (CraftingManager::instance().GetCraftResourceType(cell->resourceName) == CraftRecipeType::Leaderboard)
+            const std::string resource = cell->resourceName;
+            if (CraftingManager::instance().GetCraftResourceType(resource) == CraftRecipeType::Leaderboard)
                 continue;
-            SCOPED_TRACE(cell->resourceName);
+            SCOPED_TRACE(resource);
             game().TapAt(Sight::ReachablePoint(cell->node()).value());
             game().Wait(0.5);
             const TooltipWindow* tooltip = game().scene().root().GetComponentInChildren<TooltipWindow>();
             ASSERT_TRUE(tooltip && tooltip->activeAndEnabled());
-            const std::string description = LocalizationManager::instance().GetResourceDescription(cell->resourceName);
+            const std::string description = LocalizationManager::instance().GetResourceDescription(resource);
             EXPECT_FALSE(description.empty());
             EXPECT_THAT(tooltip->tooltipText->text, StartsWith(description));
-            game().TapAt({5, 1900});
+            ViewManager::instance().HideTooltip();
             game().Wait(0.5);
+            ASSERT_EQ(ViewManager::instance().activeDialog(), dialog) << "the workshop stays open under its tooltips";
         }
         // The tokens go by the town's own names, not the plain ones.
         const std::string wicks = LocalizationManager::instance().GetResourceName("CraftingToken");
