@@ -290,7 +290,8 @@ void Fuzz::ReadOfferWallCredit(std::string_view bytes) {
         ViewManager::instance().CloseDialog(dialog);
     Require(posted.size() <= 1, "one credit posted more than once");
     if (!posted.empty()) {
-        Require(count && *count == posted.front(), "a credit posted another count than it carries");
+        Require(count && std::trunc(*count) == posted.front(),
+                "a credit posted another count than the whole credits it carries");
         Require(posted.front() >= 1 && posted.front() <= INT_MAX && posted.front() == std::floor(posted.front()),
                 "a credit posted a count that is no whole number above 0");
     }
