@@ -73,40 +73,23 @@ const GalleryEntry CRAFTING(
     },
     LeaveEvent);
 
-const GalleryEntry RECIPES(
-    "EventCraftingDialog",
-    [](Playtest& game) {
-        EnterFestival(game);
-        FillPurse();
-        OpenOnPage(game, 0);
-    },
-    LeaveEvent);
+/// The workshop of the running festival on one of its pages, with a purse that pays for everything.
+EventCraftingDialog* OpenWithFullPurse(Playtest& game, int page) {
+    EnterFestival(game);
+    FillPurse();
+    return OpenOnPage(game, page);
+}
 
-const GalleryEntry ABILITIES(
-    "EventCraftingDialog_Abilities",
-    [](Playtest& game) {
-        EnterFestival(game);
-        FillPurse();
-        OpenOnPage(game, 1);
-    },
-    LeaveEvent);
-
-const GalleryEntry MARKS(
-    "EventCraftingDialog_Marks",
-    [](Playtest& game) {
-        EnterFestival(game);
-        FillPurse();
-        OpenOnPage(game, 3);
-    },
-    LeaveEvent);
+const GalleryEntry RECIPES("EventCraftingDialog", [](Playtest& game) { OpenWithFullPurse(game, 0); }, LeaveEvent);
+const GalleryEntry
+    ABILITIES("EventCraftingDialog_Abilities", [](Playtest& game) { OpenWithFullPurse(game, 1); }, LeaveEvent);
+const GalleryEntry MARKS("EventCraftingDialog_Marks", [](Playtest& game) { OpenWithFullPurse(game, 3); }, LeaveEvent);
 
 /// A tap on the first crafting resource: what it is and how it is earned.
 const GalleryEntry RESOURCE_INFO(
     "EventCraftingDialog_ResourceInfo",
     [](Playtest& game) {
-        EnterFestival(game);
-        FillPurse();
-        EventCraftingDialog* dialog = OpenOnPage(game, 0);
+        EventCraftingDialog* dialog = OpenWithFullPurse(game, 0);
         const auto cells = dialog->GetCells();
         if (cells.empty())
             throw PlaytestError("the workshop shows no crafting resource");
