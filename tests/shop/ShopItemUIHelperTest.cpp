@@ -52,6 +52,20 @@ TEST_F(ShopItemUIHelperTest, AnEndedCountdownIsShownOnlyWhereExpirationIsAllowed
     EXPECT_EQ(ShopItemUIHelper::GetFormattedTimer(&warp, false, 0), "");
 }
 
+TEST_F(ShopItemUIHelperTest, AnItemShowsTheLineUnderItsNameOnlyWhereItHasOne) {
+    files[LocalizationManager::TABLE_FILE] =
+        ReadWholeFile(ProgramFolder() / "assets" / LocalizationManager::TABLE_FILE).value() +
+        "ShopItemInfo_Lantern,Burns all night,Brennt die ganze Nacht,彻夜长明\n";
+    Launch();
+    RewardShopItemConfig item;
+    item.name = "Lantern";
+    EXPECT_EQ(ShopItemUIHelper::GetInfo(&item), "Burns all night");
+    // A decoration's texts are those of every decoration, and none of them has a line under the name.
+    item.name = "Lantern_Brass";
+    item.localizationKeyOverride = "Decoration";
+    EXPECT_EQ(ShopItemUIHelper::GetInfo(&item), "");
+}
+
 TEST_F(ShopItemUIHelperTest, APacksRewardCardOpensItsPreviewWithTheCardsItSurelyHolds) {
     Launch();
     ViewManager& views = ViewManager::instance();

@@ -54,11 +54,10 @@ std::string BaseShopItemConfig::LocalizeDescription() const {
 }
 
 std::string BaseShopItemConfig::LocalizeInfo() const {
+    // Most items have no line of their own under their name: they show none rather than the missing key.
+    if (!LocalizationManager::instance().HasText(GetLocalizationKey(ShopItemKeys::INFO)))
+        return {};
     return Localize(ShopItemKeys::INFO);
-}
-
-bool BaseShopItemConfig::HasInfo() const {
-    return LocalizationManager::instance().HasPrefixedText(ShopItemKeys::INFO, name);
 }
 
 std::string BaseShopItemConfig::GetSaleLocalizedText() const {

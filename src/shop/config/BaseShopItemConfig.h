@@ -39,8 +39,6 @@ public:
     std::string LocalizeDescription() const override;
     std::string LocalizeInfo() const override;
     std::string GetSaleLocalizedText() const override;
-    /// Whether there is an info text under the name itself, whatever the override.
-    bool HasInfo() const;
     /// Whether the item's switches and game-mode conditions pass; its other conditions are not asked.
     bool CanBeActive() const;
     /// A deep copy of the configured fields, without the run-time caches.
