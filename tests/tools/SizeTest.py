@@ -1,0 +1,121 @@
+import importlib.machinery
+import tempfile
+import textwrap
+import types
+import unittest
+from pathlib import Path
+from unittest import mock
+
+TOOL = Path(__file__).resolve().parents[2] / "tools/size.py"
+# The tool is a script, not a package, so it is loaded from its file.
+size = types.ModuleType("size")
+size.__file__ = str(TOOL)
+importlib.machinery.SourceFileLoader("size", str(TOOL)).exec_module(size)
+
+# Each function is marked at its first line by "// NAME lines" for the count it must be given; nothing else is one.
+SOURCE = textwrap.dedent(r"""
+    #include <map>
+    #define BODY(x) { return x; }
+    namespace town {
+
+    // A table, an enum and a concept hold braces but are no function.
+    const std::map<int, Row> ROWS = {
+        {1, Row{"{", '}'}},
+    };
+    enum class Kind : decltype(sizeof(int)) { A, B };
+    template <typename T>
+    concept Named = requires(T value) { value.name; };
+    constexpr int MOST = 1'000'000;
+    std::enable_if_t<MOST == 1, int> Once() { return 1; } // Once 1
+
+    template <typename T, int N = 2> // Pick 4
+    [[nodiscard]] T Pick(T value) {
+        return value; /* } */
+    }
+
+    class Mill final : public Building<Mill> {
+    public:
+        Mill() : m_kind(Kind::A), m_rows{1, 2} { // Mill 3
+            Run([] { return '{'; });
+        }
+        int Size() const override { return 1; } // Size 1
+        bool operator==(const Mill& other) const = default;
+        auto operator()(int x) const -> decltype(x) { return x; } // operator 1
+        struct Row {
+            int a{};
+            std::string text = "}";
+        };
+
+    private:
+        std::vector<int> m_rows;
+        Kind m_kind{};
+    };
+
+    Mill::~Mill() = default;
+
+    static const auto registered = Register("Mill", [](Node& node) {
+        node.AddComponent<Mill>();
+    });
+
+    auto Mill::Describe() const -> std::string { // Mill::Describe 8
+        const char* raw = R"(a } brace
+    and { another)";
+        const auto inner = [&] {
+            struct Local { int x; };
+        };
+        return raw;
+    }
+
+    } // namespace town
+
+    extern "C" {
+    int Plain() { return 0; } // Plain 1
+    }
+
+    extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { // LLVMFuzzerTestOneInput 3
+        return BODY(0)
+    }
+""")
+
+
+class SizeTest(unittest.TestCase):
+    def test_counts_each_function_from_its_declaration_to_its_closing_brace(self):
+        expected = []
+        for number, line in enumerate(SOURCE.splitlines(), 1):
+            if "// " in line and line.split("// ")[-1].split()[-1].isdigit():
+                name, lines = line.split("// ")[-1].split()
+                expected.append((name, number, int(lines)))
+        self.assertEqual(size.functions(SOURCE), expected)
+
+    def test_fails_a_file_or_function_over_the_limits_unless_it_is_still_to_split(self):
+        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (root / "src/shop").mkdir(parents=True)
+
+        def write(name, body_lines, extra_lines=0):
+            body = "".join(f"    step({i});\n" for i in range(body_lines - 2))
+            (root / name).write_text("void Buy() {\n" + body + "}\n" + "\n" * extra_lines)
+
+        def found(still_to_split=None):
+            with mock.patch.object(size, "STILL_TO_SPLIT", still_to_split or {}):
+                return list(size.problems(root, ["src"]))
+
+        write("src/shop/Short.cpp", 60, 340)  # 400 lines, and a function of 60
+        self.assertEqual(found(), [])
+        write("src/shop/Long.cpp", 61)
+        write("src/shop/Large.cpp", 3, 398)
+        self.assertEqual(found(), [
+            "src/shop/Large.cpp: 401 lines, where 400 are the most: split it by the jobs of its class",
+            "src/shop/Long.cpp:1: Buy is 61 lines long, where 60 are the most: split it into named steps",
+        ])
+        # Listed, they wait; an entry within the limits, or one whose file is gone, is struck.
+        listed = {"src/shop/Large.cpp": "why", "src/shop/Long.cpp": "why"}
+        self.assertEqual(found(listed), [])
+        write("src/shop/Long.cpp", 20)
+        self.assertEqual(found(listed | {"src/shop/Gone.cpp": "why"}), [
+            "src/shop/Long.cpp: within the limits now; strike it from STILL_TO_SPLIT",
+            "src/shop/Gone.cpp: no longer exists; strike it from STILL_TO_SPLIT",
+        ])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Keeps the sources small: no file over 400 lines, no function over 60.
+
+Measures every .h and .cpp of the game (src/), of the playtest driver (tools/playtest/) and of the benchmarks
+(bench/). A file counts its lines; a function counts from the first line of its declaration (its template head and
+attributes included) to the line of its closing brace, with the lambdas and local classes it holds. The count reads braces: comments, literals and preprocessor lines are blanked first, and
+each brace at namespace or class scope is told apart as a namespace's or class's body, a function's body, or an
+initializer's. A long function is split into named steps, a long file by the jobs of its class.
+
+Usage: tools/size.py [--all]   (--all lists every function over 40 lines as well, longest first)
+"""
+
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+MEASURED = ["src", "tools/playtest", "bench"]
+MOST_FILE_LINES = 400
+MOST_FUNCTION_LINES = 60
+# Sources that are still over the limits, each with what it is to become. The list only shrinks: an entry within the
+# limits fails until it is struck, and no source is added to it.
+STILL_TO_SPLIT = {
+    "src/ads/gacha/GachaBoxPulls.cpp": "the draw, the pull's transaction and its report, each a step",
+    "src/ads/platform/AdPlatformManager.cpp": "the manager and its placements apart",
+    "src/engine/render/Painter.cpp": "a strip drawn in named steps",
+    "src/engine/render/Renderer.cpp": "the changes of a frame found in named steps",
+    "src/events/UserEventManagerEnd.cpp": "the last leaderboard and the settling of an event in named steps",
+    "src/events/leaderboards/views/TieredLeaderboardDialog.cpp": "the pages of each mode built in named steps",
+    "src/events/pass/EventPassManager.cpp": "split as its automation moves out of the pass",
+    "src/events/views/UserEventCompleteDialog.cpp": "its populating in named steps",
+    "src/platform/store/LocalStore.cpp": "the store and its ledger's reading apart",
+    "src/production/investments/InvestmentManagerPurchases.cpp": "a purchase built in named steps",
+    "src/rewards/transactions/Transaction.cpp": "its execution in named steps",
+    "src/services/inbox/InboxManager.cpp": "split as its claims move to an event",
+    "src/shop/iap/IAPManager.cpp": "the manager and its catalogue apart",
+    "tools/playtest/autoplay/Autoplayer.cpp": "the autoplayer and its dialogs apart",
+    "tools/playtest/gallery/Gallery.cpp": "the gallery and its pages apart",
+}
+
+ACCESS_LABEL = re.compile(r"^\s*(?:(?:public|protected|private)\s*:(?!:)\s*)+")
+OPERATOR = re.compile(r"\boperator\s*(?:\(\s*\)|\[\s*\]|[^\w\s(]+)")
+COMPARISONS = re.compile(r"==|!=|<=|>=")
+SCOPE_KEYWORD = re.compile(r"\b(?:class|struct|union)\b")
+NAMESPACE = re.compile(r"^(?:inline\s+)?namespace\b|^extern$")  # the "C" of extern "C" is blanked
+QUALIFIERS = re.compile(r"(?:\s|\bconst\b|\bnoexcept\b|\boverride\b|\bfinal\b|\bmutable\b|\bvolatile\b|&)*$")
+# What holds no code: a preprocessor line with its continuations, a comment, a raw string, a string, a character
+# (a quote after a digit separates the digits of a number).
+HIDDEN = re.compile(r"""^[ \t]*\#(?:\\\n|[^\n])*
+                      | //[^\n]*
+                      | /\*.*?\*/
+                      | \b(?:u8|u|U|L)?R"([^(\s]*)\(.*?\)\1"
+                      | (?:\b(?:u8|u|U|L))?"(?:\\.|[^"\\\n])*"
+                      | (?<!\w)(?:u8|u|U|L)?'(?:\\.|[^'\\\n])*'""", re.M | re.S | re.X)
+BRACES = re.compile(r"[{}]")
+PUNCTUATION = re.compile(r"[()\[\]{};]")
+CALLED = re.compile(r"(~?[\w:]*\w)\s*\(")
+NOT_NAMES = {"noexcept", "requires", "decltype", "alignas", "explicit"}
+
+
+def blank(text):
+    """The text with comments, string and character literals and preprocessor lines turned to spaces, lines kept."""
+    return HIDDEN.sub(lambda found: re.sub(r"[^\n]", " ", found.group()), text)
+
+
+def closing_braces(code):
+    """{index of an opening brace: index of the brace that closes it}."""
+    pairs, open_braces = {}, []
+    for found in BRACES.finditer(code):
+        if found.group() == "{":
+            open_braces.append(found.start())
+        elif open_braces:
+            pairs[open_braces.pop()] = found.start()
+    return pairs
+
+
+def top_level(head):
+    """The head with everything inside parentheses, brackets and braces dropped."""
+    out, depth = [], 0
+    for c in head:
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        if depth == 0 or (depth == 1 and c in "([{"):
+            out.append(c)
+    return "".join(out)
+
+
+def without_template_heads(head):
+    """The head without its `template <...>` heads, whose defaults and keywords say nothing of what follows."""
+    while match := re.search(r"\btemplate\s*<", head):
+        depth, j = 0, match.end() - 1
+        while j < len(head):
+            depth += {"<": 1, ">": -1}.get(head[j], 0)
+            if depth == 0:
+                break
+            j += 1
+        head = head[:match.start()] + " " + head[j + 1:]
+    return head
+
+
+def kind_of(head):
+    """'scope' for a namespace's or class's body, 'function' for a function's, 'other' for an initializer's."""
+    plain = top_level(without_template_heads(OPERATOR.sub("operator", head))).strip()
+    if not plain:
+        return "other"
+    if NAMESPACE.search(plain):
+        return "scope"
+    if "=" in COMPARISONS.sub("", plain) or re.search(r"\benum\b", plain):
+        return "other"
+    signature = re.sub(r"->.*$", "", plain) if re.search(r"\)[^()]*->", plain) else plain
+    signature = signature[:QUALIFIERS.search(signature).start()].rstrip()
+    if signature.endswith(")"):
+        return "function"
+    # A constructor whose members' initializers end in braces: "Foo::Foo() : a_(1), b_{2} {".
+    if signature.endswith("}") and re.search(r"\)[^:]*[^:]:[^:]", plain):
+        return "function"
+    if SCOPE_KEYWORD.search(plain):
+        return "scope"
+    return "other"
+
+
+def name_in(head):
+    """The function's name: the last one called in its head, before any initializers or trailing return type."""
+    plain = top_level(without_template_heads(OPERATOR.sub("operator", head)))
+    plain = re.split(r"\)\s*:(?!:)|->", plain)[0] + ")"
+    names = [name for name in CALLED.findall(plain) if name not in NOT_NAMES]
+    return names[-1] if names else "?"
+
+
+def functions(text):
+    """(name, first line, lines) of each function defined in the text."""
+    code = blank(text)
+    closing = closing_braces(code)
+    found = []
+    head_start, depth, skip_to = 0, 0, -1
+    for token in PUNCTUATION.finditer(code):
+        i, c = token.start(), token.group()
+        if i <= skip_to:
+            continue
+        if c in "([":
+            depth += 1
+        elif c in ")]":
+            depth -= 1
+        elif c == ";" and depth == 0:
+            head_start = i + 1
+        elif c == "}" and depth == 0:
+            head_start = i + 1  # the end of a namespace's or class's body
+        elif c == "{":
+            end = closing.get(i, len(code))
+            kind = "other" if depth else kind_of(code[head_start:i])
+            if kind == "scope":
+                head_start = i + 1
+            elif kind == "function":
+                head = ACCESS_LABEL.sub(lambda m: re.sub(r"\S", " ", m.group()), code[head_start:i])
+                start = head_start + len(head) - len(head.lstrip())
+                first = code.count("\n", 0, start) + 1
+                last = code.count("\n", 0, end) + 1
+                found.append((name_in(head), first, last - first + 1))
+                skip_to = end
+                head_start = end + 1
+            else:
+                skip_to = end  # an initializer, or a lambda in an expression: the head goes on to its semicolon
+    return found
+
+
+def measure(root, measured=MEASURED):
+    """{path from root: (lines, [(name, first line, lines)])} for every source measured."""
+    sizes = {}
+    for folder in measured:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix in (".h", ".cpp"):
+                text = path.read_text()
+                sizes[path.relative_to(root).as_posix()] = (text.count("\n") + (not text.endswith("\n") and bool(text)),
+                                                            functions(text))
+    return sizes
+
+
+def problems(root, measured=MEASURED):
+    sizes = measure(root, measured)
+    for name, (lines, found) in sizes.items():
+        over = lines > MOST_FILE_LINES or any(length > MOST_FUNCTION_LINES for _, _, length in found)
+        if name in STILL_TO_SPLIT:
+            if not over:
+                yield f"{name}: within the limits now; strike it from STILL_TO_SPLIT"
+            continue
+        if lines > MOST_FILE_LINES:
+            yield f"{name}: {lines} lines, where {MOST_FILE_LINES} are the most: split it by the jobs of its class"
+        for function, first, length in found:
+            if length > MOST_FUNCTION_LINES:
+                yield (f"{name}:{first}: {function} is {length} lines long, where {MOST_FUNCTION_LINES} are the most: "
+                       "split it into named steps")
+    for name in sorted(set(STILL_TO_SPLIT) - set(sizes)):
+        yield f"{name}: no longer exists; strike it from STILL_TO_SPLIT"
+
+
+def report(root):
+    sizes = measure(root)
+    largest = max(sizes.items(), key=lambda item: item[1][0])
+    rows = sorted(((length, name, first, function) for name, (_, found) in sizes.items()
+                   for function, first, length in found), reverse=True)
+    print(f"largest file: {largest[0]} ({largest[1][0]} lines); longest function: {rows[0][1]}:{rows[0][2]} "
+          f"{rows[0][3]} ({rows[0][0]} lines)")
+    for length, name, first, function in rows:
+        if length <= 40:
+            break
+        print(f"  {length:4} {name}:{first} {function}")
+
+
+if __name__ == "__main__":
+    if "--all" in sys.argv[1:]:
+        report(ROOT)
+    found = list(problems(ROOT))
+    sys.exit("\n".join(found) if found else 0)
