@@ -32,7 +32,6 @@ STILL_TO_SPLIT = {
     "src/production/investments/InvestmentManagerPurchases.cpp": "a purchase built in named steps",
     "src/rewards/transactions/Transaction.cpp": "its execution in named steps",
     "src/services/inbox/InboxManager.cpp": "split as its claims move to an event",
-    "src/shop/iap/IAPManager.cpp": "the manager and its catalogue apart",
     "tools/playtest/autoplay/Autoplayer.cpp": "the autoplayer and its dialogs apart",
     "tools/playtest/gallery/Gallery.cpp": "the gallery and its pages apart",
 }
