@@ -107,6 +107,8 @@ def kind_of(head):
         return "scope"
     if "=" in COMPARISONS.sub("", plain) or re.search(r"\benum\b", plain):
         return "other"
+    if re.search(r"\brequires\s*\(\)$", plain):
+        return "other"  # the body of a requires-expression: "requires requires(T t) { t.name; }"
     signature = re.sub(r"->.*$", "", plain) if re.search(r"\)[^()]*->", plain) else plain
     signature = signature[:QUALIFIERS.search(signature).start()].rstrip()
     if signature.endswith(")"):

@@ -41,6 +41,11 @@ SOURCE = textwrap.dedent(r"""
         int Size() const override { return 1; } // Size 1
         bool operator==(const Mill& other) const = default;
         auto operator()(int x) const -> decltype(x) { return x; } // operator 1
+        template <class T> // Take 5
+            requires requires(const T& row) { row.a; }
+        void Take(const T& row) {
+            Run(row);
+        }
         struct Row {
             int a{};
             std::string text = "}";
