@@ -127,6 +127,31 @@ TEST_F(HudTest, ClaimedQuestsFillTheBarAndOpenTheWayToTheNextLevel) {
     EXPECT_EQ(prestige().GetTotalPrestigeLevel(), 2);
 }
 
+TEST_F(HudTest, ALongLevelMarksItsBarWithAStarForEachEqualShareOfItsQuests) {
+    SetLevels({R"("targetQuestCompletions": 20)", ""});
+    Start();
+    const MilestoneProgressionMarkCellLayout& marks = *top().prestigeMilestoneMarksPanel;
+    ASSERT_EQ(marks.GetCellCount(), 10);
+    const auto lit = [&] {
+        std::vector<bool> done;
+        for (int i = 0; i < marks.GetCellCount(); ++i)
+            done.push_back(marks.GetCell(i)->pendingIcon->activeAndEnabled());
+        return done;
+    };
+    // Side by side at their full size, as the three of a short level stand.
+    EXPECT_EQ(marks.GetCell(1)->node().offsetMin().x - marks.GetCell(0)->node().offsetMin().x,
+              marks.node().size().x / 10);
+    EXPECT_EQ(marks.GetCell(0)->pendingIcon->node().size().x, 44);
+    EXPECT_EQ(std::ranges::count(lit(), true), 0);
+    Give("Workers", 5);
+    Claim("First");
+    game().Wait(1);
+    EXPECT_EQ(std::ranges::count(lit(), true), 0);
+    Claim("Second");
+    game().Wait(1);
+    EXPECT_THAT(lit(), ElementsAre(true, false, false, false, false, false, false, false, false, false));
+}
+
 TEST_F(HudTest, ALevelWithCyclesShowsItsClockInPlaceOfItsNumber) {
     SetLevels(
         {R"("prestigeCycleConfigs": [{"cyclePeriod": 600, "icon": "HUDSeason_1", "activeInvestments": ["Market", "Storehouse", "Sawmill"]}])"});

@@ -169,10 +169,45 @@ TEST_F(OverlaysTest, ATooltipStaysOnTheScreenAndCanBeShownAgain) {
         const Ref tooltip = canvas().GetComponentInChildren<TooltipWindow>();
         EXPECT_EQ(tooltip->canvasGroup->alpha, 1);
         EXPECT_NEAR(tooltip->node().worldBounds().max().y, 1920 - 25, 0.01);
+        // Held down over its target, it has no side to point from.
+        EXPECT_FALSE(tooltip->tail->activeInHierarchy());
         game().TapAt({5, 1000});
         game().Wait(0.5);
         EXPECT_FALSE(tooltip->activeAndEnabled());
     }
+}
+
+TEST_F(OverlaysTest, ATooltipsTailJoinsTheEdgeFacingItsTarget) {
+    Node& target = Show("Target", R"({"anchor": "left", "position": [200, 0], "size": [120, 120]})");
+    const float targetX = target.worldBounds().center().x;
+    struct Case {
+        TooltipAlignment alignment;
+        bool tailBelow;
+    };
+    for (const Case& c : {Case{TooltipAlignment::Top, true}, Case{TooltipAlignment::Bottom, false}}) {
+        views().ShowTooltip(&target, "Tap a workshop to put it to work, and it earns while you wait.", c.alignment);
+        game().Wait(0.5);
+        const Ref tooltip = canvas().GetComponentInChildren<TooltipWindow>();
+        const Rect window = tooltip->node().worldBounds();
+        ASSERT_TRUE(tooltip->tail->activeInHierarchy());
+        const Rect tail = tooltip->tail->worldBounds();
+        // The portrait window stands in the middle; its tail slides along the edge to the target.
+        EXPECT_NEAR(window.center().x, 540, 0.5);
+        EXPECT_NEAR(tail.center().x, targetX, 0.5);
+        const float edge = c.tailBelow ? window.min().y : window.max().y;
+        EXPECT_LT(tail.min().y, edge);
+        EXPECT_GT(tail.max().y, edge);
+        EXPECT_EQ(c.tailBelow, tail.center().y < edge);
+        EXPECT_EQ(tooltip->tail->rotation(), c.tailBelow ? 0 : 180);
+    }
+    // A narrow window keeps its tail clear of its round corners.
+    views().ShowTooltip(&target, "Help", TooltipAlignment::Top);
+    game().Wait(0.5);
+    const Ref narrow = canvas().GetComponentInChildren<TooltipWindow>();
+    EXPECT_GT(narrow->tail->worldBounds().min().x, narrow->node().worldBounds().min().x + 20);
+    views().ShowTooltip(&target, "Help", TooltipAlignment::Center);
+    game().Wait(0.5);
+    EXPECT_FALSE(canvas().GetComponentInChildren<TooltipWindow>()->tail->activeInHierarchy());
 }
 
 TEST_F(OverlaysTest, ADotFollowsItsFeatureAndDotsLineUp) {

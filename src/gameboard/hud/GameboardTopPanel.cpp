@@ -261,14 +261,18 @@ void GameboardTopPanel::RefreshPrestigeUI() {
     SetActive(prestigeProgressMarker, !ready && !prestige.ActiveLevelHasCycles() && prestige.GetQuestsCompleted() > 0);
 }
 
-void GameboardTopPanel::SetMilestoneMarkCount(int count) {
-    constexpr int MOST_THAT_FIT = 100;
-    count = std::min(count, MOST_THAT_FIT);
-    if (!prestigeMilestoneMarksPanel || prestigeMilestoneMarksPanel->GetCellCount() == count)
+void GameboardTopPanel::SetMilestoneMarkCount(int quests) {
+    // Past this many, the stars shrink to dots that read as a dotted band rather than as steps towards the next town.
+    constexpr int MOST_THAT_READ = 10;
+    if (!prestigeMilestoneMarksPanel || quests == m_markedQuests)
         return;
+    m_markedQuests = quests;
+    const int count = std::min(quests, MOST_THAT_READ);
     MilestoneProgressionMarkCellLayout::DataList marks;
-    for (int index = 0; index < count; ++index)
-        marks.emplace_back(std::make_shared<MilestoneProgressionMarkCellData>())->index = index;
+    // Each mark lights once the quests up to the end of its share are done.
+    for (int mark = 0; mark < count; ++mark)
+        marks.emplace_back(std::make_shared<MilestoneProgressionMarkCellData>())->index =
+            ((mark + 1) * quests + count - 1) / count - 1;
     prestigeMilestoneMarksPanel->PopulateCells(marks);
 }
 

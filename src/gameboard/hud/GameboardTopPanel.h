@@ -110,7 +110,8 @@ private:
     void PopulateCycleArea();
     void PopulateFeatures();
     void RefreshQuestCells(bool forceRepopulate);
-    void SetMilestoneMarkCount(int count);
+    /// Marks the bar for `quests` quests: a star for each, or for an equal share of them where more would not read.
+    void SetMilestoneMarkCount(int quests);
     bool IsReadyToPrestige() const;
     void DisplayPrestigeDialog();
 
@@ -121,5 +122,6 @@ private:
     std::string m_resourceTrackedName;
     Throttle m_refresh;
     bool m_flagAnimationShowed = false;
+    int m_markedQuests = -1;
     GolemStock m_golems;
 };

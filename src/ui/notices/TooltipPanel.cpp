@@ -70,7 +70,9 @@ Routine TooltipPanel::Place(Ref<Node> target, TooltipAlignment alignment) {
     Vec2 center = node().WorldToLocal(target->worldPosition()) + distance * DirectionOf(alignment);
     if (ViewManager::instance().canvasType() == CanvasType::Portrait)
         center.x = node().rect().center().x;
-    window.SetLocalPosition(HeldInside(center, window.size(), node().rect()));
+    const Vec2 held = HeldInside(center, window.size(), node().rect());
+    window.SetLocalPosition(held);
+    m_tooltipWindow->PointTailAt(node().WorldToLocal(target->worldBounds().center()) - held, -DirectionOf(alignment));
 
     m_tooltipWindow->Show();
     m_isShowing = true;
