@@ -269,6 +269,33 @@ TEST_F(DialogTest, ADialogTallerThanTheScreenShrinksToFitItRibbonIncluded) {
     EXPECT_FLOAT_EQ(low->root().scale().y, 1);
 }
 
+// A dialog laid out across the landscape screen is wider than the frame, which widens with the same border on each
+// side; one within the frame's width, as most are, leaves it as drawn.
+TEST_F(DialogTest, AFrameWidensToADialogWiderThanItself) {
+    options.game.platform = Platform::Web;
+    files["views/StoryDialog.json"] = R"({"template": "FramedDialog", "width": 1600, "StoryDialog": {},
+        "children": [{"name": "Wide", "size": [1600, 300], "Image": {"solid": true}}]})";
+    Start();
+    const Node& standing = *Template::Find("DialogFrame").Instantiate(nullptr);
+    const float border = standing.size().x - 820;
+
+    const auto wide = Stack("wide");
+    Settle();
+    const Node& frame = wide->root();
+    EXPECT_FLOAT_EQ(frame.size().x, 1600 + border);
+    const Rect inside = frame.worldBounds(), content = wide->node().worldBounds();
+    EXPECT_FLOAT_EQ(content.x - inside.x, inside.max().x - content.max().x);
+    EXPECT_FLOAT_EQ(wide->root().scale().x, 1);
+    wide->Close();
+    Settle();
+
+    auto message = Telling();
+    message->messageText = "Hello";
+    const Ref<ConfirmDialog> narrow = DialogHelper::DisplayAcceptDialog(message);
+    Settle();
+    EXPECT_FLOAT_EQ(narrow->root().size().x, standing.size().x);
+}
+
 TEST_F(DialogTest, ADialogWithoutATemplateLeavesTheStackAlone) {
     files.erase("views/StoryDialog.json");
     Start();

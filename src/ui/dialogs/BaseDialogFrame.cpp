@@ -23,6 +23,14 @@ void BaseDialogFrame::Populate(BaseDialog& inContents) {
         placeholder->Destroy();
     inContents.m_frame = this;
     inContents.node().SetParent(contentPanel);
+    // A dialog wider than the frame, as one laid out across the landscape screen, takes the frame along, with the
+    // same border on each side.
+    const float width = inContents.node().size().x;
+    if (Node& frame = node(); width > frame.size().x) {
+        const float border = frame.size().x - contentPanel->size().x;
+        frame.SetSize({width + border, frame.size().y});
+        contentPanel->SetSize({width, contentPanel->size().y});
+    }
 
     SpriteManager& sprites = SpriteManager::instance();
     if (background)
