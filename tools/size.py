@@ -28,7 +28,6 @@ STILL_TO_SPLIT = {
     "src/events/leaderboards/views/TieredLeaderboardDialog.cpp": "the pages of each mode built in named steps",
     "src/events/pass/EventPassManager.cpp": "split as its automation moves out of the pass",
     "src/events/views/UserEventCompleteDialog.cpp": "its populating in named steps",
-    "src/platform/store/LocalStore.cpp": "the store and its ledger's reading apart",
     "src/production/investments/InvestmentManagerPurchases.cpp": "a purchase built in named steps",
     "src/rewards/transactions/Transaction.cpp": "its execution in named steps",
     "src/services/inbox/InboxManager.cpp": "split as its claims move to an event",

@@ -1,5 +1,7 @@
 // The grant of what the store delivered, its save and the store's confirmation, and the deliveries that nobody
 // waits for.
+#include "shop/iap/IAPManager.h"
+
 #include "content/text/LocalizationManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
@@ -7,7 +9,6 @@
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
 #include "services/session/SessionManager.h"
-#include "shop/iap/IAPManager.h"
 #include "shop/iap/IAPPlatformManager.h"
 #include "state/models/UserModel.h"
 #include "state/user/UserManager.h"
