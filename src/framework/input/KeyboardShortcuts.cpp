@@ -31,6 +31,9 @@ void KeyboardShortcuts::OnEscapeKeyUp() {
     if ((views.mainCamera && !views.mainCamera->enabled()) || LocalStoreSheet::IsShown() || LocalAdOverlay::IsShown())
         return;
     BaseDialog* dialog = views.activeDialog();
+    // An open menu is the nearest step back.
+    if (!dialog && views.CloseNavigationMenu())
+        return;
     if (!dialog && views.activeScreen())
         views.UnloadActiveScreen();
     else if (!dialog)

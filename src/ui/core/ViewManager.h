@@ -53,6 +53,8 @@ public:
     TopHUDPanel* GetTopHud() const;
     /// The bar at the foot of the board, shown or not.
     NavigationBar* GetNavigationBar() const;
+    /// Closes the navigation bar's menu; false when it was not open.
+    bool CloseNavigationMenu() const;
     void HideGameboardHUD();
     void SetGameboardBottomHUDActive(bool active);
 

@@ -18,6 +18,14 @@ TopHUDPanel* ViewManager::GetTopHud() const {
     return panel ? panel->topHUDPanel.get() : nullptr;
 }
 
+bool ViewManager::CloseNavigationMenu() const {
+    NavigationBar* bar = GetNavigationBar();
+    if (!bar || !bar->IsOpen())
+        return false;
+    bar->CloseIfOpen();
+    return true;
+}
+
 NavigationBar* ViewManager::GetNavigationBar() const {
     const GameboardPanel* panel = GetGameboardPanel();
     return panel ? panel->node().GetComponentInChildren<NavigationBar>(Include::Inactive) : nullptr;

@@ -142,3 +142,30 @@ TEST(NavigationMenuTest, EveryMoveEndsInItsPose) {
 }
 
 } // namespace
+
+namespace {
+
+class BackKeyTest : public GameTest {};
+
+TEST_F(BackKeyTest, TheBackKeyClosesTheOpenMenuBeforeItAsksToQuit) {
+    Launch();
+    PassTheSaleAnnouncement();
+    ViewManager& views = ViewManager::instance();
+    NavigationBar* bar = views.GetNavigationBar();
+    ASSERT_NE(bar, nullptr);
+    bar->ToggleMenu();
+    game().Wait(0.5);
+    ASSERT_TRUE(bar->IsOpen());
+
+    game().Run("key escape");
+    game().Wait(0.5);
+    EXPECT_FALSE(bar->IsOpen());
+    EXPECT_EQ(views.activeDialog(), nullptr) << "nothing asks to quit while the menu closes";
+
+    game().Run("key escape");
+    game().Wait(0.5);
+    ASSERT_NE(views.activeDialog(), nullptr);
+    EXPECT_EQ(views.activeDialog()->className(), "ConfirmDialog") << "then the game asks whether to quit";
+}
+
+} // namespace
