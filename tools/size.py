@@ -21,7 +21,6 @@ MOST_FUNCTION_LINES = 60
 # Sources that are still over the limits, each with what it is to become. The list only shrinks: an entry within the
 # limits fails until it is struck, and no source is added to it.
 STILL_TO_SPLIT = {
-    "src/ads/platform/AdPlatformManager.cpp": "the manager and its placements apart",
     "src/engine/render/Painter.cpp": "a strip drawn in named steps",
     "src/engine/render/Renderer.cpp": "the changes of a frame found in named steps",
     "src/events/UserEventManagerEnd.cpp": "the last leaderboard and the settling of an event in named steps",
