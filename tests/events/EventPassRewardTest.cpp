@@ -1,3 +1,5 @@
+#include "content/assets/SpriteManager.h"
+#include "content/text/LocalizationManager.h"
 #include "events/UserEventManager.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/config/JsonUtil.h"
@@ -111,4 +113,17 @@ TEST_F(EventPassRewardTest, APassGrantedInTheMainGameToAnEventPlayedBeforeOutliv
     Enter(FAIR);
     EXPECT_TRUE(pass().IsEnabled());
     EXPECT_TRUE(FlagIn(FAIR));
+}
+
+TEST_F(EventPassRewardTest, ThePassIsShownByItsOwnNameAndIconNotASubscriptions) {
+    Launch();
+    const auto shipped = JsonUtil::DeserializeObject<IReward>(R"({"$type": "EventPassReward", "name": "EventPass"})");
+    EXPECT_EQ(shipped->LocalizeName(), "Festival pass");
+    ASSERT_TRUE(shipped->GetIcon());
+    EXPECT_EQ(shipped->GetIcon(), SpriteManager::instance().LoadSprite("EventPassIcon_EventPass"));
+
+    LocalizationManager::instance().LoadCSV("Key,English\nEventPassName_PassBought,Golden pass\n"
+                                            "SubscriptionName_PassBought,A subscription\n");
+    const auto reward = JsonUtil::DeserializeObject<IReward>(R"({"$type": "EventPassReward", "name": "PassBought"})");
+    EXPECT_EQ(reward->LocalizeName(), "Golden pass");
 }

@@ -148,6 +148,10 @@ TEST_F(ShippedReferencesTest, ConfigurationNamesWhatExists) {
 
             if (type.ends_with("LootTableReward"))
                 ExpectKnown(lootTable, record["name"].StringOr(), file);
+            if (type == "EventPassReward") {
+                ExpectKnown(sprite, "EventPassIcon_" + record["name"].StringOr(), file);
+                ExpectKnown(text, "EventPassName_" + record["name"].StringOr(), file);
+            }
             if (type == "PackRewards") {
                 ExpectKnown(sprite, "PackRollReward_" + record["localizationKey"].StringOr(), file);
                 ExpectKnown(text, "RewardName_" + record["localizationKey"].StringOr(), file);

@@ -13,13 +13,13 @@ bool EventPassReward::Grant(const Application&, Outcome&) const {
 }
 
 Sprite EventPassReward::GetIcon() const {
-    return SpriteManager::instance().LoadPrefixedSprite("SubscriptionIcon_", name);
+    return SpriteManager::instance().LoadPrefixedSprite("EventPassIcon_", name);
 }
 
 std::string EventPassReward::LocalizeName() const {
-    return LocalizationManager::instance().GetPrefixedText("SubscriptionName_", name);
+    return LocalizationManager::instance().GetPrefixedText("EventPassName_", name);
 }
 
 StringMap<std::string> EventPassReward::GetLocalizationReplacements(int) const {
-    return {{"subscription", LocalizeName()}};
+    return {{"pass", LocalizeName()}};
 }
