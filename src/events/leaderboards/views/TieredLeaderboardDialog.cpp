@@ -79,90 +79,99 @@ void TieredLeaderboardDialog::Populate(const Options& options) {
     if (options.initialLeaderboardModel)
         m_cachedTierIndex = options.initialLeaderboardModel->GetPlayerLeaderboardTier();
 
-    Node* spinner = frame() ? frame()->spinner.get() : nullptr;
-    const ProgressionLeaderboardManager& leaderboards = ProgressionLeaderboardManager::instance();
-    const int topTier = leaderboards.GetLeaderboardTopTierIndex();
-    const std::string emptyTopTier = Text("InfoMessage_TopTierLeaderboardEmpty");
-
-    const auto makeList = [&](const Template& prefab, LeaderboardPage::LeaderboardType type, int pageIndex,
-                              const std::string& name, int maxResults, const std::string& emptyMessage,
-                              bool useOverride) -> LeaderboardPage* {
-        Node* instance = prefab.Instantiate(pageScroller->content.get());
-        auto* page = instance ? instance->GetComponent<LeaderboardPage>() : nullptr;
-        if (!page)
-            return nullptr;
-        LeaderboardPage::Options pageOptions;
-        pageOptions.pageIndex = pageIndex;
-        pageOptions.leaderboardType = type;
-        pageOptions.leaderboardName = name;
-        pageOptions.maxResults = maxResults;
-        pageOptions.emptyLeaderboardMessage = emptyMessage;
-        pageOptions.scrollToCurrentUser = true;
-        pageOptions.useOverride = useOverride;
-        pageOptions.refreshButton = refreshButton;
-        pageOptions.spinner = spinner;
-        pageOptions.pageScroller = pageScroller;
-        page->Populate(pageOptions);
-        m_pages.push_back(page);
-        return page;
-    };
-    const auto makeRewards = [&](int pageIndex, const std::string& name, bool useOverride) {
-        Node* instance = rewardsPagePrefab.Instantiate(pageScroller->content.get());
-        auto* page = instance ? instance->GetComponent<TieredRewardsPage>() : nullptr;
-        if (!page)
-            return;
-        TieredRewardsPage::Options pageOptions;
-        pageOptions.pageIndex = pageIndex;
-        pageOptions.leaderboardName = name;
-        pageOptions.useOverride = useOverride;
-        page->Populate(pageOptions);
-        Listen(page->cachedTierIndexUpdated, &TieredLeaderboardDialog::RefreshDialogTierDependentArt);
-        m_rewardsPage = page;
-        m_pages.push_back(page);
-    };
-
     const GameMode mode = GameModeRecord::current().gameMode;
-    if (pageScroller && pageScroller->content && mode == GameMode::UserEvent) {
-        const std::string name = leaderboards.GetLeaderboardName(true, true);
-        if (m_cachedTierIndex == topTier) {
-            RemoveSinglePaginationToggle();
-            m_eventLeaderboardPageIndex = -1;
-            m_topTierLeaderboardPageIndex = 0;
-            m_rewardsPageIndex = 1;
-            m_lastPageIndex = 1;
-            m_topTierLeaderboardPage =
-                makeList(topTierLeaderboardPagePrefab, LeaderboardPage::LeaderboardType::TopTier, 0, name,
-                         leaderboards.GetTopTierLeaderboardResultsCount(), emptyTopTier, false);
-            makeRewards(1, name, false);
-        } else {
-            m_eventLeaderboardPageIndex = 0;
-            m_rewardsPageIndex = 1;
-            m_topTierLeaderboardPageIndex = 2;
-            m_lastPageIndex = 2;
-            m_eventLeaderboardPage =
-                makeList(eventLeaderboardPagePrefab, LeaderboardPage::LeaderboardType::Global, 0, name,
-                         leaderboards.GetGlobalResultsCount(), Text("InfoMessage_EventLeaderboardEmpty"), false);
-            makeRewards(1, name, false);
-            m_topTierLeaderboardPage =
-                makeList(topTierLeaderboardPagePrefab, LeaderboardPage::LeaderboardType::TopTier, 2, name,
-                         leaderboards.GetTopTierLeaderboardResultsCount(), emptyTopTier, false);
-        }
-    } else if (pageScroller && pageScroller->content && mode == GameMode::Default) {
+    if (pageScroller && pageScroller->content && mode == GameMode::UserEvent)
+        AddRunningEventPages();
+    else if (pageScroller && pageScroller->content && mode == GameMode::Default)
+        AddLastEventPages();
+    ShowTokenIconOnLists();
+
+    OnPageChangeEnd(0);
+    RefreshDialogTierDependentArt(m_cachedTierIndex);
+    RefreshPosition();
+}
+
+// The running event: the player of the top tier sees its list and the rewards, any other the event's list between.
+void TieredLeaderboardDialog::AddRunningEventPages() {
+    const ProgressionLeaderboardManager& leaderboards = ProgressionLeaderboardManager::instance();
+    const std::string name = leaderboards.GetLeaderboardName(true, true);
+    const int topTierResults = leaderboards.GetTopTierLeaderboardResultsCount();
+    if (m_cachedTierIndex == leaderboards.GetLeaderboardTopTierIndex()) {
         RemoveSinglePaginationToggle();
         m_eventLeaderboardPageIndex = -1;
-        m_rewardsPageIndex = 0;
-        m_topTierLeaderboardPageIndex = 1;
+        m_topTierLeaderboardPageIndex = 0;
+        m_rewardsPageIndex = 1;
         m_lastPageIndex = 1;
-        const auto schedule = UserEventManager::instance().GetLastExpiredScheduleConfig();
-        const std::string name = schedule ? schedule->GetProgressionLeaderboardName(true) : std::string();
-        const auto scheduleConfig = schedule ? schedule->GetProgressionLeaderboardConfig() : nullptr;
-        const int count = scheduleConfig ? scheduleConfig->topTierLeaderboardResultsCount
-                                         : leaderboards.GetTopTierLeaderboardResultsCount();
-        makeRewards(0, name, true);
-        m_topTierLeaderboardPage = makeList(topTierLeaderboardPagePrefab, LeaderboardPage::LeaderboardType::TopTier, 1,
-                                            name, count, emptyTopTier, true);
+        m_topTierLeaderboardPage = AddListPage(true, 0, name, topTierResults, false);
+        AddRewardsPage(1, name, false);
+    } else {
+        m_eventLeaderboardPageIndex = 0;
+        m_rewardsPageIndex = 1;
+        m_topTierLeaderboardPageIndex = 2;
+        m_lastPageIndex = 2;
+        m_eventLeaderboardPage = AddListPage(false, 0, name, leaderboards.GetGlobalResultsCount(), false);
+        AddRewardsPage(1, name, false);
+        m_topTierLeaderboardPage = AddListPage(true, 2, name, topTierResults, false);
     }
+}
 
+// From the main game, the last event that ended: its rewards and its top tier, as that event configured them.
+void TieredLeaderboardDialog::AddLastEventPages() {
+    RemoveSinglePaginationToggle();
+    m_eventLeaderboardPageIndex = -1;
+    m_rewardsPageIndex = 0;
+    m_topTierLeaderboardPageIndex = 1;
+    m_lastPageIndex = 1;
+    const auto schedule = UserEventManager::instance().GetLastExpiredScheduleConfig();
+    const std::string name = schedule ? schedule->GetProgressionLeaderboardName(true) : std::string();
+    const auto scheduleConfig = schedule ? schedule->GetProgressionLeaderboardConfig() : nullptr;
+    const int count = scheduleConfig ? scheduleConfig->topTierLeaderboardResultsCount
+                                     : ProgressionLeaderboardManager::instance().GetTopTierLeaderboardResultsCount();
+    AddRewardsPage(0, name, true);
+    m_topTierLeaderboardPage = AddListPage(true, 1, name, count, true);
+}
+
+LeaderboardPage* TieredLeaderboardDialog::AddListPage(bool topTier, int pageIndex, const std::string& name,
+                                                      int maxResults, bool useOverride) {
+    const Template& prefab = topTier ? topTierLeaderboardPagePrefab : eventLeaderboardPagePrefab;
+    Node* instance = prefab.Instantiate(pageScroller->content.get());
+    auto* page = instance ? instance->GetComponent<LeaderboardPage>() : nullptr;
+    if (!page)
+        return nullptr;
+    LeaderboardPage::Options pageOptions;
+    pageOptions.pageIndex = pageIndex;
+    pageOptions.leaderboardType =
+        topTier ? LeaderboardPage::LeaderboardType::TopTier : LeaderboardPage::LeaderboardType::Global;
+    pageOptions.leaderboardName = name;
+    pageOptions.maxResults = maxResults;
+    pageOptions.emptyLeaderboardMessage =
+        Text(topTier ? "InfoMessage_TopTierLeaderboardEmpty" : "InfoMessage_EventLeaderboardEmpty");
+    pageOptions.scrollToCurrentUser = true;
+    pageOptions.useOverride = useOverride;
+    pageOptions.refreshButton = refreshButton;
+    pageOptions.spinner = frame() ? frame()->spinner.get() : nullptr;
+    pageOptions.pageScroller = pageScroller;
+    page->Populate(pageOptions);
+    m_pages.push_back(page);
+    return page;
+}
+
+void TieredLeaderboardDialog::AddRewardsPage(int pageIndex, const std::string& name, bool useOverride) {
+    Node* instance = rewardsPagePrefab.Instantiate(pageScroller->content.get());
+    auto* page = instance ? instance->GetComponent<TieredRewardsPage>() : nullptr;
+    if (!page)
+        return;
+    TieredRewardsPage::Options pageOptions;
+    pageOptions.pageIndex = pageIndex;
+    pageOptions.leaderboardName = name;
+    pageOptions.useOverride = useOverride;
+    page->Populate(pageOptions);
+    Listen(page->cachedTierIndexUpdated, &TieredLeaderboardDialog::RefreshDialogTierDependentArt);
+    m_rewardsPage = page;
+    m_pages.push_back(page);
+}
+
+void TieredLeaderboardDialog::ShowTokenIconOnLists() {
     Sprite tokenIcon;
     const bool hasTokenIcon = TryGetLeaderboardTokenIcon(tokenIcon);
     for (LeaderboardPage* page : {m_eventLeaderboardPage.get(), m_topTierLeaderboardPage.get()})
@@ -170,10 +179,6 @@ void TieredLeaderboardDialog::Populate(const Options& options) {
             page->cellLayout->iconOverride = hasTokenIcon ? tokenIcon : nullptr;
             page->cellLayout->disableLeaderboardTokenIcon = !hasTokenIcon;
         }
-
-    OnPageChangeEnd(0);
-    RefreshDialogTierDependentArt(m_cachedTierIndex);
-    RefreshPosition();
 }
 
 void TieredLeaderboardDialog::Refresh() {

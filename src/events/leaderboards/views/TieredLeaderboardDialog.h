@@ -67,6 +67,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The pages, in their order for the mode: those of the running event, or of the last that ended.
+    void AddRunningEventPages();
+    void AddLastEventPages();
+    /// The list of the top tier or the event's, added at `pageIndex`; null when its template makes none.
+    LeaderboardPage* AddListPage(bool topTier, int pageIndex, const std::string& name, int maxResults,
+                                 bool useOverride);
+    void AddRewardsPage(int pageIndex, const std::string& name, bool useOverride);
+    void ShowTokenIconOnLists();
     void SetTieredLeaderboardDialogTitleText(int page);
     int CurrentPage() const;
 
