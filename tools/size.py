@@ -23,7 +23,6 @@ MOST_FUNCTION_LINES = 60
 STILL_TO_SPLIT = {
     "src/engine/render/Painter.cpp": "a strip drawn in named steps",
     "src/engine/render/Renderer.cpp": "the changes of a frame found in named steps",
-    "src/events/UserEventManagerEnd.cpp": "the last leaderboard and the settling of an event in named steps",
     "src/events/pass/EventPassManager.cpp": "split as its automation moves out of the pass",
     "src/events/views/UserEventCompleteDialog.cpp": "its populating in named steps",
     "src/production/investments/InvestmentManagerPurchases.cpp": "a purchase built in named steps",

@@ -213,6 +213,15 @@ private:
     void TickEvent();
     /// The schedule's template has a leaderboard that places the player, in a build with a backend.
     bool HasPlacement(const Schedule& schedule, const EventTemplate& eventTemplate) const;
+    /// The template of a named schedule; null for none.
+    EventTemplate TemplateOrNone(const Schedule& schedule) const;
+    /// Notes the request for one of the end's leaderboards and answers its name; nothing where none is asked.
+    std::string PrepareEndOfEventRequest(const Schedule& schedule, const char* key, bool aroundPlayer);
+    /// Asks the end's leaderboards, after their wait, and waits for their answers until they time out.
+    Routine AskEndOfEventLeaderboards();
+    /// The placement in the played event as its log line words it, with the rewards of its tier.
+    std::string ReadPlacement(const Schedule& played, int previousTier, UserEventCompleteDialogOptions& results,
+                              Rewards& placementRewards);
     void FinishRefresh();
     /// Shows a settled end: the tier change first when there is one, then the results.
     void ShowEndOfEventResults(const std::shared_ptr<UserEventCompleteDialogOptions>& results,

@@ -42,6 +42,22 @@ bool IsBackendOn() {
     return HasBackend() && PlayFabManager::instance().IsClientLoggedIn();
 }
 
+/// The purse: what the event's town held, converted into the main game's resources. The event's save keeps it.
+Rewards PurseOf(const UserEventScheduleConfig& played, const std::shared_ptr<UserModel>& eventUser,
+                UserEventCompleteDialogOptions& results) {
+    Rewards purse;
+    for (const auto& [resource, rate] : played.resourceConversionRates) {
+        const double amount = eventUser ? ValueOr(eventUser->resources, resource) : 0.0;
+        const double converted = std::floor(amount * static_cast<double>(rate));
+        if (converted > 0)
+            purse.push_back(std::make_shared<ResourceReward>(resource, converted, GameMode::Default));
+        results.convertedResourceName = resource;
+        results.eventResourceAmount = amount;
+        results.convertedResourceAmount = std::max(converted, 0.0);
+    }
+    return purse;
+}
+
 } // namespace
 
 bool UserEventManager::HasLeaderboardTierRewards(const EventTemplate& eventTemplate) {
@@ -74,15 +90,12 @@ Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSucc
     Schedule played = GetOwedEndOfEventScheduleConfig();
     if (!played)
         played = expired;
-    const auto templateOf = [&](const Schedule& schedule) {
-        return schedule && !schedule->name.empty() ? GetTemplateOf(schedule) : nullptr;
-    };
     // Only the first try holds the player: the later ones ask in the background, and the results show once they
     // come.
     const bool heldTry = m_endOfEventTries++ == 0;
     // A placement that the backend will tell is waited for, however long it takes: without a login it cannot be asked
     // for yet, and the end is tried again later, as when the backend does not answer.
-    if (HasPlacement(played, templateOf(played)) && !IsBackendOn()) {
+    if (HasPlacement(played, TemplateOrNone(played)) && !IsBackendOn()) {
         Log::Warning("The placement in {} cannot be asked for before the login; its end is tried again later.",
                      played->name);
         lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::None;
@@ -97,29 +110,9 @@ Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSucc
     }
 
     m_endOfEventLeaderboardRequests.clear();
-    const auto request = [&](const Schedule& schedule, const char* key, bool aroundPlayer) -> std::string {
-        const EventTemplate eventTemplate = templateOf(schedule);
-        if (!HasPlacement(schedule, eventTemplate) || !IsBackendOn())
-            return {};
-        const LeaderboardPieces pieces = PiecesOf(eventTemplate);
-        // The player's league and rank are kept by the cloud scripts alone; the places around the player every
-        // leaderboard tells.
-        if (!aroundPlayer && !pieces.leaderboard->useShortLeaderboard)
-            return {};
-        EndOfEventLeaderboardRequestData data;
-        data.leaderboardName = schedule->GetProgressionLeaderboardName(true);
-        data.hasRewards = pieces.progression->hasTierRewards;
-        data.getAfterUpdateWaitPeriod = pieces.leaderboard->getAfterUpdateWaitPeriod;
-        data.useShortLeaderboard = pieces.leaderboard->useShortLeaderboard;
-        data.aroundPlayerResultsCount = pieces.progression->aroundPlayerResultsCount;
-        // No slice around the player can answer for a count below 1.
-        if (aroundPlayer && data.aroundPlayerResultsCount < 1)
-            return {};
-        m_endOfEventLeaderboardRequests[key] = data;
-        return data.leaderboardName;
-    };
-    lastExpiredScheduleConfigLeaderboardName = request(expired, LAST_EXPIRED_EVENT_KEY, false);
-    lastPlayedAndExpiredScheduleConfigLeaderboardName = request(played, LAST_EXPIRED_AND_PLAYED_EVENT_KEY, true);
+    lastExpiredScheduleConfigLeaderboardName = PrepareEndOfEventRequest(expired, LAST_EXPIRED_EVENT_KEY, false);
+    lastPlayedAndExpiredScheduleConfigLeaderboardName =
+        PrepareEndOfEventRequest(played, LAST_EXPIRED_AND_PLAYED_EVENT_KEY, true);
 
     // An event without a leaderboard has no placement to wait for: it is paid at once.
     if (m_endOfEventLeaderboardRequests.empty()) {
@@ -127,7 +120,48 @@ Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSucc
             onSuccessRefresh();
         co_return;
     }
+    co_await AskEndOfEventLeaderboards();
+    if (m_endOfEventLeaderboardRequests.empty()) {
+        if (onSuccessRefresh)
+            onSuccessRefresh();
+        co_return;
+    }
+    // Timed out: the player gets the board back, and the answers are asked for again later, each time after a longer
+    // wait. An answer that comes late, between two tries, settles the end at once.
+    const int retryWait = EndOfEventRetryWait(++m_unansweredEndOfEventTries);
+    Log::Warning("The leaderboards of the last events did not answer; their end is tried again in {} s.", retryWait);
+    FinishRefresh();
+    lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::None;
+    m_refreshRetryAt = TimeManager::instance().GetServerTime() + retryWait;
+}
 
+UserEventManager::EventTemplate UserEventManager::TemplateOrNone(const Schedule& schedule) const {
+    return schedule && !schedule->name.empty() ? GetTemplateOf(schedule) : nullptr;
+}
+
+std::string UserEventManager::PrepareEndOfEventRequest(const Schedule& schedule, const char* key, bool aroundPlayer) {
+    const EventTemplate eventTemplate = TemplateOrNone(schedule);
+    if (!HasPlacement(schedule, eventTemplate) || !IsBackendOn())
+        return {};
+    const LeaderboardPieces pieces = PiecesOf(eventTemplate);
+    // The player's league and rank are kept by the cloud scripts alone; the places around the player every
+    // leaderboard tells.
+    if (!aroundPlayer && !pieces.leaderboard->useShortLeaderboard)
+        return {};
+    EndOfEventLeaderboardRequestData data;
+    data.leaderboardName = schedule->GetProgressionLeaderboardName(true);
+    data.hasRewards = pieces.progression->hasTierRewards;
+    data.getAfterUpdateWaitPeriod = pieces.leaderboard->getAfterUpdateWaitPeriod;
+    data.useShortLeaderboard = pieces.leaderboard->useShortLeaderboard;
+    data.aroundPlayerResultsCount = pieces.progression->aroundPlayerResultsCount;
+    // No slice around the player can answer for a count below 1.
+    if (aroundPlayer && data.aroundPlayerResultsCount < 1)
+        return {};
+    m_endOfEventLeaderboardRequests[key] = data;
+    return data.leaderboardName;
+}
+
+Routine UserEventManager::AskEndOfEventLeaderboards() {
     LeaderboardManager& leaderboards = LeaderboardManager::instance();
     float wait = 0;
     for (const auto& [key, data] : m_endOfEventLeaderboardRequests) {
@@ -147,18 +181,6 @@ Routine UserEventManager::RefreshLastExpiredEventLeaderboard(VoidDelegate onSucc
         co_await Seconds(1);
         ++polls;
     }
-    if (m_endOfEventLeaderboardRequests.empty()) {
-        if (onSuccessRefresh)
-            onSuccessRefresh();
-        co_return;
-    }
-    // Timed out: the player gets the board back, and the answers are asked for again later, each time after a longer
-    // wait. An answer that comes late, between two tries, settles the end at once.
-    const int retryWait = EndOfEventRetryWait(++m_unansweredEndOfEventTries);
-    Log::Warning("The leaderboards of the last events did not answer; their end is tried again in {} s.", retryWait);
-    FinishRefresh();
-    lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::None;
-    m_refreshRetryAt = TimeManager::instance().GetServerTime() + retryWait;
 }
 
 int UserEventManager::EndOfEventRetryWait(int unansweredTries) {
@@ -269,50 +291,13 @@ void UserEventManager::DisplayEndOfEventInterstitial() {
 
 TransactionOutcome UserEventManager::SettleEndOfEvent(const Schedule& played, int previousTier,
                                                       UserEventCompleteDialogOptions& results) {
-    ProgressionLeaderboardManager& progression = ProgressionLeaderboardManager::instance();
     results.scheduleConfigName = played->name;
 
     // The placement, read from what the leaderboards answered; its tier's rewards are paid below.
     Rewards placementRewards;
-    const auto model = LeaderboardManager::instance().GetLeaderboardModel(played->GetProgressionLeaderboardName(true));
-    const std::string placement = [&]() -> std::string {
-        if (!model)
-            return "No Leaderboard";
-        if (!model->currentUserEntry)
-            return "No CurrentUserEntry";
-        results.leaderboardPosition = model->currentUserEntry->position;
-        const EventTemplate eventTemplate = GetTemplateOf(played);
-        if (!eventTemplate)
-            return "No TemplateConfig";
-        const auto config = PiecesOf(eventTemplate).progression;
-        if (!config)
-            return "No ProgressionLeaderboardConfig";
-        ProgressionLeaderboardTierConfigs tiers = config->tiers;
-        if (progression.IsEventScheduleLeaderboardTiered(played->name)) {
-            const auto globalTier = config->GetGlobalTierConfig(previousTier);
-            tiers = globalTier ? globalTier->subTierConfigs : ProgressionLeaderboardTierConfigs{};
-        }
-        results.leaderboardTier = ProgressionLeaderboardConfig::GetTier(tiers, results.leaderboardPosition);
-        const auto tier = ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(tiers, results.leaderboardTier);
-        if (!tier || tier->rewards.empty())
-            return "No Rewards";
-        placementRewards = tier->rewards;
-        return "Granted";
-    }();
+    const std::string placement = ReadPlacement(played, previousTier, results, placementRewards);
     std::erase(placementRewards, nullptr);
-
-    // The purse: what the event's town held, converted into the main game's resources. The event's save keeps it.
-    Rewards purse;
-    const std::shared_ptr<UserModel> eventUser = GetEventUserModel(played->name);
-    for (const auto& [resource, rate] : played->resourceConversionRates) {
-        const double amount = eventUser ? ValueOr(eventUser->resources, resource) : 0.0;
-        const double converted = std::floor(amount * static_cast<double>(rate));
-        if (converted > 0)
-            purse.push_back(std::make_shared<ResourceReward>(resource, converted, GameMode::Default));
-        results.convertedResourceName = resource;
-        results.eventResourceAmount = amount;
-        results.convertedResourceAmount = std::max(converted, 0.0);
-    }
+    const Rewards purse = PurseOf(*played, GetEventUserModel(played->name), results);
 
     // All of it lands in the main game's save, which also keeps the event's flags: paid and recorded in one save, so
     // that neither a kill nor a relaunch, nor a clock that goes back into the event, pays it twice or loses it.
@@ -342,6 +327,33 @@ TransactionOutcome UserEventManager::SettleEndOfEvent(const Schedule& played, in
     results.leaderboardRewards = RewardHelper::GetAppliedRewards(
         RewardGrants(outcome.grants.begin(), outcome.grants.begin() + static_cast<std::ptrdiff_t>(placementGrants)));
     return outcome;
+}
+
+std::string UserEventManager::ReadPlacement(const Schedule& played, int previousTier,
+                                            UserEventCompleteDialogOptions& results, Rewards& placementRewards) {
+    const auto model = LeaderboardManager::instance().GetLeaderboardModel(played->GetProgressionLeaderboardName(true));
+    if (!model)
+        return "No Leaderboard";
+    if (!model->currentUserEntry)
+        return "No CurrentUserEntry";
+    results.leaderboardPosition = model->currentUserEntry->position;
+    const EventTemplate eventTemplate = GetTemplateOf(played);
+    if (!eventTemplate)
+        return "No TemplateConfig";
+    const auto config = PiecesOf(eventTemplate).progression;
+    if (!config)
+        return "No ProgressionLeaderboardConfig";
+    ProgressionLeaderboardTierConfigs tiers = config->tiers;
+    if (ProgressionLeaderboardManager::instance().IsEventScheduleLeaderboardTiered(played->name)) {
+        const auto globalTier = config->GetGlobalTierConfig(previousTier);
+        tiers = globalTier ? globalTier->subTierConfigs : ProgressionLeaderboardTierConfigs{};
+    }
+    results.leaderboardTier = ProgressionLeaderboardConfig::GetTier(tiers, results.leaderboardPosition);
+    const auto tier = ProgressionLeaderboardConfig::GetTierConfigFromTiersConfigs(tiers, results.leaderboardTier);
+    if (!tier || tier->rewards.empty())
+        return "No Rewards";
+    placementRewards = tier->rewards;
+    return "Granted";
 }
 
 void UserEventManager::ShowEndOfEventResults(
