@@ -27,11 +27,15 @@ struct TimeUnit {
 };
 constexpr TimeUnit TIME_UNITS[] = {
     {TimeUtil::SECONDS_PER_DAY, "Day", "D"}, {3600, "Hour", "H"}, {60, "Minute", "M"}, {1, "Second", "S"}};
-/// No leading zeros: "8h 12m", "3天 3小时".
+/// No leading zeros: "8h 12m", "3天 3小时". Written out, the number stands to its unit as the language sets it:
+/// "4 hours", "4小时".
 std::string FormatTimeUnit(LocalizationManager& texts, int64_t count, const TimeUnit& unit, bool abbreviateUnits) {
-    return std::to_string(count) +
-           (abbreviateUnits ? texts.GetPrefixedText("FormatTimeRemaining_", unit.mark)
-                            : " " + texts.GetText(fmt::format("Phrase_{}{}", unit.word, count == 1 ? "" : "s")));
+    if (abbreviateUnits)
+        return std::to_string(count) + texts.GetPrefixedText("FormatTimeRemaining_", unit.mark);
+    std::string word = texts.GetText(fmt::format("Phrase_{}{}", unit.word, count == 1 ? "" : "s"));
+    if (!texts.HasText("FormatTimePhrase"))
+        return std::to_string(count) + " " + word;
+    return texts.GetText("FormatTimePhrase", {{"count", std::to_string(count)}, {"unit", std::move(word)}});
 }
 
 constexpr std::string_view WEEKDAYS[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};

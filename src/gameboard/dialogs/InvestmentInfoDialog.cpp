@@ -61,7 +61,8 @@ StringMap<std::string> MeasureFigures(const std::string& name) {
             {"Capacity", StringUtil::Abbreviate(investments.GetInvestmentCurrentCapacity(name))},
             {"WorkSpeed", FormatFigure(speed)},
             {"Multipliers", FormatFigure(level > 0 ? speed / level : 0)},
-            {"ProductionSpeed", FormatFigure(investments.GetInvestmentProductionTime(name)) + "s"},
+            {"ProductionSpeed", FormatFigure(investments.GetInvestmentProductionTime(name)) +
+                                    LocalizationManager::instance().GetText("FormatTimeRemaining_S")},
             {"DroneCount", std::to_string(investments.GetInvestmentDroneCount(name))}};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "framework/util/StringUtil.h"
 
 DESCRIBE(BaseProgressBarBehaviour, Component, icon, fill, label, minValueText, maxValueText, smoothTime,
          clampToMaxValue, wholeNumbers, percentProgress, fillingBarColor, filledBarColor);
@@ -97,7 +98,9 @@ std::string BaseProgressBarBehaviour::FormatDefaultText() const {
     if (percentProgress) {
         const bool below = std::abs(m_currentValue) < std::abs(m_maxValue);
         const float percent = below ? static_cast<float>(m_currentValue / m_maxValue) * 100 : 100;
-        return wholeNumbers ? fmt::format("{} %", static_cast<int>(percent)) : fmt::format("{:.1f} %", percent);
+        // As the player's language writes a percentage: "42%", in German "42 %".
+        return StringUtil::AppendPercent(wholeNumbers ? std::to_string(static_cast<int>(percent))
+                                                      : StringUtil::FormatFixed(percent, 1, 1));
     }
     const auto text = [this](double value) { return NumberText(wholeNumbers ? std::nearbyint(value) : value); };
     return text(m_currentValue) + "/" + text(m_maxValue);

@@ -17,7 +17,8 @@ TEST_P(ShippedDurationsTest, ReadAsPartOfASentence) {
 
 INSTANTIATE_TEST_SUITE_P(, ShippedDurationsTest,
                          testing::Values(std::tuple{"English", "4 hours 1 minute"},
-                                         std::tuple{"German", "4 Stunden 1 Minute"}),
+                                         std::tuple{"German", "4 Stunden 1 Minute"},
+                                         std::tuple{"ChineseSimplified", "4小时 1分钟"}),
                          [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 // One format in every language: the language's own units, no leading zeros, and no unit skipped between two that show.

@@ -168,7 +168,7 @@ TEST_F(EventCraftingDialogTest, ARecipeCellShowsItsStateCountAndLimit) {
     CraftingRecipeCell* charm = Cell("Charm");
     ASSERT_TRUE(charm);
     EXPECT_EQ(charm->state(), CraftingRecipeCell::CraftingRecipeState::Maxed);
-    EXPECT_EQ(charm->craftamountAndIcon->labelText(), texts.GetText("Investment_Max"));
+    EXPECT_EQ(charm->craftamountAndIcon->labelText(), texts.GetText("CraftRecipe_Maxed"));
     EXPECT_FALSE(charm->arrowIcon->node().activeSelf());
     EXPECT_FALSE(charm->rewardCraftItemCellLayout->node().activeSelf());
     EXPECT_EQ(charm->currentCountLabel->text, "Crafted 2/2") << "said what it counts";

@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "framework/util/StringUtil.h"
 #include "support/ViewTest.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 #include "ui/progress/RadialProgressBarBehaviour.h"
@@ -32,9 +33,9 @@ TEST_F(ProgressBarTest, ShowsItsValueAsTextAndFill) {
                                                      {0, 30, 10, false, true, "10/10", 1},
                                                      {5, -3, 10, false, true, "0/10", 0},
                                                      {10, 15, 20, false, true, "15/20", 0.5f},
-                                                     {0, 429, 1000, true, true, "42 %", 0.429f},
-                                                     {0, 425, 1000, true, false, "42.5 %", 0.425f},
-                                                     {0, 0, 0, true, true, "100 %", 0},
+                                                     {0, 429, 1000, true, true, "42%", 0.429f},
+                                                     {0, 425, 1000, true, false, "42.5%", 0.425f},
+                                                     {0, 0, 0, true, true, "100%", 0},
                                                      {4, 4, 4, false, true, "4/4", 1}}) {
         bar.percentProgress = c.percent;
         bar.wholeNumbers = c.whole;
@@ -43,6 +44,17 @@ TEST_F(ProgressBarTest, ShowsItsValueAsTextAndFill) {
         EXPECT_FLOAT_EQ(bar.slider->value, c.fill) << c.text;
         EXPECT_NEAR(bar.marker->node().worldPosition().x, bar.slider->fill->worldBounds().max().x, 0.01) << c.text;
     }
+}
+
+TEST_F(ProgressBarTest, APercentageIsWrittenAsThePlayersLanguageWritesIt) {
+    bar.percentProgress = true;
+    StringUtil::SetNumberCulture(StringUtil::NumberCultureOf("German"));
+    for (const bool whole : {true, false}) {
+        bar.wholeNumbers = whole;
+        Set(0, 425, 1000);
+        EXPECT_EQ(bar.label->text, whole ? "42\u00A0%" : "42,5\u00A0%");
+    }
+    StringUtil::SetNumberCulture({});
 }
 
 TEST_F(ProgressBarTest, EveryGlideArrivesAndEnds) {

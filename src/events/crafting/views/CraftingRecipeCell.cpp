@@ -220,7 +220,7 @@ void CraftingRecipeCell::RefreshButtonContainer() {
         if (m_state == CraftingRecipeState::Maxed || m_state == CraftingRecipeState::PrereqsNotMet) {
             SetActive(icon, false, true);
             craftamountAndIcon->SetLabelText(
-                texts.GetText(m_state == CraftingRecipeState::Maxed ? "Investment_Max" : "Investment_Locked"));
+                texts.GetText(m_state == CraftingRecipeState::Maxed ? "CraftRecipe_Maxed" : "Investment_Locked"));
         } else {
             SetActive(icon, data->recipeType == CraftRecipeType::Ability, true);
             if (TradesResources(data->recipeType)) {
