@@ -24,7 +24,6 @@ STILL_TO_SPLIT = {
     "src/engine/render/Painter.cpp": "a strip drawn in named steps",
     "src/engine/render/Renderer.cpp": "the changes of a frame found in named steps",
     "src/events/pass/EventPassManager.cpp": "split as its automation moves out of the pass",
-    "src/events/views/UserEventCompleteDialog.cpp": "its populating in named steps",
     "src/production/investments/InvestmentManagerPurchases.cpp": "a purchase built in named steps",
     "src/rewards/transactions/Transaction.cpp": "its execution in named steps",
     "src/services/inbox/InboxManager.cpp": "split as its claims move to an event",

@@ -65,21 +65,7 @@ Routine FlyConvertedResource(std::string resourceName, double amount, Ref<Image>
 
 void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
     m_options = std::move(dialogOptions);
-    UserEventManager& events = UserEventManager::instance();
-    eventScheduleConfig = m_options && !m_options->scheduleConfigName.empty()
-                              ? events.GetScheduleConfig(m_options->scheduleConfigName)
-                              : events.GetLastExpiredScheduleConfig();
-    eventTemplateConfig = eventScheduleConfig ? events.GetTemplateConfig(eventScheduleConfig->templateName) : nullptr;
-    // The results speak of this event's tokens, although the next event may already be announced.
-    GameModeRecord::current().resultsTemplateName = eventTemplateConfig ? eventTemplateConfig->name : "";
-    if (eventTemplateConfig) {
-        SetTitleText(eventTemplateConfig->LocalizeName());
-        if (banner)
-            banner->sprite = eventTemplateConfig->GetBanner();
-        const auto trophies = events.GetEventTrophyConfigs(eventTemplateConfig->name);
-        if (trophies && !trophies->empty() && trophyTierCellLayout)
-            trophyTierCellLayout->PopulateCells(TierCellsDownwards(*trophies), false);
-    }
+    ShowEvent();
 
     LocalizationManager& texts = LocalizationManager::instance();
     for (Node* section :
@@ -95,6 +81,34 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
         return;
 
     const Options& options = *m_options;
+    ShowPlaque(options);
+    ShowConversion(options);
+    ShowLeaderboardReward(options);
+    // A row with neither a plaque nor a prize leaves no gap.
+    if (Node* row = leaderboardRewardContainer ? leaderboardRewardContainer->parent() : nullptr)
+        row->SetActive((leaderboardPlaqueContainer && leaderboardPlaqueContainer->activeSelf()) ||
+                       leaderboardRewardContainer->activeSelf());
+}
+
+void UserEventCompleteDialog::ShowEvent() {
+    UserEventManager& events = UserEventManager::instance();
+    eventScheduleConfig = m_options && !m_options->scheduleConfigName.empty()
+                              ? events.GetScheduleConfig(m_options->scheduleConfigName)
+                              : events.GetLastExpiredScheduleConfig();
+    eventTemplateConfig = eventScheduleConfig ? events.GetTemplateConfig(eventScheduleConfig->templateName) : nullptr;
+    // The results speak of this event's tokens, although the next event may already be announced.
+    GameModeRecord::current().resultsTemplateName = eventTemplateConfig ? eventTemplateConfig->name : "";
+    if (eventTemplateConfig) {
+        SetTitleText(eventTemplateConfig->LocalizeName());
+        if (banner)
+            banner->sprite = eventTemplateConfig->GetBanner();
+        const auto trophies = events.GetEventTrophyConfigs(eventTemplateConfig->name);
+        if (trophies && !trophies->empty() && trophyTierCellLayout)
+            trophyTierCellLayout->PopulateCells(TierCellsDownwards(*trophies), false);
+    }
+}
+
+void UserEventCompleteDialog::ShowPlaque(const Options& options) {
     if (!leaderboardTierPlaques.empty() && options.leaderboardTier > 0) {
         SetActive(leaderboardPlaqueContainer, true, true);
         const size_t index = std::min<size_t>(options.leaderboardTier - 1, leaderboardTierPlaques.size() - 1);
@@ -102,7 +116,9 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
             leaderboardPlaque->sprite = leaderboardTierPlaques[index];
         SetText(leaderboardPositionText, std::to_string(options.leaderboardPosition));
     }
+}
 
+void UserEventCompleteDialog::ShowConversion(const Options& options) {
     if (!options.convertedResourceName.empty() && options.convertedResourceAmount > 0) {
         SetActive(convertedResourcePanel, true, true);
         SpriteManager& sprites = SpriteManager::instance();
@@ -116,7 +132,10 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
         StartRoutine(FlyConvertedResource(options.convertedResourceName, options.convertedResourceAmount,
                                           convertedResourceIcon));
     }
+}
 
+void UserEventCompleteDialog::ShowLeaderboardReward(const Options& options) {
+    LocalizationManager& texts = LocalizationManager::instance();
     if (!options.leaderboardRewards.empty() && options.leaderboardRewards.front()) {
         const std::shared_ptr<IReward>& reward = options.leaderboardRewards.front();
         SetActive(leaderboardTitleText ? &leaderboardTitleText->node() : nullptr, true, true);
@@ -132,10 +151,6 @@ void UserEventCompleteDialog::Populate(std::shared_ptr<Options> dialogOptions) {
                 texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward",
                               {{"reward", inbox ? inbox->LocalizeCustomDescription() : reward->Localize()}}));
     }
-    // A row with neither a plaque nor a prize leaves no gap.
-    if (Node* row = leaderboardRewardContainer ? leaderboardRewardContainer->parent() : nullptr)
-        row->SetActive((leaderboardPlaqueContainer && leaderboardPlaqueContainer->activeSelf()) ||
-                       leaderboardRewardContainer->activeSelf());
 }
 
 void UserEventCompleteDialog::OnDestroy() {

@@ -66,5 +66,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The event's title, banner and trophies.
+    void ShowEvent();
+    /// The tier's plaque, the resources converted into the main game's, the placement's prize.
+    void ShowPlaque(const Options& options);
+    void ShowConversion(const Options& options);
+    void ShowLeaderboardReward(const Options& options);
     std::shared_ptr<Options> m_options;
 };
