@@ -1,6 +1,7 @@
 // The shop's offers outside the shop screen: the crate's confirmation, the interstitials and the time warps.
 #include "content/text/LocalizationManager.h"
 #include "playtest/gallery/Gallery.h"
+#include "production/idle/IdleManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopCategory.h"
@@ -122,10 +123,16 @@ const GalleryEntry TIME_WARP(
     [](Playtest& game) { RunTownByItself(game, false); });
 
 /// After the first time warp, offered again.
-const GalleryEntry TIME_WARP_COMPLETE("TimeWarpCompleteNarratorDialog", [](Playtest&) {
-    const auto warp = std::dynamic_pointer_cast<TimeWarpShopItemConfig>(FirstItem(ShopCategory::TIME_WARP));
-    DialogHelper::Display<TimeWarpCompleteNarratorDialog>(false, warp ? warp->period : 3600,
-                                                          ResourceAmounts{{ResourceName::POINTS, 4'825'000}}, warp);
-});
+const GalleryEntry TIME_WARP_COMPLETE(
+    "TimeWarpCompleteNarratorDialog",
+    [](Playtest& game) {
+        // What the warp yields in a town that runs by itself, as its purchase grants it.
+        RunTownByItself(game, true);
+        const auto warp = std::dynamic_pointer_cast<TimeWarpShopItemConfig>(FirstItem(ShopCategory::TIME_WARP));
+        const int period = warp ? warp->period : 3600;
+        DialogHelper::Display<TimeWarpCompleteNarratorDialog>(
+            false, period, IdleManager::instance().CalculateTimeWarpResourcesGained(period), warp);
+    },
+    [](Playtest& game) { RunTownByItself(game, false); });
 
 } // namespace
