@@ -339,7 +339,11 @@ bool ShopManager::TryDisplayDelayedInterstitial(std::map<GameMode, std::shared_p
         return false;
     const std::string banner =
         LocalizationManager::instance().GetText(fmt::format("DialogTitle_SmartCategoryInterstitialDialog{}", suffix));
-    return DialogHelper::DisplaySmartCategoryInterstitialDialog(item, banner, std::string(context), true) != nullptr;
+    if (!DialogHelper::DisplaySmartCategoryInterstitialDialog(item, banner, std::string(context), true))
+        return false;
+    if (&queue == &m_newDynamicBundleItemByCategory)
+        UserManager::instance().SetTag(LAST_NEW_BUNDLE_SHOWN, NewBundleMark(*item));
+    return true;
 }
 
 std::shared_ptr<IShopItemConfig> ShopManager::GetShopItemForNewInterstitial(GameMode gameMode) const {

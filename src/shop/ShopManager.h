@@ -34,6 +34,9 @@ public:
     static constexpr const char* ACTIVE_DYNAMIC_SALE_BUNDLE_TIMESTAMP = "ActiveDynamicSaleBundleTimestamp";
     static constexpr const char* DAILY_NEW_BUNDLE_DISPLAYED = "DailyNewBundleDisplayed";
     static constexpr const char* DAILY_EXPIRED_BUNDLE_DISPLAYED = "DailyExpiredBundleDisplayed";
+    /// The sale last shown in the "new" interstitial, by its name and the start of its window: a sale that the player
+    /// has seen is not announced as new again on a later day.
+    static constexpr const char* LAST_NEW_BUNDLE_SHOWN = "LastNewBundleShown";
     /// Kept by the shop screen and the navigation bar.
     static constexpr const char* LAST_SEEN_DYNAMIC_SALE_KEY = "LastSeenDynamicSaleInShop";
     static constexpr float UPDATE_INTERVAL = 1;
@@ -209,6 +212,8 @@ private:
     void RegisterBuilt(const ShopItemConfigs& built, bool suppressLog);
     bool TryDisplayDelayedInterstitial(std::map<GameMode, std::shared_ptr<IShopItemConfig>>& queue,
                                        std::string_view suffix, std::string_view context);
+    /// What `LAST_NEW_BUNDLE_SHOWN` holds once the item has been shown.
+    static std::string NewBundleMark(const IShopItemConfig& item);
 
     std::shared_ptr<ShopConfig> m_config;
     GameMode m_gameMode = GameMode::Default;

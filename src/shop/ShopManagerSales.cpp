@@ -5,6 +5,8 @@
 #include "framework/time/TimeManager.h"
 #include "shop/ShopManager.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
+#include "shop/smart/SmartShopSystemHelper.h"
+#include "state/models/SmartShopItemModels.h"
 #include "state/user/UserManager.h"
 
 void ShopManager::MarkDynamicSaleSeen() {
@@ -69,8 +71,17 @@ void Queue(std::map<GameMode, std::shared_ptr<IShopItemConfig>>& queue, const st
 
 } // namespace
 
+std::string ShopManager::NewBundleMark(const IShopItemConfig& item) {
+    // A sale comes back under its name in each window; its start tells one window from the next.
+    const auto window = std::dynamic_pointer_cast<TimedShopItemModel>(SmartShopSystemHelper::GetShopItemModel(item));
+    return window ? fmt::format("{}@{}", item.GetName(), window->activeStartTimestamp) : item.GetName();
+}
+
 void ShopManager::QueueNewDynamicShopCategoryItemDialogForDisplay(
     const std::shared_ptr<IShopItemConfig>& shopItemConfig) {
+    // The same window, built again at a later start or on a later day, is the offer the player has already seen.
+    if (shopItemConfig && UserManager::instance().GetTag(LAST_NEW_BUNDLE_SHOWN) == NewBundleMark(*shopItemConfig))
+        return;
     Queue(m_newDynamicBundleItemByCategory, shopItemConfig, DAILY_NEW_BUNDLE_DISPLAYED);
 }
 

@@ -5,10 +5,12 @@
 #include "shop/SmartShopTest.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/iap/IAPShopItemConfig.h"
+#include "shop/interstitials/ShopItemInterstitialDialog.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
 #include "shop/smart/DynamicShopItemConfigs.h"
 #include "shop/smart/SmartShopSystemHelper.h"
 #include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
 
 using namespace testing;
 
@@ -208,6 +210,40 @@ TEST_F(TimedSaleTest, TheNewSaleInterstitialIsQueuedOnceADay) {
     shop().QueueNewDynamicShopCategoryItemDialogForDisplay(later);
     EXPECT_EQ(shop().GetShopItemForNewInterstitial(), later);
     EXPECT_NE(first, later);
+}
+
+TEST_F(TimedSaleTest, ASaleThePlayerHasSeenIsNotAnnouncedAsNewOnALaterDay) {
+    PatchConfig("ShopConfig", R"({"saleBundleInterstitialPrereqs": null})");
+    // The sales announced as new, as the player closes each announcement.
+    std::vector<std::string> announced;
+    listener.Listen(BaseDialog::OnDialogClosed, [&](BaseDialog& dialog) {
+        const auto* shown = dynamic_cast<ShopItemInterstitialDialog*>(&dialog);
+        if (shown && shown->dialogOptions() && shown->dialogOptions()->context == "new_bundle")
+            announced.push_back(shown->shopItemConfig()->GetName());
+    });
+    // A welcome back and the ended sale's announcement may come first.
+    const auto closeWhatComes = [&] {
+        for (int second = 0; second < 10; ++second) {
+            game().Wait(1);
+            if (auto* dialog = ViewManager::instance().activeDialog())
+                dialog->Close();
+        }
+    };
+    StartRun();
+    EXPECT_THAT(announced, ElementsAre("A"));
+
+    // A later day, and a later start, while A's window is still on.
+    shop().SetDailyNewBundleDisplayedFlag(false);
+    AwayMinutes(20);
+    Relaunch();
+    closeWhatComes();
+    EXPECT_THAT(announced, ElementsAre("A"));
+    EXPECT_FALSE(shop().GetDailyNewBundleDisplayedFlag()) << "the day's announcement waits for a sale that is new";
+
+    // B's window is.
+    AwayMinutes(51);
+    closeWhatComes();
+    EXPECT_THAT(announced, ElementsAre("A", "B"));
 }
 
 TEST_F(TimedSaleTest, ASaleWithAConverterIsSoldForRealMoneyOnTheSameWindow) {
