@@ -76,6 +76,21 @@ TEST_F(ViewManagerTest, LoadsSwitchesAndUnloadsScreensInOrder) {
     EXPECT_FALSE(views().GetGameboardPanel()->covered());
 }
 
+// A screen, as a dialog, takes its landscape template on the landscape canvas, and its own elsewhere.
+TEST_F(ViewManagerTest, TheLandscapeCanvasPrefersAScreensLandscapeTemplate) {
+    files["views/SlowScreen@Landscape.json"] = R"({"template": "SlowScreen", "children": [{"name": "Wide"}]})";
+    for (const Platform platform : {Platform::Android, Platform::Web}) {
+        options.game.platform = platform;
+        Start();
+        views().LoadScreen<SlowScreen>();
+        Settle();
+        ASSERT_NE(views().activeScreen(), nullptr);
+        EXPECT_EQ(views().activeScreen()->root().FindDescendant("Wide") != nullptr, platform == Platform::Web);
+        views().UnloadActiveScreen();
+        Settle();
+    }
+}
+
 TEST_F(ViewManagerTest, AScreenThatIsLoadedDuringAnUnloadStaysVisible) {
     Start();
     views().LoadScreen<SlowScreen>();

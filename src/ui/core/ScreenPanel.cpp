@@ -1,7 +1,7 @@
 #include "ui/core/ScreenPanel.h"
 
-#include "content/assets/PrefabManager.h"
 #include "engine/scene/ViewBinding.h"
+#include "ui/core/ViewManager.h"
 
 DESCRIBE(ScreenPanel, Component, screenContainer);
 
@@ -11,7 +11,7 @@ void ScreenPanel::OnCreate() {
 }
 
 BaseScreen* ScreenPanel::AddScreen(const std::string& screenClass) {
-    const Template prefab = PrefabManager::instance().GetPrefab(screenClass);
+    const Template prefab = ViewManager::instance().FindViewTemplate(screenClass);
     const TypeInfo* type = TypeInfo::Find(screenClass);
     if (!prefab)
         Log::Warning("Cannot add screen; screenPrefab is null {}", screenClass);

@@ -1,6 +1,7 @@
 // The life cycle, the canvas, and the ways to the dialog stack and the loading panel.
 #include "ui/core/ViewManager.h"
 
+#include "content/assets/PrefabManager.h"
 #include "engine/widgets/Camera.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/platform/PlatformUtil.h"
@@ -54,6 +55,12 @@ Routine ViewManager::Reset(bool initialize) {
 
 CanvasType ViewManager::GetCanvasTypeToLoad() {
     return Vazorodo::PlatformUtil::isWeb() ? CanvasType::Landscape : CanvasType::Portrait;
+}
+
+Template ViewManager::FindViewTemplate(const std::string& viewClass) const {
+    PrefabManager& prefabs = PrefabManager::instance();
+    const Template oriented = prefabs.GetPrefab(fmt::format("{}@{}", viewClass, m_canvasType), true);
+    return oriented ? oriented : prefabs.GetPrefab(viewClass);
 }
 
 Template ViewManager::GetCanvasPanelPrefabToLoad(CanvasType type) const {

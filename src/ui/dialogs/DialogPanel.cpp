@@ -2,7 +2,6 @@
 
 #include <numbers>
 
-#include "content/assets/PrefabManager.h"
 #include "engine/layout/ContentFitter.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/LayoutElement.h"
@@ -13,17 +12,6 @@
 
 DESCRIBE(DialogPanel, Component, BACKGROUND_FADE_TIME, dialogContainer, backgroundImage, inputShield, stackShade,
          OnBackgroundClick, OnBackgroundPress);
-
-namespace {
-
-Template FindDialogTemplate(const std::string& dialogClass) {
-    PrefabManager& prefabs = PrefabManager::instance();
-    const Template oriented =
-        prefabs.GetPrefab(fmt::format("{}@{}", dialogClass, ViewManager::instance().canvasType()), true);
-    return oriented ? oriented : prefabs.GetPrefab(dialogClass);
-}
-
-} // namespace
 
 void DialogPanel::OnCreate() {
     if (!dialogContainer)
@@ -77,7 +65,7 @@ BaseDialog* DialogPanel::Instantiate(const std::string& dialogClass) {
         Log::Warning("Dialog container is empty!");
         return nullptr;
     }
-    const Template prefab = FindDialogTemplate(dialogClass);
+    const Template prefab = ViewManager::instance().FindViewTemplate(dialogClass);
     if (!prefab) {
         Log::Warning("Unable to load dialog prefab: {}", dialogClass);
         return nullptr;
