@@ -56,6 +56,50 @@ const std::set<std::string, std::less<>> SMALL_TEXT_ALLOWED = {
     "StoreSheet",
 };
 
+/// The views whose text the landscape canvas still draws below the guide's size, and why. Each one leaves the list once
+/// a landscape template of its own lays it out at full size.
+const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
+    // The screens, drawn at three quarters over a layer of 2560 by 1440, and the sheets of cells laid on that layer.
+    "ShopScreen",
+    "MoreScreen",
+    "WorldMapScreen",
+    "WorkerScreen",
+    "HomebaseScreen",
+    "GachaBoxItemCells",
+    "WorkerCardShopItemCells",
+    "QuestCells",
+    "AmountCells",
+    "Widgets",
+    "Notices",
+    "EventPassCategoryCell",
+    // The board's own signs and plots, drawn at 0.889 to show the ground's whole width; the views over the board show
+    // them.
+    "Hud",
+    "Gameboard",
+    "NavigationBar",
+    "EventGameboardTopPanel",
+    "LoadingPanel",
+    // Dialogs still taller than the screen, which shrink to its height.
+    "TrophiesDialog",
+    "RewardsConfirmDialog",
+    "ProgressionLeaderboardDialog",
+    "InboxDialog",
+    "UserEventMilestonesDialog",
+    "WelcomeBackEventDialog",
+    "InvestmentInfoDialog",
+    "SubscriptionCategoryInterstitialDialog",
+    "StackableAdsDialog",
+    "RewardsNarratorDialog",
+    "PrestigeConfirmDialog",
+    "InventoryDialog",
+    "RewardBundlePurchaseConfirmDialog",
+    "LootCratePurchaseStartDialog",
+    "GameNewsDialog",
+    "WorkerUnlockDialog",
+    "UserEventInfoDialog",
+    "QuestCompleteDialog",
+};
+
 /// What the pictures showed: the classes of the views in front, and of the cells drawn.
 struct Shown {
     std::set<std::string> views;
@@ -119,11 +163,11 @@ Rect ShownTextRect(Label& label) {
     return label.node().worldTransform().Bounds(label.TextRect()).Intersection(DrawList::VisibleBounds(label.node()));
 }
 
-/// Sizes are held to the guide on the portrait canvas. The landscape one draws the screens at three quarters and
-/// shrinks a dialog taller than itself to its height, which no size of text in them can mend.
+/// Sizes are held to the guide on either canvas, except on the landscape one in the views below.
 bool AllowsSmallText(const std::string& name) {
     const std::string view = name.substr(0, name.find('_'));
-    return SMALL_TEXT_ALLOWED.contains(view) || ViewManager::instance().canvasType() == CanvasType::Landscape;
+    return SMALL_TEXT_ALLOWED.contains(view) || (ViewManager::instance().canvasType() == CanvasType::Landscape &&
+                                                 LANDSCAPE_SMALL_TEXT_ALLOWED.contains(view));
 }
 
 /// An image that covers what is under it: one with a sprite or a plain colour, nearly opaque.
