@@ -137,28 +137,9 @@ TransactionOutcome Transaction::Execute() {
         }
         outcome.paid = m_costs;
         outcome.paidCount = m_costCount;
-        {
-            // Put back even when a step throws.
-            struct Running {
-                explicit Running(Transaction* transaction) : outer(std::exchange(s_running, transaction)) {}
-                ~Running() { s_running = outer; }
-                Transaction* outer;
-            } running(this);
-            m_nestedOnSaved.clear();
-            m_nestedExecuted.clear();
-            for (const auto& step : m_steps)
-                step(outcome);
-        }
-        if (outer) {
-            // A part of the transaction that runs it, such as a grant that starts something which pays at once: a
-            // save of its own would hold that transaction half done.
-            if (m_onSaved)
-                outer->m_nestedOnSaved.push_back(m_onSaved);
-            for (auto& action : std::exchange(m_nestedOnSaved, {}))
-                outer->m_nestedOnSaved.push_back(std::move(action));
-            for (auto& executed : std::exchange(m_nestedExecuted, {}))
-                outer->m_nestedExecuted.push_back(std::move(executed));
-        }
+        RunSteps(outcome);
+        if (outer)
+            HandOnTo(*outer);
     }
     if (outer) {
         for (const auto& report : m_reports)
@@ -167,6 +148,40 @@ TransactionOutcome Transaction::Execute() {
         outer->m_nestedExecuted.emplace_back(m_name, outcome);
         return outcome;
     }
+    outcome.save = AskForSave();
+    for (const auto& report : m_reports)
+        report(outcome);
+    for (const auto& [name, executed] : std::exchange(m_nestedExecuted, {}))
+        executedEvent.Raise(name, executed);
+    executedEvent.Raise(m_name, outcome);
+    return outcome;
+}
+
+void Transaction::RunSteps(TransactionOutcome& outcome) {
+    // Put back even when a step throws.
+    struct Running {
+        explicit Running(Transaction* transaction) : outer(std::exchange(s_running, transaction)) {}
+        ~Running() { s_running = outer; }
+        Transaction* outer;
+    } running(this);
+    m_nestedOnSaved.clear();
+    m_nestedExecuted.clear();
+    for (const auto& step : m_steps)
+        step(outcome);
+}
+
+// A part of the transaction that runs it, such as a grant that starts something which pays at once: a save of its own
+// would hold that transaction half done.
+void Transaction::HandOnTo(Transaction& outer) {
+    if (m_onSaved)
+        outer.m_nestedOnSaved.push_back(m_onSaved);
+    for (auto& action : std::exchange(m_nestedOnSaved, {}))
+        outer.m_nestedOnSaved.push_back(std::move(action));
+    for (auto& executed : std::exchange(m_nestedExecuted, {}))
+        outer.m_nestedExecuted.push_back(std::move(executed));
+}
+
+std::optional<SaveResult> Transaction::AskForSave() {
     const Action onSaved = [onSaved = m_onSaved, nested = std::exchange(m_nestedOnSaved, {})] {
         for (const auto& action : nested)
             action();
@@ -175,13 +190,8 @@ TransactionOutcome Transaction::Execute() {
     };
     SessionManager& session = SessionManager::instance();
     if (m_policy == SavePolicy::Immediate)
-        outcome.save = session.SaveUserImmediately(onSaved);
-    else if (m_policy == SavePolicy::Queued)
-        outcome.save = session.SaveUser(onSaved);
-    for (const auto& report : m_reports)
-        report(outcome);
-    for (const auto& [name, executed] : std::exchange(m_nestedExecuted, {}))
-        executedEvent.Raise(name, executed);
-    executedEvent.Raise(m_name, outcome);
-    return outcome;
+        return session.SaveUserImmediately(onSaved);
+    if (m_policy == SavePolicy::Queued)
+        return session.SaveUser(onSaved);
+    return std::nullopt;
 }

@@ -117,6 +117,13 @@ public:
     TransactionOutcome Execute();
 
 private:
+    /// Grants and records, in the order given, as the running transaction.
+    void RunSteps(TransactionOutcome& outcome);
+    /// Run within `outer`'s steps: what waits for the save, and what is told after it, wait for `outer`'s.
+    void HandOnTo(Transaction& outer);
+    /// Asks for the save as its policy says, with what waits for it.
+    std::optional<SaveResult> AskForSave();
+
     std::string m_name;
     GameMode m_save;
     std::vector<Condition> m_conditions;
