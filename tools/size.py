@@ -24,8 +24,6 @@ STILL_TO_SPLIT = {
     "src/engine/render/Painter.cpp": "a strip drawn in named steps",
     "src/engine/render/Renderer.cpp": "the changes of a frame found in named steps",
     "src/events/pass/EventPassManager.cpp": "split as its automation moves out of the pass",
-    "src/production/investments/InvestmentManagerPurchases.cpp": "a purchase built in named steps",
-    "src/rewards/transactions/Transaction.cpp": "its execution in named steps",
     "src/services/inbox/InboxManager.cpp": "split as its claims move to an event",
     "tools/playtest/autoplay/Autoplayer.cpp": "the autoplayer and its dialogs apart",
     "tools/playtest/gallery/Gallery.cpp": "the gallery and its pages apart",

@@ -28,6 +28,26 @@ void CelebratePurchase(const std::shared_ptr<const InvestmentConfig>& investment
     AudioManager::instance().PlayEffect(firstEver ? "Investment_Unlock_" + investment->name : "Investment_Purchase");
 }
 
+/// What the steps of a purchase learn, for those that follow and for the report.
+struct Bought {
+    int toLevel = 0;
+    int lastMilestone = 0;
+    int rankGain = 0;
+    bool firstEver = false;
+};
+
+void ReportPurchase(const std::shared_ptr<const InvestmentConfig>& investment, int fromLevel, const Bought& bought,
+                    std::optional<Vazorodo::EconomyAnalyticsEvent>& report, const TransactionOutcome& outcome) {
+    if (report && !outcome.GetAppliedRewards().empty()) {
+        report->summary = std::to_string(bought.lastMilestone);
+        Vazorodo::AnalyticsHelper::TrackEvent(*report);
+    }
+    const bool unlocked = fromLevel == 0 && bought.toLevel > 0;
+    InvestmentManager::investmentPurchasedEvent(investment->name, outcome.GetAppliedRewards(), bought.rankGain > 0,
+                                                unlocked);
+    CelebratePurchase(investment, unlocked && bought.firstEver);
+}
+
 } // namespace
 
 bool InvestmentManager::HasFreeFirstPurchase(const std::string& name) const {
@@ -66,13 +86,6 @@ Transaction InvestmentManager::BuildPurchase(const std::string& name, int levels
     if (price > 0)
         purchase.Pay(std::make_shared<ResourceCost>(ResourceName::POINTS, price));
 
-    // What the steps learn, for those that follow and for the report.
-    struct Bought {
-        int toLevel = 0;
-        int lastMilestone = 0;
-        int rankGain = 0;
-        bool firstEver = false;
-    };
     const auto bought = std::make_shared<Bought>();
     // Made once the levels are bought, for it reports what their milestones changed.
     const auto report = std::make_shared<std::optional<Vazorodo::EconomyAnalyticsEvent>>();
@@ -101,13 +114,7 @@ Transaction InvestmentManager::BuildPurchase(const std::string& name, int levels
             bought->firstEver = user.GetCounter(purchasesKey) <= 1;
         })
         .Report([investment, fromLevel, bought, report](const TransactionOutcome& outcome) {
-            if (*report && !outcome.GetAppliedRewards().empty()) {
-                (*report)->summary = std::to_string(bought->lastMilestone);
-                Vazorodo::AnalyticsHelper::TrackEvent(**report);
-            }
-            const bool unlocked = fromLevel == 0 && bought->toLevel > 0;
-            investmentPurchasedEvent(investment->name, outcome.GetAppliedRewards(), bought->rankGain > 0, unlocked);
-            CelebratePurchase(investment, unlocked && bought->firstEver);
+            ReportPurchase(investment, fromLevel, *bought, *report, outcome);
         })
         .Save(SavePolicy::Queued);
     return purchase;
