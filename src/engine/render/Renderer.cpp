@@ -64,6 +64,29 @@ void Begin(Painter& painter, const Affine& toPixels, const DrawState& state, con
                   toPixels.Bounds(state.clip).Intersection(pixels), state.grayscale);
 }
 
+/// Which of the graphics, by their earlier places (none for one that came), stand in the longest increasing run of
+/// those places. By patience: `ends[k]` is the graphic that ends the best run of k + 1 found so far, and `previous`
+/// links each graphic to the one before it in its run.
+std::vector<bool> InLongestRun(const std::vector<std::optional<size_t>>& then) {
+    std::vector<size_t> ends;
+    std::vector<std::optional<size_t>> previous(then.size());
+    for (size_t i = 0; i < then.size(); ++i) {
+        if (!then[i])
+            continue;
+        const auto place = std::ranges::lower_bound(ends, *then[i], {}, [&](size_t j) { return *then[j]; });
+        if (place != ends.begin())
+            previous[i] = *(place - 1);
+        if (place == ends.end())
+            ends.push_back(i);
+        else
+            *place = i;
+    }
+    std::vector<bool> inOrder(then.size());
+    for (std::optional<size_t> i = ends.empty() ? std::nullopt : std::optional(ends.back()); i; i = previous[*i])
+        inOrder[*i] = true;
+    return inOrder;
+}
+
 } // namespace
 
 void Renderer::Draw(const Bitmap& target) {
@@ -123,24 +146,7 @@ std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now) const {
         if ((then[i] = find(now[i].graphic, next)))
             next = *then[i] + 1;
 
-    // The longest increasing run of the earlier places, by patience: `ends[k]` is the graphic that ends the best
-    // run of k + 1 found so far, and `previous` links each graphic to the one before it in its run.
-    std::vector<size_t> ends;
-    std::vector<std::optional<size_t>> previous(now.size());
-    for (size_t i = 0; i < now.size(); ++i) {
-        if (!then[i])
-            continue;
-        const auto place = std::ranges::lower_bound(ends, *then[i], {}, [&](size_t j) { return *then[j]; });
-        if (place != ends.begin())
-            previous[i] = *(place - 1);
-        if (place == ends.end())
-            ends.push_back(i);
-        else
-            *place = i;
-    }
-    std::vector<bool> inOrder(now.size());
-    for (std::optional<size_t> i = ends.empty() ? std::nullopt : std::optional(ends.back()); i; i = previous[*i])
-        inOrder[*i] = true;
+    const std::vector<bool> inOrder = InLongestRun(then);
 
     std::vector<Rect> changes;
     const auto change = [&](const Rect& pixels) {
