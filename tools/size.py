@@ -21,8 +21,6 @@ MOST_FUNCTION_LINES = 60
 # Sources that are still over the limits, each with what it is to become. The list only shrinks: an entry within the
 # limits fails until it is struck, and no source is added to it.
 STILL_TO_SPLIT = {
-    "src/engine/render/Painter.cpp": "a strip drawn in named steps",
-    "src/engine/render/Renderer.cpp": "the changes of a frame found in named steps",
     "src/events/pass/EventPassManager.cpp": "split as its automation moves out of the pass",
     "src/services/inbox/InboxManager.cpp": "split as its claims move to an event",
     "tools/playtest/autoplay/Autoplayer.cpp": "the autoplayer and its dialogs apart",

@@ -62,6 +62,27 @@ uint32_t ToRgb(Color color) {
     return channel(color.r) << 16 | channel(color.g) << 8 | channel(color.b);
 }
 
+/// A strip's outline: along the one side of its pieces, and back along the other.
+std::vector<Vec2> StripOutline(std::span<const Painter::StripPiece> pieces) {
+    std::vector<Vec2> outline;
+    outline.reserve(pieces.size() * 2 + 2);
+    outline.push_back(pieces.front().start + pieces.front().startOffset);
+    for (const Painter::StripPiece& piece : pieces)
+        outline.push_back(piece.end + piece.endOffset);
+    outline.push_back(pieces.back().end - pieces.back().endOffset);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        outline.push_back(piece->start - piece->startOffset);
+    return outline;
+}
+
+Rect BoundsOf(std::span<const Vec2> corners) {
+    Rect bounds = Rect::FromCorners(corners.front(), corners.front());
+    for (const Vec2 corner : corners)
+        bounds = Rect::FromCorners({std::min(bounds.x, corner.x), std::min(bounds.y, corner.y)},
+                                   {std::max(bounds.max().x, corner.x), std::max(bounds.max().y, corner.y)});
+    return bounds;
+}
+
 } // namespace
 
 Painter::Painter(const Bitmap& target, SpriteCache& sprites, float pixelsPerUnit)
@@ -208,15 +229,7 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
     const SavedState outer(context);
     // The strip's outline is the one smooth edge; inside it the pieces are cut without smoothing, so that two
     // neighbours share their seam exactly and leave no faint line between them.
-    std::vector<Vec2> outline;
-    outline.reserve(pieces.size() * 2 + 2);
-    outline.push_back(pieces.front().start + pieces.front().startOffset);
-    for (const StripPiece& piece : pieces)
-        outline.push_back(piece.end + piece.endOffset);
-    outline.push_back(pieces.back().end - pieces.back().endOffset);
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
-        outline.push_back(piece->start - piece->startOffset);
-    Trace(outline, m_toPixels, false);
+    Trace(StripOutline(pieces), m_toPixels, false);
     cairo_clip(context);
     for (const StripPiece& piece : pieces) {
         const Vec2 along = piece.end - piece.start;
@@ -225,11 +238,7 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
             continue;
         const Vec2 quad[] = {piece.start - piece.startOffset, piece.end - piece.endOffset, piece.end + piece.endOffset,
                              piece.start + piece.startOffset};
-        Rect bounds = Rect::FromCorners(quad[0], quad[0]);
-        for (const Vec2 corner : quad)
-            bounds = Rect::FromCorners({std::min(bounds.x, corner.x), std::min(bounds.y, corner.y)},
-                                       {std::max(bounds.max().x, corner.x), std::max(bounds.max().y, corner.y)});
-        if (!m_toPixels.Bounds(bounds).Overlaps(m_clip))
+        if (!m_toPixels.Bounds(BoundsOf(quad)).Overlaps(m_clip))
             continue;
         const Vec2 direction = along / length;
         // The texture's own space: along the piece, across it, from where its run of tiles begins.
