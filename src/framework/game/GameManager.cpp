@@ -98,6 +98,8 @@ Routine GameManager::Initialize() {
     m_initializing = true;
     SetGameMode(GameMode::Default);
 
+    // Loading runs its frames back to back from its first step, before the loading panel shows too.
+    Scene::Current().runBackToBack = true;
     co_await ExecuteManagerActions(ManagerActions::BeforeLoadingPanel());
     ViewManager& views = ViewManager::instance();
     co_await views.StartRoutine(views.PreInitialize());

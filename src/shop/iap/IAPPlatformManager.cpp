@@ -48,25 +48,17 @@ Routine IAPPlatformManager::Initialize(std::vector<std::shared_ptr<IAPBundleConf
                             .storeSpecificIds = {{GOOGLE_PLAY_STORE, bundle->fullAndroidProductId()},
                                                  {APPLE_APP_STORE, bundle->fulliOSProductId()}}});
     }
-    m_remainingWait = DEFERRED_INITIALIZATION_THRESHOLD_SECS;
     StartStore();
 
-    // Float steps, as the wait was tuned with: 15 polls pass 3 seconds.
-    while (true) {
-        if (m_initialized || m_initializationFailed) {
-            m_hasDeferredInitialization = true;
-            if (m_initializationFailed)
-                StartRoutine(RetryInitializationPeriodically());
-            co_return;
-        }
-        if (m_remainingWait <= 0) {
-            m_hasDeferredInitialization = true;
-            StartRoutine(DeferredInitializationStatePoll());
-            co_return;
-        }
-        co_await Seconds(INITIALIZATION_POLL_INTERVAL_SECS);
-        m_remainingWait -= INITIALIZATION_POLL_INTERVAL_SECS;
-    }
+    // Looked at every frame, so that the start goes on in the frame in which the store answers; a silent store holds
+    // it for the threshold, and is then waited for in the background.
+    const double deadline = Time::time() + DEFERRED_INITIALIZATION_THRESHOLD_SECS;
+    co_await Until([&] { return m_initialized || m_initializationFailed || Time::time() >= deadline; });
+    m_hasDeferredInitialization = true;
+    if (m_initializationFailed)
+        StartRoutine(RetryInitializationPeriodically());
+    else if (!m_initialized)
+        StartRoutine(DeferredInitializationStatePoll());
 }
 
 void IAPPlatformManager::StartStore() {

@@ -83,7 +83,6 @@ private:
     bool m_hasDeferredInitialization = false;
     bool m_initializationFailed = false;
     bool m_callbacksReady = false;
-    float m_remainingWait = 0;
 
     PurchaseSuccessHandler m_purchaseSuccess;
     FailureHandler m_purchaseFailure;

@@ -7,6 +7,7 @@
 #include "framework/platform/PlatformUtil.h"
 #include "framework/platform/SystemInfoHelper.h"
 #include "ui/core/LoadingPanel.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogPanel.h"
 
 DESCRIBE_MANAGER(ViewManager, mainCamera, mainCanvas, portraitCanvasPrefab, landscapeCanvasPrefab);
@@ -103,10 +104,12 @@ void ViewManager::SetFooterPaddingActive() {
 BaseDialog* ViewManager::StackDialogOfClass(const std::string& dialogClass, bool hideCurrentDialog) {
     DialogPanel* panel = Panel(&CanvasPanel::dialogPanel);
     BaseDialog* dialog = panel ? panel->StackDialog(dialogClass, hideCurrentDialog) : nullptr;
-    if (activeDialog()) {
+    if (BaseDialog* shown = activeDialog()) {
         PlayAllInteractableDooberMoveAnimations(false);
-        // An alert over the loading panel may wait for hours, and must not keep the processor busy.
-        Scene::Current().runBackToBack = false;
+        // An alert or a question over the loading panel may wait for hours, and must not keep the processor busy. The
+        // other dialogs that come up while the board is built, such as the narrator's, let the loading go on.
+        if (dynamic_cast<ConfirmDialog*>(shown))
+            Scene::Current().runBackToBack = false;
     }
     return dialog;
 }
