@@ -23,7 +23,6 @@ MOST_FUNCTION_LINES = 60
 STILL_TO_SPLIT = {
     "src/events/pass/EventPassManager.cpp": "split as its automation moves out of the pass",
     "src/services/inbox/InboxManager.cpp": "split as its claims move to an event",
-    "tools/playtest/gallery/Gallery.cpp": "the gallery and its pages apart",
 }
 
 ACCESS_LABEL = re.compile(r"^\s*(?:(?:public|protected|private)\s*:(?!:)\s*)+")
