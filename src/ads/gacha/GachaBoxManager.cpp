@@ -7,10 +7,12 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
 #include "rewards/ItemReward.h"
+#include "rewards/RewardHelper.h"
 #include "rewards/RewardInterfaces.h"
 #include "rewards/WorkerCardReward.h"
 #include "rewards/costs/ResourceCost.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
+#include "services/inbox/InboxManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 
@@ -26,6 +28,19 @@ GameMode Resolve(GameMode gameMode) {
 }
 
 } // namespace
+
+void GachaBoxManager::OnCreate() {
+    // A gacha reward from the inbox counts as a pull of its box, which may complete the box; it shows in the box's
+    // own chest.
+    Listen(InboxManager::gachaBoxItemClaimedEvent,
+           [this](const std::shared_ptr<InboxItemModel>& item, InboxManager::ClaimShown& shown) {
+               RewardHelper::Append(shown.rewards, SyncGachaBoxAndDisplayRewardsDialog(item->reward));
+               const auto box =
+                   GetGachaBoxConfigByItemRewardIdentifier(dynamic_cast<const IGachaBoxReward*>(item->reward.get()));
+               if (const Template boxChest = box ? box->GetPrefab() : Template())
+                   shown.chest = boxChest;
+           });
+}
 
 Routine GachaBoxManager::PreInitialize() {
     gachaBoxesConfigByGameMode.clear();

@@ -145,6 +145,9 @@ public:
     std::shared_ptr<Vazorodo::EconomyAnalyticsEvent>
     GetBasicEconomyAnalyticEvent(const GachaBoxConfig* gachaBoxConfig) const;
 
+protected:
+    void OnCreate() override;
+
 private:
     void LoadConfig(const std::shared_ptr<GachaBoxesConfig>& collection, GameMode gameMode);
     /// The draws of one pull: from each item's name to the rewards drawn, in order of first draw.

@@ -8,8 +8,8 @@
 #include "content/bundles/AssetBundleManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/core/Text.h"
+#include "framework/game/RemoteLog.h"
 #include "framework/managers/ManagerRegistry.h"
-#include "services/diagnostics/LogManager.h"
 #include "services/experiments/ExperimentManager.h"
 
 DESCRIBE_MANAGER(AssetManager);
@@ -52,9 +52,8 @@ std::string GetExperimentAssetPath(const std::string& assetPath) {
 
 void LogMissingExperimentAsset(const std::string& assetName, const std::string& variantName) {
     Log::Warning("Experiment asset not found {}.", variantName);
-    LogManager::instance().SendLog("ExperimentAssetNotFoundError", LogManager::CurrentStackTrace(),
-                                   LogManager::LogType::Error,
-                                   {{"OriginalAssetName", assetName}, {"VariantAssetName", variantName}});
+    RemoteLog::SendError("ExperimentAssetNotFoundError",
+                         {{"OriginalAssetName", assetName}, {"VariantAssetName", variantName}});
 }
 
 } // namespace

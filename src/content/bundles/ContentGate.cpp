@@ -1,7 +1,7 @@
 #include "content/bundles/AssetBundleManager.h"
 
+#include "framework/game/RemoteLog.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/diagnostics/LogManager.h"
 #include "services/session/SessionManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
@@ -34,7 +34,7 @@ void AssetBundleManager::SetDLCGateCounter(int value) {
 bool AssetBundleManager::CanGetFullDLC(const std::string& origin, bool sendGateLog) {
     const auto logState = [&](std::string_view state) {
         if (sendGateLog)
-            SessionManager::instance().LogDLCGateMessage(LogManager::CurrentStackTrace(),
+            SessionManager::instance().LogDLCGateMessage(RemoteLog::StackTrace(),
                                                          {{"State", fmt::format("{}; {}", origin, state)}});
     };
     if (AreAllBundlesLoaded() || GetDLCGateCounter() > 0) {

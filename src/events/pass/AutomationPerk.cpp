@@ -60,10 +60,40 @@ void AutomationPerk::OnEventPassEnabled() {
 }
 
 void AutomationPerk::Activate(std::shared_ptr<PerkModel> model) {
+    const auto activated = model;
     BasePerk::Activate(std::move(model));
+    readyEvent(activated ? activated->stacks : 0);
     EventPassManager::instance().AddPerkBehaviour(*this);
     m_isActive = true;
     CacheAutomationTime();
+}
+
+void AutomationPerk::StackPerk(std::shared_ptr<PerkModel> model) {
+    const auto stacked = model;
+    BasePerk::StackPerk(std::move(model));
+    readyEvent(stacked ? stacked->stacks : 0);
+}
+
+void AutomationPerk::StackConsume(std::shared_ptr<PerkModel> model) {
+    const auto consumed = model;
+    BasePerk::StackConsume(std::move(model));
+    readyEvent(consumed ? consumed->stacks : 0);
+}
+
+bool AutomationPerk::IsLending() const {
+    return EventPassManager::instance().IsEnabled();
+}
+
+int AutomationPerk::GetWaitForNextLoan() const {
+    return EventPassManager::instance().GetPerkCooldownRemaining(EventPassPerksNames::AUTOMATION_PERK);
+}
+
+void AutomationPerk::PrepareLoans() {
+    EventPassManager::instance().ActivatePerk(EventPassPerksNames::AUTOMATION_PERK);
+}
+
+bool AutomationPerk::Lend(const std::string& investmentName) {
+    return EventPassManager::instance().StartAutomation(investmentName);
 }
 
 void AutomationPerk::Deactivate(std::shared_ptr<PerkModel> model) {

@@ -2,24 +2,28 @@
 
 #include "engine/core/Collections.h"
 #include "events/pass/BasePerk.h"
-
-class AutomationPerkModel;
+#include "production/investments/AutomationSource.h"
 
 /// The golems of the pass: each stack of "AutomationPerk" automates a building of the event for `automationTime`
 /// seconds, as if its requirements were met and its cost paid. At the end the building and its workers go back to
-/// what they were, unless the player has improved them meanwhile; levels bought for the building are undone.
-class AutomationPerk : public BasePerk {
+/// what they were, unless the player has improved them meanwhile; levels bought for the building are undone. The pass
+/// registers it as the source of the automation that production and the board see lent.
+class AutomationPerk : public BasePerk, public AutomationSource {
 public:
     using Automations = StringMap<std::shared_ptr<AutomationPerkModel>>;
     static constexpr float UPDATE_INTERVAL = 1.0f;
 
-    /// Each carries the building's name. The end is raised once the building is restored, before its model goes.
-    Event<std::shared_ptr<AutomationPerkModel>, const std::string&> AutomationStartEvent;
-    Event<std::shared_ptr<AutomationPerkModel>, const std::string&> AutomationExpiredEvent;
-
     void Activate(std::shared_ptr<PerkModel> model) override;
     void Deactivate(std::shared_ptr<PerkModel> model) override;
+    void StackPerk(std::shared_ptr<PerkModel> model) override;
+    void StackConsume(std::shared_ptr<PerkModel> model) override;
     void OnEventPassEnabled() override;
+
+    // The source of lent automation: while the pass is on, through the pass, whose golems are the loans.
+    bool IsLending() const override;
+    int GetWaitForNextLoan() const override;
+    void PrepareLoans() override;
+    bool Lend(const std::string& investmentName) override;
 
     /// Sets the building to work with a golem. Does nothing for a permanent or unknown building, one that a golem
     /// already works, or one whose state cannot be kept. True when the automation has started.
@@ -30,14 +34,11 @@ public:
     /// The running automations of the current mode's save; null without a save.
     Automations* GetAutomationModel() const;
     /// Also in the last second before the expiry check restores the building.
-    bool HasAutomationPerk(const std::string& investmentName) const;
+    bool HasAutomationPerk(const std::string& investmentName) const override;
     /// 0 without an automation.
-    int GetAutomationTimeLeft(const std::string& investmentName) const;
-    bool IsAutomatedByPerk(const std::string& investmentName) const {
-        return GetAutomationTimeLeft(investmentName) > 0;
-    }
+    int GetAutomationTimeLeft(const std::string& investmentName) const override;
     /// As last refreshed and saved; 0 without an automation.
-    int GetRemainingTime(const std::string& investmentName) const;
+    int GetRemainingTime(const std::string& investmentName) const override;
     /// Seconds since the automation started; 0 without one.
     int GetAutomationTime(const std::string& investmentName) const;
     bool IsWorkerBlockedForGolem(const std::string& workerName) const;

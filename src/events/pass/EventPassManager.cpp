@@ -88,6 +88,7 @@ bool EventPassManager::IsEnabled() const {
 
 void EventPassManager::EventPassEnable() {
     eventPassEnabledEvent();
+    AutomationSource::lendingEvent();
     StartRoutine(Reset());
 }
 
@@ -127,8 +128,11 @@ void EventPassManager::DeliverWaitingEventPasses() {
 }
 
 void EventPassManager::EnsureAutomationPerk() {
-    if (!m_automationPerk)
-        m_automationPerk = ComponentUtil::GetOrCreateComponent<AutomationPerk>(&node(), true);
+    if (m_automationPerk)
+        return;
+    m_automationPerk = ComponentUtil::GetOrCreateComponent<AutomationPerk>(&node(), true);
+    if (AutomationPerk* golems = m_automationPerk.get())
+        AutomationSource::Register(*golems);
 }
 
 bool EventPassManager::ActivatePerk(const std::string& perkName) {

@@ -13,13 +13,15 @@ class IShopItemConfig;
 
 /// The event pass: its configuration, whether it is on, the saved state of each perk and the behaviours that serve
 /// them. It keeps the numbers (stacks and a timestamp) and tells the behaviours registered under a perk's name what
-/// happens to it; what a perk does is theirs. The layers below reach the perks through this header.
+/// happens to it; what a perk does is theirs. The layers below see its golems as the registered
+/// `AutomationSource`.
 class EventPassManager : public BaseManager<EventPassManager> {
 public:
     using PerkModels = StringMap<std::shared_ptr<PerkModel>>;
     static constexpr float UPDATE_INTERVAL = 1.0f;
 
-    /// Raised when the pass reward is applied, before the perks are activated.
+    /// Raised when the pass reward is applied, before the perks are activated; `AutomationSource::lendingEvent`
+    /// follows it.
     static inline Event<> eventPassEnabledEvent;
 
     /// In an event, loads the pass of its template and makes the golems' behaviour ready.

@@ -7,6 +7,7 @@
 #include "framework/config/EnvironmentManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/game/ManagerAction.h"
+#include "framework/game/RemoteLog.h"
 #include "framework/input/KeyboardShortcuts.h"
 #include "framework/performance/FPSCounter.h"
 #include "framework/performance/PerformanceManager.h"
@@ -57,7 +58,7 @@ void GameManager::OnCreate() {
     if (!EnvironmentManager::instance().initialized())
         return;
     LogManager::instance().Initialize();
-    LogManager::instance().AddBreadcrumb(className() + ":OnCreate");
+    RemoteLog::AddBreadcrumb(className() + ":OnCreate");
     Vazorodo::QualitySettingsHelper::DetectQualitySettings();
     if (!node().GetComponent<KeyboardShortcuts>())
         node().AddComponent<KeyboardShortcuts>();

@@ -4,10 +4,10 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/game/ManagerAction.h"
+#include "framework/game/RemoteLog.h"
 #include "framework/time/TimeManager.h"
 #include "progression/statistics/StatisticManager.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/diagnostics/LogManager.h"
 #include "services/session/SessionManager.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -39,7 +39,7 @@ Routine GameManager::SoftRestart(bool resetSession) {
         co_return;
     if (!m_restarting)
         co_await PreRestart();
-    LogManager::instance().AddBreadcrumb(className() + ":SoftRestart");
+    RemoteLog::AddBreadcrumb(className() + ":SoftRestart");
     co_await ExecuteManagerActions(ManagerActions::SoftRestart(resetSession));
     m_restarting = false;
 }
@@ -47,7 +47,7 @@ Routine GameManager::SoftRestart(bool resetSession) {
 Routine GameManager::HardRestart(bool updateDLC) {
     if (!m_restarting)
         co_await PreRestart();
-    LogManager::instance().AddBreadcrumb(className() + ":HardRestart");
+    RemoteLog::AddBreadcrumb(className() + ":HardRestart");
     if (updateDLC)
         co_await ExecuteManagerActions({{"AssetBundleManager", ManagerMethodName::Reset}});
     Scene::Current().Reload();
@@ -73,7 +73,7 @@ Routine GameManager::SwitchModeToUserEvent(std::string eventName) {
     SetGameMode(events.TryActivateEvent(eventName) ? GameMode::UserEvent : GameMode::Default);
     if (CurrentMode() == GameMode::Default)
         events.DeactivateEvent();
-    LogManager::instance().AddBreadcrumb(className() + ":SwitchModeToUserEvent:" + eventName);
+    RemoteLog::AddBreadcrumb(className() + ":SwitchModeToUserEvent:" + eventName);
     co_await PostSwitchMode();
     TrackLoadingEnds("SwitchModeToUserEvent", ElapsedMillis() - startedAt);
 }
@@ -88,7 +88,7 @@ Routine GameManager::SwitchModeToDefault() {
     } else {
         UserEventManager::instance().DeactivateEvent();
         SetGameMode(GameMode::Default);
-        LogManager::instance().AddBreadcrumb(className() + ":SwitchModeToDefault");
+        RemoteLog::AddBreadcrumb(className() + ":SwitchModeToDefault");
         co_await PostSwitchMode();
     }
     TrackLoadingEnds("SwitchModeToDefault", ElapsedMillis() - startedAt);

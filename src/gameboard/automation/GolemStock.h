@@ -2,10 +2,10 @@
 
 #include "engine/core/Event.h"
 
-/// Follows, for a view, how many golems the event pass has ready.
+/// Follows, for a view, how many golems the lender of automation has ready.
 class GolemStock : public Tracked {
 public:
-    /// Activates the pass's automation perk, if it has one, and from then on calls `onChanged` with each new count.
+    /// Readies the loans of the lender, if one lends, and from then on calls `onChanged` with each new count.
     void Follow(Action onChanged);
     int count() const { return m_count; }
 

@@ -8,7 +8,6 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PageScroller.h"
 #include "engine/widgets/ScrollView.h"
-#include "events/pass/EventPassManager.h"
 #include "framework/util/StringUtil.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/GameboardPanel.h"
@@ -17,6 +16,7 @@
 #include "gameboard/displays/InvestmentUI.h"
 #include "production/boosts/TraitManager.h"
 #include "production/idle/IdleManager.h"
+#include "production/investments/AutomationSource.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/workers/WorkerManager.h"
@@ -277,12 +277,13 @@ void InvestmentInfoDialog::RefreshAutomateButton() {
 }
 
 void InvestmentInfoDialog::RefreshPerkButton() {
-    const bool offered = EventPassManager::instance().IsEnabled() && !m_investmentConfig->permanent &&
-                         m_golems.count() > 0 && !InvestmentManager::instance().IsAutomationUnlocked(m_investmentName);
+    AutomationSource* lender = AutomationSource::Lending();
+    const bool offered = lender && !m_investmentConfig->permanent && m_golems.count() > 0 &&
+                         !InvestmentManager::instance().IsAutomationUnlocked(m_investmentName);
     SetActive(perkButton, offered);
     if (offered)
         SetText(perkText, LocalizationManager::instance().GetText("EventPass_Button_Golem"));
-    if (EventPassManager::instance().IsInvestmentAutomatedByPerk(m_investmentName))
+    if (lender && lender->IsAutomatedByPerk(m_investmentName))
         SetActive(automateButton, false);
 }
 
@@ -303,7 +304,7 @@ void InvestmentInfoDialog::OnAutomateButtonClick() {
 }
 
 void InvestmentInfoDialog::OnInvestmentPerkButton() {
-    if (EventPassManager::instance().StartAutomation(m_investmentName))
+    if (AutomationSource* lender = AutomationSource::Lending(); lender && lender->Lend(m_investmentName))
         InvestmentManager::instance().SwitchToGolem(m_investmentName);
     RefreshPerkButton();
     Close();

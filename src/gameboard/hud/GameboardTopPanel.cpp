@@ -11,10 +11,10 @@
 #include "engine/widgets/Label.h"
 #include "events/crafting/CraftingManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
-#include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeUtil.h"
 #include "framework/util/StringUtil.h"
+#include "production/investments/AutomationSource.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/TrophyCell.h"
@@ -112,7 +112,7 @@ void GameboardTopPanel::OnCreate() {
            [this](BaseScreen& screen) { SetActive(settingsButton, !dynamic_cast<MoreScreen*>(&screen)); });
     Listen(ViewManager::activeScreenUnloadedEvent, [this] { SetActive(settingsButton, true); });
     // A pass bought on the board shows its golems there at once.
-    Listen(EventPassManager::eventPassEnabledEvent, [this] {
+    Listen(AutomationSource::lendingEvent, [this] {
         m_golems.Follow([this] { RefreshPerkGolemIcon(); });
         RefreshPerkGolemIcon();
     });
@@ -301,7 +301,7 @@ void GameboardTopPanel::RefreshCraftButton() {
 void GameboardTopPanel::RefreshPerkGolemIcon() {
     if (!eventPassGolemPerkIcon)
         return;
-    const bool passEnabled = EventPassManager::instance().IsEnabled();
+    const bool passEnabled = AutomationSource::Lending() != nullptr;
     eventPassGolemPerkIcon->SetActive(passEnabled);
     SetText(golemPerkStack, passEnabled ? "x" + std::to_string(m_golems.count()) : "");
 }

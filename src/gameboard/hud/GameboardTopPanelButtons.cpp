@@ -3,11 +3,11 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/widgets/Label.h"
 #include "events/UserEventManager.h"
-#include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeUtil.h"
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "production/investments/AutomationSource.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/prestige/views/PrestigeConfirmDialog.h"
 #include "progression/prestige/views/SoftWallInfoDialog.h"
@@ -28,8 +28,8 @@ void DisplayPrestigeConfirmation() {
 
 std::string DescribeWaitForGolem() {
     // Negative once the wait is over, until the next tick brings the golem.
-    const int seconds =
-        std::max(0, EventPassManager::instance().GetPerkCooldownRemaining(EventPassPerksNames::AUTOMATION_PERK));
+    const AutomationSource* lender = AutomationSource::Lending();
+    const int seconds = std::max(0, lender ? lender->GetWaitForNextLoan() : -1);
     return LocalizationManager::instance().GetText("EventPass_GolemPopUp_NoGolemAvailable",
                                                    {{"time", LocalizationManager::instance().FormatTime(seconds)}});
 }

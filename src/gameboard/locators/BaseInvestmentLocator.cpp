@@ -41,7 +41,7 @@ void BaseInvestmentLocator::OnCreate() {
 }
 
 Routine BaseInvestmentLocator::Populate(Ref<Gameboard> board, std::shared_ptr<InvestmentConfig> config, bool flip) {
-    WatchEventPass();
+    WatchLending();
     Unpopulate();
     gameboard = board;
     investmentConfig = std::move(config);

@@ -3,7 +3,7 @@
 #include "engine/core/Collections.h"
 #include "gameboard/locators/BaseLocator.h"
 
-class AutomationPerk;
+class AutomationSource;
 class BaseInvestmentDrone;
 class Gameboard;
 class InvestmentScenery;
@@ -91,13 +91,13 @@ private:
     void AddDrone();
 
     void OnWorkerLevelUp(const std::string& workerName);
-    void WatchEventPass();
-    void EventPassAutomationInit();
+    void WatchLending();
+    void FollowLender();
     void OnAutomationEvent(const std::string& investmentName);
     void PlaceWorker(const std::shared_ptr<const WorkerConfig>& worker, bool showLevel,
                      std::function<void(InvestmentWorker&)> onClick);
     void TryPlaceGolem();
     void SetCanvasLayer(bool displayInDialog);
 
-    Ref<AutomationPerk> m_automationPerk;
+    Ref<AutomationSource> m_lender;
 };

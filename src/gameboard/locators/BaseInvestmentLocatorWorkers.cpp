@@ -1,6 +1,5 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
-#include "events/pass/EventPassManager.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "gameboard/displays/InvestmentProductionUI.h"
@@ -9,6 +8,7 @@
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "gameboard/workers/InvestmentWorker.h"
 #include "gameboard/workers/WorkerLocator.h"
+#include "production/investments/AutomationSource.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeInvestmentConfig.h"
 #include "progression/workers/WorkerManager.h"
@@ -83,11 +83,11 @@ void BaseInvestmentLocator::OnWorkerLevelUp(const std::string& workerName) {
 }
 
 void BaseInvestmentLocator::TryPlaceGolem() {
-    if (!EventPassManager::instance().IsEnabled())
+    if (!AutomationSource::Lending())
         return;
-    if (!m_automationPerk)
-        Log::Error("AutomationPerk is null");
-    else if (m_automationPerk->GetAutomationTimeLeft(investmentConfig->name) > 0)
+    if (!m_lender)
+        Log::Error("The golem has no lender to ask");
+    else if (m_lender->GetAutomationTimeLeft(investmentConfig->name) > 0)
         SetOnGolem(investmentConfig->name);
 }
 
@@ -110,23 +110,23 @@ void BaseInvestmentLocator::SetOffGolem() {
     BaseBehaviour::SetActive(investmentScenery->automationFeatureButtonContainer, true, true);
 }
 
-void BaseInvestmentLocator::WatchEventPass() {
-    StopListening(EventPassManager::eventPassEnabledEvent);
-    if (EventPassManager::instance().IsEnabled())
-        EventPassAutomationInit();
+void BaseInvestmentLocator::WatchLending() {
+    StopListening(AutomationSource::lendingEvent);
+    if (AutomationSource::Lending())
+        FollowLender();
     else
-        Listen(EventPassManager::eventPassEnabledEvent, &BaseInvestmentLocator::EventPassAutomationInit);
+        Listen(AutomationSource::lendingEvent, &BaseInvestmentLocator::FollowLender);
 }
 
-void BaseInvestmentLocator::EventPassAutomationInit() {
-    if (m_automationPerk || !EventPassManager::instance().IsEnabled())
+void BaseInvestmentLocator::FollowLender() {
+    if (m_lender)
         return;
-    m_automationPerk = EventPassManager::instance().GetAutomationPerk();
-    if (!m_automationPerk)
+    m_lender = AutomationSource::Lending();
+    if (!m_lender)
         return;
     const auto rebuild = [this](const auto&, const std::string& name) { OnAutomationEvent(name); };
-    Listen(m_automationPerk->AutomationStartEvent, rebuild);
-    Listen(m_automationPerk->AutomationExpiredEvent, rebuild);
+    Listen(m_lender->AutomationStartEvent, rebuild);
+    Listen(m_lender->AutomationExpiredEvent, rebuild);
 }
 
 void BaseInvestmentLocator::OnAutomationEvent(const std::string& investmentName) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-class AutomationPerk;
+class AutomationSource;
 class Label;
 
 /// Counts down the time for which the golem still works a building.
@@ -16,5 +16,5 @@ public:
 private:
     void OnUpdate() override;
 
-    Ref<AutomationPerk> m_automationPerk;
+    Ref<AutomationSource> m_lender;
 };

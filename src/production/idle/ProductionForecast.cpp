@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "events/pass/EventPassManager.h"
+#include "production/investments/AutomationSource.h"
 #include "production/investments/InvestmentManager.h"
 
 namespace {
@@ -14,12 +14,12 @@ LentAutomationTime* s_lent = nullptr;
 double AutomatedSeconds(const std::string& name, float seconds) {
     if (!InvestmentManager::instance().IsAutomationUnlocked(name))
         return 0;
-    const EventPassManager& pass = EventPassManager::instance();
-    if (!pass.HasAutomationPerk(name))
+    const AutomationSource* lender = AutomationSource::Lending();
+    if (!lender || !lender->HasAutomationPerk(name))
         return seconds;
     if (s_lent)
         return s_lent->Working(name, seconds);
-    return std::clamp<double>(pass.GetAutomationRemainingTime(name), 0, seconds);
+    return std::clamp<double>(lender->GetRemainingTime(name), 0, seconds);
 }
 
 double AmountMoved(const InvestmentConfig& investment, float seconds) {
@@ -111,7 +111,8 @@ double Collect(ProductionForecast& forecast, double capacity) {
 double LentAutomationTime::Working(const std::string& investmentName, double seconds) {
     auto left = m_left.find(investmentName);
     if (left == m_left.end()) {
-        const int remaining = EventPassManager::instance().GetAutomationRemainingTime(investmentName);
+        const AutomationSource* lender = AutomationSource::Lending();
+        const int remaining = lender ? lender->GetRemainingTime(investmentName) : 0;
         Log::Info("Event pass - Automation perk remaining time for {}: {} seconds", investmentName, remaining);
         left = m_left.emplace(investmentName, remaining).first;
     }

@@ -1,6 +1,6 @@
 // Automation: bought once for each investment, on the terms of the active prestige level.
 
-#include "events/pass/EventPassManager.h"
+#include "production/investments/AutomationSource.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/statistics/StatisticManager.h"
@@ -21,7 +21,10 @@ auto GetRequirement(const std::string& investmentName) {
 
 bool InvestmentManager::IsAutomationUnlocked(const std::string& name) const {
     const InvestmentModel* model = GetInvestment(name);
-    return (model && model->automated) || EventPassManager::instance().IsInvestmentAutomatedByPerk(name);
+    if (model && model->automated)
+        return true;
+    const AutomationSource* lender = AutomationSource::Lending();
+    return lender && lender->IsAutomatedByPerk(name);
 }
 
 std::vector<std::string> InvestmentManager::GetWorkersForAutomation(const std::string& name) const {

@@ -2,6 +2,7 @@
 
 #include "content/bundles/AssetBundleManager.h"
 #include "framework/config/EnvironmentManager.h"
+#include "framework/game/RemoteLog.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/performance/PerformanceManager.h"
 #include "framework/platform/BuildManifest.h"
@@ -43,7 +44,7 @@ std::string ReadUploadUrl(const Json& config) {
 } // namespace
 
 std::string LogManager::CurrentStackTrace(std::source_location where) {
-    return fmt::format("{}, line {}", where.function_name(), where.line());
+    return RemoteLog::StackTrace(where);
 }
 
 void LogManager::AddFields(Fields& fields, const Fields& extra) {
@@ -54,6 +55,10 @@ void LogManager::AddFields(Fields& fields, const Fields& extra) {
 
 void LogManager::OnCreate() {
     SetDontDestroyOnLoad();
+    Listen(RemoteLog::breadcrumbEvent, &LogManager::AddBreadcrumb);
+    Listen(RemoteLog::errorEvent, [this](std::string_view message, std::string_view stackTrace, const Fields& fields) {
+        SendLog(message, stackTrace, LogType::Error, fields);
+    });
 }
 
 void LogManager::Initialize() {

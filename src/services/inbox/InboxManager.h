@@ -44,6 +44,15 @@ public:
     static inline InboxItemDelegate inboxItemRemovedEvent;
     static inline InboxItemDelegate inboxItemClaimedEvent;
 
+    /// What the dialog after a claim shows: the rewards granted and the chest they come in.
+    struct ClaimShown {
+        Rewards rewards;
+        Template chest;
+    };
+    /// Raised after the claim of an item tagged as a gacha box's, before the dialog: the boxes count its reward as a
+    /// pull of its box, add what that pull completes, and show it in the box's own chest.
+    static inline Event<const std::shared_ptr<InboxItemModel>&, ClaimShown&> gachaBoxItemClaimedEvent;
+
     static constexpr const char* ADMIN_INBOX_KEY = "adminInbox";
     static inline const std::vector<InboxType> defaultInboxTypes = {InboxType::Admin, InboxType::Default,
                                                                     InboxType::Global};

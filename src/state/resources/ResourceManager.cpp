@@ -4,12 +4,12 @@
 
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
+#include "framework/game/RemoteLog.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/util/ConvertUtil.h"
 #include "framework/util/NumberPrecisionUtil.h"
 #include "production/boosts/TraitManager.h"
 #include "progression/statistics/StatisticManager.h"
-#include "services/diagnostics/LogManager.h"
 #include "services/session/SessionManager.h"
 #include "state/ConfigIndex.h"
 #include "state/user/UserManager.h"
@@ -31,12 +31,12 @@ int WholeTraitValue(const std::string& traitName) {
 }
 
 void ReportNegativeAmount(const std::string& resourceName, double amount, double delta) {
-    LogManager::instance().SendLog("NegativeResourceError", LogManager::CurrentStackTrace(), LogManager::LogType::Error,
-                                   {{"ResourceName", resourceName},
-                                    {"NewValue", fmt::format("{}", amount)},
-                                    {"Delta", fmt::format("{}", delta)},
-                                    {"ErrorName", "Negative Resource"},
-                                    {"ErrorMessage", "ResourceManager attempted to set a negative resource value."}});
+    RemoteLog::SendError("NegativeResourceError",
+                         {{"ResourceName", resourceName},
+                          {"NewValue", fmt::format("{}", amount)},
+                          {"Delta", fmt::format("{}", delta)},
+                          {"ErrorName", "Negative Resource"},
+                          {"ErrorMessage", "ResourceManager attempted to set a negative resource value."}});
 }
 
 } // namespace

@@ -9,9 +9,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/RemoteLog.h"
 #include "framework/performance/QualitySettingsHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/diagnostics/LogManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/dialogs/DialogPanel.h"
@@ -176,7 +176,7 @@ Component& BaseDialog::StackOrSelf() {
 }
 
 void BaseDialog::AddBreadcrumb(const std::string& what) const {
-    LogManager::instance().AddBreadcrumb(className() + ":" + what);
+    RemoteLog::AddBreadcrumb(className() + ":" + what);
 }
 
 bool BaseDialog::Tweens() const {
