@@ -47,8 +47,8 @@ STATE_CHANGES = {
 # The views that still change state, each call kind with its reason. The list only shrinks: an entry whose call has
 # gone is struck, and a view that is not on it, or a kind of call that its entry does not name, fails.
 VIEWS_THAT_CHANGE_STATE = {
-    ("ui/developer/DebugDialog.cpp", "ModifyResourceAmount"): "a developer's tool: it hands out resources on request",
-    ("ui/developer/DebugDialog.cpp", "SaveUser"): "a developer's tool: it saves what it has changed",
+    ("app/developer/DebugDialog.cpp", "ModifyResourceAmount"): "a developer's tool: it hands out resources on request",
+    ("app/developer/DebugDialog.cpp", "SaveUser"): "a developer's tool: it saves what it has changed",
 }
 # Calls up the layers go to a manager or a facade; each source file that calls a later folder's manager counts once
 # for that manager. This is the count for each pair of folders, and it only shrinks: a count that grows fails, and
@@ -86,7 +86,6 @@ UPWARD_CALLS = {
     ("services", "shop"): 4,
     ("services", "tutorials"): 1,
     ("shop", "ads"): 1,
-    ("shop", "events"): 3,
     ("state", "events"): 1,
     ("state", "production"): 2,
     ("state", "progression"): 1,
@@ -94,38 +93,27 @@ UPWARD_CALLS = {
     ("state", "shop"): 1,
     ("tutorials", "events"): 1,
     ("tutorials", "shop"): 2,
-    ("ui", "events"): 1,
-    ("ui", "meta"): 1,
-    ("ui", "production"): 2,
-    ("ui", "progression"): 3,
-    ("ui", "services"): 10,
+    ("ui", "progression"): 1,
+    ("ui", "services"): 8,
     ("ui", "shop"): 2,
-    ("ui", "state"): 6,
-    ("ui", "tutorials"): 3,
+    ("ui", "state"): 4,
+    ("ui", "tutorials"): 2,
 }
 # Types of a later folder that a file names without its header, by a declaration or by a test of a class's name. The
 # list only shrinks: each is to become an event, an interface that the later folder provides, or a call of a manager.
 LATER_TYPES_NAMED = {
     ("framework/game/GameModeRecord.h", "UserModel"),
-    ("framework/input/KeyboardShortcuts.h", "BaseDialog"),
     ("gameboard/Gameboard.h", "AdHocAdGameboardLocator"),
     ("gameboard/Gameboard.h", "AdHocTradeGameboardLocator"),
     ("gameboard/Gameboard.h", "CrossPromotionLocator"),
     ("gameboard/Gameboard.h", "UserEventPromoGameboardLocator"),
-    ("gameboard/GameboardPanel.cpp", "ExpeditionDialog"),
-    ("gameboard/dialogs/WorkerInfoDialog.cpp", "ShopScreen"),
-    ("production/investments/InvestmentManager.h", "PrestigePreviewInvestmentConfig"),
     ("rewards/views/RewardCell.h", "WorkerCell"),
     ("rewards/views/RewardsConfirmDialog.h", "IShopItemConfig"),
     ("rewards/views/RewardsConfirmDialog.h", "WorkerPanel"),
-    ("shop/views/ShopItemCell.h", "BasePerk"),
-    ("state/items/ItemManager.h", "SubscriptionConfig"),
     ("state/models/IAPPurchaseRecordModel.h", "IReward"),
     ("state/models/InboxItemModel.h", "IReward"),
     ("state/models/RealMoneyCacheModel.h", "IReward"),
     ("state/models/SmartShopItemModels.h", "IReward"),
-    ("tutorials/first_time/steps/FTUETutorialShopStep.h", "IShopItemConfig"),
-    ("tutorials/first_time/steps/FTUETutorialShopStep.h", "ShopItemCell"),
     ("ui/core/CanvasPanel.h", "GameboardPanel"),
     ("ui/core/ViewManager.h", "AdHocOfferConfig"),
     ("ui/core/ViewManager.h", "Gameboard"),
@@ -133,7 +121,6 @@ LATER_TYPES_NAMED = {
     ("ui/doobers/DooberPanel.h", "AdHocOfferConfig"),
     ("ui/doobers/InteractableDoober.h", "AdHocOfferConfig"),
     ("ui/inventory/InventoryCells.h", "ItemConfig"),
-    ("ui/navigation/NavigationBar.cpp", "WorkerScreen"),
     ("ui/notices/ToasterConfig.h", "IPrerequisite"),
 }
 # The facades are few and stay so.

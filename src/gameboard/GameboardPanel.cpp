@@ -144,7 +144,7 @@ void GameboardPanel::TriggerTutorials() {
     StopListening(BaseDialog::OnDialogClosed);
     m_expeditionDialogClosed = false;
     Listen(BaseDialog::OnDialogClosed, [this](BaseDialog& dialog) {
-        if (dialog.className() == "ExpeditionDialog") {
+        if (ExpeditionManager::IsExpeditionDialog(dialog)) {
             m_expeditionDialogClosed = true;
             TutorialManager::instance().TryTriggerFTUE();
         }

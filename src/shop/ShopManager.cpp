@@ -18,6 +18,7 @@
 #include "shop/smart/DynamicShopCategoryConfig.h"
 #include "shop/smart/SmartShopSystemHelper.h"
 #include "shop/smart/SmartWorkerCardShopCategoryConfig.h"
+#include "shop/views/ShopScreen.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -364,4 +365,8 @@ void ShopManager::RemoveShopItemForExpiredInterstitial(GameMode gameMode) {
 
 bool ShopManager::SaleBundleInterstitialEnabled() const {
     return m_config && PrerequisiteHelper::CheckPrerequisites(m_config->saleBundleInterstitialPrereqs);
+}
+
+bool ShopManager::IsShopOpen() {
+    return dynamic_cast<const ShopScreen*>(ViewManager::instance().activeScreen()) != nullptr;
 }

@@ -115,6 +115,8 @@ public:
     std::optional<Refusal> QueryOnSale(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const;
     /// The mode whose catalogue is loaded: its purchases land in that mode's save.
     GameMode gameMode() const { return m_gameMode; }
+    /// The shop's screen is the one open.
+    static bool IsShopOpen();
     /// An item sold for real money, and the name of its bundle.
     static bool IsRealMoneyItem(const IShopItemConfig& item, std::string* bundleName = nullptr);
 

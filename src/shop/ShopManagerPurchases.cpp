@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "content/text/LocalizationManager.h"
-#include "events/pass/EventPassManager.h"
 #include "framework/time/TimeUtil.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
@@ -10,6 +9,7 @@
 #include "rewards/costs/ResourceCost.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "shop/ShopManager.h"
+#include "shop/config/CrateWaiver.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
@@ -248,11 +248,11 @@ Transaction ShopManager::BuildPurchase(const std::shared_ptr<IShopItemConfig>& s
             if (auto* purchasable = dynamic_cast<PurchasableShopItemConfig*>(shopItemConfig.get()))
                 purchasable->ModifyCostTier(1);
             SmartShopSystemHelper::RecordSuccessPurchaseStats(shopItemConfig.get());
-            // A crate whose cooldown the pass's chest perk lifts spends a stack of it with the purchase.
-            if (const auto* crate = shopItemConfig->As<PackRewardsShopItemConfig>();
-                crate && crate->usePerk && EventPassManager::exists() &&
-                EventPassManager::instance().IsChestCooldownLifted())
-                EventPassManager::instance().ConsumePerk(EventPassPerksNames::CHEST_PERK);
+            // A crate whose cooldown is waived spends a stack of the waiver with the purchase.
+            const auto* crate = shopItemConfig->As<PackRewardsShopItemConfig>();
+            if (CrateWaiver* waiver = crate && crate->usePerk ? CrateWaiver::Registered() : nullptr;
+                waiver && waiver->IsLifted())
+                waiver->Spend();
         })
         .Report([shopItemConfig, cost, economyEvent,
                  onPurchaseSuccess = std::move(onPurchaseSuccess)](const TransactionOutcome& outcome) {

@@ -47,6 +47,7 @@ void StackConsume(PerkModel& model) {
 } // namespace
 
 void EventPassManager::OnCreate() {
+    CrateWaiver::Register(*this);
     StartRoutine(Initialize());
 }
 
@@ -89,6 +90,7 @@ bool EventPassManager::IsEnabled() const {
 void EventPassManager::EventPassEnable() {
     eventPassEnabledEvent();
     AutomationSource::lendingEvent();
+    CrateWaiver::offeredEvent();
     StartRoutine(Reset());
 }
 
@@ -319,6 +321,18 @@ BasePerk* EventPassManager::GetOrCreateChestPerk(Node& cellNode, const std::shar
 
 bool EventPassManager::IsChestCooldownLifted() const {
     return GetPerkStacks(EventPassPerksNames::CHEST_PERK) > 0;
+}
+
+int EventPassManager::GetStacks() const {
+    return GetPerkStacks(EventPassPerksNames::CHEST_PERK);
+}
+
+void EventPassManager::Spend() {
+    ConsumePerk(EventPassPerksNames::CHEST_PERK);
+}
+
+CrateWaiverCell* EventPassManager::Bind(Node& cellNode, const std::shared_ptr<IShopItemConfig>& crate) {
+    return static_cast<ChestPerk*>(GetOrCreateChestPerk(cellNode, crate));
 }
 
 bool EventPassManager::HasAutomationPerk(const std::string& investmentName) const {

@@ -6,6 +6,7 @@
 #include "events/pass/AutomationPerk.h"
 #include "events/pass/EventPassConfig.h"
 #include "framework/managers/BaseManager.h"
+#include "shop/config/CrateWaiver.h"
 #include "state/models/PerkModels.h"
 
 class GachaBoxConfig;
@@ -13,9 +14,9 @@ class IShopItemConfig;
 
 /// The event pass: its configuration, whether it is on, the saved state of each perk and the behaviours that serve
 /// them. It keeps the numbers (stacks and a timestamp) and tells the behaviours registered under a perk's name what
-/// happens to it; what a perk does is theirs. The layers below see its golems as the registered
-/// `AutomationSource`.
-class EventPassManager : public BaseManager<EventPassManager> {
+/// happens to it; what a perk does is theirs. The layers below see its golems as the registered `AutomationSource`,
+/// and the pass itself, which registers, as the shop's `CrateWaiver`.
+class EventPassManager : public BaseManager<EventPassManager>, public CrateWaiver {
 public:
     using PerkModels = StringMap<std::shared_ptr<PerkModel>>;
     static constexpr float UPDATE_INTERVAL = 1.0f;
@@ -90,6 +91,13 @@ public:
     BasePerk* GetOrCreateChestPerk(Node& cellNode, const std::shared_ptr<IShopItemConfig>& crate);
     /// The crates that use the chest perk have no cooldown: the pass is on and the perk has stacks.
     bool IsChestCooldownLifted() const;
+
+    // The shop's waiver of the crates' cooldown: the chest perk.
+    bool IsOffered() const override { return IsEnabled(); }
+    bool IsLifted() const override { return IsChestCooldownLifted(); }
+    int GetStacks() const override;
+    void Spend() override;
+    CrateWaiverCell* Bind(Node& cellNode, const std::shared_ptr<IShopItemConfig>& crate) override;
 
     // The golems, for the board and the offline time.
 

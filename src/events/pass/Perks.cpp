@@ -25,7 +25,9 @@ void ChestPerk::OnEventPassEnabled() {
 
 void ChestPerk::Activate(std::shared_ptr<PerkModel> model) {
     haveStacks = model && model->stacks > 0;
+    const int stacks = model ? model->stacks : 0;
     BasePerk::Activate(std::move(model));
+    stacksEvent(stacks);
 }
 
 void ChestPerk::Deactivate(std::shared_ptr<PerkModel> model) {
@@ -35,7 +37,14 @@ void ChestPerk::Deactivate(std::shared_ptr<PerkModel> model) {
 
 void ChestPerk::StackPerk(std::shared_ptr<PerkModel> model) {
     BasePerk::StackPerk(model);
+    stacksEvent(model ? model->stacks : 0);
     Activate(std::move(model));
+}
+
+void ChestPerk::StackConsume(std::shared_ptr<PerkModel> model) {
+    const auto consumed = model;
+    BasePerk::StackConsume(std::move(model));
+    stacksEvent(consumed ? consumed->stacks : 0);
 }
 
 void ChestPerk::ResetCoolDown() {

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-class BaseDialog;
-
 /// The back key, which steps back through the views: out of the dialogs, out of a screen, and out of the game.
 class KeyboardShortcuts : public Component {
 public:
@@ -16,5 +14,6 @@ public:
 private:
     void OnUpdate() override;
 
-    Ref<BaseDialog> m_quitGameConfirmDialog;
+    /// The question whether to leave the game, while it is open.
+    Ref<Component> m_quitGameConfirmDialog;
 };

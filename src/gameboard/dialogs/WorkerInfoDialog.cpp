@@ -29,8 +29,7 @@ namespace {
 constexpr Color UNAFFORDABLE_COLOR{1, 0.4f, 0.35f, 1};
 
 bool CanLinkToShop() {
-    const BaseScreen* screen = ViewManager::instance().activeScreen();
-    return (!screen || screen->className() != "ShopScreen") && WorkerScreen::CanLinkToShop();
+    return !ShopManager::IsShopOpen() && WorkerScreen::CanLinkToShop();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "production/investments/AutomationSource.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeInvestmentConfig.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 std::vector<std::string> GetPreviewedWorkers(const InvestmentConfig& plot) {
     const InvestmentManager& investments = InvestmentManager::instance();
     if (plot.type == InvestmentType::Decorative)
-        if (const auto preview = investments.GetActivePrestigePreviewInvestmentConfig(plot.name))
+        if (const auto preview = PrestigeManager::instance().GetActivePrestigePreviewInvestmentConfig(plot.name))
             if (const auto previewed = investments.GetInvestmentConfig(preview->previewInvestmentName))
                 return previewed->workers;
     return {};

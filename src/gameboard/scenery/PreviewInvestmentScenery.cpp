@@ -13,7 +13,7 @@ DESCRIBE(PreviewInvestmentScenery, InvestmentScenery, previewIconImage, nextPres
 
 void PreviewInvestmentScenery::OnPopulate() {
     InvestmentScenery::OnPopulate();
-    m_preview = InvestmentManager::instance().GetActivePrestigePreviewInvestmentConfig(investmentConfig->name);
+    m_preview = PrestigeManager::instance().GetActivePrestigePreviewInvestmentConfig(investmentConfig->name);
     if (m_preview) {
         SpriteManager& sprites = SpriteManager::instance();
         SetSprite(previewIconImage,

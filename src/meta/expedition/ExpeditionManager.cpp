@@ -7,6 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
+#include "meta/expedition/views/ExpeditionDialog.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/FeatureAnalyticsEvents.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -140,4 +141,8 @@ void ExpeditionManager::TrackCourseAction(const std::string& action, const Rewar
     if (!courseRewards.empty())
         event.milestoneRewards = courseRewards;
     Vazorodo::AnalyticsHelper::TrackEvent(event);
+}
+
+bool ExpeditionManager::IsExpeditionDialog(const BaseDialog& dialog) {
+    return dynamic_cast<const ExpeditionDialog*>(&dialog) != nullptr;
 }

@@ -11,6 +11,8 @@
 #include "rewards/IReward.h"
 #include "state/models/ExpeditionModel.h"
 
+class BaseDialog;
+
 /// The daily-reward expedition: loads its configuration, reaches the model in the main game's save (also during a
 /// live event), tells whether the feature is on, whether the boost lasts and whether today's reward waits, and starts
 /// the boost. What the player does with it is in `ExpeditionClaims`.
@@ -38,6 +40,8 @@ public:
     void UpdateModel() const;
     /// After `UpdateModel`: today's day of the current course is claimable, and the main game is played.
     bool ShouldShowPopup() const;
+    /// The dialog is the expedition's own.
+    static bool IsExpeditionDialog(const BaseDialog& dialog);
 
     std::shared_ptr<const ExpeditionConfig> GetConfig() const { return config; }
     /// Empty without a configuration.

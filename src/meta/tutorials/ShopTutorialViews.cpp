@@ -23,7 +23,7 @@ public:
     void JoinPurchaseEvent(Component& cell, FTUETutorialShopStep& step) const override {
         if (auto* shopCell = cell.As<ShopItemCell>()) {
             step.StopListening(shopCell->onPurchaseEvent);
-            step.Listen(shopCell->onPurchaseEvent, &FTUETutorialShopStep::OnShopItemCellPurchase);
+            step.Listen(shopCell->onPurchaseEvent, [&step](ShopItemCell&) { step.OnShopItemCellPurchase(); });
         }
     }
 

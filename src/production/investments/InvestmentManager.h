@@ -7,7 +7,6 @@
 #include "rewards/IReward.h"
 #include "state/models/InvestmentModel.h"
 
-class PrestigePreviewInvestmentConfig;
 class Transaction;
 
 /// The buildings of the active board: their configuration, levels, prices, automation and stock. A name that is not
@@ -94,8 +93,6 @@ public:
     std::shared_ptr<const InvestmentConfig> GetActiveCollectorConfig() const;
     /// The seller is at 0, the collector at 1 and the generators from 2 on; anything else answers -1.
     int GetBoardPositionForInvestment(const std::string& name) const;
-    std::shared_ptr<PrestigePreviewInvestmentConfig>
-    GetActivePrestigePreviewInvestmentConfig(const std::string& name) const;
 
     // Buying levels: InvestmentManagerPurchases.cpp
 

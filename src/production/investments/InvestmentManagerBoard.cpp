@@ -122,10 +122,3 @@ int InvestmentManager::GetBoardPositionForInvestment(const std::string& name) co
     const auto found = std::ranges::find(generators, investment);
     return found == generators.end() ? -1 : FIRST_GENERATOR_POSITION + static_cast<int>(found - generators.begin());
 }
-
-std::shared_ptr<PrestigePreviewInvestmentConfig>
-InvestmentManager::GetActivePrestigePreviewInvestmentConfig(const std::string& name) const {
-    const auto level = PrestigeManager::instance().activeLevelConfig();
-    return level ? std::dynamic_pointer_cast<PrestigePreviewInvestmentConfig>(level->GetInvestmentConfigByName(name))
-                 : nullptr;
-}

@@ -93,6 +93,9 @@ public:
     PrestigeInvestmentConfigs GetPrestigeInvestmentConfigs(int level) const;
     std::shared_ptr<const PrestigeInvestmentAutomationConfig>
     GetActiveInvestmentAutomationConfig(const std::string& investmentName) const;
+    /// The active level's preview plot of that name; null for any other investment.
+    std::shared_ptr<PrestigePreviewInvestmentConfig>
+    GetActivePrestigePreviewInvestmentConfig(const std::string& investmentName) const;
     std::shared_ptr<const PrestigeInvestmentAutomationConfig>
     GetAutomationConfig(int level, const std::string& investmentName) const;
     StringMap<int> GetWorkerAutomationRequirements(int level, const std::string& investmentName) const;

@@ -57,6 +57,13 @@ PrestigeManager::GetActiveInvestmentAutomationConfig(const std::string& investme
     return AutomationOf(m_activeLevelConfig, investmentName);
 }
 
+std::shared_ptr<PrestigePreviewInvestmentConfig>
+PrestigeManager::GetActivePrestigePreviewInvestmentConfig(const std::string& investmentName) const {
+    return m_activeLevelConfig ? std::dynamic_pointer_cast<PrestigePreviewInvestmentConfig>(
+                                     m_activeLevelConfig->GetInvestmentConfigByName(investmentName))
+                               : nullptr;
+}
+
 std::shared_ptr<const PrestigeInvestmentAutomationConfig>
 PrestigeManager::GetAutomationConfig(int level, const std::string& investmentName) const {
     return AutomationOf(GetLevelConfig(level), investmentName);

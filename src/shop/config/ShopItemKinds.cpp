@@ -1,11 +1,11 @@
 #include "shop/config/ShopItemKinds.h"
 
 #include "engine/reflect/Describe.h"
-#include "events/pass/EventPassManager.h"
 #include "production/rewards/TimeWarpReward.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/loot/LootManager.h"
 #include "rewards/packs/PackRewards.h"
+#include "shop/config/CrateWaiver.h"
 
 DESCRIBE(PackRewardsShopItemConfig, PurchasableShopItemConfig, cooldownTime, rarity, usePerk);
 DESCRIBE(RewardShopItemConfig, PurchasableShopItemConfig, rewardSetOverride);
@@ -18,8 +18,8 @@ std::shared_ptr<PackRewards> PackRewardsShopItemConfig::GetPackRewards() const {
 }
 
 int PackRewardsShopItemConfig::GetCooldownPeriod() const {
-    return usePerk && EventPassManager::exists() && EventPassManager::instance().IsChestCooldownLifted() ? 0
-                                                                                                         : cooldownTime;
+    const CrateWaiver* waiver = usePerk ? CrateWaiver::Registered() : nullptr;
+    return waiver && waiver->IsLifted() ? 0 : cooldownTime;
 }
 
 Rewards PackRewardsShopItemConfig::GetRewards() const {

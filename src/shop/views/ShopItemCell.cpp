@@ -6,12 +6,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "events/pass/EventPassManager.h"
 #include "framework/time/TimeUtil.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/views/AmountCells.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "shop/ShopManager.h"
+#include "shop/config/CrateWaiver.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/iap/IAPManager.h"
@@ -102,29 +102,27 @@ void ShopItemCell::OnDisable() {
 }
 
 void ShopItemCell::UnbindChestPerk() {
-    StopListening(EventPassManager::eventPassEnabledEvent);
-    if (BasePerk* perk = m_chestPerk.get())
-        for (auto* event : {&perk->PerkEnableEvent, &perk->PerkStackEvent, &perk->PerkStackConsumeEvent})
-            StopListening(*event);
+    StopListening(CrateWaiver::offeredEvent);
+    if (CrateWaiverCell* perk = m_chestPerk.get())
+        StopListening(perk->stacksEvent);
 }
 
 void ShopItemCell::BindChestPerk() {
     UnbindChestPerk();
     if (!data || !ShopItemUIHelper::GetUsePerk(data.get()))
         return;
-    EventPassManager& pass = EventPassManager::instance();
-    BasePerk* perk = m_chestPerk = pass.GetOrCreateChestPerk(node(), data);
+    CrateWaiver* waiver = CrateWaiver::Registered();
+    CrateWaiverCell* perk = m_chestPerk = waiver ? waiver->Bind(node(), data) : nullptr;
     if (!perk)
         return;
-    if (!pass.IsEnabled()) {
-        perk->SetEnabled(false);
-        Listen(EventPassManager::eventPassEnabledEvent, &ShopItemCell::BindChestPerk);
+    if (!waiver->IsOffered()) {
+        perk->SetServing(false);
+        Listen(CrateWaiver::offeredEvent, &ShopItemCell::BindChestPerk);
         return;
     }
-    perk->SetEnabled(true);
-    for (auto* event : {&perk->PerkEnableEvent, &perk->PerkStackEvent, &perk->PerkStackConsumeEvent})
-        Listen(*event, [this](const std::shared_ptr<PerkModel>& model) { OnPerkStack(model ? model->stacks : 0); });
-    OnPerkStack(pass.GetPerkStacks(EventPassPerksNames::CHEST_PERK));
+    perk->SetServing(true);
+    Listen(perk->stacksEvent, [this](int stacks) { OnPerkStack(stacks); });
+    OnPerkStack(waiver->GetStacks());
 }
 
 void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item, const DisplayOptions* options) {
@@ -244,7 +242,8 @@ void ShopItemCell::SetInteractable() {
 bool ShopItemCell::PerkAllowsPurchase() const {
     // The perk that lets the event pass grant free crates comes with the live events; until then nothing holds a
     // crate back.
-    if (!data || !EventPassManager::instance().IsEnabled() || !ShopItemUIHelper::GetUsePerk(data.get()))
+    const CrateWaiver* waiver = CrateWaiver::Registered();
+    if (!data || !waiver || !waiver->IsOffered() || !ShopItemUIHelper::GetUsePerk(data.get()))
         return true;
     return perkStackAmount > 0;
 }

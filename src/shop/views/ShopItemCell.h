@@ -5,7 +5,7 @@
 #include "rewards/transactions/Transaction.h"
 #include "ui/cells/BaseCellLayout.h"
 
-class BasePerk;
+class CrateWaiverCell;
 class Button;
 class IconAndAmountBehaviour;
 class IconAndLabelCellLayout;
@@ -107,7 +107,7 @@ private:
     void BindChestPerk();
     void UnbindChestPerk();
 
-    Ref<BasePerk> m_chestPerk;
+    Ref<CrateWaiverCell> m_chestPerk;
 };
 
 class ShopItemCellLayout : public BaseCellLayout<ShopItemCell> {};

@@ -22,12 +22,11 @@ const std::string SEEN_COUNTER_PREFIX = "item_seen_";
 } // namespace
 
 void ItemManager::OnCreate() {
-    Listen(SubscriptionManager::subscriptionModifiedEvent, &ItemManager::OnSubscriptionModified);
-}
-
-void ItemManager::OnSubscriptionModified(const SubscriptionConfig& subscription) {
-    for (const auto& [itemName, count] : subscription.items)
-        RefreshItemEffects(itemName);
+    // The items that a subscription holds change their boosts as it starts and ends.
+    Listen(SubscriptionManager::subscriptionModifiedEvent, [this](const SubscriptionConfig& subscription) {
+        for (const auto& [itemName, count] : subscription.items)
+            RefreshItemEffects(itemName);
+    });
 }
 
 Routine ItemManager::PreInitialize() {

@@ -8,7 +8,6 @@
 
 /// The items that the player holds, and their boosts. An operation by name warns of an item that is not configured,
 /// and takes it for one that is not held. The caller saves.
-class SubscriptionConfig;
 
 class ItemManager : public BaseManager<ItemManager> {
 public:
@@ -49,9 +48,6 @@ public:
     void RemoveAllItemEffects() { m_effects.RemoveAll(); }
 
 private:
-    /// The items that a subscription holds change their boosts as it starts and ends.
-    void OnSubscriptionModified(const SubscriptionConfig& subscription);
-
     StringMap<std::shared_ptr<ItemConfig>> m_configsByName;
     HeldEffects m_effects{"Item-"};
 };

@@ -8,4 +8,6 @@ public:
     // The view manager runs these, so they go on while the screen is inactive.
     virtual Routine Populate();
     virtual Routine Unpopulate();
+    /// Reached without the menu, so that the bar's menu button leaves it rather than opening the menu.
+    virtual bool IsReachedWithoutMenu() const { return false; }
 };

@@ -6,6 +6,7 @@
 
 class DailyRewardMilestoneInfoDialog;
 class DailyRewardStreakInfoDialog;
+class DebugDialog;
 class EventCraftingDialog;
 class ExpeditionDialog;
 class GameNewsDialog;
@@ -149,5 +150,10 @@ WelcomeBackDialog* StackWelcomeBackEventDialog(bool hideCurrentDialog = false);
 /// The live event's crafting, over the dialog on top, which is hidden meanwhile; its free pull's button offers a video,
 /// or the pull at once to a player who skips ads. Null while crafting is not enabled.
 EventCraftingDialog* DisplayEventCraftingDialog(const std::string& origin);
+
+// the developer's tools
+
+/// The test console of development builds.
+DebugDialog* DisplayDebugDialog(bool hideCurrentDialog = false);
 
 } // namespace DialogHelper

@@ -13,7 +13,6 @@
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
 #include "tutorials/TutorialManager.h"
-#include "ui/developer/DebugDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/inventory/InventoryDialog.h"
@@ -131,7 +130,7 @@ void MoreScreen::OnMoreButtonClick(MoreButtonCell& cell) {
         DialogHelper::DisplayGameNewsDialog();
     } else if (name == DEBUG_BUTTON) {
         if (cell.data->debug)
-            DialogHelper::Display<DebugDialog>(true);
+            DialogHelper::DisplayDebugDialog(true);
     } else if (name.empty()) {
         Log::Warning("Failed to get OnMoreButtonClick; {} is not set", cell.data ? "name" : "data");
     } else {

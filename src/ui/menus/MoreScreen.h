@@ -21,6 +21,7 @@ public:
     static constexpr float ASPECT_4_3 = 0.5f;
 
     Routine Populate() override;
+    bool IsReachedWithoutMenu() const override { return true; }
     Routine Unpopulate() override;
 
     void OnOptionButtonClick(const std::string& optionName);

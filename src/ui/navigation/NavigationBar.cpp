@@ -30,7 +30,7 @@ bool IsOffered(const BaseNavigationButton* button) {
 /// These screens can be reached without the menu.
 bool ShowsScreenWithoutSelection() {
     const BaseScreen* screen = ViewManager::instance().activeScreen();
-    return screen && (screen->className() == "MoreScreen" || screen->className() == "WorkerScreen");
+    return screen && screen->IsReachedWithoutMenu();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "meta/homebase/HomebaseManager.h"
 
+#include "app/developer/DebugDialog.h"
 #include "content/assets/PrefabManager.h"
 #include "engine/reflect/Codec.h"
 #include "engine/widgets/Label.h"
@@ -10,7 +11,6 @@
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
-#include "ui/developer/DebugDialog.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 

@@ -1,7 +1,7 @@
 // The More screen, what it leads to, and the developer's dialogs.
+#include "app/developer/DebugDialog.h"
+#include "app/developer/TimeTravelDialog.h"
 #include "playtest/gallery/Gallery.h"
-#include "ui/developer/DebugDialog.h"
-#include "ui/developer/TimeTravelDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/menus/LanguageSelectDialog.h"

@@ -13,6 +13,7 @@ public:
     static bool CanLinkToShop();
 
     Routine Populate() override;
+    bool IsReachedWithoutMenu() const override { return true; }
     void RefreshCellLayout();
 
     void OnSortByInvestmentToggleChanged(bool isOn);

@@ -27,7 +27,10 @@ constexpr const char* PURCHASE_COUNTER_PREFIX = "Purchase_";
 void FTUETutorialShopStep::OnCreate() {
     Listen(ViewManager::screenLoadedEvent, &FTUETutorialShopStep::OnScreenLoaded);
     Listen(ViewManager::activeScreenUnloadedEvent, &FTUETutorialShopStep::OnScreenUnloaded);
-    Listen(ShopManager::purchaseCompleteEvent, &FTUETutorialShopStep::OnPurchaseItem);
+    Listen(ShopManager::purchaseCompleteEvent, [this](const std::shared_ptr<IShopItemConfig>& item) {
+        if (item)
+            OnPurchaseItem(item->GetName());
+    });
     // A shop left while a dialog showed, such as the chest's, is left once the dialog closes.
     Listen(BaseDialog::OnDialogClosed, [this] { EndIfDone(); });
 }
@@ -71,7 +74,7 @@ void FTUETutorialShopStep::OnScreenLoaded(BaseScreen& screen) {
     DisplayNarratorDialog();
 }
 
-void FTUETutorialShopStep::OnShopItemCellPurchase(ShopItemCell& /*cell*/) {
+void FTUETutorialShopStep::OnShopItemCellPurchase() {
     if (!parentTutorial())
         return;
     parentTutorial()->ForceRefreshPointer();
@@ -79,8 +82,8 @@ void FTUETutorialShopStep::OnShopItemCellPurchase(ShopItemCell& /*cell*/) {
         Track(shopStepConfig->onShopItemCellClickTrackingStep);
 }
 
-void FTUETutorialShopStep::OnPurchaseItem(const std::shared_ptr<IShopItemConfig>& item) {
-    if (!shopStepConfig || !item || item->GetName() != shopStepConfig->shopItemName)
+void FTUETutorialShopStep::OnPurchaseItem(const std::string& itemName) {
+    if (!shopStepConfig || itemName != shopStepConfig->shopItemName)
         return;
     // The messages that follow are spoken at the next display, which the next visit to the shop makes.
     m_itemPurchaseComplete = true;

@@ -5,8 +5,6 @@
 class BaseDialog;
 class BaseScreen;
 class GameboardBottomPanel;
-class IShopItemConfig;
-class ShopItemCell;
 
 class FTUETutorialShopStepConfig : public FTUETutorialStepConfig {
 public:
@@ -61,8 +59,10 @@ public:
 
     void OnScreenLoaded(BaseScreen& screen);
     void OnScreenUnloaded();
-    void OnShopItemCellPurchase(ShopItemCell& cell);
-    void OnPurchaseItem(const std::shared_ptr<IShopItemConfig>& item);
+    /// A tap on the purchase button of the item's cell.
+    void OnShopItemCellPurchase();
+    /// A purchase of the shop's completed.
+    void OnPurchaseItem(const std::string& itemName);
 
     /// None when the step was configured with another class.
     const FTUETutorialShopStepConfig* shopStepConfig = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/developer/DebugButtonCell.h"
+#include "app/developer/DebugButtonCell.h"
 
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"

@@ -1,4 +1,4 @@
-#include "ui/developer/DebugDialog.h"
+#include "app/developer/DebugDialog.h"
 
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
@@ -21,11 +21,16 @@
 #include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(DebugDialog, BaseDialog, resourceDebugButtonCellLayout, timeDebugButtonCellLayout, userDebugButtonCellLayout,
          characterDropdown, workerLevelText, prestigeLevelText, playfabIDText, buildInfoText, productionPerSecondText,
          OnWorkerDropdownValueChange, OnIncrementWorkerLevel, OnDecrementWorkerLevel, OnIncrementPrestigeLevel,
          OnDecrementPrestigeLevel, OnAutoamteUpToCurrentLevel);
+
+DebugDialog* DialogHelper::DisplayDebugDialog(bool hideCurrentDialog) {
+    return Display<DebugDialog>(hideCurrentDialog);
+}
 
 namespace {
 

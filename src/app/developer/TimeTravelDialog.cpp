@@ -1,4 +1,4 @@
-#include "ui/developer/TimeTravelDialog.h"
+#include "app/developer/TimeTravelDialog.h"
 
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/developer/DebugButtonCell.h"
+#include "app/developer/DebugButtonCell.h"
 #include "ui/dialogs/BaseDialog.h"
 
 class Dropdown;
