@@ -108,7 +108,6 @@ LATER_TYPES_NAMED = {
     ("gameboard/Gameboard.h", "CrossPromotionLocator"),
     ("gameboard/Gameboard.h", "UserEventPromoGameboardLocator"),
     ("rewards/views/RewardCell.h", "WorkerCell"),
-    ("rewards/views/RewardsConfirmDialog.h", "IShopItemConfig"),
     ("rewards/views/RewardsConfirmDialog.h", "WorkerPanel"),
     ("state/models/IAPPurchaseRecordModel.h", "IReward"),
     ("state/models/InboxItemModel.h", "IReward"),

@@ -55,7 +55,6 @@ void RewardsConfirmDialog::Populate(std::shared_ptr<Options> options) {
     ConfirmDialog::Populate(options);
     if (!options)
         return SetActive(claimAllButton, false, true);
-    m_shopItemConfig = options->shopItemConfig;
     m_nextButtonEnabled = false;
     m_rewards = ResourcesFirst(RewardHelper::CombineRewards(options->rewards));
 

@@ -5,7 +5,6 @@
 
 class AnimationEventHandler;
 class Animator;
-class IShopItemConfig;
 class RewardCell;
 class RewardCellLayout;
 class WorkerPanel;
@@ -14,8 +13,6 @@ class WorkerPanel;
 class RewardsConfirmDialog : public ConfirmDialog {
 public:
     struct Options : ConfirmDialog::Options {
-        /// The item whose purchase gave the rewards, if any.
-        std::shared_ptr<IShopItemConfig> shopItemConfig;
         /// Already applied.
         Rewards rewards;
         /// None for the common chest.
@@ -25,7 +22,6 @@ public:
     };
 
     void Populate(std::shared_ptr<Options> options);
-    const std::shared_ptr<IShopItemConfig>& shopItemConfig() const { return m_shopItemConfig; }
     /// Combined, in the order of the cards.
     const Rewards& rewards() const { return m_rewards; }
 
@@ -61,7 +57,6 @@ private:
     AnimationEventHandler* GetChestEvents() const;
     int rewardCount() const { return static_cast<int>(m_rewards.size()); }
 
-    std::shared_ptr<IShopItemConfig> m_shopItemConfig;
     Rewards m_rewards;
     int m_currentRewardIndex = 0;
     Stage m_stage = Stage::Idle;
