@@ -21,8 +21,6 @@ MOST_FUNCTION_LINES = 60
 # Sources that are still over the limits, each with what it is to become. The list only shrinks: an entry within the
 # limits fails until it is struck, and no source is added to it.
 STILL_TO_SPLIT = {
-    "src/events/pass/EventPassManager.cpp": "split as its automation moves out of the pass",
-    "src/services/inbox/InboxManager.cpp": "split as its claims move to an event",
 }
 
 ACCESS_LABEL = re.compile(r"^\s*(?:(?:public|protected|private)\s*:(?!:)\s*)+")
