@@ -68,9 +68,9 @@ const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
     // Dialogs still taller than the screen, which shrink to its height.
     "TrophiesDialog",
     "RewardsConfirmDialog",
-    "ProgressionLeaderboardDialog",
-    "InboxDialog",
     "UserEventMilestonesDialog",
+    // The mailbox itself stands at full size; its entries that open a treasure reveal show the reveal, which does not.
+    "InboxDialog",
     "WelcomeBackEventDialog",
     "InvestmentInfoDialog",
     "SubscriptionCategoryInterstitialDialog",
