@@ -79,10 +79,8 @@ const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
     "PrestigeConfirmDialog",
     "InventoryDialog",
     "RewardBundlePurchaseConfirmDialog",
-    "LootCratePurchaseStartDialog",
     "GameNewsDialog",
     "WorkerUnlockDialog",
-    "UserEventInfoDialog",
     "QuestCompleteDialog",
 };
 
