@@ -1,5 +1,6 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Image.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/ManagerAction.h"
 #include "gameboard/GameboardPanel.h"
@@ -88,6 +89,18 @@ TEST_F(ViewManagerTest, TheLandscapeCanvasPrefersAScreensLandscapeTemplate) {
         EXPECT_EQ(views().activeScreen()->root().FindDescendant("Wide") != nullptr, platform == Platform::Web);
         views().UnloadActiveScreen();
         Settle();
+    }
+}
+
+// Before the loading panel stands, the first scene shows the key art: the wide one on the landscape screen.
+TEST_F(ViewManagerTest, TheFirstSceneShowsTheKeyArtForItsScreen) {
+    for (const Platform platform : {Platform::Android, Platform::Web}) {
+        options.game.platform = platform;
+        Start();
+        const Node* scenery = Scene::Current().root().FindDescendant("GameBackground")->FindDescendant("Scenery");
+        ASSERT_NE(scenery, nullptr);
+        EXPECT_EQ(scenery->GetComponent<Image>()->sprite->name,
+                  platform == Platform::Web ? "Loading_Background_Wide" : "Loading_Background");
     }
 }
 

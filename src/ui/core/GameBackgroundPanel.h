@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Sprite.h"
 #include "engine/scene/Node.h"
 
 /// What the first scene shows until the loading panel exists.
@@ -9,6 +10,8 @@ public:
 
     Ref<Node> backgroundImage;
     Ref<Node> titleArt;
+    /// The picture on a landscape screen, as wide as it; the tall one stays where this is empty.
+    Sprite landscapeSprite;
 
 private:
     void OnCreate() override;
