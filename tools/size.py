@@ -18,10 +18,6 @@ ROOT = Path(__file__).resolve().parent.parent
 MEASURED = ["src", "tools/playtest", "bench"]
 MOST_FILE_LINES = 400
 MOST_FUNCTION_LINES = 60
-# Sources that are still over the limits, each with what it is to become. The list only shrinks: an entry within the
-# limits fails until it is struck, and no source is added to it.
-STILL_TO_SPLIT = {
-}
 
 ACCESS_LABEL = re.compile(r"^\s*(?:(?:public|protected|private)\s*:(?!:)\s*)+")
 OPERATOR = re.compile(r"\boperator\s*(?:\(\s*\)|\[\s*\]|[^\w\s(]+)")
@@ -167,19 +163,12 @@ def measure(root, measured=MEASURED):
 def problems(root, measured=MEASURED):
     sizes = measure(root, measured)
     for name, (lines, found) in sizes.items():
-        over = lines > MOST_FILE_LINES or any(length > MOST_FUNCTION_LINES for _, _, length in found)
-        if name in STILL_TO_SPLIT:
-            if not over:
-                yield f"{name}: within the limits now; strike it from STILL_TO_SPLIT"
-            continue
         if lines > MOST_FILE_LINES:
             yield f"{name}: {lines} lines, where {MOST_FILE_LINES} are the most: split it by the jobs of its class"
         for function, first, length in found:
             if length > MOST_FUNCTION_LINES:
                 yield (f"{name}:{first}: {function} is {length} lines long, where {MOST_FUNCTION_LINES} are the most: "
                        "split it into named steps")
-    for name in sorted(set(STILL_TO_SPLIT) - set(sizes)):
-        yield f"{name}: no longer exists; strike it from STILL_TO_SPLIT"
 
 
 def report(root):

@@ -4,7 +4,6 @@ import textwrap
 import types
 import unittest
 from pathlib import Path
-from unittest import mock
 
 TOOL = Path(__file__).resolve().parents[2] / "tools/size.py"
 # The tool is a script, not a package, so it is loaded from its file.
@@ -92,7 +91,7 @@ class SizeTest(unittest.TestCase):
                 expected.append((name, number, int(lines)))
         self.assertEqual(size.functions(SOURCE), expected)
 
-    def test_fails_a_file_or_function_over_the_limits_unless_it_is_still_to_split(self):
+    def test_fails_a_file_or_function_over_the_limits(self):
         root = Path(self.enterContext(tempfile.TemporaryDirectory()))
         (root / "src/shop").mkdir(parents=True)
 
@@ -100,27 +99,14 @@ class SizeTest(unittest.TestCase):
             body = "".join(f"    step({i});\n" for i in range(body_lines - 2))
             (root / name).write_text("void Buy() {\n" + body + "}\n" + "\n" * extra_lines)
 
-        def found(still_to_split=None):
-            with mock.patch.object(size, "STILL_TO_SPLIT", still_to_split or {}):
-                return list(size.problems(root, ["src"]))
-
         write("src/shop/Short.cpp", 60, 340)  # 400 lines, and a function of 60
-        self.assertEqual(found(), [])
+        self.assertEqual(list(size.problems(root, ["src"])), [])
         write("src/shop/Long.cpp", 61)
         write("src/shop/Large.cpp", 3, 398)
-        self.assertEqual(found(), [
+        self.assertEqual(list(size.problems(root, ["src"])), [
             "src/shop/Large.cpp: 401 lines, where 400 are the most: split it by the jobs of its class",
             "src/shop/Long.cpp:1: Buy is 61 lines long, where 60 are the most: split it into named steps",
         ])
-        # Listed, they wait; an entry within the limits, or one whose file is gone, is struck.
-        listed = {"src/shop/Large.cpp": "why", "src/shop/Long.cpp": "why"}
-        self.assertEqual(found(listed), [])
-        write("src/shop/Long.cpp", 20)
-        self.assertEqual(found(listed | {"src/shop/Gone.cpp": "why"}), [
-            "src/shop/Long.cpp: within the limits now; strike it from STILL_TO_SPLIT",
-            "src/shop/Gone.cpp: no longer exists; strike it from STILL_TO_SPLIT",
-        ])
-
 
 if __name__ == "__main__":
     unittest.main()
