@@ -124,7 +124,7 @@ Routine WorldMapScreen::RefreshRoutine() {
     const int seen = GetFurthestPrestigeLevel();
     if (seen >= current) {
         SetFurthestPrestigeLevel(current);
-        StartRoutine(AnimateScrollToMapCell(active));
+        StartRoutine(AnimateScrollToMapCell(GetCellToShow()));
         co_return;
     }
 
@@ -145,7 +145,15 @@ Routine WorldMapScreen::RefreshRoutine() {
     }
     SetFurthestPrestigeLevel(current);
     if (activeCell)
-        StartRoutine(AnimateScrollToMapCell(activeCell));
+        StartRoutine(AnimateScrollToMapCell(GetCellToShow()));
+}
+
+WorldMapCell* WorldMapScreen::GetCellToShow() const {
+    if (cellLayout)
+        for (WorldMapCell* cell : cellLayout->GetCells())
+            if (cell->data && cell->CanClaimReward())
+                return cell;
+    return m_activeMapCell;
 }
 
 WorldMapCell* WorldMapScreen::GetMapCellForPrestigeLevel(int prestige) const {

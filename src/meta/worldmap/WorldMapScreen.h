@@ -39,6 +39,9 @@ public:
     void SetFurthestPrestigeLevel(int level);
     void SetActiveMapCell(WorldMapCell* cell);
     WorldMapCell* activeMapCell() const { return m_activeMapCell.get(); }
+    /// The cell the map comes to rest on: the highest whose reward waits to be claimed, so that the player sees what to
+    /// tap, else the active cell.
+    WorldMapCell* GetCellToShow() const;
     /// At the line's point of the cell of the level last seen.
     void SetMarkerPosition();
     void OnAnimationComplete();

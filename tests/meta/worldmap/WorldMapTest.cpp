@@ -1,4 +1,6 @@
 #include "content/text/LocalizationManager.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -159,6 +161,57 @@ TEST_F(WorldMapTest, ATapOnAClaimableCellsBannerClaimsItsReward) {
     EXPECT_GT(Amount("Premium"), premium);
     EXPECT_TRUE(Cell(map, "Middle").HasClaimedReward());
     log.TakeErrors();
+}
+
+// The map comes to rest on the district whose reward waits, or else on the player's own, with its banner, plaque and
+// claim buttons wholly on the road: not under the bars above and below it, in either orientation.
+TEST_F(WorldMapTest, TheMapOpensOnTheDistrictToLookAtWhollyBetweenTheBars) {
+    // Five districts of two levels, so that the one in view is not held at an end of the road.
+    PatchConfig("PrestigeConfig", R"({"mapConfigs": [
+        {"name": "A", "prestigeLevels": 2, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 1}]},
+        {"name": "B", "prestigeLevels": 2, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 2}]},
+        {"name": "C", "prestigeLevels": 2}, {"name": "D", "prestigeLevels": 2}, {"name": "E", "prestigeLevels": 2}]})");
+    struct Case {
+        Platform platform;
+        std::string claimed;
+        std::string shown;
+    };
+    for (const auto& [platform, claimed, shown] :
+         {Case{Platform::Android, "", "B"}, Case{Platform::Web, "", "B"},
+          Case{Platform::Android, R"("A_Claimed": true, "B_Claimed": true)", "C"},
+          Case{Platform::Web, R"("A_Claimed": true, "B_Claimed": true)", "C"}}) {
+        SCOPED_TRACE(std::string(GetPlatformName(platform)) +
+                     (claimed.empty() ? " with rewards waiting" : " with all claimed"));
+        options.game.platform = platform;
+        Start(fmt::format(R"("prestigeModel": {{"prestigeLevel": 5}}, "flags": {{{}}}, "counters": {{
+            "WorldMapScreen_Level": 5, "InvestmentUnlocks_Market": 1, "InvestmentUnlocks_Storehouse": 1,
+            "InvestmentUnlocks_Sawmill": 1}})",
+                          claimed));
+        Settle();
+        WorldMapScreen& map = OpenMap();
+        game().Wait(1);
+        ASSERT_EQ(map.GetCellToShow(), &Cell(map, shown));
+        const Node& road = *map.root().FindDescendant("Viewport");
+        const HitTest hits;
+        WorldMapNode& node = *Cell(map, shown).mapNode;
+        for (const Node* part : {&node.bannerBackgroundImage->node(), &node.plaqueImage->node(),
+                                 &node.rewardsButton->node(), &node.progressBarButton->node()}) {
+            if (!part->activeInHierarchy())
+                continue;
+            SCOPED_TRACE(part->name());
+            const Rect bounds = part->worldBounds();
+            // Not cut by the road's edge, and nothing of the bars over any of it.
+            EXPECT_EQ(DrawList::VisibleBounds(*part), bounds);
+            for (const float y : {0.02f, 0.5f, 0.98f})
+                for (const float x : {0.02f, 0.5f, 0.98f}) {
+                    const Node* hit = hits.At(bounds.min() + bounds.size() * Vec2{x, y});
+                    EXPECT_TRUE(hit && hit->IsWithin(road))
+                        << (hit ? hit->path() : "nothing") << " at " << x << "," << y;
+                }
+        }
+        ViewManager::instance().UnloadActiveScreen();
+        ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
+    }
 }
 
 TEST_F(WorldMapTest, AReturningPlayerSeesTheMarkerWalkFromTheLevelSeenLast) {
