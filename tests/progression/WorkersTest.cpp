@@ -1,10 +1,14 @@
+#include "content/text/LocalizationManager.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameModeRecord.h"
+#include "framework/util/StringUtil.h"
 #include "gameboard/dialogs/WorkerInfoDialog.h"
 #include "progression/ProgressionTest.h"
+#include "progression/workers/views/WorkerCell.h"
+#include "progression/workers/views/WorkerPanel.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -213,4 +217,40 @@ TEST_F(WorkersTest, InsideAnEventAWorkerOfNoModeWearsTheEventsRarityFrame) {
     GameModeRecord::current().gameMode = GameMode::UserEvent;
     EXPECT_EQ(OpenDialog("Bram").workerPanel->rarityBackgroundImage->sprite->name, "WorkerRarityIcon_Epic");
     GameModeRecord::current().gameMode = GameMode::Default;
+}
+
+// A card tells of the next level's bonus only to a worker who has a level; one not yet owned shows the bonus its first
+// level brings, alone. At the town's cap the next bonus is the current one. The worker's dialog alone decides over the
+// card it holds, which shows no next bonus at the cap, even when its card follows the level that reached it.
+TEST_F(WorkersTest, ACardTellsOfTheNextBonusOnlyForAWorkerWithALevel) {
+    const struct {
+        const char* bram;
+        bool next;
+        bool atTheCap;
+    } cases[] = {{"", false, false}, {R"("Bram": {"level": 1})", true, false}, {R"("Bram": {"level": 2})", true, true}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.bram);
+        Start(fmt::format(R"("workers": {{{}}})", expected.bram));
+        const WorkerPanel& card = *OpenScreen().cellLayout->GetCell("Bram")->workerPanel;
+        const Node& arrow = *card.node().FindDescendant("Arrow");
+        const std::string first = fmt::format(
+            "{}x", StringUtil::Abbreviate(workers().GetInvestmentProductionMultiplier(WorkerRarity::Common, 1)));
+        if (!*expected.bram)
+            EXPECT_EQ(card.currentBonusText->text, first);
+        EXPECT_EQ(arrow.activeInHierarchy(), expected.next);
+        EXPECT_EQ(card.nextBonusText->node().activeInHierarchy(), expected.next);
+        EXPECT_EQ(card.nextBonusText->text == card.currentBonusText->text, !expected.next || expected.atTheCap);
+        EXPECT_EQ(card.progressBarText->text == LocalizationManager::instance().GetText("WorkerProgress_Max"),
+                  expected.atTheCap);
+    }
+
+    Start(R"("resources": {"Workers": 10}, "workers": {"Bram": {"level": 1, "cards": 2}})");
+    const WorkerInfoDialog& dialog = OpenDialog("Bram");
+    const Node& next = dialog.workerPanel->nextBonusText->node();
+    EXPECT_TRUE(next.activeInHierarchy());
+    game().Tap("LevelUpButton");
+    game().Wait(0.5);
+    ASSERT_TRUE(workers().IsLevelMaxed("Bram"));
+    EXPECT_FALSE(next.activeInHierarchy());
+    EXPECT_FALSE(dialog.workerPanel->node().FindDescendant("Arrow")->activeInHierarchy());
 }

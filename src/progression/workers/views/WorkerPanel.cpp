@@ -15,8 +15,8 @@
 DESCRIBE(WorkerPanel, BaseBehaviour, rarityBackgroundImage, rarityColorImage, rarityText, iconImage, nameText,
          levelText, investmentIcon, resourceIcons, levelStarPulse, progressBar, progressBarText,
          progressBarTextUnfilledColor, progressBarTextFilledColor, progressBarTextMaxColor, workerAutomatableColor,
-         workerNotAutomatableColor, currentBonusText, nextBonusText, bonusOverlay, tintOverlayImage, newImage,
-         automateIcon, commonPfx, rarePfx, epicPfx, legendaryPfx);
+         workerNotAutomatableColor, currentBonusText, nextBonusText, levelUpDisplayElements, bonusOverlay,
+         tintOverlayImage, newImage, automateIcon, commonPfx, rarePfx, epicPfx, legendaryPfx);
 
 namespace {
 
@@ -100,6 +100,8 @@ void WorkerPanel::Refresh() {
     SetText(currentBonusText, FormatBonus(m_workerConfig->rarity, bonusLevel), true);
     SetText(nextBonusText, FormatBonus(m_workerConfig->rarity, level < workers.GetLevelCap() ? level + 1 : bonusLevel),
             true);
+    for (Node* element : levelUpDisplayElements)
+        SetActive(element, level >= 1, true);
     ShowLockedTint(bonusOverlay, level < 1);
     DisplayOverlay(workers.GetCumulativeWorkerCards(m_workerConfig->name) <= 0);
     RefreshProgressBar();

@@ -45,6 +45,9 @@ public:
     Color workerNotAutomatableColor{0, 0, 1, 1};
     Ref<Label> currentBonusText;
     Ref<Label> nextBonusText;
+    /// What tells of the next level's bonus, shown only for a worker with a level: a worker not yet owned shows the
+    /// bonus of its first level alone.
+    std::vector<Ref<Node>> levelUpDisplayElements;
     Ref<Image> bonusOverlay;
     Ref<Image> tintOverlayImage;
     Ref<Image> newImage;
