@@ -3,9 +3,9 @@
 
 Reads every translation unit of a build's compile_commands.json with libclang, notes each function defined in src/
 and each reference to a function, and prints the functions referenced from nowhere and those referenced only from
-tests, tools and benchmarks. Operations that nothing in the game calls yet that are kept on purpose stand, each with
-its reason, in tools/deadcode-kept.txt; they are not counted, and the report names those of them that have a caller
-now or no longer exist.
+tests, tools and benchmarks, and the headers of src/ that nothing includes. Operations that nothing in the game calls
+yet that are kept on purpose stand, each with its reason, in tools/deadcode-kept.txt; they are not counted, and the
+report names those of them that have a caller now or no longer exist.
 
 Usage: tools/deadcode.py [--build DIR] [--jobs N] [--list]
 It runs under the system's python3, which has Debian's python3-clang-19.
@@ -76,6 +76,11 @@ def overridden(cursor):
     return bases
 
 
+def overrides(cursor):
+    """Whether a method is marked `override`."""
+    return any(child.kind == ci.CursorKind.CXX_OVERRIDE_ATTR for child in cursor.get_children())
+
+
 def last_identifier(cursor):
     """The member named by a member access whose object's type a template decides ("item->GetId" gives GetId)."""
     names = [token.spelling for token in cursor.get_tokens() if token.kind == ci.TokenKind.IDENTIFIER]
@@ -115,30 +120,38 @@ def scan(entry):
     try:
         unit = index.parse(entry["file"], args=arguments(entry))
     except ci.TranslationUnitLoadError:
-        return {}, {}, [entry["file"]]
+        return {}, {}, set(), [entry["file"]]
     definitions, references = {}, {}
     seen_bodies = set()
 
     def walk(cursor, caller):
         for child in cursor.get_children():
             location = child.location.file
-            if location is None:
-                continue
-            where = area(location.name)
+            where = area(location.name) if location is not None else None
             if where is None:
+                # A library's declarations say nothing of the project; but an expression without a place of its own
+                # (a lambda's call) or from a library's macro may hold the project's calls.
+                if location is None or not child.kind.is_declaration():
+                    walk(child, caller)
                 continue
             kind = child.kind
             inner_caller = caller
             if kind in FUNCTIONS or kind in IMPLICIT:
                 if child.is_definition():
-                    spot = (location.name, child.location.line, child.location.column)
+                    # A macro may define several functions at one spot (a test's constructor and body): the name
+                    # tells them apart.
+                    usr = key(child)
+                    spot = (usr, location.name, child.location.line, child.location.column)
                     if spot in seen_bodies:
                         continue
                     seen_bodies.add(spot)
-                    usr = key(child)
                     inner_caller = usr
                     if where == "src" and kind in FUNCTIONS and not skipped(child):
                         bases = overridden(child) if kind == ci.CursorKind.CXX_METHOD else []
+                        if bases == [] and overrides(child):
+                            # An override in a template whose base the template's parameter decides: any call of a
+                            # virtual method of that name may reach it.
+                            bases = ["virtual:" + child.spelling]
                         if bases is not None:
                             definitions[usr] = (name_of(child), os.path.relpath(location.name, ROOT),
                                                 child.location.line, bases)
@@ -153,10 +166,13 @@ def scan(entry):
                     usr = key(target)
                     if usr and usr != caller:
                         references.setdefault(usr, set()).add(where)
+                        if target.kind == ci.CursorKind.CXX_METHOD and target.is_virtual_method():
+                            references.setdefault("virtual:" + target.spelling, set()).add(where)
             walk(child, inner_caller)
 
     walk(unit.cursor, None)
-    return definitions, {usr: sorted(places) for usr, places in references.items()}, []
+    included = {os.path.realpath(inclusion.include.name) for inclusion in unit.get_includes()}
+    return definitions, {usr: sorted(places) for usr, places in references.items()}, included, []
 
 
 def skipped(cursor):
@@ -192,10 +208,11 @@ def main():
     entries = json.loads((Path(options.build) / "compile_commands.json").read_text())
     entries = [entry for entry in entries if area(entry["file"]) is not None]
 
-    definitions, references, failed = {}, {}, []
+    definitions, references, included, failed = {}, {}, set(), []
     with multiprocessing.Pool(options.jobs) as pool:
-        for found, used, broken in pool.imap_unordered(scan, entries, chunksize=4):
+        for found, used, headers, broken in pool.imap_unordered(scan, entries, chunksize=4):
             definitions.update(found)
+            included |= headers
             for usr, places in used.items():
                 references.setdefault(usr, set()).update(places)
             failed += broken
@@ -225,6 +242,9 @@ def main():
         by_folder[folder] = by_folder.get(folder, 0) + 1
     for folder, count in sorted(by_folder.items(), key=lambda item: -item[1]):
         print(f"  {count:4} {folder}")
+    for header in sorted(ROOT.glob("src/**/*.h")):
+        if str(header.resolve()) not in included:
+            print(f"  included by nothing: {header.relative_to(ROOT)}")
     stale = sorted(set(kept) - kept_found)
     for name in stale:
         print(f"  kept but called, or gone: {name}")
