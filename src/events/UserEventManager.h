@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/Throttle.h"
 #include "events/UserEventPromoGameboardLocator.h"
 #include "events/UserEventTemplateConfig.h"
 #include "events/UserEventsConfig.h"
@@ -253,7 +254,7 @@ private:
     StringMap<std::shared_ptr<UserModel>> m_eventUserModels;
     bool m_loadEventUserModelsOnNextInit = false;
 
-    float m_intervalTimer = 0;
+    Throttle m_tick;
     bool m_expireDialogActive = false;
     bool m_refreshRedDotStateOnNextUpdate = false;
     RedDotState m_redDotState = RedDotState::NotReady;

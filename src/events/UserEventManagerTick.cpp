@@ -33,11 +33,8 @@ bool IsMainGame() {
 void UserEventManager::OnUpdate() {
     if (!m_initialized || !GameManager::IsReady() || !IsReady() || !IsUnlocked())
         return;
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
-        return;
-    Tick();
-    m_intervalTimer = 0;
+    if (m_tick.Every(UPDATE_INTERVAL))
+        Tick();
 }
 
 void UserEventManager::Tick() {

@@ -252,11 +252,8 @@ int AdHocRewardManager::GetInterpolatedExchangeAmount(const std::string& name, i
 // The tick
 
 void AdHocRewardManager::OnUpdate() {
-    m_updateIntervalCounter += Time::deltaTime();
-    if (m_updateIntervalCounter < UDPATE_INTERVAL)
-        return;
-    m_updateIntervalCounter = 0;
-    Tick();
+    if (m_tick.Every(UPDATE_INTERVAL))
+        Tick();
 }
 
 void AdHocRewardManager::Tick() {

@@ -11,6 +11,7 @@
 #include "ads/adhoc/config/AdHocTradeOfferConfig.h"
 #include "ads/adhoc/config/AdHocVideoOfferConfig.h"
 #include "engine/core/Collections.h"
+#include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 #include "rewards/RewardGrant.h"
 #include "rewards/transactions/Transaction.h"
@@ -40,7 +41,7 @@ public:
     static constexpr std::array<std::string_view, 4> TOWN_HAPPENINGS_OFFER_NAMES = {"Pig", "Sheep", "Fish", "Wolf"};
     static constexpr int MAX_ACTIVE_AD_OFFER_GAMEBOARD_LOCATIONS = 1;
     static constexpr int MAX_ACTIVE_TRADE_OFFER_GAMEBOARD_LOCATIONS = 1;
-    static constexpr float UDPATE_INTERVAL = 1.0f;
+    static constexpr float UPDATE_INTERVAL = 1.0f;
 
     /// An offer was dismissed.
     static inline Event<const std::string&> onActiveAdHocRewardStatusChange;
@@ -149,5 +150,5 @@ private:
     StringMap<int> m_numActiveGameboardLocationsForOffer;
     std::vector<Ref<AdHocAdGameboardLocator>> m_adHocAdGameboardLocators;
     std::vector<Ref<AdHocTradeGameboardLocator>> m_adHocTradeGameboardLocators;
-    float m_updateIntervalCounter = 0;
+    Throttle m_tick;
 };

@@ -18,11 +18,8 @@ void AdButton::OnStart() {
 void AdButton::OnUpdate() {
     if (!GameManager::IsReady())
         return;
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
-        return;
-    m_intervalTimer = 0;
-    RefreshTimer();
+    if (m_refresh.Every(UPDATE_INTERVAL))
+        RefreshTimer();
 }
 
 void AdButton::RefreshTimer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "framework/BaseBehaviour.h"
 
 class Animator;
@@ -22,5 +23,5 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    float m_intervalTimer = 0;
+    Throttle m_refresh;
 };

@@ -161,11 +161,7 @@ void StackableAdsDialog::RefreshTimerText() {
 
 void StackableAdsDialog::OnUpdate() {
     ConfirmDialog::OnUpdate();
-    m_updateIntervalCounter += Time::deltaTime();
-    if (m_updateIntervalCounter < UPDATE_INTERVAL)
-        return;
-    m_updateIntervalCounter = 0;
-    if (m_initialized)
+    if (m_refresh.Every(UPDATE_INTERVAL) && m_initialized)
         RefreshTimerText();
 }
 

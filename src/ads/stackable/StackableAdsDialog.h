@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "ui/dialogs/ConfirmDialog.h"
 
 class Animator;
@@ -49,7 +50,7 @@ protected:
 
 private:
     bool m_initialized = false;
-    float m_updateIntervalCounter = 0;
+    Throttle m_refresh;
     bool m_showContinueButton = false;
 };
 

@@ -15,9 +15,15 @@ public:
         throttle.Expire();
         return throttle;
     }
+    /// One that gathers the frames' unscaled time, for work that goes on while the game's time is slowed or stopped.
+    static Throttle Unscaled() {
+        Throttle throttle;
+        throttle.m_unscaled = true;
+        return throttle;
+    }
 
     bool Every(float seconds) {
-        if ((m_elapsed += Time::deltaTime()) < seconds)
+        if ((m_elapsed += m_unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()) < seconds)
             return false;
         m_elapsed = 0;
         return true;
@@ -29,4 +35,5 @@ public:
 
 private:
     float m_elapsed = 0;
+    bool m_unscaled = false;
 };

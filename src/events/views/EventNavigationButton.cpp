@@ -92,11 +92,8 @@ void EventNavigationButton::RefreshTimer() {
 }
 
 void EventNavigationButton::OnUpdate() {
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
-        return;
-    RefreshTimer();
-    m_intervalTimer = 0;
+    if (m_refresh.Every(UPDATE_INTERVAL))
+        RefreshTimer();
 }
 
 bool EventNavigationButton::CanSelect() const {

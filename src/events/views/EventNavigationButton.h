@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "events/UserEventScheduleConfig.h"
 #include "ui/navigation/BaseNavigationButton.h"
 
@@ -47,5 +48,5 @@ private:
     void SelectEvent();
     void RefreshTimer();
 
-    float m_intervalTimer = 0;
+    Throttle m_refresh;
 };

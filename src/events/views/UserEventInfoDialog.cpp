@@ -90,11 +90,8 @@ void UserEventInfoDialog::RefreshTimer() {
 }
 
 void UserEventInfoDialog::OnUpdate() {
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
-        return;
-    m_intervalTimer = 0;
-    RefreshTimer();
+    if (m_refresh.Every(UPDATE_INTERVAL))
+        RefreshTimer();
 }
 
 void UserEventInfoDialog::OnGoToEventButtonClick() {

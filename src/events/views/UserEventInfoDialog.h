@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/UserEventTemplateConfig.h"
 #include "ui/dialogs/BaseDialog.h"
@@ -36,5 +37,5 @@ private:
     void SelectEvent();
     void RefreshTimer();
 
-    float m_intervalTimer = 0;
+    Throttle m_refresh;
 };

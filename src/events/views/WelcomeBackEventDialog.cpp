@@ -81,11 +81,8 @@ void WelcomeBackEventDialog::RefreshTimer() {
 }
 
 void WelcomeBackEventDialog::OnUpdate() {
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer < UPDATE_INTERVAL)
-        return;
-    m_intervalTimer = 0;
-    RefreshTimer();
+    if (m_refresh.Every(UPDATE_INTERVAL))
+        RefreshTimer();
 }
 
 void WelcomeBackEventDialog::OnContinueButtonClick() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "events/UserEventScheduleConfig.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 
@@ -38,5 +39,5 @@ protected:
 private:
     void RefreshTimer();
 
-    float m_intervalTimer = 0;
+    Throttle m_refresh;
 };

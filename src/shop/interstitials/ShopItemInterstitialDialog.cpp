@@ -38,11 +38,8 @@ void ShopItemInterstitialDialog::OnUpdate() {
     ConfirmDialog::OnUpdate();
     if (!m_shopItemCell)
         return;
-    m_updateTimer += Time::deltaTime();
-    if (m_updateTimer >= UPDATE_INTERVAL) {
+    if (m_refresh.Every(UPDATE_INTERVAL))
         m_shopItemCell->Refresh();
-        m_updateTimer = 0;
-    }
 }
 
 void ShopItemInterstitialDialog::OnPurchaseComplete(const std::shared_ptr<IShopItemConfig>& item) {

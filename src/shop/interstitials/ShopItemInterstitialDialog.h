@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "ui/dialogs/ConfirmDialog.h"
 
 class IShopItemConfig;
@@ -40,5 +41,5 @@ private:
     std::shared_ptr<IShopItemConfig> m_shopItemConfig;
     Ref<ShopItemCell> m_shopItemCell;
     std::shared_ptr<Options> m_dialogOptions;
-    float m_updateTimer = 0;
+    Throttle m_refresh;
 };

@@ -57,10 +57,8 @@ void SubscriptionCategoryInterstitialDialog::OnUpdate() {
     ConfirmDialog::OnUpdate();
     if (!m_shopCategoryCell || closing())
         return;
-    m_updateTimer += Time::deltaTime();
-    if (m_updateTimer < UPDATE_INTERVAL)
+    if (!m_refresh.Every(UPDATE_INTERVAL))
         return;
-    m_updateTimer = 0;
     m_shopCategoryCell->Refresh();
     if (!HasOffers())
         Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "ui/dialogs/ConfirmDialog.h"
 
 class ShopCategoryConfig;
@@ -40,7 +41,7 @@ private:
 
     Ref<SubscriptionShopCategoryCell> m_shopCategoryCell;
     std::shared_ptr<Options> m_dialogOptions;
-    float m_updateTimer = 0;
+    Throttle m_refresh;
     std::shared_ptr<ShopCategoryConfig> m_subscriptionCategoryConfig;
 };
 

@@ -91,11 +91,8 @@ Template PurchaseStartConfirmDialog::GetShopItemPrefab(const IShopItemConfig& it
 
 void PurchaseStartConfirmDialog::OnUpdate() {
     ConfirmDialog::OnUpdate();
-    m_updateInterval += Time::deltaTime();
-    if (m_updateInterval >= UPDATE_INTERVAL) {
-        m_updateInterval = 0;
+    if (m_refresh.Every(UPDATE_INTERVAL))
         RefreshMessageText();
-    }
 }
 
 void RewardBundlePurchaseConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Options> options) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "engine/scene/Throttle.h"
 #include "ui/dialogs/DialogHelper.h"
 
 class IconAndLabelBehaviour;
@@ -39,7 +40,7 @@ protected:
     std::shared_ptr<IShopItemConfig> m_shopItemConfig;
 
 private:
-    float m_updateInterval = 0;
+    Throttle m_refresh;
 };
 
 /// The confirmation of a bundle, which lists its rewards.

@@ -24,12 +24,10 @@ Routine ShopScreen::Populate() {
     m_populated = false;
     if (shopCategoryCellLayout) {
         // The list is built once: a population that follows a refresh within the second keeps it.
-        m_updateInterval += Time::deltaTime();
-        if (m_updateInterval >= UPDATE_INTERVAL) {
+        if (m_refresh.Every(UPDATE_INTERVAL)) {
             const auto& categories = ShopManager::instance().GetShopCategoryConfigs();
             shopCategoryCellLayout->PopulateCells(
                 ShopCategoryCellLayout::DataList(categories.begin(), categories.end()), true);
-            m_updateInterval = 0;
         }
     }
     if (offerWallLinkPanel) {
@@ -48,11 +46,8 @@ Routine ShopScreen::Unpopulate() {
 void ShopScreen::OnUpdate() {
     if (!m_populated || !shopCategoryCellLayout || !node().activeInHierarchy())
         return;
-    m_updateInterval += Time::deltaTime();
-    if (m_updateInterval >= UPDATE_INTERVAL) {
+    if (m_refresh.Every(UPDATE_INTERVAL))
         RefreshCells();
-        m_updateInterval = 0;
-    }
 }
 
 void ShopScreen::RefreshCells() {

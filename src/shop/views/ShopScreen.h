@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/scene/Throttle.h"
 #include "ui/core/BaseScreen.h"
 
 class DeepLinkPanel;
@@ -42,7 +43,7 @@ private:
     void OnScreenLoaded(BaseScreen& screen);
     void OnActiveScreenWillUnload();
 
-    float m_updateInterval = UPDATE_INTERVAL;
+    Throttle m_refresh = Throttle::Due();
     bool m_populated = false;
     bool m_isActiveScreen = false;
     std::optional<std::string> m_categoryWhenShown;

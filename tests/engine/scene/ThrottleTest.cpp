@@ -53,4 +53,20 @@ TEST_F(ThrottleTest, RestartAndExpireMoveTheNextAnswer) {
     EXPECT_EQ(asker.due, 2);
 }
 
+TEST_F(ThrottleTest, AnUnscaledOneGoesOnWhileTheGamesTimeStandsStill) {
+    Asker& scaled = Spawn<Asker>();
+    Asker& unscaled = Spawn<Asker>();
+    unscaled.throttle = Throttle::Unscaled();
+    Time::SetTimeScale(0);
+    RunFor(2.05);
+    EXPECT_EQ(scaled.due, 0);
+    EXPECT_EQ(unscaled.due, 2);
+
+    Time::SetTimeScale(2);
+    RunFor(1.2);
+    EXPECT_EQ(scaled.due, 2);
+    EXPECT_EQ(unscaled.due, 3);
+    Time::SetTimeScale(1);
+}
+
 } // namespace

@@ -69,11 +69,8 @@ void CraftingDialog::OnCreate() {
 void CraftingDialog::OnUpdate() {
     if (!GameManager::IsReady())
         return;
-    m_intervalTimer += Time::deltaTime();
-    if (m_intervalTimer >= UPDATE_INTERVAL) {
+    if (m_refresh.Every(UPDATE_INTERVAL))
         Refresh();
-        m_intervalTimer = 0;
-    }
 }
 
 void CraftingDialog::Populate(std::shared_ptr<Options> options) {

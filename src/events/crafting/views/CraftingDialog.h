@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/gacha/views/GachaBoxItemCell.h"
+#include "engine/scene/Throttle.h"
 #include "events/crafting/CraftingConfig.h"
 #include "events/crafting/views/CraftingRecipeCell.h"
 #include "events/crafting/views/CraftingResourceCell.h"
@@ -40,7 +41,7 @@ public:
     virtual void Refresh();
 
     void PopulateCraftingResourcesPanel();
-    void ForceRefreshOnNextUpdate() { m_intervalTimer = UPDATE_INTERVAL; }
+    void ForceRefreshOnNextUpdate() { m_refresh.Expire(); }
     void OnChangeCraftAmountClick();
     /// The craft button of the first recipe of that type whose button can be pressed now; the tutorials point at it.
     Node* GetAvailableTradeButtonForRecipe(CraftRecipeType recipeType) const;
@@ -53,7 +54,7 @@ protected:
     void OnUpdate() override;
     static Node* AvailableTradeButtonIn(const CraftingRecipeCellLayout* layout, CraftRecipeType recipeType);
 
-    float m_intervalTimer = 0;
+    Throttle m_refresh;
 };
 
 /// The crafting of a live event: the resource recipes, the ability recipes and the event's gacha box, one page each,

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Throttle.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "events/leaderboards/views/LeaderboardRows.h"
@@ -140,7 +141,7 @@ protected:
         BaseCellLayoutDialog<Layout>::OnDestroy();
     }
 
-    float m_intervalTimer = 0;
+    Throttle m_refresh = Throttle::Unscaled();
     bool m_getAroundPlayerLeaderboard = true;
     bool m_needsScrollToCurrentUser = false;
 
@@ -148,11 +149,8 @@ private:
     void OnUpdate() override {
         if (!GameManager::IsReady())
             return;
-        m_intervalTimer += Time::unscaledDeltaTime();
-        if (m_intervalTimer >= UPDATE_INTERVAL) {
-            m_intervalTimer = 0;
+        if (m_refresh.Every(UPDATE_INTERVAL))
             RefreshEveryInterval();
-        }
     }
     void OnLateUpdate() override {
         if (!m_needsScrollToCurrentUser)

@@ -146,11 +146,8 @@ void LeaderboardPage::RefreshButtonPanel() {
 void LeaderboardPage::OnUpdate() {
     if (!GameManager::IsReady())
         return;
-    m_intervalTimer += Time::unscaledDeltaTime();
-    if (m_intervalTimer >= UPDATE_INTERVAL) {
-        m_intervalTimer = 0;
+    if (m_refresh.Every(UPDATE_INTERVAL))
         RefreshButtonPanel();
-    }
 }
 
 void LeaderboardPage::OnLateUpdate() {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/scene/Throttle.h"
 #include "events/leaderboards/views/LeaderboardRows.h"
 #include "ui/cells/CellLayoutPage.h"
 
@@ -71,7 +72,7 @@ protected:
     bool m_isRefreshing = false;
     bool m_needsScrollToCurrentUser = false;
     std::string m_overriddenLeaderboardName;
-    float m_intervalTimer = 0;
+    Throttle m_refresh = Throttle::Unscaled();
 
 private:
     void OnUpdate() override;
