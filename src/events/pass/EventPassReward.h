@@ -1,22 +1,15 @@
 #pragma once
 
-#include "rewards/BaseReward.h"
+#include "rewards/UnlockReward.h"
 
 /// Unlocks the pass of the live event: sets the event save's flag `name`, which the pass's conditions test, and turns
 /// the pass on. Granted outside an event, it goes to the running or eligible event, or waits for the next one entered;
 /// never to an event that is over. Once whatever the count, with no message. Shown by the text "EventPassName_<name>"
 /// and the sprite "EventPassIcon_<name>".
-class EventPassReward : public BaseReward {
+class EventPassReward : public UnlockReward {
 public:
-    Sprite GetIcon() const override;
-    std::string LocalizeName() const override;
-    StringMap<std::string> GetLocalizationReplacements(int applicationCount) const override;
-    std::string Summarize() const override { return name; }
-
-    /// The flag of the event's save that marks the pass.
-    std::string name;
+    EventPassReward() : UnlockReward({"EventPassName_", "EventPassIcon_", "pass"}) {}
 
 private:
     bool Grant(const Application& application, Outcome& outcome) const override;
-    void DisplayMessage(const RewardGrant&) const override {}
 };

@@ -1,11 +1,9 @@
 #include "shop/subscriptions/SubscriptionReward.h"
 
-#include "content/assets/SpriteManager.h"
-#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "shop/subscriptions/SubscriptionManager.h"
 
-DESCRIBE(SubscriptionReward, BaseReward, name);
+DESCRIBE(SubscriptionReward, UnlockReward);
 
 bool SubscriptionReward::Grant(const Application& application, Outcome&) const {
     if (application.count != 1)
@@ -14,16 +12,4 @@ bool SubscriptionReward::Grant(const Application& application, Outcome&) const {
         return false;
     SubscriptionManager::instance().StartSubscription(name);
     return true;
-}
-
-Sprite SubscriptionReward::GetIcon() const {
-    return SpriteManager::instance().LoadPrefixedSprite("SubscriptionIcon_", name);
-}
-
-std::string SubscriptionReward::LocalizeName() const {
-    return LocalizationManager::instance().GetPrefixedText("SubscriptionName_", name);
-}
-
-StringMap<std::string> SubscriptionReward::GetLocalizationReplacements(int) const {
-    return {{"subscription", LocalizeName()}};
 }
