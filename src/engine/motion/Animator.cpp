@@ -77,11 +77,6 @@ int Animator::GetInteger(std::string_view name) const {
     return parameter == NONE ? 0 : m_parameters[parameter];
 }
 
-bool Animator::HasParameter(std::string_view name, AnimatorParameterType type) const {
-    const int parameter = controller ? controller->FindParameter(name) : NONE;
-    return parameter != NONE && controller->parameters[parameter].type == type;
-}
-
 void Animator::OnEnable() {
     SetUpdating(true);
     if (Bind() && !m_begun)

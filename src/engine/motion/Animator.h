@@ -40,7 +40,6 @@ public:
     void SetInteger(std::string_view name, int value) { SetParameter(name, value); }
     bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
     int GetInteger(std::string_view name) const;
-    bool HasParameter(std::string_view name, AnimatorParameterType type) const;
 
 protected:
     void OnCreate() override { Bind(); }
