@@ -105,8 +105,6 @@ public:
     /// Grants the loot that a video multiplied, once, and ends the showing of the video offer.
     TransactionOutcome GrantMultipliedLoot(const Rewards& rewards,
                                            const std::shared_ptr<IVideoOfferConfig>& videoOffer);
-    /// The game whose offers are loaded: what they pay lands in its save.
-    GameMode configMode() const { return m_configMode; }
 
     /// Sends out the animals whose offers are active.
     void TryActivateAdHocTownHappeningsOffers();

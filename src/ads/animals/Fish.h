@@ -17,7 +17,6 @@ public:
     void OnClick() override;
 
     State state() const { return m_state; }
-    int currentLocatorIndex() const { return m_currentLocatorIndex; }
 
     // Set by the template.
     Ref<FrameAnimation> fishGraphic;

@@ -19,8 +19,6 @@ public:
 
     State state() const { return m_state; }
     Direction direction() const { return m_currentDirection; }
-    int currentLocatorIndex() const { return m_currentLocatorIndex; }
-    int spawnLocatorIndex() const { return m_spawnLocatorIndex; }
 
     // Set by the template.
     std::vector<Ref<Animator>> pigAnimators;

@@ -52,8 +52,6 @@ public:
     /// whose "credits" is not a whole count or too large is refused with an error. Neither grants anything.
     void ProcessOfferWallCredit(const Json& credit);
 
-    int failedAlertsDisplayed() const { return m_failedAlertsDisplayed; }
-
 private:
     void OnCreate() override;
     void OnUpdate() override;

@@ -22,7 +22,6 @@ public:
     void SetScale(float scale, bool immediate);
     void AnimateMarker();
     void SetAsPreviousMarker();
-    bool isHidden() const { return m_hidden; }
 
     Ref<Animator> animator;
     Ref<Image> iconImage;

@@ -38,7 +38,6 @@ public:
     void SetLocked(bool locked) override;
     void AnimateUnlock();
     void SetAsActiveDistrict(bool active);
-    MapLockMarker* lockMarker() const { return m_lockMarker.get(); }
 
     std::vector<Ref<Image>> borderImagesActive;
     std::vector<Ref<Image>> borderImagesInactive;

@@ -28,7 +28,6 @@ public:
     void OnGameboardPopupClicked(GameboardPopup::Settings& settings);
 
     const std::shared_ptr<const GameboardPopupConfig>& config() const { return m_config; }
-    const std::shared_ptr<IShopItemConfig>& currentItem() const { return m_currentItem; }
 
 private:
     void OnUpdate() override;

@@ -334,7 +334,3 @@ void ShopItemCell::FlyRewards(const Rewards& rewards, bool fromCell) const {
 ResourceCostCell* ShopItemCell::resourceCostCell() const {
     return static_cast<ResourceCostCell*>(m_resourceCostCell.get());
 }
-
-Component* ShopItemCell::iAPBundleCostCell() const {
-    return m_iAPBundleCostCell.get();
-}

@@ -45,8 +45,6 @@ public:
     bool forceActiveStatus() const { return m_forceActiveStatus; }
     bool showExpiredTimer() const { return m_showExpiredTimer; }
     ResourceCostCell* resourceCostCell() const;
-    /// The cell of the store price, for an item sold for real money.
-    Component* iAPBundleCostCell() const;
 
     /// Raised with the cell on every tap that may buy, whether or not the purchase then completes.
     Event<ShopItemCell&> onPurchaseEvent;

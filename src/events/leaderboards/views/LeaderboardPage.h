@@ -52,7 +52,6 @@ public:
     /// The leaderboard that this page reads: the event's, or its top tier's.
     std::string GetLeaderboardKey() const;
     const Options& options() const { return m_options; }
-    bool isRefreshing() const { return m_isRefreshing; }
 
     static float GetLastRefreshTime(const std::string& key);
     static void SetLastRefreshTime(const std::string& key, float time);

@@ -35,11 +35,7 @@ public:
     static bool TryGetLeaderboardTokenIcon(Sprite& sprite);
     static Sprite GetLeaderboardTokenSpriteByTemplateName(const std::string& templateName);
 
-    int eventLeaderboardPageIndex() const { return m_eventLeaderboardPageIndex; }
-    int rewardsPageIndex() const { return m_rewardsPageIndex; }
-    int topTierLeaderboardPageIndex() const { return m_topTierLeaderboardPageIndex; }
     int lastPageIndex() const { return m_lastPageIndex; }
-    int cachedTierIndex() const { return m_cachedTierIndex; }
     const std::vector<Ref<BaseDialogPage>>& pages() const { return m_pages; }
     LeaderboardPage* eventLeaderboardPage() const { return m_eventLeaderboardPage; }
     LeaderboardPage* topTierLeaderboardPage() const { return m_topTierLeaderboardPage; }

@@ -27,7 +27,6 @@ public:
     /// The band of each global tier, top first: each starts where the one above it ended, in its unit.
     static std::vector<std::shared_ptr<TieredLeaderboardTierCellData>>
     GetTierRanges(const GlobalTierServerDataConfig& globalTiers);
-    int cachedTierIndex() const { return m_cachedTierIndex; }
 
     /// Raised with the player's tier whenever tier data is read.
     Event<int> cachedTierIndexUpdated;

@@ -60,7 +60,6 @@ public:
     void ShareImage(const std::filesystem::path& path);
 
     const std::vector<Ref<HomebaseSlot>>& homebaseSlots() const { return m_homebaseSlots; }
-    bool isScrolling() const { return m_isScrolling; }
     const Bitmap& renderTexture() const { return m_renderTexture; }
 
     Ref<Node> tutorialPointerTarget;

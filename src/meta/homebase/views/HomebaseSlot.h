@@ -29,7 +29,6 @@ public:
     void OnClick();
 
     bool initialized() const { return m_initialized; }
-    Node* lastItemInSlot() const { return m_lastItemInSlot; }
     const std::vector<Ref<Node>>& itemsPool() const { return m_itemsPool; }
 
     std::string slotId;

@@ -46,7 +46,6 @@ public:
 
     /// None when the step was configured with another class.
     const FTUETutorialMapStepConfig* mapStepConfig = nullptr;
-    bool hasFinishedAnimation() const { return m_hasFinishedAnimation; }
 
 protected:
     void OnCreate() override;
