@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Time.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
@@ -178,10 +177,8 @@ void AutomationPerk::OnUpdate() {
         return;
     if (EventPassManager::instance().IsEnabled())
         RefreshRemainingTimes();
-    if ((m_intervalTimer += Time::deltaTime()) < UPDATE_INTERVAL)
-        return;
-    RemoveExpiredPerks();
-    m_intervalTimer = 0;
+    if (m_removal.Every(UPDATE_INTERVAL))
+        RemoveExpiredPerks();
 }
 
 void AutomationPerk::RefreshRemainingTimes() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Collections.h"
+#include "engine/scene/Throttle.h"
 #include "events/pass/BasePerk.h"
 #include "production/investments/AutomationSource.h"
 
@@ -59,6 +60,6 @@ private:
     void CacheAutomationTime() { m_autimationTime = ConfiguredAutomationTime(); }
 
     bool m_isActive = false;
-    float m_intervalTimer = 0;
+    Throttle m_removal;
     int m_autimationTime = 0;
 };

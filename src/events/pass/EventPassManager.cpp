@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/scene/Time.h"
 #include "events/UserEventManager.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
@@ -262,15 +261,14 @@ void EventPassManager::ClearEventPass() {
 void EventPassManager::OnUpdate() {
     if (!m_initialized || !IsEnabled() || !GameManager::IsReady())
         return;
-    if ((m_intervalTimer += Time::deltaTime()) < UPDATE_INTERVAL)
-        return;
-    Tick();
+    if (m_tick.Every(UPDATE_INTERVAL))
+        Tick();
 }
 
 void EventPassManager::Tick() {
     RemoveExpiredPerks();
     UpdateStackablesPerks();
-    m_intervalTimer = 0;
+    m_tick.Restart();
 }
 
 void EventPassManager::RemoveExpiredPerks() {

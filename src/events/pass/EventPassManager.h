@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/scene/Throttle.h"
 #include "events/pass/AutomationPerk.h"
 #include "events/pass/EventPassConfig.h"
 #include "framework/managers/BaseManager.h"
@@ -134,5 +135,5 @@ private:
     std::shared_ptr<EventPassConfig> m_config;
     std::vector<Ref<BasePerk>> m_perksBehaviours;
     Ref<AutomationPerk> m_automationPerk;
-    float m_intervalTimer = 0;
+    Throttle m_tick;
 };
