@@ -5,6 +5,11 @@
 #include "events/UserEventManager.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
+#include "gameboard/GameboardPanel.h"
+#include "meta/homebase/HomebaseManager.h"
+#include "meta/homebase/views/HomebaseScreen.h"
+#include "ui/core/CanvasPanel.h"
+#include "ui/core/ScreenPanel.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
@@ -57,6 +62,22 @@ TEST_F(ModeSwitchTest, IntoTheEventAndBackManyTimesLeavesNothingBehind) {
             EXPECT_LE(game().scene().routineCount(), routines) << "after trip " << trip;
         }
     }
+}
+
+// The homebase's menu offers the festival too. The homebase belongs to the main game, and the festival's board is
+// what the player goes to, so the screen is not left open over that board.
+TEST_F(ModeSwitchTest, GoingIntoTheEventFromTheHomebaseLeavesTheHomebase) {
+    Launch();
+    const std::string event = UserEventManager::instance().GetEligibleScheduleName();
+    ASSERT_TRUE(HomebaseManager::instance().IsEnabled());
+    ViewManager& views = ViewManager::instance();
+    views.LoadScreen<HomebaseScreen>();
+    ASSERT_TRUE(game().WaitUntil([&] { return dynamic_cast<HomebaseScreen*>(views.activeScreen()); }));
+
+    Switch(GameManager::instance().SwitchModeToUserEvent(event), GameMode::UserEvent);
+    EXPECT_EQ(views.activeScreen(), nullptr);
+    EXPECT_FALSE(views.canvasPanel()->screenPanel->node().activeSelf());
+    EXPECT_FALSE(views.GetGameboardPanel()->covered());
 }
 
 } // namespace

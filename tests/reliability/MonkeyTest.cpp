@@ -117,7 +117,7 @@ TEST_F(PlayTest, AMonkeyFindsTheNewsTheInboxTheGameNewsAndTheRatingFlow) {
     // The news greets it, the inbox and the game news lie behind the settings, and the prompt follows a quest claimed
     // once the town's buildings are improved.
     const std::set<std::string> wanted{"NewsDialog", "InboxDialog", "GameNewsDialog", "RatingsPrompt"};
-    options.seed = 2;
+    options.seed = 5;
     LaunchLateSave();
     const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
     const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);

@@ -26,6 +26,11 @@ Routine Discard(Ref<BaseScreen> screen) {
 } // namespace
 
 Routine ViewManager::CacheScreens() {
+    // A screen built on demand, such as the homebase, shows the state that is being rebuilt, and the board is what the
+    // player comes back to, in the main game or in the event that was just entered.
+    if (m_activeScreen && !m_cachedScreensByType.contains(m_activeScreen->className()))
+        co_await UnloadScreenRoutine(nullptr, true);
+
     const StringMap<Ref<BaseScreen>> previous = m_cachedScreensByType;
     for (const auto& [screenClass, screen] : previous)
         if (screen)
