@@ -1,5 +1,7 @@
 #include "gameboard/hud/GameboardTopPanel.h"
 
+#include <cstdint>
+
 #include "content/assets/PrefabManager.h"
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
@@ -269,10 +271,11 @@ void GameboardTopPanel::SetMilestoneMarkCount(int quests) {
     m_markedQuests = quests;
     const int count = std::min(quests, MOST_THAT_READ);
     MilestoneProgressionMarkCellLayout::DataList marks;
-    // Each mark lights once the quests up to the end of its share are done.
-    for (int mark = 0; mark < count; ++mark)
+    // Each mark lights once the quests up to the end of its share are done: the last quest of the share, rounded up,
+    // counted wide, as a configured count can be as large as an int holds.
+    for (int64_t mark = 1; mark <= count; ++mark)
         marks.emplace_back(std::make_shared<MilestoneProgressionMarkCellData>())->index =
-            ((mark + 1) * quests + count - 1) / count - 1;
+            int((mark * quests + count - 1) / count - 1);
     prestigeMilestoneMarksPanel->PopulateCells(marks);
 }
 
