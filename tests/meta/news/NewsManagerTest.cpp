@@ -6,9 +6,11 @@
 #include "meta/news/NewsDialog.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "services/session/SessionManager.h"
+#include "shop/config/ShopCategory.h"
 #include "shop/views/ShopScreen.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "support/PlatformTest.h"
 
 namespace {
 
@@ -236,6 +238,26 @@ TEST_F(NewsManagerTest, ADueBannerShowsOnEverySlotOnceAndATapOpensItsMessage) {
     game().Step();
     EXPECT_TRUE(slots[0]->IsActive());
     EXPECT_EQ(BannerViews("Coast"), 5);
+}
+
+// The shipped news: a link that promises the workers opens the shop at the cards that hire and level them, not at the
+// bread that the shop files under "Workers".
+struct ShippedNewsTest : PlatformTest {
+    ShippedNewsTest() { AddBuiltInAssets(); }
+};
+
+TEST_F(ShippedNewsTest, TheFairsLinkOpensTheShopAtTheWorkersCards) {
+    const Json titleData = assets->ReadJson("data/backend/title_data").value();
+    std::optional<std::string> target;
+    for (const Json& message : titleData["NewsPayload"]["messages"].items())
+        if (message["messageID"].StringOr() == "HarvestFair")
+            target = message["deepLinkTarget"].StringOr();
+    ASSERT_TRUE(target);
+    ASSERT_TRUE(ShopCategory::Contains(*target)) << *target;
+    const Json category = assets->ReadJson("data/config/shop_categories/" + *target).value();
+    EXPECT_EQ(category["shopCategoryConfig"]["templateShopItemConfig"]["$type"].StringOr(),
+              "SmartWorkerCardShopItemConfig")
+        << *target << " does not sell worker cards";
 }
 
 } // namespace
