@@ -8,6 +8,7 @@
 #include "state/resources/ResourceManager.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialName.h"
+#include "tutorials/TutorialUIPointer.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/ConfirmDialog.h"
@@ -80,6 +81,39 @@ TEST_F(MetaTutorialsPlayTest, AfterTheThirdTownThePlayerIsLedOntoTheMapAndThenTo
     EXPECT_TRUE(homebase.IsItemOwned("Garden_Hedge"));
     EXPECT_EQ(homebase.GetItemPlacedOnSlot("Garden"), "Garden_Hedge");
     EXPECT_EQ(ResourceManager::instance().GetResourceAmount("CityCoin"), 0) << "the grant paid for it";
+}
+
+TEST_F(MetaTutorialsPlayTest, InTheHomebaseTheHandStandsOverTheGardenThatTheLessonNames) {
+    Launch([] {
+        StoredSave::Write(R"({"prestigeModel": {"prestigeLevel": 4},
+            "flags": {"tutorial_FTUETutorialIntroduction": true, "tutorial_FTUETutorialAutomation": true,
+                      "tutorial_FTUETutorialWorker": true, "tutorial_FTUETutorialMap": true}})");
+    });
+    const auto inHomebase = [] {
+        const BaseScreen* screen = ViewManager::instance().activeScreen();
+        return screen && screen->className() == "HomebaseScreen";
+    };
+    for (double waited = 0; waited < 60 && !inHomebase(); waited += 0.5) {
+        FollowTheTutorial();
+        game().Wait(0.5);
+    }
+    ASSERT_TRUE(inHomebase());
+    game().Wait(1);
+    const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE();
+    ASSERT_TRUE(tutorial && !tutorial->activeSteps().empty());
+    const TutorialUIPointer* hand = tutorial->activeSteps().front()->navPointer();
+    ASSERT_TRUE(hand && hand->image);
+    const Node* picture = hand->image->FindDescendant("Hand");
+    ASSERT_NE(picture, nullptr);
+
+    // The slot under the middle of the hand's picture is the one the player takes it to mean.
+    const Vec2 middle = picture->worldBounds().center();
+    const Node& slots = ViewManager::instance().activeScreen()->root();
+    for (const char* name : {"Tower", "Keep", "Banner", "Garden", "Fountain", "Statue", "Stall", "Pond"}) {
+        const Node* slot = slots.FindDescendant(name);
+        ASSERT_NE(slot, nullptr) << name;
+        EXPECT_EQ(slot->worldBounds().Contains(middle), std::string_view(name) == "Garden") << name;
+    }
 }
 
 } // namespace
