@@ -133,6 +133,8 @@ private:
     /// Looks now and then, while the store is up, for payments left for later that are due.
     void AwaitLaterPayments();
     void SettleLaterPayments();
+    /// The product that a purchase may be asked of now; null once the purchase is failed as the store fails it.
+    const StoreProduct* Askable(const std::string& productId);
     void Ask(Request request);
     void Answer(const Request& request, SheetAnswer answer);
     void Deliver(const StoreTransaction& transaction);

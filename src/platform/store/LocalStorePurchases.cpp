@@ -10,14 +10,23 @@ constexpr const char* SHEET_TEMPLATE = "LocalStoreSheet";
 
 } // namespace
 
-void LocalStore::InitiatePurchase(const std::string& productId, const std::string& payload) {
+const StoreProduct* LocalStore::Askable(const std::string& productId) {
     const StoreProduct* product = m_up ? WithId(productId) : nullptr;
     if (!m_up)
-        return Fail(productId, StorePurchaseFailure::Unavailable);
-    if (!product || !product->availableToPurchase)
-        return Fail(productId, StorePurchaseFailure::ProductUnavailable);
-    if (m_asking)
-        return Fail(*product, StorePurchaseFailure::ExistingPurchasePending);
+        Fail(productId, StorePurchaseFailure::Unavailable);
+    else if (!product || !product->availableToPurchase)
+        Fail(productId, StorePurchaseFailure::ProductUnavailable);
+    else if (m_asking)
+        Fail(*product, StorePurchaseFailure::ExistingPurchasePending);
+    else
+        return product;
+    return nullptr;
+}
+
+void LocalStore::InitiatePurchase(const std::string& productId, const std::string& payload) {
+    const StoreProduct* product = Askable(productId);
+    if (!product)
+        return;
 
     // Like the real stores, the player buys a product again only once its last purchase is settled.
     std::optional<StoreTransaction> latest;
@@ -43,13 +52,9 @@ void LocalStore::InitiatePurchase(const std::string& productId, const std::strin
 
 void LocalStore::UpgradeDowngradeSubscription(const std::string& oldProductId, const std::string& replacementId,
                                               const std::string& payload) {
-    const StoreProduct* replacement = m_up ? WithId(replacementId) : nullptr;
-    if (!m_up)
-        return Fail(replacementId, StorePurchaseFailure::Unavailable);
-    if (!replacement || !replacement->availableToPurchase)
-        return Fail(replacementId, StorePurchaseFailure::ProductUnavailable);
-    if (m_asking)
-        return Fail(*replacement, StorePurchaseFailure::ExistingPurchasePending);
+    const StoreProduct* replacement = Askable(replacementId);
+    if (!replacement)
+        return;
     // With nothing running to replace, it is a plain purchase.
     std::optional<StoreTransaction> replaced;
     try {
