@@ -66,22 +66,14 @@ const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
     "EventGameboardTopPanel",
     "LoadingPanel",
     // Dialogs still taller than the screen, which shrink to its height.
-    "TrophiesDialog",
-    "RewardsConfirmDialog",
     "UserEventMilestonesDialog",
-    // The mailbox itself stands at full size; its entries that open a treasure reveal show the reveal, which does not.
-    "InboxDialog",
-    "WelcomeBackEventDialog",
-    "InvestmentInfoDialog",
     "SubscriptionCategoryInterstitialDialog",
     "StackableAdsDialog",
     "RewardsNarratorDialog",
     "PrestigeConfirmDialog",
     "InventoryDialog",
     "RewardBundlePurchaseConfirmDialog",
-    "GameNewsDialog",
     "WorkerUnlockDialog",
-    "QuestCompleteDialog",
 };
 
 /// What the pictures showed: the classes of the views in front, and of the cells drawn.
