@@ -15,7 +15,7 @@
 
 DESCRIBE(WorldMapScreen, BaseScreen, contentRect, cellLayoutRectTransform, cellLayout, lineContainer,
          markerContainerRect, fadeImage, playerMarker, lineTexture, solidLineTexture, capTexture, lineColor,
-         lineSegments, lineWidth, upperPadding, ignoreLastLineMarker, Refresh);
+         lineSegments, lineWidth, upperPadding, scrollOffset, ignoreLastLineMarker, Refresh);
 
 bool WorldMapScreen::s_endCapsDefined = false;
 
@@ -224,7 +224,7 @@ Routine WorldMapScreen::AnimateScrollToMapCell(WorldMapCell* cell) {
     if (!cell || !cell->data || !contentRect)
         co_return;
     const Ref<Node> content = contentRect;
-    const float target = SCROLL_OFFSET_Y_AMOUNT - cell->GetHeight() * float(cell->data->cellIndex);
+    const float target = scrollOffset - cell->GetHeight() * float(cell->data->cellIndex);
     const float from = content->position().y;
     for (float elapsed = 0; elapsed < DEFAULT_SCROLL_ANIMATION_TIME; elapsed += Time::deltaTime()) {
         const float t = elapsed / DEFAULT_SCROLL_ANIMATION_TIME;

@@ -25,7 +25,6 @@ public:
     static constexpr float MAXIMUM_LINE_PROXIMITY_DISTANCE = 30.0f;
     static constexpr float PLAYER_MARKER_PERCENTAGE_PER_SECOND = 0.05f;
     static constexpr float PLAYER_MARKER_PERCENTAGE_OFFSET_OF_NODE_DIFFERENCE = 0.27f;
-    static constexpr float SCROLL_OFFSET_Y_AMOUNT = 700.0f;
 
     /// Builds the cells from the prestige configuration, the last group at the top.
     Routine Populate() override;
@@ -76,6 +75,8 @@ public:
     int lineSegments = 50;
     int lineWidth = 30;
     int upperPadding = 200;
+    /// How far above the map's foot the cell shown comes to rest.
+    float scrollOffset = 700;
     bool ignoreLastLineMarker = false;
 
 private:

@@ -12,7 +12,7 @@
 #include "shop/views/ShopViewKinds.h"
 
 DESCRIBE(ShopCategoryCell, BaseBehaviour, title, titleBackground, resetTimerContainer, resetTimer, shopItemCellLayout,
-         itemsOverlay, itemsOverlayText);
+         itemsOverlay, itemsOverlayText, fitColumns);
 DESCRIBE(ShopCategoryCellLayout, AnyCellLayout, saleShopCategoryCellPrefab, lootShopCategoryCellPrefab,
          eventPassShopCategoryCellPrefab, blackMarketWorkersShopCategoryCellPrefab, subscriptionShopCategoryCellPrefab,
          expeditionBoostCategoryCellPrefab);
@@ -45,7 +45,9 @@ void ShopCategoryCell::ResizeShopItemCells() {
     auto* grid = group ? group->GetComponent<GridLayout>() : nullptr;
     if (!grid || !data)
         return;
-    if (data->maxColumn > 0)
+    if (fitColumns)
+        grid->columns = 0;
+    else if (data->maxColumn > 0)
         grid->columns = data->maxColumn;
     grid->cellSize = {data->cellWidth > 0 ? data->cellWidth : grid->cellSize.x,
                       data->cellHeight > 0 ? data->cellHeight : grid->cellSize.y};

@@ -11,7 +11,7 @@ class ShopCategoryCell : public BaseCell<ShopCategoryConfig> {
 public:
     void Populate(std::shared_ptr<ShopCategoryConfig> category) override;
     void Refresh() override;
-    /// Takes the grid's columns and cell size from the category.
+    /// Takes the grid's columns and cell size from the category; with `fitColumns`, the cell size alone.
     void ResizeShopItemCells();
     std::vector<ShopItemCell*> GetItemCells() const;
 
@@ -24,6 +24,8 @@ public:
     Ref<ShopItemCellLayout> shopItemCellLayout;
     Ref<Node> itemsOverlay;
     Ref<Label> itemsOverlayText;
+    /// Lays as many columns as the grid's width holds, in place of the category's count: a wide screen's row.
+    bool fitColumns = false;
 
 protected:
     void OnCreate() override;

@@ -45,19 +45,13 @@ const std::set<std::string, std::less<>> SMALL_TEXT_ALLOWED = {
 /// The views whose text the landscape canvas still draws below the guide's size, and why. Each one leaves the list once
 /// a landscape template of its own lays it out at full size.
 const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
-    // The screens, drawn at three quarters over a layer of 2560 by 1440, and the sheets of cells laid on that layer.
-    "ShopScreen",
-    "MoreScreen",
-    "WorldMapScreen",
-    "WorkerScreen",
-    "HomebaseScreen",
+    // The sheets of cells, laid out on the portrait canvas and shrunk to the landscape one's height.
     "GachaBoxItemCells",
     "WorkerCardShopItemCells",
     "QuestCells",
     "AmountCells",
     "Widgets",
     "Notices",
-    "EventPassCategoryCell",
     // The board's own signs and plots, drawn at 0.889 to show the ground's whole width; the views over the board show
     // them.
     "Hud",
