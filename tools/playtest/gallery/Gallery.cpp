@@ -59,15 +59,6 @@ const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
     "NavigationBar",
     "EventGameboardTopPanel",
     "LoadingPanel",
-    // Dialogs still taller than the screen, which shrink to its height.
-    "UserEventMilestonesDialog",
-    "SubscriptionCategoryInterstitialDialog",
-    "StackableAdsDialog",
-    "RewardsNarratorDialog",
-    "PrestigeConfirmDialog",
-    "InventoryDialog",
-    "RewardBundlePurchaseConfirmDialog",
-    "WorkerUnlockDialog",
 };
 
 /// What the pictures showed: the classes of the views in front, and of the cells drawn.
