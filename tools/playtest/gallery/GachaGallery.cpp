@@ -1,9 +1,7 @@
 // The item cells of the shipped gacha boxes: every rarity, some copies pulled and some items all pulled.
 #include "ads/gacha/GachaBoxManager.h"
 #include "ads/gacha/views/GachaBoxItemCell.h"
-#include "engine/assets/AssetSource.h"
 #include "playtest/gallery/Gallery.h"
-#include "ui/core/ViewManager.h"
 
 namespace {
 
@@ -15,7 +13,9 @@ constexpr const char* SHEET = R"({ "name": "GachaBoxItemSheet", "style": "Screen
         "GridLayout": { "cellSize": [260, 440], "spacing": [40, 32], "columns": 3 },
         "GachaBoxItemCellLayout": { "layoutGroup": "#Grid", "cellPrefab": "GachaBoxItemCell" } } ] } ] })";
 
-Ref<Node> sheet;
+/// Across the landscape screen: two rows of as many cards as fit.
+constexpr const char* LANDSCAPE = R"({ "template": "GachaBoxItemSheet",
+  "overrides": { "Parchment": { "size": [1840, 1010] }, "Grid": { "GridLayout": { "columns": 0 } } } })";
 
 /// So many copies of each item pulled, in the order of the box's items.
 void SetPulled(const std::string& boxName, const std::vector<int>& pulled, GachaBoxItemCellLayout::DataList& cells) {
@@ -36,35 +36,22 @@ void SetPulled(const std::string& boxName, const std::vector<int>& pulled, Gacha
 
 using Box = std::pair<const char*, std::vector<int>>;
 
-void ShowSheet(Playtest& game, const std::vector<Box>& boxes) {
-    Service<Assets>().AddSource(
-        std::make_shared<MemorySource>(MemorySource::Files{{"views/GachaBoxItemSheet.json", SHEET}}));
-    ViewManager& views = ViewManager::instance();
-    sheet = Template::Find("GachaBoxItemSheet").Instantiate(&views.canvasPanel()->node());
-    // The landscape screen is not tall enough for three rows at full size.
-    if (views.canvasType() == CanvasType::Landscape)
-        if (Node* parchment = sheet->FindChild("Parchment"))
-            parchment->SetScale(0.64f);
+void ShowBoxes(Playtest& game, const std::vector<Box>& boxes) {
+    Node& sheet = ShowSheet("GachaBoxItemSheet", SHEET, LANDSCAPE);
     GachaBoxItemCellLayout::DataList cells;
     for (const auto& [name, pulled] : boxes)
         SetPulled(name, pulled, cells);
-    sheet->GetComponentInChildren<GachaBoxItemCellLayout>()->PopulateCells(cells, false);
-    game.Wait(1);
-}
-
-void TakeSheetDown(Playtest& game) {
-    sheet->Destroy();
+    sheet.GetComponentInChildren<GachaBoxItemCellLayout>()->PopulateCells(cells, false);
     game.Wait(1);
 }
 
 const GalleryEntry ITEM_CELLS(
     "GachaBoxItemCells",
-    [](Playtest& game) { ShowSheet(game, {{"MerchantChest", {2, 4, 0, 1, 0}}, {"RoyalHoard", {5, 1, 0}}}); },
-    TakeSheetDown);
+    [](Playtest& game) { ShowBoxes(game, {{"MerchantChest", {2, 4, 0, 1, 0}}, {"RoyalHoard", {5, 1, 0}}}); },
+    CloseSheet);
 
 /// The cards of any worker of a rarity, beside the town's bread.
 const GalleryEntry HARVEST_CELLS(
-    "GachaBoxItemCells_Harvest", [](Playtest& game) { ShowSheet(game, {{"HarvestCrate", {3, 2, 1, 0}}}); },
-    TakeSheetDown);
+    "GachaBoxItemCells_Harvest", [](Playtest& game) { ShowBoxes(game, {{"HarvestCrate", {3, 2, 1, 0}}}); }, CloseSheet);
 
 } // namespace

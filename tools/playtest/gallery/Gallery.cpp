@@ -45,12 +45,8 @@ const std::set<std::string, std::less<>> SMALL_TEXT_ALLOWED = {
 /// The views whose text the landscape canvas still draws below the guide's size, and why. Each one leaves the list once
 /// a landscape template of its own lays it out at full size.
 const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
-    // The sheets of cells, laid out on the portrait canvas and shrunk to the landscape one's height.
-    "GachaBoxItemCells",
-    "WorkerCardShopItemCells",
+    // The quests and the notices stand at full size over the board, whose own signs are drawn smaller (below).
     "QuestCells",
-    "AmountCells",
-    "Widgets",
     "Notices",
     // The board's own signs and plots, drawn at 0.889 to show the ground's whole width; the views over the board show
     // them.
@@ -165,14 +161,16 @@ void Draw(Playtest& game, const GalleryEntry& entry, const std::filesystem::path
 
     const BaseViewBehaviour* view = TopView();
     const Node* top = view ? &view->root() : nullptr;
+    // A sheet hides the board behind it.
+    const Node* looked = top ? top : sheet.get();
     game.SavePicture(folder / (entry.name + ".png"));
     std::ofstream texts(folder / (entry.name + ".txt"));
-    for (const Label* label : Sight::VisibleLabels(top))
+    for (const Label* label : Sight::VisibleLabels(looked))
         texts << Sight::LineOf(*label) << '\n';
-    ReportTextFaults(entry.name, top);
-    ReportCoveredLabels(entry.name, top);
-    ReportBareBoxes(entry.name, top);
-    ReportCutViews(entry.name, top ? top : sheet.get());
+    ReportTextFaults(entry.name, looked);
+    ReportCoveredLabels(entry.name, looked);
+    ReportBareBoxes(entry.name, looked);
+    ReportCutViews(entry.name, looked);
 
     if (view)
         shown.views.insert(view->className());
@@ -237,15 +235,13 @@ GalleryEntry::GalleryEntry(std::string name, Step open, Step close) : name(std::
     Entries()[this->name] = this;
 }
 
-Node& ShowSheet(const std::string& key, const char* json) {
-    Service<Assets>().AddSource(std::make_shared<MemorySource>(MemorySource::Files{{"views/" + key + ".json", json}}));
+Node& ShowSheet(const std::string& key, const char* json, const char* landscape) {
+    MemorySource::Files files{{"views/" + key + ".json", json}};
+    if (landscape)
+        files.emplace("views/" + key + "@Landscape.json", landscape);
+    Service<Assets>().AddSource(std::make_shared<MemorySource>(std::move(files)));
     ViewManager& views = ViewManager::instance();
-    sheet = Template::Find(key).Instantiate(&views.canvasPanel()->node());
-    // A sheet is laid out on the portrait canvas; the landscape one shows it whole, at the height it has.
-    if (sheet && views.canvasType() == CanvasType::Landscape) {
-        constexpr float PORTRAIT_HEIGHT = 1920;
-        sheet->SetScale(std::min(1.0f, views.canvasPanel()->node().size().y / PORTRAIT_HEIGHT));
-    }
+    sheet = views.FindViewTemplate(key).Instantiate(&views.canvasPanel()->node());
     return *sheet;
 }
 

@@ -25,8 +25,9 @@ public:
 };
 
 /// Lays a template given here over the board, for what shows only inside another view or a list: `json` is stored as
-/// "views/<key>.json". Answers its root; `CloseSheet`, an entry's `close`, takes it down.
-Node& ShowSheet(const std::string& key, const char* json);
+/// "views/<key>.json", and `landscape`, for a sheet laid out anew across the landscape screen, as
+/// "views/<key>@Landscape.json". Answers its root; `CloseSheet`, an entry's `close`, takes it down.
+Node& ShowSheet(const std::string& key, const char* json, const char* landscape = nullptr);
 void CloseSheet(Playtest& game);
 
 /// Switches into the running festival, or the next one with the clock a day past its start, however low the gallery's

@@ -44,6 +44,15 @@ constexpr const char* SHEET = R"({ "name": "WidgetSheet", "style": "ScreenBackgr
       { "name": "Shiny", "template": "ButtonGreen", "position": [0, -410], "ButtonShimmer": {},
         "overrides": { "Label": { "LocalizeText": { "localizationKey": "Accept" } } } } ] } ] })";
 
+/// Across the landscape screen: the counter, the buttons and the ring beside the parchment.
+constexpr const char* LANDSCAPE = R"({ "template": "WidgetSheet",
+  "overrides": {
+    "Counter": { "position": [-620, 320] },
+    "Feature": { "position": [-720, 80] },
+    "Spinner": { "position": [-520, 80] },
+    "Ring": { "position": [-620, -160] },
+    "Parchment": { "size": [1000, 1040], "position": [300, 0] } } })";
+
 /// The small cards of a reward or a price, as the lists of rewards and costs lay them out.
 constexpr const char* AMOUNTS = R"({ "name": "AmountSheet", "style": "ScreenBackground",
   "Canvas": { "sortingLayer": "UI - Dialog" },
@@ -171,12 +180,16 @@ void FillAmounts() {
 const GalleryEntry WIDGETS(
     "Widgets",
     [](Playtest& game) {
-        sheet = &ShowSheet("WidgetSheet", SHEET);
+        sheet = &ShowSheet("WidgetSheet", SHEET, LANDSCAPE);
         FillBars();
         FillCells();
         FillHud();
         game.Wait(6.65); // so that the picture catches the shimmer
-        UIFlyUp::CreateAndAttachBonus(sheet, {"+25", {0.5f, 1, 0.4f}, Art("ResourceIcon_Workers"), 1.3f, {-300, -700}});
+        // Below the parchment, or below the ring beside it.
+        const bool across = ViewManager::instance().canvasType() == CanvasType::Landscape;
+        UIFlyUp::CreateAndAttachBonus(
+            sheet,
+            {"+25", {0.5f, 1, 0.4f}, Art("ResourceIcon_Workers"), 1.3f, across ? Vec2{-620, -380} : Vec2{-300, -700}});
     },
     CloseSheet);
 
