@@ -221,7 +221,7 @@ TEST_F(RewardsTest, DescriptionsFillTheirPlaceholdersForTwoApplications) {
         {"WorkerCardRangeReward", R"("workerName": "Bram", "min": 2, "max": 5)", "Bram 4+"},
         {"WorkerRarityCardReward", R"("rarity": "Epic", "count": 3)", "6 Epic cards"},
         {"WorkerRarityRangeCardReward", R"("rarity": "Rare", "min": 1, "max": 3, "locAmountKey": "RewardMaxAmount")",
-         "≤6 Rare cards"},
+         "up to 6 Rare cards"},
         {"PackReward", R"("count": 3, "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 5})",
          "6 × +5 Gems"},
     };
@@ -453,5 +453,16 @@ TEST_F(RewardsTest, ScalingACostStartsFromItsConfiguredAmount) {
             EXPECT_EQ(cost->LocalizeAmount(), text);
         }
         EXPECT_EQ(configured->LocalizeAmount(), "3");
+    }
+}
+
+TEST_F(RewardsTest, AScaledPriceThatIsWholeInDecimalsStaysWhole) {
+    // The nearest float to 0.9 lies below it; a price of 120 at 0.9 is 108, not 107. A product with a fraction floors.
+    const std::tuple<double, float, const char*> cases[] = {
+        {120, 0.9f, "108"}, {100, 0.57f, "57"}, {400, 0.8f, "320"}, {101, 0.5f, "50"}, {7, 0.3f, "2"}};
+    for (const auto& [amount, scale, text] : cases) {
+        ResourceCost cost("Premium", amount);
+        cost.ScaleAmount(scale);
+        EXPECT_EQ(cost.LocalizeAmount(), text) << amount << " at " << scale;
     }
 }

@@ -97,6 +97,7 @@ TEST_F(ShopViewsTest, AFirstConfirmationBuysOnceAndReturnsToTheFirstPrice) {
     const auto& options = *dialog->options();
     EXPECT_EQ(options.titleText, Text("ConfirmTitle_PurchaseStartConfirmDialog"));
     EXPECT_TRUE(options.acceptButtonVisible);
+    EXPECT_FALSE(dialog->basePriceText->node().activeInHierarchy()) << "the shop's price is struck only below it";
     EXPECT_TRUE(options.closeButtonVisible);
     EXPECT_FALSE(options.cancelButtonVisible);
     dialog->OnAcceptButtonClick();
@@ -114,6 +115,11 @@ TEST_F(ShopViewsTest, BuyingAgainClimbsTheTiersUntilTheLimitEndsIt) {
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(offer->options()->titleText, Text("ConfirmTitle_PurchaseAgain"));
     EXPECT_TRUE(offer->options()->acceptButtonVisible);
+    // The lower price of the tier is on the button, and the shop's own stands struck above it.
+    EXPECT_EQ(offer->options()->acceptButtonText, "5");
+    ASSERT_TRUE(offer->basePriceText);
+    EXPECT_TRUE(offer->basePriceText->node().activeInHierarchy());
+    EXPECT_THAT(offer->basePriceText->text, testing::StartsWith("<s>10</s>"));
     offer->OnCloseButtonClick();
     Settle();
     EXPECT_EQ(again.GetCostTier(), 0) << "closing returns to the first price";
@@ -409,6 +415,9 @@ TEST_F(ShippedShopViewsTest, AChestBoughtForGemsOpensAsTheFreeOneDoesAndIsOffere
     auto* again = dynamic_cast<PurchaseStartConfirmDialog*>(views().activeDialog());
     ASSERT_NE(again, nullptr) << "then it is offered again";
     EXPECT_EQ(again->options()->titleText, LocalizationManager::instance().GetText("ConfirmTitle_PurchaseAgain"));
+    // Nine tenths of the shop's 120, which stands struck beside it.
+    EXPECT_EQ(again->options()->acceptButtonText, "108");
+    EXPECT_THAT(again->basePriceText->text, testing::StartsWith("<s>120</s>"));
     views().CloseAllDialogs();
     log.TakeWarnings();
 }

@@ -49,8 +49,9 @@ std::optional<Span> SizeSpan(std::string_view value) {
 }
 
 std::optional<Kind> KindOf(std::string_view name) {
-    constexpr std::pair<std::string_view, Kind> KINDS[] = {
-        {"b", Kind::Bold}, {"u", Kind::Underline}, {"color", Kind::Color}, {"size", Kind::Size}, {"link", Kind::Link}};
+    constexpr std::pair<std::string_view, Kind> KINDS[] = {{"b", Kind::Bold},          {"u", Kind::Underline},
+                                                           {"s", Kind::Strikethrough}, {"color", Kind::Color},
+                                                           {"size", Kind::Size},       {"link", Kind::Link}};
     for (const auto& [tag, kind] : KINDS)
         if (tag == name)
             return kind;

@@ -8,11 +8,11 @@
 
 /// A text with its tags taken out and kept as spans.
 ///
-/// The tags are `<b>`, `<u>`, `<color=#rrggbb>` (or `#rrggbbaa`, or a plain colour's name), `<size=40>` (or
-/// `120%`), `<link="id">`, each with its closing tag, and `<sprite name="Key">`, `<br>` and `<lt>` (a "<" that starts
-/// no tag). Anything else in angle brackets is text. A tag that is never closed holds to the end.
+/// The tags are `<b>`, `<u>`, `<s>` (struck through), `<color=#rrggbb>` (or `#rrggbbaa`, or a plain colour's name),
+/// `<size=40>` (or `120%`), `<link="id">`, each with its closing tag, and `<sprite name="Key">`, `<br>` and `<lt>` (a
+/// "<" that starts no tag). Anything else in angle brackets is text. A tag that is never closed holds to the end.
 struct RichText {
-    enum class Kind { Bold, Underline, Color, Size, RelativeSize, Link, Icon };
+    enum class Kind { Bold, Underline, Strikethrough, Color, Size, RelativeSize, Link, Icon };
 
     struct Span {
         Kind kind;

@@ -156,6 +156,9 @@ PangoAttrList* NewAttributes(const RichText& text, const TextFormat& format) {
         case RichText::Kind::Underline:
             add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
             break;
+        case RichText::Kind::Strikethrough:
+            add(pango_attr_strikethrough_new(TRUE));
+            break;
         case RichText::Kind::Color:
             add(pango_attr_foreground_new(ToChannel(span.color.r), ToChannel(span.color.g), ToChannel(span.color.b)));
             add(pango_attr_foreground_alpha_new(std::max<guint16>(1, ToChannel(span.color.a))));

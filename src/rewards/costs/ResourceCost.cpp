@@ -1,5 +1,7 @@
 #include "rewards/costs/ResourceCost.h"
 
+#include <limits>
+
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
@@ -17,7 +19,11 @@ bool ResourceCost::IsValid(bool suppressDebugLog) const {
 }
 
 void ResourceCost::ScaleAmount(float scale) {
-    SetScale(scale, NumberPrecisionUtil::Floor(amount * scale));
+    // A factor is a float, and the float nearest to 0.9 lies below it: 120 at 0.9 would floor to 107. Within the
+    // factor's own precision a whole product stays whole.
+    const double product = amount * static_cast<double>(scale);
+    SetScale(scale, NumberPrecisionUtil::Floor(product + NumberPrecisionUtil::Abs(product) *
+                                                             std::numeric_limits<float>::epsilon()));
 }
 
 void ResourceCost::ScaleAmount(int scale) {

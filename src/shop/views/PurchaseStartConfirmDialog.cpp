@@ -18,7 +18,7 @@
 #include "ui/widgets/PrefabAndLabelBehaviour.h"
 
 DESCRIBE(PurchaseStartConfirmDialog, ConfirmDialog, costPanel, resourceCostCellPrefab, iAPBundleCostCellPrefab,
-         iconAndLabelBehaviour, shopItemPrefab, message);
+         iconAndLabelBehaviour, shopItemPrefab, message, basePriceText);
 DESCRIBE(RewardBundlePurchaseConfirmDialog, PurchaseStartConfirmDialog, rewardCellLayout);
 
 namespace {
@@ -27,6 +27,18 @@ namespace {
 void ShowPrice(ConfirmDialog::Options& options, const ICost* cost) {
     options.acceptButtonText = cost ? cost->LocalizeAmount(1) : LocalizationManager::instance().GetText("Free");
     options.acceptButtonIconSprite = cost ? cost->GetIcon() : Sprite();
+}
+
+/// The shop's own price, struck, when the price now is a lower one of a rebuy's tier; empty otherwise.
+std::string StruckBasePrice(const IShopItemConfig* item) {
+    const auto* purchasable = dynamic_cast<const PurchasableShopItemConfig*>(item);
+    const auto cost = purchasable ? std::dynamic_pointer_cast<ResourceCost>(purchasable->GetCost()) : nullptr;
+    // A tier's factor scales the price; a price that is only raised by steps is never below the shop's.
+    if (!cost || cost->amountScale() == 1 || cost->resourceName != purchasable->resourceCostName ||
+        !(cost->GetAmount() < purchasable->resourceCostAmount))
+        return {};
+    const ResourceCost base(purchasable->resourceCostName, purchasable->resourceCostAmount);
+    return "<s>" + base.LocalizeAmount() + "</s> " + base.LocalizeIcon();
 }
 
 PurchaseStartConfirmDialog* StackFor(const std::shared_ptr<IShopItemConfig>& item, bool hideCurrentDialog) {
@@ -67,6 +79,9 @@ void PurchaseStartConfirmDialog::Populate(std::shared_ptr<ConfirmDialog::Options
                 workerCell->Populate(WorkerManager::instance().GetWorkerConfig(item->GetName(), true));
         }
         RefreshMessageText();
+        const std::string basePrice = StruckBasePrice(item);
+        SetActive(basePriceText, !basePrice.empty(), true);
+        SetText(basePriceText, basePrice, true);
 
         if (auto cost = std::dynamic_pointer_cast<ResourceCost>(ShopItemUIHelper::GetCost(item))) {
             ShopItemUIHelper::PopulateCostCell<ResourceCostCell>(costPanel.get(), resourceCostCellPrefab, cost);

@@ -33,6 +33,8 @@ public:
     Ref<IconAndLabelBehaviour> iconAndLabelBehaviour;
     Ref<PrefabAndLabelBehaviour> shopItemPrefab;
     Ref<Label> message;
+    /// The shop's price, struck, above the lower price of buying again.
+    Ref<Label> basePriceText;
 
 protected:
     void OnUpdate() override;

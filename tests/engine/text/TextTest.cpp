@@ -8,6 +8,7 @@ using LabelTest = ViewTest;
 TEST(RichTextTest, TakesOutTagsAndLeavesAllElse) {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>a</b><U>b</U><br><size=120%>c", "ab\nc"},
+        {"<s>120</s> 108", "120 108"},
         {"<color=#ff000080>a</color><color=\"red\">b</color></color>", "ab"},
         {"<key> and </key>", "<key> and </key>"},
         {"1 < 2 <b>> 0", "1 < 2 > 0"},

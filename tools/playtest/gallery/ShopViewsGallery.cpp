@@ -95,13 +95,20 @@ const GalleryEntry CONFIRM(
     },
     HandBack);
 
+/// An offer to buy again follows a purchase, which raised the price's tier.
 const GalleryEntry AGAIN(
     "PurchaseStartConfirmDialog_Again",
     [](Playtest& game) {
         RunTownByItself(game, true);
-        Confirm(TimeWarp(), true);
+        const auto warp = TimeWarp();
+        if (auto* purchasable = dynamic_cast<PurchasableShopItemConfig*>(warp.get()))
+            purchasable->ModifyCostTier(1);
+        Confirm(warp, true);
     },
-    HandBack);
+    [](Playtest& game) {
+        ShopManager::instance().CancelRebuy(TimeWarp());
+        HandBack(game);
+    });
 
 const GalleryEntry BUNDLE(
     "RewardBundlePurchaseConfirmDialog",
