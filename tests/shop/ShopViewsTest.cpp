@@ -3,9 +3,11 @@
 #include "engine/widgets/Button.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
+#include "rewards/views/RewardCell.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/interstitials/LootCratePurchaseStartDialog.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopCategoryCell.h"
@@ -372,6 +374,14 @@ TEST_F(ShippedShopViewsTest, AFreeCrateOpensInTheRewardsDialogAndThenSaysWhenItI
     game().Wait(0.5);
     auto* confirmation = dynamic_cast<ConfirmDialog*>(views().activeDialog());
     ASSERT_NE(confirmation, nullptr) << "a crate is confirmed first";
+    auto& crate = dynamic_cast<LootCratePurchaseStartDialog&>(*confirmation);
+    EXPECT_TRUE(crate.costPanel->activeInHierarchy()) << "the button opens the chest, and the caption says it is free";
+    // Each card of what the chest holds says what it is: bread, cards, and the common cards it holds for sure.
+    std::vector<std::string> names;
+    for (RewardCellLayout* layout : {crate.resourcesRewardCellLayout.get(), crate.workersRewardCellLayout.get()})
+        for (RewardCell* cell : layout->GetCells())
+            names.push_back(cell->nameText->node().activeInHierarchy() ? cell->nameText->text : "");
+    EXPECT_THAT(names, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Not(testing::IsEmpty()))));
     confirmation->OnAcceptButtonClick();
     game().Wait(0.5);
     const auto* opened = dynamic_cast<RewardsConfirmDialog*>(views().activeDialog());
@@ -402,6 +412,9 @@ TEST_F(ShippedShopViewsTest, AChestBoughtForGemsOpensAsTheFreeOneDoesAndIsOffere
     game().Wait(0.5);
     auto* confirmation = dynamic_cast<ConfirmDialog*>(views().activeDialog());
     ASSERT_NE(confirmation, nullptr);
+    EXPECT_EQ(confirmation->options()->acceptButtonText, "120");
+    EXPECT_FALSE(dynamic_cast<LootCratePurchaseStartDialog&>(*confirmation).costPanel->activeInHierarchy())
+        << "the price is on the button alone";
     confirmation->OnAcceptButtonClick();
     game().Wait(0.5);
     auto* opened = dynamic_cast<RewardsConfirmDialog*>(views().activeDialog());
@@ -420,6 +433,27 @@ TEST_F(ShippedShopViewsTest, AChestBoughtForGemsOpensAsTheFreeOneDoesAndIsOffere
     EXPECT_THAT(again->basePriceText->text, testing::StartsWith("<s>120</s>"));
     views().CloseAllDialogs();
     log.TakeWarnings();
+}
+
+TEST_F(ShippedShopViewsTest, AnAmountStandsOnceOnACellWhetherInItsCaptionOrItsStrip) {
+    Start();
+    views().LoadScreen<ShopScreen>();
+    game().Wait(0.5);
+    auto& shop = *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
+    const auto cell = [&](const char* category, const char* name) -> ShopItemCell& {
+        return *Ref(shop.shopCategoryCellLayout->GetCell(category)->shopItemCellLayout->GetCell(name));
+    };
+    // Gems and bread say their amount in the caption, and their strip would say it again; a chest's caption says what
+    // it holds, its strip how many.
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"Premium", "GemsPouch", false}, {"Workers", "WorkersSmall", false}, {"CharacterCrates", "Iron", true}};
+    for (const auto& [category, name, stripShown] : cases) {
+        ShopItemCell& item = cell(category, name);
+        EXPECT_TRUE(item.info->node().activeInHierarchy()) << name;
+        EXPECT_EQ(item.applicableRewardCellLayout->node().activeInHierarchy(), stripShown) << item.info->text;
+        ASSERT_FALSE(item.applicableRewardCellLayout->GetCells().empty()) << name;
+        EXPECT_EQ(item.applicableRewardCellLayout->GetCells().front()->label->node().activeInHierarchy(), stripShown);
+    }
 }
 
 } // namespace

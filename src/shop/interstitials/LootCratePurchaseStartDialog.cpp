@@ -60,6 +60,11 @@ void LootCratePurchaseStartDialog::Populate(std::shared_ptr<ConfirmDialog::Optio
 
     ShowRewards(resourcesRewardCellLayout, ShopItemUIHelper::GetResourcesRewardDatas(crate));
     ShowRewards(workersRewardCellLayout, m_shopItemConfig->GetGuaranteedRewards());
-    ShopItemUIHelper::PopulateCostCell<ResourceCostCell>(
-        costPanel, resourceCostCellPrefab, std::dynamic_pointer_cast<ResourceCost>(m_shopItemConfig->GetCost()));
+    // A price stands once: on the accept button, or here where the button does not carry it, as a free crate's
+    // opens it and a crate shown without buttons has none.
+    const auto cost = std::dynamic_pointer_cast<ResourceCost>(m_shopItemConfig->GetCost());
+    const bool priceOnButton = own->acceptButtonVisible && cost && cost->amount > 0;
+    SetActive(costPanel, !priceOnButton, true);
+    if (!priceOnButton)
+        ShopItemUIHelper::PopulateCostCell<ResourceCostCell>(costPanel, resourceCostCellPrefab, cost);
 }

@@ -1,5 +1,8 @@
 #include "shop/views/ShopItemCell.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
@@ -19,6 +22,7 @@
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopItemUIHelper.h"
 #include "shop/views/ShopViewKinds.h"
+#include "ui/cells/ButtonIconLabelCell.h"
 #include "ui/cells/IconAndLabelCell.h"
 #include "ui/core/ViewManager.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
@@ -83,7 +87,8 @@ void ShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item) {
 
     if (applicableRewardCellLayout) {
         const auto strip = ShopItemUIHelper::GetRewardForShopItemCell(item.get());
-        SetActive(applicableRewardCellLayout, !strip.empty(), true);
+        m_hasStrip = !strip.empty();
+        SetActive(applicableRewardCellLayout, m_hasStrip, true);
         if (!strip.empty())
             applicableRewardCellLayout->PopulateCells(strip);
     }
@@ -164,7 +169,9 @@ void ShopItemCell::Refresh() {
     SetActive(iconAndAmountInfo, !badge.empty(), true);
     if (iconAndAmountInfo && !badge.empty())
         iconAndAmountInfo->SetLabelText(badge);
-    ShowText(info, ShopItemUIHelper::GetInfo(item));
+    const std::string infoText = ShopItemUIHelper::GetInfo(item);
+    ShowText(info, infoText);
+    ShowEachAmountOnce(infoText);
     if (m_iAPBundleCostCell)
         if (auto* bundle = dynamic_cast<AnyCell*>(m_iAPBundleCostCell.get()))
             bundle->Refresh();
@@ -173,6 +180,28 @@ void ShopItemCell::Refresh() {
             price->Refresh();
     RefreshPurchaseLimitLabel();
     SetInteractable();
+}
+
+void ShopItemCell::ShowEachAmountOnce(const std::string& infoText) {
+    if (!applicableRewardCellLayout || !m_hasStrip)
+        return;
+    // A caption that is the rewards' amounts would say each of them twice: the strip leaves out what it says, and
+    // keeps of a reward that opens its details the icon to tap.
+    std::vector<std::string_view> lines;
+    for (const auto line : std::views::split(std::string_view(infoText), '\n'))
+        lines.emplace_back(line.begin(), line.end());
+    bool anyShown = false;
+    for (IconAndLabelCell* cell : applicableRewardCellLayout->GetCells()) {
+        if (!cell)
+            continue;
+        const bool repeated = std::ranges::find(lines, cell->labelText()) != lines.end();
+        const auto* button = dynamic_cast<const ButtonIconLabelCell*>(cell);
+        const bool tappable = button && button->clickEvent;
+        SetActive(cell->label, !repeated, true);
+        SetActive(cell, !repeated || tappable, true);
+        anyShown = anyShown || !repeated || tappable;
+    }
+    SetActive(applicableRewardCellLayout, anyShown, true);
 }
 
 void ShopItemCell::RefreshPurchaseLimitLabel() {

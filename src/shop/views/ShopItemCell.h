@@ -89,10 +89,12 @@ protected:
     /// Whether the chest perk lets the item be bought now.
     bool PerkAllowsPurchase() const;
     void RefreshPurchaseLimitLabel();
+    void ShowEachAmountOnce(const std::string& infoText);
     void FlyRewards(const Rewards& rewards, bool fromCell) const;
 
     Ref<Component> m_resourceCostCell;
     Ref<Component> m_iAPBundleCostCell;
+    bool m_hasStrip = false;
     bool m_forceActiveStatus = false;
     bool m_showExpiredTimer = false;
 
