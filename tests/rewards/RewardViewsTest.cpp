@@ -34,10 +34,13 @@ protected:
         RunFor(1.5);
     }
 
-    /// The card that is face up, and the number of those to come.
+    /// The card that is face up, and the number of those to come while there are any.
     std::string Shown() const {
         const Label& amount = *chest->rewardCell->descriptionText;
-        return amount.node().activeInHierarchy() ? amount.text + " " + chest->remainingRewardsText->text : "";
+        const Label& count = *chest->remainingRewardsText;
+        if (!amount.node().activeInHierarchy())
+            return "";
+        return count.node().activeInHierarchy() ? amount.text + " " + count.text : amount.text;
     }
 
     Ref<RewardsConfirmDialog> chest;
@@ -55,7 +58,7 @@ TEST_F(RewardViewsTest, TheChestRevealsEachCardThenTheSummary) {
     EXPECT_TRUE(chest->rewardCell->workerCellContainer->activeInHierarchy());
     EXPECT_TRUE(chest->claimAllButton->node().activeInHierarchy());
     Next();
-    EXPECT_EQ(Shown(), "x1 0") << "an item counts its copies as the cards do";
+    EXPECT_EQ(Shown(), "x1") << "an item counts its copies as the cards do, and with none left no count shows";
     EXPECT_FALSE(chest->rewardCell->workerCellContainer->activeInHierarchy());
     EXPECT_FALSE(chest->claimAllButton->node().activeInHierarchy());
     Next();
@@ -128,7 +131,7 @@ TEST_F(RewardViewsTest, AChestFilledAgainStartsFromItsFirstCardAndAnEmptyOneWait
     RunFor(3);
     Next();
     Next();
-    ASSERT_EQ(Shown(), "x1 0");
+    ASSERT_EQ(Shown(), "x1");
     const auto refill = [&](Rewards rewards) {
         auto options = std::make_shared<RewardsConfirmDialog::Options>();
         options->rewards = std::move(rewards);
@@ -137,7 +140,7 @@ TEST_F(RewardViewsTest, AChestFilledAgainStartsFromItsFirstCardAndAnEmptyOneWait
         RunFor(3);
     };
     refill({std::make_shared<ResourceReward>("Premium", 5)});
-    EXPECT_EQ(Shown(), "+5 0");
+    EXPECT_EQ(Shown(), "+5") << "a single reward leaves nothing to count";
 
     refill({});
     chest->OnNextButtonClick();

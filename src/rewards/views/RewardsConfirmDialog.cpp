@@ -19,7 +19,7 @@
 #include "ui/effects/AnimationEventHandler.h"
 
 DESCRIBE(RewardsConfirmDialog, ConfirmDialog, rewardCellLayout, chestContainer, rewardCell, workerBonusContainer,
-         remainingRewardsText, animator, cardBacking, commonColor, claimAllButton, OnNextButtonClick,
+         remainingRewardsText, remainingRewardsCounter, animator, cardBacking, commonColor, claimAllButton, OnNextButtonClick,
          OnAcceptAllButtonClick);
 
 namespace {
@@ -183,6 +183,8 @@ void RewardsConfirmDialog::SetRewardToReveal(int index) {
 
 void RewardsConfirmDialog::SetRemainingRewardsCount(int count) {
     SetText(remainingRewardsText, std::to_string(count), true);
+    // Nothing left in the chest is nothing to count.
+    SetActive(remainingRewardsCounter.get(), count > 0, true);
 }
 
 void RewardsConfirmDialog::OnNextButtonClick() {

@@ -37,6 +37,8 @@ public:
     Ref<RewardCell> rewardCell;
     Ref<Node> workerBonusContainer;
     Ref<Label> remainingRewardsText;
+    /// The card that holds the count, shown while a reward is left to reveal.
+    Ref<Node> remainingRewardsCounter;
     Ref<Animator> animator;
     Ref<Image> cardBacking;
     Color commonColor;
