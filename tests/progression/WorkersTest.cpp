@@ -219,15 +219,16 @@ TEST_F(WorkersTest, InsideAnEventAWorkerOfNoModeWearsTheEventsRarityFrame) {
     GameModeRecord::current().gameMode = GameMode::Default;
 }
 
-// A card tells of the next level's bonus only to a worker who has a level; one not yet owned shows the bonus its first
-// level brings, alone. At the town's cap the next bonus is the current one. The worker's dialog alone decides over the
-// card it holds, which shows no next bonus at the cap, even when its card follows the level that reached it.
+// A card tells of the next level's bonus only of a worker who has a level and room for another; one not yet owned
+// shows the bonus its first level brings, alone, and one at the town's cap the bonus it has, alone, as its dialog does,
+// even when its card follows the level that reached it.
 TEST_F(WorkersTest, ACardTellsOfTheNextBonusOnlyForAWorkerWithALevel) {
     const struct {
         const char* bram;
         bool next;
         bool atTheCap;
-    } cases[] = {{"", false, false}, {R"("Bram": {"level": 1})", true, false}, {R"("Bram": {"level": 2})", true, true}};
+    } cases[] = {
+        {"", false, false}, {R"("Bram": {"level": 1})", true, false}, {R"("Bram": {"level": 2})", false, true}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.bram);
         Start(fmt::format(R"("workers": {{{}}})", expected.bram));

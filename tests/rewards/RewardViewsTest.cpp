@@ -98,6 +98,19 @@ TEST_F(RewardViewsTest, ACardCellShowsItsGameModeWithoutChangingTheWorker) {
     EXPECT_EQ(WorkerManager::instance().GetWorkerConfig("Ann")->gameMode, GameMode::None);
 }
 
+TEST_F(RewardViewsTest, ACardCellTellsOfALevelUpOnlyForAWorkerWhoHasALevel) {
+    // Cards enough for the next level, and bread to pay for it.
+    Give(1e6, WorkerManager::LEVEL_UP_RESOURCE);
+    for (const int level : {0, 1}) {
+        WorkerManager::instance().SetWorkerLevel("Ann", level);
+        WorkerManager::instance().SetWorkerCards("Ann", 100);
+        auto* cell = Template::Find("RewardCell").Instantiate<RewardCell>();
+        cell->Populate(std::make_shared<WorkerCardReward>("Ann", 3));
+        ASSERT_EQ(cell->levelUpDisplayElements.size(), 1u);
+        EXPECT_EQ(cell->levelUpDisplayElements[0]->activeSelf(), level >= 1) << "at level " << level;
+    }
+}
+
 TEST_F(RewardViewsTest, AnInboxRewardIsShownAsTheRewardThatItHolds) {
     auto posted = std::make_shared<InboxReward>();
     posted->reward = std::make_shared<WorkerCardReward>("Ann", 3);

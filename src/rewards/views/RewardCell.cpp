@@ -69,7 +69,9 @@ void RewardCell::PopulateWorkerCell(const WorkerCardReward& cards) {
     // The cell shows the worker in the game mode of the cards; the configuration is everyone's and stays as it is.
     auto worker = std::make_shared<WorkerConfig>(*configured);
     worker->gameMode = cards.gameMode;
-    SetLevelUpDisplayVisibility(WorkerManager::instance().CanLevelUpWorker(worker));
+    // A worker not yet owned has no next bonus to tell of: its first level is the bonus it brings.
+    const WorkerManager& workers = WorkerManager::instance();
+    SetLevelUpDisplayVisibility(workers.GetWorkerLevel(worker->name) >= 1 && workers.CanLevelUpWorker(worker));
 
     if (!m_workerCell)
         m_workerCell = workerCellPrefab.Instantiate<WorkerCell>(workerCellContainer);

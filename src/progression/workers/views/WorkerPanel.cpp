@@ -100,8 +100,10 @@ void WorkerPanel::Refresh() {
     SetText(currentBonusText, FormatBonus(m_workerConfig->rarity, bonusLevel), true);
     SetText(nextBonusText, FormatBonus(m_workerConfig->rarity, level < workers.GetLevelCap() ? level + 1 : bonusLevel),
             true);
+    // The next level's bonus, for a worker that has a level and room for another: one not yet owned, or at the
+    // town's cap, shows the bonus it has alone.
     for (Node* element : levelUpDisplayElements)
-        SetActive(element, level >= 1, true);
+        SetActive(element, level >= 1 && !workers.IsLevelMaxed(m_workerConfig->name), true);
     ShowLockedTint(bonusOverlay, level < 1);
     DisplayOverlay(workers.GetCumulativeWorkerCards(m_workerConfig->name) <= 0);
     RefreshProgressBar();
