@@ -19,8 +19,8 @@
 #include "ui/effects/AnimationEventHandler.h"
 
 DESCRIBE(RewardsConfirmDialog, ConfirmDialog, rewardCellLayout, chestContainer, rewardCell, workerBonusContainer,
-         remainingRewardsText, remainingRewardsCounter, animator, cardBacking, commonColor, claimAllButton, OnNextButtonClick,
-         OnAcceptAllButtonClick);
+         remainingRewardsText, remainingRewardsCounter, animator, cardBacking, commonColor, claimAllButton,
+         OnNextButtonClick, OnAcceptAllButtonClick);
 
 namespace {
 
