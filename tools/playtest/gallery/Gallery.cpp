@@ -48,13 +48,6 @@ const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
     // The quests and the notices stand at full size over the board, whose own signs are drawn smaller (below).
     "QuestCells",
     "Notices",
-    // The board's own signs and plots, drawn at 0.889 to show the ground's whole width; the views over the board show
-    // them.
-    "Hud",
-    "Gameboard",
-    "NavigationBar",
-    "EventGameboardTopPanel",
-    "LoadingPanel",
 };
 
 /// What the pictures showed: the classes of the views in front, and of the cells drawn.
