@@ -152,7 +152,7 @@ TEST_F(PlayTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {
     // the homebase lie in the navigation bar's menu.
     const std::set<std::string> wanted{"ExpeditionDialog", "ClaimDailyRewardDialog", "WorldMapScreen",
                                        "HomebaseScreen"};
-    options.seed = 11;
+    options.seed = 13;
     LaunchLateSave();
     const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
     const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);

@@ -12,6 +12,7 @@
 #include "ui/links/DeepLinkPanel.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/narrator/NarratorDialog.h"
+#include "ui/navigation/NavigationBar.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
 #include <set>
@@ -221,6 +222,58 @@ TEST_F(ViewManagerTest, LinksKnowOnlyTheirScreensAndAShopLinkIsReportedWithItsOr
     const Json report = AnalyticsEvents("nav_actions").back();
     EXPECT_EQ(report["origin"].StringOr(), "ConfirmDialog");
     EXPECT_EQ(report["nav_element_name"].StringOr(), "ChestsDeepLink");
+}
+
+// The player's step back leads to the screen that a screen was opened from, shown as it was, and from the first to the
+// board; a screen opened again from above it, or a plain unload, leaves no way round in a circle.
+TEST_F(ViewManagerTest, AScreenOpenedFromAnotherGoesBackToIt) {
+    Start();
+    NavigationBar& bar = *views().GetNavigationBar();
+    const auto shows = [this](const std::string& screen) {
+        Settle();
+        return (views().activeScreen() ? std::string(views().activeScreen()->className()) : "") == screen;
+    };
+    DeepLinkHelper::LoadWorkerScreen();
+    DeepLinkHelper::LoadShopScreen("Chests");
+    ASSERT_TRUE(shows("ShopScreen"));
+    EXPECT_EQ(views().screensBehind(), 1u);
+
+    game().Tap("MenuButton");
+    EXPECT_TRUE(shows("WorkerScreen"));
+    EXPECT_EQ(bar.selectedButton(), bar.workerButton());
+    EXPECT_TRUE(bar.workerButton()->isSelected()) << "its button is the bar's way back again";
+    views().LoadScreenByName("MoreScreen");
+    ASSERT_TRUE(shows("MoreScreen"));
+    game().PressBack();
+    EXPECT_TRUE(shows("WorkerScreen"));
+    game().Tap("MenuButton");
+    EXPECT_TRUE(shows(""));
+
+    DeepLinkHelper::LoadWorkerScreen();
+    DeepLinkHelper::LoadShopScreen();
+    DeepLinkHelper::LoadWorkerScreen();
+    EXPECT_TRUE(shows("WorkerScreen"));
+    EXPECT_EQ(views().screensBehind(), 0u);
+    game().PressBack();
+    EXPECT_TRUE(shows(""));
+
+    DeepLinkHelper::LoadWorkerScreen();
+    DeepLinkHelper::LoadShopScreen();
+    views().UnloadActiveScreen();
+    EXPECT_TRUE(shows(""));
+    DeepLinkHelper::LoadShopScreen();
+    game().PressBack();
+    EXPECT_TRUE(shows(""));
+
+    // Shown again with what it was first shown with.
+    int shown = 0;
+    views().LoadScreen<SlowScreen>([&shown](BaseScreen&) { ++shown; });
+    Settle();
+    views().LoadScreen<MoreScreen>();
+    Settle();
+    views().GoBack();
+    EXPECT_TRUE(shows("SlowScreen"));
+    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(ViewManagerTest, ALinkPanelKeepsItsActionAndALinkLeavesAWayBack) {

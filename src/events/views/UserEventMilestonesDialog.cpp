@@ -10,7 +10,8 @@
 #include "framework/game/GameManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/TrophyManager.h"
-#include "ui/links/DeepLinkHelper.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(UserEventMilestonesDialog, BaseDialog, descriptionText, bannerText, trophyTierCellLayout, eventIconImage,
          EventPassButton, OnMainGameButtonClick, OnEventPassButtonClick);
@@ -51,6 +52,6 @@ void UserEventMilestonesDialog::OnMainGameButtonClick() {
 void UserEventMilestonesDialog::OnEventPassButtonClick() {
     if (GameManager::CurrentMode() != GameMode::UserEvent)
         return;
-    ViewManager::instance().CloseAllDialogs();
-    DeepLinkHelper::LoadShopScreen("EventPass");
+    // The milestones come back when the player leaves the shop.
+    DialogHelper::DisplayShopScreenWithDialogProxy("EventPass");
 }

@@ -35,12 +35,12 @@ void KeyboardShortcuts::OnEscapeKeyUp() {
     if (!dialog && views.CloseNavigationMenu())
         return;
     if (!dialog && views.activeScreen())
-        views.UnloadActiveScreen();
+        views.GoBack();
     else if (!dialog)
         ShowExitGameDialog();
     else if (dialog == m_quitGameConfirmDialog)
         dialog->Close();
-    else if (!dialog->IgnoresBackKey())
+    else if (!dialog->IgnoresBackKey() && !dialog->AnswerBackKey())
         views.CloseAllDialogs();
 }
 

@@ -17,7 +17,6 @@
 #include "state/resources/ResourceManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "ui/links/DeepLinkHelper.h"
 
 DESCRIBE(WorkerInfoDialog, BaseDialog, workerPanel, workerLocator, descriptionText, resourceCostText, levelUpButton,
          levelUpButtonResourceImage, shopButton, levelUpButtonTutorialPointerTarget, infoText, levelUpDisplayElements,
@@ -169,6 +168,6 @@ void WorkerInfoDialog::OnLevelUpClick() {
 }
 
 void WorkerInfoDialog::OnShopButtonClick() {
-    DeepLinkHelper::LoadShopScreen(WorkerManager::SHOP_CATEGORY);
-    Close();
+    // The card comes back when the player leaves the shop.
+    DialogHelper::DisplayShopScreenWithDialogProxy(WorkerManager::SHOP_CATEGORY);
 }

@@ -8,8 +8,7 @@
 #include "shop/ShopManager.h"
 #include "shop/smart/SmartShopSystemHelper.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
-#include "ui/core/ViewManager.h"
-#include "ui/links/DeepLinkHelper.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 
@@ -226,8 +225,7 @@ void ExpeditionClaims::OnCourseRestart() {
 }
 
 void ExpeditionClaims::OnPremiumButtonClicked() {
-    ViewManager::instance().CloseAllDialogs();
-    DeepLinkHelper::LoadShopScreen(ExpeditionManager::SHOP_CATEGORY);
+    DialogHelper::DisplayShopScreenWithDialogProxy(ExpeditionManager::SHOP_CATEGORY);
 }
 
 void ExpeditionClaims::ActivatePremium() {

@@ -22,12 +22,22 @@ void ShopScreenProxyDialog::OnUpdate() {
     const ViewManager& views = ViewManager::instance();
     if (closing() || !views.IsActiveDialog(this))
         return;
+    const bool shopShows = dynamic_cast<const ShopScreen*>(views.activeScreen()) != nullptr;
     if (!hasLoadedShop) {
-        hasLoadedShop = dynamic_cast<const ShopScreen*>(views.activeScreen()) != nullptr;
+        hasLoadedShop = shopShows;
         return;
     }
-    if (!views.activeScreen() && !views.pendingActiveScreen())
+    // Left for the board, or for the screen that the shop was opened over.
+    if (!shopShows && !views.pendingActiveScreen() && !views.loadingScreen())
         Close();
+}
+
+bool ShopScreenProxyDialog::AnswerBackKey() {
+    ViewManager& views = ViewManager::instance();
+    if (!hasLoadedShop || !views.activeScreen())
+        return false;
+    views.GoBack();
+    return true;
 }
 
 namespace DialogHelper {

@@ -5,7 +5,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 /// An empty dialog that opens the shop from within a flow of dialogs, and closes itself when the player leaves the
-/// shop, so that the dialog beneath it comes back.
+/// shop, so that the dialog beneath it comes back. The back key leaves the shop as it does without a dialog.
 class ShopScreenProxyDialog : public BaseDialog {
 public:
     struct Options {
@@ -14,6 +14,7 @@ public:
     };
 
     void Populate(std::optional<Options> options);
+    bool AnswerBackKey() override;
 
     const std::optional<Options>& options() const { return m_options; }
     bool hasLoadedShop = false;

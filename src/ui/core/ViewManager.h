@@ -9,6 +9,7 @@
 #include "ui/doobers/DooberConfig.h"
 #include "ui/notices/ToasterWindow.h"
 
+class BaseNavigationButton;
 class Camera;
 class Gameboard;
 class NavigationBar;
@@ -28,7 +29,7 @@ public:
 
     static inline Event<> onShowLoadingPanel;
     static inline Event<> onhideLoadingPanel;
-    /// Raised by every call of `UnloadActiveScreen`, even one that is then refused.
+    /// Raised by every call of `UnloadActiveScreen` or `GoBack`, even one that is then refused.
     static inline Event<> activeScreenWillUnloadEvent;
     /// Not raised when one screen replaces another.
     static inline Event<> activeScreenUnloadedEvent;
@@ -84,6 +85,11 @@ public:
     void LoadScreenByName(const std::string& screenName, ScreenCallback onLoadScreenCompleted = nullptr);
     /// Returns to the gameboard. Refused during a load.
     void UnloadActiveScreen(Action onUnloadScreenCompleted = nullptr);
+    /// The player's step back from the active screen: to the screen it was opened from, as the navigation bar showed
+    /// it, or else to the gameboard. Refused during a load. The callback runs once the step is taken.
+    void GoBack(Action onCompleted = nullptr);
+    /// How many steps back lead to another screen before the gameboard.
+    size_t screensBehind() const { return m_screensBehind.size(); }
 
     // Dialogs
 
@@ -139,8 +145,18 @@ private:
     void CreateCanvasPanel();
     BaseDialog* StackDialogOfClass(const std::string& dialogClass, bool hideCurrentDialog);
 
+    /// A screen that another one was opened over, and the navigation bar's button that was selected with it.
+    struct ScreenBehind {
+        std::string screenClass;
+        ScreenCallback onLoaded;
+        Ref<NavigationBar> bar;
+        Ref<BaseNavigationButton> button;
+    };
+
+    bool CanLoadScreen() const;
     void LoadScreenOfClass(const std::string& screenClass, ScreenCallback onLoaded);
     Routine LoadScreenRoutine(std::string screenClass, ScreenCallback onLoaded);
+    void RememberScreenBehind(const std::string& nextScreenClass);
     Routine UnloadScreenRoutine(Action onUnloaded, bool deactivateScreenPanel);
     Routine CacheScreens();
     Routine PopulateGameboard();
@@ -154,4 +170,8 @@ private:
     Ref<BaseScreen> m_unloadingScreen;
     bool m_loadingScreen = false;
     StringMap<Ref<BaseScreen>> m_cachedScreensByType;
+    /// The screens that the active one was opened over, the nearest last.
+    std::vector<ScreenBehind> m_screensBehind;
+    /// What the active screen was shown with, to show it so again when the player comes back to it.
+    ScreenCallback m_activeScreenOnLoaded;
 };

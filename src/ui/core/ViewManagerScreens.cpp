@@ -1,6 +1,7 @@
 // Loading, caching and unloading the full screens.
 #include "ui/core/ScreenPanel.h"
 #include "ui/core/ViewManager.h"
+#include "ui/navigation/NavigationBar.h"
 
 namespace {
 
@@ -61,13 +62,43 @@ void ViewManager::LoadScreenByName(const std::string& screenName, ScreenCallback
         Log::Warning("Cannot load screen; Unknown screen: {}", screenName);
 }
 
-void ViewManager::LoadScreenOfClass(const std::string& screenClass, ScreenCallback onLoaded) {
+bool ViewManager::CanLoadScreen() const {
     if (m_loadingScreen)
         Log::Warning("Cannot load screen; already loading a screen.");
     else if (!Panel(&CanvasPanel::screenPanel))
         Log::Warning("Cannot load screen; canvasPanel or screenPanel is null.");
     else
-        StartRoutine(LoadScreenRoutine(screenClass, std::move(onLoaded)));
+        return true;
+    return false;
+}
+
+void ViewManager::LoadScreenOfClass(const std::string& screenClass, ScreenCallback onLoaded) {
+    if (!CanLoadScreen())
+        return;
+    RememberScreenBehind(screenClass);
+    m_activeScreenOnLoaded = onLoaded;
+    StartRoutine(LoadScreenRoutine(screenClass, std::move(onLoaded)));
+}
+
+void ViewManager::RememberScreenBehind(const std::string& nextScreenClass) {
+    // A screen opened from the board leads back to the board; one that is going away counts as the board.
+    const bool fromBoard = !m_activeScreen || m_activeScreen.get() == m_unloadingScreen.get();
+    if (fromBoard) {
+        m_screensBehind.clear();
+        return;
+    }
+    // A screen that is behind already is gone back to as it was left, so that the steps never go round in a circle.
+    const auto behind = std::ranges::find(m_screensBehind, nextScreenClass, &ScreenBehind::screenClass);
+    if (behind != m_screensBehind.end()) {
+        m_screensBehind.erase(behind, m_screensBehind.end());
+        return;
+    }
+    if (m_activeScreen->className() == nextScreenClass)
+        return;
+    NavigationBar* bar = GetNavigationBar();
+    BaseNavigationButton* button = bar ? bar->selectedButton() : nullptr;
+    m_screensBehind.push_back(
+        {m_activeScreen->className(), m_activeScreenOnLoaded, bar, button && button->isSelected() ? button : nullptr});
 }
 
 Routine ViewManager::LoadScreenRoutine(std::string screenClass, ScreenCallback onLoaded) {
@@ -107,10 +138,33 @@ Routine ViewManager::LoadScreenRoutine(std::string screenClass, ScreenCallback o
 
 void ViewManager::UnloadActiveScreen(Action onUnloadScreenCompleted) {
     activeScreenWillUnloadEvent();
-    if (m_loadingScreen)
+    if (m_loadingScreen) {
         Log::Warning("Cannot unload active screen; already loading a screen.");
-    else
-        StartRoutine(UnloadScreenRoutine(std::move(onUnloadScreenCompleted), true));
+        return;
+    }
+    m_screensBehind.clear();
+    StartRoutine(UnloadScreenRoutine(std::move(onUnloadScreenCompleted), true));
+}
+
+void ViewManager::GoBack(Action onCompleted) {
+    if (m_screensBehind.empty() || m_loadingScreen || !m_activeScreen)
+        return UnloadActiveScreen(std::move(onCompleted));
+    activeScreenWillUnloadEvent();
+    if (!CanLoadScreen())
+        return;
+    ScreenBehind behind = std::move(m_screensBehind.back());
+    m_screensBehind.pop_back();
+    // Shown again as it was opened, and with its button marked in the bar.
+    m_activeScreenOnLoaded = behind.onLoaded;
+    const auto showAsLeft = [behind, onCompleted = std::move(onCompleted)](BaseScreen& screen) {
+        if (behind.onLoaded)
+            behind.onLoaded(screen);
+        if (behind.bar)
+            behind.bar->RestoreSelection(behind.button.get());
+        if (onCompleted)
+            onCompleted();
+    };
+    StartRoutine(LoadScreenRoutine(behind.screenClass, showAsLeft));
 }
 
 Routine ViewManager::UnloadScreenRoutine(Action onUnloaded, bool deactivateScreenPanel) {

@@ -41,6 +41,8 @@ public:
     void OnBackgroundPanelPress();
     /// Whether the back key does nothing while this dialog is on top.
     virtual bool IgnoresBackKey() const { return false; }
+    /// The back key while this dialog is on top, when it answers the key itself: true if it did, and the dialogs stay.
+    virtual bool AnswerBackKey() { return false; }
     /// Whether a tap at `point`, while this dialog is on top, passes over `target` in the stack of dialogs to reach
     /// what lies beneath.
     virtual bool LetsPointerThrough(const Node& /*target*/, Vec2 /*point*/) const { return false; }

@@ -149,5 +149,5 @@ void MoreScreen::OnHelpButtonClick() {
 }
 
 void MoreScreen::OnCloseButtonClick() {
-    ViewManager::instance().UnloadActiveScreen();
+    ViewManager::instance().GoBack();
 }

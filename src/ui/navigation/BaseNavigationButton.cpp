@@ -25,7 +25,7 @@ std::string BaseNavigationButton::GetDisabledText() const {
 void BaseNavigationButton::Deselect(bool goBack) {
     ShowSelected(false);
     if (goBack)
-        ViewManager::instance().UnloadActiveScreen();
+        ViewManager::instance().GoBack();
 }
 
 void BaseNavigationButton::OnClick() {

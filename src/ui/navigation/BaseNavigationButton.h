@@ -31,7 +31,7 @@ public:
     virtual std::string GetDisabledText() const;
     virtual bool CanSelect() const { return true; }
     virtual void Select() { ShowSelected(true); }
-    /// Going back unloads the active screen.
+    /// Going back leaves the active screen for the one it was opened from, or for the board.
     virtual void Deselect(bool goBack);
     virtual void OnClick();
 

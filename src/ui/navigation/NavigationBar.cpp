@@ -179,6 +179,13 @@ void NavigationBar::MarkNavigationButtonSelected(BaseNavigationButton* button) {
     m_selectedButton = button;
 }
 
+void NavigationBar::RestoreSelection(BaseNavigationButton* button) {
+    if (button)
+        MarkNavigationButtonSelected(button);
+    else
+        ForgetSelection();
+}
+
 void NavigationBar::ForgetSelection() {
     if (BaseNavigationButton* button = std::exchange(m_selectedButton, nullptr))
         button->Deselect(false);
@@ -199,7 +206,7 @@ void NavigationBar::OnHomeButtonClick() {
         CloseIfOpen();
         m_selectedButton->Deselect(true);
     } else if (ShowsScreenWithoutSelection()) {
-        ViewManager::instance().UnloadActiveScreen();
+        ViewManager::instance().GoBack();
     } else {
         ToggleMenu();
     }

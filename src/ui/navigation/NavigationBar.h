@@ -29,6 +29,8 @@ public:
     void SelectNavigationButton(BaseNavigationButton* button);
     /// Shows the button as the selected one, for a screen that is opened by other means.
     void MarkNavigationButtonSelected(BaseNavigationButton* button);
+    /// Shows that button as the selected one, or none, for a screen that the player comes back to.
+    void RestoreSelection(BaseNavigationButton* button);
 
     void OnNavigationButtonClick(BaseNavigationButton* button);
     void OnHomeButtonClick();

@@ -13,6 +13,7 @@
 #include "meta/expedition/views/ExpeditionDialog.h"
 #include "playtest/StoredSave.h"
 #include "shop/config/ShopItemKinds.h"
+#include "shop/views/ShopScreen.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
@@ -119,6 +120,29 @@ TEST_F(ExpeditionDialogTest, DaysShowTheirStatesAndOnlyTheFirstMissedDaysCanBeBo
     const auto* upsell = dynamic_cast<ConfirmDialog*>(Top());
     ASSERT_NE(upsell, nullptr);
     EXPECT_EQ(upsell->messageText->text, LocalizationManager::instance().GetText("Expedition_Boost_Upsell"));
+}
+
+// The lantern is sold in the shop: the expedition comes back when the player leaves it, by the bar or the back key.
+TEST_F(ExpeditionDialogTest, TheShopOpenedForTheLanternLeadsBackToTheExpedition) {
+    StartOnDay(0, "C");
+    const auto leaveShopBy = [this](const std::function<void()>& leave) {
+        game().Wait(0.5);
+        ASSERT_NE(dynamic_cast<ShopScreen*>(ViewManager::instance().activeScreen()), nullptr);
+        leave();
+        game().Wait(0.5);
+        EXPECT_EQ(ViewManager::instance().activeScreen(), nullptr);
+        EXPECT_NE(dynamic_cast<ExpeditionDialog*>(Top()), nullptr);
+    };
+    Open().OnPremiumButtonClicked();
+    leaveShopBy([this] { game().Tap("MenuButton"); });
+    // A locked treasure's question leads there too.
+    auto* dialog = dynamic_cast<ExpeditionDialog*>(Top());
+    ASSERT_NE(dialog, nullptr);
+    Days(*dialog)[3]->OnPremiumRewardClick();
+    auto* upsell = dynamic_cast<ConfirmDialog*>(Top());
+    ASSERT_NE(upsell, nullptr);
+    upsell->OnAcceptButtonClick();
+    leaveShopBy([this] { game().Run("key escape"); });
 }
 
 TEST_F(ExpeditionDialogTest, TheChestsBarCountsTheDaysClaimedNotThoseGoneBy) {

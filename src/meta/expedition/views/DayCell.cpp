@@ -13,7 +13,6 @@
 #include "shop/views/ShopItemUIHelper.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "ui/links/DeepLinkHelper.h"
 
 DESCRIBE(DayCell, BaseBehaviour, dayButtonColorBlocked, dayBannerColorBlocked, dayButtonColorClaimable,
          dayBannerColorClaimable, dayButtonColorClaimed, dayBannerColorClaimed, dayRewardColorClaimed,
@@ -155,9 +154,9 @@ void DayCell::OnPremiumRewardClick() {
     auto options = std::make_shared<ConfirmDialog::Options>();
     options->messageText = LocalizationManager::instance().GetText("Expedition_Boost_Upsell");
     options->closeButtonVisible = true;
+    // The expedition comes back when the player leaves the shop.
     options->acceptButtonCallback = [] {
-        ViewManager::instance().CloseAllDialogs();
-        DeepLinkHelper::LoadShopScreen(ShopCategory::EXPEDITION_BOOST);
+        DialogHelper::DisplayShopScreenWithDialogProxy(ShopCategory::EXPEDITION_BOOST);
     };
     DialogHelper::DisplayConfirmDialog(options);
 }
