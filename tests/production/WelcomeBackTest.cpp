@@ -70,6 +70,16 @@ TEST_F(WelcomeBackTest, ATimeWarpShowsWhatItHasGranted) {
     EXPECT_EQ(Amount(), 300);
 }
 
+TEST_F(WelcomeBackTest, ATownThatEarnedNothingIsToldWhichBuildingsToAutomate) {
+    SetBoard({"Shop", "Cart", "Mine", "Farm"});
+    Start();
+    DialogHelper::DisplayWelcomeBackDialog(std::make_shared<WelcomeBackDialog::Options>());
+    const std::string message = Top()->messageText->text;
+    for (const char* named : {"Mine", "Cart", "Shop"})
+        EXPECT_NE(message.find(named), std::string::npos) << message;
+    EXPECT_EQ(message.find("Farm"), std::string::npos) << "only the first building that makes goods: " << message;
+}
+
 using RelaunchTest = GameTest;
 
 TEST_F(RelaunchTest, TheTimeSinceTheLastLaunchIsCreditedOnceAndNotDuringTheIntroduction) {

@@ -87,9 +87,13 @@ void WelcomeBackDialog::PopulateEarnings() {
 
 void WelcomeBackDialog::PopulateMessage(bool automated) {
     const InvestmentManager& investments = InvestmentManager::instance();
+    // The town's first building that makes goods is named as the collector and the seller are: with them it is
+    // enough to earn while away.
+    const InvestmentConfigs& generators = investments.GetActiveGeneratorConfigsByBoardPosition();
     SetText(messageText, LocalizationManager::instance().GetPrefixedText(
                              "InfoMessage_", className() + (automated ? "_Automated" : "_Manual"),
-                             {{"collector", LocalizeInvestment(investments.GetActiveCollectorConfig())},
+                             {{"generator", LocalizeInvestment(generators.empty() ? nullptr : generators.front())},
+                              {"collector", LocalizeInvestment(investments.GetActiveCollectorConfig())},
                               {"seller", LocalizeInvestment(investments.GetActiveSellerConfig())}}));
     if (characterAnimator)
         characterAnimator->SetTrigger(automated ? "Appear_Automated" : "Appear_Unautomated");
