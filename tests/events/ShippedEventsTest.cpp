@@ -5,6 +5,7 @@
 #include "ads/gacha/GachaBoxConfig.h"
 #include "ads/gacha/GachaBoxManager.h"
 #include "ads/videos/RewardVideoManager.h"
+#include "content/assets/PrefabManager.h"
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
@@ -24,6 +25,7 @@
 #include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "events/pass/EventPassConfig.h"
 #include "events/pass/EventPassManager.h"
+#include "events/pass/EventPassReward.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "framework/game/GameManager.h"
@@ -415,6 +417,29 @@ void ReadStrictly(const Json& json) {
 /// The shipped calendar, read without a game.
 UserEventsConfig ShippedCalendar() {
     return FromJson<UserEventsConfig>(ShippedContent::Get().Config("UserEventsConfig"));
+}
+
+TEST_F(ShippedEventsTest, EachTownsPassWearsItsOwnEmblem) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    std::set<std::string> emblems{SpriteManager::instance().LoadSprite("ShopItemIcon_EventPass")->name};
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        EventPassReward pass;
+        pass.name = "EventPass";
+        const std::string emblem = pass.GetIcon()->name;
+        EXPECT_TRUE(emblems.insert(emblem).second) << emblem << " is another town's, or the plain ticket";
+        // The shop sells it under the same picture.
+        PrefabManager& templates = PrefabManager::instance();
+        Node* picture = templates.GetPrefab(templates.GetPrefixedPrefabNameForCurrentGameMode("ShopItem_", "EventPass"))
+                            .Instantiate();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->GetComponentInChildren<Image>()->sprite->name, emblem);
+        picture->Destroy();
+        Leave();
+    }
 }
 
 TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {

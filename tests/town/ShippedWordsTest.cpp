@@ -21,11 +21,16 @@ const OtherName OTHER_NAMES[] = {
     {0, R"(\bdistricts?\b)", "", "town, for a place on the map"},
     {0, R"(\b(a|every) workshop\b|\bworkshops\b)", "", "building; the workshop is where things are crafted"},
     {0, R"(\bcandles?\b)", "^(?!.*Lanternfest)", "wicks, the crafted goods of the festival"},
+    {0, R"(\bporters?\b)", "", "carrier, for those who carry the goods"},
+    {0, R"(\bcycles?\b)", "", "season, for a round of the last town"},
+    {0, R"(festival box)", "", "the festival's chest, which its keys open"},
     {1, R"(M(ü|Ü)nze)", "", "Gold, or Stadtmünzen"},
     {1, R"(\bBezirk)", "", "Stadt"},
+    {1, R"(Zyklus)", "", "Saison"},
+    {1, R"(Festkiste)", "", "Festtruhe, which the festival's keys open"},
+    {1, R"(Bastel|Handwerk|Stelle etwas her)", "", "fertigen, for what the workshop does"},
     {1, R"(Edelstein)", "", "Juwelen"},
     {1, R"(\bAufgabe)", "", "Auftrag, for a quest"},
-    {1, R"(Lichtmarke)", "", "Laternenmarken"},
     {1, R"(\bMesse\b)", "", "Markt, for the fair"},
     {1, R"((königliche|eiserne|vergoldete) Truhe)", "", "the chests' names: Königstruhe, Eisentruhe, Goldtruhe"},
     {1, R"((eine|jede) Werkstatt|Werkstätten)", "", "Gebäude; die Werkstatt is where things are crafted"},
@@ -34,6 +39,7 @@ const OtherName OTHER_NAMES[] = {
     {2, "区域|街区", "", "城镇"},
     {2, "作坊", "", "建筑; 工坊 is where things are crafted"},
     {2, "时间跳跃", "", "时间跃迁"},
+    {2, "周期", "^Subscriptions", "季, for a round of the last town"},
 };
 
 /// The text as it is read: without the markup of icons and styles, and without the town coins' own name.

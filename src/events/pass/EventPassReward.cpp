@@ -1,5 +1,6 @@
 #include "events/pass/EventPassReward.h"
 
+#include "content/assets/SpriteManager.h"
 #include "engine/reflect/Describe.h"
 #include "events/pass/EventPassManager.h"
 
@@ -8,4 +9,9 @@ DESCRIBE(EventPassReward, UnlockReward);
 bool EventPassReward::Grant(const Application&, Outcome&) const {
     EventPassManager::instance().GrantEventPass(name);
     return true;
+}
+
+Sprite EventPassReward::GetIcon() const {
+    // Each festival's pass wears its own emblem; the plain ticket stands for a festival without one.
+    return SpriteManager::instance().LoadPrefixedSprite("EventPassIcon_", name, false, KeyVariant::EventFirst);
 }
