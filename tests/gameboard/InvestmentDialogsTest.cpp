@@ -99,6 +99,18 @@ TEST_F(InvestmentDialogsTest, AnAutomationThatAsksForNoWorkerIsSoldForItsPriceAl
     EXPECT_EQ(dialog.automationRequirementText->text, "This building runs by itself.");
 }
 
+TEST_F(InvestmentDialogsTest, TheWorkersHeadingAndBonusStandOnlyOverWorkers) {
+    // The fixture knows none of the Market's workers, as a festival's town knows none for its buildings.
+    StartWithSawmill();
+    const InvestmentInfoDialog& market = *Open("Market");
+    EXPECT_FALSE(market.allWorkersText->node().activeInHierarchy());
+    EXPECT_FALSE(market.totalBonusText->node().activeInHierarchy());
+    views().CloseAllDialogs();
+    const InvestmentInfoDialog& sawmill = *Open("Sawmill");
+    EXPECT_TRUE(sawmill.allWorkersText->node().activeInHierarchy());
+    EXPECT_TRUE(sawmill.totalBonusText->node().activeInHierarchy());
+}
+
 TEST_F(InvestmentDialogsTest, TheSecondPageBuysLevelsAndExplainsItsFigures) {
     StartWithSawmill();
     Give("Points", 1e6);

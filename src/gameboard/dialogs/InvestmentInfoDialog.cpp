@@ -202,15 +202,21 @@ void InvestmentInfoDialog::RefreshWorkerCells() {
         }
     workerCellLayout->PopulateCells(others, false);
 
+    const auto automationWorker =
+        automationWorkerName.empty() ? nullptr : workers.GetWorkerConfig(automationWorkerName);
     if (automationWorkerCell) {
-        const auto worker = automationWorkerName.empty() ? nullptr : workers.GetWorkerConfig(automationWorkerName);
-        automationWorkerCell->SetActive(worker != nullptr);
-        if (worker) {
-            automationWorkerCell->Populate(worker);
-            bonus *= GetBonus(*worker);
+        automationWorkerCell->SetActive(automationWorker != nullptr);
+        if (automationWorker) {
+            automationWorkerCell->Populate(automationWorker);
+            bonus *= GetBonus(*automationWorker);
         }
     }
     SetText(totalBonusText, StringUtil::Abbreviate(bonus) + "x");
+    // The heading and the workers' bonus stand only over workers, which a festival's buildings may lack.
+    const bool anyWorker = automationWorker || !others.empty();
+    SetActive(allWorkersText, anyWorker, true);
+    if (totalBonusText)
+        SetActive(totalBonusText->node().parent(), anyWorker, true);
 }
 
 void InvestmentInfoDialog::RefreshInfoCells() {
