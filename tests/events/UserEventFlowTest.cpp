@@ -208,10 +208,15 @@ TEST_F(UserEventFlowTest, TheNarratorTellsALockedPlayerTheUnlockLevel) {
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 3})");
     Launch();
     EXPECT_FALSE(events().IsUnlocked());
-    events().DisplayFeatureLockedDialog();
+    // The locked button of the open menu says it, as the manager does.
+    game().Tap("MenuButton");
+    game().Wait(1);
+    game().Tap("Buttons/EventButton");
+    game().Wait(0.5);
     auto* alert = Shown<NarratorConfirmDialog>();
     ASSERT_TRUE(alert);
-    EXPECT_THAT(alert->options()->messageText, HasSubstr("a new town 3 times"));
+    EXPECT_THAT(alert->options()->messageText, HasSubstr("in town 3"))
+        << "the town of the third level, as the bar says";
     EXPECT_EQ(alert->narratorConfirmOptions()->narratorOptions->narratorName, "orla");
 }
 

@@ -100,6 +100,11 @@ bool EventNavigationButton::CanSelect() const {
     return Events().IsReadyAndUnlocked();
 }
 
+void EventNavigationButton::OnLockedClick() {
+    if (Events().IsReady() && !Events().IsUnlocked())
+        Events().DisplayFeatureLockedDialog();
+}
+
 std::string EventNavigationButton::GetDisabledText() const {
     return LocalizationManager::instance().GetText(className() + "_Disabled",
                                                    {{"prestigeLevel", std::to_string(Events().GetUnlockLevel())}});

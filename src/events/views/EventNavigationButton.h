@@ -27,6 +27,8 @@ public:
     void Populate(NavigationBar& bar) override;
     std::string GetDisabledText() const override;
     bool CanSelect() const override;
+    /// Tells what opens the festivals, while they are locked.
+    void OnLockedClick() override;
     void Select() override;
 
     /// Chooses the event again, and shows it.

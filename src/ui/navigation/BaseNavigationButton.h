@@ -30,6 +30,8 @@ public:
     virtual void Populate(NavigationBar& bar);
     virtual std::string GetDisabledText() const;
     virtual bool CanSelect() const { return true; }
+    /// A tap while the button cannot be selected: a feature may tell what opens it.
+    virtual void OnLockedClick() {}
     virtual void Select() { ShowSelected(true); }
     /// Going back leaves the active screen for the one it was opened from, or for the board.
     virtual void Deselect(bool goBack);

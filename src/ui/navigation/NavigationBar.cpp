@@ -192,8 +192,14 @@ void NavigationBar::ForgetSelection() {
 }
 
 void NavigationBar::OnNavigationButtonClick(BaseNavigationButton* button) {
-    if (!button || !button->CanSelect())
+    if (!button)
         return;
+    if (!button->CanSelect()) {
+        // The menu stays open, so that the player may choose another.
+        if (m_isMenuOpen)
+            button->OnLockedClick();
+        return;
+    }
     if (m_isMenuOpen)
         SelectNavigationButton(button);
     TrackClick(*button);
