@@ -42,14 +42,6 @@ const std::set<std::string, std::less<>> SMALL_TEXT_ALLOWED = {
     "StoreSheet",
 };
 
-/// The views whose text the landscape canvas still draws below the guide's size, and why. Each one leaves the list once
-/// a landscape template of its own lays it out at full size.
-const std::set<std::string, std::less<>> LANDSCAPE_SMALL_TEXT_ALLOWED = {
-    // The quests and the notices stand at full size over the board, whose own signs are drawn smaller (below).
-    "QuestCells",
-    "Notices",
-};
-
 /// What the pictures showed: the classes of the views in front, and of the cells drawn.
 struct Shown {
     std::set<std::string> views;
@@ -109,11 +101,9 @@ BaseViewBehaviour* TopView() {
     return dialog ? dialog : views.activeScreen();
 }
 
-/// Sizes are held to the guide on either canvas, except on the landscape one in the views below.
+/// Sizes are held to the guide on either canvas, except in the views listed at the top.
 bool AllowsSmallText(const std::string& name) {
-    const std::string view = name.substr(0, name.find('_'));
-    return SMALL_TEXT_ALLOWED.contains(view) || (ViewManager::instance().canvasType() == CanvasType::Landscape &&
-                                                 LANDSCAPE_SMALL_TEXT_ALLOWED.contains(view));
+    return SMALL_TEXT_ALLOWED.contains(name.substr(0, name.find('_')));
 }
 
 void ReportTextFaults(const std::string& name, const Node* top) {
