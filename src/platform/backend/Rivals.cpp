@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -23,14 +24,64 @@ std::uint64_t HashOf(std::string_view text) {
     return hash;
 }
 
-/// Names as players choose them: none, plain, in Chinese, and a few with signs that a text's markup reads, which are
-/// shown as typed.
-constexpr const char* NAMES[] = {
-    "",          "Mara Quill",  "<3 Bea",       "王小明", "",          "Tobin Ashdown", "Ann & Co",
-    "李 华明",   "Elsie",       "Rosa Redfern", "",       "陈静",      "Rafe Hollins",  "[TK] Rex",
-    "张 伟",     "Ines Marlow", "Gemma Stone",  "",       "Wren Vale", "刘洋",          "Pip",
-    "Hal Brook", "Odette Rane", "周 小雨",
+/// Names as players choose them: none, a first name, a first and a last, in Chinese, and a few with signs that a
+/// text's markup reads, which are shown as typed. A leaderboard shortens a last name to its initial.
+constexpr const char* FIRST_NAMES[] = {
+    "Mara",  "Tobin",   "Elsie", "Rosa",   "Rafe",   "Ines",   "Gemma", "Wren",    "Pip",  "Hal",    "Odette", "Bea",
+    "Alba",  "Cyril",   "Dora",  "Edmund", "Fern",   "Gideon", "Ivy",   "Jasper",  "Kit",  "Linnet", "Milo",   "Nell",
+    "Oswin", "Quentin", "Rue",   "Silas",  "Tamsin", "Ulric",  "Vera",  "Wendell", "Yara", "Zeb",    "Agnes",  "Basil",
 };
+constexpr const char* LAST_NAMES[] = {
+    "Quill",  "Ashdown", "Redfern", "Hollins", "Marlow",    "Stone",  "Vale",    "Brook",
+    "Rane",   "Fenwick", "Kettle",  "Nettles", "Underhill", "Loxley", "Penrose", "Yarrow",
+    "Elwood", "Dunmore", "Gale",    "Ives",    "Jolly",     "Oakes",  "Thorne",  "Wick",
+};
+constexpr const char* CHINESE_FAMILY_NAMES[] = {"王", "李", "张", "刘", "陈", "杨", "赵", "黄", "周", "吴", "徐", "孙"};
+constexpr const char* CHINESE_GIVEN_NAMES[] = {"小明", "华明", "静", "伟", "洋", "小雨", "晓燕", "建国", "丽", "强"};
+/// Two of each tier's group, one of them with a "<".
+constexpr const char* TYPED_NAMES[][6] = {{"<3 Bea", "Lou <3", "<<Dax>>", "Jo <b>", "<Moss>", "Ida <3"},
+                                          {"[TK] Rex", "Ann & Co", "Sir {Nibs}", "Tom & Kit", "[Owl] Fen", "{Ash}"}};
+constexpr int TYPED_AT[] = {3, 17};
+
+template <std::size_t N>
+const char* Pick(const char* const (&names)[N], std::uint64_t roll) {
+    return names[roll % N];
+}
+
+/// The name that a rival at `inTier` of its tier's group types with signs, if it is one of those.
+std::optional<std::string> TypedName(int inTier, int tier) {
+    for (std::size_t kind = 0; kind < std::size(TYPED_AT); ++kind)
+        if (inTier == TYPED_AT[kind])
+            return TYPED_NAMES[kind][static_cast<std::size_t>(tier) % std::size(TYPED_NAMES[kind])];
+    return std::nullopt;
+}
+
+/// A name for the roll that no rival has yet, as a leaderboard shows it: two of the same first name share no initial.
+/// Empty when the roll asks for none, or when every name of its kind is taken.
+std::string NameFor(std::uint64_t roll, std::set<std::string>& taken) {
+    const std::uint64_t kind = roll % 24;
+    if (kind == 0)
+        return {};
+    for (std::uint64_t attempt = 0; attempt < 64; ++attempt) {
+        const std::uint64_t pick = Mix(roll + attempt);
+        std::string name, shown;
+        if (kind <= 4) {
+            // Now and then with the space that some put between the two, which makes no other name of them.
+            const std::string family = Pick(CHINESE_FAMILY_NAMES, pick), given = Pick(CHINESE_GIVEN_NAMES, pick >> 8);
+            name = family + ((pick >> 40) % 3 == 0 ? " " : "") + given;
+            shown = family + given;
+        } else if (kind <= 6) {
+            name = shown = Pick(FIRST_NAMES, pick);
+        } else {
+            const std::string first = Pick(FIRST_NAMES, pick), last = Pick(LAST_NAMES, pick >> 8);
+            name = first + " " + last;
+            shown = first + " " + last.front();
+        }
+        if (taken.insert(shown).second)
+            return name;
+    }
+    return {};
+}
 
 } // namespace
 
@@ -53,12 +104,14 @@ Rivals::Rivals(std::optional<std::uint64_t> seed, const Json& tierData) : m_seed
     m_tierCount = std::max<int>(1, static_cast<int>(m_tiers.size()));
 
     const int count = seed ? PER_TIER * m_tierCount : 0;
+    std::set<std::string> taken;
     for (int index = 0; index < count; ++index) {
         const std::uint64_t roll = Mix(m_seed * 0x100000001B3ull + static_cast<std::uint64_t>(index));
         Player player;
         // Far above the ids of the accounts, which count from 1.
         player.playFabId = fmt::format("{:016X}", roll | 0x8000000000000000ull);
-        player.displayName = NAMES[(roll >> 8) % std::size(NAMES)];
+        const std::optional<std::string> typed = TypedName(index / m_tierCount, index % m_tierCount);
+        player.displayName = typed && taken.insert(*typed).second ? *typed : NameFor(roll >> 8, taken);
         player.tier = index % m_tierCount;
         // Every seventh rival ties with the one of its tier before it.
         player.twinOf = index >= m_tierCount && (index / m_tierCount) % 7 == 3 ? index - m_tierCount : index;
@@ -98,9 +151,14 @@ std::optional<int> Rivals::TierOfStatistic(const std::string& statistic) {
 double Rivals::ScoreOf(const Player& player, const std::string& statistic, std::int64_t startedAt,
                        std::int64_t now) const {
     const std::uint64_t roll = Mix(HashOf(statistic) ^ Mix(m_seed + static_cast<std::uint64_t>(player.twinOf)));
-    // From a few an hour to some dozens, and a head start of up to twenty.
-    const double rate = 0.5 + static_cast<double>(roll % 4000) / 100.0;
-    const double head = 1 + static_cast<double>((roll >> 16) % 20);
+    // From a few an hour to some dozens, and a head start of up to a hundred, each tier in its own band of both, so
+    // that a higher tier's players score higher than a lower one's however long the statistic runs.
+    const auto tiers = static_cast<std::uint64_t>(m_tierCount);
+    const auto tier = static_cast<std::uint64_t>(std::clamp(player.tier, 0, m_tierCount - 1));
+    const std::uint64_t rateBand = std::max<std::uint64_t>(1, RATE_STEPS / tiers);
+    const std::uint64_t headBand = std::max<std::uint64_t>(1, HEAD_STEPS / tiers);
+    const double rate = 0.5 + static_cast<double>(tier * rateBand + roll % rateBand) / 100.0;
+    const double head = 1 + static_cast<double>(tier * headBand + (roll >> 16) % headBand);
     const double hours = static_cast<double>(std::max<std::int64_t>(0, now - startedAt)) / 3600.0;
     const double gained = std::floor(rate * hours);
     // The moment the last point came, as the player's own score keeps it.

@@ -7,10 +7,11 @@
 #include "platform/backend/BackendTypes.h"
 
 /// The other players of the embedded backend, made up from a seed: the same seed gives the same players, names and
-/// scores. Each has a score on every statistic, which grows with the backend's clock from the moment the statistic was
-/// first seen, packed as the game packs its progression scores: the amount above the low seven digits, and below them
-/// the seconds left of thirty days at the moment it was reached, so that a rival who got there sooner ranks higher.
-/// Some rivals are twins, with the same score on every statistic.
+/// scores. No two go by the same name as a leaderboard shows it. Each has a score on every statistic, which grows with
+/// the backend's clock from the moment the statistic was first seen, packed as the game packs its progression scores:
+/// the amount above the low seven digits, and below them the seconds left of thirty days at the moment it was reached,
+/// so that a rival who got there sooner ranks higher. Some rivals are twins, with the same score on every statistic. A
+/// higher tier's rivals always score above a lower one's.
 class Rivals {
 public:
     struct Player {
@@ -25,6 +26,9 @@ public:
     static constexpr int PER_TIER = 49;
     static constexpr double PACK = 10000000;
     static constexpr int TIE_BREAK_SECONDS = 2592000;
+    /// The rates, in hundredths of a point an hour, and the head starts, in points, that the tiers share out.
+    static constexpr std::uint64_t RATE_STEPS = 4000;
+    static constexpr std::uint64_t HEAD_STEPS = 100;
 
     /// `tierData` is the title data's "tieredLeaderboardData", whose "tiers" give the number of tiers. Without a seed
     /// there are no rivals, but the tiers still hold.

@@ -1,5 +1,8 @@
 #include "platform/backend/Rivals.h"
 
+#include <cfloat>
+#include <set>
+
 #include "platform/backend/CloudScripts.h"
 #include "support/PlatformTest.h"
 
@@ -38,7 +41,28 @@ TEST(RivalsTest, TheSameSeedGivesTheSamePlayersAndScores) {
     EXPECT_LE(count(marked) * 10, std::ssize(one.players())) << "a few, not a fifth";
     EXPECT_GT(count([](const auto& p) { return p.displayName.find('&') != std::string::npos; }), 0);
     EXPECT_GT(count([](const auto& p) { return p.displayName.find("小") != std::string::npos; }), 0);
-    EXPECT_GT(count([](const auto& p) { return p.displayName == "Mara Quill"; }), 0);
+    EXPECT_GT(
+        count([](const auto& p) { return p.displayName.find(' ') != std::string::npos && p.displayName[0] <= 'Z'; }),
+        0);
+}
+
+TEST(RivalsTest, NoTwoRivalsGoByTheSameNameAsALeaderboardShortensIt) {
+    const Rivals rivals(7, TIERS);
+    std::set<std::string> shown;
+    int named = 0;
+    for (const Rivals::Player& player : rivals.players()) {
+        std::string name = player.displayName;
+        std::erase(name, ' ');
+        // "Mara Quill" shows as "Mara Q."; a Chinese name shows whole, with or without its space.
+        const std::size_t space = player.displayName.find(' ');
+        if (space != std::string::npos && std::isupper(static_cast<unsigned char>(player.displayName[space + 1])))
+            name = player.displayName.substr(0, space + 2);
+        if (name.empty())
+            continue;
+        ++named;
+        EXPECT_TRUE(shown.insert(name).second) << player.displayName;
+    }
+    EXPECT_GT(named, 200);
 }
 
 TEST(RivalsTest, ScoresGrowWithTheClockPackedAsProgressionScoresWithTies) {
@@ -70,6 +94,20 @@ TEST(RivalsTest, ScoresGrowWithTheClockPackedAsProgressionScoresWithTies) {
     }
     EXPECT_GT(ties, 0);
     EXPECT_NE(Rows(rivals, "gold", {}, START + 9 * HOUR), Rows(rivals, "silver", {}, START + 9 * HOUR));
+}
+
+TEST(RivalsTest, AHigherTiersRivalsScoreAboveEveryOneOfALowerTier) {
+    const Rivals rivals(11, TIERS);
+    for (const std::int64_t after : {std::int64_t{0}, HOUR, 9 * HOUR, 30 * 24 * HOUR}) {
+        std::vector<double> lowest(rivals.tierCount(), DBL_MAX), highest(rivals.tierCount(), 0);
+        for (const Rivals::Player& player : rivals.players()) {
+            const double score = rivals.ScoreOf(player, "spring", START, START + after);
+            lowest[player.tier] = std::min(lowest[player.tier], score);
+            highest[player.tier] = std::max(highest[player.tier], score);
+        }
+        for (int tier = 1; tier < rivals.tierCount(); ++tier)
+            EXPECT_LT(highest[tier - 1], lowest[tier]) << "tier " << tier << " after " << after << " s";
+    }
 }
 
 TEST(RivalsTest, GroupsFollowTheTiersAndATiersOwnStatistic) {
