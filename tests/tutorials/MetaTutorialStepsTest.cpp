@@ -14,6 +14,7 @@
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/NarratorDialog.h"
+#include "ui/navigation/NavigationBar.h"
 
 namespace {
 
@@ -110,6 +111,21 @@ TEST_F(ShopStepTest, SpeaksInTheShopCountsOnlyItsItemAndEndsOnceTheShopIsLeft) {
         if (const Json* step = report.Find("description"); step && report.Find("tutorial_type")->Dump() == R"("FTUE")")
             reported.push_back(step->Dump());
     EXPECT_THAT(reported, testing::ElementsAre(R"("Opened")", R"("Bought")"));
+}
+
+// The open menu's backdrop lies over the board: the hand on the menu's buttons is drawn above it, with them.
+TEST_F(ShopStepTest, TheHandOnTheOpenMenuIsDrawnOverItsBackdrop) {
+    Launch();
+    game().Wait(1);
+    auto* step = GetStep<FTUETutorialShopStep>();
+    ASSERT_NE(step, nullptr);
+    Dismiss();
+    game().Tap("MenuButton");
+    game().Wait(2);
+    TutorialUIPointer* hand = step->navPointer();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->node().IsWithin(ViewManager::instance().GetNavigationBar()->node()));
+    EXPECT_EQ(hand->GetCanvasSortingString(), ViewManager::SCREEN_CANVAS_SORTING);
 }
 
 TEST_F(ShopStepTest, AShopLeftWithADialogOpenEndsTheStepOnceTheDialogCloses) {

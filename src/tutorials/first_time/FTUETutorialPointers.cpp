@@ -9,6 +9,7 @@
 #include "shop/ShopManager.h"
 #include "tutorials/BoardViews.h"
 #include "ui/core/ViewManager.h"
+#include "ui/navigation/NavigationBar.h"
 
 namespace {
 
@@ -28,6 +29,13 @@ bool IsBehindScreen(const TutorialUIPointer& hand) {
     const ViewManager& views = ViewManager::instance();
     const GameboardPanel* board = views.GetGameboardPanel();
     return views.activeScreen() && board && hand.node().IsWithin(board->node());
+}
+
+/// The navigation bar stands over the board and its screens, with its backdrop behind its buttons: a hand on one of
+/// them is drawn in the bar's own layer, over that backdrop.
+bool IsOnNavigationBar(const TutorialUIPointer& hand) {
+    const NavigationBar* bar = ViewManager::instance().GetNavigationBar();
+    return bar && hand.node().IsWithin(bar->node());
 }
 
 } // namespace
@@ -59,8 +67,9 @@ void FTUETutorial::RefreshNavPointer() {
         step->RefreshNavPointer();
         if (TutorialUIPointer* hand = step->navPointer()) {
             // Over settings or any other screen, a hand on the board would point at nothing.
-            hand->SetCanvasSorting(IsBehindScreen(*hand) ? ViewManager::GAMEBOARD_CANVAS_SORTING
-                                                         : step->GetCanvasSortingString());
+            hand->SetCanvasSorting(IsOnNavigationBar(*hand) ? ViewManager::SCREEN_CANVAS_SORTING
+                                   : IsBehindScreen(*hand)  ? ViewManager::GAMEBOARD_CANVAS_SORTING
+                                                            : step->GetCanvasSortingString());
             RefreshEdgePointer(*step);
         } else if (step->scrollNavPointer) {
             step->scrollNavPointer->node().Destroy();
