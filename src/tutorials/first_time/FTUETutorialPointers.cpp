@@ -31,8 +31,8 @@ bool IsBehindScreen(const TutorialUIPointer& hand) {
     return views.activeScreen() && board && hand.node().IsWithin(board->node());
 }
 
-/// The navigation bar stands over the board and its screens, with its backdrop behind its buttons: a hand on one of
-/// them is drawn in the bar's own layer, over that backdrop.
+/// The navigation bar stands over the board, with its backdrop behind its buttons: a hand on one of them is drawn in
+/// the bar's own layer, over that backdrop.
 bool IsOnNavigationBar(const TutorialUIPointer& hand) {
     const NavigationBar* bar = ViewManager::instance().GetNavigationBar();
     return bar && hand.node().IsWithin(bar->node());
@@ -67,9 +67,9 @@ void FTUETutorial::RefreshNavPointer() {
         step->RefreshNavPointer();
         if (TutorialUIPointer* hand = step->navPointer()) {
             // Over settings or any other screen, a hand on the board would point at nothing.
-            hand->SetCanvasSorting(IsOnNavigationBar(*hand) ? ViewManager::SCREEN_CANVAS_SORTING
-                                   : IsBehindScreen(*hand)  ? ViewManager::GAMEBOARD_CANVAS_SORTING
-                                                            : step->GetCanvasSortingString());
+            hand->SetCanvasSorting(IsBehindScreen(*hand)      ? ViewManager::GAMEBOARD_CANVAS_SORTING
+                                   : IsOnNavigationBar(*hand) ? ViewManager::SCREEN_CANVAS_SORTING
+                                                              : step->GetCanvasSortingString());
             RefreshEdgePointer(*step);
         } else if (step->scrollNavPointer) {
             step->scrollNavPointer->node().Destroy();
