@@ -8,6 +8,7 @@
 #include "playtest/Sight.h"
 #include "progression/ProgressionTest.h"
 #include "progression/trophies/views/TrophyCell.h"
+#include "state/resources/ResourceManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/hud/HUDResourcePanel.h"
 #include "ui/progress/MilestoneProgressionMarkCell.h"
@@ -162,6 +163,21 @@ TEST_F(HudTest, ALevelWithCyclesShowsItsClockInPlaceOfItsNumber) {
     EXPECT_FALSE(top().prestigeButton->enabled());
     Tap("SoftWallInfoButton");
     EXPECT_EQ(TopDialog(), "SoftWallInfoDialog");
+}
+
+TEST_F(HudTest, TheLastTownsStatsShowEachLineOnceThereIsSomethingOfIt) {
+    SetLevels(
+        {R"("prestigeCycleConfigs": [{"cyclePeriod": 600, "icon": "HUDSeason_1", "activeInvestments": ["Market", "Storehouse", "Sawmill"]}])"});
+    Start();
+    game().Wait(1);
+    const GameboardTopPanel& panel = top();
+    EXPECT_FALSE(panel.softWallStatsContainer->activeInHierarchy()) << "no bonus earned and no token held";
+
+    ResourceManager::instance().ModifyResourceAmount("LeaderboardToken", 12);
+    game().Wait(1);
+    EXPECT_TRUE(panel.softWallStatsContainer->activeInHierarchy());
+    EXPECT_FALSE(panel.productionBonusText->node().activeInHierarchy());
+    EXPECT_THAT(TextsOf(*panel.softWallStatsContainer), ElementsAre("12"));
 }
 
 TEST_F(HudTest, TheBarsLeadToTheScreensAndBack) {

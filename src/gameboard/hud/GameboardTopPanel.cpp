@@ -199,7 +199,6 @@ void GameboardTopPanel::PopulateCycleArea() {
     SetActive(cycleIcon, cycles);
     SetActive(softWallInfoButton, cycles);
     SetActive(leaderboardButton, cycles && ProgressionLeaderboardManager::instance().IsEnabledAndUnlocked(), true);
-    SetActive(softWallStatsContainer, cycles);
     SetActive(softWallHUDBackground, cycles);
     if (!cycles)
         return;
@@ -255,12 +254,24 @@ void GameboardTopPanel::RefreshPrestigeUI() {
     SetComponentEnabled(prestigeButton, ready);
     SetActive(nextSeasonIconContainer, ready);
     SetText(prestigeInfoText, GetPrestigeInfo(ready));
-    SetText(productionBonusText, StringUtil::FormatFloat(prestige.GetProductionBonus()) + "x");
+    ShowSoftWallStats();
     if (ready)
         SetMilestoneMarkCount(1);
     if (prestigeMilestoneMarksPanel)
         prestigeMilestoneMarksPanel->RefreshCells();
     SetActive(prestigeProgressMarker, !ready && !prestige.ActiveLevelHasCycles() && prestige.GetQuestsCompleted() > 0);
+}
+
+void GameboardTopPanel::ShowSoftWallStats() {
+    const PrestigeManager& prestige = PrestigeManager::instance();
+    const float bonus = prestige.GetProductionBonus();
+    const double tokens = ResourceManager::instance().GetResourceAmount(SOFT_WALL_RESOURCE);
+    SetText(productionBonusText, StringUtil::FormatFloat(bonus) + "x");
+    // Each line once there is something of it: the seasons' bonus once one has been earned, the tokens once held. A
+    // panel of "0x" and "0" at the start of the last town tells of nothing.
+    SetActive(productionBonusText, bonus > 0, true);
+    SetActive(softWallResourceContainer, tokens > 0, true);
+    SetActive(softWallStatsContainer, prestige.ActiveLevelHasCycles() && (bonus > 0 || tokens > 0));
 }
 
 void GameboardTopPanel::SetMilestoneMarkCount(int quests) {

@@ -108,6 +108,7 @@ private:
     void PopulateQuestArea();
     void PopulatePrestigeArea();
     void PopulateCycleArea();
+    void ShowSoftWallStats();
     void PopulateFeatures();
     void RefreshQuestCells(bool forceRepopulate);
     /// Marks the bar for `quests` quests: a star for each, or for an equal share of them where more would not read.
