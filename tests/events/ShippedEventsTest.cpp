@@ -62,6 +62,7 @@
 #include "tutorials/TutorialManager.h"
 #include "tutorials/TutorialName.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/NarratorDialog.h"
 #include "ui/notices/TooltipWindow.h"
 
@@ -438,6 +439,32 @@ TEST_F(ShippedEventsTest, EachTownsPassWearsItsOwnEmblem) {
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->GetComponentInChildren<Image>()->sprite->name, emblem);
         picture->Destroy();
+        Leave();
+    }
+}
+
+/// A title is set in capitals.
+static std::string Lowered(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+TEST_F(ShippedEventsTest, EachTownsBoardGoesByItsOwnNameNotTheCrownHolders) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    const std::string crownHolders =
+        LocalizationManager::instance().GetText("DialogTitle_ProgressionLeaderboardDialog");
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        DialogHelper::DisplayLeaderboardDialog(schedule);
+        game().Wait(1);
+        const BaseDialog* board = ViewManager::instance().activeDialog();
+        ASSERT_TRUE(board);
+        for (const Label* label : Sight::VisibleLabels(&board->root()))
+            EXPECT_NE(Lowered(label->text), Lowered(crownHolders));
+        ViewManager::instance().CloseAllDialogs();
         Leave();
     }
 }

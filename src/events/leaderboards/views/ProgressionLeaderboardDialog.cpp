@@ -52,7 +52,13 @@ void ProgressionLeaderboardDialog::Populate() {
                     .aroundPlayerMaxResults = manager.GetAroundPlayerResultsCount(),
                     .scrollToCurrentUser = true,
                     .getAroundPlayerLeaderboardEntries = true});
-    SetDefaultTitleText();
+    // A festival's board goes by its own name: the crown holders of the dialog's own title are the main game's.
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string title = "LeaderboardTitle_" + manager.GetLeaderboardName(false, false);
+    if (texts.HasText(title))
+        SetTitleText(texts.GetText(title));
+    else
+        SetDefaultTitleText();
     SetText(descriptionText, manager.LocalizeDescription(), true);
     Refresh();
 }
