@@ -22,6 +22,7 @@
 #include "events/leaderboards/LeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "events/pass/EventPassConfig.h"
 #include "events/pass/EventPassManager.h"
@@ -449,7 +450,7 @@ static std::string Lowered(std::string text) {
     return text;
 }
 
-TEST_F(ShippedEventsTest, EachTownsBoardGoesByItsOwnNameNotTheCrownHolders) {
+TEST_F(ShippedEventsTest, EachTownsBoardGoesByItsOwnNameAndTokenNotTheCrownHolders) {
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
     Launch();
     const std::string crownHolders =
@@ -464,6 +465,10 @@ TEST_F(ShippedEventsTest, EachTownsBoardGoesByItsOwnNameNotTheCrownHolders) {
         ASSERT_TRUE(board);
         for (const Label* label : Sight::VisibleLabels(&board->root()))
             EXPECT_NE(Lowered(label->text), Lowered(crownHolders));
+        if (const auto* progression = board->As<ProgressionLeaderboardDialog>())
+            EXPECT_EQ(progression->positionIcon->sprite->name,
+                      SpriteManager::instance().GetResourceIconName("LeaderboardToken"))
+                << "the place wears the festival's own token";
         ViewManager::instance().CloseAllDialogs();
         Leave();
     }

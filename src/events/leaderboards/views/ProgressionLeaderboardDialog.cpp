@@ -1,5 +1,6 @@
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 
+#include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
@@ -93,8 +94,13 @@ void ProgressionLeaderboardDialog::RefreshPosition() {
     const int position = entry ? entry->position : -1;
     const std::string place = FormatPlace(position);
     const int iconIndex = position > 0 ? position - 1 : -1;
+    // Past the medals a place wears the token that the board counts: the crown at home, a festival's own in it.
+    SpriteManager& sprites = SpriteManager::instance();
+    const Sprite token = sprites.GetResourceIcon(std::string(ProgressionLeaderboardManager::LEADERBOARD_TOKEN));
     if (iconIndex >= 0 && iconIndex < std::ssize(positionSprites))
         SetSprite(positionIcon, positionSprites[iconIndex], true);
+    else if (token && token != sprites.missingSprite)
+        SetSprite(positionIcon, token, true);
     else if (defaultPositionSprite)
         SetSprite(positionIcon, defaultPositionSprite, true);
     SetText(positionText,
