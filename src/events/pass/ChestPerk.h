@@ -24,8 +24,6 @@ public:
     void SetServing(bool serving) override { SetEnabled(serving); }
     /// The crate's cooldown is back as configured.
     void ResetCoolDown();
-    /// The cooldown that the crate has now: none while the perk has stacks.
-    int GetCooldown() const { return haveStacks ? 0 : cooldown; }
 
 protected:
     void OnCreate() override;

@@ -108,8 +108,6 @@ public:
     bool IsWorkerBlockedForGolem(const std::string& workerName) const;
     /// In seconds, from the clock; 0 without a golem.
     int GetAutomationTimeLeft(const std::string& investmentName) const;
-    /// In seconds, as last saved; 0 without a golem. What an absence may credit the building with.
-    int GetAutomationRemainingTime(const std::string& investmentName) const;
 
     /// Runs the tick's work at once: expires the timed perks, then refills the stackable ones.
     void Tick();

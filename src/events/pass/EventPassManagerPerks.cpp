@@ -97,8 +97,3 @@ int EventPassManager::GetAutomationTimeLeft(const std::string& investmentName) c
     const AutomationPerk* automation = IsEnabled() ? m_automationPerk.get() : nullptr;
     return automation ? automation->GetAutomationTimeLeft(investmentName) : 0;
 }
-
-int EventPassManager::GetAutomationRemainingTime(const std::string& investmentName) const {
-    const AutomationPerk* automation = IsEnabled() ? m_automationPerk.get() : nullptr;
-    return automation ? automation->GetRemainingTime(investmentName) : 0;
-}
