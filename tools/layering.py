@@ -103,10 +103,6 @@ UPWARD_CALLS = {
 # list only shrinks: each is to become an event, an interface that the later folder provides, or a call of a manager.
 LATER_TYPES_NAMED = {
     ("framework/game/GameModeRecord.h", "UserModel"),
-    ("gameboard/Gameboard.h", "AdHocAdGameboardLocator"),
-    ("gameboard/Gameboard.h", "AdHocTradeGameboardLocator"),
-    ("gameboard/Gameboard.h", "CrossPromotionLocator"),
-    ("gameboard/Gameboard.h", "UserEventPromoGameboardLocator"),
     ("rewards/views/RewardCell.h", "WorkerCell"),
     ("rewards/views/RewardsConfirmDialog.h", "WorkerPanel"),
     ("state/models/IAPPurchaseRecordModel.h", "IReward"),
@@ -114,12 +110,6 @@ LATER_TYPES_NAMED = {
     ("state/models/RealMoneyCacheModel.h", "IReward"),
     ("state/models/SmartShopItemModels.h", "IReward"),
     ("ui/core/CanvasPanel.h", "GameboardPanel"),
-    ("ui/core/ViewManager.h", "AdHocOfferConfig"),
-    ("ui/core/ViewManager.h", "Gameboard"),
-    ("ui/core/ViewManager.h", "TopHUDPanel"),
-    ("ui/doobers/DooberPanel.h", "AdHocOfferConfig"),
-    ("ui/doobers/InteractableDoober.h", "AdHocOfferConfig"),
-    ("ui/inventory/InventoryCells.h", "ItemConfig"),
     ("ui/notices/ToasterConfig.h", "IPrerequisite"),
 }
 # The facades are few and stay so.

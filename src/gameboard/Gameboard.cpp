@@ -94,15 +94,15 @@ void Gameboard::FindFeatureAnchors() {
     wolfLocators = FindLocators<AnimalLocator>(wolfLocatorContainer, "WolfLocator", WOLF_LOCATOR_MAX);
 
     adHocSceneryContainer = node().FindChild("AdHocSceneryContainer");
-    adHocAdGameboardLocators = FindLocators<AdHocAdGameboardLocator>(&node(), "AdHocAdLocator", AD_HOC_LOCATOR_MAX);
-    AdHocRewardManager::instance().RegisterAdHocAdGameboardLocations(adHocAdGameboardLocators);
-    adHocTradeGameboardLocators =
-        FindLocators<AdHocTradeGameboardLocator>(&node(), "AdHocTradeLocator", AD_HOC_LOCATOR_MAX);
-    AdHocRewardManager::instance().RegisterAdHocTradeGameboardLocations(adHocTradeGameboardLocators);
-    userEventPromoGameboardLocators = FindLocators<UserEventPromoGameboardLocator>(&node(), "UserEventPromoLocator", 1);
-    UserEventManager::instance().RegisterUserEventPromoGameboardLocations(userEventPromoGameboardLocators);
-    crossPromotionLocators = FindLocators<CrossPromotionLocator>(&node(), "CrossPromotionLocator", 1);
-    NewsManager::instance().RegisterCrossPromotionLocations(crossPromotionLocators);
+    // The features' places are theirs to keep: the board only hands each feature those that it finds.
+    AdHocRewardManager::instance().RegisterAdHocAdGameboardLocations(
+        FindLocators<AdHocAdGameboardLocator>(&node(), "AdHocAdLocator", AD_HOC_LOCATOR_MAX));
+    AdHocRewardManager::instance().RegisterAdHocTradeGameboardLocations(
+        FindLocators<AdHocTradeGameboardLocator>(&node(), "AdHocTradeLocator", AD_HOC_LOCATOR_MAX));
+    UserEventManager::instance().RegisterUserEventPromoGameboardLocations(
+        FindLocators<UserEventPromoGameboardLocator>(&node(), "UserEventPromoLocator", 1));
+    NewsManager::instance().RegisterCrossPromotionLocations(
+        FindLocators<CrossPromotionLocator>(&node(), "CrossPromotionLocator", 1));
 }
 
 Routine Gameboard::Populate() {

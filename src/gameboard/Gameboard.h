@@ -4,11 +4,7 @@
 #include "state/models/InvestmentType.h"
 #include "ui/core/BaseViewBehaviour.h"
 
-class AdHocAdGameboardLocator;
-class AdHocTradeGameboardLocator;
 class AnimalLocator;
-class CrossPromotionLocator;
-class UserEventPromoGameboardLocator;
 
 /// The town of the active prestige level. It finds its anchors by name (see docs/gameboard.md), puts each investment on
 /// one, and answers the drones' questions about the storages.
@@ -64,10 +60,6 @@ public:
     std::vector<Ref<AnimalLocator>> fishLocators;
     std::vector<Ref<AnimalLocator>> wolfLocators;
     Ref<Node> adHocSceneryContainer;
-    std::vector<Ref<AdHocAdGameboardLocator>> adHocAdGameboardLocators;
-    std::vector<Ref<AdHocTradeGameboardLocator>> adHocTradeGameboardLocators;
-    std::vector<Ref<UserEventPromoGameboardLocator>> userEventPromoGameboardLocators;
-    std::vector<Ref<CrossPromotionLocator>> crossPromotionLocators;
 
     // Set by the template.
     Ref<Node> wall;

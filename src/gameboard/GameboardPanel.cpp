@@ -46,6 +46,16 @@ GameboardPanel::Options HUDOptions(bool boardInFront) {
 
 } // namespace
 
+Gameboard* GameboardPanel::GetGameboard() {
+    const GameboardPanel* panel = ViewManager::instance().GetGameboardPanel();
+    return panel ? panel->gameboardInstance.get() : nullptr;
+}
+
+TopHUDPanel* GameboardPanel::GetTopHud() {
+    const GameboardPanel* panel = ViewManager::instance().GetGameboardPanel();
+    return panel ? panel->topHUDPanel.get() : nullptr;
+}
+
 void GameboardPanel::OnCreate() {
     Listen(ViewManager::activeScreenUnloadedEvent, &GameboardPanel::OnActiveScreenUnloaded);
     Listen(ViewManager::screenLoadedEvent, &GameboardPanel::OnScreenLoaded);

@@ -25,6 +25,10 @@ public:
 
     static constexpr float DEFAULT_SCROLL_ANIMATION_TIME = 0.33f;
 
+    /// The board and the top bar of the panel that the view manager holds beneath the screens; null without one.
+    static Gameboard* GetGameboard();
+    static TopHUDPanel* GetTopHud();
+
     /// Builds the board of the active prestige level in place of the last one, and fills the bars.
     Routine Populate();
 

@@ -41,7 +41,7 @@ void SetHidden(TopHUDPanel& hud, BoardViews::Part part, bool hidden) {
 } // namespace
 
 Gameboard* BoardViews::GetBoard() {
-    return GetPanel() ? ViewManager::instance().GetGameboard() : nullptr;
+    return GetPanel() ? GameboardPanel::GetGameboard() : nullptr;
 }
 
 ScrollView* BoardViews::GetScrollView() {

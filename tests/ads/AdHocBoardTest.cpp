@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
 #include "progression/ProgressionTest.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -192,7 +193,7 @@ TEST_F(AdHocBoardTest, AnActiveAnimalOfferSendsItsAnimalOutWhoseTapPaysOnceAndRe
     StartOffers(R"({"$type": "TownHappeningsFishOfferConfig", "name": "Fish", "lootTableName": "Seeds",
                     "speed": 40, "cooldownPeriod": 600})",
                 R"("resources": {"Premium": 0})");
-    const auto fish = [] { return ViewManager::instance().GetGameboard()->node().GetComponentsInChildren<Animal>(); };
+    const auto fish = [] { return GameboardPanel::GetGameboard()->node().GetComponentsInChildren<Animal>(); };
     offers().TryUpdateAdHocRewardState("Fish");
     ASSERT_EQ(fish().size(), 1u);
     EXPECT_FALSE(offers().IsOfferActive("Fish"));

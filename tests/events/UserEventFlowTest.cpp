@@ -245,9 +245,9 @@ TEST_F(UserEventFlowTest, ThePromotionSlotShowsTheEligibleOrUpcomingTemplateOnce
     Launch();
     const auto slot = [this] {
         Gameboard* board = game().scene().FindComponent<Gameboard>();
-        return board && !board->userEventPromoGameboardLocators.empty()
-                   ? board->userEventPromoGameboardLocators[0].get()
-                   : nullptr;
+        return board ? GameObjectUtil::FindChildComponent<UserEventPromoGameboardLocator>(
+                           &board->node(), "UserEventPromoLocator1", true)
+                     : nullptr;
     };
     const auto views = [&] { return slot()->prefabContainer->childCount(); };
     ASSERT_TRUE(slot());
@@ -331,8 +331,11 @@ TEST_F(UserEventFlowTest, ThePromotionButtonOpensTheEventsDialogForTheModeAndAlw
     int clicks = 0;
     const auto click = [&] {
         Gameboard* board = game().scene().FindComponent<Gameboard>();
-        ASSERT_TRUE(board && !board->userEventPromoGameboardLocators.empty());
-        UserEventPromoGameboardButton* button = board->userEventPromoGameboardLocators[0]->button.get();
+        ASSERT_TRUE(board);
+        auto* slot = GameObjectUtil::FindChildComponent<UserEventPromoGameboardLocator>(&board->node(),
+                                                                                        "UserEventPromoLocator1", true);
+        ASSERT_TRUE(slot);
+        UserEventPromoGameboardButton* button = slot->button.get();
         listener.StopListeningToAll();
         listener.Listen(button->onUserEventPromoButtonClickEvent, [&](UserEventPromoGameboardButton* clicked) {
             EXPECT_EQ(clicked, button);

@@ -1,6 +1,7 @@
 #include "BoardTest.h"
 
 #include "framework/game/GameManager.h"
+#include "gameboard/GameboardPanel.h"
 #include "playtest/StoredSave.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/core/ViewManager.h"
@@ -64,7 +65,7 @@ void BoardTest::Restart() {
 }
 
 Gameboard& BoardTest::board() {
-    return *Ref(ViewManager::instance().GetGameboard());
+    return *Ref(GameboardPanel::GetGameboard());
 }
 
 BaseInvestmentLocator& BoardTest::Locator(const std::string& name) {

@@ -1,4 +1,5 @@
 #include "BoardTest.h"
+#include "ads/adhoc/AdHocGameboardLocators.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Button.h"
@@ -6,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteEffects.h"
+#include "events/UserEventPromoGameboardLocator.h"
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/displays/InvestmentProductionUI.h"
 #include "gameboard/displays/InvestmentUI.h"
@@ -13,6 +15,7 @@
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "gameboard/workers/InvestmentWorker.h"
 #include "gameboard/workers/WorkerLocator.h"
+#include "meta/news/CrossPromotionLocator.h"
 #include "playtest/Sight.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
@@ -82,12 +85,17 @@ TEST_F(GameboardTest, BothShippedBoardsHaveEveryAnchor) {
     Start("");
     for (const char* name : {"Gameboard_Default", "Gameboard_DefaultEvent"}) {
         const Gameboard& made = *Template::Find(name).Instantiate<Gameboard>();
-        EXPECT_EQ((std::vector{made.generatorLocators.size(), made.collectorDroneLocators.size(),
-                               made.sellerDroneLocators.size(), made.pigLocators.size(), made.sheepLocators.size(),
-                               made.fishLocators.size(), made.wolfLocators.size(), made.adHocAdGameboardLocators.size(),
-                               made.adHocTradeGameboardLocators.size(), made.userEventPromoGameboardLocators.size(),
-                               made.crossPromotionLocators.size()}),
-                  (std::vector<size_t>{10, 16, 3, 20, 10, 2, 10, 5, 5, 1, 1}));
+        // The features' places are handed to their managers, which keep them.
+        const Node* root = &made.node();
+        EXPECT_EQ(
+            (std::vector{
+                made.generatorLocators.size(), made.collectorDroneLocators.size(), made.sellerDroneLocators.size(),
+                made.pigLocators.size(), made.sheepLocators.size(), made.fishLocators.size(), made.wolfLocators.size(),
+                LocatorUtil::FindLocators<AdHocAdGameboardLocator>(root, "AdHocAdLocator", 9).size(),
+                LocatorUtil::FindLocators<AdHocTradeGameboardLocator>(root, "AdHocTradeLocator", 9).size(),
+                LocatorUtil::FindLocators<UserEventPromoGameboardLocator>(root, "UserEventPromoLocator", 9).size(),
+                LocatorUtil::FindLocators<CrossPromotionLocator>(root, "CrossPromotionLocator", 9).size()}),
+            (std::vector<size_t>{10, 16, 3, 20, 10, 2, 10, 5, 5, 1, 1}));
     }
 }
 

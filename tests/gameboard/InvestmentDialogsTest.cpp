@@ -34,7 +34,7 @@ protected:
         game().Wait(1);
     }
     static AutomationFeatureButton* ShownButtonOf(const std::string& name) {
-        for (auto* button : views().GetGameboard()->node().GetComponentsInChildren<AutomationFeatureButton>())
+        for (auto* button : GameboardPanel::GetGameboard()->node().GetComponentsInChildren<AutomationFeatureButton>())
             if (button->investmentConfig->name == name)
                 return button;
         return nullptr;

@@ -6,6 +6,7 @@
 #include "ads/animals/TownHappeningsManager.h"
 #include "ads/animals/TownHappeningsOfferConfigs.h"
 #include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
 #include "playtest/Command.h"
 #include "ui/core/ViewManager.h"
 
@@ -41,7 +42,7 @@ void HandOver(Offers& offers, Animal& tapped) {
 }
 
 void PrintAnimals(Playtest& game) {
-    const Gameboard* board = ViewManager::instance().GetGameboard();
+    const Gameboard* board = GameboardPanel::GetGameboard();
     if (!board)
         return;
     for (const Animal* animal : board->node().GetComponentsInChildren<Animal>()) {

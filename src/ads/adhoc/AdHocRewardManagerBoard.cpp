@@ -248,9 +248,10 @@ void AdHocRewardManager::OnInteractableDooberClick(InteractableDoober* tapped) {
             return;
         doober.button->interactable = false;
     }
-    if (!doober.offerConfig)
+    const auto offerConfig = std::dynamic_pointer_cast<AdHocOfferConfig>(doober.offerConfig);
+    if (!offerConfig)
         return;
-    if (!doober.offerConfig->lootTableName.empty()) {
+    if (!offerConfig->lootTableName.empty()) {
         // Forgotten, so that pausing and resuming the flights leaves this one alone.
         doober.moveTween = {};
         doober.FadeDooberTo(0, 1, 1);
@@ -260,9 +261,10 @@ void AdHocRewardManager::OnInteractableDooberClick(InteractableDoober* tapped) {
 }
 
 void AdHocRewardManager::ApplyLootTableRewards(InteractableDoober& doober) {
-    if (!doober.offerConfig)
+    const auto offerConfig = std::dynamic_pointer_cast<AdHocOfferConfig>(doober.offerConfig);
+    if (!offerConfig)
         return;
-    const auto offer = GetOffer(doober.offerConfig->name);
+    const auto offer = GetOffer(offerConfig->name);
     if (!offer || !PrerequisiteHelper::CheckPrerequisites(offer->prereqs))
         return;
     Rewards granted = GrantLoot(*offer, &doober.node());

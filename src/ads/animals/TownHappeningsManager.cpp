@@ -6,6 +6,7 @@
 #include "content/pools/AssetPoolManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -101,7 +102,7 @@ bool TownHappeningsManager::IsCapped(std::string_view kind) const {
 Animal* TownHappeningsManager::SpawnKind(const std::string& kind, std::shared_ptr<AdHocOfferConfig> offerConfig) {
     if (IsCapped(kind))
         return nullptr;
-    const Gameboard* board = ViewManager::instance().GetGameboard();
+    const Gameboard* board = GameboardPanel::GetGameboard();
     if (!board)
         return nullptr;
     Animal* animal = AssetPoolManager::instance().LoadComponentAsset<Animal>(PrefabManager::instance().GetPrefab(kind));

@@ -340,7 +340,7 @@ DialogHelper::DisplayInvestmentInfoDialog(std::shared_ptr<const InvestmentConfig
     if (shown && shown->investmentName() != investmentConfig->name)
         shown->Close(true);
 
-    const Gameboard* board = views.GetGameboard();
+    const Gameboard* board = GameboardPanel::GetGameboard();
     if (!InvestmentInfoDialog::CanDisplay() || !board || !board->GetInvestmentLocatorByName(investmentConfig->name))
         return nullptr;
     return Display<InvestmentInfoDialog>(hideCurrentDialog, std::move(investmentConfig));

@@ -36,7 +36,7 @@ void WorkerUpgradeDialog::OnDestroy() {
 Routine WorkerUpgradeDialog::ShowWorkerUpgradeInfo() {
     const std::string investmentName = WorkerManager::instance().GetAssignedInvestmentName(m_workerConfig->name);
     const Ref<GameboardPanel> panel = ViewManager::instance().GetGameboardPanel();
-    const Gameboard* board = ViewManager::instance().GetGameboard();
+    const Gameboard* board = GameboardPanel::GetGameboard();
     m_locator = panel && board && !investmentName.empty() ? board->GetInvestmentLocatorByName(investmentName) : nullptr;
     if (!m_locator)
         co_return Close();

@@ -3,6 +3,7 @@
 #include "content/text/LocalizationManager.h"
 #include "framework/util/StringUtil.h"
 #include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
 #include "gameboard/drones/CollectorDrone.h"
 #include "gameboard/drones/SellerDrone.h"
 #include "production/boosts/TraitUtil.h"
@@ -50,7 +51,7 @@ void WarnUnsupported(std::string_view what, const InvestmentConfig& investment) 
 
 template <class Drone, class Locator>
 const Drone* FirstDroneOf(Ref<Locator> Gameboard::* locator) {
-    const Gameboard* board = ViewManager::instance().GetGameboard();
+    const Gameboard* board = GameboardPanel::GetGameboard();
     return board && board->*locator ? (board->*locator)->template GetDrone<Drone>(0) : nullptr;
 }
 

@@ -11,10 +11,7 @@
 
 class BaseNavigationButton;
 class Camera;
-class Gameboard;
 class NavigationBar;
-class TopHUDPanel;
-struct AdHocOfferConfig;
 enum class TooltipAlignment;
 
 /// The owner of the user interface: the canvas, one full screen at a time over the gameboard, the dialog stack and the
@@ -52,8 +49,6 @@ public:
     static CanvasType GetCanvasTypeToLoad();
     Template GetCanvasPanelPrefabToLoad(CanvasType type) const;
     GameboardPanel* GetGameboardPanel() const { return Panel(&CanvasPanel::gameboardPanel); }
-    Gameboard* GetGameboard() const;
-    TopHUDPanel* GetTopHud() const;
     /// The bar at the foot of the board, shown or not.
     NavigationBar* GetNavigationBar() const;
     /// Closes the navigation bar's menu; false when it was not open.
@@ -123,7 +118,7 @@ public:
     void AddDoobers(const DooberConfig& dooberConfig);
     /// Waits `interval` scaled seconds before each, the first too.
     void AddDoobers(std::vector<DooberConfig> dooberConfigs, float interval = 0.25f);
-    void AddFlyoverDoobers(const std::string& dooberName, int amount, std::shared_ptr<AdHocOfferConfig> offerConfig);
+    void AddFlyoverDoobers(const std::string& dooberName, int amount, std::shared_ptr<Object> offerConfig);
     void PlayAllInteractableDooberMoveAnimations(bool play);
     int GetNumInteractableDoobersOnScreen() const;
     void DismissAllInteractiveDoobers();

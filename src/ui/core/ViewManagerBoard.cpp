@@ -8,16 +8,6 @@ Routine ViewManager::PopulateGameboard() {
         co_await gameboard->Populate();
 }
 
-Gameboard* ViewManager::GetGameboard() const {
-    const GameboardPanel* panel = GetGameboardPanel();
-    return panel ? panel->gameboardInstance.get() : nullptr;
-}
-
-TopHUDPanel* ViewManager::GetTopHud() const {
-    const GameboardPanel* panel = GetGameboardPanel();
-    return panel ? panel->topHUDPanel.get() : nullptr;
-}
-
 bool ViewManager::CloseNavigationMenu() const {
     NavigationBar* bar = GetNavigationBar();
     if (!bar || !bar->IsOpen())

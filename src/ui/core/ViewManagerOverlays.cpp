@@ -24,8 +24,7 @@ void ViewManager::AddDoobers(std::vector<DooberConfig> dooberConfigs, float inte
     StartRoutine(AddInTurn(std::move(dooberConfigs), interval));
 }
 
-void ViewManager::AddFlyoverDoobers(const std::string& dooberName, int amount,
-                                    std::shared_ptr<AdHocOfferConfig> offerConfig) {
+void ViewManager::AddFlyoverDoobers(const std::string& dooberName, int amount, std::shared_ptr<Object> offerConfig) {
     if (DooberPanel* panel = Panel(&CanvasPanel::dooberPanel))
         panel->AddFlyoverDoobers(dooberName, amount, std::move(offerConfig));
     if (activeDialog() || activeScreen())

@@ -26,8 +26,7 @@ void DooberPanel::AddDoobers(const std::string& name, Sprite sprite, int amount,
         Log::Warning(NO_TARGET);
 }
 
-void DooberPanel::AddFlyoverDoobers(const std::string& name, int amount,
-                                    std::shared_ptr<AdHocOfferConfig> offerConfig) {
+void DooberPanel::AddFlyoverDoobers(const std::string& name, int amount, std::shared_ptr<Object> offerConfig) {
     if (flyoverLocators.empty())
         return Log::Warning(NO_TARGET);
     const FlyoverPath& path = flyoverLocators[Service<Random>().Range(0, static_cast<int>(flyoverLocators.size()))];

@@ -5,7 +5,6 @@
 
 class Doober;
 class InteractableDoober;
-struct AdHocOfferConfig;
 
 /// The layer on which reward icons and tappable flyovers fly. Features reach it through the view manager.
 class DooberPanel : public Component {
@@ -24,7 +23,7 @@ public:
     static inline Event<Node*> dooberFlyoverAnimationEndedEvent;
 
     void AddDoobers(const std::string& name, Sprite sprite, int amount, Node* origin);
-    void AddFlyoverDoobers(const std::string& name, int amount, std::shared_ptr<AdHocOfferConfig> offerConfig);
+    void AddFlyoverDoobers(const std::string& name, int amount, std::shared_ptr<Object> offerConfig);
 
     /// From the first active `IDooberTarget` of the canvas that takes the name.
     Node* FindDooberTarget(std::string_view name) const;
@@ -43,7 +42,7 @@ private:
         Template prefab;
         DooberConfig config;
         Ref<Node> target;
-        std::shared_ptr<AdHocOfferConfig> offerConfig;
+        std::shared_ptr<Object> offerConfig;
     };
 
     Routine FlyBatch(Batch batch);

@@ -6,7 +6,6 @@ class Animator;
 class BaseScreen;
 class Button;
 class ParticleSystem;
-struct AdHocOfferConfig;
 
 /// A doober that crosses the screen with an offer, and can be tapped.
 class InteractableDoober : public Doober {
@@ -38,7 +37,8 @@ public:
 
     /// Set by the doober panel for each flight.
     std::string dooberName;
-    std::shared_ptr<AdHocOfferConfig> offerConfig;
+    /// The offer that the flight is for, which its feature reads back when the doober is tapped.
+    std::shared_ptr<Object> offerConfig;
 
     void AssetPoolAwake() override;
     void AssetPoolRelease() override;

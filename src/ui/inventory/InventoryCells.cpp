@@ -24,7 +24,7 @@ constexpr std::string_view INFO_PREFIX = "ItemInfo_";
 
 void ItemInventoryCell::Populate(std::shared_ptr<ICellData> cellData) {
     BaseInventoryCell::Populate(std::move(cellData));
-    itemConfig = std::dynamic_pointer_cast<ItemConfig>(data);
+    const auto itemConfig = std::dynamic_pointer_cast<ItemConfig>(data);
     if (!itemConfig)
         return;
     const ItemConfig& item = *itemConfig;
@@ -46,7 +46,7 @@ void ItemInventoryCell::Populate(std::shared_ptr<ICellData> cellData) {
 
 void ItemInventoryCell::OnInfoClick() {
     LocalizationManager& texts = LocalizationManager::instance();
-    if (itemConfig)
+    if (const auto itemConfig = std::dynamic_pointer_cast<ItemConfig>(data))
         DialogHelper::DisplayAlertDialog(texts.GetItemName(itemConfig->name),
                                          texts.GetPrefixedText(INFO_PREFIX, itemConfig->name), nullptr);
 }

@@ -2,8 +2,6 @@
 
 #include "ui/cells/BaseCellLayout.h"
 
-struct ItemConfig;
-
 /// A row of the inventory: an item or a subscription.
 class BaseInventoryCell : public BaseCell<ICellData> {};
 
@@ -18,7 +16,6 @@ public:
     Ref<Label> descriptionText;
     Ref<Label> countText;
     Ref<Button> infoButton;
-    std::shared_ptr<ItemConfig> itemConfig;
 };
 
 class InventoryCellLayout : public BaseCellLayout<BaseInventoryCell> {

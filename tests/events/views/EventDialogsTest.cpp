@@ -9,6 +9,7 @@
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/WelcomeBackEventDialog.h"
+#include "gameboard/GameboardPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "rewards/ResourceReward.h"
 #include "tutorials/TutorialManager.h"
@@ -214,7 +215,7 @@ TEST_F(EventViewsTest, AnEventsBoardHasItsOwnTopPanelAndTheModeChoosesTheViewPar
         return std::pair(view->FindChild("Fair")->activeSelf(), view->FindChild("Town")->activeSelf());
     };
     const auto topPanel = [] {
-        TopHUDPanel* hud = ViewManager::instance().GetTopHud();
+        TopHUDPanel* hud = GameboardPanel::GetTopHud();
         return hud && hud->topPanelInstance && hud->topPanelInstance->As<EventGameboardTopPanel>();
     };
     EXPECT_EQ(parts(), std::pair(false, true));
@@ -230,7 +231,7 @@ TEST_F(EventViewsTest, InLandscapeAnEventsBoardKeepsTheLandscapeTopPanel) {
     SetSchedules({Schedule(FAIR, -DAY, DAY)});
     Launch();
     const auto quests = [] {
-        TopHUDPanel* hud = ViewManager::instance().GetTopHud();
+        TopHUDPanel* hud = GameboardPanel::GetTopHud();
         Node* node = hud && hud->topPanelInstance ? hud->topPanelInstance->node().FindChild("Quests") : nullptr;
         return node ? node->size() : Vec2{};
     };
@@ -238,7 +239,7 @@ TEST_F(EventViewsTest, InLandscapeAnEventsBoardKeepsTheLandscapeTopPanel) {
     EXPECT_LT(mainGame.x, mainGame.y) << "a column beside the board";
 
     Enter(FAIR);
-    ASSERT_TRUE(ViewManager::instance().GetTopHud()->topPanelInstance->As<EventGameboardTopPanel>());
+    ASSERT_TRUE(GameboardPanel::GetTopHud()->topPanelInstance->As<EventGameboardTopPanel>());
     EXPECT_EQ(quests(), mainGame);
 }
 

@@ -5,13 +5,14 @@
 #include "ads/animals/TownHappeningsOfferConfigs.h"
 #include "content/assets/PrefabManager.h"
 #include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
 #include "playtest/gallery/Gallery.h"
 #include "ui/core/ViewManager.h"
 
 namespace {
 
 Gameboard& Board() {
-    Gameboard* board = ViewManager::instance().GetGameboard();
+    Gameboard* board = GameboardPanel::GetGameboard();
     if (!board)
         throw PlaytestError("no board to show the animals on");
     return *board;

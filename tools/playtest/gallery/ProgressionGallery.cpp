@@ -1,5 +1,6 @@
 // Workers, prestige, trophies and quests.
 #include "content/text/LocalizationManager.h"
+#include "gameboard/GameboardPanel.h"
 #include "gameboard/dialogs/WorkerInfoDialog.h"
 #include "gameboard/dialogs/WorkerUpgradeDialog.h"
 #include "gameboard/hud/TopHUDPanel.h"
@@ -49,7 +50,7 @@ std::shared_ptr<ITrophyConfig> FirstOfType(const std::string& trophyType) {
 std::shared_ptr<ITrophyConfig> SetFirstQuestDone(bool done) {
     TrophyManager& trophies = TrophyManager::instance();
     // One that the board shows already: a quest of another town would be a cell too many.
-    const auto* shown = ViewManager::instance().GetTopHud()->node().GetComponentInChildren<TrophyCellLayout>();
+    const auto* shown = GameboardPanel::GetTopHud()->node().GetComponentInChildren<TrophyCellLayout>();
     const auto quest = trophies.GetTrophyConfig(shown->GetCell(0)->GetId());
     trophies.SetAchievedTier(quest->GetName(), TrophyType::QUEST, done ? 1 : 0);
     if (const auto goal =

@@ -10,6 +10,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "framework/platform/PlatformUtil.h"
+#include "gameboard/GameboardPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "meta/homebase/HomebaseManager.h"
 #include "meta/homebase/views/HomebaseSlot.h"
@@ -34,7 +35,7 @@ constexpr const char* ANDROID_STORE_LINK = "https://play.google.com/store/apps/d
 void SetTopBarActive(bool active) {
     if (!ViewManager::exists())
         return;
-    if (TopHUDPanel* hud = ViewManager::instance().GetTopHud())
+    if (TopHUDPanel* hud = GameboardPanel::GetTopHud())
         hud->SetActive(active);
 }
 

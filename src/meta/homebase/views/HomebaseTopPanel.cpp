@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "gameboard/GameboardPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "meta/homebase/HomebaseManager.h"
 #include "progression/prestige/PrestigeManager.h"
@@ -20,7 +21,7 @@ DESCRIBE(HomebaseTopPanel, BaseBehaviour, seasonNumberText, veldeCurrency, esmer
 namespace {
 
 void ShowGameboardTopBar() {
-    if (TopHUDPanel* hud = ViewManager::instance().GetTopHud())
+    if (TopHUDPanel* hud = GameboardPanel::GetTopHud())
         hud->SetActive(true);
 }
 
