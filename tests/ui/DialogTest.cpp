@@ -269,6 +269,26 @@ TEST_F(DialogTest, ADialogTallerThanTheScreenShrinksToFitItRibbonIncluded) {
     EXPECT_FLOAT_EQ(low->root().scale().y, 1);
 }
 
+// A part that moves by an animation of its own, such as a chest that drops in from above the screen, comes and goes
+// across the edge by design: the dialog keeps the size of what it lays out, during the flight and after it.
+TEST_F(DialogTest, ADialogKeepsItsSizeWhileAPartFliesInFromOffTheScreen) {
+    options.game.platform = Platform::Web;
+    files["views/StoryDialog.json"] = R"({"template": "FramedDialog", "StoryDialog": {"tweenDisabled": false},
+        "children": [
+          {"name": "Low", "size": [820, 300], "Image": {"solid": true}},
+          {"name": "Drop", "size": [200, 200], "LayoutElement": {"ignoreLayout": true},
+           "Animator": {"controller": {"states": {
+             "Fall": {"tracks": {"Body:offset": [[0, [0, 1500]], [1, [0, 1500]], [1.3, [0, 0], "InQuad"]]}}}}},
+           "children": [{"name": "Body", "size": [200, 200], "Image": {"solid": true}}]}]})";
+    Start();
+    const auto dialog = Stack("dropping");
+    game().Wait(0.5);
+    ASSERT_EQ(dialog->root().FindDescendant("Body")->position().y, 1500);
+    EXPECT_FLOAT_EQ(dialog->root().scale().y, 1);
+    game().Wait(1.5);
+    EXPECT_FLOAT_EQ(dialog->root().scale().y, 1);
+}
+
 // A dialog laid out across the landscape screen is wider than the frame, which widens with the same border on each
 // side; one within the frame's width, as most are, leaves it as drawn.
 TEST_F(DialogTest, AFrameWidensToADialogWiderThanItself) {

@@ -96,7 +96,7 @@ std::vector<DrawItem> DrawList::Targets(bool (*isTarget)(const Component&)) {
 
 namespace {
 
-void Extend(const Node& node, const Affine& fromWorld, Rect& extent) {
+void Extend(const Node& node, const Affine& fromWorld, bool (*leaveOut)(const Node&), Rect& extent) {
     if (!node.activeSelf())
         return;
     bool masks = false;
@@ -115,15 +115,16 @@ void Extend(const Node& node, const Affine& fromWorld, Rect& extent) {
     }
     if (!masks)
         for (const Node* child : node.children())
-            Extend(*child, fromWorld, extent);
+            if (!leaveOut || !leaveOut(*child))
+                Extend(*child, fromWorld, leaveOut, extent);
 }
 
 } // namespace
 
-Rect DrawList::Extent(const Node& node) {
+Rect DrawList::Extent(const Node& node, bool (*leaveOut)(const Node&)) {
     Rect extent;
     if (node.activeInHierarchy())
-        Extend(node, node.worldTransform().Inverse(), extent);
+        Extend(node, node.worldTransform().Inverse(), leaveOut, extent);
     return extent;
 }
 

@@ -46,7 +46,8 @@ std::vector<DrawItem> Targets(bool (*isTarget)(const Component&));
 /// The part of a node's rectangle that is on the screen and inside its masks; empty while it is inactive or faded out.
 Rect VisibleBounds(const Node& node);
 /// What the graphics of an active node and of the active nodes below it cover, in the node's own space, whatever its
-/// masks above cut away; a masked node stands for all it holds. Empty when nothing is drawn there.
-Rect Extent(const Node& node);
+/// masks above cut away; a masked node stands for all it holds. Empty when nothing is drawn there. The branches below
+/// the node that `leaveOut` names do not count.
+Rect Extent(const Node& node, bool (*leaveOut)(const Node&) = nullptr);
 
 } // namespace DrawList

@@ -4,6 +4,7 @@
 
 #include "content/audio/AudioManager.h"
 #include "content/text/LocalizationManager.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
@@ -195,7 +196,9 @@ void BaseDialog::SetTakesInput(bool takesInput) {
 void BaseDialog::Fit() {
     Node& dialog = root();
     const Node* room = dialog.parent();
-    const Rect extent = DrawList::Extent(dialog);
+    // A part that its own animation moves, such as a chest that drops in from above, crosses the edge by design.
+    const Rect extent =
+        DrawList::Extent(dialog, [](const Node& part) { return part.GetComponent<Animator>() != nullptr; });
     if (!room || extent.empty() || !dialog.activeInHierarchy())
         return;
     // In the room's units, as the dialog stands at its full size about its origin. A dialog that fits the room as it
