@@ -12,6 +12,7 @@
 #include "rewards/transactions/Transaction.h"
 
 class BaseDialog;
+class ITrophyConfig;
 class LoadingDialog;
 struct UserEventCompleteDialogOptions;
 struct UserEventCompletedTierUpdateDialogOptions;
@@ -105,6 +106,9 @@ public:
     /// The template's event milestones whose conditions pass, in order; none without its trophies.
     std::optional<std::vector<std::shared_ptr<UserEventTrophyConfig>>>
     GetEventTrophyConfigs(const std::string& templateName) const;
+    /// The event pass's twin of each of those milestones, in their order: the pass milestone of the same place among
+    /// the template's, whatever its conditions; null where there is none.
+    std::vector<std::shared_ptr<ITrophyConfig>> GetEventPassTrophyConfigs(const std::string& templateName) const;
     /// The rewards of those milestones, each from its highest tier down.
     std::optional<Rewards> GetEventRewards(const std::string& templateName) const;
     std::optional<Rewards> GetEligibleEventRewards() const;

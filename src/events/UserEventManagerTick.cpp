@@ -179,6 +179,28 @@ UserEventManager::GetEventTrophyConfigs(const std::string& templateName) const {
     return milestones;
 }
 
+std::vector<std::shared_ptr<ITrophyConfig>>
+UserEventManager::GetEventPassTrophyConfigs(const std::string& templateName) const {
+    const EventTemplate eventTemplate = GetTemplateConfig(templateName);
+    const auto trophies = eventTemplate ? eventTemplate->GetConfig<TrophiesConfig>(eventTemplate->trophies) : nullptr;
+    if (!trophies)
+        return {};
+    // The twins stand in the same places among the pass's milestones as the milestones among theirs.
+    std::vector<std::shared_ptr<UserEventTrophyConfig>> milestones;
+    std::vector<std::shared_ptr<ITrophyConfig>> passMilestones;
+    for (const auto& trophy : trophies->GetTrophyConfigs())
+        if (auto milestone = std::dynamic_pointer_cast<UserEventTrophyConfig>(trophy))
+            milestones.push_back(std::move(milestone));
+        else if (std::dynamic_pointer_cast<UserEventPassTrophyConfig>(trophy))
+            passMilestones.push_back(trophy);
+    std::vector<std::shared_ptr<ITrophyConfig>> twins;
+    for (const auto& shown : GetEventTrophyConfigs(templateName).value_or(decltype(milestones){})) {
+        const auto place = std::ranges::find(milestones, shown) - milestones.begin();
+        twins.push_back(place < std::ssize(passMilestones) ? passMilestones[size_t(place)] : nullptr);
+    }
+    return twins;
+}
+
 std::optional<Rewards> UserEventManager::GetEventRewards(const std::string& templateName) const {
     const auto milestones = GetEventTrophyConfigs(templateName);
     if (!milestones)

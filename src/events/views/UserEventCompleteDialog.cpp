@@ -15,6 +15,7 @@
 #include "framework/util/StringUtil.h"
 #include "progression/statistics/StatisticManager.h"
 #include "progression/trophies/DefaultTrophyConfig.h"
+#include "progression/trophies/TrophyManager.h"
 #include "rewards/InboxReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
@@ -36,16 +37,27 @@ std::string PlacementText(int position) {
     return texts.GetText("Placement_" + std::to_string(position));
 }
 
-/// From the highest tier down, in the event's own mode.
+/// The pass's twin of a milestone, where the pass paid the player for one of its tiers at least: the pass was theirs.
+std::shared_ptr<ITrophyConfig> PaidTwin(const std::shared_ptr<ITrophyConfig>& twin) {
+    const bool paid = twin && TrophyManager::instance().GetClaimedTier(twin->GetName(), twin->GetTrophyType(),
+                                                                       GameMode::UserEvent) > 0;
+    return paid ? twin : nullptr;
+}
+
+/// From the highest tier down, in the event's own mode, each beside what the pass gave for it.
 std::vector<std::shared_ptr<TrophyTierCellData>>
-TierCellsDownwards(const std::vector<std::shared_ptr<UserEventTrophyConfig>>& trophies) {
+TierCellsDownwards(const std::vector<std::shared_ptr<UserEventTrophyConfig>>& trophies,
+                   const std::vector<std::shared_ptr<ITrophyConfig>>& twins) {
     std::vector<std::shared_ptr<TrophyTierCellData>> cells;
-    for (const auto& trophy : trophies) {
+    for (size_t place = 0; place < trophies.size(); ++place) {
+        const auto& trophy = trophies[place];
         if (!trophy)
             continue;
+        const auto twin = PaidTwin(place < twins.size() ? twins[place] : nullptr);
         for (int tier = trophy->GetMaxTier(); tier >= 1; --tier) {
             auto cell = std::make_shared<TrophyTierCellData>();
             cell->trophyConfig = trophy;
+            cell->trophyEventPassConfig = twin;
             cell->tier = tier;
             cell->gameMode = GameMode::UserEvent;
             cells.push_back(std::move(cell));
@@ -104,7 +116,8 @@ void UserEventCompleteDialog::ShowEvent() {
             banner->sprite = eventTemplateConfig->GetBanner();
         const auto trophies = events.GetEventTrophyConfigs(eventTemplateConfig->name);
         if (trophies && !trophies->empty() && trophyTierCellLayout)
-            trophyTierCellLayout->PopulateCells(TierCellsDownwards(*trophies), false);
+            trophyTierCellLayout->PopulateCells(
+                TierCellsDownwards(*trophies, events.GetEventPassTrophyConfigs(eventTemplateConfig->name)), false);
     }
 }
 

@@ -11,7 +11,10 @@
 #include "events/views/WelcomeBackEventDialog.h"
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
+#include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/TrophyTierCell.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/views/RewardCell.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
@@ -198,6 +201,49 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
         ViewManager::instance().CloseAllDialogs();
         game().Step();
     }
+}
+
+// The results list beside each milestone what the pass gave for it, to a player whom it paid, and only to them.
+TEST_F(EventViewsTest, TheResultsListThePassRewardsOfAPlayerWhoHadThePass) {
+    SetSchedules({Schedule(FAIR, -DAY, DAY)});
+    const auto milestones = [](const char* type, const char* name, int first) {
+        return fmt::format(R"({{"$type": "{}", "name": "{}", "objectives": [
+            {{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 1000000}},
+            {{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 2000000}}],
+            "rewards": [{{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}},
+                        {{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}}]}})",
+                           type, name, first, first + 1);
+    };
+    SetConfig("user_events/FairTrophiesConfig", R"({"trophyConfigFilenames": ["FairMilestones"]})");
+    SetConfig("trophies/FairMilestones", fmt::format("[{}, {}]", milestones("UserEventTrophyConfig", "Lanterns", 1),
+                                                     milestones("UserEventPassTrophyConfig", "PassLanterns", 10)));
+    Launch();
+    const auto passRewardsShown = [this] {
+        auto options = std::make_shared<UserEventCompleteDialog::Options>();
+        options->scheduleConfigName = FAIR;
+        auto* dialog = DialogHelper::DisplayUserEventCompleteDialog(options);
+        std::vector<std::pair<size_t, bool>> shown;
+        for (TrophyTierCell* cell : dialog->trophyTierCellLayout->GetCells())
+            shown.emplace_back(cell->rewardEventPassCellLayout->GetCells().size(),
+                               cell->completedEventPassCheckmark->activeSelf());
+        ViewManager::instance().CloseAllDialogs();
+        game().Step();
+        return shown;
+    };
+    Enter(FAIR);
+    TrophyManager& trophies = TrophyManager::instance();
+    trophies.SetAchievedTier("Lanterns", TrophyType::USER_EVENT_ACHIEVEMENT, 1);
+    trophies.SetClaimedTier("Lanterns", TrophyType::USER_EVENT_ACHIEVEMENT, 1);
+    Await(GameManager::instance().SwitchModeToDefault());
+    // The highest tier first: neither reached shows a pass it was not paid by.
+    EXPECT_THAT(passRewardsShown(), ElementsAre(Pair(0, false), Pair(0, false)));
+
+    Enter(FAIR);
+    trophies.SetAchievedTier("PassLanterns", TrophyType::USER_EVENT_PASS_ACHIEVEMENT, 1);
+    trophies.SetClaimedTier("PassLanterns", TrophyType::USER_EVENT_PASS_ACHIEVEMENT, 1);
+    Await(GameManager::instance().SwitchModeToDefault());
+    EXPECT_THAT(passRewardsShown(), ElementsAre(Pair(1, false), Pair(1, true)))
+        << "what it gave, and what it would have";
 }
 
 } // namespace

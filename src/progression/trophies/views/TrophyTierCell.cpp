@@ -105,7 +105,11 @@ void TrophyTierCell::Refresh() {
     // Every milestone reached is the last one's row, reached too.
     const bool reached = m_isAchieved || data->allTiersComplete;
     SetActive(completedCheckmark, reached, true);
-    SetActive(completedEventPassCheckmark, reached && EventPassManager::instance().IsEnabled(), true);
+    // The pass's check: the pass is the player's now, or it paid for this tier, as an event's results tell.
+    const auto& twin = data->trophyEventPassConfig;
+    const bool passPaid = twin && TrophyManager::instance().GetClaimedTier(twin->GetName(), twin->GetTrophyType(),
+                                                                           data->gameMode) >= data->tier;
+    SetActive(completedEventPassCheckmark, reached && (EventPassManager::instance().IsEnabled() || passPaid), true);
     SetActive(incompleteX, !reached, true);
     SetActive(cellNumberBackgroundIron, !reached, true);
     SetActive(cellNumberBackgroundBlue, m_isCurrent && !data->allTiersComplete, true);
