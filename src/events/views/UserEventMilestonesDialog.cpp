@@ -12,6 +12,7 @@
 #include "progression/trophies/TrophyManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/links/DeepLinkHelper.h"
 
 DESCRIBE(UserEventMilestonesDialog, BaseDialog, descriptionText, bannerText, trophyTierCellLayout, eventIconImage,
          EventPassButton, OnMainGameButtonClick, OnEventPassButtonClick);
@@ -52,6 +53,6 @@ void UserEventMilestonesDialog::OnMainGameButtonClick() {
 void UserEventMilestonesDialog::OnEventPassButtonClick() {
     if (GameManager::CurrentMode() != GameMode::UserEvent)
         return;
-    // The milestones come back when the player leaves the shop.
-    DialogHelper::DisplayShopScreenWithDialogProxy("EventPass");
+    ViewManager::instance().CloseAllDialogs();
+    DeepLinkHelper::LoadShopScreen("EventPass");
 }
