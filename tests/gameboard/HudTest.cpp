@@ -197,6 +197,9 @@ TEST_F(HudTest, TheBarsLeadToTheScreensAndBack) {
     EXPECT_EQ(ActiveScreen(), "WorkerScreen");
     Tap("SettingsButton");
     EXPECT_EQ(ActiveScreen(), "MoreScreen");
+    // A screen opened from another leads back to it, and that one to the board.
+    Tap("MenuButton");
+    EXPECT_EQ(ActiveScreen(), "WorkerScreen");
     Tap("MenuButton");
     EXPECT_EQ(ActiveScreen(), "");
 }
