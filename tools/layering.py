@@ -102,7 +102,6 @@ UPWARD_CALLS = {
 # Types of a later folder that a file names without its header, by a declaration or by a test of a class's name. The
 # list only shrinks: each is to become an event, an interface that the later folder provides, or a call of a manager.
 LATER_TYPES_NAMED = {
-    ("framework/game/GameModeRecord.h", "UserModel"),
     ("rewards/views/RewardCell.h", "WorkerCell"),
     ("rewards/views/RewardsConfirmDialog.h", "WorkerPanel"),
     ("state/models/IAPPurchaseRecordModel.h", "IReward"),

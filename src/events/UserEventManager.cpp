@@ -7,6 +7,7 @@
 #include "progression/prestige/PrestigeManager.h"
 #include "state/ConfigIndex.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
+#include "state/user/EventSaves.h"
 #include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 
@@ -31,13 +32,14 @@ void UserEventManager::OnCreate() {
     s_recordFiller = this;
     GameModeRecord& record = GameModeRecord::current();
     record.ClearEvents();
+    EventSaves& saves = EventSaves::current();
     const Ref<UserEventManager> self = this;
     const auto answer = [self](auto question) {
         return [self, question] { return self ? question(*self) : decltype(question(*self))(); };
     };
-    record.activatedEventUserModel =
+    saves.activatedEventUserModel =
         answer([](UserEventManager& events) { return events.GetActivatedEventUserModel(); });
-    record.inactiveEventUserModel = answer([](UserEventManager& events) {
+    saves.inactiveEventUserModel = answer([](UserEventManager& events) {
         return events.HasEligibleEvent() ? events.GetEligibleEventUserModel() : events.GetLastExpiredEventUserModel();
     });
     record.eligibleScheduleName = answer([](UserEventManager& events) { return events.GetEligibleScheduleName(); });
@@ -51,6 +53,7 @@ void UserEventManager::OnDestroy() {
         return;
     s_recordFiller = nullptr;
     GameModeRecord::current().ClearEvents();
+    EventSaves::current() = {};
 }
 
 void UserEventManager::FillRecord(const Schedule& schedule, const EventTemplate& eventTemplate) {

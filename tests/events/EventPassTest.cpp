@@ -13,6 +13,7 @@
 #include "shop/config/ShopItemKinds.h"
 #include "shop/views/ShopItemCell.h"
 #include "state/prerequisites/IPrerequisite.h"
+#include "state/user/EventSaves.h"
 #include "state/user/UserManager.h"
 
 using testing::ElementsAre;
@@ -49,6 +50,7 @@ protected:
     ~EventPassTest() override {
         GameModeRecord& record = GameModeRecord::current();
         record.ClearEvents();
+        EventSaves::current() = {};
         record.gameMode = GameMode::Default;
     }
 
@@ -67,7 +69,9 @@ protected:
         record.hasActivatedEvent = true;
         record.activatedScheduleName = "001;fair_event";
         record.activatedConfigFileNames = {{"eventPass", passFile}};
-        record.activatedEventUserModel = [] { return UserManager::instance().GetUser(GameMode::Default); };
+        EventSaves::current().activatedEventUserModel = [] {
+            return UserManager::instance().GetUser(GameMode::Default);
+        };
         ASSERT_TRUE(Finish(pass().Initialize()));
         ASSERT_TRUE(Finish(pass().Reset()));
     }

@@ -7,6 +7,7 @@
 #include "framework/time/TimeManager.h"
 #include "services/session/SessionManager.h"
 #include "state/resources/ResourceManager.h"
+#include "state/user/EventSaves.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 #include "tutorials/TutorialConfig.h"
@@ -120,7 +121,7 @@ TEST_F(UserEventManagerTest, TheModeRecordFollowsTheSwitchesAndOutlivesNoManager
     EXPECT_EQ(record.activatedScheduleName, FAIR);
     EXPECT_EQ(record.activatedTemplateName, "Fair");
     EXPECT_EQ(ValueOr(record.activatedConfigFileNames, "traits"), "FairTraitsConfig");
-    EXPECT_EQ(record.GetActivatedEventUserModel(), UserManager::instance().GetUser());
+    EXPECT_EQ(EventSaves::current().GetActivatedEventUserModel(), UserManager::instance().GetUser());
     EXPECT_EQ(record.TryAppendActiveEventTemplateName("Cart"), "Cart_Fair");
 
     // A hard restart while in the event starts the main game again, with a record as new.
@@ -138,7 +139,7 @@ TEST_F(UserEventManagerTest, TheModeRecordFollowsTheSwitchesAndOutlivesNoManager
 
     Kill();
     EXPECT_EQ(record.GetEligibleScheduleName(), "");
-    EXPECT_EQ(record.GetInactiveEventUserModel(), nullptr);
+    EXPECT_EQ(EventSaves::current().GetInactiveEventUserModel(), nullptr);
 }
 
 TEST_F(UserEventManagerTest, AnEventThatEndsDuringTheSwitchLeadsToTheMainGame) {

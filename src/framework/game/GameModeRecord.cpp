@@ -28,14 +28,6 @@ GameModeRecord& GameModeRecord::current() {
     return record;
 }
 
-std::shared_ptr<UserModel> GameModeRecord::GetActivatedEventUserModel() const {
-    return AnswerOf(activatedEventUserModel);
-}
-
-std::shared_ptr<UserModel> GameModeRecord::GetInactiveEventUserModel() const {
-    return AnswerOf(inactiveEventUserModel);
-}
-
 std::string GameModeRecord::GetEligibleScheduleName() const {
     return AnswerOf(eligibleScheduleName);
 }

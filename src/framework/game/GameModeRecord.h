@@ -8,8 +8,6 @@
 #include "engine/core/Collections.h"
 #include "framework/GameMode.h"
 
-class UserModel;
-
 /// `EventFirst` in `UserEvent` mode, `KeyOnly` in `Default` mode; `None` stands for the current mode.
 KeyVariant KeyVariantFor(GameMode gameMode);
 /// `Event` in `UserEvent` mode, `Main` in `Default` mode; `None` stands for the current mode.
@@ -38,10 +36,7 @@ struct GameModeRecord {
     // What follows the clock and the player's progress is answered when it is asked for. The live-event manager sets
     // these while it exists; unset, they answer as a game without events would.
 
-    /// The activated event's save, made when first asked for.
-    std::function<std::shared_ptr<UserModel>()> activatedEventUserModel;
-    /// What the event mode stands for while no event is activated: the eligible event's save, else the last expired.
-    std::function<std::shared_ptr<UserModel>()> inactiveEventUserModel;
+    // The events' saves are answered beside the record, with the saves (`EventSaves`).
     std::function<std::string()> eligibleScheduleName;
     std::function<std::string()> eligibleTemplateName;
     /// The template that restyles keys: the activated event's, else the eligible, the upcoming or the last expired.
@@ -53,8 +48,6 @@ struct GameModeRecord {
     /// Stored saves of events long over. Each load of the event saves fills it, and the next save takes it.
     std::vector<std::string> eventNamesToPrune;
 
-    std::shared_ptr<UserModel> GetActivatedEventUserModel() const;
-    std::shared_ptr<UserModel> GetInactiveEventUserModel() const;
     std::string GetEligibleScheduleName() const;
     std::string GetEligibleTemplateName() const;
     /// "key_Template" in event mode with an activated template.

@@ -9,6 +9,7 @@
 #include "services/session/SessionConfig.h"
 #include "services/session/SessionManager.h"
 #include "shop/iap/IAPManager.h"
+#include "state/user/EventSaves.h"
 #include "state/user/UserManager.h"
 
 namespace {
@@ -20,7 +21,7 @@ std::string SerializeMainSave() {
 /// The running event's schedule name and save.
 std::optional<std::pair<std::string, std::string>> SerializeEventSave() {
     const GameModeRecord& record = GameModeRecord::current();
-    const auto user = record.hasActivatedEvent ? record.GetActivatedEventUserModel() : nullptr;
+    const auto user = record.hasActivatedEvent ? EventSaves::current().GetActivatedEventUserModel() : nullptr;
     if (!user)
         return std::nullopt;
     return {{record.activatedScheduleName, UserModel::Serialize(*user)}};

@@ -7,6 +7,7 @@
 #include "framework/time/TimeManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "state/models/UserReadOnlyModel.h"
+#include "state/user/EventSaves.h"
 
 DESCRIBE(UserConfig, void, premiumGameLogMinDelta, maxPremiumGameLogs, maxEventGameLogs, maxRealMoneyCacheData);
 DESCRIBE_MANAGER(UserManager);
@@ -81,8 +82,8 @@ std::shared_ptr<UserModel> UserManager::GetUser(GameMode gameMode) const {
     }
     const GameModeRecord& record = GameModeRecord::current();
     if (gameMode == GameMode::None || record.hasActivatedEvent)
-        return record.GetActivatedEventUserModel();
-    return record.GetInactiveEventUserModel();
+        return EventSaves::current().GetActivatedEventUserModel();
+    return EventSaves::current().GetInactiveEventUserModel();
 }
 
 void UserManager::SetUserReadOnly(std::shared_ptr<UserReadOnlyModel> value) {

@@ -8,6 +8,7 @@
 #include "progression/prestige/PrestigeLevelPrerequisite.h"
 #include "shop/ShopManager.h"
 #include "state/resources/ResourceManager.h"
+#include "state/user/EventSaves.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
@@ -171,15 +172,18 @@ TEST_F(HomebaseTest, ItIsOffInALiveEventAndWithoutConfigurationButWhatAnEventGra
     const auto eventPlayer = std::make_shared<UserModel>();
     GameModeRecord& record = GameModeRecord::current();
     const GameModeRecord before = record;
+    EventSaves& saves = EventSaves::current();
+    const EventSaves savesBefore = saves;
     record.gameMode = GameMode::UserEvent;
     record.hasActivatedEvent = true;
-    record.activatedEventUserModel = [eventPlayer] { return eventPlayer; };
+    saves.activatedEventUserModel = [eventPlayer] { return eventPlayer; };
     ASSERT_EQ(UserManager::instance().GetUser(), eventPlayer);
 
     EXPECT_FALSE(homebase().IsEnabled());
     EXPECT_FALSE(slotReward->Apply().refused);
     EXPECT_FALSE(itemReward.Apply().refused);
     record = before;
+    saves = savesBefore;
 
     EXPECT_THAT(eventPlayer->homebaseModel->slots, IsEmpty());
     EXPECT_THAT(eventPlayer->homebaseModel->items, IsEmpty());
