@@ -28,9 +28,16 @@ namespace {
 class ShopViewsTest : public InterfaceTest {
 protected:
     ShopViewsTest() {
-        SetConfig(
-            "ShopConfig",
-            R"({ "includedFileNames": { "Warps": false, "Crates": false, "DynamicSale": false, "Rest": false } })");
+        SetConfig("ShopConfig",
+                  R"({ "includedFileNames": { "Warps": false, "Crates": false, "DynamicSale": false, "Rest": false,
+                                      "Baskets": false } })");
+        SetConfig("shop_categories/Baskets", R"({
+            "shopCategoryConfig": { "name": "Baskets" },
+            "shopItemsConfig": { "items": [
+              { "$type": "PackRewardsShopItemConfig", "name": "Basket", "category": "Baskets",
+                "resourceCostName": "Premium", "resourceCostAmount": 0, "cooldownTime": 600 } ] } })");
+        PatchConfig("LootsConfig", R"({"packRewards": {"Basket": {"guaranteedRewardRolls": [
+            {"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 7}}]}}})");
         SetConfig("shop_categories/DynamicSale", R"({
             "shopCategoryConfig": { "name": "DynamicSale" },
             "shopItemsConfig": { "items": [
@@ -191,6 +198,25 @@ TEST_F(ShopViewsTest, ACellBuysThroughItsConfirmationAndOffersARebuyableItemAgai
     Settle();
     EXPECT_EQ(dynamic_cast<PurchasableShopItemConfig&>(*Item("Again")).GetCostTier(), 0);
     EXPECT_EQ(taps, 2);
+}
+
+TEST_F(ShopViewsTest, ACrateOutsideTheChestsCategoryGrantsAndOpensInTheRewardsDialog) {
+    Start();
+    ShopScreen& shop = OpenShop();
+    ShopItemCell& basket = *Ref(shop.shopCategoryCellLayout->GetCell("Baskets")->shopItemCellLayout->GetCell("Basket"));
+    const double points = ResourceManager::instance().GetResourceAmount("Points");
+    basket.OnPurchase();
+    Settle();
+    auto* confirmation = dynamic_cast<LootCratePurchaseStartDialog*>(views().activeDialog());
+    ASSERT_NE(confirmation, nullptr);
+    confirmation->OnAcceptButtonClick();
+    Settle();
+    EXPECT_EQ(ResourceManager::instance().GetResourceAmount("Points"), points + 7);
+    const auto* opened = dynamic_cast<RewardsConfirmDialog*>(views().activeDialog());
+    ASSERT_NE(opened, nullptr) << "what the crate gave is shown, not only flown to counters it may not have";
+    const auto& shown = dynamic_cast<const RewardsConfirmDialog::Options&>(*opened->options()).rewards;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->LocalizeAmount(1), "+7");
 }
 
 TEST_F(ShopViewsTest, TheProxyDialogClosesWhenTheShopMayNotBeLinkedTo) {

@@ -311,8 +311,10 @@ void ShopItemCell::OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& ite
         return;
     const auto* purchasable = dynamic_cast<const PurchasableShopItemConfig*>(item.get());
     const std::string& category = item->GetCategory();
-    // A chest is opened in front of the player, however it was paid for.
-    const bool chest = category == "CharacterCrates" || category == "DynamicSale";
+    // A chest is opened in front of the player, however it was paid for; so is a crate of any category, such as a
+    // festival's, whose goods may have no counter to fly to.
+    const bool chest =
+        category == "CharacterCrates" || category == "DynamicSale" || item->Is<PackRewardsShopItemConfig>();
     const auto reveal = [&rewards, &item](Action then) {
         auto options = std::make_shared<RewardsConfirmDialog::Options>();
         options->rewards = rewards;
