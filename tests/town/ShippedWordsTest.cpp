@@ -28,6 +28,7 @@ const OtherName OTHER_NAMES[] = {
     {1, R"(\bBezirk)", "", "Stadt"},
     {1, R"(Zyklus)", "", "Saison"},
     {1, R"(Festkiste)", "", "Festtruhe, which the festival's keys open"},
+    {1, R"(Pokal)", "", "Trophäen"},
     {1, R"(Bastel|Handwerk|Stelle etwas her)", "", "fertigen, for what the workshop does"},
     {1, R"(Edelstein)", "", "Juwelen"},
     {1, R"(\bAufgabe)", "", "Auftrag, for a quest"},
