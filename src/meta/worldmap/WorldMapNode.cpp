@@ -117,6 +117,10 @@ void WorldMapNode::SetClaimed() {
 void WorldMapNode::SetButtonsEnabled(bool enabled) {
     SetInteractable(rewardsButton.get(), enabled, true);
     SetInteractable(progressBarButton.get(), enabled, true);
+    // While the claim waits (the marker's walk), the banner does not ask for a tap that cannot pay.
+    if (m_cell && m_cell->CanClaimReward())
+        SetText(progresssBarText,
+                LocalizationManager::instance().GetPrefixedText(CELL_TEXT_PREFIX, enabled ? "Claimable" : "Complete"));
 }
 
 void WorldMapNode::PopulateIconBackground() {

@@ -214,6 +214,37 @@ TEST_F(WorldMapTest, TheMapOpensOnTheDistrictToLookAtWhollyBetweenTheBars) {
     }
 }
 
+TEST_F(WorldMapTest, DuringTheWalkAClaimableBannerDoesNotAskForATapAndAfterItItsClaimPays) {
+    StartAt(9, 5);
+    NavigationBar* bar = ViewManager::instance().GetNavigationBar();
+    ASSERT_TRUE(bar && bar->mapButton());
+    bar->SelectNavigationButton(bar->mapButton());
+    ASSERT_TRUE(game().WaitUntil([] {
+        return ViewManager::instance().activeScreen() && ViewManager::instance().activeScreen()->As<WorldMapScreen>();
+    }));
+    auto& map = *ViewManager::instance().activeScreen()->As<WorldMapScreen>();
+    WorldMapNode* node = nullptr;
+    // Mid-walk: the marker is on its way from the cell seen last, the claim waits for it.
+    ASSERT_TRUE(game().WaitUntil(
+        [&] {
+            node = map.cellLayout && map.cellLayout->GetCell("Low") ? map.cellLayout->GetCell("Low")->mapNode.get()
+                                                                    : nullptr;
+            return node && !node->progressBarButton->interactable;
+        },
+        5));
+    ASSERT_TRUE(Cell(map, "Low").CanClaimReward());
+    EXPECT_EQ(node->progresssBarText->text, Text("WorldMap_Cell_Complete"));
+
+    // Once the marker stands, the banner asks and its tap pays.
+    ASSERT_TRUE(game().WaitUntil([&] { return node->progressBarButton->interactable && !map.IsRefreshing(); }, 30));
+    EXPECT_EQ(node->progresssBarText->text, Text("WorldMap_Cell_Claimable"));
+    const double premium = Amount("Premium");
+    node->OnProgressBarButtonClick();
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "RewardsConfirmDialog"; }, 3));
+    EXPECT_EQ(Amount("Premium"), premium + 4);
+    log.TakeErrors();
+}
+
 TEST_F(WorldMapTest, AReturningPlayerSeesTheMarkerWalkFromTheLevelSeenLast) {
     StartAt(9, 5);
     int walks = 0;
