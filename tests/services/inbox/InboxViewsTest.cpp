@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/widgets/Button.h"
@@ -298,9 +300,12 @@ TEST_F(InboxViewsTest, EachShippedGiftOfTheOperatorsIsNamedAndGivesSomething) {
     const InboxItems* gifts = inbox().GetInbox(InboxType::Admin);
     ASSERT_NE(gifts, nullptr);
     EXPECT_EQ(gifts->size(), 10) << "the welcome and one for each town from the fourth";
+    std::set<std::string> titles;
     for (const auto& gift : *gifts) {
         SCOPED_TRACE(gift->customName);
         EXPECT_TRUE(LocalizationManager::instance().HasText("InboxItemName_" + gift->customName));
+        // Each town's gift names its town, so that a row of them in the mailbox tells them apart.
+        EXPECT_TRUE(titles.insert(gift->LocalizeName()).second) << gift->LocalizeName();
         const double gems = ResourceManager::instance().GetResourceAmount("Premium");
         const auto grant = inbox().ClaimInboxItemInternal(gift, false);
         ASSERT_TRUE(grant);
