@@ -20,6 +20,7 @@
 #include "state/user/UserManager.h"
 #include "support/InterfaceTest.h"
 #include "ui/links/DeepLinkHelper.h"
+#include "ui/menus/MoreScreen.h"
 #include "ui/navigation/NavigationBar.h"
 
 namespace {
@@ -239,6 +240,27 @@ TEST_F(ShopViewsTest, TheProxyDialogOpensTheShopAndClosesWhenThePlayerLeavesIt) 
     views().UnloadActiveScreen();
     Settle();
     EXPECT_EQ(dynamic_cast<ShopScreenProxyDialog*>(views().activeDialog()), nullptr);
+}
+
+TEST_F(ShopViewsTest, TheDialogBeneathComesBackOnlyWhereTheShopWasOpened) {
+    Start();
+    const Ref<ConfirmDialog> beneath = DialogHelper::DisplayAlertDialog("Title", "Message", nullptr);
+    const auto* proxy = DialogHelper::DisplayShopScreenWithDialogProxy("Warps");
+    Settle();
+    ASSERT_NE(dynamic_cast<ShopScreen*>(views().activeScreen()), nullptr);
+
+    // From the shop straight to another screen: the flow waits, hidden, instead of coming up over that screen.
+    views().LoadScreen<MoreScreen>();
+    Settle();
+    ASSERT_NE(dynamic_cast<MoreScreen*>(views().activeScreen()), nullptr);
+    EXPECT_EQ(views().activeDialog(), proxy);
+    EXPECT_FALSE(beneath->node().activeInHierarchy());
+
+    // Back on the board it was opened over, the dialog is there again.
+    views().UnloadActiveScreen();
+    Settle();
+    EXPECT_EQ(views().activeScreen(), nullptr);
+    EXPECT_EQ(views().activeDialog(), beneath.get());
 }
 
 TEST_F(ShopViewsTest, MovingToACategoryScrollsItsCellIntoView) {

@@ -12,6 +12,8 @@ void ShopScreenProxyDialog::Populate(std::optional<Options> options) {
     m_options = std::move(options);
     if (!m_options)
         return;
+    const BaseScreen* over = ViewManager::instance().activeScreen();
+    m_openedOver = over ? over->className() : std::string();
     // While the shop may not be linked to, it never opens, and nothing would ever take this dialog down again.
     if (!DeepLinkHelper::CanReachShop())
         return Close();
@@ -27,8 +29,12 @@ void ShopScreenProxyDialog::OnUpdate() {
         hasLoadedShop = shopShows;
         return;
     }
-    // Left for the board, or for the screen that the shop was opened over.
-    if (!shopShows && !views.pendingActiveScreen() && !views.loadingScreen())
+    if (shopShows || views.pendingActiveScreen() || views.loadingScreen())
+        return;
+    // Back on the board or the screen that the shop was opened over, the dialog beneath comes up again there. Left
+    // for another screen, it waits hidden rather than come up over that screen.
+    const BaseScreen* screen = views.activeScreen();
+    if ((screen ? screen->className() : std::string()) == m_openedOver)
         Close();
 }
 

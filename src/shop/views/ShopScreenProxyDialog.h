@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/dialogs/BaseDialog.h"
 
-/// An empty dialog that opens the shop from within a flow of dialogs, and closes itself when the player leaves the
-/// shop, so that the dialog beneath it comes back. The back key leaves the shop as it does without a dialog.
+/// An empty dialog that opens the shop from within a flow of dialogs, and closes itself when the player is back where
+/// the shop was opened, so that the dialog beneath it comes back there. The back key leaves the shop as it does without
+/// a dialog.
 class ShopScreenProxyDialog : public BaseDialog {
 public:
     struct Options {
@@ -24,4 +26,6 @@ protected:
 
 private:
     std::optional<Options> m_options;
+    /// The class of the screen beneath the shop, empty for the board.
+    std::string m_openedOver;
 };
