@@ -54,7 +54,7 @@ public:
     /// What each generator after the first adds to the content's height.
     float investmentHeight = 560;
     /// When the board opens, the first plot stands at least so far below the top edge of the view, which leaves room
-    /// for the top bar and for what stands above the plot. A view as tall as the portrait canvas has that room anyway.
+    /// for the top bar, the offer's banner below it, and the labels of the plots above, which would be under them.
     float firstPlotDepth = 0;
 
     Ref<Gameboard> gameboardInstance;
