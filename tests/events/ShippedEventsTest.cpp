@@ -44,6 +44,7 @@
 #include "progression/prestige/PrestigeLevelConfig.h"
 #include "progression/trophies/ITrophyConfig.h"
 #include "progression/trophies/TrophiesConfig.h"
+#include "progression/trophies/views/TrophyTierCell.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/costs/ResourceCost.h"
@@ -231,6 +232,42 @@ TEST_F(ShippedEventsTest, InEachTownTheMilestonesShowEveryRewardWithItsIcon) {
         ViewManager::instance().CloseAllDialogs();
         Leave();
     }
+}
+
+TEST_F(ShippedEventsTest, OnceThePassIsBoughtTheMilestonesShowItsColumnOpen) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    const auto schedule = FirstOfEachTemplate().front();
+    MoveInto(*schedule);
+    Enter(schedule->name);
+    // Of each row of the milestones (the welcome back shows the next one in the same cell): the padlock beside the
+    // pass's column.
+    const auto padlocks = [this] {
+        std::vector<bool> shown;
+        UserEventMilestonesDialog* dialog = DialogHelper::DisplayUserEventMilestonesDialog();
+        if (!dialog)
+            return shown;
+        game().Wait(0.5);
+        for (const auto* cell : dialog->node().GetComponentsInChildren<TrophyTierCell>())
+            shown.push_back(cell->incompleteX->activeSelf());
+        ViewManager::instance().CloseAllDialogs();
+        game().Wait(0.5);
+        return shown;
+    };
+    const std::vector<bool> before = padlocks();
+    ASSERT_GT(before.size(), 3u);
+    EXPECT_THAT(before, Each(true)) << "no milestone is reached, and the pass is not held";
+
+    const auto pass = ShopManager::instance().GetShopItemConfig("EventPass");
+    const auto* price = pass ? pass->GetCost()->As<ResourceCost>() : nullptr;
+    ASSERT_TRUE(price);
+    ResourceManager::instance().ModifyResourceAmounts({{"Premium", price->amount}});
+    ShopManager::instance().OnPurchaseWithResourceConfirmed(pass);
+    game().Wait(1);
+    ViewManager::instance().CloseAllDialogs();
+    ASSERT_TRUE(EventPassManager::instance().IsEnabled());
+    EXPECT_THAT(padlocks(), AllOf(SizeIs(before.size()), Each(false)));
+    Leave();
 }
 
 // Between the end of a festival and the start of the next, the results are of the one that ended.

@@ -47,6 +47,7 @@ Rewards InTheEventsKeys(Rewards rewards, GameMode cellMode) {
 
 void TrophyTierCell::Populate(std::shared_ptr<CellData> cellData) {
     BaseCell::Populate(std::move(cellData));
+    m_hasPassColumn = false;
     if (!data || !data->trophyConfig)
         return;
     SetText(cellNumberText, std::to_string(data->tier), true);
@@ -75,7 +76,8 @@ void TrophyTierCell::ShowRewards() {
         rewardCellLayout->PopulateCells(InTheEventsKeys(rewards, data->gameMode));
     if (rewardEventPassCellLayout)
         rewardEventPassCellLayout->PopulateCells(InTheEventsKeys(passRewards, data->gameMode));
-    SetActive(eventPassTag.get(), !passRewards.empty(), true);
+    m_hasPassColumn = !passRewards.empty();
+    SetActive(eventPassTag.get(), m_hasPassColumn, true);
     // A tier whose reward goes to the inbox says what it is in words of its own.
     const auto exactlyInbox = [](const std::shared_ptr<IReward>& reward) {
         const IReward* subject = reward.get();
@@ -109,8 +111,11 @@ void TrophyTierCell::Refresh() {
     const auto& twin = data->trophyEventPassConfig;
     const bool passPaid = twin && TrophyManager::instance().GetClaimedTier(twin->GetName(), twin->GetTrophyType(),
                                                                            data->gameMode) >= data->tier;
-    SetActive(completedEventPassCheckmark, reached && (EventPassManager::instance().IsEnabled() || passPaid), true);
-    SetActive(incompleteX, !reached, true);
+    const bool passHeld = EventPassManager::instance().IsEnabled();
+    SetActive(completedEventPassCheckmark, reached && (passHeld || passPaid), true);
+    // The padlock of a tier not yet reached stands beside the pass's column, where it reads as the pass's: a player who
+    // holds the pass sees the column open, and the grey medal says that the tier is still ahead.
+    SetActive(incompleteX, !reached && !(m_hasPassColumn && passHeld), true);
     SetActive(cellNumberBackgroundIron, !reached, true);
     SetActive(cellNumberBackgroundBlue, m_isCurrent && !data->allTiersComplete, true);
     SetActive(cellNumberBackgroundGold, reached, true);

@@ -53,6 +53,8 @@ private:
 
     bool m_isAchieved = false;
     bool m_isCurrent = false;
+    /// The tier pays a second reward with the festival's pass, in a column of its own.
+    bool m_hasPassColumn = false;
 };
 
 class TrophyTierCellLayout : public BaseCellLayout<TrophyTierCell> {};
