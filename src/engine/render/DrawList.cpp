@@ -3,24 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Mask.h"
 
-#include <optional>
-#include <typeinfo>
-#include <unordered_map>
-
 namespace {
-
-/// The visual that a component is, or null. Each class is looked into once: the walk asks this of every component of
-/// every node in each frame, and a cast that searches the class tree each time was a third of the walk. Classes are
-/// told apart by the address of their type's record, one for each class in the one program, as hashing its name
-/// costs as much as the rest of the walk.
-Visual* VisualOf(Component* component) {
-    static std::unordered_map<const std::type_info*, std::optional<std::ptrdiff_t>> offsets;
-    auto [found, added] = offsets.try_emplace(&typeid(*component));
-    if (added)
-        if (const Visual* visual = component->As<Visual>())
-            found->second = reinterpret_cast<const char*>(visual) - reinterpret_cast<const char*>(component);
-    return found->second ? reinterpret_cast<Visual*>(reinterpret_cast<char*>(component) + *found->second) : nullptr;
-}
 
 class Walk {
 public:
@@ -39,8 +22,8 @@ public:
 private:
     void Visit(const Node& node, DrawState state) {
         m_visuals.clear();
-        for (Component* component : node.components())
-            if (Visual* visual = component->activeAndEnabled() ? VisualOf(component) : nullptr) {
+        for (Visual* visual : node.visuals())
+            if (visual->activeAndEnabled()) {
                 visual->Affect(state);
                 m_visuals.push_back(visual);
             }
@@ -101,10 +84,9 @@ void Extend(const Node& node, const Affine& fromWorld, bool (*leaveOut)(const No
         return;
     bool masks = false;
     bool draws = false;
-    for (Component* component : node.components()) {
-        const Visual* visual = component->enabled() ? VisualOf(component) : nullptr;
-        masks = masks || component->As<Mask>();
-        draws = draws || (visual && visual->isGraphic());
+    for (Visual* visual : node.visuals()) {
+        masks = masks || visual->As<Mask>();
+        draws = draws || (visual->enabled() && visual->isGraphic());
     }
     if (draws || masks) {
         const Rect bounds = (fromWorld * node.worldTransform()).Bounds(node.rect());

@@ -26,6 +26,7 @@ public:
     /// Changes how those below it are drawn.
     virtual void AffectChildren(DrawState&) {}
     virtual bool isGraphic() const { return false; }
+    Visual* AsVisual() final { return this; }
 };
 
 struct DrawItem {

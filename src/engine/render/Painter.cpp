@@ -175,15 +175,18 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         variant.flipX = toPixels.xAxis.x < 0;
         variant.flipY = toPixels.yAxis.y > 0;
     }
-    const Bitmap bitmap = m_sprites.Get(sprite, variant);
+    // Drawn pixel for pixel, a sprite's clear borders are left out.
+    const bool copied = exact || resized;
+    Rect ink;
+    const Bitmap bitmap = m_sprites.Get(sprite, variant, copied && !look.tile ? &ink : nullptr);
     if (!bitmap)
         return;
 
     const SavedState saved(m_context.get());
     if (look.tile)
         return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);
-    EnterBitmapSpace(bitmap, rect, toPixels, exact || resized);
-    Blend(bitmap, alpha);
+    EnterBitmapSpace(bitmap, rect, toPixels, copied);
+    Blend(bitmap, alpha, copied ? &ink : nullptr);
     if (look.shineIntensity > 0)
         Shine(bitmap, look.shinePosition, look.shineIntensity * alpha);
 }
@@ -331,10 +334,19 @@ void Painter::EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Aff
     cairo_scale(m_context.get(), rect.width / float(bitmap.width()), -rect.height / float(bitmap.height()));
 }
 
-void Painter::Blend(const Bitmap& bitmap, float alpha) {
-    cairo_set_source_surface(m_context.get(), bitmap.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(m_context.get()), CAIRO_FILTER_BILINEAR);
-    cairo_paint_with_alpha(m_context.get(), alpha);
+void Painter::Blend(const Bitmap& bitmap, float alpha, const Rect* ink) {
+    cairo_t* context = m_context.get();
+    cairo_set_source_surface(context, bitmap.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+    if (!ink)
+        return cairo_paint_with_alpha(context, alpha);
+    if (ink->empty())
+        return;
+    cairo_rectangle(context, ink->x, ink->y, ink->width, ink->height);
+    if (alpha >= 1)
+        return cairo_fill(context);
+    cairo_clip(context);
+    cairo_paint_with_alpha(context, alpha);
 }
 
 void Painter::Shine(const Bitmap& bitmap, float position, float strength) {

@@ -69,7 +69,8 @@ private:
     bool IsPixelExact(const Affine& toPixels) const;
     bool IsInView(const Rect& rect, const Affine& toPixels) const;
     void EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact);
-    void Blend(const Bitmap& bitmap, float alpha);
+    /// Given `ink`, in the bitmap's pixels, only that part of it is drawn; the bitmap must be placed pixel for pixel.
+    void Blend(const Bitmap& bitmap, float alpha, const Rect* ink = nullptr);
     void Shine(const Bitmap& bitmap, float position, float strength);
     void DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels, float alpha);
     void Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap);

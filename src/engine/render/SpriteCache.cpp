@@ -19,17 +19,54 @@ Color FromRgb(uint32_t rgb) {
     return {float(rgb >> 16 & 0xff) / 255, float(rgb >> 8 & 0xff) / 255, float(rgb & 0xff) / 255, 1};
 }
 
+/// The rows and columns that hold a pixel that is not clear. A clear pixel is all zero, its colour too: one of no
+/// opacity but with a colour still adds it.
+Rect InkOf(const Bitmap& bitmap) {
+    if (bitmap.opaque())
+        return {0, 0, float(bitmap.width()), float(bitmap.height())};
+    int left = bitmap.width(), right = 0, top = bitmap.height(), bottom = 0;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const std::span<const uint32_t> row = bitmap.Row(y);
+        const auto first = std::ranges::find_if(row, [](uint32_t pixel) { return pixel != 0; });
+        if (first == row.end())
+            continue;
+        const auto last = std::find_if(row.rbegin(), row.rend(), [](uint32_t pixel) { return pixel != 0; });
+        left = std::min(left, int(first - row.begin()));
+        right = std::max(right, int(row.rend() - last));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    return bottom > top ? Rect{float(left), float(top), float(right - left), float(bottom - top)} : Rect{};
+}
+
 } // namespace
 
-Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant) {
+size_t SpriteCache::KeyHash::operator()(const Key& key) const {
+    const auto& [sprite, variant] = key;
+    size_t hash = std::hash<const SpriteAsset*>()(sprite);
+    for (const size_t part : {std::hash<int>()(variant.width), std::hash<int>()(variant.height),
+                              std::hash<float>()(variant.sliceScale), std::hash<uint32_t>()(variant.tint),
+                              std::hash<int>()(variant.grayscale | variant.flipX << 1 | variant.flipY << 2),
+                              std::hash<int>()(variant.fromWidth), std::hash<int>()(variant.fromHeight)})
+        hash = hash * 31 + part;
+    return hash;
+}
+
+Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink) {
     const std::pair key(sprite.get(), variant);
     auto found = m_entries.find(key);
     if (found == m_entries.end()) {
         found = m_entries.emplace(key, Entry{sprite, Make(sprite, variant)}).first;
         m_byteCount += found->second.bitmap.byteCount();
     }
-    found->second.lastFrame = m_frame;
-    return found->second.bitmap;
+    Entry& entry = found->second;
+    entry.lastFrame = m_frame;
+    if (ink) {
+        if (!entry.ink)
+            entry.ink = entry.bitmap ? InkOf(entry.bitmap) : Rect{};
+        *ink = *entry.ink;
+    }
+    return entry.bitmap;
 }
 
 // Each variant is made from the next plainer one, so that a changing tint or width does not decode the picture again.

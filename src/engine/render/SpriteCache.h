@@ -3,7 +3,8 @@
 #include "engine/assets/Sprite.h"
 #include "engine/render/Bitmap.h"
 
-#include <map>
+#include <optional>
+#include <unordered_map>
 
 /// Keeps sprites as bitmaps of the very size and colour in which they are drawn, so that drawing one is a plain blend.
 class SpriteCache {
@@ -21,8 +22,10 @@ public:
         auto operator<=>(const Variant&) const = default;
     };
 
-    /// Empty when the sprite's picture cannot be read.
-    Bitmap Get(const Sprite& sprite, const Variant& variant);
+    /// Empty when the sprite's picture cannot be read. Given `ink`, sets it to the smallest rectangle of the bitmap's
+    /// pixels that holds all those that are not clear, which is found once for each bitmap: blending the clear rest
+    /// changes nothing.
+    Bitmap Get(const Sprite& sprite, const Variant& variant, Rect* ink = nullptr);
 
     /// Ends a frame: drops the bitmaps unused for longest until the rest fit `budget` bytes. Those of this frame stay.
     void EndFrame(size_t budget);
@@ -35,11 +38,17 @@ private:
         Sprite sprite; ///< Keeps the address in the key from being used again.
         Bitmap bitmap;
         uint64_t lastFrame = 0;
+        std::optional<Rect> ink{};
     };
 
     Bitmap Make(const Sprite& sprite, const Variant& variant);
 
-    std::map<std::pair<const SpriteAsset*, Variant>, Entry> m_entries;
+    using Key = std::pair<const SpriteAsset*, Variant>;
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    std::unordered_map<Key, Entry, KeyHash> m_entries;
     size_t m_byteCount = 0;
     uint64_t m_frame = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/Routine.h"
 
 class Node;
+class Visual;
 
 /// A behaviour on a node. Its constructor does nothing but give the fields their defaults; the work starts in
 /// `OnCreate`.
@@ -24,6 +25,8 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on a node that is active with all its ancestors.
     bool activeAndEnabled() const { return m_live; }
+    /// This component as one that has a say in drawing, or null. The node asks once, as the component is added.
+    virtual Visual* AsVisual() { return nullptr; }
 
     /// Runs the routine up to its first wait. It stops when the node is deactivated or this component is destroyed,
     /// and is refused with a warning while the node is inactive.

@@ -230,11 +230,14 @@ Component& Node::AddComponent(std::unique_ptr<Component> owned) {
 
 void Node::Adopt(std::unique_ptr<Component> component) {
     component->m_node = this;
+    if (Visual* visual = component->AsVisual())
+        m_visuals.push_back(visual);
     m_components.push_back(component.release());
 }
 
 void Node::Release(Component& component) {
     std::erase(m_components, &component);
+    std::erase(m_visuals, component.AsVisual());
     Scene::Current().Bury(std::unique_ptr<Tracked>(&component));
 }
 

@@ -72,6 +72,9 @@ public:
     // Components. T may be a class, a base or an interface.
 
     const std::vector<Component*>& components() const { return m_components; }
+    /// Those of the components that have a say in drawing, in the same order. Drawing walks these in each frame, so
+    /// that it does not touch the others.
+    const std::vector<Visual*>& visuals() const { return m_visuals; }
     Component& AddComponent(std::unique_ptr<Component> component);
     template <class T>
     T& AddComponent() {
@@ -206,6 +209,7 @@ private:
     // Owned. They are plain pointers so that callers can walk the lists as they are.
     std::vector<Node*> m_children;
     std::vector<Component*> m_components;
+    std::vector<Visual*> m_visuals;
 
     Placement m_placement;
     Vec2 m_size = m_placement.sizeDelta;

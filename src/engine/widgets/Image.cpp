@@ -52,7 +52,8 @@ void Image::Draw(Painter& painter) {
     } else if (shown->slice != Insets{} && !preserveAspect) {
         look.sliceScale = spriteScale;
     }
-    if (const auto* shine = node().GetComponent<ShineEffect>(); shine && shine->enabled() && shine->position() < 1) {
+    const auto* shine = node().visuals().size() > 1 ? node().GetComponent<ShineEffect>() : nullptr;
+    if (shine && shine->enabled() && shine->position() < 1) {
         look.shineIntensity = shine->intensity;
         look.shinePosition = shine->position();
     }

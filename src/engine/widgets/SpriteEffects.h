@@ -2,8 +2,9 @@
 
 #include "engine/render/DrawList.h"
 
-/// While enabled, sweeps a band of light over the image on its node, again and again.
-class ShineEffect : public Component {
+/// While enabled, sweeps a band of light over the image on its node, again and again. It is a visual, so that an image
+/// need look for it only on a node with another visual than itself.
+class ShineEffect : public Visual {
 public:
     /// From 0 to 1 during a sweep, and above 1 between two.
     float position() const;

@@ -24,6 +24,17 @@ protected:
                                              std::make_shared<FolderSource>(folder.path()), "q.png");
     }
 
+    /// 80 units square, clear but for its green top right quarter.
+    Sprite GreenCorner() {
+        const Bitmap bitmap(80, 80);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 40; x < 80; ++x)
+                bitmap.Row(y)[x] = 0xff000000 | GREEN;
+        EXPECT_TRUE(bitmap.SavePng(folder.path() / "corner.png"));
+        return std::make_shared<SpriteAsset>("GreenCorner", Vec2{80, 80}, Insets{},
+                                             std::make_shared<FolderSource>(folder.path()), "corner.png");
+    }
+
     Image& ShowQuarters(const std::string& json, Insets slice = {}) {
         Image& image = *Show(json).GetComponentInChildren<Image>();
         image.sprite = Quarters(slice);
@@ -61,6 +72,24 @@ TEST_F(RendererTest, DrawsASpriteInEachWay) {
     for (const auto& [json, corners] : cases) {
         ShowQuarters(json);
         EXPECT_EQ(Corners(), corners) << json;
+        scene.root().children().back()->Destroy();
+    }
+}
+
+// Drawn pixel for pixel, only the part of a sprite that is not clear is blended: it must land where the whole would.
+TEST_F(RendererTest, ASpriteWithClearPartsIsDrawnInItsPlace) {
+    const std::pair<const char*, std::vector<uint32_t>> cases[] = {
+        {R"({"Image": {}})", {BLACK, GREEN, BLACK, BLACK}},
+        {R"({"scale": [-1, 1], "Image": {}})", {GREEN, BLACK, BLACK, BLACK}},
+        {R"({"scale": [1, -1], "Image": {}})", {BLACK, BLACK, BLACK, GREEN}},
+        {R"({"CanvasGroup": {"alpha": 0.2}, "children": [{"Image": {}}]})", {BLACK, 0x003300, BLACK, BLACK}},
+        {R"({"position": [50, 0], "Mask": {}, "children": [{"position": [-50, 0], "Image": {}}]})",
+         {BLACK, GREEN, BLACK, BLACK}},
+    };
+    for (const auto& [json, corners] : cases) {
+        Show(json).GetComponentInChildren<Image>()->sprite = GreenCorner();
+        EXPECT_EQ(Corners(), corners) << json;
+        EXPECT_EQ(Corners(2), corners) << json << ", beside the centre";
         scene.root().children().back()->Destroy();
     }
 }
