@@ -225,6 +225,13 @@ bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {
     // has gone back into an event that was paid already.
     if (HasLeaderboardTierRewards(m_activatedTemplate) && !IsEndOfEventPaid(scheduleName))
         SetHasNotSeenEndOfEventDialog(scheduleName, true);
+    // The invitation is for a player who has not come in yet: one who has needs it no more, back on the board, and is
+    // owed the end as the invitation would have owed it.
+    if (!HasSeenNewEventDialog(scheduleName)) {
+        SetHasSeenNewEventDialog(scheduleName, true);
+        if (!IsEndOfEventPaid(scheduleName))
+            SetHasNotSeenEndOfEventDialog(scheduleName, true);
+    }
     return true;
 }
 

@@ -172,6 +172,22 @@ TEST_F(UserEventFlowTest, TheNewEventDialogShowsOncePerScheduleAndNeverInsideAnE
     EXPECT_TRUE(events().HasSeenNewEventDialog(SUMMER));
 }
 
+TEST_F(UserEventFlowTest, APlayerWhoEnteredWithoutTheInvitationIsNotInvitedOnTheWayBack) {
+    SetSchedules({Schedule(SPRING, -DAY, DAY)});
+    Launch();
+    ASSERT_TRUE(game().WaitUntil([] { return Shown<UserEventInfoDialog>() != nullptr; }, 3));
+    ViewManager::instance().CloseAllDialogs();
+    // As a save from before the invitation was shown: in through the event's button, the invitation not yet seen.
+    events().SetHasSeenNewEventDialog(SPRING, false);
+    events().SetHasNotSeenEndOfEventDialog(SPRING, false);
+    Enter(SPRING);
+    Leave();
+    game().Wait(3);
+    EXPECT_FALSE(Shown<UserEventInfoDialog>()) << "back on the home board";
+    EXPECT_TRUE(events().HasSeenNewEventDialog(SPRING));
+    EXPECT_TRUE(events().IsEndOfEventOwed(SPRING)) << "its end is owed as the invitation would have owed it";
+}
+
 TEST_F(UserEventFlowTest, TheEventOverDialogLeadsBackToTheMainGame) {
     SetSchedules({Schedule(SPRING, -DAY, 60)});
     Launch();
