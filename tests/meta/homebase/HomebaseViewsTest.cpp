@@ -372,6 +372,36 @@ TEST_F(HomebaseViewsTest, TheWidgetHearsTheTutorialOnceAnOpeningAndNoLongerOnceC
     EXPECT_EQ(widget().currentItemId, "Rose");
 }
 
+TEST_F(HomebaseViewsTest, APriceThatCannotBePaidIsGreyAndNotTappableUntilThePlayerHoldsIt) {
+    Launch();
+    Open();
+    SetCoins(60);
+    TapSlot("Garden");
+    const auto payable = [] { return widget().unlockButton->GetComponent<Button>()->IsInteractable(); };
+    // Item prices in the homebase's coins, on both sides of what the player holds.
+    for (const auto& [item, canPay] : {std::pair{"Arch", false}, {"Rose", true}, {"Arch", false}}) {
+        TapCell(item);
+        ASSERT_TRUE(widget().unlockButton->activeSelf()) << item;
+        EXPECT_EQ(payable(), canPay) << item;
+    }
+    // A tap on the grey price asks nothing and buys nothing.
+    game().Tap("Widget/UnlockButton");
+    game().Wait(1);
+    EXPECT_EQ(ViewManager::instance().activeDialog(), nullptr);
+    EXPECT_FALSE(manager().IsItemOwned("Arch"));
+    // Coins that come while it shows make it payable.
+    SetCoins(500);
+    EXPECT_TRUE(payable());
+
+    // A slot's price in gems, as the player's gems stand.
+    ResourceManager& resources = ResourceManager::instance();
+    resources.ModifyResourceAmount("Premium", -resources.GetResourceAmount("Premium"));
+    TapSlot("Keep");
+    EXPECT_FALSE(payable());
+    resources.ModifyResourceAmount("Premium", 100);
+    EXPECT_TRUE(payable());
+}
+
 TEST_F(HomebaseViewsTest, APurchaseThatCannotBeMadeGivesBackTheWayOutThatTheTutorialHid) {
     Launch();
     Open();

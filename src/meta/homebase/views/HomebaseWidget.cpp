@@ -37,6 +37,7 @@ void HomebaseWidget::OnCreate() {
         m_scrollRect = &homebaseHorizontalScroll->node();
     if (!homebaseScreen)
         Log::Error("Remember to assign the reference on HombaseScreen Prefab");
+    Listen(ResourceManager::resourceAmountModifiedEvent, [this](const std::string&, double) { RefreshPriceButton(); });
 }
 
 void HomebaseWidget::PopulateItemsOnWidget(const std::string& slotId) {
@@ -120,8 +121,22 @@ void HomebaseWidget::SetButton(bool locked, const RewardShopItemConfig* price, b
     }
     SetActive(unlockButton.get(), locked, true);
     SetActive(selectButton.get(), !locked, true);
-    if (locked && price)
-        FillCost(buttonAmountCell.get(), *price);
+    if (!locked || !price)
+        return;
+    FillCost(buttonAmountCell.get(), *price);
+    m_shownPrice = {price->resourceCostName, price->resourceCostAmount};
+    RefreshPriceButton();
+}
+
+// A price that the player cannot pay is greyed as the board's are, and cannot be tapped, until the player holds it; a
+// tutorial that hid the ways out gets them back, as after a refused purchase.
+void HomebaseWidget::RefreshPriceButton() {
+    if (!unlockButton || !unlockButton->activeSelf() || m_shownPrice.first.empty())
+        return;
+    const bool affordable = ResourceManager::instance().HasResourceAmount(m_shownPrice.first, m_shownPrice.second);
+    SetInteractable(unlockButton.get(), affordable);
+    if (!affordable)
+        OnPurchaseRefused();
 }
 
 void HomebaseWidget::SetTitle(const std::string& text) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -84,10 +86,13 @@ private:
     void JoinTutorial();
     void LeaveTutorial();
     void OnPurchaseRefused();
+    void RefreshPriceButton();
 
     std::vector<std::shared_ptr<HomebaseCellData>> m_cellDatas;
     Ref<Node> m_scrollRect;
     bool m_widgetLocked = true;
+    /// The resource and amount on the price button while it shows one.
+    std::pair<std::string, double> m_shownPrice;
     bool m_joinedTutorial = false;
     Ref<Image> m_widgetBackground;
     Ref<HomebaseCell> m_selectedCell;
