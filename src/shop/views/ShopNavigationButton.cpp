@@ -66,7 +66,6 @@ void ShopNavigationButton::ShowLimitedTimeBundle(const IShopItemConfig* item) {
         return;
     SetActive(icon.get(), false, true);
     SetActive(freeCrateDisplay.get(), false, true);
-    SetActive(buttonBackground.get(), false, true);
     SetActive(limitedTimeBundleDisplay.get(), true, true);
     SetActive(highlightedButtonBackground.get(), true, true);
     SetSprite(shopItemIcon, ShopItemUIHelper::GetIcon(item), true);
@@ -79,7 +78,6 @@ void ShopNavigationButton::ShowFreeCrate(const IShopItemConfig* item) {
         return;
     SetActive(icon.get(), false, true);
     SetActive(limitedTimeBundleDisplay.get(), false, true);
-    SetActive(buttonBackground.get(), false, true);
     SetActive(highlightedButtonBackground.get(), true, true);
     SetSprite(freeCrateIcon, ShopItemUIHelper::GetIcon(item), true);
     SetActive(freeCrateDisplay.get(), true, true);

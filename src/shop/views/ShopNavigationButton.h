@@ -4,7 +4,8 @@
 
 class IShopItemConfig;
 
-/// Leads to the shop, and may advertise a limited-time bundle or a free crate there.
+/// Leads to the shop, and may advertise a limited-time bundle or a free crate there: the offer takes the icon's place
+/// and a badge above it says so, while the button keeps its name.
 class ShopNavigationButton : public BaseNavigationButton {
 public:
     enum class DisplayType { Default, LimitedBundle, FreeCrate };
