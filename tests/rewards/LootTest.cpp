@@ -158,6 +158,10 @@ TEST_F(LootTest, PreviewsListTheResourcesAndTheCardsOfAPack) {
         "guaranteedRewardRolls": [{"rolls": 3, "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 2}}],
         "extraReward": {"$type": "WorkerCardReward", "workerName": "Bob", "count": 5})");
     EXPECT_EQ(RewardHelper::LocalizeRewards(pack->GetPackRewardDatas()), "+6 Gems, 1+ Gold, 10+ Cards");
+    // A basket of goods filled by rolls holds no cards, and names the gold that it surely gives and may roll once.
+    const auto basket = Load<PackRewards>("PackRewards", R"("packSize": 3, "extraRewardsLootTableName": "Range",
+        "guaranteedRewardRolls": [{"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 3}}])");
+    EXPECT_EQ(RewardHelper::LocalizeRewards(basket->GetPackRewardDatas()), "3+ Gold");
 
     const auto lootPack = Load<LootPackRuleReward>("LootPackRuleReward", R"("packSize": 10, "maxRolls": 4,
         "ruleConfigs": [{"$type": "WorkerResourceRuleConfig", "minRewardAmount": 5}],

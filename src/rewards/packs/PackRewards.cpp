@@ -125,11 +125,67 @@ std::shared_ptr<ResourceRangeReward> PackRewards::GetWorkerCardResourceData() co
     return packSize > 0 ? std::make_shared<ResourceRangeReward>(WORKER_CARD_RESOURCE, packSize, packSize) : nullptr;
 }
 
+namespace {
+
+GameMode ModeOf(const IReward& reward) {
+    if (const auto* resource = reward.As<ResourceReward>())
+        return resource->gameMode;
+    const auto* range = reward.As<ResourceRangeReward>();
+    return range ? range->gameMode : GameMode::None;
+}
+
+/// Each resource once, where the pack surely gives some and its rolls may give more, or several rolls may give it:
+/// at least what is sure (or the least roll), at most all of it.
+Rewards EachResourceOnce(const Rewards& sure, const Rewards& rolled) {
+    struct Entry {
+        std::shared_ptr<IReward> first;
+        double sure = 0, least = 0, most = 0;
+        int count = 0;
+    };
+    std::vector<std::pair<std::string, Entry>> entries;
+    const auto add = [&entries](const std::shared_ptr<IReward>& reward, bool isSure) {
+        const auto* resource = reward ? reward->As<IResourceReward>() : nullptr;
+        if (!resource)
+            return;
+        auto at = std::ranges::find(entries, resource->GetResourceName(), &std::pair<std::string, Entry>::first);
+        if (at == entries.end())
+            at = entries.insert(entries.end(), {resource->GetResourceName(), Entry{reward, 0, resource->MinAmount()}});
+        Entry& entry = at->second;
+        entry.sure += isSure ? resource->MinAmount() : 0;
+        entry.least = std::min(entry.least, resource->MinAmount());
+        entry.most += resource->MaxAmount();
+        ++entry.count;
+    };
+    for (const auto& reward : sure)
+        add(reward, true);
+    for (const auto& reward : rolled)
+        add(reward, false);
+    Rewards rewards;
+    for (const auto& [name, entry] : entries) {
+        if (entry.count == 1) {
+            rewards.push_back(entry.first);
+            continue;
+        }
+        const double least = entry.sure > 0 ? entry.sure : entry.least;
+        rewards.push_back(
+            std::make_shared<ResourceRangeReward>(name, least, std::max(least, entry.most), ModeOf(*entry.first)));
+    }
+    return rewards;
+}
+
+} // namespace
+
 Rewards PackRewards::GetPackRewardDatas() const {
-    Rewards rewards = GetPackGuaranteedRewardDatas();
-    RewardHelper::Append(rewards, GetPackExtraRewardDatas());
-    std::erase_if(rewards, [](const std::shared_ptr<IReward>& reward) { return !reward->Is<IResourceReward>(); });
-    if (auto cards = GetWorkerCardResourceData())
-        rewards.push_back(std::move(cards));
+    const Rewards sure = GetPackGuaranteedRewardDatas();
+    const Rewards rolled = GetPackExtraRewardDatas();
+    Rewards rewards = EachResourceOnce(sure, rolled);
+    // The size is counted in cards only where the pack gives cards: a basket of goods filled by rolls holds none.
+    const auto givesCards = [](const Rewards& list) {
+        return std::ranges::any_of(
+            list, [](const auto& reward) { return reward && reward->template Is<IWorkerCardReward>(); });
+    };
+    if (resourceTracked == WORKER_CARD_RESOURCE || givesCards(sure) || givesCards(rolled))
+        if (auto cards = GetWorkerCardResourceData())
+            rewards.push_back(std::move(cards));
     return rewards;
 }

@@ -59,7 +59,10 @@ void LootCratePurchaseStartDialog::Populate(std::shared_ptr<ConfirmDialog::Optio
     }
 
     ShowRewards(resourcesRewardCellLayout, ShopItemUIHelper::GetResourcesRewardDatas(crate));
-    ShowRewards(workersRewardCellLayout, m_shopItemConfig->GetGuaranteedRewards());
+    // The row of what the crate holds for sure lists its cards; its resources stand once, in the row above.
+    Rewards sure = m_shopItemConfig->GetGuaranteedRewards();
+    std::erase_if(sure, [](const auto& reward) { return !reward || reward->template Is<IResourceReward>(); });
+    ShowRewards(workersRewardCellLayout, sure);
     // A price stands once: on the accept button, or here where the button does not carry it, as a free crate's
     // opens it and a crate shown without buttons has none.
     const auto cost = std::dynamic_pointer_cast<ResourceCost>(m_shopItemConfig->GetCost());

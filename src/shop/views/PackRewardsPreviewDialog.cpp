@@ -50,7 +50,10 @@ void PackRewardsPreviewDialog::Populate(std::shared_ptr<ConfirmDialog::Options> 
     }
 
     ShowList(resourcesRewardCellLayout.get(), packRewards->GetPackRewardDatas());
-    ShowList(workersRewardCellLayout.get(), RewardHelper::CombineRewards(packRewards->GetPackGuaranteedRewardDatas()));
+    // The row of what the pack holds for sure lists its cards; its resources stand once, in the row above.
+    Rewards sure = RewardHelper::CombineRewards(packRewards->GetPackGuaranteedRewardDatas());
+    std::erase_if(sure, [](const auto& reward) { return !reward || reward->template Is<IResourceReward>(); });
+    ShowList(workersRewardCellLayout.get(), sure);
 }
 
 namespace DialogHelper {
