@@ -38,7 +38,8 @@ class BakeTest(unittest.TestCase):
                             "text/a.csv": HEADER + 'Hi,"a, ""b""\nc",,\n'})
         self.assertEqual(result.stderr, "")
         self.assertEqual(json.loads((self.out / "sprites/index.json").read_text()),
-                         {"Box": {"width": 8, "height": 6, "slice": [1, 2, 3, 4]}})
+                         {"Box": {"width": 8, "height": 6, "half": [4, 3], "slice": [1, 2, 3, 4]}})
+        self.assertEqual((self.out / "sprites/half/Box.png").read_bytes()[16:24], bytes([0, 0, 0, 4, 0, 0, 0, 3]))
         self.assertEqual((self.out / "Sprites.csv").read_text(), "Box,Box\nCrate,Box\n")
         self.assertEqual((self.out / "Localization.csv").read_text(), HEADER + 'Hi,"a, ""b""\\nc","",""\n')
         self.assertTrue((self.out / "views/Stall.json").exists())

@@ -3,7 +3,8 @@
 
     bake.py SOURCE_ASSETS OUT_DIR
 
-    art/**/KEY.svg      -> sprites/KEY.png and an entry in sprites/index.json (files under parts/ are only included)
+    art/**/KEY.svg      -> sprites/KEY.png, sprites/half/KEY.png at half the size, and an entry in sprites/index.json
+                           (files under parts/ are only included)
     art/**/*.csv        -> alias rows (key,name) of Sprites.csv, which also maps every sprite to itself
     views/**/KEY.json   -> views/KEY.json
     views/**/*.csv      -> alias rows of Prefabs.csv, likewise
@@ -60,9 +61,9 @@ def fingerprint(*roots):
     return digest.hexdigest()
 
 
-def cached(inputs, make):
-    """The cache folder for these input files, filled by `make(folder)` if this is the first time."""
-    digest = hashlib.sha256()
+def cached(inputs, make, recipe=""):
+    """The cache folder for these input files and this recipe, filled by `make(folder)` if this is the first time."""
+    digest = hashlib.sha256(recipe.encode())
     for path in inputs:
         digest.update(path.name.encode() + hashlib.sha256(path.read_bytes()).digest())
     entry = CACHE / digest.hexdigest()[:32]
@@ -110,11 +111,22 @@ def drawing_with_parts(path, found=None):
     return found
 
 
+def size_of(png):
+    return int.from_bytes(png[16:20], "big"), int.from_bytes(png[20:24], "big")
+
+
 def rasterise(path):
-    """The PNG of a drawing and its entry in the index."""
-    folder = cached(drawing_with_parts(path), lambda out: run("rsvg-convert", "-o", out / "sprite.png", path))
-    png = (folder / "sprite.png").read_bytes()
-    entry = {"width": int.from_bytes(png[16:20], "big"), "height": int.from_bytes(png[20:24], "big")}
+    """The PNG of a drawing, the same at half its size (rounded up), and its entry in the index. A sprite drawn at half
+    its size or smaller, as the board is in the usual window, is read from the half, which holds a quarter of the
+    pixels to decode."""
+    def make(out):
+        run("rsvg-convert", "-o", out / "sprite.png", path)
+        run("rsvg-convert", "--zoom", "0.5", "-o", out / "half.png", path)
+
+    folder = cached(drawing_with_parts(path), make, "sprite.png, half.png")
+    png, half = (folder / "sprite.png").read_bytes(), (folder / "half.png").read_bytes()
+    (width, height), half_size = size_of(png), size_of(half)
+    entry = {"width": width, "height": height, "half": list(half_size)}
     borders = re.search(r"""<svg\b[^>]*\bdata-slice=["']([^"']*)""", path.read_text(encoding="utf-8"))
     if borders:
         if not re.fullmatch(r"\d+( \d+){3}", borders[1]):
@@ -122,7 +134,7 @@ def rasterise(path):
         left, top, right, bottom = entry["slice"] = [int(number) for number in borders[1].split()]
         if left + right > entry["width"] or top + bottom > entry["height"]:
             raise BakeError("data-slice is larger than the sprite")
-    return png, entry
+    return png, half, entry
 
 
 def format_table(rows):
@@ -196,7 +208,8 @@ class Baker:
         with ThreadPoolExecutor(os.cpu_count()) as pool:
             for path, job in [(path, pool.submit(rasterise, self.source / path)) for path in drawings]:
                 try:
-                    self.outputs[f"sprites/{path.stem}.png"], index[path.stem] = job.result()
+                    png, half, index[path.stem] = job.result()
+                    self.outputs[f"sprites/{path.stem}.png"], self.outputs[f"sprites/half/{path.stem}.png"] = png, half
                 except BakeError as error:
                     self.fail(path, error)
         self.outputs["sprites/index.json"] = json.dumps(index, separators=(",", ":")).encode()

@@ -30,8 +30,16 @@ void Assets::IndexSprites(const std::shared_ptr<const AssetSource>& source) {
         for (const auto& [name, entry] : index.members()) {
             const Vec2 size{FromJson<float>(entry["width"]), FromJson<float>(entry["height"])};
             const Insets slice = entry["slice"].isNull() ? Insets{} : FromJson<Insets>(entry["slice"]);
-            m_sprites[AsciiLower(name)] =
-                std::make_shared<SpriteAsset>(SpriteAsset{name, size, slice, source, "sprites/" + name + ".png"});
+            SpriteAsset sprite{name, size, slice, source, "sprites/" + name + ".png"};
+            if (const Json& half = entry["half"]; !half.isNull()) {
+                const auto halfSize = FromJson<std::vector<int>>(half);
+                if (halfSize.size() != 2)
+                    throw JsonError("a sprite's half size is its width and height");
+                sprite.halfPath = "sprites/half/" + name + ".png";
+                sprite.halfWidth = halfSize[0];
+                sprite.halfHeight = halfSize[1];
+            }
+            m_sprites[AsciiLower(name)] = std::make_shared<SpriteAsset>(std::move(sprite));
         }
     } catch (const JsonError& error) {
         Log::Error("{}: {}", SPRITE_INDEX, error.what());

@@ -97,7 +97,7 @@ Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
         return whole ? NineSliced(whole, borders, variant.width, variant.height) : whole;
     }
 
-    const Bitmap decoded = Bitmap::FromPng(sprite->ReadPng().value_or(""));
+    const Bitmap decoded = Bitmap::FromPng(sprite->ReadPng(variant.width, variant.height).value_or(""));
     if (!decoded) {
         Log::Error("The sprite {} is no readable picture.", sprite->name);
         return decoded;

@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <fstream>
+
+#include "engine/assets/Assets.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
@@ -90,6 +93,38 @@ TEST_F(RendererTest, ASpriteWithClearPartsIsDrawnInItsPlace) {
         Show(json).GetComponentInChildren<Image>()->sprite = GreenCorner();
         EXPECT_EQ(Corners(), corners) << json;
         EXPECT_EQ(Corners(2), corners) << json << ", beside the centre";
+        scene.root().children().back()->Destroy();
+    }
+}
+
+// The half picture is green all over, so that it shows which of the two was read.
+TEST_F(RendererTest, ASpriteDrawnAtHalfItsSizeOrLessIsReadFromItsHalfPicture) {
+    Quarters();
+    std::filesystem::create_directories(folder.path() / "sprites/half");
+    std::filesystem::rename(folder.path() / "q.png", folder.path() / "sprites/Q.png");
+    std::filesystem::copy_file(folder.path() / "sprites/Q.png", folder.path() / "sprites/Whole.png");
+    const Bitmap half(40, 40);
+    for (int y = 0; y < 40; ++y)
+        std::ranges::fill(half.Row(y), 0xff000000 | GREEN);
+    ASSERT_TRUE(half.SavePng(folder.path() / "sprites/half/Q.png"));
+    std::ofstream(folder.path() / "sprites/index.json")
+        << R"({"Q": {"width": 80, "height": 80, "half": [40, 40]}, "Whole": {"width": 80, "height": 80}})";
+    const auto assets = std::make_shared<Assets>();
+    assets->AddSource(std::make_shared<FolderSource>(folder.path()));
+
+    const std::tuple<const char*, const char*, std::vector<uint32_t>> cases[] = {
+        {"Q", R"({"size": [80, 80], "Image": {}})", {GREEN, GREEN, GREEN, GREEN}},
+        // Shrunk far, it is resized from the bitmap at the raster's scale.
+        {"Q", R"({"size": [80, 80], "scale": [0.4, 0.4], "Image": {}})", {GREEN, GREEN, GREEN, GREEN}},
+        {"Q", R"({"size": [88, 80], "Image": {}})", {RED, GREEN, BLUE, WHITE}},
+        {"Q", R"({"size": [160, 160], "Image": {}})", {RED, GREEN, BLUE, WHITE}},
+        // A sprite of a source without half pictures, such as a downloaded one.
+        {"Whole", R"({"size": [80, 80], "Image": {}})", {RED, GREEN, BLUE, WHITE}},
+    };
+    for (const auto& [key, json, corners] : cases) {
+        Image& image = *Show(json).GetComponentInChildren<Image>();
+        image.sprite = assets->FindSprite(key);
+        EXPECT_EQ(Corners(10), corners) << key << " " << json;
         scene.root().children().back()->Destroy();
     }
 }
