@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cairo.h>
 #include <cstring>
 #include <png.h>
@@ -8,7 +9,8 @@
 
 namespace {
 
-int surfaceCount = 0;
+/// Pictures are decoded on several threads at once.
+std::atomic<int> surfaceCount = 0;
 
 void Release(cairo_surface_t* surface) {
     cairo_surface_destroy(surface);

@@ -1,7 +1,5 @@
 #include "engine/render/Painter.h"
 
-#include "engine/render/SpriteCache.h"
-
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
@@ -150,12 +148,32 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     const Rect& shape = look.tile ? *look.tile : rect;
     if (look.tile && !IsFinite(toPixels.Bounds(shape)))
         return;
+    const SpriteCache::Variant variant = VariantFor(toPixels, rect, shape, look, scale, exact);
     if (m_record) {
         Note(sprite.get(), std::hash<std::string>{}(sprite->path), rect, transform, look.color, look.sliceScale,
              look.tile.value_or(Rect{}), look.tile.has_value(), look.shineIntensity, look.shinePosition);
+        Want(sprite, variant);
         // Tiles are cut to the rectangle.
         return Reach(toPixels.Bounds(rect));
     }
+    // Drawn pixel for pixel, a sprite's clear borders are left out.
+    const bool copied = exact || variant.fromWidth > 0;
+    Rect ink;
+    const Bitmap bitmap = m_sprites.Get(sprite, variant, copied && !look.tile ? &ink : nullptr);
+    if (!bitmap)
+        return;
+
+    const SavedState saved(m_context.get());
+    if (look.tile)
+        return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);
+    EnterBitmapSpace(bitmap, rect, toPixels, copied);
+    Blend(bitmap, alpha, copied ? &ink : nullptr);
+    if (look.shineIntensity > 0)
+        Shine(bitmap, look.shinePosition, look.shineIntensity * alpha);
+}
+
+SpriteCache::Variant Painter::VariantFor(const Affine& toPixels, const Rect& rect, const Rect& shape,
+                                         const SpriteLook& look, float scale, bool exact) const {
     SpriteCache::Variant variant{.width = PixelCount(shape.width * scale),
                                  .height = PixelCount(shape.height * scale),
                                  .sliceScale = look.sliceScale * scale,
@@ -175,20 +193,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         variant.flipX = toPixels.xAxis.x < 0;
         variant.flipY = toPixels.yAxis.y > 0;
     }
-    // Drawn pixel for pixel, a sprite's clear borders are left out.
-    const bool copied = exact || resized;
-    Rect ink;
-    const Bitmap bitmap = m_sprites.Get(sprite, variant, copied && !look.tile ? &ink : nullptr);
-    if (!bitmap)
-        return;
-
-    const SavedState saved(m_context.get());
-    if (look.tile)
-        return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);
-    EnterBitmapSpace(bitmap, rect, toPixels, copied);
-    Blend(bitmap, alpha, copied ? &ink : nullptr);
-    if (look.shineIntensity > 0)
-        Shine(bitmap, look.shinePosition, look.shineIntensity * alpha);
+    return variant;
 }
 
 void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
@@ -210,7 +215,13 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
     if (!texture || pieces.empty() || alpha < FAINTEST || !(width > 0) || !(tileLength > 0) ||
         !std::isfinite(width * tileLength))
         return;
+    const float scale = RasterScale(m_toPixels);
+    const SpriteCache::Variant variant{.width = PixelCount(tileLength * scale),
+                                       .height = PixelCount(width * scale),
+                                       .tint = ToRgb(color),
+                                       .grayscale = m_grayscale};
     if (m_record) {
+        Want(texture, variant);
         Note(texture.get(), std::hash<std::string>{}(texture->path), width, tileLength, color);
         for (const StripPiece& piece : pieces) {
             Note(piece.start, piece.end, piece.startOffset, piece.endOffset, piece.startDistance);
@@ -220,11 +231,7 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
         }
         return;
     }
-    const float scale = RasterScale(m_toPixels);
-    const Bitmap bitmap = m_sprites.Get(texture, {.width = PixelCount(tileLength * scale),
-                                                  .height = PixelCount(width * scale),
-                                                  .tint = ToRgb(color),
-                                                  .grayscale = m_grayscale});
+    const Bitmap bitmap = m_sprites.Get(texture, variant);
     if (!bitmap)
         return;
     cairo_t* context = m_context.get();

@@ -2,11 +2,11 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/SpriteCache.h"
 
 #include <cstdint>
 #include <optional>
-
-class SpriteCache;
+#include <vector>
 
 /// What a graphic would paint, found without painting it.
 struct PaintRecord {
@@ -63,9 +63,13 @@ public:
 
     /// Until called again with null, calls paint nothing and are noted in `record` instead.
     void RecordInto(PaintRecord* record);
+    /// While recording, each sprite that a call would draw is noted in `wants` too, as the cache would be asked for it.
+    void WantInto(std::vector<SpriteWant>* wants) { m_wants = wants; }
 
 private:
     float RasterScale(const Affine& toPixels) const;
+    SpriteCache::Variant VariantFor(const Affine& toPixels, const Rect& rect, const Rect& shape, const SpriteLook& look,
+                                    float scale, bool exact) const;
     bool IsPixelExact(const Affine& toPixels) const;
     bool IsInView(const Rect& rect, const Affine& toPixels) const;
     void EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact);
@@ -78,6 +82,10 @@ private:
     template <typename... Values>
     void Note(const Values&... values);
     void Reach(const Rect& pixels);
+    void Want(const Sprite& sprite, const SpriteCache::Variant& variant) {
+        if (m_wants)
+            m_wants->push_back({sprite, variant});
+    }
 
     Bitmap::Context m_context;
     SpriteCache& m_sprites;
@@ -88,4 +96,5 @@ private:
     bool m_clipCut = false;
     bool m_grayscale = false;
     PaintRecord* m_record = nullptr;
+    std::vector<SpriteWant>* m_wants = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 #include <unordered_map>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr size_t CACHED_FRAMES = 7;
 /// Changes are drawn in at most this many rectangles.
 constexpr size_t MOST_CHANGES = 6;
+/// A frame to which at least so many graphics came decodes the pictures that they lack together, before it paints.
+constexpr size_t MANY_CAME = 2;
 /// How far past the last graphic found in the earlier frame the next is looked for before all are indexed.
 constexpr size_t NEAR_PLACES = 8;
 
@@ -108,11 +111,18 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     painter.RecordInto(nullptr);
 
     const Vec2 size{frame.pixels.width, frame.pixels.height};
-    const std::vector<Rect> changes = whole || size != m_drawnSize || frame.background != m_drawnBackground
-                                          ? std::vector{frame.pixels}
-                                          : Changes(now);
+    std::vector<size_t> came;
+    const bool all = whole || size != m_drawnSize || frame.background != m_drawnBackground;
+    const std::vector<Rect> changes = all ? std::vector{frame.pixels} : Changes(now, came);
+    if (all) {
+        came.resize(frame.items.size());
+        std::iota(came.begin(), came.end(), size_t{0});
+    }
     // Should a graphic throw on the way, the next frame draws all.
     m_drawnSize = {};
+    // The graphics that came are those that may lack their pictures, as all do on the first frame of a board.
+    if (came.size() >= MANY_CAME)
+        DecodeAhead(painter, frame, came);
     for (const Rect& pixels : changes)
         Paint(painter, frame, pixels, now);
     m_drawn = std::move(now);
@@ -125,7 +135,7 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
 // A graphic that is drawn otherwise, or that came or went, changed the pixels that it reached then and reaches now.
 // So did one that moved in the order past another: the place that they share may show either. Those that keep their
 // order are the longest run of graphics drawn in the same order as before; all the others moved.
-std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now) const {
+std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now, std::vector<size_t>& came) const {
     // Most graphics are where they were, or a few places on: each is looked for just after the last one found, and
     // the whole earlier list is indexed only for one found neither there nor near.
     std::unordered_map<const Component*, size_t> before;
@@ -156,6 +166,7 @@ std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now) const {
     std::vector<bool> stayed(m_drawn.size());
     for (size_t i = 0; i < now.size(); ++i) {
         if (!then[i]) {
+            came.push_back(i);
             change(now[i].record.reach);
             continue;
         }
@@ -200,7 +211,29 @@ Renderer::Frame Renderer::Prepare(const Bitmap& target, const Rect& area,
 void Renderer::Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers) {
     const Frame frame = Prepare(target, area, captureLayers);
     Painter painter(target, m_sprites, frame.scale);
+    // A frame much like the last, whose pictures are all kept, is spared the search.
+    if (!m_drawnBefore || m_sprites.decodedLastFrame() > 0) {
+        std::vector<size_t> all(frame.items.size());
+        std::iota(all.begin(), all.end(), size_t{0});
+        DecodeAhead(painter, frame, all);
+    }
+    m_drawnBefore = true;
     Paint(painter, frame, frame.pixels, {});
+}
+
+void Renderer::DecodeAhead(Painter& painter, const Frame& frame, std::span<const size_t> items) {
+    std::vector<SpriteWant> wants;
+    PaintRecord unused;
+    painter.RecordInto(&unused);
+    painter.WantInto(&wants);
+    for (const size_t i : items) {
+        const auto& [component, state, treeOrder] = frame.items[i];
+        Begin(painter, frame.toPixels, state, *component, frame.pixels);
+        static_cast<Graphic*>(component)->Draw(painter);
+    }
+    painter.WantInto(nullptr);
+    painter.RecordInto(nullptr);
+    m_sprites.DecodeAhead(wants);
 }
 
 void Renderer::Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,10 +48,14 @@ private:
     void Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers);
     /// Draws the items that reach into `pixels`, over the background, cut to it.
     void Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn);
-    std::vector<Rect> Changes(const std::vector<Drawn>& now) const;
+    /// Also notes in `came`, by their places in `now`, the graphics that were not drawn before.
+    std::vector<Rect> Changes(const std::vector<Drawn>& now, std::vector<size_t>& came) const;
+    /// Has the cache decode together the pictures that these of the frame's items will want.
+    void DecodeAhead(Painter& painter, const Frame& frame, std::span<const size_t> items);
 
     SpriteCache m_sprites;
     std::vector<Drawn> m_drawn;
     Vec2 m_drawnSize;
     Color m_drawnBackground;
+    bool m_drawnBefore = false;
 };

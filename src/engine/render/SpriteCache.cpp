@@ -4,12 +4,17 @@
 #include "engine/render/BitmapFilters.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <set>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr size_t MAX_ENTRIES = 1024;
+/// The threads, this one among them, that decode the pictures of a frame together.
+constexpr size_t DECODING_THREADS = 4;
 
 int Pixels(float units, float scale) {
     return int(std::lround(units * scale));
@@ -39,6 +44,33 @@ Rect InkOf(const Bitmap& bitmap) {
     return bottom > top ? Rect{float(left), float(top), float(right - left), float(bottom - top)} : Rect{};
 }
 
+using Variant = SpriteCache::Variant;
+
+/// The part of a variant that says which pixels it holds, and not how they are coloured or turned.
+Variant Plain(const Variant& variant) {
+    return {.width = variant.width,
+            .height = variant.height,
+            .sliceScale = variant.sliceScale,
+            .fromWidth = variant.fromWidth,
+            .fromHeight = variant.fromHeight};
+}
+
+/// The variant that is decoded from the sprite's picture, from which this one is made.
+Variant Decoded(const SpriteAsset& sprite, const Variant& variant) {
+    if (variant.fromWidth > 0)
+        return {.width = variant.fromWidth, .height = variant.fromHeight};
+    if (variant.sliceScale > 0)
+        return {.width = Pixels(sprite.size.x, variant.sliceScale),
+                .height = Pixels(sprite.size.y, variant.sliceScale)};
+    return Plain(variant);
+}
+
+/// Touches nothing but its arguments, so that several threads may decode at once.
+Bitmap Decode(std::string_view png, const Variant& variant) {
+    const Bitmap decoded = Bitmap::FromPng(png);
+    return decoded ? Resized(decoded, variant.width, variant.height) : decoded;
+}
+
 } // namespace
 
 size_t SpriteCache::KeyHash::operator()(const Key& key) const {
@@ -56,8 +88,8 @@ Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink)
     const std::pair key(sprite.get(), variant);
     auto found = m_entries.find(key);
     if (found == m_entries.end()) {
-        found = m_entries.emplace(key, Entry{sprite, Make(sprite, variant)}).first;
-        m_byteCount += found->second.bitmap.byteCount();
+        Keep(sprite, variant, Make(sprite, variant));
+        found = m_entries.find(key);
     }
     Entry& entry = found->second;
     entry.lastFrame = m_frame;
@@ -69,13 +101,14 @@ Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink)
     return entry.bitmap;
 }
 
+void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap) {
+    m_byteCount += bitmap.byteCount();
+    m_entries.insert_or_assign({sprite.get(), variant}, Entry{sprite, std::move(bitmap), m_frame});
+}
+
 // Each variant is made from the next plainer one, so that a changing tint or width does not decode the picture again.
 Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
-    const Variant plain{.width = variant.width,
-                        .height = variant.height,
-                        .sliceScale = variant.sliceScale,
-                        .fromWidth = variant.fromWidth,
-                        .fromHeight = variant.fromHeight};
+    const Variant plain = Plain(variant);
     if (variant != plain) {
         Bitmap bitmap = Get(sprite, plain);
         if (bitmap && (variant.tint != plain.tint || variant.grayscale))
@@ -86,23 +119,59 @@ Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
     }
 
     if (variant.fromWidth > 0) {
-        const Bitmap from = Get(sprite, {.width = variant.fromWidth, .height = variant.fromHeight});
+        const Bitmap from = Get(sprite, Decoded(*sprite, variant));
         return from ? Resized(from, variant.width, variant.height) : from;
     }
     if (const float scale = variant.sliceScale; scale > 0) {
-        const Bitmap whole = Get(sprite, {Pixels(sprite->size.x, scale), Pixels(sprite->size.y, scale)});
+        const Bitmap whole = Get(sprite, Decoded(*sprite, variant));
         const Insets& edges = sprite->slice;
         const PixelBorders borders{Pixels(edges.left, scale), Pixels(edges.top, scale), Pixels(edges.right, scale),
                                    Pixels(edges.bottom, scale)};
         return whole ? NineSliced(whole, borders, variant.width, variant.height) : whole;
     }
 
-    const Bitmap decoded = Bitmap::FromPng(sprite->ReadPng(variant.width, variant.height).value_or(""));
-    if (!decoded) {
+    ++m_decoded;
+    const Bitmap decoded = Decode(sprite->ReadPng(variant.width, variant.height).value_or(""), variant);
+    if (!decoded)
         Log::Error("The sprite {} is no readable picture.", sprite->name);
-        return decoded;
+    return decoded;
+}
+
+void SpriteCache::DecodeAhead(std::span<const SpriteWant> wants) {
+    struct Job {
+        Sprite sprite;
+        Variant variant;
+        std::string png;
+        Bitmap bitmap;
+    };
+    std::vector<Job> jobs;
+    std::set<std::pair<const SpriteAsset*, Variant>> seen;
+    for (const auto& [sprite, wanted] : wants) {
+        const Variant variant = Decoded(*sprite, wanted);
+        if (!m_entries.contains({sprite.get(), variant}) && seen.emplace(sprite.get(), variant).second)
+            jobs.push_back({sprite, variant, sprite->ReadPng(variant.width, variant.height).value_or(""), {}});
     }
-    return Resized(decoded, variant.width, variant.height);
+    // A single picture is decoded as it is drawn.
+    if (jobs.size() < 2)
+        return;
+
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            jobs[i].bitmap = Decode(jobs[i].png, jobs[i].variant);
+    };
+    {
+        std::vector<std::jthread> helpers(std::min<size_t>(DECODING_THREADS, jobs.size()) - 1);
+        for (std::jthread& helper : helpers)
+            helper = std::jthread(work);
+        work();
+    }
+    // A picture that cannot be read is left to `Get`, which tells of it.
+    for (Job& job : jobs)
+        if (job.bitmap) {
+            Keep(job.sprite, job.variant, std::move(job.bitmap));
+            ++m_decoded;
+        }
 }
 
 void SpriteCache::EndFrame(size_t budget) {
@@ -122,4 +191,5 @@ void SpriteCache::EndFrame(size_t budget) {
         }
     }
     ++m_frame;
+    m_decodedLastFrame = std::exchange(m_decoded, 0);
 }

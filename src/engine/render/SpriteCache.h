@@ -4,7 +4,10 @@
 #include "engine/render/Bitmap.h"
 
 #include <optional>
+#include <span>
 #include <unordered_map>
+
+struct SpriteWant;
 
 /// Keeps sprites as bitmaps of the very size and colour in which they are drawn, so that drawing one is a plain blend.
 class SpriteCache {
@@ -26,6 +29,11 @@ public:
     /// pixels that holds all those that are not clear, which is found once for each bitmap: blending the clear rest
     /// changes nothing.
     Bitmap Get(const Sprite& sprite, const Variant& variant, Rect* ink = nullptr);
+    /// Decodes at once, on a few threads, the pictures that these variants are made from and that are not kept yet,
+    /// so that a frame that shows many new sprites does not decode them one after another as it draws them.
+    void DecodeAhead(std::span<const SpriteWant> wants);
+    /// The pictures decoded in the frame before this one.
+    size_t decodedLastFrame() const { return m_decodedLastFrame; }
 
     /// Ends a frame: drops the bitmaps unused for longest until the rest fit `budget` bytes. Those of this frame stay.
     void EndFrame(size_t budget);
@@ -42,6 +50,7 @@ private:
     };
 
     Bitmap Make(const Sprite& sprite, const Variant& variant);
+    void Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap);
 
     using Key = std::pair<const SpriteAsset*, Variant>;
     struct KeyHash {
@@ -51,4 +60,11 @@ private:
     std::unordered_map<Key, Entry, KeyHash> m_entries;
     size_t m_byteCount = 0;
     uint64_t m_frame = 0;
+    size_t m_decoded = 0, m_decodedLastFrame = 0;
+};
+
+/// A sprite that a frame is about to draw, as the cache will be asked for it.
+struct SpriteWant {
+    Sprite sprite;
+    SpriteCache::Variant variant;
 };

@@ -1,0 +1,77 @@
+#include "engine/render/SpriteCache.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using Variant = SpriteCache::Variant;
+
+class SpriteCacheTest : public testing::Test {
+protected:
+    /// A picture of `width` by `height` units whose every pixel differs from its neighbours.
+    Sprite Picture(const std::string& name, int width, int height, Insets slice = {}) {
+        const Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                bitmap.Row(y)[x] = 0xff000000u | uint32_t(x * 37 % 256) << 16 | uint32_t(y * 53 % 256) << 8 |
+                                   uint32_t((x + y) * 11 % 256);
+        EXPECT_TRUE(bitmap.SavePng(folder.path() / (name + ".png")));
+        return std::make_shared<SpriteAsset>(name, Vec2{float(width), float(height)}, slice, source, name + ".png");
+    }
+
+    static std::vector<uint32_t> Pixels(const Bitmap& bitmap) {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < bitmap.height(); ++y)
+            pixels.insert(pixels.end(), bitmap.Row(y).begin(), bitmap.Row(y).end());
+        return pixels;
+    }
+
+    TemporaryFolder folder;
+    std::shared_ptr<const AssetSource> source = std::make_shared<FolderSource>(folder.path());
+    LogCapture log;
+};
+
+// Decoding ahead makes what drawing would make, from the same plainer bitmaps, each picture once: the drawing after it
+// finds them all, and a cache that decoded one by one holds the same bitmaps.
+TEST_F(SpriteCacheTest, DecodingAheadKeepsWhatDrawingWouldDecode) {
+    const Sprite tree = Picture("Tree", 40, 60), panel = Picture("Panel", 30, 30, {10, 10, 10, 10});
+    const Sprite figure = Picture("Figure", 50, 50);
+    const std::vector<SpriteWant> wants = {
+        {tree, {.width = 20, .height = 30}},
+        {tree, {.width = 20, .height = 30, .tint = 0x808080, .flipX = true}},
+        {panel, {.width = 90, .height = 45, .sliceScale = 0.5f}},
+        {figure, {.width = 12, .height = 12, .fromWidth = 25, .fromHeight = 25}},
+        {figure, {.width = 11, .height = 11, .fromWidth = 25, .fromHeight = 25}},
+    };
+    SpriteCache ahead, oneByOne;
+    ahead.DecodeAhead(wants);
+    // The tree at 20 by 30, the panel whole at half its size, and the figure at 25 by 25.
+    EXPECT_EQ(ahead.count(), 3u);
+    ahead.EndFrame(SIZE_MAX);
+    EXPECT_EQ(ahead.decodedLastFrame(), 3u);
+
+    for (const auto& [sprite, variant] : wants)
+        EXPECT_EQ(Pixels(ahead.Get(sprite, variant)), Pixels(oneByOne.Get(sprite, variant)))
+            << sprite->name << " " << variant.width;
+    ahead.EndFrame(SIZE_MAX);
+    EXPECT_EQ(ahead.decodedLastFrame(), 0u);
+    EXPECT_EQ(ahead.count(), oneByOne.count());
+}
+
+TEST_F(SpriteCacheTest, APictureThatCannotBeReadIsLeftToDrawingWhichTellsOfIt) {
+    const Sprite broken = std::make_shared<SpriteAsset>("Broken", Vec2{8, 8}, Insets{}, source, "none.png");
+    const Sprite tree = Picture("Tree", 40, 60);
+    SpriteCache cache;
+    cache.DecodeAhead(std::vector<SpriteWant>{{broken, {.width = 4, .height = 4}}, {tree, {.width = 4, .height = 6}}});
+    EXPECT_EQ(cache.count(), 1u);
+    EXPECT_TRUE(log.TakeErrors().empty());
+
+    EXPECT_FALSE(cache.Get(broken, {.width = 4, .height = 4}));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+}
+
+} // namespace
