@@ -135,6 +135,31 @@ TEST_F(TieredLeaderboardDialogTest, InsideTheEventTheListComesFirstUnlessThePlay
     EXPECT_TRUE(best.positionText->node().activeInHierarchy()) << "the top league is the player's own";
 }
 
+// The shield of the player's league turns to the leagues' rewards, and from there back to the player's own list.
+TEST_F(TieredLeaderboardDialogTest, TheLeaguesShieldTurnsBetweenThePlayersListAndTheRewards) {
+    Launch();
+    EnterTheRunningEvent();
+    const int top = ProgressionLeaderboardManager::instance().GetLeaderboardTopTierIndex();
+    const std::pair<int, std::vector<int>> cases[] = {{1, {1, 0, 1}}, {top, {1, 0}}};
+    for (const auto& [tier, pages] : cases) {
+        TieredLeaderboardDialog& dialog = Open(tier);
+        for (const int page : pages) {
+            game().Tap("TierIcon");
+            game().Wait(1.5);
+            EXPECT_EQ(dialog.pageScroller->currentPage(), page) << "in tier " << tier;
+        }
+        if (tier != top) {
+            dialog.pageScroller->GoToPage(2);
+            game().Wait(1.5);
+            game().Tap("TierIcon");
+            game().Wait(1.5);
+            EXPECT_EQ(dialog.pageScroller->currentPage(), 1) << "from the top league's list to the rewards";
+        }
+        dialog.Close(true);
+        game().Wait(1);
+    }
+}
+
 TEST_F(TieredLeaderboardDialogTest, TheRewardsPageMarksThePlayersTierAsTheTierDataSaysIt) {
     Launch();
     EnterTheRunningEvent();
@@ -209,6 +234,7 @@ TEST_F(TieredLeaderboardDialogTest, FromTheMainGameTheRewardsComeBeforeTheTopTie
     EXPECT_THAT(Pages(dialog), ElementsAre(dialog.rewardsPage(), dialog.topTierLeaderboardPage()));
     EXPECT_EQ(dialog.pagination->childCount(), 2);
     EXPECT_EQ(Title(dialog), "LEAGUE REWARDS");
+    EXPECT_FALSE(dialog.tierIconButton->interactable) << "the main game holds no list of the player's league";
 }
 
 } // namespace

@@ -21,8 +21,9 @@
 #include "ui/dialogs/BaseDialogFrame.h"
 
 DESCRIBE(TieredLeaderboardDialog, BaseDialog, pageScroller, prevButton, nextButton, refreshButton, tierIcon,
-         positionText, backgroundSprites, tierIconSprites, defaultBackgroundSprite, defaultTierIconSprite, pagination,
-         eventLeaderboardPagePrefab, topTierLeaderboardPagePrefab, rewardsPagePrefab, OnRefreshButtonClick);
+         tierIconButton, positionText, backgroundSprites, tierIconSprites, defaultBackgroundSprite,
+         defaultTierIconSprite, pagination, eventLeaderboardPagePrefab, topTierLeaderboardPagePrefab, rewardsPagePrefab,
+         OnRefreshButtonClick, OnTierIconClick);
 
 namespace {
 
@@ -217,6 +218,8 @@ void TieredLeaderboardDialog::OnPageChangeEnd(int currentPage) {
     }
     if (m_hasOptions)
         RefreshDialogTierDependentArt(m_cachedTierIndex);
+    if (tierIconButton)
+        tierIconButton->interactable = TierIconTargetPage(currentPage) >= 0;
     // The place is the player's in their own league: the top league's list holds none of theirs unless they play in it.
     const bool othersLeague =
         currentPage == m_topTierLeaderboardPageIndex &&
@@ -274,6 +277,18 @@ void TieredLeaderboardDialog::OnRefreshButtonClick() {
         m_topTierLeaderboardPage->QueueDataRequests();
     if (m_rewardsPage)
         m_rewardsPage->QueueGetPlayerTierDataRequest();
+}
+
+int TieredLeaderboardDialog::TierIconTargetPage(int page) const {
+    if (page != m_rewardsPageIndex)
+        return m_rewardsPageIndex;
+    const bool topTier = m_cachedTierIndex == ProgressionLeaderboardManager::instance().GetLeaderboardTopTierIndex();
+    return topTier ? m_topTierLeaderboardPageIndex : m_eventLeaderboardPageIndex;
+}
+
+void TieredLeaderboardDialog::OnTierIconClick() {
+    if (const int target = TierIconTargetPage(CurrentPage()); pageScroller && target >= 0)
+        pageScroller->GoToPage(target);
 }
 
 void TieredLeaderboardDialog::RemoveSinglePaginationToggle() {

@@ -28,6 +28,9 @@ public:
     void OnPageChangeStart();
     void OnPageChangeEnd(int currentPage);
     void OnRefreshButtonClick();
+    /// The league's shield turns to the leagues and their rewards, and from there back to the list of the player's
+    /// own league.
+    void OnTierIconClick();
     void RefreshDialogTierDependentArt(int tier);
     void RemoveSinglePaginationToggle();
 
@@ -46,6 +49,7 @@ public:
     Ref<Button> nextButton;
     Ref<Button> refreshButton;
     Ref<Image> tierIcon;
+    Ref<Button> tierIconButton;
     Ref<Label> positionText;
     /// By tier; the last of each is the top tier's.
     std::vector<Sprite> backgroundSprites;
@@ -73,6 +77,8 @@ private:
     void ShowTokenIconOnLists();
     void SetTieredLeaderboardDialogTitleText(int page);
     int CurrentPage() const;
+    /// The page that the shield turns to from `page`; -1 when there is none.
+    int TierIconTargetPage(int page) const;
 
     int m_eventLeaderboardPageIndex = -1;
     int m_rewardsPageIndex = -1;
