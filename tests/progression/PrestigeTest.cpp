@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
+#include "framework/util/StringUtil.h"
 #include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/ProgressionTest.h"
@@ -142,6 +143,13 @@ TEST_F(PrestigeTest, TheDialogsSetTheBonusInForceBesideTheNextOne) {
     const auto* softWall = DialogHelper::DisplaySoftWallInfoDialog();
     EXPECT_EQ(softWall->currentAmountText->plainText(), "1.5x");
     EXPECT_EQ(softWall->nextAmountText->plainText(), "1.75x");
+
+    // In German both write the decimal comma.
+    StringUtil::SetNumberCulture(StringUtil::NumberCultureOf("German"));
+    const auto* german = DialogHelper::DisplayPrestigeConfirmDialog(std::make_shared<ConfirmDialog::Options>());
+    EXPECT_THAT(german->nextPrestigeLeveEffectBonusText->plainText(), HasSubstr("2,5"));
+    EXPECT_EQ(DialogHelper::DisplaySoftWallInfoDialog()->currentAmountText->plainText(), "1,5x");
+    StringUtil::SetNumberCulture({});
 }
 
 TEST_F(PrestigeTest, ACycleStartsAtItsFirstPollAndEndsAfterItsPeriod) {

@@ -124,7 +124,8 @@ const GalleryEntry TROPHIES("TrophiesDialog",
                             [](Playtest&) { DialogHelper::Display<TrophiesDialog>(false, TrophyType::TROPHY); });
 
 const GalleryEntry MILESTONES("TrophiesDialog_Tiers", [](Playtest&) {
-    // The tier cells belong in the dialogs of a live event; any list can hold them for a picture.
+    // The tier cells belong in the dialogs of a live event; any list can hold them for a picture. None is drawn as
+    // every milestone reached, which the list's "0 won" and the first tier's progress would contradict.
     const Ref<TrophyCellLayout> list =
         DialogHelper::Display<TrophiesDialog>(false, TrophyType::TROPHY)->trophiesPanel->trophyCellLayout;
     list->ClearCells();
@@ -132,7 +133,6 @@ const GalleryEntry MILESTONES("TrophiesDialog_Tiers", [](Playtest&) {
         const auto data = std::make_shared<TrophyTierCellData>();
         data->trophyConfig = data->trophyEventPassConfig = FirstOfType(TrophyType::TROPHY);
         data->tier = tier;
-        data->allTiersComplete = tier == 3;
         Template::Find("TrophyTierCell").Instantiate<TrophyTierCell>(list->layoutGroup)->Populate(data);
     }
 });

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "framework/util/ColorUtil.h"
+#include "framework/util/StringUtil.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -23,7 +24,10 @@ std::string Info(std::string_view key, const Replacements& replacements = {}) {
 std::string GetBonusValueText(const std::shared_ptr<const PrestigeLevelConfig>& level) {
     if (!level || level->productionBonus <= 0)
         return {};
-    return Info("PrestigeLevelBonusApplied", {{"bonus", fmt::format("{}", level->productionBonus)}});
+    // The shortest form of the number, with the decimal mark of the player's language.
+    const std::string bonus = StringUtil::ReplaceAll(fmt::format("{}", level->productionBonus), ".",
+                                                     StringUtil::CurrentNumberCulture().decimalSeparator);
+    return Info("PrestigeLevelBonusApplied", {{"bonus", bonus}});
 }
 
 std::string GetCrateText() {
