@@ -11,6 +11,7 @@
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 #include "support/PlatformTest.h"
+#include "town/ShippedContent.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ struct ShippedNewsTest : PlatformTest {
     ShippedNewsTest() { AddBuiltInAssets(); }
 };
 
-TEST_F(ShippedNewsTest, TheFairsLinkOpensTheShopAtTheWorkersCards) {
+TEST_F(ShippedNewsTest, TheHiringNewsOpensTheShopAtTheWorkersCards) {
     const Json titleData = assets->ReadJson("data/backend/title_data").value();
     std::optional<std::string> target;
     for (const Json& message : titleData["NewsPayload"]["messages"].items())
@@ -258,6 +259,23 @@ TEST_F(ShippedNewsTest, TheFairsLinkOpensTheShopAtTheWorkersCards) {
     EXPECT_EQ(category["shopCategoryConfig"]["templateShopItemConfig"]["$type"].StringOr(),
               "SmartWorkerCardShopItemConfig")
         << *target << " does not sell worker cards";
+}
+
+// The default "Take a look" tells nothing of where the button leads, least of all when it leaves the game.
+TEST_F(ShippedNewsTest, EachLinkSaysWhereItLeadsInEveryLanguage) {
+    const ShippedContent& content = ShippedContent::Get();
+    const Json titleData = assets->ReadJson("data/backend/title_data").value();
+    for (const Json& message : titleData["NewsPayload"]["messages"].items()) {
+        const std::string id = message["messageID"].StringOr();
+        if (message["deepLinkTarget"].StringOr().empty() && message["externalLinkURL"].StringOr().empty())
+            continue;
+        const std::string key = message["linkButtonTextKey"].StringOr();
+        ASSERT_FALSE(key.empty()) << id << "'s button has no name of its own";
+        const auto text = content.texts.find(key);
+        ASSERT_NE(text, content.texts.end()) << id << ": no text " << key;
+        EXPECT_EQ(text->second.size(), content.languages.size()) << id << ": " << key;
+        EXPECT_TRUE(std::ranges::none_of(text->second, &std::string::empty)) << id << ": " << key;
+    }
 }
 
 } // namespace
