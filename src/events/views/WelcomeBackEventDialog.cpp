@@ -1,8 +1,10 @@
 #include "events/views/WelcomeBackEventDialog.h"
 
+#include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "events/UserEventManager.h"
 #include "events/leaderboards/LeaderboardManager.h"
@@ -10,6 +12,7 @@
 #include "events/leaderboards/views/BaseLeaderboardEntryCell.h"
 #include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/UserEventViews.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/TrophyTierCell.h"
 #include "services/analytics/AnalyticsHelper.h"
@@ -17,8 +20,8 @@
 #include "ui/progress/ProgressBarBehaviour.h"
 
 DESCRIBE(WelcomeBackEventDialog, WelcomeBackDialog, eventTimeRemainaingText, milestoneCellTitleText,
-         eventTimeRemainingProgressBar, currentLeaderboardRankCell, nextEventMilestoneCell, OnLeaderboardCellClick,
-         OnMilestoneCellClick, OnContinueButtonClick);
+         eventTimeRemainingProgressBar, currentLeaderboardRankCell, nextEventMilestoneCell, purseIcon,
+         OnLeaderboardCellClick, OnMilestoneCellClick, OnContinueButtonClick);
 
 WelcomeBackDialog* DialogHelper::StackWelcomeBackEventDialog(bool hideCurrentDialog) {
     return ViewManager::instance().StackDialog<WelcomeBackEventDialog>(hideCurrentDialog);
@@ -45,6 +48,8 @@ void WelcomeBackEventDialog::Populate(std::shared_ptr<Options> options) {
     if (!options)
         return Log::Warning("Options are null.");
     eventScheduleConfig = UserEventManager::instance().GetEligibleScheduleConfig();
+    SetSprite(purseIcon,
+              SpriteManager::instance().GetResourceIcon(PrestigeManager::instance().GetTrackedResourceName()));
 
     // The player's row on the leaderboard of this mode, as the client last heard it.
     if (currentLeaderboardRankCell) {

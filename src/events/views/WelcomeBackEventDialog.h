@@ -5,6 +5,7 @@
 #include "production/idle/dialogs/WelcomeBackDialog.h"
 
 class BaseLeaderboardEntryCell;
+class Image;
 class ProgressBarBehaviour;
 class TrophyTierCell;
 struct TrophyTierCellData;
@@ -27,6 +28,8 @@ public:
     Ref<ProgressBarBehaviour> eventTimeRemainingProgressBar;
     Ref<BaseLeaderboardEntryCell> currentLeaderboardRankCell;
     Ref<TrophyTierCell> nextEventMilestoneCell;
+    /// The picture of what the festival's town earns, in the festival's own currency.
+    Ref<Image> purseIcon;
 
     std::shared_ptr<UserEventScheduleConfig> eventScheduleConfig;
 

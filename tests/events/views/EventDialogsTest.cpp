@@ -1,6 +1,8 @@
+#include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/motion/Animator.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
@@ -67,6 +69,8 @@ TEST_F(EventViewsTest, TheWelcomeBackOfAnEventsTownIsItsOwn) {
             const int left = event->eventScheduleConfig->GetTimeLeftToEnd();
             EXPECT_EQ(event->eventTimeRemainaingText->text, LocalizationManager::instance().FormatTime(left));
             EXPECT_EQ(event->eventTimeRemainingProgressBar->currentValue(), 2 * DAY - left);
+            EXPECT_EQ(event->purseIcon->sprite, SpriteManager::instance().GetResourceIcon(ResourceName::POINTS))
+                << "the purse is the festival's own currency, not the main game's gold";
         }
         ViewManager::instance().CloseAllDialogs();
         return event != nullptr;
