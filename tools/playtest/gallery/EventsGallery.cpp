@@ -4,6 +4,7 @@
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -95,20 +96,31 @@ const GalleryEntry WELCOME_BACK(
 
 const GalleryEntry EVENT_BOARD("EventGameboardTopPanel", [](Playtest& game) { EnterNextEvent(game); }, LeaveEvent);
 
-/// The board of each festival stands on a ground of its own: this one on snow, whichever festival comes first.
-const GalleryEntry FROSTFAIR_BOARD(
-    "EventGameboardTopPanel_Frostfair",
+/// Into the next Frostfair, a day after it starts, whichever festival comes first.
+void EnterNextFrostfair(Playtest& game) {
+    const int now = TimeManager::instance().GetServerTime();
+    UserEventManager::Schedule next;
+    for (const auto& schedule : UserEventManager::instance().GetScheduleConfigs())
+        if (schedule->templateName == "Frostfair" && schedule->GetStartTimestamp() > now &&
+            (!next || schedule->GetStartTimestamp() < next->GetStartTimestamp()))
+            next = schedule;
+    if (!next)
+        throw PlaytestError("no Frostfair is coming");
+    TimeManager::instance().SetServerTime(next->GetStartTimestamp() + 86'400);
+    EnterNextEvent(game);
+}
+
+/// The board of each festival stands on a ground of its own: this one on snow.
+const GalleryEntry FROSTFAIR_BOARD("EventGameboardTopPanel_Frostfair", EnterNextFrostfair, LeaveEvent);
+
+// Frostfair's leaderboard has no leagues: the player's place, with none yet, beside the time left.
+const GalleryEntry FROSTFAIR_LEADERBOARD(
+    "ProgressionLeaderboardDialog_Frostfair",
     [](Playtest& game) {
-        const int now = TimeManager::instance().GetServerTime();
-        UserEventManager::Schedule next;
-        for (const auto& schedule : UserEventManager::instance().GetScheduleConfigs())
-            if (schedule->templateName == "Frostfair" && schedule->GetStartTimestamp() > now &&
-                (!next || schedule->GetStartTimestamp() < next->GetStartTimestamp()))
-                next = schedule;
-        if (!next)
-            throw PlaytestError("no Frostfair is coming");
-        TimeManager::instance().SetServerTime(next->GetStartTimestamp() + 86'400);
-        EnterNextEvent(game);
+        EnterNextFrostfair(game);
+        if (!DialogHelper::DisplayProgressionLeaderboardDialog())
+            throw PlaytestError("Frostfair's leaderboard did not open");
+        game.Wait(3);
     },
     LeaveEvent);
 
