@@ -1,11 +1,14 @@
 // The generic leaderboard dialog in the game: what it asks for, its refresh button's minute, and the rows it shows,
 // whose names come from other players and show as they stand.
+#include "engine/scene/Template.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
+#include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
 #include "services/backend/PlayFabManager.h"
 #include "support/GameTest.h"
+#include "ui/core/ViewManager.h"
 
 using namespace testing;
 
@@ -82,5 +85,33 @@ TEST_F(LeaderboardDialogTest, CachedRowsShowAtOnceAndTheRefreshWaitsAMinuteFromT
     EXPECT_EQ(dialog.GetCellCount(), 0) << "the list clears while it is asked for again";
     EXPECT_FALSE(dialog.refreshButton->interactable);
 }
+
+// A row writes its place as the dialog's header does, and a player without one gets a mark that reads as no number:
+// the Chinese face draws a dash as 一, "one".
+class LeaderboardRowPlaceTest : public LeaderboardDialogTest,
+                                public WithParamInterface<std::tuple<const char*, const char*, const char*>> {};
+
+TEST_P(LeaderboardRowPlaceTest, WritesThePlaceAsTheHeaderDoesAndNoneAsNoNumber) {
+    const auto& [language, far, none] = GetParam();
+    options.language = language;
+    Launch();
+    const auto row = [](std::shared_ptr<LeaderboardEntryModel> entry) {
+        auto options = std::make_shared<LeaderboardEntryCellOptions>();
+        options->leaderboardEntry = std::move(entry);
+        options->playFabIdOverride = "R1";
+        auto* cell = Template::Find("ProgressionLeaderboardEntryCell")
+                         .Instantiate<ProgressionLeaderboardEntryCell>(&ViewManager::instance().node());
+        cell->Populate(options);
+        return cell->positionText->plainText();
+    };
+    EXPECT_EQ(row(Entry("R1", "Hilda", 1234)), far);
+    EXPECT_EQ(ProgressionLeaderboardDialog::FormatPlace(1234), far) << "the header's way";
+    EXPECT_EQ(row(Entry("R1", "Hilda", -1)), none);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LeaderboardRowPlaceTest,
+                         Values(std::tuple{"English", "1,234", "–"}, std::tuple{"German", "1.234", "–"},
+                                std::tuple{"ChineseSimplified", "1,234", "暂无"}),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 } // namespace

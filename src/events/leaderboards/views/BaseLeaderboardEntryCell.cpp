@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "events/leaderboards/LeaderboardModel.h"
 #include "events/leaderboards/views/LeaderboardRows.h"
+#include "framework/util/StringUtil.h"
 
 DESCRIBE(BaseLeaderboardEntryCell, BaseBehaviour, highlightColor, namePlateImage, positionBackgroundSprites,
          defaultPositionBackgroundSprite, plaqueBackgroundImage, plaqueIconImage, positionSprites, positionText,
@@ -32,7 +33,7 @@ void BaseLeaderboardEntryCell::Populate(std::shared_ptr<Options> options) {
             SetText(nameText, LocalizationManager::instance().GetText(DEFAULT_DISPLAY_NAME_LOC_KEY));
             SetColor(nameText, highlightColor);
         }
-        SetText(positionText, std::string(NO_PLACE_TEXT), true);
+        SetText(positionText, LocalizationManager::instance().GetText(NO_PLACE_LOC_KEY), true);
         return;
     }
     if (nameText) {
@@ -55,5 +56,9 @@ void BaseLeaderboardEntryCell::Populate(std::shared_ptr<Options> options) {
         if (icon)
             SetSprite(plaqueIconImage, icon);
     }
-    SetText(positionText, entry->position > 0 ? std::to_string(entry->position) : std::string(NO_PLACE_TEXT), true);
+    // A place as the dialog's header writes it, grouped as the language groups a number.
+    SetText(positionText,
+            entry->position > 0 ? Vazorodo::StringUtil::FormatInt(entry->position)
+                                : LocalizationManager::instance().GetText(NO_PLACE_LOC_KEY),
+            true);
 }

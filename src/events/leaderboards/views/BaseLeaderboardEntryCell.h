@@ -25,8 +25,9 @@ public:
     using Options = LeaderboardEntryCellOptions;
 
     static constexpr std::string_view DEFAULT_DISPLAY_NAME_LOC_KEY = "DisplayName_CurrentPlayer";
-    /// The place of a player who has none yet.
-    static constexpr std::string_view NO_PLACE_TEXT = "–";
+    /// The key of the mark in the place of a player who has none yet: a dash where it reads as none, a word where the
+    /// language's dash reads as a number.
+    static constexpr std::string_view NO_PLACE_LOC_KEY = "LeaderboardEntry_NoPlace";
 
     void Populate(std::shared_ptr<Options> options) override;
     bool isCurrentUser() const { return m_isCurrentUser; }
