@@ -1,4 +1,5 @@
-// The shop's offers outside the shop screen: the crate's confirmation, the interstitials and the time warps.
+// The shop's offers outside the shop screen: the crate's confirmation, the interstitials and the time warps; and the
+// black market, whose first town draws no card.
 #include "content/text/LocalizationManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/idle/IdleManager.h"
@@ -9,13 +10,17 @@
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
 #include "shop/interstitials/SmartCategoryInterstitialDialog.h"
 #include "shop/interstitials/SubscriptionCategoryInterstitialDialog.h"
+#include "shop/smart/SmartShopSystemHelper.h"
 #include "shop/smart/SmartWorkerCardShopCategoryConfig.h"
 #include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
 #include "shop/timewarp/TimeWarpDialog.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
+#include "shop/views/ShopScreen.h"
 #include "shop/views/WorkerCardShopItemCell.h"
 #include "state/models/SmartShopItemModels.h"
+#include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -95,6 +100,32 @@ const GalleryEntry MARKET_CARDS(
 const GalleryEntry BLACK_MARKET("SmartWorkerPurchaseStartConfirmDialog", [](Playtest&) {
     DialogHelper::DisplayPurchaseStartedConfirmDialog(BlackMarketCard(), "Gallery", {}, false, false);
 });
+
+/// The black market with a card bought up, which says so where its price was. The first town's market draws no card,
+/// so the picture lays the first common worker's on it as the market would draw it, bought up as its purchases count
+/// them, and takes it off again after.
+const GalleryEntry SOLD_OUT(
+    "ShopScreen_SoldOut",
+    [](Playtest& game) {
+        ShopManager& shop = ShopManager::instance();
+        const auto* market = shop.GetShopItemConfigsInCategory(ShopCategory::BLACK_MARKET_WORKERS);
+        if (!market || market->empty())
+            if (const auto card = MarketCardOf(WorkerRarity::Common)) {
+                auto drawn = std::make_shared<PurchaseCounterShopItemModel>();
+                drawn->name = card->GetName();
+                UserManager::instance().TryUpdateSmartShopItemModels(ShopCategory::BLACK_MARKET_WORKERS, drawn, true);
+                shop.AddShopItemConfig(card);
+                ShopManager::categoryResetEvent(ShopCategory::BLACK_MARKET_WORKERS);
+            }
+        if (const auto card = std::dynamic_pointer_cast<SmartWorkerCardShopItemConfig>(BlackMarketCard()))
+            SmartShopSystemHelper::ModifySmartShopItemPurchaseCount(
+                *card, card->maxPurchases - SmartShopSystemHelper::GetSmartShopItemPurchaseCount(*card));
+        ViewManager::instance().LoadScreen<ShopScreen>([](BaseScreen& screen) {
+            static_cast<ShopScreen&>(screen).MoveToShopCategory(ShopCategory::BLACK_MARKET_WORKERS);
+        });
+        game.Wait(1.5);
+    },
+    [](Playtest&) { ShopManager::instance().ResetSmartWorkerCategory(); });
 
 const GalleryEntry CRATE("LootCratePurchaseStartDialog", [](Playtest&) {
     DialogHelper::DisplayLootCratePurchaseStartDialog(Crate(), "Gallery", {}, false, false);

@@ -9,7 +9,6 @@
 #include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/smart/SmartShopSystemHelper.h"
-#include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/smart/WorkerUpgradeBundleShopItemConfig.h"
 #include "shop/views/PackRewardsPreviewDialog.h"
 #include "shop/views/PurchaseCompletedConfirmDialog.h"
@@ -59,21 +58,6 @@ const GalleryEntry SHOP("ShopScreen", [](Playtest& game) {
 const GalleryEntry SHOP_CRATES("ShopScreen_Crates", [](Playtest& game) {
     ViewManager::instance().LoadScreen<ShopScreen>(
         [](BaseScreen& screen) { static_cast<ShopScreen&>(screen).MoveToShopCategory(ShopCategory::LOOT_CRATE); });
-    game.Wait(1.5);
-});
-
-const GalleryEntry SHOP_SOLD_OUT("ShopScreen_SoldOut", [](Playtest& game) {
-    // The black market with its first card bought up, which says so where its price was.
-    ShopManager& shop = ShopManager::instance();
-    if (const auto card = First<SmartWorkerCardShopItemConfig>(ShopCategory::BLACK_MARKET_WORKERS)) {
-        ResourceManager::instance().ModifyResourceAmounts({{"Premium", 1e6}, {WorkerManager::LEVEL_UP_RESOURCE, 1e6}});
-        for (int purchase = 0; purchase < 10 && !shop.QueryOnSale(card); ++purchase)
-            shop.PurchaseNoConfirmation(card, "Gallery");
-        ViewManager::instance().CloseAllDialogs();
-    }
-    ViewManager::instance().LoadScreen<ShopScreen>([](BaseScreen& screen) {
-        static_cast<ShopScreen&>(screen).MoveToShopCategory(ShopCategory::BLACK_MARKET_WORKERS);
-    });
     game.Wait(1.5);
 });
 
