@@ -113,8 +113,9 @@ Routine WorldMapScreen::RefreshRoutine() {
         DrawLines();
         if (!m_percentagesEvaluated)
             co_await SetupAnimationPercentages();
-        co_await FadeOut();
+        // On the road before the map shows through the fade, not where the template left it.
         SetMarkerPosition();
+        co_await FadeOut();
     }
 
     WorldMapCell* active = m_activeMapCell;

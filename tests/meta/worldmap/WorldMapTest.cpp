@@ -331,6 +331,46 @@ TEST_F(WorldMapTest, TheLineRunsThroughEveryAnchorAndEachCellKnowsItsPlaceOnIt) 
     }
 }
 
+// From the first frame in which the map shows through its fade, the pin stands on the road, and stays on it as it
+// walks.
+TEST_F(WorldMapTest, ThePinStandsOnTheRoadFromTheMomentTheMapShows) {
+    StartAt(9, 5);
+    WorldMapScreen* opened = nullptr;
+    ViewManager::instance().LoadScreen<WorldMapScreen>([&opened](BaseScreen& screen) {
+        opened = screen.As<WorldMapScreen>();
+        opened->Refresh();
+    });
+    ASSERT_TRUE(game().WaitUntil([&opened] { return opened != nullptr; }));
+    WorldMapScreen& map = *opened;
+    // How far the pin's point is from the road as drawn, in canvas units.
+    const auto offTheRoad = [&map] {
+        const Node& pin = map.playerMarker->image->node();
+        const VectorLine& line = *map.line();
+        const Vec2 at = pin.LocalToWorld({});
+        float nearest = std::numeric_limits<float>::max();
+        const std::vector<Vec2>& points = line.points();
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            const Vec2 from = line.node().LocalToWorld(points[i]), to = line.node().LocalToWorld(points[i + 1]);
+            const Vec2 along = to - from, off = at - from;
+            const float squared = along.x * along.x + along.y * along.y;
+            const float t = squared > 0 ? std::clamp((off.x * along.x + off.y * along.y) / squared, 0.f, 1.f) : 0;
+            nearest = std::min(nearest, (at - (from + along * t)).length());
+        }
+        return nearest;
+    };
+    int shown = 0;
+    for (int frame = 0; frame < 1200 && (shown == 0 || map.IsRefreshing()); ++frame) {
+        game().Step(1);
+        const Image* fade = map.fadeImage.get();
+        if (!map.line() || (fade && fade->node().activeInHierarchy() && fade->color.a > 0.98f))
+            continue;
+        ++shown;
+        ASSERT_LT(offTheRoad(), 1) << "at frame " << frame;
+    }
+    EXPECT_GT(shown, 60) << "the walk is seen";
+    EXPECT_FALSE(map.IsRefreshing());
+}
+
 TEST_F(WorldMapTest, TheMapButtonFollowsTheMapsConditions) {
     PatchConfig("PrestigeConfig",
                 R"({"mapPrereqs": [{"$type": "FlagPrerequisite", "key": "MapOpen", "value": true}]})");

@@ -9,6 +9,7 @@
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
+#include "ui/notices/ToasterWindow.h"
 
 namespace {
 
@@ -59,6 +60,19 @@ const GalleryEntry MAP_MID_GAME(
     [](Playtest& game) {
         StageLevel(game, MID_GAME_LEVEL);
         OpenMap(game);
+    },
+    BackToTheStart);
+
+/// At the last town, scrolled as far up as the map goes: the top of the road, with nothing beyond it.
+const GalleryEntry MAP_LAST_TOWN(
+    "WorldMapScreen_LastTown",
+    [](Playtest& game) {
+        StageLevel(game, PrestigeManager::instance().GetMaxLevels());
+        OpenMap(game);
+        // The last town's trophies are toasted over the title first.
+        game.WaitUntil([&game] { return !game.scene().FindComponent<ToasterWindow>(); }, 30);
+        game.Drag("Viewport", {0, -1200});
+        game.Wait(1);
     },
     BackToTheStart);
 
