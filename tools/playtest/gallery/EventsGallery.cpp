@@ -18,6 +18,7 @@
 #include "shop/views/ShopScreen.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/doobers/DooberConfig.h"
+#include "ui/navigation/NavigationBar.h"
 
 namespace {
 
@@ -123,6 +124,38 @@ const GalleryEntry FROSTFAIR_LEADERBOARD(
         game.Wait(3);
     },
     LeaveEvent);
+
+// The open bar with the running festival's button and its time left on its badge. The gallery's town may be below
+// the festivals' level: the lock is lifted while it is drawn.
+int festivalsLock = 0;
+
+void ToggleBar(Playtest& game) {
+    if (auto* bar = ViewManager::instance().canvasPanel()->node().GetComponentInChildren<NavigationBar>())
+        bar->ToggleMenu();
+    game.Wait(0.5);
+}
+
+const GalleryEntry FESTIVALS_BUTTON(
+    "NavigationBar_Festivals",
+    [](Playtest& game) {
+        UserEventManager& events = UserEventManager::instance();
+        if (!events.config())
+            throw PlaytestError("the festivals are not configured");
+        festivalsLock = std::exchange(events.config()->unlockLevel, 0);
+        if (!events.HasEligibleEvent())
+            if (const auto next = events.GetNextEventScheduledToStart())
+                TimeManager::instance().SetServerTime(next->GetStartTimestamp() + 86'400);
+        // What the jump in time brings, such as the festival's own announcement and a sale, comes over the board.
+        game.WaitUntil([] { return ViewManager::instance().activeDialog() != nullptr; }, 3);
+        ToggleBar(game);
+        while (game.WaitUntil([] { return ViewManager::instance().activeDialog() != nullptr; }, 2))
+            ViewManager::instance().CloseAllDialogs();
+    },
+    [](Playtest& game) {
+        ToggleBar(game);
+        if (const auto& config = UserEventManager::instance().config())
+            config->unlockLevel = festivalsLock;
+    });
 
 // Opened inside the festival, as its buttons open it: the main game holds none of its milestones.
 const GalleryEntry EVENT_MILESTONES(
