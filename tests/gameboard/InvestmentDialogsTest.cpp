@@ -10,6 +10,7 @@
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "gameboard/dialogs/InvestmentInfoDialogInfoCell.h"
 #include "playtest/Sight.h"
+#include "production/investments/AutomationSource.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/ProgressionTest.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -99,16 +100,42 @@ TEST_F(InvestmentDialogsTest, AnAutomationThatAsksForNoWorkerIsSoldForItsPriceAl
     EXPECT_EQ(dialog.automationRequirementText->text, "This building runs by itself.");
 }
 
-TEST_F(InvestmentDialogsTest, TheWorkersHeadingAndBonusStandOnlyOverWorkers) {
+/// A festival's pass that lends golems and has none to give.
+class LendingPass : public Tracked, public AutomationSource {
+public:
+    LendingPass() { Register(*this); }
+    bool IsLending() const override { return true; }
+    bool HasAutomationPerk(const std::string&) const override { return false; }
+    int GetAutomationTimeLeft(const std::string&) const override { return 0; }
+    int GetRemainingTime(const std::string&) const override { return 0; }
+    int GetWaitForNextLoan() const override { return 60; }
+    void PrepareLoans() override {}
+    bool Lend(const std::string&) override { return false; }
+};
+
+TEST_F(InvestmentDialogsTest, TheWorkersHeadingAndBonusStandOnlyOverWorkersAndElseTheWayToRunTheBuilding) {
     // The fixture knows none of the Market's workers, as a festival's town knows none for its buildings.
     StartWithSawmill();
     const InvestmentInfoDialog& market = *Open("Market");
     EXPECT_FALSE(market.allWorkersText->node().activeInHierarchy());
     EXPECT_FALSE(market.totalBonusText->node().activeInHierarchy());
+    EXPECT_TRUE(market.noWorkersPanel->activeInHierarchy()) << "the workers' page is not left empty";
+    EXPECT_EQ(market.noWorkersText->text,
+              "No workers come to this building. The festival pass brings golems, and a golem runs a building for a "
+              "while.");
     views().CloseAllDialogs();
+    game().Wait(1);
+    {
+        const LendingPass pass;
+        EXPECT_EQ(Open("Market")->noWorkersText->text,
+                  "No workers come to this building, but your golems can run it for a while.");
+        views().CloseAllDialogs();
+        game().Wait(1);
+    }
     const InvestmentInfoDialog& sawmill = *Open("Sawmill");
     EXPECT_TRUE(sawmill.allWorkersText->node().activeInHierarchy());
     EXPECT_TRUE(sawmill.totalBonusText->node().activeInHierarchy());
+    EXPECT_FALSE(sawmill.noWorkersPanel->activeInHierarchy());
 }
 
 TEST_F(InvestmentDialogsTest, TheSecondPageBuysLevelsAndExplainsItsFigures) {

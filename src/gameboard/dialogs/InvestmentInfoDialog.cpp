@@ -30,7 +30,7 @@
 
 DESCRIBE(InvestmentInfoDialog, BaseDialog, investmentIcon, investmentLevelText, investmentNextBoostText, resourceIcons,
          pageScroller, workersButton, statsButton, workerCellLayout, automationWorkerCell, allWorkersText,
-         totalBonusText, automationRequirementText, automationRequirementTextFrame,
+         totalBonusText, noWorkersPanel, noWorkersText, automationRequirementText, automationRequirementTextFrame,
          automationRequirementTextFrameColorCanAutomate, automationRequirementTextFrameColorCannotAutomate,
          automateButtonContainer, automateButton, automateButtonIcon, automateButtonText,
          automateButtonTextColorCanAutomate, automateButtonTextColorCannotAutomate, perkButton, perkText,
@@ -217,6 +217,14 @@ void InvestmentInfoDialog::RefreshWorkerCells() {
     SetActive(allWorkersText, anyWorker, true);
     if (totalBonusText)
         SetActive(totalBonusText->node().parent(), anyWorker, true);
+    SetActive(noWorkersPanel, !anyWorker, true);
+    RefreshNoWorkersText();
+}
+
+void InvestmentInfoDialog::RefreshNoWorkersText() {
+    // The golems of the festival's pass are the only hands that such a building takes.
+    if (noWorkersPanel && noWorkersPanel->activeSelf())
+        SetText(noWorkersText, Text(AutomationSource::Lending() ? "NoWorkersGolemText" : "NoWorkersText"));
 }
 
 void InvestmentInfoDialog::RefreshInfoCells() {
@@ -287,6 +295,7 @@ void InvestmentInfoDialog::RefreshPerkButton() {
     const bool offered = lender && !m_investmentConfig->permanent && m_golems.count() > 0 &&
                          !InvestmentManager::instance().IsAutomationUnlocked(m_investmentName);
     SetActive(perkButton, offered);
+    RefreshNoWorkersText();
     if (offered)
         SetText(perkText, LocalizationManager::instance().GetText("EventPass_Button_Golem"));
     if (lender && lender->IsAutomatedByPerk(m_investmentName))

@@ -43,6 +43,9 @@ public:
     Ref<WorkerCell> automationWorkerCell;
     Ref<Label> allWorkersText;
     Ref<Label> totalBonusText;
+    /// In place of the workers, for a building that has none, as a festival's: how it may be run all the same.
+    Ref<Node> noWorkersPanel;
+    Ref<Label> noWorkersText;
 
     Ref<Label> automationRequirementText;
     Ref<Image> automationRequirementTextFrame;
@@ -81,6 +84,7 @@ private:
 
     void RefreshInvestmentInfo();
     void RefreshWorkerCells();
+    void RefreshNoWorkersText();
     void RefreshInfoCells();
     void RefreshAutomation();
     void RefreshAutomateButton();
