@@ -2,6 +2,7 @@
 
 #include "ads/adhoc/AdHocOfferPrerequisite.h"
 #include "ads/adhoc/AdHocRewardManager.h"
+#include "ads/adhoc/config/AdHocTradeOfferConfig.h"
 #include "framework/time/TimeManager.h"
 #include "progression/ProgressionTest.h"
 #include "progression/cards/WorkerCardCost.h"
@@ -255,6 +256,27 @@ TEST_F(AdHocOffersTest, TheCardTradeTakesCardsOfTheWorkerWithTheLargestSurplusOf
     EXPECT_FALSE(trade->GetCostIcon());
     EXPECT_FALSE(trade->GetCostPrefab());
 }
+
+// The trade's message names what it takes and gives as the language joins a number and its word: English and German
+// keep them on one line, Chinese writes them together, "1,500面包".
+class AdHocTradeWordingTest : public AdHocOffersTest,
+                              public WithParamInterface<std::tuple<const char*, const char*>> {};
+
+TEST_P(AdHocTradeWordingTest, JoinsTheAmountAndItsNameAsTheLanguageDoes) {
+    const auto& [language, reward] = GetParam();
+    options.language = language;
+    StartOffers(R"({"$type": "WorkerCardsForWorkersAdHocTradeOfferConfig", "name": "TradeWorkerCardsForWorkers",
+        "workerCardCount": 5, "workersAmount": 1500})");
+    const auto trade =
+        std::dynamic_pointer_cast<AdHocTradeOfferConfig>(offers().GetOffer("TradeWorkerCardsForWorkers"));
+    ASSERT_TRUE(trade);
+    EXPECT_EQ(trade->LocalizeRewardDescription(1), reward);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdHocTradeWordingTest,
+                         Values(std::tuple{"English", "1,500\u00a0Bread"}, std::tuple{"German", "1.500\u00a0Brot"},
+                                std::tuple{"ChineseSimplified", "1,500面包"}),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 TEST_F(AdHocOffersTest, AnOffersVideoCallsBackOnceWithWhatItsViewReallyCameTo) {
     SetConfig("RewardVideosConfig", R"({"rewardVideos": [{"name": "Clip", "rewards": [

@@ -59,8 +59,17 @@ std::string AdHocTradeOfferConfig::LocalizeCostAmount(int applicationCount) cons
     return cost ? cost->LocalizeAmount(applicationCount) : std::string();
 }
 
+namespace {
+
+/// An amount and what it counts, as the language joins them: "100 bread", "100面包".
+std::string AmountAndName(const std::string& amount, const std::string& name) {
+    return LocalizationManager::instance().GetText("AdHocTradeAmount", {{"amount", amount}, {"name", name}});
+}
+
+} // namespace
+
 std::string AdHocTradeOfferConfig::LocalizeCostDescription(int applicationCount) const {
-    return LocalizeCostAmount(applicationCount) + " " + LocalizeCostName();
+    return AmountAndName(LocalizeCostAmount(applicationCount), LocalizeCostName());
 }
 
 Sprite AdHocTradeOfferConfig::GetCostIcon() const {
@@ -88,7 +97,7 @@ std::string AdHocTradeOfferConfig::LocalizeRewardAmount(int applicationCount) co
 }
 
 std::string AdHocTradeOfferConfig::LocalizeRewardDescription(int applicationCount) const {
-    return LocalizeRewardAmount(applicationCount) + " " + LocalizeRewardName();
+    return AmountAndName(LocalizeRewardAmount(applicationCount), LocalizeRewardName());
 }
 
 Sprite AdHocTradeOfferConfig::GetRewardIcon() const {
