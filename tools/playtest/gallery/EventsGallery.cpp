@@ -13,7 +13,9 @@
 #include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/WelcomeBackEventDialog.h"
 #include "framework/time/TimeManager.h"
+#include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "playtest/gallery/Gallery.h"
+#include "production/investments/InvestmentManager.h"
 #include "rewards/ResourceReward.h"
 #include "shop/views/ShopScreen.h"
 #include "tutorials/TutorialManager.h"
@@ -156,6 +158,26 @@ const GalleryEntry FESTIVALS_BUTTON(
         if (const auto& config = UserEventManager::instance().config())
             config->unlockLevel = festivalsLock;
     });
+
+// A festival's building as its gear opens it, before it is automated: no worker comes to it.
+const GalleryEntry FESTIVAL_BUILDING(
+    "InvestmentInfoDialog_Festival",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        InvestmentManager& investments = InvestmentManager::instance();
+        const auto& generators = investments.GetActiveGeneratorConfigsByBoardPosition();
+        if (generators.empty())
+            throw PlaytestError("the festival has no building to show");
+        const auto& building = generators.front();
+        if (!investments.IsInvestmentUnlocked(building->name)) {
+            investments.PurchaseInvestment(building->name, 1);
+            game.Wait(3);
+            ViewManager::instance().CloseAllDialogs();
+        }
+        DialogHelper::Display<InvestmentInfoDialog>(false, building);
+        game.Wait(1);
+    },
+    LeaveEvent);
 
 // Opened inside the festival, as its buttons open it: the main game holds none of its milestones.
 const GalleryEntry EVENT_MILESTONES(
