@@ -1,4 +1,5 @@
 // The game news and the rating flow.
+#include "playtest/Playtest.h"
 #include "playtest/gallery/Gallery.h"
 #include "services/gamenews/GameNewsManager.h"
 #include "services/ratings/RatingsManager.h"
@@ -21,13 +22,17 @@ const GalleryEntry ENTRIES[] = {
         ViewManager::instance().LoadScreen<MoreScreen>();
     }},
     {"RatingsDialog_Prompt", ShowRatingsPrompt},
+    // What follows the player's answer, tapped as the player taps it: the web has no rating page, so a "yes" there
+    // leaves the board.
     {"RatingsDialog_Positive", [](Playtest& game) {
         ShowRatingsPrompt(game);
-        RatingsManager::instance().OnRatingsPromptPositive();
+        game.Wait(1);
+        game.Tap("AcceptButton");
     }},
     {"RatingsDialog_Negative", [](Playtest& game) {
         ShowRatingsPrompt(game);
-        RatingsManager::instance().OnRatingsPromptNegative();
+        game.Wait(1);
+        game.Tap("CancelButton");
     }},
 };
 // clang-format on
