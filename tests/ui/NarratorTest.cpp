@@ -2,6 +2,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "support/InterfaceTest.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -176,6 +177,35 @@ TEST_F(NarratorTest, TheBubbleAndTheNameKeepClearOfTheNoticeOfTheDialogSpokenOve
     const auto dialog = Narrate({.message = "one", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
     game().Wait(0.5);
     EXPECT_FLOAT_EQ(dialog->messageBackground->worldBounds().min().y, *bubbleBottom);
+}
+
+TEST_F(NarratorTest, TheWordsStayInsideTheBubbleInEveryFrameOfEveryLine) {
+    Start();
+    const auto dialog = Narrate({.message = "A short line.", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
+    dialog->Queue("A line long enough to wrap over three or four lines of the bubble, so that the bubble must grow "
+                  "taller than it was for the short one before it, and at once.",
+                  CommonNarrator::DEFAULT_HAPPY);
+    dialog->Queue("And short again.", CommonNarrator::DEFAULT_HAPPY);
+    const auto inside = [](const Rect& outer, const Rect& inner) {
+        constexpr float slack = 0.5f;
+        return inner.min().x >= outer.min().x - slack && inner.min().y >= outer.min().y - slack &&
+               inner.max().x <= outer.max().x + slack && inner.max().y <= outer.max().y + slack;
+    };
+    game().Step();
+    for (int line = 0; line < 3; ++line) {
+        // From the frame in which the line is set, through the bubble's growth, to the tap that may end it.
+        for (int frame = 0; frame < 90; game().Step(), ++frame) {
+            Label& words = *dialog->messageText;
+            const Rect text = words.node().worldTransform().Bounds(words.TextRect());
+            if (!inside(dialog->messageBackground->worldBounds(), text)) {
+                ADD_FAILURE() << "line " << line << " outside its bubble from frame " << frame;
+                break;
+            }
+        }
+        EXPECT_FALSE(dialog->messageText->Overflows()) << "line " << line;
+        Tap();
+    }
+    EXPECT_FALSE(dialog);
 }
 
 TEST_F(NarratorTest, AnotherSpeakerTakesTheOtherSideAndTheWordsStayReadable) {

@@ -11,8 +11,8 @@
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/dialogs/DialogPanel.h"
 
-DESCRIBE(NarratorDialog, BaseDialog, DISMISS_DELAY, narratorPanel, messageBackground, messageContainer, messageText,
-         continueText, OnClick);
+DESCRIBE(NarratorDialog, BaseDialog, DISMISS_DELAY, narratorPanel, messageBackground, messageText, continueText,
+         OnClick);
 
 namespace {
 
@@ -231,11 +231,11 @@ void NarratorDialog::Mirror() {
     }
 }
 
+// The words grow with the bubble that holds them. Scaled on their own, they would count as that much smaller in the
+// bubble's layout, which then stays as short as it was measured while they were small.
 void NarratorDialog::ScaleBubble(float scale) {
     if (messageBackground)
         messageBackground->SetScale({m_alignRight ? -scale : scale, scale});
-    if (messageContainer)
-        messageContainer->SetScale(scale);
 }
 
 void NarratorDialog::WaitForTap() {

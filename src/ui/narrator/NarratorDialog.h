@@ -55,7 +55,6 @@ public:
     Ref<NarratorPanel> narratorPanel;
     /// Mirrored with the narrator; the texts lie inside it.
     Ref<Node> messageBackground;
-    Ref<Node> messageContainer;
     Ref<Label> messageText;
     Ref<Label> continueText;
 
