@@ -289,6 +289,23 @@ TEST_F(DialogTest, ADialogKeepsItsSizeWhileAPartFliesInFromOffTheScreen) {
     EXPECT_FLOAT_EQ(dialog->root().scale().y, 1);
 }
 
+// Rays that the dialog's animation turns behind a reward reach past the screen's edge for a moment, by their corners:
+// the dialog keeps its size while they turn, as it does for a part that flies in.
+TEST_F(DialogTest, ADialogKeepsItsSizeWhileItsAnimationTurnsAPartBehindIt) {
+    files["views/StoryDialog.json"] = R"({"size": [1040, 1600], "StoryDialog": {"tweenDisabled": false},
+        "Animator": {"controller": {"states": {"Reveal": {"tracks": {"Rays:rotation": [[0, 40], [1, 0, "OutQuad"]]}}}}},
+        "children": [{"name": "Rays", "size": [1040, 1040], "Image": {"solid": true}},
+                     {"name": "Card", "size": [360, 480], "Image": {"solid": true}}]})";
+    Start();
+    const auto dialog = Stack("revealing");
+    const Node& rays = *dialog->root().FindDescendant("Rays");
+    game().Wait(BaseDialog::TWEEN_TIME + 0.05);
+    ASSERT_GT(rays.rotation(), 10);
+    for (; rays.rotation() > 0; game().Wait(0.05))
+        ASSERT_FLOAT_EQ(dialog->root().scale().y, 1) << "with the rays at " << rays.rotation();
+    EXPECT_FLOAT_EQ(dialog->root().scale().y, 1);
+}
+
 // A dialog laid out across the landscape screen is wider than the frame, which widens with the same border on each
 // side; one within the frame's width, as most are, leaves it as drawn.
 TEST_F(DialogTest, AFrameWidensToADialogWiderThanItself) {

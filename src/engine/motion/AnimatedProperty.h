@@ -34,6 +34,8 @@ public:
     void Set(const AnimatedValue& value) const;
     /// Gives back the value that the property had when it was found.
     void Restore() const { Set(m_rest); }
+    /// The node or component that holds it; null once that is gone.
+    const Tracked* holder() const { return m_holder.get(); }
 
 private:
     using Setter = std::function<void(const AnimatedValue&)>;

@@ -72,6 +72,19 @@ void Animator::Rebind() {
     Enter(0);
 }
 
+bool Animator::Turns(const Node& part) const {
+    if (!m_bound)
+        return false;
+    for (size_t i = 0; i < m_properties.size(); ++i) {
+        const std::string_view target = controller->targets[i];
+        const size_t colon = target.find(':');
+        const std::string_view property = colon == std::string_view::npos ? target : target.substr(colon + 1);
+        if (property == "rotation" && m_properties[i].holder() == &part)
+            return true;
+    }
+    return false;
+}
+
 int Animator::GetInteger(std::string_view name) const {
     const int parameter = m_bound ? controller->FindParameter(name) : NONE;
     return parameter == NONE ? 0 : m_parameters[parameter];

@@ -31,6 +31,8 @@ public:
     float normalizedTime() const;
     /// Gives the parameters and all that is animated their first values, and goes to the first state.
     void Rebind();
+    /// Whether a state of it turns that node, so that the node's bounds swing with its rotation.
+    bool Turns(const Node& part) const;
 
     // These take effect at the end of this frame's updates. An unknown parameter is a warning.
 

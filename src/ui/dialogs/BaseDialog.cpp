@@ -196,9 +196,15 @@ void BaseDialog::SetTakesInput(bool takesInput) {
 void BaseDialog::Fit() {
     Node& dialog = root();
     const Node* room = dialog.parent();
-    // A part that its own animation moves, such as a chest that drops in from above, crosses the edge by design.
-    const Rect extent =
-        DrawList::Extent(dialog, [](const Node& part) { return part.GetComponent<Animator>() != nullptr; });
+    // A part that its own animation moves, such as a chest that drops in from above, crosses the edge by design, and so
+    // do the corners of one that an animation turns, such as the rays behind a reward.
+    const Rect extent = DrawList::Extent(dialog, [](const Node& part) {
+        for (const Node* above = &part; above; above = above->parent())
+            if (const auto* animator = above->GetComponent<Animator>();
+                animator && (above == &part || animator->Turns(part)))
+                return true;
+        return false;
+    });
     if (!room || extent.empty() || !dialog.activeInHierarchy())
         return;
     // In the room's units, as the dialog stands at its full size about its origin. A dialog that fits the room as it
