@@ -47,7 +47,7 @@ const GalleryEntry GIFTS(
     [](Playtest& game) {
         EmptyInbox(game);
         Gift(InboxType::Default, std::make_shared<ResourceReward>("Premium", 50),
-             {InboxTag::ADMIN_GRANT, InboxTag::RESOURCE}, "Chest_InboxAdmin", "LaunchGift");
+             {InboxTag::ADMIN_GRANT, InboxTag::RESOURCE}, "Chest_InboxAdmin", "WelcomeGift");
         Gift(InboxType::Default, std::make_shared<TimeWarpReward>(4 * 3'600), {InboxTag::ADMIN_GRANT},
              "Chest_InboxAdmin");
         Gift(InboxType::Default, std::make_shared<WorkerCardReward>("Hazel", 5), {InboxTag::EVENT_REWARD},
