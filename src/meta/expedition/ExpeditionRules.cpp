@@ -70,6 +70,11 @@ void ExpeditionRules::UpdateCourse(CourseModel& course) const {
     }
     if (today >= 0 && today < count && course.days[size_t(today)]->state != DayState::Claimed)
         course.days[size_t(today)]->state = DayState::Claimable;
+    // Behind a clock set back, a day that was today is ahead again: nothing can claim it until its date comes, so it
+    // waits as the days ahead do, rather than showing as claimable beside today.
+    for (int i = std::max(today + 1, 0); i < count; ++i)
+        if (DayModel& day = *course.days[size_t(i)]; day.state == DayState::Claimable)
+            day.state = DayState::Blocked;
     if (course.GetScore() == CourseModel::Score::Fail && before != CourseModel::Score::Fail)
         Report("CourseFailed");
 }

@@ -171,6 +171,31 @@ TEST(ExpeditionRulesTest, ANewModelStartsTheFirstCourseAndAReturnMissesTheDaysBe
     EXPECT_EQ(raised, 5) << "every update raises it, also one while the expedition is off";
 }
 
+// Nothing claims a day ahead of the clock, so a clock set back leaves one claimable day at most, and none before the
+// course's start; the day is claimable again once its date comes back.
+TEST(ExpeditionRulesTest, AClockSetBackLeavesNoClaimableDayAheadOfIt) {
+    Fixture fixture(Config({7}));
+    ExpeditionModel model = fixture.Started();
+    CourseModel& course = *model.courses[0];
+    fixture.now = START + 4 * DAY;
+    fixture.rules.Update(model);
+    ASSERT_EQ(course.days[4]->state, Claimable);
+
+    fixture.now = START + 3 * DAY;
+    fixture.rules.Update(model);
+    EXPECT_THAT(fixture.States(course), ElementsAre(Missed, Missed, Missed, Claimable, Blocked, Blocked, Blocked));
+
+    // Before the start, as in a save from a clock ahead of this device's.
+    fixture.now = START - 3 * DAY;
+    fixture.rules.Update(model);
+    EXPECT_LT(fixture.rules.GetCurrentDayIndex(course), 0);
+    EXPECT_THAT(fixture.States(course), ElementsAre(Missed, Missed, Missed, Blocked, Blocked, Blocked, Blocked));
+
+    fixture.now = START + 4 * DAY;
+    fixture.rules.Update(model);
+    EXPECT_EQ(course.days[4]->state, Claimable);
+}
+
 TEST(ExpeditionRulesTest, RestartsCountButAFullResetDoesNotAndBothKeepThePremiumMarks) {
     Fixture fixture(Config({3, 3}));
     ExpeditionModel model = fixture.Started();
