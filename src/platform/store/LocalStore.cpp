@@ -66,6 +66,9 @@ StoreCatalog StoreCatalog::FromJson(const Json& json) {
             if (const Json* prices = entry.Find("prices"))
                 for (const auto& [code, price] : prices->members())
                     product.prices[code] = price.AsDouble();
+            if (const Json* titles = entry.Find("titles"))
+                for (const auto& [storefront, title] : titles->members())
+                    product.titles[storefront] = title.AsString();
             if (const Json* term = entry.Find("term"))
                 product.term = term->AsInt();
         }
@@ -84,6 +87,11 @@ StoreCatalog::Price StoreCatalog::PriceOf(const Entry& entry, std::string_view s
         return {entry.price, currency, FormatPrice(entry.price, currency)};
     const std::string amount = ReplaceFirst(fmt::format("{:.2f}", *price), ".", front->decimalMark);
     return {*price, front->currency, ReplaceFirst(front->format, "{amount}", amount)};
+}
+
+const std::string& StoreCatalog::TitleOf(const Entry& entry, std::string_view storefront) const {
+    const std::string* title = Lookup(entry.titles, std::string(storefront));
+    return title ? *title : entry.title;
 }
 
 LocalStore::LocalStore(const std::filesystem::path& folder, const Clock& clock, ReplyQueue& replies,
@@ -175,7 +183,7 @@ void LocalStore::BuildProducts() {
             continue;
         if (const StoreCatalog::Entry* entry = Lookup(catalog.products, listed)) {
             product.availableToPurchase = true;
-            product.localizedTitle = entry->title;
+            product.localizedTitle = catalog.TitleOf(*entry, storefront);
             const StoreCatalog::Price price = catalog.PriceOf(*entry, storefront);
             product.localizedPrice = price.amount;
             product.localizedPriceString = price.text;

@@ -23,6 +23,8 @@ struct StoreCatalog {
         std::int64_t term = 7 * 24 * 3600;
         /// Its price in the currencies of the storefronts, by ISO code.
         StringMap<double> prices;
+        /// Its name in the storefronts that list it in their own language, by storefront.
+        StringMap<std::string> titles;
     };
     /// How the store of a country lists its prices: in its currency, written as its players read them.
     struct Storefront {
@@ -39,13 +41,16 @@ struct StoreCatalog {
     };
 
     /// `{"currency": "USD", "storefronts": {"German": {"currency": "EUR", "format": "{amount} €", "decimalMark": ","}},
-    /// "products": {"id": {"title": "...", "price": 4.99, "prices": {"EUR": 4.99}, "term": 604800}}}`. Throws
+    /// "products": {"id": {"title": "...", "titles": {"German": "..."}, "price": 4.99, "prices": {"EUR": 4.99},
+    /// "term": 604800}}}`. Throws
     /// `JsonError` for a file of another shape.
     static StoreCatalog FromJson(const Json& json);
 
     /// In the storefront of the device's language; a storefront that the catalog lacks, or a product without a price
     /// in its currency, gives the catalog's own price.
     Price PriceOf(const Entry& entry, std::string_view storefront) const;
+    /// A product's name in that storefront; its own title where the storefront has none.
+    const std::string& TitleOf(const Entry& entry, std::string_view storefront) const;
 
     std::string currency = "USD";
     StringMap<Storefront> storefronts;

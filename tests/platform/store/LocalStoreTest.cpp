@@ -96,19 +96,24 @@ TEST_F(LocalStoreTest, StartsOnALaterFrameAndListsItsProductsByTheirAndroidIds) 
     EXPECT_THAT(Buy("com.thornkeep.unlisted"), ElementsAre("failed com.thornkeep.unlisted: ProductUnavailable"));
 }
 
-TEST_F(LocalStoreTest, EachProductIsPricedInTheStorefrontOfTheDevicesLanguage) {
+TEST_F(LocalStoreTest, EachProductIsPricedAndNamedInTheStorefrontOfTheDevicesLanguage) {
     store->catalog = StoreCatalog::FromJson(Json::Parse(R"({
         "currency": "USD",
         "storefronts": {"German": {"currency": "EUR", "format": "{amount} €", "decimalMark": ","},
                         "ChineseSimplified": {"currency": "CNY", "format": "¥{amount}"}},
-        "products": {"android.com.thornkeep.gems": {"title": "Pouch", "price": 0.99, "prices": {"EUR": 0.99, "CNY": 6}},
+        "products": {"android.com.thornkeep.gems": {"title": "Pouch", "titles": {"German": "Beutel"},
+                                                    "price": 0.99, "prices": {"EUR": 0.99, "CNY": 6}},
                      "android.com.thornkeep.castle": {"title": "Castle", "price": 4.99, "prices": {"EUR": 5.49}}}})"));
-    using Row = std::tuple<const char*, const char*, const char*, const char*>;
-    for (const auto& [storefront, gems, castle, currency] :
-         {Row{"German", "0,99 €", "5,49 €", "EUR"}, Row{"ChineseSimplified", "¥6.00", "$4.99", "CNY"},
-          Row{"French", "$0.99", "$4.99", "USD"}}) {
+    using Row = std::tuple<const char*, const char*, const char*, const char*, const char*>;
+    for (const auto& [storefront, gems, castle, currency, title] :
+         {Row{"German", "0,99 €", "5,49 €", "EUR", "Beutel"},
+          Row{"ChineseSimplified", "¥6.00", "$4.99", "CNY", "Pouch"},
+          Row{"French", "$0.99", "$4.99", "USD", "Pouch"}}) {
         store->storefront = storefront;
         Start();
+        // Named in the storefront's language where the catalog has that name.
+        EXPECT_EQ(Product(GEMS).localizedTitle, title) << storefront;
+        EXPECT_EQ(Product(CASTLE).localizedTitle, "Castle") << storefront;
         EXPECT_EQ(Product(GEMS).localizedPriceString, gems) << storefront;
         EXPECT_EQ(Product(GEMS).isoCurrencyCode, currency) << storefront;
         // Without a price in the storefront's currency, the store lists the product at its own.
