@@ -320,6 +320,35 @@ TEST_F(HomebaseViewsTest, TheListScrollsToTheFirstCellOneStepBeforeItsStartAndTo
     EXPECT_FLOAT_EQ(scroll.targetPosition, 2.0f / 6);
 }
 
+// The landscape screen is low: the homebase stands at full size there, as the board does, and a drag shows what lies
+// below the first rows. The widget comes in on the right, beside the slots, and the slot that opened it stays in view.
+TEST_F(HomebaseViewsTest, InLandscapeTheSlotsStandAtFullSizeAndEachOpensItsWidgetInViewBesideIt) {
+    options.game.platform = Platform::Web;
+    Launch();
+    Open();
+    const Rect screenRect = Scene::Current().root().worldBounds();
+    const float topPanel = screen().homebaseTopPanel->node().worldBounds().y;
+    EXPECT_NEAR(slot("Garden").node().worldBounds().height, slot("Garden").node().size().y, 1);
+
+    const auto opensInView = [&](const char* slotId) {
+        TapSlot(slotId);
+        ASSERT_EQ(widget().currentSlotId, slotId);
+        const Rect shown = slot(slotId).node().worldBounds();
+        EXPECT_FALSE(shown.Overlaps(widget().node().worldBounds())) << slotId;
+        EXPECT_GE(shown.y, screenRect.y) << slotId;
+        EXPECT_LE(shown.max().y, topPanel) << slotId;
+        screen().CloseWidget();
+        game().Wait(1);
+    };
+    opensInView("Garden");
+    const float pondBefore = slot("Pond").node().worldBounds().y;
+    game().Drag("Background", {0, 500});
+    EXPECT_NEAR(slot("Pond").node().worldBounds().y, pondBefore + 500, 40);
+    opensInView("Pond");
+    game().Drag("Background", {0, -900});
+    opensInView("Keep");
+}
+
 TEST_F(HomebaseViewsTest, TheTopPanelHidesItsSettingsButtonOnlyWhileTheSettingsShow) {
     Launch();
     Open();
