@@ -6,6 +6,8 @@
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/leaderboards/views/ProgressionLeaderboardEntryCell.h"
+#include "events/leaderboards/views/ProgressionLeaderboardTierCell.h"
+#include "rewards/InboxReward.h"
 #include "services/backend/PlayFabManager.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
@@ -87,12 +89,14 @@ TEST_F(LeaderboardDialogTest, CachedRowsShowAtOnceAndTheRefreshWaitsAMinuteFromT
 }
 
 // A row writes its place as the dialog's header does, and a player without one gets a mark that reads as no number:
-// the Chinese face draws a dash as 一, "one".
-class LeaderboardRowPlaceTest : public LeaderboardDialogTest,
-                                public WithParamInterface<std::tuple<const char*, const char*, const char*>> {};
+// the Chinese face draws a dash as 一, "one". A tier's places and its parcel's name are joined as the language joins
+// them.
+class LeaderboardRowPlaceTest
+    : public LeaderboardDialogTest,
+      public WithParamInterface<std::tuple<const char*, const char*, const char*, const char*>> {};
 
-TEST_P(LeaderboardRowPlaceTest, WritesThePlaceAsTheHeaderDoesAndNoneAsNoNumber) {
-    const auto& [language, far, none] = GetParam();
+TEST_P(LeaderboardRowPlaceTest, WritesPlacesAndTiersAsTheLanguageDoes) {
+    const auto& [language, far, none, tier] = GetParam();
     options.language = language;
     Launch();
     const auto row = [](std::shared_ptr<LeaderboardEntryModel> entry) {
@@ -107,11 +111,23 @@ TEST_P(LeaderboardRowPlaceTest, WritesThePlaceAsTheHeaderDoesAndNoneAsNoNumber) 
     EXPECT_EQ(row(Entry("R1", "Hilda", 1234)), far);
     EXPECT_EQ(ProgressionLeaderboardDialog::FormatPlace(1234), far) << "the header's way";
     EXPECT_EQ(row(Entry("R1", "Hilda", -1)), none);
+
+    auto parcel = std::make_shared<InboxReward>();
+    parcel->customNameKey = "ProgressionTierName_3";
+    auto range = std::make_shared<ProgressionLeaderboardTierCellData>();
+    range->rangeMin = 4;
+    range->rangeMax = 10;
+    range->rewards = {parcel};
+    auto* cell = Template::Find("ProgressionLeaderboardTierCell")
+                     .Instantiate<ProgressionLeaderboardTierCell>(&ViewManager::instance().node());
+    cell->Populate(range);
+    EXPECT_EQ(cell->label->plainText(), tier);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LeaderboardRowPlaceTest,
-                         Values(std::tuple{"English", "1,234", "–"}, std::tuple{"German", "1.234", "–"},
-                                std::tuple{"ChineseSimplified", "1,234", "暂无"}),
+                         Values(std::tuple{"English", "1,234", "–", "#4 - #10: Top ten"},
+                                std::tuple{"German", "1.234", "–", "#4 - #10: Die besten zehn"},
+                                std::tuple{"ChineseSimplified", "1,234", "暂无", "#4 - #10：前十名"}),
                          [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "events/leaderboards/views/ProgressionLeaderboardTierCell.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -37,7 +38,8 @@ void ProgressionLeaderboardTierCell::Populate(std::shared_ptr<ProgressionLeaderb
         about = inboxReward->LocalizeCustomDescription();
         if (about.empty())
             about = inboxReward->LocalizeName();
-        text += ": " + inboxReward->LocalizeCustomName();
+        text = LocalizationManager::instance().GetText("ProgressionTierRangeAndName",
+                                                       {{"range", text}, {"name", inboxReward->LocalizeCustomName()}});
     } else if (first) {
         about = RewardHelper::LocalizeRewards(data->rewards);
     }
