@@ -270,3 +270,10 @@ void FullBoard::Settle() {
 void FullBoard::Draw() {
     Renderer::Current().Draw(m_screen);
 }
+
+double FullBoard::DrawChanges() {
+    double area = 0;
+    for (const Rect& rect : Renderer::Current().DrawChanges(m_screen))
+        area += double(rect.width) * rect.height;
+    return area / (double(m_screen.width()) * m_screen.height());
+}

@@ -25,6 +25,9 @@ public:
     void Settle();
     /// As a window of 540×960 does.
     void Draw();
+    /// As that window does in each frame after its first: only what changed, into the picture of the frame before.
+    /// Answers the share of the picture that was drawn again.
+    double DrawChanges();
 
 private:
     std::ostringstream m_output;

@@ -81,6 +81,26 @@ void FrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(FrameDrawn);
 
+/// A frame of the window: the turning sails, the hopping workers and the counting amounts are all that is drawn. It
+/// is a function of its own so that a profiler can count it alone.
+[[gnu::noinline]] double ShowFrame(FullBoard& board) {
+    board.game().Step();
+    return board.DrawChanges();
+}
+
+/// Ten seconds of the window's frames, each drawn into the picture of the one before; always as many, so that two
+/// runs show the same frames.
+void FrameChanges(benchmark::State& state) {
+    FullBoard board;
+    board.Settle();
+    board.DrawChanges();
+    double drawn = 0;
+    for (auto _ : state)
+        drawn += ShowFrame(board);
+    state.counters["drawn"] = drawn / double(state.iterations());
+}
+BENCHMARK(FrameChanges)->Iterations(600);
+
 void Offline(benchmark::State& state) {
     FullBoard board;
     board.Settle();
