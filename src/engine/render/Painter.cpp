@@ -90,6 +90,7 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
     m_toPixels = localToPixels;
     m_alpha = alpha;
     m_grayscale = grayscale;
+    m_shapeCut = false;
     if (m_record) {
         // Cairo's clip is left as it was, and set again by the first `Begin` that paints.
         m_clip = clip;
@@ -106,6 +107,7 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
 }
 
 void Painter::ClipTo(std::span<const Vec2> polygon) {
+    m_shapeCut = true;
     if (m_record) {
         for (const Vec2 corner : polygon)
             Note(corner);
@@ -117,6 +119,7 @@ void Painter::ClipTo(std::span<const Vec2> polygon) {
 }
 
 void Painter::ClipTo(const Rect& rect) {
+    m_shapeCut = true;
     if (m_record)
         return Note(rect);
     m_clipCut = true;
@@ -129,6 +132,12 @@ void Painter::FillRect(const Rect& rect, Color color) {
         return;
     if (m_record) {
         Note(rect, color);
+        // An upright rectangle is traced along whole pixels.
+        if (color.a * m_alpha >= 1 && IsUpright(m_toPixels)) {
+            const Rect bounds = m_toPixels.Bounds(rect);
+            Cover(Rect::FromCorners({std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)},
+                                    {std::floor(bounds.max().x + 0.51f), std::floor(bounds.max().y + 0.51f)}));
+        }
         return Reach(m_toPixels.Bounds(rect));
     }
     cairo_set_source_rgba(m_context.get(), color.r, color.g, color.b, color.a * m_alpha);
@@ -149,15 +158,22 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     if (look.tile && !IsFinite(toPixels.Bounds(shape)))
         return;
     const SpriteCache::Variant variant = VariantFor(toPixels, rect, shape, look, scale, exact);
+    // Drawn pixel for pixel, a sprite's clear borders are left out.
+    const bool copied = exact || variant.fromWidth > 0;
     if (m_record) {
+        // A copied bitmap lands on whole pixels; one kept from an earlier frame is known to be opaque or not.
+        if (copied && !look.tile && look.shineIntensity <= 0 && alpha >= 1 && m_sprites.IsOpaque(sprite, variant)) {
+            const Rect bounds = toPixels.Bounds(rect);
+            Cover({std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f),
+                   float(std::min(variant.width, Bitmap::MAX_SIDE)),
+                   float(std::min(variant.height, Bitmap::MAX_SIDE))});
+        }
         Note(sprite.get(), std::hash<std::string>{}(sprite->path), rect, transform, look.color, look.sliceScale,
              look.tile.value_or(Rect{}), look.tile.has_value(), look.shineIntensity, look.shinePosition);
         Want(sprite, variant);
         // Tiles are cut to the rectangle.
         return Reach(toPixels.Bounds(rect));
     }
-    // Drawn pixel for pixel, a sprite's clear borders are left out.
-    const bool copied = exact || variant.fromWidth > 0;
     Rect ink;
     const Bitmap bitmap = m_sprites.Get(sprite, variant, copied && !look.tile ? &ink : nullptr);
     if (!bitmap)
@@ -312,6 +328,17 @@ void Painter::Reach(const Rect& pixels) {
                                               {std::max(reach.max().x, high.x), std::max(reach.max().y, high.y)});
 }
 
+void Painter::Cover(const Rect& pixels) {
+    if (m_shapeCut)
+        return;
+    const Rect cut = pixels.Intersection(m_clip);
+    const Rect inside =
+        Rect::FromCorners({std::ceil(cut.x), std::ceil(cut.y)}, {std::floor(cut.max().x), std::floor(cut.max().y)});
+    if (!inside.empty() && IsFinite(inside) &&
+        inside.width * inside.height > m_record->cover.width * m_record->cover.height)
+        m_record->cover = inside;
+}
+
 float Painter::RasterScale(const Affine& toPixels) const {
     const float zoom = std::max(toPixels.xAxis.length(), toPixels.yAxis.length()) / m_pixelsPerUnit;
     return m_pixelsPerUnit * (zoom > 1.35f ? 2.f : zoom < 0.24f ? 0.25f : 1.f);
@@ -327,60 +354,6 @@ bool Painter::IsInView(const Rect& rect, const Affine& toPixels) const {
     const float area = std::abs(toPixels.determinant()) * rect.width * rect.height;
     const Rect bounds = toPixels.Bounds(rect);
     return rect.width > 0 && area > 0.05f && area < 1e10f && IsFinite(bounds) && bounds.Overlaps(m_clip);
-}
-
-void Painter::EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact) {
-    if (pixelExact) {
-        const Rect bounds = toPixels.Bounds(rect);
-        return cairo_translate(m_context.get(), std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f));
-    }
-    const cairo_matrix_t matrix{toPixels.xAxis.x, toPixels.xAxis.y,  toPixels.yAxis.x,
-                                toPixels.yAxis.y, toPixels.origin.x, toPixels.origin.y};
-    cairo_set_matrix(m_context.get(), &matrix);
-    cairo_translate(m_context.get(), rect.x, rect.y + rect.height);
-    cairo_scale(m_context.get(), rect.width / float(bitmap.width()), -rect.height / float(bitmap.height()));
-}
-
-void Painter::Blend(const Bitmap& bitmap, float alpha, const Rect* ink) {
-    cairo_t* context = m_context.get();
-    cairo_set_source_surface(context, bitmap.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
-    if (!ink)
-        return cairo_paint_with_alpha(context, alpha);
-    if (ink->empty())
-        return;
-    cairo_rectangle(context, ink->x, ink->y, ink->width, ink->height);
-    if (alpha >= 1)
-        return cairo_fill(context);
-    cairo_clip(context);
-    cairo_paint_with_alpha(context, alpha);
-}
-
-void Painter::Shine(const Bitmap& bitmap, float position, float strength) {
-    cairo_t* context = m_context.get();
-    const double height = bitmap.height(), slant = height * 0.4, band = std::max(bitmap.width(), bitmap.height()) * 0.2;
-    const double centre = (bitmap.width() + slant + band) * position - slant - band / 2;
-    for (const double half : {band / 2, band / 4}) {
-        cairo_move_to(context, centre + slant - half, 0);
-        cairo_line_to(context, centre + slant + half, 0);
-        cairo_line_to(context, centre + half, height);
-        cairo_line_to(context, centre - half, height);
-        cairo_clip(context);
-        cairo_set_source_rgba(context, 1, 1, 0.92, 0.35 * strength);
-        cairo_mask_surface(context, bitmap.surface(), 0, 0);
-    }
-}
-
-void Painter::DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels,
-                        float alpha) {
-    cairo_t* context = m_context.get();
-    Trace(rect, toPixels);
-    cairo_clip(context);
-    EnterBitmapSpace(tile, tileRect, toPixels, IsPixelExact(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0);
-    cairo_set_source_surface(context, tile.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_REPEAT);
-    cairo_paint_with_alpha(context, alpha);
 }
 
 void Painter::Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap) {

@@ -14,6 +14,9 @@ struct PaintRecord {
     uint64_t look = 0xcbf29ce484222325u;
     /// The pixels that the calls may reach, in whole pixels; empty when they paint nothing.
     Rect reach;
+    /// Whole pixels that one of the calls paints over with opaque colour, hiding all drawn before there; empty where
+    /// that is not sure.
+    Rect cover;
 };
 
 /// How a sprite is drawn into its rectangle.
@@ -82,6 +85,8 @@ private:
     template <typename... Values>
     void Note(const Values&... values);
     void Reach(const Rect& pixels);
+    /// Notes that these pixels, as far as the clip lets them, are painted opaque.
+    void Cover(const Rect& pixels);
     void Want(const Sprite& sprite, const SpriteCache::Variant& variant) {
         if (m_wants)
             m_wants->push_back({sprite, variant});
@@ -94,6 +99,7 @@ private:
     float m_alpha = 1;
     Rect m_clip;
     bool m_clipCut = false;
+    bool m_shapeCut = false; ///< Since the last `Begin`, a `ClipTo` cut what is drawn.
     bool m_grayscale = false;
     PaintRecord* m_record = nullptr;
     std::vector<SpriteWant>* m_wants = nullptr;

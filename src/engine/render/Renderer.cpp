@@ -237,9 +237,14 @@ void Renderer::DecodeAhead(Painter& painter, const Frame& frame, std::span<const
 }
 
 void Renderer::Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn) {
+    // What the last graphic that paints all of the rectangle opaque hides need not be drawn.
+    const auto hides = [&](const Drawn& graphic) { return graphic.record.cover.Intersection(pixels) == pixels; };
+    const auto cover = std::find_if(drawn.rbegin(), drawn.rend(), hides);
+    const size_t first = cover == drawn.rend() ? 0 : size_t(drawn.rend() - cover - 1);
     painter.Begin({}, 1, pixels, false);
-    painter.FillRect(pixels, frame.background);
-    for (size_t i = 0; i < frame.items.size(); ++i) {
+    if (cover == drawn.rend())
+        painter.FillRect(pixels, frame.background);
+    for (size_t i = first; i < frame.items.size(); ++i) {
         if (!drawn.empty() && !drawn[i].record.reach.Overlaps(pixels))
             continue;
         const auto& [component, state, treeOrder] = frame.items[i];

@@ -44,6 +44,15 @@ Rect InkOf(const Bitmap& bitmap) {
     return bottom > top ? Rect{float(left), float(top), float(right - left), float(bottom - top)} : Rect{};
 }
 
+bool IsAllOpaque(const Bitmap& bitmap) {
+    if (bitmap.opaque())
+        return true;
+    for (int y = 0; y < bitmap.height(); ++y)
+        if (!std::ranges::all_of(bitmap.Row(y), [](uint32_t pixel) { return pixel >> 24 == 0xff; }))
+            return false;
+    return true;
+}
+
 using Variant = SpriteCache::Variant;
 
 /// The part of a variant that says which pixels it holds, and not how they are coloured or turned.
@@ -99,6 +108,16 @@ Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink)
         *ink = *entry.ink;
     }
     return entry.bitmap;
+}
+
+bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
+    const auto found = m_entries.find({sprite.get(), variant});
+    if (found == m_entries.end() || !found->second.bitmap)
+        return false;
+    Entry& entry = found->second;
+    if (!entry.opaque)
+        entry.opaque = IsAllOpaque(entry.bitmap);
+    return *entry.opaque;
 }
 
 void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap) {

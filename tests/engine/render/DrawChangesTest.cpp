@@ -30,6 +30,17 @@ constexpr const char* LIST = R"({"template": "ScrollList", "size": [600, 700], "
         {"height": 400, "Label": {"text": "Row", "color": "#ffffff"}},
         {"height": 400, "Image": {"solid": true, "color": "#0000ff"}}]}}})";
 
+/// Counts the times that it is drawn, noted or painted.
+class Counted : public Graphic {
+public:
+    void Draw(Painter& painter) override {
+        ++draws;
+        painter.FillRect(node().rect(), Color{1, 0, 0, 0.5f});
+    }
+
+    int draws = 0;
+};
+
 class DrawChangesTest : public ViewTest {
 protected:
     DrawChangesTest() {
@@ -94,6 +105,39 @@ TEST_F(DrawChangesTest, DrawsOnlyWhatChangedAndGetsTheWholePicture) {
         change();
         Step();
         EXPECT_LE(DrawChanges(), most) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
+// Each frame notes every graphic; one that is painted too is drawn twice.
+TEST_F(DrawChangesTest, WhatAnOpaqueGraphicHidesIsNotPainted) {
+    Node& drone = Find("Drone");
+    Node& under = Node::Create("Under", drone.parent());
+    under.SetSize({60, 60});
+    under.SetSiblingIndex(0);
+    Counted& counted = under.AddComponent<Counted>();
+    const auto beneathTheDrone = [&](Vec2 offset) {
+        under.SetAsLastSibling();
+        drone.SetAsLastSibling();
+        under.SetPosition(drone.position() + offset);
+    };
+    const std::tuple<const char*, std::function<void()>, int> steps[] = {
+        {"beneath the field", [] {}, 1},
+        {"the field lets it through", [&] { Find<Image>("Field").color.a = 0.9f; }, 2},
+        {"beneath the drone", [&] { Find<Image>("Field").color.a = 1, beneathTheDrone({}); }, 1},
+        {"the drone lets it through", [&] { Find<Image>("Drone").color.a = 0.5f; }, 2},
+        {"beside the drone", [&] { Find<Image>("Drone").color.a = 1, beneathTheDrone({30, 0}); }, 2},
+    };
+    for (const auto& [name, change, draws] : steps) {
+        change();
+        Step();
+        DrawChanges();
+        // Only the graphic beneath changes.
+        under.SetPosition(under.position() + Vec2{0, 0.25f});
+        Step();
+        counted.draws = 0;
+        DrawChanges();
+        EXPECT_EQ(counted.draws, draws) << name;
         EXPECT_EQ(Differences(), 0) << name;
     }
 }
