@@ -18,8 +18,8 @@ constexpr float ICON_ASCENT = 0.92f;
 constexpr float LARGEST_MEASURE = 100000;
 /// The font renderer fails on sizes not far beyond, and a text so large would not fit on the canvas.
 constexpr float LARGEST_FONT_SIZE = 1000;
-/// Texts whose size is kept, in each of the two generations of `MeasureCache`.
-constexpr size_t MEASURES_KEPT = 4096;
+
+size_t layoutsMade = 0;
 
 int ToPango(float units) {
     return int(std::fmin(std::fmax(units, 0.f), LARGEST_MEASURE) * PANGO_SCALE);
@@ -196,72 +196,16 @@ Bitmap Outlined(const Bitmap& glyphs, const TextPaint& paint) {
     return glyphs;
 }
 
-struct MeasureKey {
-    std::string markup;
-    TextFormat format;
-
-    bool operator==(const MeasureKey&) const = default;
-};
-
-struct MeasureKeyHash {
-    size_t operator()(const MeasureKey& key) const {
-        const TextFormat& format = key.format;
-        size_t hash = std::hash<std::string>()(key.markup);
-        for (const size_t part : {std::hash<int>()(int(format.font)), std::hash<float>()(format.size),
-                                  std::hash<float>()(format.lineSpacing), std::hash<float>()(format.alignment),
-                                  std::hash<float>()(format.wrapWidth.value_or(-1))})
-            hash = hash * 31 + part;
-        return hash;
-    }
-};
-
-/// The sizes of the texts measured lately, in two generations: once the newer is full, it becomes the older and the
-/// older is forgotten, so that what is still asked for stays.
-class MeasureCache {
-public:
-    std::optional<Vec2> Find(const MeasureKey& key) {
-        if (m_fallbackVersion != Fonts::FallbackVersion()) {
-            m_newer.clear();
-            m_older.clear();
-            m_fallbackVersion = Fonts::FallbackVersion();
-        }
-        if (const auto found = m_newer.find(key); found != m_newer.end())
-            return found->second;
-        if (const auto found = m_older.find(key); found != m_older.end()) {
-            const Vec2 size = found->second;
-            Add(key, size);
-            return size;
-        }
-        return std::nullopt;
-    }
-
-    void Add(const MeasureKey& key, Vec2 size) {
-        if (m_newer.size() >= MEASURES_KEPT)
-            m_older = std::exchange(m_newer, {});
-        m_newer.emplace(key, size);
-    }
-
-private:
-    using Sizes = std::unordered_map<MeasureKey, Vec2, MeasureKeyHash>;
-    Sizes m_newer, m_older;
-    unsigned m_fallbackVersion = Fonts::FallbackVersion();
-};
-
 } // namespace
 
-Vec2 TextLayout::Measure(const std::string& markup, const TextFormat& format) {
-    static MeasureCache cache;
-    MeasureKey key{markup, format};
-    if (const std::optional<Vec2> known = cache.Find(key))
-        return *known;
-    const Vec2 size = TextLayout(RichText::Parse(markup), format).size();
-    cache.Add(key, size);
-    return size;
+size_t TextLayout::madeCount() {
+    return layoutsMade;
 }
 
 TextLayout::TextLayout(RichText text, const TextFormat& format)
     : m_text(std::move(text)), m_fontSize(FontSize(format.size)),
       m_layout(pango_layout_new(Fonts::ContextFor(m_text.text)), g_object_unref) {
+    ++layoutsMade;
     PangoLayout* layout = m_layout.get();
     PangoFontDescription* font = pango_font_description_from_string(Fonts::Description(format.font, m_text.text));
     pango_font_description_set_absolute_size(font, std::max(PANGO_SCALE, ToPango(m_fontSize)));
@@ -287,10 +231,15 @@ TextLayout::TextLayout(RichText text, const TextFormat& format)
 
 TextLayout TextLayout::Fitted(const RichText& text, TextFormat format, float minSize, Vec2 box) {
     format.size = FontSize(format.size);
+    return Shrunk(TextLayout(text, format), format, minSize, box);
+}
+
+TextLayout TextLayout::Shrunk(TextLayout best, TextFormat format, float minSize, Vec2 box) {
+    format.size = best.m_fontSize;
     minSize = FontSize(minSize);
-    TextLayout best(text, format);
     if (minSize >= format.size || best.Fits(box))
         return best;
+    const RichText text = best.m_text;
 
     // Even sizes only, since each size in use keeps glyphs of its own in memory.
     int fitting = int(std::ceil(minSize / 2)), tooLarge = int(std::ceil(format.size / 2));

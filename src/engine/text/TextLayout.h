@@ -48,10 +48,15 @@ public:
     TextLayout(RichText text, const TextFormat& format);
 
     /// The size of `TextLayout(RichText::Parse(markup), format)`. The sizes of the texts measured lately are kept: an
-    /// amount that rises and falls on the board shows the same few texts again and again.
+    /// amount that rises and falls on the board shows the same few texts again and again. So are the last few layouts
+    /// made to measure, for `Fitted` to take: a label is measured in the format in which it is then drawn.
     static Vec2 Measure(const std::string& markup, const TextFormat& format);
     /// Lays out at the largest size from `format.size` down to `minSize` at which the text fits `box`.
     static TextLayout Fitted(const RichText& text, TextFormat format, float minSize, Vec2 box);
+    /// The same for a markup, taking the layout that `Measure` made of it in this format, if it is kept.
+    static TextLayout Fitted(const std::string& markup, TextFormat format, float minSize, Vec2 box);
+    /// The number of texts laid out so far.
+    static size_t madeCount();
 
     Vec2 size() const { return {m_extents.width, m_extents.height}; }
     float fontSize() const { return m_fontSize; }
@@ -65,6 +70,8 @@ public:
     Picture Rasterize(const TextPaint& paint) const;
 
 private:
+    /// `best` laid out at `format.size`, or at the largest size down to `minSize` at which the text fits `box`.
+    static TextLayout Shrunk(TextLayout best, TextFormat format, float minSize, Vec2 box);
     void PlaceIcons();
 
     RichText m_text;

@@ -33,7 +33,7 @@ const TextLayout& Label::CurrentLayout() {
     Source source{text, Format(wrap), minFontSize, node().size()};
     if (!m_layout || source != m_source) {
         m_source = std::move(source);
-        m_layout = TextLayout::Fitted(RichText::Parse(text), m_source.format, minFontSize, m_source.box);
+        m_layout = TextLayout::Fitted(text, m_source.format, minFontSize, m_source.box);
         m_picture = {};
         for (const TextLayout::Icon& icon : m_layout->icons())
             if (!Service<Assets>().FindSprite(icon.sprite))

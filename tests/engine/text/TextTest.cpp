@@ -133,4 +133,20 @@ TEST_F(LabelTest, IsDrawnAnewWhenItsTextOrColourChanges) {
     EXPECT_EQ(ColorAt({540, 960}), 0u);
 }
 
+// A new text is laid out once for each format in which it is measured; the draw takes the layout of its own.
+TEST_F(LabelTest, ANewTextIsLaidOutOnceForEachFormatThatItIsMeasuredIn) {
+    Show(R"({"size": [900, 200], "RowLayout": {"fitChildWidth": true, "fitChildHeight": true}, "children": [
+        {"name": "Wrapped", "Label": {"text": "1.234K", "color": "#ffffff"}},
+        {"name": "Unwrapped", "Label": {"text": "5.678K", "wrap": false, "color": "#ffffff"}}]})");
+    const std::tuple<const char*, const char*, size_t> cases[] = {{"Wrapped", "1.235K", 2}, {"Unwrapped", "5.679K", 1}};
+    for (const auto& [name, text, layouts] : cases) {
+        ColorAt({540, 960});
+        const size_t before = TextLayout::madeCount();
+        Find<Label>(name).SetText(text);
+        ColorAt({540, 960});
+        EXPECT_EQ(TextLayout::madeCount() - before, layouts) << name;
+        EXPECT_GT(Find<Label>(name).TextRect().width, 50) << name;
+    }
+}
+
 } // namespace
