@@ -84,7 +84,7 @@ Rect BoundsOf(std::span<const Vec2> corners) {
 } // namespace
 
 Painter::Painter(const Bitmap& target, SpriteCache& sprites, float pixelsPerUnit)
-    : m_context(target.NewContext()), m_sprites(sprites), m_pixelsPerUnit(pixelsPerUnit) {}
+    : m_target(target), m_context(target.NewContext()), m_sprites(sprites), m_pixelsPerUnit(pixelsPerUnit) {}
 
 void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, bool grayscale) {
     m_toPixels = localToPixels;
@@ -176,7 +176,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     }
     Rect ink;
     const Bitmap bitmap = m_sprites.Get(sprite, variant, copied && !look.tile ? &ink : nullptr);
-    if (!bitmap)
+    if (!bitmap || (copied && !look.tile && look.shineIntensity <= 0 && alpha >= 1 &&
+                    BlendOnPixels(bitmap, toPixels.Bounds(rect), ink)))
         return;
 
     const SavedState saved(m_context.get());
@@ -219,9 +220,12 @@ void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
         Note(SerialOf(bitmap.surface()), rect, alpha);
         return Reach(m_toPixels.Bounds(rect));
     }
+    const bool exact = IsPixelExact(m_toPixels) && m_toPixels.xAxis.x > 0 && m_toPixels.yAxis.y < 0;
+    if (exact && alpha * m_alpha >= 1 &&
+        BlendOnPixels(bitmap, m_toPixels.Bounds(rect), {0, 0, float(bitmap.width()), float(bitmap.height())}))
+        return;
     const SavedState saved(m_context.get());
-    EnterBitmapSpace(bitmap, rect, m_toPixels,
-                     IsPixelExact(m_toPixels) && m_toPixels.xAxis.x > 0 && m_toPixels.yAxis.y < 0);
+    EnterBitmapSpace(bitmap, rect, m_toPixels, exact);
     Blend(bitmap, alpha * m_alpha);
 }
 

@@ -78,6 +78,10 @@ private:
     void EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact);
     /// Given `ink`, in the bitmap's pixels, only that part of it is drawn; the bitmap must be placed pixel for pixel.
     void Blend(const Bitmap& bitmap, float alpha, const Rect* ink = nullptr);
+    /// Blends the ink of a bitmap, at full strength and placed pixel for pixel over `bounds`, onto the target straight
+    /// away: the very blend that Cairo would make, without its path, pattern and clip. False where only Cairo can,
+    /// under the cut of a shape.
+    bool BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink);
     void Shine(const Bitmap& bitmap, float position, float strength);
     void DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels, float alpha);
     void Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap);
@@ -92,6 +96,7 @@ private:
             m_wants->push_back({sprite, variant});
     }
 
+    Bitmap m_target;
     Bitmap::Context m_context;
     SpriteCache& m_sprites;
     float m_pixelsPerUnit;

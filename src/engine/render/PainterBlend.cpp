@@ -3,6 +3,48 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <memory>
+#include <pixman.h>
+
+namespace {
+
+using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+/// The pixels of a bitmap as the blender sees them, shared.
+PixmanImage ImageOf(const Bitmap& bitmap) {
+    cairo_surface_t* surface = bitmap.surface();
+    cairo_surface_flush(surface);
+    return {pixman_image_create_bits(bitmap.opaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.width(),
+                                     bitmap.height(),
+                                     reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
+                                     cairo_image_surface_get_stride(surface)),
+            pixman_image_unref};
+}
+
+/// A rectangle as Cairo fills it, its corners moved to whole pixels.
+Rect Snapped(const Rect& rect) {
+    return Rect::FromCorners({std::floor(rect.x + 0.51f), std::floor(rect.y + 0.51f)},
+                             {std::floor(rect.max().x + 0.51f), std::floor(rect.max().y + 0.51f)});
+}
+
+} // namespace
+
+// Cairo would fill the ink's rectangle, on whole pixels, inside the clip, also on whole pixels, by this one blend.
+bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink) {
+    if (m_shapeCut)
+        return false;
+    const Vec2 origin{std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)};
+    const Rect area = Rect{origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}.Intersection(Snapped(m_clip));
+    if (area.empty())
+        return true;
+    const PixmanImage source = ImageOf(bitmap), target = ImageOf(m_target);
+    if (!source || !target)
+        return false;
+    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, target.get(), int(area.x - origin.x),
+                             int(area.y - origin.y), 0, 0, int(area.x), int(area.y), int(area.width), int(area.height));
+    cairo_surface_mark_dirty_rectangle(m_target.surface(), int(area.x), int(area.y), int(area.width), int(area.height));
+    return true;
+}
 
 void Painter::EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact) {
     if (pixelExact) {
