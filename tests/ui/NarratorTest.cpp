@@ -182,9 +182,10 @@ TEST_F(NarratorTest, TheBubbleAndTheNameKeepClearOfTheNoticeOfTheDialogSpokenOve
 TEST_F(NarratorTest, TheWordsStayInsideTheBubbleInEveryFrameOfEveryLine) {
     Start();
     const auto dialog = Narrate({.message = "A short line.", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
+    // The long line is another speaker's, who takes the other side with the bubble mirrored.
     dialog->Queue("A line long enough to wrap over three or four lines of the bubble, so that the bubble must grow "
                   "taller than it was for the short one before it, and at once.",
-                  CommonNarrator::DEFAULT_HAPPY);
+                  CommonNarrator::MARTA_ANGRY);
     dialog->Queue("And short again.", CommonNarrator::DEFAULT_HAPPY);
     const auto inside = [](const Rect& outer, const Rect& inner) {
         constexpr float slack = 0.5f;
