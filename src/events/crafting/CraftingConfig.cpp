@@ -12,6 +12,7 @@
 #include "production/rewards/AbilityReward.h"
 #include "rewards/IReward.h"
 #include "rewards/costs/CostHelper.h"
+#include "rewards/costs/ResourceCost.h"
 #include "state/IEffect.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 
@@ -188,6 +189,39 @@ const Costs* CraftingRecipeConfig::GetCostsForTier(int tier) const {
         return nullptr;
     }
     return ListForTier(tierCosts, tier);
+}
+
+namespace {
+
+double AmountOf(const Costs& costs, const std::string& resourceName) {
+    double amount = 0;
+    for (const auto& cost : costs)
+        if (const auto* resource = dynamic_cast<const ResourceCost*>(cost.get());
+            resource && resource->resourceName == resourceName)
+            amount += resource->GetAmount();
+    return amount;
+}
+
+bool AsksMore(const Costs& later, const Costs& now) {
+    return std::ranges::any_of(later, [&](const std::shared_ptr<ICost>& cost) {
+        const auto* resource = dynamic_cast<const ResourceCost*>(cost.get());
+        return resource && AmountOf(later, resource->resourceName) > AmountOf(now, resource->resourceName);
+    });
+}
+
+} // namespace
+
+int CraftingRecipeConfig::NextPriceRise() const {
+    if (!useTierCosts || !HasLimit())
+        return 0;
+    const int next = Counter() + 1;
+    const Costs* now = next <= maxTiers ? ListForTier(tierCosts, next) : nullptr;
+    if (!now)
+        return 0;
+    for (const auto& [key, list] : tierCosts)
+        if (key > next && key <= maxTiers && AsksMore(list, *now))
+            return key;
+    return 0;
 }
 
 const Rewards* CraftingRecipeConfig::GetRewards(int tier) const {

@@ -66,6 +66,9 @@ public:
     std::optional<std::vector<std::pair<const Rewards*, int>>> GetRewardsForCrafts(int count) const;
     /// How many crafts in a row can be paid now, within the tiers left.
     int GetPurchaseableCount() const;
+    /// The first craft after the next one whose tier asks more of some resource than the next craft does; 0 when the
+    /// price of one craft rises no more before the limit, or is not tiered.
+    int NextPriceRise() const;
     /// The combined ability effects of every craft up to `count` crafts from now, starting from zero.
     std::optional<std::vector<std::shared_ptr<IEffect>>> GetAbilityEffectsForUIDisplay(int count) const;
     /// A copy of the effect with its strength at zero.

@@ -92,6 +92,9 @@ protected:
         const auto perk = EventPassManager::instance().FindPerk("GachaPerk");
         return perk ? perk->stacks : -1;
     }
+    static int Crafted(const std::string& recipe) {
+        return CraftingManager::instance().GetCraftingRecipeCounter(recipe);
+    }
     static int Pulled() { return GachaBoxManager::instance().GetGachaBox("Crate")->GetTotalPullAmount(); }
 
     ::Ref<EventCraftingDialog> dialog;
@@ -213,10 +216,31 @@ TEST_F(EventCraftingDialogTest, ATieredRecipeShowsThePriceAndRewardOfTheCraftsTo
     EXPECT_THAT(labels(lantern->costCraftItemCellLayout), ElementsAre(ResourceCost("Ribbons", 22).LocalizeAmount(1)));
     EXPECT_THAT(labels(lantern->rewardCraftItemCellLayout), ElementsAre(ResourceReward("Points", 1).LocalizeAmount(1),
                                                                         ResourceReward("Points", 7).LocalizeAmount(3)));
+    // Four crafts cost 22, not four times the first one's 1: the card says from which craft the price rises.
+    const auto rise = [](CraftingRecipeCell* cell) {
+        return cell->priceRiseLabel->node().activeSelf() ? cell->priceRiseLabel->plainText() : std::string();
+    };
+    EXPECT_EQ(rise(lantern), LocalizationManager::instance().GetText("RecipePriceRises", {{"tier", "3"}}));
+    EXPECT_EQ(rise(Cell("Bow")), "") << "an untiered price never rises";
     lantern->OnCraftClick();
     game().Step(2);
     EXPECT_EQ(Amount("Ribbons"), 100 - 22);
     EXPECT_EQ(Amount("Points"), 5 + 1 + 21);
+    EXPECT_EQ(rise(lantern), "") << "no craft left";
+    log.TakeWarnings();
+}
+
+TEST_F(EventCraftingDialogTest, ATieredPriceTellsOnlyARiseThatIsStillToCome) {
+    StartWorkshop(100);
+    CraftingRecipeCell* lantern = Cell("Lantern");
+    ASSERT_TRUE(lantern);
+    // Tiers 1 and 2 cost 1, tiers 3 and 4 cost 10: from the third craft on no rise is left to tell.
+    for (const auto& [crafted, rise] : {std::pair(1, 3), {2, 0}, {3, 0}}) {
+        CraftingManager::instance().ModifyCraftingRecipeCounter("Lantern", crafted - Crafted("Lantern"));
+        lantern->Refresh();
+        EXPECT_EQ(lantern->recipeConfig()->NextPriceRise(), rise) << crafted << " crafted";
+        EXPECT_EQ(lantern->priceRiseLabel->node().activeSelf(), rise > 0) << crafted << " crafted";
+    }
     log.TakeWarnings();
 }
 

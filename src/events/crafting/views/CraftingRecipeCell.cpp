@@ -23,7 +23,7 @@
 #include "ui/widgets/IconAndAmountBehaviour.h"
 
 DESCRIBE(CraftingRecipeCell, BaseBehaviour, nameTitleLayoutElement, nameText, nameIcon, costCraftItemCellLayout,
-         arrowIcon, rewardCraftItemCellLayout, craftamountAndIcon, craftButton, currentCountLabel,
+         arrowIcon, rewardCraftItemCellLayout, craftamountAndIcon, craftButton, currentCountLabel, priceRiseLabel,
          textColorHasEnoughResources, textColorNotEnoughResources, OnCraftClick);
 DESCRIBE(CraftingRecipeCellLayout, AnyCellLayout);
 
@@ -90,6 +90,7 @@ void CraftingRecipeCell::RefreshAll() {
     RefreshCostAndRewardCells();
     RefreshButtonContainer();
     RefreshRecipeCounter();
+    RefreshPriceRise();
 }
 
 namespace {
@@ -256,6 +257,16 @@ void CraftingRecipeCell::RefreshRecipeCounter() {
                     "RecipeCountAndLimit",
                     {{"count", StringUtil::FormatInt(CraftingManager::instance().GetCraftingRecipeCounter(data->name))},
                      {"limit", StringUtil::FormatInt(data->maxTiers)}}));
+}
+
+void CraftingRecipeCell::RefreshPriceRise() {
+    if (!priceRiseLabel)
+        return;
+    const int tier = m_state == CraftingRecipeState::Maxed ? 0 : data->NextPriceRise();
+    SetActive(priceRiseLabel, tier > 0);
+    if (tier > 0)
+        SetText(priceRiseLabel,
+                LocalizationManager::instance().GetText("RecipePriceRises", {{"tier", StringUtil::FormatInt(tier)}}));
 }
 
 void CraftingRecipeCell::OnRecipeCrafted(const std::string& recipeName) {

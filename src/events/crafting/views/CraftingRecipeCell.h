@@ -40,6 +40,8 @@ public:
     Ref<IconAndAmountBehaviour> craftamountAndIcon;
     Ref<Button> craftButton;
     Ref<Label> currentCountLabel;
+    /// From which craft a tiered price rises, so that a price many times the single one is not a surprise.
+    Ref<Label> priceRiseLabel;
     Color textColorHasEnoughResources;
     Color textColorNotEnoughResources;
 
@@ -53,6 +55,7 @@ private:
     void RefreshAll();
     void FillCostColumn();
     void FillRewardColumn();
+    void RefreshPriceRise();
     /// Crafts the count that the player was shown and agreed to.
     void Craft(int count);
 
