@@ -1,13 +1,12 @@
 #include "engine/render/SpriteCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/render/BitmapFilters.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -15,6 +14,8 @@ namespace {
 constexpr size_t MAX_ENTRIES = 1024;
 /// The threads, this one among them, that decode the pictures of a frame together.
 constexpr size_t DECODING_THREADS = 4;
+/// A helper joins the decoding for each so many pixels to be decoded: fewer are decoded sooner than a thread wakes.
+constexpr size_t PIXELS_FOR_A_HELPER = 40'000;
 
 int Pixels(float units, float scale) {
     return int(std::lround(units * scale));
@@ -72,6 +73,12 @@ Variant Decoded(const SpriteAsset& sprite, const Variant& variant) {
         return {.width = Pixels(sprite.size.x, variant.sliceScale),
                 .height = Pixels(sprite.size.y, variant.sliceScale)};
     return Plain(variant);
+}
+
+/// Kept for the program's life, so that no frame starts or ends a thread.
+WorkerPool& DecodingPool() {
+    static WorkerPool pool(DECODING_THREADS - 1);
+    return pool;
 }
 
 /// Touches nothing but its arguments, so that several threads may decode at once.
@@ -165,26 +172,22 @@ void SpriteCache::DecodeAhead(std::span<const SpriteWant> wants) {
     };
     std::vector<Job> jobs;
     std::set<std::pair<const SpriteAsset*, Variant>> seen;
+    size_t pixels = 0;
     for (const auto& [sprite, wanted] : wants) {
         const Variant variant = Decoded(*sprite, wanted);
-        if (!m_entries.contains({sprite.get(), variant}) && seen.emplace(sprite.get(), variant).second)
+        if (!m_entries.contains({sprite.get(), variant}) && seen.emplace(sprite.get(), variant).second) {
             jobs.push_back({sprite, variant, sprite->ReadPng(variant.width, variant.height).value_or(""), {}});
+            pixels += size_t(variant.width) * size_t(variant.height);
+        }
     }
     // A single picture is decoded as it is drawn.
     if (jobs.size() < 2)
         return;
 
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++)
-            jobs[i].bitmap = Decode(jobs[i].png, jobs[i].variant);
-    };
-    {
-        std::vector<std::jthread> helpers(std::min<size_t>(DECODING_THREADS, jobs.size()) - 1);
-        for (std::jthread& helper : helpers)
-            helper = std::jthread(work);
-        work();
-    }
+    // The largest first, so that the threads end nearly together.
+    std::ranges::sort(jobs, std::greater{}, [](const Job& job) { return job.variant.width * job.variant.height; });
+    DecodingPool().ForEach(jobs.size(), pixels / PIXELS_FOR_A_HELPER,
+                           [&](size_t i) { jobs[i].bitmap = Decode(jobs[i].png, jobs[i].variant); });
     // A picture that cannot be read is left to `Get`, which tells of it.
     for (Job& job : jobs)
         if (job.bitmap) {

@@ -36,42 +36,39 @@ protected:
 };
 
 // Decoding ahead makes what drawing would make, from the same plainer bitmaps, each picture once: the drawing after it
-// finds them all, and a cache that decoded one by one holds the same bitmaps.
+// finds them all, and a cache that decoded one by one holds the same bitmaps. A few small pictures are decoded on the
+// calling thread, many pixels on the helpers too; a picture that cannot be read is left to drawing, which tells of it.
 TEST_F(SpriteCacheTest, DecodingAheadKeepsWhatDrawingWouldDecode) {
-    const Sprite tree = Picture("Tree", 40, 60), panel = Picture("Panel", 30, 30, {10, 10, 10, 10});
-    const Sprite figure = Picture("Figure", 50, 50);
-    const std::vector<SpriteWant> wants = {
-        {tree, {.width = 20, .height = 30}},
-        {tree, {.width = 20, .height = 30, .tint = 0x808080, .flipX = true}},
-        {panel, {.width = 90, .height = 45, .sliceScale = 0.5f}},
-        {figure, {.width = 12, .height = 12, .fromWidth = 25, .fromHeight = 25}},
-        {figure, {.width = 11, .height = 11, .fromWidth = 25, .fromHeight = 25}},
-    };
-    SpriteCache ahead, oneByOne;
-    ahead.DecodeAhead(wants);
-    // The tree at 20 by 30, the panel whole at half its size, and the figure at 25 by 25.
-    EXPECT_EQ(ahead.count(), 3u);
-    ahead.EndFrame(SIZE_MAX);
-    EXPECT_EQ(ahead.decodedLastFrame(), 3u);
+    for (const int scale : {1, 6}) {
+        SCOPED_TRACE(scale);
+        const Sprite tree = Picture("Tree", 40 * scale, 60 * scale);
+        const Sprite panel = Picture("Panel", 30 * scale, 30 * scale, {10, 10, 10, 10});
+        const Sprite figure = Picture("Figure", 50 * scale, 50 * scale);
+        const Sprite broken = std::make_shared<SpriteAsset>("Broken", Vec2{8, 8}, Insets{}, source, "none.png");
+        const std::vector<SpriteWant> wants = {
+            {tree, {.width = 20 * scale, .height = 30 * scale}},
+            {tree, {.width = 20 * scale, .height = 30 * scale, .tint = 0x808080, .flipX = true}},
+            {panel, {.width = 90 * scale, .height = 45 * scale, .sliceScale = 0.5f}},
+            {figure, {.width = 12, .height = 12, .fromWidth = 25 * scale, .fromHeight = 25 * scale}},
+            {figure, {.width = 11, .height = 11, .fromWidth = 25 * scale, .fromHeight = 25 * scale}},
+            {broken, {.width = 4, .height = 4}},
+        };
+        SpriteCache ahead, oneByOne;
+        ahead.DecodeAhead(wants);
+        // The tree at 20 by 30, the panel whole at half its size, and the figure at 25 by 25, all times the scale.
+        EXPECT_EQ(ahead.count(), 3u);
+        ahead.EndFrame(SIZE_MAX);
+        EXPECT_EQ(ahead.decodedLastFrame(), 3u);
+        EXPECT_TRUE(log.TakeErrors().empty());
 
-    for (const auto& [sprite, variant] : wants)
-        EXPECT_EQ(Pixels(ahead.Get(sprite, variant)), Pixels(oneByOne.Get(sprite, variant)))
-            << sprite->name << " " << variant.width;
-    ahead.EndFrame(SIZE_MAX);
-    EXPECT_EQ(ahead.decodedLastFrame(), 0u);
-    EXPECT_EQ(ahead.count(), oneByOne.count());
-}
-
-TEST_F(SpriteCacheTest, APictureThatCannotBeReadIsLeftToDrawingWhichTellsOfIt) {
-    const Sprite broken = std::make_shared<SpriteAsset>("Broken", Vec2{8, 8}, Insets{}, source, "none.png");
-    const Sprite tree = Picture("Tree", 40, 60);
-    SpriteCache cache;
-    cache.DecodeAhead(std::vector<SpriteWant>{{broken, {.width = 4, .height = 4}}, {tree, {.width = 4, .height = 6}}});
-    EXPECT_EQ(cache.count(), 1u);
-    EXPECT_TRUE(log.TakeErrors().empty());
-
-    EXPECT_FALSE(cache.Get(broken, {.width = 4, .height = 4}));
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+        for (const auto& [sprite, variant] : wants)
+            EXPECT_EQ(Pixels(ahead.Get(sprite, variant)), Pixels(oneByOne.Get(sprite, variant)))
+                << sprite->name << " " << variant.width;
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken"), testing::HasSubstr("Broken")));
+        ahead.EndFrame(SIZE_MAX);
+        EXPECT_EQ(ahead.decodedLastFrame(), 1u) << "only the broken picture, tried again as it was drawn";
+        EXPECT_EQ(ahead.count(), oneByOne.count());
+    }
 }
 
 } // namespace
