@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioManager.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Memory.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/widgets/Selectable.h"
@@ -45,6 +46,7 @@ void PlayClickSound(const std::string& name) {
 } // namespace
 
 Game::Game(const GameOptions& options, const GameHost& host) : m_scene(ChooseServices(options, host)) {
+    MapLargeBlocksApart();
     if (options.platform == Platform::Web)
         m_scene.root().SetSize(LANDSCAPE_SCREEN);
     m_scene.System<LocalServices::Delivery>();

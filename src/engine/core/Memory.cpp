@@ -1,0 +1,18 @@
+#include "engine/core/Memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace {
+
+/// The allocator's own bound when it starts.
+constexpr int LARGE_BLOCK = 128 * 1024;
+
+} // namespace
+
+void MapLargeBlocksApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
