@@ -47,14 +47,19 @@ Routine MusicPlayer::FadeVolume(float target) {
 }
 
 void MusicPlayer::Start(MusicName musicName, double time, float volume) {
+    // A track started again, as the board's is when it is rebuilt, is not read and opened again.
+    Sound again = m_source && m_sourceMusic == musicName ? m_source->clip : nullptr;
     if (m_source)
         m_source->node().Destroy();
     m_activeMusicName = musicName;
+    m_sourceMusic = MusicName::None;
     if (musicName == MusicName::None)
         return;
 
     const bool isEvent = musicName == MusicName::GameboardEvent || musicName == MusicName::GameboardMiniEvent;
-    m_source = isEvent ? CreateEventSource() : &CreateSource(musicName);
+    m_source = isEvent ? CreateEventSource() : &CreateSource(musicName, std::move(again));
+    if (!isEvent)
+        m_sourceMusic = musicName;
     m_source->group = AudioGroup::Music;
     m_source->loop = true;
     m_source->volume = volume;
@@ -67,12 +72,12 @@ AudioSource* MusicPlayer::CreateEventSource() {
         if (AudioSource* source = prefab.Instantiate<AudioSource>(&node()))
             return source;
     Log::Warning("Dynamic music not found, using default event music");
-    return &CreateSource(MusicName::GameboardEvent);
+    return &CreateSource(MusicName::GameboardEvent, nullptr);
 }
 
-AudioSource& MusicPlayer::CreateSource(MusicName musicName) {
+AudioSource& MusicPlayer::CreateSource(MusicName musicName, Sound clip) {
     AudioSource& source = Node::Create(EnumName(musicName), &node()).AddComponent<AudioSource>();
-    source.clip = LoadTrack(musicName);
+    source.clip = clip ? std::move(clip) : LoadTrack(musicName);
     if (!source.clip)
         source.clip = LoadTrack(MusicName::GameboardDefault);
     return source;

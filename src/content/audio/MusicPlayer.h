@@ -22,8 +22,11 @@ private:
     Routine FadeVolume(float target);
     void Start(MusicName musicName, double time, float volume);
     AudioSource* CreateEventSource();
-    AudioSource& CreateSource(MusicName musicName);
+    /// Plays `clip`, or else reads the track.
+    AudioSource& CreateSource(MusicName musicName, Sound clip);
 
     MusicName m_activeMusicName = MusicName::None;
     Ref<AudioSource> m_source;
+    /// The track that `m_source` was made for, unless it is an event's.
+    MusicName m_sourceMusic = MusicName::None;
 };

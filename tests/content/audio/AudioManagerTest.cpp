@@ -80,6 +80,18 @@ TEST_F(AudioManagerTest, FadesOneTrackOutAndThenTheNextIn) {
     EXPECT_NEAR(Playing()[0]->time(), 0.25, 0.05);
 }
 
+// As when the board is rebuilt: the track fades out and starts again from its beginning, and is not read again.
+TEST_F(AudioManagerTest, ATrackStartedAgainKeepsWhatWasRead) {
+    audio.PlayMusic(MusicName::Homebase, false, 3);
+    ASSERT_EQ(Playing().size(), 1);
+    const Sound read = Playing()[0]->clip;
+    audio.PlayMusic(MusicName::Homebase, true);
+    RunFor(1.25);
+    ASSERT_EQ(Playing().size(), 1);
+    EXPECT_EQ(Playing()[0]->clip, read);
+    EXPECT_NEAR(Playing()[0]->time(), 0.25, 0.05);
+}
+
 TEST_F(AudioManagerTest, ATrackAskedForDuringAFadeHasTheLastWord) {
     AddFiles({{"views/GameboardDynamicMusic_.json", R"({"AudioSource": {"clip": "Short"}})"}});
     audio.PlayMusic(MusicName::Homebase, false);
