@@ -4,6 +4,7 @@
 #include <array>
 #include <cairo.h>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace {
@@ -109,28 +110,45 @@ Bitmap Mirrored(const Bitmap& source, bool horizontally, bool vertically) {
 
 Bitmap Silhouette(const Bitmap& source, float radius, Color color) {
     const int width = source.width(), height = source.height(), reach = int(std::ceil(radius));
-    std::vector<uint8_t> shape(size_t(width) * height), grown(shape.size());
+    std::vector<uint8_t> shape(size_t(width) * height), grown(shape.size()), merged(shape.size());
+    std::vector<bool> inked(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         const uint32_t* from = source.Row(y).data();
         uint8_t* to = shape.data() + y * width;
         for (int x = 0; x < width; ++x)
             to[x] = uint8_t(from[x] >> 24);
+        inked[y] = std::any_of(to, to + width, [](uint8_t alpha) { return alpha != 0; });
     }
 
-    // The strongest of the shape's copies over a disc; those on the rim count in part, which smooths the edge.
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const auto weight = uint16_t(ToFixed(radius + 1 - std::hypot(float(dx), float(dy))));
+    // The strongest of the shape's copies over a disc; those on the rim count in part, which smooths the edge. A weight
+    // keeps the order of what it scales, so the copies of one weight are merged first and scaled once: those inside
+    // the disc, at full weight, straight into the result.
+    std::map<uint16_t, std::vector<std::pair<int, int>>, std::greater<>> offsetsByWeight;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (const auto weight = uint16_t(ToFixed(radius + 1 - std::hypot(float(dx), float(dy)))); weight > 0)
+                offsetsByWeight[weight].emplace_back(dx, dy);
+    for (const auto& [weight, offsets] : offsetsByWeight) {
+        const bool whole = weight >= 256;
+        if (!whole)
+            std::ranges::fill(merged, 0);
+        uint8_t* const into = whole ? grown.data() : merged.data();
+        for (const auto& [dx, dy] : offsets) {
             const int count = width - std::abs(dx);
-            for (int y = std::max(0, dy); weight > 0 && count > 0 && y < std::min(height, height + dy); ++y) {
+            for (int y = std::max(0, dy); count > 0 && y < std::min(height, height + dy); ++y) {
+                if (!inked[y - dy])
+                    continue;
                 const uint8_t* from = shape.data() + (y - dy) * width + std::max(0, -dx);
-                uint8_t* to = grown.data() + y * width + std::max(0, dx);
-                for (int x = 0; x < count; ++x) {
-                    const auto coverage = uint8_t(uint16_t(from[x] * weight) >> 8);
-                    to[x] = coverage > to[x] ? coverage : to[x];
-                }
+                uint8_t* to = into + y * width + std::max(0, dx);
+                for (int x = 0; x < count; ++x)
+                    to[x] = from[x] > to[x] ? from[x] : to[x];
             }
         }
+        if (!whole)
+            for (size_t i = 0; i < grown.size(); ++i) {
+                const auto coverage = uint8_t(uint16_t(merged[i] * weight) >> 8);
+                grown[i] = coverage > grown[i] ? coverage : grown[i];
+            }
     }
 
     Bitmap result(width, height);
