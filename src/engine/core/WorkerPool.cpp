@@ -1,6 +1,7 @@
 #include "engine/core/WorkerPool.h"
 
 #include <algorithm>
+#include <exception>
 
 WorkerPool::~WorkerPool() {
     {
@@ -36,11 +37,20 @@ void WorkerPool::ForEach(size_t count, size_t helpers, const std::function<void(
         ++m_batch;
     }
     m_wake.notify_all();
-    Share();
+    // Should an item throw here, the helpers take no more, and the batch ends before its work goes.
+    std::exception_ptr failure;
+    try {
+        Share();
+    } catch (...) {
+        failure = std::current_exception();
+        m_next = count;
+    }
     // A helper that wakes after this sees no batch, and waits for the next.
     std::unique_lock lock(m_mutex);
     m_done.wait(lock, [&] { return m_busy == 0; });
     m_work = nullptr;
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void WorkerPool::Help() {

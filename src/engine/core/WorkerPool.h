@@ -22,7 +22,8 @@ public:
 
     /// Calls `work(i)` once for each `i` below `count`, and returns when all have returned. The calling thread takes
     /// its share; at most `helpers` of the pool's threads, and never more than there are items beyond the first, join
-    /// it. `work` may not throw.
+    /// it. An item that throws on a helper ends the program, as on any thread; one that throws on the calling thread
+    /// leaves the rest undone, and the call rethrows it once no helper works on.
     void ForEach(size_t count, size_t helpers, const std::function<void(size_t)>& work);
 
     /// How many helpers have been started, which is none until a batch has asked for one.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -31,6 +33,30 @@ TEST(WorkerPoolTest, WorksEachItemOnceOnAtMostTheHelpersAsked) {
         }
         EXPECT_EQ(pool.started(), started) << count << " items on " << helpers << " helpers";
     }
+}
+
+// The batch's work may be gone once the call returns, so it returns, throwing, only when no helper works on; and the
+// pool serves the next batch.
+TEST(WorkerPoolTest, AnItemThatThrowsOnTheCallingThreadEndsTheBatchOnceTheHelpersAreDone) {
+    WorkerPool pool(2);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<int> working = 0, done = 0;
+    EXPECT_THROW(pool.ForEach(1000, 2,
+                              [&](size_t) {
+                                  if (std::this_thread::get_id() == caller)
+                                      throw std::runtime_error("unreadable");
+                                  ++working;
+                                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                  --working;
+                                  ++done;
+                              }),
+                 std::runtime_error);
+    EXPECT_EQ(working, 0);
+    EXPECT_LT(done, 999);
+
+    std::atomic<int> calls = 0;
+    pool.ForEach(10, 2, [&](size_t) { ++calls; });
+    EXPECT_EQ(calls, 10);
 }
 
 } // namespace
