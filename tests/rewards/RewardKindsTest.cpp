@@ -144,6 +144,17 @@ TEST_F(RewardsTest, ABadRewardSaysWhatIsWrongAndChangesNothing) {
     EXPECT_FALSE(dialog());
 }
 
+TEST_F(RewardsTest, ADrawOfCardsSaysHowManyCardsComeNotHowManyDraws) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("name": "Ann")", "3"},
+        {R"("name": "Masters")", "1–3"},
+        {R"("name": "Masters", "count": 2)", "2–6"},
+        {R"("name": "Gem", "count": 2)", "2"}, // no cards: the draws
+    };
+    for (const auto& [fields, amount] : cases)
+        EXPECT_EQ(Load("WorkerCardLootTableReward", fields)->LocalizeAmount(), amount) << fields;
+}
+
 TEST_F(RewardsTest, AmountsBelow0AreGrantedAndAResourceStopsAt0) {
     Give(100 - Amount());
     Load("ResourceReward", R"("resourceName": "Points", "amount": -30)")->Apply(2);

@@ -34,6 +34,8 @@ protected:
         SetConfig("LootsConfig", R"({"lootTableNameFallback": "Gem", "lootTables": [
             {"name": "Gem", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceLoot", "resourceName": "Premium", "amount": 1}}]},
             {"name": "Ann", "lootOdds": [{"odds": 1, "loot": {"$type": "WorkerCardLoot", "workerName": "Ann", "count": 3}}]},
+            {"name": "Masters", "lootOdds": [{"odds": 1, "loot": {"$type": "WorkerCardLoot", "workerName": "Ann", "count": 3}},
+                                             {"odds": 2, "loot": {"$type": "WorkerCardLoot", "workerName": "Bob", "count": 1}}]},
             {"name": "Range", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceRangeLoot", "resourceName": "Points", "min": 1, "max": 9}}]},
             {"name": "Wide", "lootOdds": [{"odds": 1, "loot": {"$type": "ResourceRangeLoot", "resourceName": "Points", "min": 1, "max": 1000000}}]},
             {"name": "Nobody", "lootOdds": [{"odds": 1, "loot": {"$type": "WorkerRarityCardLoot", "rarity": "Rare", "count": 1}}]},

@@ -8,6 +8,10 @@
 class WorkerCardLootTableReward : public LootTableReward {
 public:
     Sprite GetIcon() const override;
+    /// That of its picture.
+    RewardRarity GetRarity() const override { return static_cast<RewardRarity>(rarity); }
+    /// The cards that the draws give, fewest to most: one entry may give three where another gives one.
+    std::string LocalizeAmount(int applicationCount = 1) const override;
 
     /// Chooses the picture, unless `iconName` names a sprite.
     WorkerRarity rarity = WorkerRarity::Common;

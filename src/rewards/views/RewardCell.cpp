@@ -14,8 +14,8 @@
 #include "ui/dialogs/DialogHelper.h"
 
 DESCRIBE(RewardCell, BaseBehaviour, iconImage, frameImage, newRewardIndicator, descriptionText, infoText, rarityText,
-         nameText, showAmount, currentBonusText, nextBonusText, workerCellPrefab, workerCellContainer,
-         levelUpDisplayElements, useRarityFrame, OnClick);
+         nameText, showAmount, nameOfRaritiesOnly, currentBonusText, nextBonusText, workerCellPrefab,
+         workerCellContainer, levelUpDisplayElements, useRarityFrame, OnClick);
 DESCRIBE(RewardCellLayout, AnyCellLayout);
 
 WorkerCell* RewardCell::workerCell() const {
@@ -45,6 +45,8 @@ void RewardCell::Populate(std::shared_ptr<IReward> reward) {
 
     SetActive(newRewardIndicator, reward->IsNew(), true);
     SetText(nameText, reward->LocalizeName(), true);
+    if (nameOfRaritiesOnly)
+        SetActive(nameText, reward->GetRarity() != RewardRarity::None, true);
     SetText(descriptionText, showAmount ? reward->LocalizeAmount() : reward->Localize(), true);
     if (infoText)
         infoText->SetText(reward->LocalizeInfo());

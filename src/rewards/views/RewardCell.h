@@ -26,6 +26,8 @@ public:
     Ref<Label> nameText;
     /// The description is the amount alone.
     bool showAmount = false;
+    /// The name shows only for a reward of a rarity, such as cards: a resource's picture says what it is.
+    bool nameOfRaritiesOnly = false;
     // Handed to the worker's panel.
     Ref<Label> currentBonusText;
     Ref<Label> nextBonusText;
