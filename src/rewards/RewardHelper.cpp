@@ -1,5 +1,6 @@
 #include "rewards/RewardHelper.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/game/GameManager.h"
@@ -18,10 +19,11 @@ DESCRIBE(RewardsConfig, void, rarityColors, rewardSets);
 namespace {
 
 std::string JoinTexts(const Rewards& rewards, std::string (*describe)(const IReward&)) {
+    const std::string separator = LocalizationManager::instance().ListSeparator();
     std::string text;
     for (const auto& reward : rewards)
         if (reward)
-            text = StringUtil::AppendWithCustomSeparator(std::move(text), describe(*reward), ", ");
+            text = StringUtil::AppendWithCustomSeparator(std::move(text), describe(*reward), separator);
     return text;
 }
 
@@ -218,10 +220,11 @@ std::string SummarizeRewards(const Rewards& rewards) {
 }
 
 std::string SummarizeRewards(const RewardGrants& grants) {
+    const std::string separator = LocalizationManager::instance().ListSeparator();
     std::string text;
     for (const RewardGrant& grant : grants)
         if (grant.reward)
-            text = StringUtil::AppendWithCustomSeparator(std::move(text), grant.Summarize(), ", ");
+            text = StringUtil::AppendWithCustomSeparator(std::move(text), grant.Summarize(), separator);
     return text;
 }
 

@@ -165,6 +165,10 @@ bool LocalizationManager::HasText(std::string_view key) const {
     return !NotInitialized() && m_table.Exists(key);
 }
 
+std::string LocalizationManager::ListSeparator() {
+    return HasText("ListSeparator") ? GetText("ListSeparator") : std::string(", ");
+}
+
 bool LocalizationManager::HasPrefixedText(std::string_view prefix, std::string_view key) const {
     return HasText(std::string(prefix).append(key));
 }

@@ -40,6 +40,8 @@ public:
     /// count is 1 and the table has it, else the key's own text.
     std::string GetCountedText(std::string_view key, double count, const Replacements& replacements = {});
     bool HasText(std::string_view key) const;
+    /// What stands between the items of a list, as the language writes it: ", ", or "、" in Chinese.
+    std::string ListSeparator();
     /// The table's own text, placeholders and references as they stand; none when the table lacks the key.
     std::optional<std::string> GetRawText(std::string_view key);
     bool HasPrefixedText(std::string_view prefix, std::string_view key) const;

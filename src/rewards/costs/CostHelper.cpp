@@ -69,9 +69,10 @@ Costs CombineResourceCosts(const Costs& costs) {
 }
 
 std::string LocalizeCosts(const Costs& costs) {
+    const std::string separator = LocalizationManager::instance().ListSeparator();
     std::string text;
     for (const auto& cost : AllOfType<ICost>(costs))
-        text = StringUtil::AppendWithCustomSeparator(std::move(text), cost->Localize(), ", ");
+        text = StringUtil::AppendWithCustomSeparator(std::move(text), cost->Localize(), separator);
     return text;
 }
 

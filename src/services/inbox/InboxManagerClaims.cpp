@@ -129,7 +129,7 @@ void InboxManager::ClaimInboxItem(const std::shared_ptr<InboxItemModel>& item, s
             if (amount > 0)
                 resources[name] = amount;
         if (!resources.empty())
-            replacements["resources"] = ResourceManager::instance().LocalizeResources(resources, ", ");
+            replacements["resources"] = ResourceManager::instance().LocalizeResources(resources);
     }
     auto options = std::make_shared<NarratorConfirmDialog::Options>();
     options->messageText = LocalizationManager::instance().GetPrefixedText(

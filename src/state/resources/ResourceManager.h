@@ -62,7 +62,8 @@ public:
     std::string TryAppendEligibleEventTemplateName(const std::string& resourceName,
                                                    GameMode gameMode = GameMode::None) const;
     std::string LocalizeResource(const std::string& resourceName, double resourceAmount) const;
-    std::string LocalizeResources(const ResourceAmounts& resources, std::string_view separator = ", ") const;
+    /// Each amount with its name, in a list as the language writes one.
+    std::string LocalizeResources(const ResourceAmounts& resources) const;
     std::string LocalizeResourceGeneration(const std::string& resourceName) const;
     std::string LocalizeAppliedResourceEffects(const std::string& resourceName) const;
 

@@ -16,10 +16,13 @@ std::string ResourceManager::LocalizeResource(const std::string& resourceName, d
     const std::string amount = StringUtil::Abbreviate(resourceAmount);
     if (HasResourceTag(resourceName, ResourceTag::ICONIZED_NAME))
         return texts.GetResourceIcon(resourceName) + amount;
-    return amount + " " + texts.GetResourceName(resourceName);
+    // As a reward of it is written: "1,500 Bread", "1,500面包".
+    return texts.GetText("RewardDescription_ResourceReward",
+                         {{"amount", amount}, {"resource", texts.GetResourceName(resourceName)}});
 }
 
-std::string ResourceManager::LocalizeResources(const ResourceAmounts& resources, std::string_view separator) const {
+std::string ResourceManager::LocalizeResources(const ResourceAmounts& resources) const {
+    const std::string separator = LocalizationManager::instance().ListSeparator();
     std::string text;
     for (const auto& [name, amount] : resources)
         text = StringUtil::AppendWithCustomSeparator(std::move(text), LocalizeResource(name, amount), separator);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "production/boosts/TraitManager.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 
@@ -104,5 +106,27 @@ TEST_F(ResourceManagerTest, Texts) {
               "<EffectDescription_multiply_trait_ResourceGeneratorBonus_Workers>");
     EXPECT_EQ(resources().LocalizeAppliedResourceEffects("Points"), "");
 }
+
+// Amounts with their names, and lists of them, as each language writes them: Chinese sets a number against its word
+// and parts the items by 、.
+class ResourceListTextTest : public GameTest,
+                             public WithParamInterface<std::tuple<const char*, const char*, const char*>> {};
+
+TEST_P(ResourceListTextTest, WritesAmountsAndListsAsTheLanguageDoes) {
+    const auto& [language, resources, rewards] = GetParam();
+    options.language = language;
+    SetConfig("ResourcesConfig", R"({"resources": [{"name": "Premium"}, {"name": "Workers"}]})");
+    Launch();
+    EXPECT_EQ(ResourceManager::instance().LocalizeResources({{"Workers", 1500}, {"Premium", 3}}), resources);
+    EXPECT_EQ(RewardHelper::LocalizeRewards(
+                  {std::make_shared<ResourceReward>("Premium", 3), std::make_shared<ResourceReward>("Workers", 1500)}),
+              rewards);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResourceListTextTest,
+                         Values(std::tuple{"English", "1,500 Bread, 3 Gems", "+3 Gems, +1,500 Bread"},
+                                std::tuple{"German", "1.500 Brot, 3 Juwelen", "+3 Juwelen, +1.500 Brot"},
+                                std::tuple{"ChineseSimplified", "1,500面包、3宝石", "+3宝石、+1,500面包"}),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
 
 } // namespace
