@@ -161,8 +161,14 @@ TEST_F(HudTest, ALevelWithCyclesShowsItsClockInPlaceOfItsNumber) {
     EXPECT_THAT(top().cycleTimerText->text, testing::StartsWith("8:5"));
     EXPECT_FALSE(top().seasonNumberText->node().activeSelf());
     EXPECT_FALSE(top().prestigeButton->enabled());
+    EXPECT_EQ(top().prestigeInfoText->text, "The season ends in");
     Tap("SoftWallInfoButton");
     EXPECT_EQ(TopDialog(), "SoftWallInfoDialog");
+
+    // Its clock run out, the line leads up to nothing.
+    game().Wait(600);
+    EXPECT_EQ(top().cycleTimerText->text, "");
+    EXPECT_EQ(top().prestigeInfoText->text, "The season is over");
 }
 
 TEST_F(HudTest, TheLastTownsStatsShowEachLineOnceThereIsSomethingOfIt) {

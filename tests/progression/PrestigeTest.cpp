@@ -150,6 +150,12 @@ TEST_F(PrestigeTest, TheDialogsSetTheBonusInForceBesideTheNextOne) {
     EXPECT_THAT(german->nextPrestigeLeveEffectBonusText->plainText(), HasSubstr("2,5"));
     EXPECT_EQ(DialogHelper::DisplaySoftWallInfoDialog()->currentAmountText->plainText(), "1,5x");
     StringUtil::SetNumberCulture({});
+
+    // No bonus yet is said in words, beside the one to come.
+    prestige().GetPrestigeModel()->productionBonus = 0;
+    const auto* none = DialogHelper::DisplaySoftWallInfoDialog();
+    EXPECT_EQ(none->currentAmountText->plainText(), "None");
+    EXPECT_EQ(none->nextAmountText->plainText(), "0.25x");
 }
 
 TEST_F(PrestigeTest, ACycleStartsAtItsFirstPollAndEndsAfterItsPeriod) {

@@ -82,7 +82,10 @@ std::string GetPrestigeInfo(bool ready) {
     LocalizationManager& texts = LocalizationManager::instance();
     if (ready)
         return texts.GetText(prestige.IsLastLevel() ? "PrestigeLastLevelComplete" : "PrestigeReadyToLevelUp");
-    return prestige.ActiveLevelHasCycles() ? texts.GetText("PrestigeSoftWall") : "";
+    if (!prestige.ActiveLevelHasCycles())
+        return "";
+    // Once the season has run out its clock is empty, so the line says so in place of leading up to it.
+    return texts.GetText(prestige.GetCurrentCycleTimeRemaining() > 0 ? "PrestigeSoftWall" : "PrestigeSoftWallOver");
 }
 
 } // namespace
@@ -304,8 +307,10 @@ void GameboardTopPanel::RefreshPoints() {
 
 void GameboardTopPanel::RefreshCycleTimer() {
     const PrestigeManager& prestige = PrestigeManager::instance();
-    if (prestige.ActiveLevelHasCycles())
-        SetText(cycleTimerText, FormatCycleTime(prestige.GetCurrentCycleTimeRemaining()));
+    if (!prestige.ActiveLevelHasCycles())
+        return;
+    SetText(cycleTimerText, FormatCycleTime(prestige.GetCurrentCycleTimeRemaining()));
+    SetText(prestigeInfoText, GetPrestigeInfo(IsReadyToPrestige()));
 }
 
 void GameboardTopPanel::RefreshCraftButton() {

@@ -19,7 +19,12 @@ void SoftWallInfoDialog::Populate() {
     alert->messageText = LocalizationManager::instance().GetText("AlertMessage_SoftWallInfo");
     ConfirmDialog::Populate(alert);
 
+    // No extra bonus is said in words: "0x" would read as production times nothing.
+    const auto format = [](double bonus) {
+        return bonus == 0 ? LocalizationManager::instance().GetText("SoftWallInfo_NoBonus")
+                          : StringUtil::FormatFloat(bonus) + "x";
+    };
     const PrestigeManager& prestige = PrestigeManager::instance();
-    SetText(currentAmountText, StringUtil::FormatFloat(prestige.GetProductionBonus()) + "x", true);
-    SetText(nextAmountText, StringUtil::FormatFloat(prestige.GetNextProductionBonus()) + "x", true);
+    SetText(currentAmountText, format(prestige.GetProductionBonus()), true);
+    SetText(nextAmountText, format(prestige.GetNextProductionBonus()), true);
 }
