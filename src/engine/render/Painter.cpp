@@ -133,11 +133,8 @@ void Painter::FillRect(const Rect& rect, Color color) {
     if (m_record) {
         Note(rect, color);
         // An upright rectangle is traced along whole pixels.
-        if (color.a * m_alpha >= 1 && IsUpright(m_toPixels)) {
-            const Rect bounds = m_toPixels.Bounds(rect);
-            Cover(Rect::FromCorners({std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)},
-                                    {std::floor(bounds.max().x + 0.51f), std::floor(bounds.max().y + 0.51f)}));
-        }
+        if (color.a * m_alpha >= 1 && IsUpright(m_toPixels))
+            Cover(Snapped(m_toPixels.Bounds(rect)));
         return Reach(m_toPixels.Bounds(rect));
     }
     cairo_set_source_rgba(m_context.get(), color.r, color.g, color.b, color.a * m_alpha);
@@ -162,11 +159,15 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     const bool copied = exact || variant.fromWidth > 0;
     if (m_record) {
         // A copied bitmap lands on whole pixels; one kept from an earlier frame is known to be opaque or not.
-        if (copied && !look.tile && look.shineIntensity <= 0 && alpha >= 1 && m_sprites.IsOpaque(sprite, variant)) {
+        // Opaque tiles fill all of an upright rectangle, which is cut along whole pixels.
+        const bool opaque = look.shineIntensity <= 0 && alpha >= 1 && m_sprites.IsOpaque(sprite, variant);
+        if (opaque && copied && !look.tile) {
             const Rect bounds = toPixels.Bounds(rect);
             Cover({std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f),
                    float(std::min(variant.width, Bitmap::MAX_SIDE)),
                    float(std::min(variant.height, Bitmap::MAX_SIDE))});
+        } else if (opaque && look.tile && IsUpright(toPixels)) {
+            Cover(Snapped(toPixels.Bounds(rect)));
         }
         Note(sprite.get(), std::hash<std::string>{}(sprite->path), rect, transform, look.color, look.sliceScale,
              look.tile.value_or(Rect{}), look.tile.has_value(), look.shineIntensity, look.shinePosition);

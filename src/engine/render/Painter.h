@@ -70,6 +70,8 @@ public:
     void WantInto(std::vector<SpriteWant>* wants) { m_wants = wants; }
 
 private:
+    /// A rectangle of pixels as it is traced upright, its corners moved to whole pixels.
+    static Rect Snapped(const Rect& pixels);
     float RasterScale(const Affine& toPixels) const;
     SpriteCache::Variant VariantFor(const Affine& toPixels, const Rect& rect, const Rect& shape, const SpriteLook& look,
                                     float scale, bool exact) const;

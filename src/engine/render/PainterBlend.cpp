@@ -21,13 +21,12 @@ PixmanImage ImageOf(const Bitmap& bitmap) {
             pixman_image_unref};
 }
 
-/// A rectangle as Cairo fills it, its corners moved to whole pixels.
-Rect Snapped(const Rect& rect) {
-    return Rect::FromCorners({std::floor(rect.x + 0.51f), std::floor(rect.y + 0.51f)},
-                             {std::floor(rect.max().x + 0.51f), std::floor(rect.max().y + 0.51f)});
-}
-
 } // namespace
+
+Rect Painter::Snapped(const Rect& pixels) {
+    return Rect::FromCorners({std::floor(pixels.x + 0.51f), std::floor(pixels.y + 0.51f)},
+                             {std::floor(pixels.max().x + 0.51f), std::floor(pixels.max().y + 0.51f)});
+}
 
 // Cairo would fill the ink's rectangle, on whole pixels, inside the clip, also on whole pixels, by this one blend.
 bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink) {

@@ -15,7 +15,7 @@ namespace {
 /// The sprite cache may hold as many bytes as this many frames.
 constexpr size_t CACHED_FRAMES = 7;
 /// Changes are drawn in at most this many rectangles.
-constexpr size_t MOST_CHANGES = 6;
+constexpr size_t MOST_CHANGES = 12;
 /// A frame to which at least so many graphics came decodes the pictures that they lack together, before it paints.
 constexpr size_t MANY_CAME = 2;
 /// How far past the last graphic found in the earlier frame the next is looked for before all are indexed.

@@ -124,6 +124,14 @@ TEST_F(DrawChangesTest, WhatAnOpaqueGraphicHidesIsNotPainted) {
     const std::tuple<const char*, std::function<void()>, int> steps[] = {
         {"beneath the field", [] {}, 1},
         {"the field lets it through", [&] { Find<Image>("Field").color.a = 0.9f; }, 2},
+        {"beneath the field tiled with an opaque picture",
+         [&] {
+             Image& field = Find<Image>("Field");
+             field.color.a = 1;
+             field.sprite = Find<Image>("Drone").sprite;
+             field.type = ImageType::Tiled;
+         },
+         1},
         {"beneath the drone", [&] { Find<Image>("Field").color.a = 1, beneathTheDrone({}); }, 1},
         {"the drone lets it through", [&] { Find<Image>("Drone").color.a = 0.5f; }, 2},
         {"beside the drone", [&] { Find<Image>("Drone").color.a = 1, beneathTheDrone({30, 0}); }, 2},
