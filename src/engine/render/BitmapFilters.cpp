@@ -108,47 +108,95 @@ Bitmap Mirrored(const Bitmap& source, bool horizontally, bool vertically) {
     return result;
 }
 
+namespace {
+
+/// The opacity of a picture's pixels, row by row, and which rows hold any.
+struct Shape {
+    int width, height;
+    std::vector<uint8_t> alpha;
+    std::vector<bool> inked;
+};
+
+using Offsets = std::vector<std::pair<int, int>>;
+
+/// Merges into `into` the copy of each row of `rows` that lands `dy` rows further down.
+void MergeShifted(const Shape& shape, const std::vector<uint8_t>& rows, int dy, int dx, std::vector<uint8_t>& into) {
+    const int width = shape.width, count = width - std::abs(dx);
+    for (int y = std::max(0, dy); count > 0 && y < std::min(shape.height, shape.height + dy); ++y) {
+        if (!shape.inked[y - dy])
+            continue;
+        const uint8_t* from = rows.data() + (y - dy) * width + std::max(0, -dx);
+        uint8_t* to = into.data() + y * width + std::max(0, dx);
+        for (int x = 0; x < count; ++x)
+            to[x] = from[x] > to[x] ? from[x] : to[x];
+    }
+}
+
+/// Merges into `grown` the copies of the shape at the offsets of a disc: at each height the disc covers a run of
+/// columns about the middle, so each row is first spread sideways by each such half run, once, and then merged.
+void MergeDisc(const Shape& shape, const Offsets& offsets, std::vector<uint8_t>& grown) {
+    std::map<int, int> halfRunAt;
+    for (const auto& [dx, dy] : offsets)
+        halfRunAt[dy] = std::max(halfRunAt[dy], std::abs(dx));
+    int widest = 0;
+    for (const auto& [dy, halfRun] : halfRunAt)
+        widest = std::max(widest, halfRun);
+    std::vector<std::vector<uint8_t>> spread(size_t(widest) + 1);
+    spread[0] = shape.alpha;
+    for (size_t k = 1; k < spread.size(); ++k) {
+        spread[k] = spread[k - 1];
+        for (int y = 0; y < shape.height; ++y) {
+            if (!shape.inked[y])
+                continue;
+            const uint8_t* from = spread[k - 1].data() + y * shape.width;
+            uint8_t* to = spread[k].data() + y * shape.width;
+            for (int x = 1; x < shape.width; ++x)
+                to[x] = from[x - 1] > to[x] ? from[x - 1] : to[x];
+            for (int x = 0; x + 1 < shape.width; ++x)
+                to[x] = from[x + 1] > to[x] ? from[x + 1] : to[x];
+        }
+    }
+    for (const auto& [dy, halfRun] : halfRunAt)
+        MergeShifted(shape, spread[size_t(halfRun)], dy, 0, grown);
+}
+
+/// Merges into `grown` the copies of the shape at these offsets, scaled by their weight. A weight keeps the order of
+/// what it scales, so the copies are merged first and scaled once.
+void MergeWeighted(const Shape& shape, uint16_t weight, const Offsets& offsets, std::vector<uint8_t>& grown) {
+    std::vector<uint8_t> merged(grown.size());
+    for (const auto& [dx, dy] : offsets)
+        MergeShifted(shape, shape.alpha, dy, dx, merged);
+    for (size_t i = 0; i < grown.size(); ++i) {
+        const auto coverage = uint8_t(uint16_t(merged[i] * weight) >> 8);
+        grown[i] = coverage > grown[i] ? coverage : grown[i];
+    }
+}
+
+} // namespace
+
 Bitmap Silhouette(const Bitmap& source, float radius, Color color) {
     const int width = source.width(), height = source.height(), reach = int(std::ceil(radius));
-    std::vector<uint8_t> shape(size_t(width) * height), grown(shape.size()), merged(shape.size());
-    std::vector<bool> inked(static_cast<size_t>(height));
+    Shape shape{width, height, std::vector<uint8_t>(size_t(width) * height), std::vector<bool>(size_t(height))};
     for (int y = 0; y < height; ++y) {
         const uint32_t* from = source.Row(y).data();
-        uint8_t* to = shape.data() + y * width;
+        uint8_t* to = shape.alpha.data() + y * width;
         for (int x = 0; x < width; ++x)
             to[x] = uint8_t(from[x] >> 24);
-        inked[y] = std::any_of(to, to + width, [](uint8_t alpha) { return alpha != 0; });
+        shape.inked[y] = std::any_of(to, to + width, [](uint8_t alpha) { return alpha != 0; });
     }
 
-    // The strongest of the shape's copies over a disc; those on the rim count in part, which smooths the edge. A weight
-    // keeps the order of what it scales, so the copies of one weight are merged first and scaled once: those inside
-    // the disc, at full weight, straight into the result.
-    std::map<uint16_t, std::vector<std::pair<int, int>>, std::greater<>> offsetsByWeight;
+    // The strongest of the shape's copies over a disc; those on the rim count in part, which smooths the edge.
+    std::map<uint16_t, Offsets> offsetsByWeight;
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx)
             if (const auto weight = uint16_t(ToFixed(radius + 1 - std::hypot(float(dx), float(dy)))); weight > 0)
                 offsetsByWeight[weight].emplace_back(dx, dy);
+    std::vector<uint8_t> grown(shape.alpha.size());
     for (const auto& [weight, offsets] : offsetsByWeight) {
-        const bool whole = weight >= 256;
-        if (!whole)
-            std::ranges::fill(merged, 0);
-        uint8_t* const into = whole ? grown.data() : merged.data();
-        for (const auto& [dx, dy] : offsets) {
-            const int count = width - std::abs(dx);
-            for (int y = std::max(0, dy); count > 0 && y < std::min(height, height + dy); ++y) {
-                if (!inked[y - dy])
-                    continue;
-                const uint8_t* from = shape.data() + (y - dy) * width + std::max(0, -dx);
-                uint8_t* to = into + y * width + std::max(0, dx);
-                for (int x = 0; x < count; ++x)
-                    to[x] = from[x] > to[x] ? from[x] : to[x];
-            }
-        }
-        if (!whole)
-            for (size_t i = 0; i < grown.size(); ++i) {
-                const auto coverage = uint8_t(uint16_t(merged[i] * weight) >> 8);
-                grown[i] = coverage > grown[i] ? coverage : grown[i];
-            }
+        if (weight >= 256)
+            MergeDisc(shape, offsets, grown);
+        else
+            MergeWeighted(shape, weight, offsets, grown);
     }
 
     Bitmap result(width, height);

@@ -39,7 +39,7 @@ TEST(BitmapFiltersTest, AnOutlineIsTheStrongestWeightedCopyOfTheShape) {
             glyphs.Row(y)[x] = alpha << 24;
         }
     const Color color{0.2f, 0.6f, 1, 0.8f};
-    for (const float radius : {0.4f, 1.f, 1.5f, 2.3f, 3.f, 4.7f}) {
+    for (const float radius : {0.4f, 1.f, 1.5f, 2.3f, 3.f, 4.7f, 7.5f}) {
         const Bitmap outline = Silhouette(glyphs, radius, color);
         const std::vector<uint8_t> expected = GrownByEveryCopy(glyphs, radius);
         for (int y = 0; y < glyphs.height(); ++y)
