@@ -1,6 +1,8 @@
 #include "shop/views/ShopItemUIHelper.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "rewards/loot/LootManager.h"
 #include "rewards/packs/PackRewards.h"
 #include "rewards/views/RewardCell.h"
 #include "shop/config/ShopItemKinds.h"
@@ -8,6 +10,7 @@
 #include "support/GameTest.h"
 #include "ui/core/CanvasPanel.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ TEST_F(ShopItemUIHelperTest, ACratesGuaranteedCardsAreSummedByRarityFromTheHighe
     const auto entries = ShopItemUIHelper::GetWorkerCardRewardDatas(crate.get());
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0]->labelText, "1");
-    EXPECT_EQ(entries[1]->labelText, "7");
+    EXPECT_EQ(entries[1]->labelText, "7+") << "two to four of them";
     EXPECT_TRUE(ShopItemUIHelper::GetWorkerCardRewardDatas(nullptr).empty());
 
     const auto featured = ShopItemUIHelper::GetFeaturePackReward(crate.get());
@@ -82,6 +85,30 @@ TEST_F(ShopItemUIHelperTest, APacksRewardCardOpensItsPreviewWithTheCardsItSurely
     EXPECT_FALSE(preview->resourcesRewardCellLayout->node().activeSelf()) << "the pack holds no resources";
     EXPECT_TRUE(preview->chestPfxContainer->activeSelf()) << "an epic pack shows its closed chest";
     EXPECT_FALSE(preview->rewardIcon->node().activeSelf());
+}
+
+TEST_F(ShopItemUIHelperTest, SureCardsThatTheFurtherDrawsGiveAgainAreShownAsTheLeast) {
+    PatchConfig("LootsConfig", R"({"lootTables": [{"name": "Commons", "lootOdds": [
+            {"odds": 1, "loot": {"$type": "WorkerRarityCardLoot", "rarity": "Common", "count": 2}}]}],
+        "packRewards": {"Wooden": {"rarity": "Common", "packSize": 6, "resourceTracked": "WorkerCard",
+            "extraRewardsLootTableName": "Commons", "guaranteedRewardRolls": [
+            {"rolls": 1, "reward": {"$type": "WorkerRarityCardReward", "rarity": "Common", "count": 2}},
+            {"rolls": 1, "reward": {"$type": "WorkerRarityCardReward", "rarity": "Rare", "count": 1}}]}}})");
+    Launch();
+    const auto* preview =
+        DialogHelper::DisplayPackRewardsPreviewDialog(LootManager::instance().GetPackRewardsWithName("Wooden"));
+    ASSERT_NE(preview, nullptr);
+    std::vector<std::string> amounts;
+    for (const RewardCell* cell : preview->workersRewardCellLayout->GetCells())
+        amounts.push_back(cell->descriptionText->plainText());
+    // Two commons for sure and more from the draws; the one rare comes only from the sure roll.
+    EXPECT_THAT(amounts, testing::UnorderedElementsAre("2+", "1"));
+    PackRewardsShopItemConfig chest;
+    chest.name = "Wooden";
+    const auto entries = ShopItemUIHelper::GetWorkerCardRewardDatas(&chest);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->labelText, "1");
+    EXPECT_EQ(entries[1]->labelText, "2+");
 }
 
 } // namespace

@@ -62,6 +62,8 @@ void LootCratePurchaseStartDialog::Populate(std::shared_ptr<ConfirmDialog::Optio
     // The row of what the crate holds for sure lists its cards; its resources stand once, in the row above.
     Rewards sure = m_shopItemConfig->GetGuaranteedRewards();
     std::erase_if(sure, [](const auto& reward) { return !reward || reward->template Is<IResourceReward>(); });
+    if (const auto pack = m_shopItemConfig->GetPackRewards())
+        ShopItemUIHelper::MarkTheLeastCards(*pack, sure);
     ShowRewards(workersRewardCellLayout, sure);
     // A price stands once: on the accept button, or here where the button does not carry it, as a free crate's
     // opens it and a crate shown without buttons has none.

@@ -53,6 +53,7 @@ void PackRewardsPreviewDialog::Populate(std::shared_ptr<ConfirmDialog::Options> 
     // The row of what the pack holds for sure lists its cards; its resources stand once, in the row above.
     Rewards sure = RewardHelper::CombineRewards(packRewards->GetPackGuaranteedRewardDatas());
     std::erase_if(sure, [](const auto& reward) { return !reward || reward->template Is<IResourceReward>(); });
+    ShopItemUIHelper::MarkTheLeastCards(*packRewards, sure);
     ShowList(workersRewardCellLayout.get(), sure);
 }
 

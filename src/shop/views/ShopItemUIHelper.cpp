@@ -9,9 +9,12 @@
 #include "framework/util/StringUtil.h"
 #include "framework/util/TimeHelper.h"
 #include "production/idle/IdleManager.h"
+#include "progression/cards/RandomWorkerCardRewards.h"
 #include "progression/workers/WorkerConfig.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/WorkerCardReward.h"
+#include "rewards/loot/LootManager.h"
+#include "rewards/loot/LootTableConfig.h"
 #include "rewards/packs/PackRewards.h"
 #include "shop/ShopManager.h"
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
@@ -311,19 +314,45 @@ IconAndLabelDatas GetWorkerCardRewardDatas(const IShopItemConfig* item) {
     const auto* crate = As<PackRewardsShopItemConfig>(item);
     if (!crate)
         return {};
-    std::map<WorkerRarity, double> sums;
+    // Each rarity's sum is its least where a range or the further draws can give more of it: "2+" beside "6+".
+    std::map<WorkerRarity, std::pair<double, bool>> sums;
+    const auto pack = crate->GetPackRewards();
     for (const auto& reward : crate->GetGuaranteedRewards())
         if (const auto [rarity, amount] = GetWorkerNameAndAmountFromWorkerReward(reward.get());
-            rarity != WorkerRarity::None)
-            sums[rarity] += amount;
+            rarity != WorkerRarity::None) {
+            const auto* cards = dynamic_cast<const IWorkerCardReward*>(reward.get());
+            auto& [sum, more] = sums[rarity];
+            sum += amount;
+            more = more || cards->MaxAmount() > cards->MinAmount() || (pack && DrawsMoreCardsOf(*pack, rarity));
+        }
     IconAndLabelDatas entries;
     for (auto it = sums.rbegin(); it != sums.rend(); ++it) {
         auto entry = std::make_shared<IconAndLabelCellData>();
         entry->iconSprite = SpriteManager::instance().LoadPrefixedSprite("WorkerRarityIcon_", EnumName(it->first));
-        entry->labelText = StringUtil::FormatDouble(it->second);
+        const std::string sum = StringUtil::FormatDouble(it->second.first);
+        entry->labelText =
+            it->second.second ? LocalizationManager::instance().GetText("RewardMinAmount", {{"min", sum}}) : sum;
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+void MarkTheLeastCards(const PackRewards& pack, Rewards& sure) {
+    for (auto& reward : sure)
+        if (const auto* cards = reward ? reward->As<WorkerRarityCardReward>() : nullptr;
+            cards && DrawsMoreCardsOf(pack, cards->rarity))
+            reward = std::make_shared<WorkerRarityRangeCardReward>(cards->rarity, cards->count, cards->count);
+}
+
+bool DrawsMoreCardsOf(const PackRewards& pack, WorkerRarity rarity) {
+    const auto table = pack.extraRewardsLootTableName.empty()
+                           ? nullptr
+                           : LootManager::instance().GetLootTableConfig(pack.extraRewardsLootTableName);
+    return table && std::ranges::any_of(table->lootOdds, [&](const auto& entry) {
+               const auto reward = entry && entry->IsValid() && entry->odds > 0 ? entry->loot->GetReward() : nullptr;
+               const auto* cards = dynamic_cast<const IWorkerCardReward*>(reward.get());
+               return cards && cards->GetWorkerName().empty() && cards->GetWorkerRarity() == rarity;
+           });
 }
 
 std::pair<WorkerRarity, double> GetWorkerNameAndAmountFromWorkerReward(const IReward* reward) {

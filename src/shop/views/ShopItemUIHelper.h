@@ -64,6 +64,10 @@ Rewards GetResourcesRewardDatas(const IShopItemConfig* item);
 Rewards GetPackRewardShopItemRewardDatas(const IShopItemConfig* item);
 /// A crate's guaranteed worker cards, summed by rarity, the highest first.
 IconAndLabelDatas GetWorkerCardRewardDatas(const IShopItemConfig* item);
+/// Whether the pack's draws after its sure rolls can give cards of that rarity.
+bool DrawsMoreCardsOf(const PackRewards& pack, WorkerRarity rarity);
+/// Cards of a rarity among the sure ones that the further draws give again become their least: "2+" beside "6+".
+void MarkTheLeastCards(const PackRewards& pack, Rewards& sure);
 /// A worker-card reward's rarity and its least count; `None` and 0 for anything else.
 std::pair<WorkerRarity, double> GetWorkerNameAndAmountFromWorkerReward(const IReward* reward);
 std::shared_ptr<PackRollRewardConfig> GetFeaturePackReward(const IShopItemConfig* item);
