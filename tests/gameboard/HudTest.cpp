@@ -61,6 +61,10 @@ TEST_F(HudTest, CountersFollowTheirResourcesAndTakeTheirDoobers) {
     EXPECT_THAT(TextsOf(top().premiumResourceContainer->node()), ElementsAre("3"));
     game().Wait(2);
     EXPECT_THAT(TextsOf(top().premiumResourceContainer->node()), ElementsAre("7"));
+    // A counter keeps its number of digits as it counts: no trailing zero dropped.
+    Give("Points", 4'360'000 - 1234);
+    game().Wait(2);
+    EXPECT_THAT(TextsOf(top().trackedResourceContainer->node()), ElementsAre("4.360M"));
 
     EXPECT_TRUE(top().TryGetDooberTarget("Workers")->IsWithin(top().secondaryResourceContainer->node()));
     EXPECT_EQ(top().TryGetDooberTarget("WorkerCards"), nullptr);

@@ -3,7 +3,8 @@
 #include "engine/scene/ViewBinding.h"
 #include "framework/util/StringUtil.h"
 
-DESCRIBE(IconAndAmountBehaviour, IconAndLabelBehaviour, tweenAmount, amountIncrementColor, amountDecrementColor);
+DESCRIBE(IconAndAmountBehaviour, IconAndLabelBehaviour, tweenAmount, keepTrailingZeros, amountIncrementColor,
+         amountDecrementColor);
 
 void IconAndAmountBehaviour::OnCreate() {
     IconAndLabelBehaviour::OnCreate();
@@ -35,5 +36,5 @@ void IconAndAmountBehaviour::RefreshAmount(double newAmount, float delay) {
 }
 
 void IconAndAmountBehaviour::RefreshDisplayAmount(double amount) {
-    SetLabelText(StringUtil::Abbreviate(amount, 3, true));
+    SetLabelText(StringUtil::Abbreviate(amount, 3, !keepTrailingZeros));
 }

@@ -11,6 +11,8 @@ public:
     void SetOriginalLabelColor(Color color) { m_amountOriginalColor = color; }
 
     bool tweenAmount = false;
+    /// Keeps the abbreviation's trailing zeros, so that an amount that counts keeps one number of digits.
+    bool keepTrailingZeros = false;
     Color amountIncrementColor;
     Color amountDecrementColor;
 
