@@ -91,6 +91,7 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
     m_alpha = alpha;
     m_grayscale = grayscale;
     m_shapeCut = false;
+    m_pixelCut.reset();
     if (m_record) {
         // Cairo's clip is left as it was, and set again by the first `Begin` that paints.
         m_clip = clip;
@@ -119,7 +120,13 @@ void Painter::ClipTo(std::span<const Vec2> polygon) {
 }
 
 void Painter::ClipTo(const Rect& rect) {
-    m_shapeCut = true;
+    // An upright rectangle is traced along whole pixels.
+    if (IsUpright(m_toPixels)) {
+        const Rect pixels = Snapped(m_toPixels.Bounds(rect));
+        m_pixelCut = m_pixelCut ? m_pixelCut->Intersection(pixels) : pixels;
+    } else {
+        m_shapeCut = true;
+    }
     if (m_record)
         return Note(rect);
     m_clipCut = true;
@@ -336,7 +343,7 @@ void Painter::Reach(const Rect& pixels) {
 void Painter::Cover(const Rect& pixels) {
     if (m_shapeCut)
         return;
-    const Rect cut = pixels.Intersection(m_clip);
+    const Rect cut = pixels.Intersection(m_clip).Intersection(m_pixelCut.value_or(m_clip));
     const Rect inside =
         Rect::FromCorners({std::ceil(cut.x), std::ceil(cut.y)}, {std::floor(cut.max().x), std::floor(cut.max().y)});
     if (!inside.empty() && IsFinite(inside) &&

@@ -106,7 +106,9 @@ private:
     float m_alpha = 1;
     Rect m_clip;
     bool m_clipCut = false;
-    bool m_shapeCut = false; ///< Since the last `Begin`, a `ClipTo` cut what is drawn.
+    bool m_shapeCut = false; ///< Since the last `Begin`, a `ClipTo` cut what is drawn to a shape not of whole pixels.
+    /// Since the last `Begin`, the whole pixels to which upright rectangles given to `ClipTo` cut what is drawn.
+    std::optional<Rect> m_pixelCut;
     bool m_grayscale = false;
     PaintRecord* m_record = nullptr;
     std::vector<SpriteWant>* m_wants = nullptr;

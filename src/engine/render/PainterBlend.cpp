@@ -33,7 +33,9 @@ bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect
     if (m_shapeCut)
         return false;
     const Vec2 origin{std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)};
-    const Rect area = Rect{origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}.Intersection(Snapped(m_clip));
+    const Rect area = Rect{origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}
+                          .Intersection(Snapped(m_clip))
+                          .Intersection(m_pixelCut.value_or(Snapped(m_clip)));
     if (area.empty())
         return true;
     const PixmanImage source = ImageOf(bitmap), target = ImageOf(m_target);
