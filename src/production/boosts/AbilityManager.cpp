@@ -48,11 +48,27 @@ Routine AbilityManager::Initialize() {
         co_return;
     if (const auto* records = GetAbilities()) {
         for (const auto& [name, record] : *records)
+            HoldWithinMaxDuration(name, *record);
+        for (const auto& [name, record] : *records)
             if (const auto ability = GetDurationRemaining(name) > 0 ? GetAbilityConfig(name) : nullptr)
                 ApplyAbility(name, ability->stackType() == AbilityStackType::Effects ? record->effectsStackCount : 1);
     }
     m_initialized = true;
     co_await NextFrame();
+}
+
+void AbilityManager::HoldWithinMaxDuration(const std::string& name, AbilityModel& record) const {
+    // A window that starts ahead of now was saved before the clock was set back: it moves to now with what it held,
+    // and never holds more than the cap from now.
+    if (!GetAbilityConfig(name))
+        return;
+    const int64_t now = Now();
+    int64_t end = record.endTime;
+    if (record.startTime > now) {
+        end -= record.startTime - now;
+        record.startTime = TimeUtil::ClampSeconds(now);
+    }
+    record.endTime = TimeUtil::ClampSeconds(std::min(end, now + GetMaxDuration(name)));
 }
 
 Routine AbilityManager::Reset(bool initialize) {
