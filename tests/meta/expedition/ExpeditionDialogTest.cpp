@@ -312,6 +312,24 @@ TEST_F(ExpeditionDialogTest, TheDeveloperAloneCompletesTheCourseAndSeesItsLastDa
                  top->messageText->text == LocalizationManager::instance().GetText("Expedition_Boost_Upsell"));
 }
 
+// A course is named by its number as each language joins a word and a number: Chinese sets them together.
+class ExpeditionCourseTitleTest : public ExpeditionDialogTest,
+                                  public testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+TEST_P(ExpeditionCourseTitleTest, NamesTheCoursesByTheirNumbers) {
+    const auto& [language, second] = GetParam();
+    options.language = language;
+    StartOnDay(0, "");
+    ExpeditionDialog& dialog = Open();
+    ASSERT_EQ(dialog.GetCells().size(), size_t(2));
+    EXPECT_EQ(dialog.GetCells()[1]->data->course->title, second);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExpeditionCourseTitleTest,
+                         testing::Values(std::tuple{"English", "Route 2"}, std::tuple{"German", "Route 2"},
+                                         std::tuple{"ChineseSimplified", "路线2"}),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
+
 class ExpeditionTutorialsTest : public ExpeditionDialogTest {
 protected:
     ExpeditionTutorialsTest() { options.skipTutorials = false; }

@@ -39,13 +39,18 @@ void ExpeditionDialog::Populate() {
 
     const auto& courses = expedition.GetCourses();
     const auto& models = expedition.GetCourseModels();
-    const std::string courseText = LocalizationManager::instance().GetText("Expedition_Course");
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string courseText = texts.GetText("Expedition_Course");
     const int current = expedition.GetCurrentCourseIndex();
     CourseCellLayout::DataList cells;
     for (size_t i = 0; i < courses.size() && i < models.size(); ++i) {
         if (!courses[i] || !models[i])
             continue;
-        courses[i]->title = fmt::format("{} {}", courseText, i + 1);
+        // Chinese sets the number against the word, as it writes its days.
+        courses[i]->title =
+            texts.HasText("Expedition_CourseTitle")
+                ? texts.GetText("Expedition_CourseTitle", {{"course", courseText}, {"number", std::to_string(i + 1)}})
+                : fmt::format("{} {}", courseText, i + 1);
         auto cell = std::make_shared<CourseCellData>();
         cell->course = courses[i];
         cell->courseModel = models[i];
