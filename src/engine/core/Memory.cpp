@@ -6,8 +6,7 @@
 
 namespace {
 
-/// The allocator's own bound when it starts.
-constexpr int LARGE_BLOCK = 128 * 1024;
+constexpr int LARGE_BLOCK = 256 * 1024;
 
 } // namespace
 
