@@ -32,6 +32,16 @@ TEST_F(WelcomeBackTest, GreetsAfterALongAbsenceAndNeverTwiceAtOnce) {
     EXPECT_EQ(Amount(), 3 * 399);
 }
 
+TEST_F(WelcomeBackTest, TheTimeAwayIsWrittenAsTheReturnFromOfflineWritesIt) {
+    Start(AutomatedSave());
+    auto options = std::make_shared<WelcomeBackDialog::Options>();
+    options->resourcesEarned = {{"Points", 100}};
+    options->offlineTime = 8 * 3600 + 12 * 60 + 34;
+    DialogHelper::DisplayWelcomeBackDialog(options);
+    RunFor(0.5);
+    EXPECT_EQ(Top()->offlineTimeText->text, "Time away: 8h 12m") << "its two largest units";
+}
+
 TEST_F(WelcomeBackTest, AnOpenDialogCostsTheGreetingButNotTheEarnings) {
     Start(AutomatedSave());
     DialogHelper::DisplayAlertDialog("Title", "Message", nullptr);

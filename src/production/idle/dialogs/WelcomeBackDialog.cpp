@@ -56,7 +56,7 @@ void WelcomeBackDialog::Populate(std::shared_ptr<Options> options) {
     SetDefaultTitleText();
     SetText(offlineTimeText, LocalizationManager::instance().GetText(
                                  "WelcomeBackDiaogOfflineTime",
-                                 {{"time", LocalizationManager::instance().FormatTime(m_options->offlineTime)}}));
+                                 {{"time", LocalizationManager::instance().FormatTime(m_options->offlineTime, 2)}}));
 
     if (m_options->resourcesEarned.empty())
         m_options->resourcesEarned[ResourceName::POINTS] = 0;
