@@ -18,7 +18,7 @@
 #include "shop/subscriptions/SubscriptionManager.h"
 #include "shop/views/ShopCategoryUIHelper.h"
 #include "ui/core/ViewManager.h"
-#include "ui/links/DeepLinkHelper.h"
+#include "ui/dialogs/DialogHelper.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
 DESCRIBE(StackableAdsDialog, ConfirmDialog, rewardText, timerText, upsellText, upsellButtonText, continueButton,
@@ -187,8 +187,8 @@ void StackableAdsDialog::OnAdWatchComplete(const std::string& /*videoName*/, boo
 }
 
 void StackableAdsDialog::OnStoreButtonClick() {
-    DeepLinkHelper::LoadShopScreen(UPSELL_CATEGORY, className(), "visit_shop");
-    ConfirmDialog::OnCloseButtonClick();
+    // The crier comes back when the player leaves the shop.
+    DialogHelper::DisplayShopScreenWithDialogProxy(UPSELL_CATEGORY, className(), "visit_shop");
 }
 
 void StackableAdsDialog::OnContinueButtonClick() {

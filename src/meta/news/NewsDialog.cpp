@@ -116,10 +116,13 @@ void NewsDialog::OnLinkButtonClick() {
     if (!message || !message->HasLink()) {
         Log::Warning("No link found for news message {}", message ? message->messageID : "");
     } else if (const std::string& target = message->deepLinkTarget; !target.empty()) {
+        if (target == INBOX_LINK_TARGET) {
+            // Over the news, which comes back at this page when the mailbox closes.
+            DialogHelper::DisplayInboxDialog(className());
+            return;
+        }
         if (ShopCategory::Contains(target))
             DeepLinkHelper::LoadShopScreen(target);
-        else if (target == INBOX_LINK_TARGET)
-            DialogHelper::DisplayInboxDialog();
         else
             DeepLinkHelper::LoadScreenByName(target);
     } else {

@@ -17,7 +17,7 @@ void ShopScreenProxyDialog::Populate(std::optional<Options> options) {
     // While the shop may not be linked to, it never opens, and nothing would ever take this dialog down again.
     if (!DeepLinkHelper::CanReachShop())
         return Close();
-    DeepLinkHelper::LoadShopScreen(m_options->shopCategoryName);
+    DeepLinkHelper::LoadShopScreen(m_options->shopCategoryName, m_options->origin, m_options->subNavElement);
 }
 
 void ShopScreenProxyDialog::OnUpdate() {
@@ -48,8 +48,10 @@ bool ShopScreenProxyDialog::AnswerBackKey() {
 
 namespace DialogHelper {
 
-ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName) {
-    return Display<ShopScreenProxyDialog>(true, ShopScreenProxyDialog::Options{shopCategoryName});
+ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName, std::string origin,
+                                                        std::string subNavElement) {
+    return Display<ShopScreenProxyDialog>(
+        true, ShopScreenProxyDialog::Options{shopCategoryName, std::move(origin), std::move(subNavElement)});
 }
 
 } // namespace DialogHelper

@@ -13,6 +13,10 @@ public:
     struct Options {
         /// Empty opens the shop at the top.
         std::string shopCategoryName;
+        /// For the report of the visit: the view the player came from and its button. An empty origin stands for the
+        /// view in front.
+        std::string origin;
+        std::string subNavElement;
     };
 
     void Populate(std::optional<Options> options);

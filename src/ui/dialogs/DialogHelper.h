@@ -117,7 +117,8 @@ PackRewardsPreviewDialog* DisplayPackRewardsPreviewDialog(std::shared_ptr<const 
                                                           bool hideCurrentDialog = false);
 /// Opens the shop at that category from within a flow of dialogs, hiding the current one until the player leaves the
 /// shop.
-ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName);
+ShopScreenProxyDialog* DisplayShopScreenWithDialogProxy(const std::string& shopCategoryName, std::string origin = {},
+                                                        std::string subNavElement = {});
 /// Sells the time warp of that shop item; hides the dialog on top. Null while the town does not earn by itself.
 TimeWarpDialog* DisplayTimeWarpDialog(std::string timeWarpShopItemName);
 /// The game's own news; opening it marks the articles seen.

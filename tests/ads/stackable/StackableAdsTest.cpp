@@ -7,6 +7,7 @@
 #include "production/boosts/AbilityManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "shop/subscriptions/SubscriptionManager.h"
+#include "shop/views/ShopScreen.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
@@ -130,6 +131,20 @@ TEST_F(StackableAdsTest, ClosingTheSubscriptionOfferRefreshesTheAcceptButton) {
     dialog->Refresh();
     EXPECT_EQ(dialog->acceptButtonText->text, "Claim");
     EXPECT_FALSE(Shown(dialog->goVIPButton));
+}
+
+TEST_F(StackableAdsTest, TheShopOpenedFromTheCrierLeadsBackToIt) {
+    Launch();
+    ASSERT_TRUE(DialogHelper::DisplayStackableAdsDialog(false, true));
+    game().Wait(1);
+    game().Tap("StackableAdsDialog/StoreButton");
+    game().Wait(1);
+    ASSERT_NE(dynamic_cast<ShopScreen*>(ViewManager::instance().activeScreen()), nullptr);
+    game().PressBack();
+    game().Wait(1);
+    EXPECT_EQ(ViewManager::instance().activeScreen(), nullptr);
+    ASSERT_NE(Dialog(), nullptr) << "back from the shop is back at the crier";
+    EXPECT_TRUE(Dialog()->node().activeInHierarchy());
 }
 
 TEST_F(StackableAdsTest, WithoutAnAbilityRewardNothingOpens) {

@@ -183,7 +183,6 @@ TEST_F(NewsManagerTest, TheLinkButtonFollowsTheDeepLinkBeforeTheAddressAndCloses
     const Case cases[] = {
         {"Workers", "https://a.example/x", [] { return dynamic_cast<ShopScreen*>(views().activeScreen()) != nullptr; }},
         {"WorkerScreen", "", [] { return dynamic_cast<WorkerScreen*>(views().activeScreen()) != nullptr; }},
-        {"Inbox", "", [] { return views().IsActiveDialog("InboxDialog"); }},
         {"", "https://a.example/x", [] { return true; }, "https://a.example/x"},
         {"", "MARKET://details?id=x", [] { return true; }, "MARKET://details?id=x"},
         {"", "file:///etc/passwd", [] { return true; }},
@@ -202,6 +201,24 @@ TEST_F(NewsManagerTest, TheLinkButtonFollowsTheDeepLinkBeforeTheAddressAndCloses
         EXPECT_EQ(local().device.lastOpenedUrl(), opened) << target << address;
     }
     log.warnings.clear();
+}
+
+TEST_F(NewsManagerTest, TheMailboxOpenedFromTheNewsClosesBackToItsPage) {
+    LaunchWith(R"({"config": {"prereqs": [], "defaultTimeToRepeatSeconds": 86400},
+        "messages": [{"messageID": "Mail", "deepLinkTarget": "Inbox"}, {"messageID": "Post"}]})");
+    ASSERT_THAT(Shown(), ElementsAre("Mail", "Post"));
+    game().Tap("LinkButton");
+    game().Wait(1);
+    ASSERT_TRUE(views().IsActiveDialog("InboxDialog"));
+    game().Tap("DialogFrame/CloseButton");
+    game().Wait(1);
+    ASSERT_NE(dialog(), nullptr) << "the news comes back from the mailbox";
+    EXPECT_TRUE(dialog()->node().activeInHierarchy());
+    EXPECT_EQ(dialog()->currentMessage->messageID, "Mail");
+    game().Tap("NextButton");
+    game().Wait(1);
+    EXPECT_EQ(dialog()->currentMessage->messageID, "Post");
+    EXPECT_GT(SeenAt("Post"), 0) << "the page after the link is reached";
 }
 
 TEST_F(NewsManagerTest, ADueBannerShowsOnEverySlotOnceAndATapOpensItsMessage) {
