@@ -19,21 +19,23 @@ Json ReadGift(const Arguments& arguments) {
     throw PlaytestError("a gift is a reward or an inbox item in JSON, or a resource and an amount");
 }
 
-const Command OPERATORS("operators gift GIFT [AMOUNT]",
-                        "puts a gift into the inbox of the player who is logged in, as the operators would: a "
-                        "resource and an amount (\"operators gift Premium 50\"), or a reward or an inbox item in JSON",
-                        [](Playtest&, const Arguments& arguments) {
-                            if (arguments.count() < 2 || arguments.count() > 3 || arguments.Word(0) != "gift")
-                                throw PlaytestError("usage: operators gift GIFT [AMOUNT]");
-                            LocalBackend& backend = Service<LocalServices>().backend;
-                            if (!backend.account())
-                                throw PlaytestError("nobody is logged in");
-                            const Json gift = ReadGift(arguments);
-                            try {
-                                backend.GiftToInbox(*backend.account(), gift);
-                            } catch (const JsonError& error) {
-                                throw PlaytestError(std::string("the player's inbox cannot be read: ") + error.what());
-                            }
-                        });
+const Command
+    OPERATORS("operators gift GIFT [AMOUNT]",
+              "puts a gift into the inbox of the player who is logged in, as the operators would: a "
+              "resource and an amount (\"operators gift Premium 50\"), or a reward or an inbox item in JSON; the game "
+              "finds it when it next reads the player's data: at its next poll, save of a claim or start",
+              [](Playtest&, const Arguments& arguments) {
+                  if (arguments.count() < 2 || arguments.count() > 3 || arguments.Word(0) != "gift")
+                      throw PlaytestError("usage: operators gift GIFT [AMOUNT]");
+                  LocalBackend& backend = Service<LocalServices>().backend;
+                  if (!backend.account())
+                      throw PlaytestError("nobody is logged in");
+                  const Json gift = ReadGift(arguments);
+                  try {
+                      backend.GiftToInbox(*backend.account(), gift);
+                  } catch (const JsonError& error) {
+                      throw PlaytestError(std::string("the player's inbox cannot be read: ") + error.what());
+                  }
+              });
 
 } // namespace
