@@ -349,6 +349,14 @@ TEST_F(HomebaseViewsTest, InLandscapeTheSlotsStandAtFullSizeAndEachOpensItsWidge
     opensInView("Keep");
 }
 
+TEST_F(HomebaseViewsTest, TheSeasonsShieldOpensTheSeasonsInfo) {
+    Launch();
+    Open();
+    game().Tap("TopPanel/Plaque");
+    game().Wait(1);
+    EXPECT_TRUE(ViewManager::instance().IsActiveDialog("SoftWallInfoDialog"));
+}
+
 TEST_F(HomebaseViewsTest, TheTopPanelHidesItsSettingsButtonOnlyWhileTheSettingsShow) {
     Launch();
     Open();

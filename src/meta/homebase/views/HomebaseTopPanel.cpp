@@ -9,6 +9,7 @@
 #include "gameboard/hud/TopHUDPanel.h"
 #include "meta/homebase/HomebaseManager.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "progression/prestige/views/SoftWallInfoDialog.h"
 #include "state/models/HomebaseModel.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -16,7 +17,8 @@
 #include "ui/menus/MoreScreen.h"
 
 DESCRIBE(HomebaseTopPanel, BaseBehaviour, seasonNumberText, veldeCurrency, esmeraldsCurrency, seasonPlaqueImage,
-         settingsButton, Populate, RefreshPoints, DisplayCityCoinsDialog, OnSettingsClicked, OnCurrencyClicked);
+         settingsButton, Populate, RefreshPoints, DisplayCityCoinsDialog, DisplaySeasonInfo, OnSettingsClicked,
+         OnCurrencyClicked);
 
 namespace {
 
@@ -68,6 +70,11 @@ void HomebaseTopPanel::DisplayCityCoinsDialog() {
     options->messageText = texts.GetPrefixedText("RewardInfo_", "ResourceReward_CityCoin");
     options->closeButtonVisible = true;
     DialogHelper::DisplayAcceptDialog(options, false);
+}
+
+void HomebaseTopPanel::DisplaySeasonInfo() {
+    // The shield is the season's: it opens what the board's season bar tells of it.
+    DialogHelper::DisplaySoftWallInfoDialog();
 }
 
 void HomebaseTopPanel::OnSettingsClicked() {

@@ -21,6 +21,8 @@ public:
     void Populate();
     void RefreshPoints();
     void DisplayCityCoinsDialog();
+    /// The season shield: what the season brings.
+    void DisplaySeasonInfo();
     void OnSettingsClicked();
     void OnCurrencyClicked();
     /// Flying rewards find no target here.
