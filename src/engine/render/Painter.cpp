@@ -96,7 +96,9 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
         // Cairo's clip is left as it was, and set again by the first `Begin` that paints.
         m_clip = clip;
         m_clipCut = true;
-        return Note(localToPixels, alpha, clip, grayscale);
+        // A turned sprite notes only the step of its turn, so that it looks unchanged until it reaches the next.
+        m_placementNoted = false;
+        return Note(alpha, clip, grayscale);
     }
     if (clip == m_clip && !m_clipCut)
         return;
@@ -110,6 +112,7 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
 void Painter::ClipTo(std::span<const Vec2> polygon) {
     m_shapeCut = true;
     if (m_record) {
+        NotePlacement();
         for (const Vec2 corner : polygon)
             Note(corner);
         return Note(polygon.size());
@@ -127,8 +130,10 @@ void Painter::ClipTo(const Rect& rect) {
     } else {
         m_shapeCut = true;
     }
-    if (m_record)
+    if (m_record) {
+        NotePlacement();
         return Note(rect);
+    }
     m_clipCut = true;
     Trace(rect, m_toPixels);
     cairo_clip(m_context.get());
@@ -138,6 +143,7 @@ void Painter::FillRect(const Rect& rect, Color color) {
     if (color.a * m_alpha < FAINTEST || !IsInView(rect, m_toPixels))
         return;
     if (m_record) {
+        NotePlacement();
         Note(rect, color);
         // An upright rectangle is traced along whole pixels.
         if (color.a * m_alpha >= 1 && IsUpright(m_toPixels))
@@ -164,7 +170,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     const SpriteCache::Variant variant = VariantFor(toPixels, rect, shape, look, scale, exact);
     // Drawn pixel for pixel, a sprite's clear borders are left out.
     const bool copied = exact || variant.fromWidth > 0;
+    if (!look.tile && look.sliceScale == 0 && look.shineIntensity <= 0 && !IsUpright(toPixels) &&
+        DrawTurned(sprite, rect, toPixels, variant, alpha))
+        return;
     if (m_record) {
+        NotePlacement();
         // A copied bitmap lands on whole pixels; one kept from an earlier frame is known to be opaque or not.
         // Opaque tiles fill all of an upright rectangle, which is cut along whole pixels.
         const bool opaque = look.shineIntensity <= 0 && alpha >= 1 && m_sprites.IsOpaque(sprite, variant);
@@ -225,6 +235,7 @@ void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
     if (!bitmap || alpha * m_alpha < FAINTEST || !IsInView(rect, m_toPixels))
         return;
     if (m_record) {
+        NotePlacement();
         Note(SerialOf(bitmap.surface()), rect, alpha);
         return Reach(m_toPixels.Bounds(rect));
     }
@@ -249,6 +260,7 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
                                        .tint = ToRgb(color),
                                        .grayscale = m_grayscale};
     if (m_record) {
+        NotePlacement();
         Want(texture, variant);
         Note(texture.get(), std::hash<std::string>{}(texture->path), width, tileLength, color);
         for (const StripPiece& piece : pieces) {
@@ -302,28 +314,28 @@ void Painter::RecordInto(PaintRecord* record) {
     m_clipCut = true;
 }
 
-template <typename... Values>
-void Painter::Note(const Values&... values) {
-    // FNV-1a over the bytes of each value taken eight at a time, each step stirred; none of them has padding.
-    const auto add = [&](const auto& value) {
-        static_assert(std::is_trivially_copyable_v<std::remove_cvref_t<decltype(value)>>);
-        const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-        uint64_t& look = m_record->look;
-        size_t i = 0;
-        for (; i + 8 <= sizeof value; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, bytes + i, 8);
-            look = (look ^ word) * 0x100000001b3u;
-            look ^= look >> 29;
-        }
-        if (i < sizeof value) {
-            uint64_t word = 0;
-            std::memcpy(&word, bytes + i, sizeof value - i);
-            look = (look ^ word ^ (uint64_t(sizeof value - i) << 56)) * 0x100000001b3u;
-            look ^= look >> 29;
-        }
-    };
-    (add(values), ...);
+void Painter::NotePlacement() {
+    if (!std::exchange(m_placementNoted, true))
+        Note(m_toPixels);
+}
+
+// FNV-1a over the bytes of a value taken eight at a time, each step stirred.
+void Painter::Mix(const void* value, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(value);
+    uint64_t& look = m_record->look;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        look = (look ^ word) * 0x100000001b3u;
+        look ^= look >> 29;
+    }
+    if (i < size) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + i, size - i);
+        look = (look ^ word ^ (uint64_t(size - i) << 56)) * 0x100000001b3u;
+        look ^= look >> 29;
+    }
 }
 
 void Painter::Reach(const Rect& pixels) {

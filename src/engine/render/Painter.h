@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 /// What a graphic would paint, found without painting it.
@@ -76,6 +77,12 @@ private:
     SpriteCache::Variant VariantFor(const Affine& toPixels, const Rect& rect, const Rect& shape, const SpriteLook& look,
                                     float scale, bool exact) const;
     bool IsPixelExact(const Affine& toPixels) const;
+    /// Draws a sprite that is turned but not skewed, and not sliced, tiled or shone, from a bitmap kept at the nearest
+    /// of the cache's steps of a turn, blended straight where it can be. False for any other sprite.
+    bool DrawTurned(const Sprite& sprite, const Rect& rect, const Affine& toPixels, SpriteCache::Variant variant,
+                    float alpha);
+    /// Notes the local space given to `Begin` before the first call that depends on it.
+    void NotePlacement();
     bool IsInView(const Rect& rect, const Affine& toPixels) const;
     void EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact);
     /// Given `ink`, in the bitmap's pixels, only that part of it is drawn; the bitmap must be placed pixel for pixel.
@@ -88,8 +95,13 @@ private:
     void DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels, float alpha);
     void Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap);
     void Trace(const Rect& rect, const Affine& toPixels);
+    /// Adds the values to the look of the record; none of them may have padding.
     template <typename... Values>
-    void Note(const Values&... values);
+    void Note(const Values&... values) {
+        static_assert((std::is_trivially_copyable_v<Values> && ...));
+        (Mix(&values, sizeof values), ...);
+    }
+    void Mix(const void* value, size_t size);
     void Reach(const Rect& pixels);
     /// Notes that these pixels, as far as the clip lets them, are painted opaque.
     void Cover(const Rect& pixels);
@@ -110,6 +122,7 @@ private:
     /// Since the last `Begin`, the whole pixels to which upright rectangles given to `ClipTo` cut what is drawn.
     std::optional<Rect> m_pixelCut;
     bool m_grayscale = false;
+    bool m_placementNoted = false;
     PaintRecord* m_record = nullptr;
     std::vector<SpriteWant>* m_wants = nullptr;
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <numbers>
 #include <pixman.h>
+#include <string>
 
 namespace {
 
@@ -44,6 +47,42 @@ bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect
     pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, target.get(), int(area.x - origin.x),
                              int(area.y - origin.y), 0, 0, int(area.x), int(area.y), int(area.width), int(area.height));
     cairo_surface_mark_dirty_rectangle(m_target.surface(), int(area.x), int(area.y), int(area.width), int(area.height));
+    return true;
+}
+
+bool Painter::DrawTurned(const Sprite& sprite, const Rect& rect, const Affine& toPixels, SpriteCache::Variant variant,
+                         float alpha) {
+    const float across = toPixels.xAxis.length(), up = toPixels.yAxis.length();
+    const Vec2 right = toPixels.xAxis / across, down = toPixels.yAxis / -up;
+    // Only a turn and a mirror keep the axes square to each other.
+    if (!(across > 0 && up > 0) || std::abs(right.x * down.x + right.y * down.y) > 1e-3f)
+        return false;
+    // The turn that carries the bitmap's downward column onto `down`, at the nearest step.
+    const double turn = std::atan2(-down.x, down.y) / (2 * std::numbers::pi) * SpriteCache::TURN_STEPS;
+    variant.turn = int(std::lround(turn)) % SpriteCache::TURN_STEPS;
+    variant.turn += variant.turn < 0 ? SpriteCache::TURN_STEPS : 0;
+    variant.turnedWidth = std::max(1, int(std::lround(across * rect.width)));
+    variant.turnedHeight = std::max(1, int(std::lround(up * rect.height)));
+    variant.turnMirrored = right.x * down.y - right.y * down.x < 0;
+    const auto [width, height] = SpriteCache::TurnedSize(variant);
+    const Vec2 centre = toPixels.Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    const Rect placed{centre.x - width / 2.f, centre.y - height / 2.f, float(width), float(height)};
+    const Vec2 origin{std::floor(placed.x + 0.51f), std::floor(placed.y + 0.51f)};
+    if (m_record) {
+        Note(sprite.get(), std::hash<std::string>{}(sprite->path), variant.width, variant.height, variant.tint,
+             variant.turn, variant.turnedWidth, variant.turnedHeight, variant.turnMirrored, origin, alpha);
+        Want(sprite, variant);
+        Reach(placed);
+        return true;
+    }
+    Rect ink;
+    const Bitmap bitmap = m_sprites.Get(sprite, variant, &ink);
+    if (!bitmap || (alpha >= 1 && BlendOnPixels(bitmap, placed, ink)))
+        return true;
+    cairo_save(m_context.get());
+    cairo_translate(m_context.get(), origin.x, origin.y);
+    Blend(bitmap, alpha, &ink);
+    cairo_restore(m_context.get());
     return true;
 }
 

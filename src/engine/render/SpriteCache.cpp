@@ -5,7 +5,9 @@
 #include "engine/render/BitmapFilters.h"
 
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <vector>
 
@@ -87,15 +89,34 @@ Bitmap Decode(std::string_view png, const Variant& variant) {
     return decoded ? Resized(decoded, variant.width, variant.height) : decoded;
 }
 
+/// The bitmap turned and sized as the variant says, sampled smoothly once, centred in a bitmap of this size.
+Bitmap Turned(const Bitmap& from, const Variant& variant, int width, int height) {
+    Bitmap result(width, height);
+    const Bitmap::Context context = result.NewContext();
+    cairo_t* cairo = context.get();
+    cairo_translate(cairo, width / 2., height / 2.);
+    cairo_rotate(cairo, 2 * std::numbers::pi * variant.turn / SpriteCache::TURN_STEPS);
+    cairo_scale(cairo, (variant.turnMirrored ? -1. : 1.) * variant.turnedWidth / from.width(),
+                double(variant.turnedHeight) / from.height());
+    cairo_translate(cairo, -from.width() / 2., -from.height() / 2.);
+    cairo_set_source_surface(cairo, from.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cairo);
+    cairo_surface_flush(result.surface());
+    return result;
+}
+
 } // namespace
 
 size_t SpriteCache::KeyHash::operator()(const Key& key) const {
     const auto& [sprite, variant] = key;
     size_t hash = std::hash<const SpriteAsset*>()(sprite);
-    for (const size_t part : {std::hash<int>()(variant.width), std::hash<int>()(variant.height),
-                              std::hash<float>()(variant.sliceScale), std::hash<uint32_t>()(variant.tint),
-                              std::hash<int>()(variant.grayscale | variant.flipX << 1 | variant.flipY << 2),
-                              std::hash<int>()(variant.fromWidth), std::hash<int>()(variant.fromHeight)})
+    for (const size_t part :
+         {std::hash<int>()(variant.width), std::hash<int>()(variant.height), std::hash<float>()(variant.sliceScale),
+          std::hash<uint32_t>()(variant.tint),
+          std::hash<int>()(variant.grayscale | variant.flipX << 1 | variant.flipY << 2),
+          std::hash<int>()(variant.fromWidth), std::hash<int>()(variant.fromHeight), std::hash<int>()(variant.turn),
+          std::hash<int>()(variant.turnedWidth), std::hash<int>()(variant.turnedHeight ^ variant.turnMirrored << 20)})
         hash = hash * 31 + part;
     return hash;
 }
@@ -132,8 +153,26 @@ void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitm
     m_entries.insert_or_assign({sprite.get(), variant}, Entry{sprite, std::move(bitmap), m_frame});
 }
 
+std::pair<int, int> SpriteCache::TurnedSize(const Variant& variant) {
+    const double angle = 2 * std::numbers::pi * variant.turn / TURN_STEPS;
+    const double c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
+    // A pixel on either side for the smoothed edge.
+    const auto side = [](double length) { return std::min(int(std::ceil(length - 1e-3)) + 2, Bitmap::MAX_SIDE); };
+    return {side(variant.turnedWidth * c + variant.turnedHeight * s),
+            side(variant.turnedWidth * s + variant.turnedHeight * c)};
+}
+
 // Each variant is made from the next plainer one, so that a changing tint or width does not decode the picture again.
 Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
+    if (variant.turn >= 0) {
+        Variant upright = variant;
+        upright.turn = -1;
+        upright.turnedWidth = upright.turnedHeight = 0;
+        upright.turnMirrored = false;
+        const Bitmap from = Get(sprite, upright);
+        const auto [width, height] = TurnedSize(variant);
+        return from ? Turned(from, variant, width, height) : from;
+    }
     const Variant plain = Plain(variant);
     if (variant != plain) {
         Bitmap bitmap = Get(sprite, plain);

@@ -21,9 +21,21 @@ public:
         /// Above 0, the bitmap is resized from the sprite's at this size, as drawing that one scaled would show it,
         /// rather than made afresh from the picture.
         int fromWidth = 0, fromHeight = 0;
+        /// From 0, the bitmap is the rest of the variant drawn `turnedWidth` by `turnedHeight` pixels, mirrored across
+        /// its width if `turnMirrored`, turned clockwise on the screen by this many `TURN_STEPS` of a full turn, and
+        /// centred in a bitmap that holds all of it (`TurnedSize`).
+        int turn = -1;
+        int turnedWidth = 0, turnedHeight = 0;
+        bool turnMirrored = false;
 
         auto operator<=>(const Variant&) const = default;
     };
+
+    /// The steps of a full turn at which turned sprites are kept: fine enough that the turn still looks smooth, and
+    /// coarse enough that a slowly turning sprite is made again only every few frames.
+    static constexpr int TURN_STEPS = 180;
+    /// The size of the bitmap of a turned variant.
+    static std::pair<int, int> TurnedSize(const Variant& variant);
 
     /// Empty when the sprite's picture cannot be read. Given `ink`, sets it to the smallest rectangle of the bitmap's
     /// pixels that holds all those that are not clear, which is found once for each bitmap: blending the clear rest

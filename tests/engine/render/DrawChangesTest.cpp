@@ -150,6 +150,30 @@ TEST_F(DrawChangesTest, WhatAnOpaqueGraphicHidesIsNotPainted) {
     }
 }
 
+// A turned sprite is kept at steps of a turn: one that turns less than half a step looks unchanged.
+TEST_F(DrawChangesTest, ATurningSpriteIsDrawnAgainAtEachStepOfItsTurn) {
+    Node& drone = Find("Drone");
+    const float step = 360.f / SpriteCache::TURN_STEPS;
+    const Vec2 centre = Vec2{270, 480} + Vec2{drone.position().x, -drone.position().y} / 2;
+    const std::tuple<float, bool, Vec2, uint32_t> turns[] = {
+        // The quarter before it turns, a quarter turn anticlockwise and then a half turn clockwise.
+        {90, true, {-10, -10}, 0x00ff00},
+        {90 + step * 0.4f, false, {-10, -10}, 0x00ff00},
+        {90 - step * 0.4f, false, {-10, -10}, 0x00ff00},
+        {90 + step, true, {-10, -10}, 0x00ff00},
+        {-90, true, {-10, -10}, 0x0000ff},
+        {-90 + step * 3.5f, true, {10, 10}, 0x00ff00},
+    };
+    for (const auto& [degrees, drawn, offset, rgb] : turns) {
+        drone.SetRotation(degrees);
+        Step();
+        EXPECT_EQ(DrawChanges() > 0, drawn) << degrees;
+        EXPECT_EQ(Differences(), 0) << degrees;
+        const Vec2 at = centre + offset;
+        EXPECT_EQ(kept.Row(int(at.y))[int(at.x)] & 0xffffff, rgb) << degrees;
+    }
+}
+
 TEST_F(DrawChangesTest, AnotherTargetOrAskingForAllDrawsItAll) {
     DrawChanges();
     EXPECT_EQ(Renderer::Current().DrawChanges(kept, true), (std::vector<Rect>{{0, 0, 540, 960}}));
