@@ -48,27 +48,11 @@ Routine AbilityManager::Initialize() {
         co_return;
     if (const auto* records = GetAbilities()) {
         for (const auto& [name, record] : *records)
-            HoldWithinMaxDuration(name, *record);
-        for (const auto& [name, record] : *records)
             if (const auto ability = GetDurationRemaining(name) > 0 ? GetAbilityConfig(name) : nullptr)
                 ApplyAbility(name, ability->stackType() == AbilityStackType::Effects ? record->effectsStackCount : 1);
     }
     m_initialized = true;
     co_await NextFrame();
-}
-
-void AbilityManager::HoldWithinMaxDuration(const std::string& name, AbilityModel& record) const {
-    // A window that starts ahead of now was saved before the clock was set back: it moves to now with what it held,
-    // and never holds more than the cap from now.
-    if (!GetAbilityConfig(name))
-        return;
-    const int64_t now = Now();
-    int64_t end = record.endTime;
-    if (record.startTime > now) {
-        end -= record.startTime - now;
-        record.startTime = TimeUtil::ClampSeconds(now);
-    }
-    record.endTime = TimeUtil::ClampSeconds(std::min(end, now + GetMaxDuration(name)));
 }
 
 Routine AbilityManager::Reset(bool initialize) {
@@ -161,7 +145,9 @@ int AbilityManager::GetEffectsStackCount(const std::string& name) const {
 }
 
 int AbilityManager::GetDurationRemaining(const std::string& name) const {
-    return std::max(0, TimeUtil::ClampSeconds(GetEndTime(name) - Now()));
+    // An end further off than the cap was saved before the device's clock was set back: it counts as the cap.
+    const int left = std::max(0, TimeUtil::ClampSeconds(GetEndTime(name) - Now()));
+    return GetAbilityConfig(name) ? std::min(left, GetMaxDuration(name)) : left;
 }
 
 int AbilityManager::GetCooldownRemaining(const std::string& name) const {
@@ -179,7 +165,9 @@ int AbilityManager::GetRemainingActivations(const std::string& name, int duratio
     const int64_t fitting = GetMaxDuration(name) / duration;
     const int64_t usedSeconds = GetEndTime(name) - (CanReset(name) ? Now() : GetStartTime(name));
     const int64_t used = usedSeconds / duration + (usedSeconds % duration > 0 ? 1 : 0);
-    return static_cast<int>(std::min(fitting - used, fitting));
+    // Never more than what fits beside the time left.
+    const int64_t room = (GetMaxDuration(name) - int64_t{GetDurationRemaining(name)}) / duration;
+    return static_cast<int>(std::min({fitting - used, fitting, room}));
 }
 
 StringMap<int> AbilityManager::GetAbilitiesThatExpiredBetweenTimestamps(int startTimestamp, int endTimestamp) const {

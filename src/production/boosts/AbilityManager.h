@@ -63,7 +63,6 @@ public:
     void RemoveAllAbilities();
 
 private:
-    void HoldWithinMaxDuration(const std::string& name, AbilityModel& record) const;
     void OnUpdate() override;
     void RemoveExpiredAbilities();
     void AdvanceTimes(const AbilityConfig& ability, AbilityModel& record, int duration, int applicationCount) const;
