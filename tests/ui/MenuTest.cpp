@@ -128,6 +128,21 @@ TEST_F(MenuTest, TheInventoryOpensFromTheSettingsAndClosesBackToThem) {
     EXPECT_TRUE(views().activeScreen());
 }
 
+TEST_F(MenuTest, ThePublishersAccountClosesBackToTheSettings) {
+    OpenMore();
+    Tap("PPanelButton");
+    ASSERT_TRUE(local().publisher.panel());
+    Tap("LocalPublisherPanel/Close");
+    EXPECT_FALSE(local().publisher.panel());
+    EXPECT_NE(dynamic_cast<MoreScreen*>(views().activeScreen()), nullptr) << "closed back onto the board";
+    Tap("InventoryButton");
+    EXPECT_TRUE(views().IsActiveDialog("InventoryDialog")) << "the settings answer taps again";
+    game().PressBack();
+    game().PressBack();
+    Settle();
+    EXPECT_EQ(views().activeScreen(), nullptr);
+}
+
 TEST_F(MenuTest, TheHelpWrapsAround) {
     SetConfig("GameHelpConfig", R"({"pages": ["Market", "Workers", "Away"]})");
     OpenMore();

@@ -120,8 +120,8 @@ void MoreScreen::OnMoreButtonClick(MoreButtonCell& cell) {
     } else if (name == SAVE_BUTTON) {
         OnSaveButtonClick();
     } else if (name == PPANEL_BUTTON) {
+        // Over the settings, which are there again when the account's panel closes.
         PellavanceManager::instance().ShowRegistrationBox();
-        OnCloseButtonClick();
     } else if (name == LANGUAGE_BUTTON) {
         DialogHelper::DisplayLanguageSelectDialog(true);
     } else if (name == INVENTORY_BUTTON) {
