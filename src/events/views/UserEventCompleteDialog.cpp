@@ -37,14 +37,8 @@ std::string PlacementText(int position) {
     return texts.GetText("Placement_" + std::to_string(position));
 }
 
-/// The pass's twin of a milestone, where the pass paid the player for one of its tiers at least: the pass was theirs.
-std::shared_ptr<ITrophyConfig> PaidTwin(const std::shared_ptr<ITrophyConfig>& twin) {
-    const bool paid = twin && TrophyManager::instance().GetClaimedTier(twin->GetName(), twin->GetTrophyType(),
-                                                                       GameMode::UserEvent) > 0;
-    return paid ? twin : nullptr;
-}
-
-/// From the highest tier down, in the event's own mode, each beside what the pass gave for it.
+/// From the highest tier down, in the event's own mode, each beside its pass twin, as the milestones dialog pairs them:
+/// the pass's column stands for every player, and its check marks the tiers the pass paid.
 std::vector<std::shared_ptr<TrophyTierCellData>>
 TierCellsDownwards(const std::vector<std::shared_ptr<UserEventTrophyConfig>>& trophies,
                    const std::vector<std::shared_ptr<ITrophyConfig>>& twins) {
@@ -53,7 +47,7 @@ TierCellsDownwards(const std::vector<std::shared_ptr<UserEventTrophyConfig>>& tr
         const auto& trophy = trophies[place];
         if (!trophy)
             continue;
-        const auto twin = PaidTwin(place < twins.size() ? twins[place] : nullptr);
+        const auto twin = place < twins.size() ? twins[place] : nullptr;
         for (int tier = trophy->GetMaxTier(); tier >= 1; --tier) {
             auto cell = std::make_shared<TrophyTierCellData>();
             cell->trophyConfig = trophy;

@@ -207,8 +207,9 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
     }
 }
 
-// The results list beside each milestone what the pass gave for it, to a player whom it paid, and only to them.
-TEST_F(EventViewsTest, TheResultsListThePassRewardsOfAPlayerWhoHadThePass) {
+// The results list beside each milestone what the pass gives for it, as the milestones dialog does, and check the tiers
+// the pass paid.
+TEST_F(EventViewsTest, TheResultsListThePassRewardsAndCheckThoseThePassPaid) {
     SetSchedules({Schedule(FAIR, -DAY, DAY)});
     const auto milestones = [](const char* type, const char* name, int first) {
         return fmt::format(R"({{"$type": "{}", "name": "{}", "objectives": [
@@ -239,8 +240,8 @@ TEST_F(EventViewsTest, TheResultsListThePassRewardsOfAPlayerWhoHadThePass) {
     trophies.SetAchievedTier("Lanterns", TrophyType::USER_EVENT_ACHIEVEMENT, 1);
     trophies.SetClaimedTier("Lanterns", TrophyType::USER_EVENT_ACHIEVEMENT, 1);
     Await(GameManager::instance().SwitchModeToDefault());
-    // The highest tier first: neither reached shows a pass it was not paid by.
-    EXPECT_THAT(passRewardsShown(), ElementsAre(Pair(0, false), Pair(0, false)));
+    // The highest tier first: the pass's column stands, unchecked where the pass paid nothing.
+    EXPECT_THAT(passRewardsShown(), ElementsAre(Pair(1, false), Pair(1, false)));
 
     Enter(FAIR);
     trophies.SetAchievedTier("PassLanterns", TrophyType::USER_EVENT_PASS_ACHIEVEMENT, 1);
