@@ -22,9 +22,12 @@ void SetBackground(Button* button, Image* background, const Sprite& sprite) {
         button->pressedSprite = Service<Assets>().FindSprite(sprite->name + "_Pressed");
 }
 
+/// A button's icon stands before its caption, as a price's coin stands before its amount everywhere in the shop.
 void SetIcon(Image* icon, const Sprite& sprite) {
     BaseBehaviour::SetSprite(icon, sprite, true);
     BaseBehaviour::SetActive(icon, sprite != nullptr, true);
+    if (icon)
+        icon->node().SetAsFirstSibling();
 }
 
 void SetCaption(Label* label, const std::string& text, const char* defaultKey) {
