@@ -186,9 +186,17 @@ TEST_F(EventCraftingDialogTest, ARecipeCellShowsItsStateCountAndLimit) {
     EXPECT_EQ(bow->state(), CraftingRecipeCell::CraftingRecipeState::CannotCoverCost);
     EXPECT_FALSE(bow->craftButton->interactable);
     EXPECT_FALSE(bow->currentCountLabel->node().activeSelf()) << "no limit, no count";
+    // The grey button says why through its price: the amount the player is short of stands in red.
+    const auto priceColor = [bow] {
+        const auto cells = bow->costCraftItemCellLayout->GetCells();
+        return cells.empty() ? Color{} : cells.front()->iconAndAmount->labelColor();
+    };
+    const Color shortColor = bow->costCraftItemCellLayout->GetCells().front()->textColorShort;
+    EXPECT_EQ(priceColor(), shortColor);
 
     ResourceManager::instance().ModifyResourceAmount("Ribbons", 7);
     game().Step(2);
+    EXPECT_NE(priceColor(), shortColor) << "paid in full, the price is in the card's ink";
     EXPECT_EQ(bow->state(), CraftingRecipeCell::CraftingRecipeState::Craftable);
     EXPECT_EQ(bow->craftAmount(), 3);
     EXPECT_EQ(bow->craftamountAndIcon->labelText(), texts.GetText("CraftRecipe_Resource", {{"amount", "3"}}));

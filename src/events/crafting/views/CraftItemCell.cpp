@@ -8,12 +8,16 @@
 #include "rewards/costs/ICost.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
 
-DESCRIBE(CraftItemCell, BaseBehaviour, iconAndAmount, craftAmountMultiplier);
+DESCRIBE(CraftItemCell, BaseBehaviour, iconAndAmount, craftAmountMultiplier, textColorShort);
 DESCRIBE(CraftItemCellLayout, AnyCellLayout);
 
 std::shared_ptr<CraftItemOf> CraftItemOf::From(const std::shared_ptr<ICost>& cost) {
     const auto* item = dynamic_cast<const ICraftItem*>(cost.get());
-    return item ? std::make_shared<CraftItemOf>(cost, *item) : nullptr;
+    if (!item)
+        return nullptr;
+    auto entry = std::make_shared<CraftItemOf>(cost, *item);
+    entry->cost = cost.get();
+    return entry;
 }
 
 std::shared_ptr<CraftItemOf> CraftItemOf::From(const std::shared_ptr<IReward>& reward) {
@@ -70,6 +74,14 @@ void CraftItemCell::Refresh() {
 }
 
 void CraftItemCell::RefreshAmount() {
-    if (data && iconAndAmount)
-        iconAndAmount->SetLabelText(data->LocalizeAmount(craftAmountMultiplier));
+    if (!data || !iconAndAmount)
+        return;
+    iconAndAmount->SetLabelText(data->LocalizeAmount(craftAmountMultiplier));
+    const auto* price = dynamic_cast<const CraftItemOf*>(data.get());
+    if (!price || !price->cost)
+        return;
+    if (!m_labelColor)
+        m_labelColor = iconAndAmount->labelColor();
+    const bool isShort = craftAmountMultiplier > 0 && !price->cost->Check(craftAmountMultiplier);
+    iconAndAmount->SetLabelColor(isShort ? textColorShort : *m_labelColor);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "events/crafting/CraftingConfig.h"
@@ -9,6 +10,7 @@
 #include "ui/cells/BaseCellLayout.h"
 
 class AbilityReward;
+class ICost;
 class IconAndAmountBehaviour;
 
 /// One thing that goes into or comes out of a recipe, as its cell shows it: an icon and an amount for a number of
@@ -38,6 +40,8 @@ public:
     bool isInvestmentTraitReward = false;
     /// Above 0, the crafts that this entry stands for, whatever the chosen count: a tier's own price or reward.
     int crafts = 0;
+    /// The price itself, where the entry is one: its amount turns red while the player holds less.
+    const ICost* cost = nullptr;
 };
 
 /// An icon and an amount, for a number of crafts.
@@ -63,6 +67,12 @@ public:
 
     Ref<IconAndAmountBehaviour> iconAndAmount;
     int craftAmountMultiplier = 1;
+    /// A price's amount while the player holds less.
+    Color textColorShort;
+
+private:
+    /// The amount's colour of the template, for a price the player can pay.
+    std::optional<Color> m_labelColor;
 };
 
 class CraftItemCellLayout : public BaseCellLayout<CraftItemCell> {};
