@@ -147,7 +147,10 @@ int AbilityManager::GetEffectsStackCount(const std::string& name) const {
 int AbilityManager::GetDurationRemaining(const std::string& name) const {
     // An end further off than the cap was saved before the device's clock was set back: it counts as the cap.
     const int left = std::max(0, TimeUtil::ClampSeconds(GetEndTime(name) - Now()));
-    return GetAbilityConfig(name) ? std::min(left, GetMaxDuration(name)) : left;
+    const auto config = m_abilityConfigsByName.find(name);
+    if (config == m_abilityConfigsByName.end() || !config->second || config->second->maxDuration <= 0)
+        return left;
+    return std::min(left, config->second->maxDuration);
 }
 
 int AbilityManager::GetCooldownRemaining(const std::string& name) const {
