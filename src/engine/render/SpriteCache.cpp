@@ -14,6 +14,8 @@
 namespace {
 
 constexpr size_t MAX_ENTRIES = 1024;
+/// How many frames a turned bitmap stays unused before a new step of a turn drops it.
+constexpr uint64_t TURNED_IDLE_FRAMES = 8;
 /// The threads, this one among them, that decode the pictures of a frame together.
 constexpr size_t DECODING_THREADS = 4;
 /// A helper joins the decoding for each so many pixels to be decoded: fewer are decoded sooner than a thread wakes.
@@ -150,6 +152,7 @@ bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
 
 void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap) {
     m_byteCount += bitmap.byteCount();
+    m_turnedKept = m_turnedKept || variant.turn >= 0;
     m_entries.insert_or_assign({sprite.get(), variant}, Entry{sprite, std::move(bitmap), m_frame});
 }
 
@@ -236,6 +239,15 @@ void SpriteCache::DecodeAhead(std::span<const SpriteWant> wants) {
 }
 
 void SpriteCache::EndFrame(size_t budget) {
+    // A sprite that keeps turning wants each step for a few frames only and comes back to it a whole turn later, if
+    // ever: its past steps would fill the budget and hold memory for nothing.
+    if (std::exchange(m_turnedKept, false))
+        std::erase_if(m_entries, [this](const auto& entry) {
+            const bool left = entry.first.second.turn >= 0 && m_frame - entry.second.lastFrame > TURNED_IDLE_FRAMES;
+            if (left)
+                m_byteCount -= entry.second.bitmap.byteCount();
+            return left;
+        });
     if (m_byteCount > budget || m_entries.size() > MAX_ENTRIES) {
         std::vector<decltype(m_entries)::iterator> idle;
         for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry)

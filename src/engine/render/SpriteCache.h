@@ -49,7 +49,8 @@ public:
     /// The pictures decoded in the frame before this one.
     size_t decodedLastFrame() const { return m_decodedLastFrame; }
 
-    /// Ends a frame: drops the bitmaps unused for longest until the rest fit `budget` bytes. Those of this frame stay.
+    /// Ends a frame: drops the turned bitmaps left behind by a turn that has moved on, then the bitmaps unused for
+    /// longest until the rest fit `budget` bytes. Those of this frame stay.
     void EndFrame(size_t budget);
 
     size_t count() const { return m_entries.size(); }
@@ -76,6 +77,7 @@ private:
     size_t m_byteCount = 0;
     uint64_t m_frame = 0;
     size_t m_decoded = 0, m_decodedLastFrame = 0;
+    bool m_turnedKept = false; ///< A turned bitmap was made this frame.
 };
 
 /// A sprite that a frame is about to draw, as the cache will be asked for it.

@@ -71,4 +71,32 @@ TEST_F(SpriteCacheTest, DecodingAheadKeepsWhatDrawingWouldDecode) {
     }
 }
 
+// A turning sprite's past steps leave once a new step is made and they have gone unused for a few frames; an upright
+// bitmap unused as long stays, and so does a step still in use.
+TEST_F(SpriteCacheTest, ATurnThatMovesOnLeavesNoPastStepsBehind) {
+    const Sprite sails = Picture("Sails", 40, 40);
+    const Variant upright{.width = 40, .height = 40};
+    const auto step = [&](int turn) {
+        Variant variant = upright;
+        variant.turn = turn;
+        variant.turnedWidth = variant.turnedHeight = 40;
+        return variant;
+    };
+    SpriteCache cache;
+    ASSERT_TRUE(cache.Get(sails, step(0)));
+    ASSERT_TRUE(cache.Get(sails, step(90)));
+    cache.EndFrame(SIZE_MAX);
+    EXPECT_EQ(cache.count(), 3u) << "the upright picture and two steps";
+    for (int frame = 0; frame < 12; ++frame) {
+        cache.Get(sails, step(90));
+        cache.EndFrame(SIZE_MAX);
+    }
+    EXPECT_EQ(cache.count(), 3u) << "nothing new was turned, so nothing is searched";
+    const size_t bytes = cache.byteCount();
+    cache.Get(sails, step(45));
+    cache.EndFrame(SIZE_MAX);
+    EXPECT_EQ(cache.count(), 3u) << "step 0 left, step 90 in use and the upright picture stay, step 45 joins them";
+    EXPECT_EQ(cache.byteCount(), bytes) << "a quarter turn of a square is as large as it was upright";
+}
+
 } // namespace
