@@ -21,14 +21,15 @@ std::string TierName(int tier) {
 StringMap<std::string> UserEventCompletedTierUpdateDialog::Replacements(const Options& options) {
     // The backend counts the rank from 0; the player reads the place, from 1, as the list and the results name it, and
     // the share of the group within which that place stands in whole percent, as the league's rewards page words it.
+    // A player whom the group's count leaves out (one without marks, placed after it) still stands in the group.
     const int place = options.rank + 1;
-    const float share =
-        options.size > 0 ? std::min(1.0f, static_cast<float>(place) / static_cast<float>(options.size)) : 1.0f;
+    const int size = std::max(options.size, place);
+    const float share = std::min(1.0f, static_cast<float>(place) / static_cast<float>(size));
     const int percent = ConvertUtil::ToInt32(double(share * 100.0f), true);
     return {{"previous", TierName(options.previousTier)},
             {"current", TierName(options.currentTier)},
             {"rank", StringUtil::FormatInt(place)},
-            {"size", StringUtil::FormatInt(options.size)},
+            {"size", StringUtil::FormatInt(size)},
             {"percent", StringUtil::FormatPercent(percent)}};
 }
 

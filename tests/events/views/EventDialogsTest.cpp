@@ -138,17 +138,20 @@ TEST_F(EventViewsTest, TheTierChangeSaysWhetherThePlayerStayedRoseOrFell) {
 
 TEST_F(EventViewsTest, TheTierChangeShowsTheNewTierAndLetsThePlayerGoOnceItHasMoved) {
     Launch();
-    // The backend's rank counts from 0: its last of 50 is rank 49, the 50th place, within the whole group.
+    // The backend's rank counts from 0: its last of 50 is rank 49, the 50th place, within the whole group. A player
+    // placed after a group that does not count them is the last of a group one larger, never a place beyond it.
     const struct {
         int rank, size;
-        const char *place, *percent;
-    } shares[] = {{49, 50, "50", "100%"}, {0, 50, "1", "2%"}, {14, 60, "15", "25%"}, {3, 60, "4", "7%"}};
+        const char *place, *size_shown, *percent;
+    } shares[] = {{49, 50, "50", "50", "100%"}, {0, 50, "1", "50", "2%"},     {14, 60, "15", "60", "25%"},
+                  {3, 60, "4", "60", "7%"},     {49, 49, "50", "50", "100%"}, {0, 0, "1", "1", "100%"}};
     for (const auto& test : shares) {
         UserEventCompletedTierUpdateDialog::Options share;
         share.rank = test.rank;
         share.size = test.size;
         const auto replacements = UserEventCompletedTierUpdateDialog::Replacements(share);
         EXPECT_EQ(replacements.at("rank"), test.place) << test.rank;
+        EXPECT_EQ(replacements.at("size"), test.size_shown) << test.rank;
         EXPECT_EQ(replacements.at("percent"), test.percent) << test.rank;
     }
 
