@@ -98,6 +98,32 @@ std::set<std::string> MonkeyUntil(Playtest& game, const LogCapture& log,
     return seen;
 }
 
+/// Monkeys of a few seeds in turn, each on the late save afresh (and `launched` after its start), each looking for what
+/// the others have not found. Answers what they saw.
+class FewMonkeysTest : public PlayTest {
+protected:
+    std::set<std::string> SeenByMonkeys(const std::set<std::string>& wanted, std::initializer_list<int> seeds,
+                                        const std::function<void()>& launched = {}) {
+        std::set<std::string> seen;
+        const auto foundAll = [&](const std::set<std::string>& more) {
+            std::set<std::string> all = seen;
+            all.insert(more.begin(), more.end());
+            return std::ranges::includes(all, wanted);
+        };
+        for (const int seed : seeds) {
+            if (foundAll({}))
+                break;
+            options.seed = seed;
+            LaunchLateSave();
+            if (launched)
+                launched();
+            const std::set<std::string> more = MonkeyUntil(game(), log, foundAll, 4000);
+            seen.insert(more.begin(), more.end());
+        }
+        return seen;
+    }
+};
+
 TEST_F(PlayTest, AMonkeyFindsTheShopAndTheDialogsOfItsPurchases) {
     // Those that a tap in the shop screen opens.
     const std::set<std::string> purchaseDialogs{"PurchaseStartConfirmDialog",   "RewardBundlePurchaseConfirmDialog",
@@ -113,72 +139,33 @@ TEST_F(PlayTest, AMonkeyFindsTheShopAndTheDialogsOfItsPurchases) {
     EXPECT_TRUE(foundBoth(seen)) << "it saw " << testing::PrintToString(seen);
 }
 
-TEST_F(PlayTest, AMonkeyFindsTheNewsTheInboxTheGameNewsAndTheRatingFlow) {
+TEST_F(FewMonkeysTest, AMonkeyFindsTheNewsTheInboxTheGameNewsAndTheRatingFlow) {
     // The news greets it, the inbox and the game news lie behind the settings, and the prompt follows a quest claimed
     // once the town's buildings are improved. A monkey that stays long in the settings' dialogs may spend its taps
     // there: each of a few starts afresh and looks for what the others have not found.
     const std::set<std::string> wanted{"NewsDialog", "InboxDialog", "GameNewsDialog", "RatingsPrompt"};
-    std::set<std::string> seen;
-    const auto foundAll = [&](const std::set<std::string>& more) {
-        std::set<std::string> all = seen;
-        all.insert(more.begin(), more.end());
-        return std::ranges::includes(all, wanted);
-    };
-    for (const int seed : {5, 6, 7, 8, 9}) {
-        if (foundAll({}))
-            break;
-        options.seed = seed;
-        LaunchLateSave();
-        const std::set<std::string> more = MonkeyUntil(game(), log, foundAll, 4000);
-        seen.insert(more.begin(), more.end());
-    }
-    EXPECT_TRUE(foundAll({})) << "they saw " << testing::PrintToString(seen);
+    const std::set<std::string> seen = SeenByMonkeys(wanted, {5, 6, 7, 8, 9});
+    EXPECT_TRUE(std::ranges::includes(seen, wanted)) << "they saw " << testing::PrintToString(seen);
 }
 
-TEST_F(PlayTest, AMonkeyFindsTheAdBonusAndTheBoardsOffers) {
+TEST_F(FewMonkeysTest, AMonkeyFindsTheAdBonusAndTheBoardsOffers) {
     // The ad button lies on the board's bottom bar; the board's video offer comes and goes, so that one monkey may
     // wander off before it finds the offer's button: each of a few monkeys starts afresh and looks for what the others
     // have not found.
     const std::set<std::string> wanted{"StackableAdsDialog", "AdHocUpgradeCurrencyConfirmDialog"};
-    std::set<std::string> seen;
-    const auto foundAll = [&](const std::set<std::string>& more) {
-        std::set<std::string> all = seen;
-        all.insert(more.begin(), more.end());
-        return std::ranges::includes(all, wanted);
-    };
-    for (const int seed : {6, 7, 8}) {
-        if (foundAll({}))
-            break;
-        options.seed = seed;
-        LaunchLateSave();
-        game().Run("adhoc show AdHocUpgradeCurrencyAd");
-        const std::set<std::string> more = MonkeyUntil(game(), log, foundAll, 4000);
-        seen.insert(more.begin(), more.end());
-    }
-    EXPECT_TRUE(foundAll({})) << "they saw " << testing::PrintToString(seen);
+    const std::set<std::string> seen =
+        SeenByMonkeys(wanted, {6, 7, 8}, [&] { game().Run("adhoc show AdHocUpgradeCurrencyAd"); });
+    EXPECT_TRUE(std::ranges::includes(seen, wanted)) << "they saw " << testing::PrintToString(seen);
 }
 
-TEST_F(PlayTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {
+TEST_F(FewMonkeysTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {
     // The expedition greets a returning player with the day's claim and has a button on the bottom bar; the map and
     // the homebase lie in the navigation bar's menu. A monkey that wanders into the settings' dialogs may spend its
     // taps there: each of a few starts afresh and looks for what the others have not found.
     const std::set<std::string> wanted{"ExpeditionDialog", "ClaimDailyRewardDialog", "WorldMapScreen",
                                        "HomebaseScreen"};
-    std::set<std::string> seen;
-    const auto foundAll = [&](const std::set<std::string>& more) {
-        std::set<std::string> all = seen;
-        all.insert(more.begin(), more.end());
-        return std::ranges::includes(all, wanted);
-    };
-    for (const int seed : {13, 14, 15}) {
-        if (foundAll({}))
-            break;
-        options.seed = seed;
-        LaunchLateSave();
-        const std::set<std::string> more = MonkeyUntil(game(), log, foundAll, 4000);
-        seen.insert(more.begin(), more.end());
-    }
-    EXPECT_TRUE(foundAll({})) << "they saw " << testing::PrintToString(seen);
+    const std::set<std::string> seen = SeenByMonkeys(wanted, {13, 14, 15});
+    EXPECT_TRUE(std::ranges::includes(seen, wanted)) << "they saw " << testing::PrintToString(seen);
 }
 
 TEST_F(PlayTest, AMonkeyFindsTheStoreAndTheVideoSheets) {
