@@ -52,6 +52,7 @@ TEST_F(GalleryTest, ReportsClippedTextOverlapsMissingKeysAndBareBoxes) {
     files["views/LoadingDialog.json"] = R"({"LoadingDialog": {}, "children": [
         {"name": "Tight", "size": [40, 20], "position": [0, 300], "Label": {"text": "Far too many words"}},
         {"name": "Unknown", "style": "Text", "LocalizeText": {"localizationKey": "NoSuchKey"}},
+        {"name": "Unfilled", "style": "Text", "position": [0, -150], "Label": {"text": "{{amount}} gold"}},
         {"name": "Across", "style": "Text", "Label": {"text": "In the way"}},
         {"name": "Framed", "style": "PanelCard", "size": [300, 200], "position": [0, -300], "children": [
             {"name": "Inner", "style": "PanelInset", "size": [200, 120], "children": [
@@ -62,12 +63,13 @@ TEST_F(GalleryTest, ReportsClippedTextOverlapsMissingKeysAndBareBoxes) {
     Draw("LoadingDialog");
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre(HasSubstr("clipped text in Tight"), HasSubstr("text of 22 units in Tight"),
-                            HasSubstr("missing key in Unknown"), HasSubstr("overlaps"),
-                            HasSubstr("bare box LoadingDialog/Bare"), HasSubstr("bare box LoadingDialog/Faint")));
+                            HasSubstr("missing key in Unknown"), HasSubstr("missing key in Unfilled"),
+                            HasSubstr("overlaps"), HasSubstr("bare box LoadingDialog/Bare"),
+                            HasSubstr("bare box LoadingDialog/Faint")));
 }
 
 // Sizes count as drawn: after shrinking to fit, times the scale of every ancestor. A label wholly under a button laid
-// over it is hidden, not covered.
+// over it is hidden, not covered; one under a part of the view drawn on a canvas of its own above it is covered.
 TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
     files["views/LoadingDialog.json"] = R"({"LoadingDialog": {}, "children": [
         {"name": "Shrunk", "size": [120, 60], "position": [0, 700], "Label": {"text": "Squeezed words", "fontSize": 40,
@@ -83,16 +85,19 @@ TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
         {"name": "Caption", "size": [400, 60], "position": [0, -100], "Label": {"text": "Half hidden"}},
         {"name": "Icon", "size": [200, 100], "position": [100, -100], "Image": {"solid": true}},
         {"name": "Faint", "size": [400, 100], "position": [0, -100], "Image": {"solid": true, "color": "#ffffff40"}},
+        {"name": "Town", "size": [400, 60], "position": [0, -500], "Label": {"text": "Under the ribbon"}},
+        {"name": "Ribbon", "size": [200, 100], "position": [100, -500], "Canvas": {"sortingOrder": 1},
+         "Image": {"solid": true}},
         {"name": "Cell", "size": [400, 100], "position": [0, -300], "children": [
             {"name": "Hidden", "anchor": "stretch", "Label": {"text": "Under the button"}},
             {"name": "Button", "anchor": "stretch", "Image": {"solid": true}, "Button": {}}]}]})";
     Draw("LoadingDialog");
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre(HasSubstr("text of 26 units in Shrunk"), HasSubstr("text of 24 units in Inner"),
-                            HasSubstr("text of 20 units in Tagged"), HasSubstr("placeholder \"N/A\" in Place"),
-                            HasSubstr("placeholder \"{0}\" in Count"),
-                            HasSubstr("placeholder \"AlertTitle_Ended\" in Key"),
-                            HasSubstr("\"Half hidden\" is under Icon")));
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(HasSubstr("text of 26 units in Shrunk"), HasSubstr("text of 24 units in Inner"),
+                    HasSubstr("text of 20 units in Tagged"), HasSubstr("placeholder \"N/A\" in Place"),
+                    HasSubstr("placeholder \"{0}\" in Count"), HasSubstr("placeholder \"AlertTitle_Ended\" in Key"),
+                    HasSubstr("\"Half hidden\" is under Icon"), HasSubstr("\"Under the ribbon\" is under Ribbon")));
 }
 
 // A frame or a text that runs over the screen's edge is cut off; a bar across the screen and a scrolled list are not.

@@ -64,11 +64,14 @@ void ReportCoveredLabels(const std::string& name, const Node* top) {
             continue;
         for (size_t later = index + 1; later < drawn.size(); ++later) {
             const Node& cover = drawn[later].component->node();
-            // What another canvas draws, such as a panel over the board, lies over the label's whole layer.
+            // What another canvas draws, such as a panel over the board, lies over the label's whole layer; within
+            // a view, a canvas of its own drawn on top, such as a title ribbon, covers what it hides.
             const DrawState &under = drawn[index].state, &over = drawn[later].state;
+            const bool sameLayer =
+                over.sortingLayer == under.sortingLayer &&
+                (over.sortingOrder == under.sortingOrder || (top && over.sortingOrder > under.sortingOrder));
             if (!IsOpaqueImage(drawn[later]) || cover.IsWithin(label->node()) || label->node().IsWithin(cover) ||
-                (top && !cover.IsWithin(*top)) || over.sortingLayer != under.sortingLayer ||
-                over.sortingOrder != under.sortingOrder)
+                (top && !cover.IsWithin(*top)) || !sameLayer)
                 continue;
             // A backdrop over the whole screen, such as a loading panel or a sheet laid over the board, is no sibling.
             const Rect bounds = DrawList::VisibleBounds(cover), screen = Scene::Current().root().worldBounds();
