@@ -110,6 +110,14 @@ LATER_TYPES_NAMED = {
     ("state/models/SmartShopItemModels.h", "IReward"),
     ("ui/core/CanvasPanel.h", "GameboardPanel"),
     ("ui/notices/ToasterConfig.h", "IPrerequisite"),
+    ("gameboard/GameboardPanel.cpp", "HomebaseScreen"),
+    ("gameboard/GameboardPanel.cpp", "ShopScreen"),
+    ("gameboard/GameboardPanel.cpp", "WorldMapScreen"),
+    ("rewards/packs/LootPackRuleReward.cpp", "WorkerResourceRuleConfig"),
+    ("tutorials/first_time/FTUETutorialPointers.cpp", "ShopScreen"),
+    ("rewards/WorkerCardReward.h", "WorkerRarity"),
+    ("state/prerequisites/ComparisonUtil.h", "WorkerGender"),
+    ("state/prerequisites/ComparisonUtil.h", "WorkerRarity"),
 }
 # The facades are few and stay so.
 MOST_FACADES = 14
@@ -120,12 +128,20 @@ BASE = re.compile(r"(?:(?:public|protected|private|virtual)\s+)*([\w:]+)")
 MEMBER_DEFINITION = re.compile(r"^(?:[\w:<>,*& ]+ )?(\w+)::~?\w+\(", re.M)
 LIBRARY_HEADERS_IN_GAME = {"fmt/core.h", "tsl/ordered_map.h", "tsl/ordered_set.h"}
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
-DEFINITION = re.compile(r"^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]", re.M)
+DEFINITION = re.compile(r"^\s*(?:(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]|"
+                        r"enum(?:\s+class|\s+struct)?\s+(\w+)\s*(?::\s*[\w:]+\s*)?\{)", re.M)
 MANAGER_CALL = re.compile(r"\b(\w+Manager)::\w+\s*\(")
 # A type of a later folder named at namespace scope, to be used without its header.
-FORWARD_DECLARATION = re.compile(r"^(?:class|struct)\s+(\w+)\s*;", re.M)
-# A class told by its name as a string, which hides from the includes what the code depends on.
-CLASS_NAME_TEST = re.compile(r'className\(\)\s*[=!]=\s*"(\w+)"|"(\w+)"\s*[=!]=\s*[\w.>-]*className\(\)')
+FORWARD_DECLARATION = re.compile(r"^(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(\w+)\s*(?::\s*[\w:]+\s*)?;",
+                                 re.M)
+# A class told by its name as a string, which hides from the includes what the code depends on: a line that compares
+# a class's name, or looks for it in a list, with a text or with a constant that holds one; or a type found by name.
+CLASS_NAME_TEST = re.compile(r"className\(\)\s*[=!]=|[=!]=\s*[\w.>-]*className\(\)|\bContains\([^;]*className\(\)")
+TYPE_BY_NAME = re.compile(r'\bTypeInfo::Find\(\s*"(\w+)"')
+TEXT = re.compile(r'"(\w+)"')
+# A constant of texts: `constexpr const char* SHOP_SCREEN = "ShopScreen";` or `NAMES[] = {"A", "B"};`.
+TEXT_CONSTANT = re.compile(r"\b([A-Z][A-Z0-9_]*)(?:\[\d*\])?\s*=\s*(\{[^;]*\}|\"\w*\")")
+MOST_EXCEPTIONS = 8
 AMBIENT = re.compile(r"\b(system_clock|steady_clock|random_device|clock_gettime|mt19937\w*)\b")
 
 
@@ -175,6 +191,9 @@ def problems(source):
     yield from upward_references(source)
     if len(FACADES) > MOST_FACADES:
         yield f"{len(FACADES)} facades, where {MOST_FACADES} are the most: call a manager, or fold a facade into one"
+    if len(EXCEPTIONS) > MOST_EXCEPTIONS:
+        yield (f"{len(EXCEPTIONS)} exceptions, where {MOST_EXCEPTIONS} are the most: call a manager, or raise an "
+               "event that the later folder hears")
 
 
 def folders_of_classes(source):
@@ -182,7 +201,7 @@ def folders_of_classes(source):
     folders = {}
     for path in source.rglob("*.h"):
         for defined in DEFINITION.finditer(path.read_text()):
-            folders.setdefault(defined.group(1), set()).add(path.relative_to(source).parts[0])
+            folders.setdefault(defined.group(1) or defined.group(2), set()).add(path.relative_to(source).parts[0])
     return {name: next(iter(found)) for name, found in folders.items() if len(found) == 1}
 
 
@@ -220,20 +239,43 @@ def upward_references(source):
         layer = relative.parts[0]
         text = path.read_text()
         facade = path.stem in FACADES
-        named = [(found, found.group(1), "declares") for found in FORWARD_DECLARATION.finditer("" if facade else text)]
-        named += [(found, found.group(1) or found.group(2), "tests by its name")
-                  for found in CLASS_NAME_TEST.finditer(text)]
-        for found, name, how in named:
+        named = [(found.start(), found.group(1), "declares")
+                 for found in FORWARD_DECLARATION.finditer("" if facade else text)]
+        named += [(found.start(), found.group(1), "finds by its name") for found in TYPE_BY_NAME.finditer(text)]
+        named += class_names_tested(text)
+        reported = set()
+        for at, name, how in named:
             target = folders.get(name)
             if not (target in LAYERS and layer in LAYERS and LAYERS.index(target) > LAYERS.index(layer)):
+                continue
+            # Any folder may call a manager, so naming one hides nothing.
+            if how == "tests by its name" and name.endswith("Manager"):
                 continue
             if (relative.as_posix(), name) in LATER_TYPES_NAMED:
                 seen.add((relative.as_posix(), name))
                 continue
-            number = text.count("\n", 0, found.start()) + 1
+            number = text.count("\n", 0, at) + 1
+            if (number, name) in reported:
+                continue
+            reported.add((number, name))
             yield f"{path}:{number}: {layer}/ {how} {name} of the later {target}/: include its manager, or hear its event"
     for name, type_name in sorted(LATER_TYPES_NAMED - seen):
         yield f"{source / name}: {type_name} is no longer named there; strike it from LATER_TYPES_NAMED"
+
+
+def class_names_tested(text):
+    """(offset, name, how) for each name that a line compares a class's name with, as a text or by a constant."""
+    constants = {found.group(1): TEXT.findall(found.group(2)) for found in TEXT_CONSTANT.finditer(text)}
+    named = []
+    offset = 0
+    for line in text.splitlines(keepends=True):
+        if CLASS_NAME_TEST.search(line):
+            names = TEXT.findall(line)
+            for word in re.findall(r"\b[A-Z][A-Z0-9_]*\b", line):
+                names += constants.get(word, [])
+            named += [(offset, name, "tests by its name") for name in names]
+        offset += len(line)
+    return named
 
 
 def stale_exceptions(source):

@@ -255,6 +255,12 @@ bool HasWorkerRewardWithRarity(const Rewards& rewards, WorkerRarity rarity) {
     });
 }
 
+bool HoldsWorkerCards(const Rewards& rewards) {
+    return std::ranges::any_of(rewards, [](const std::shared_ptr<IReward>& reward) {
+        return reward && reward->typeInfo().DerivesFrom(TypeOf<WorkerCardReward>());
+    });
+}
+
 Rewards GetRewardsFromLootTable(const std::shared_ptr<LootTableConfig>& lootTableConfig) {
     Rewards rewards;
     if (lootTableConfig)

@@ -53,6 +53,8 @@ StringMap<double> GetResourceRewardAmounts(const Rewards& rewards);
 /// Empty for a reward that is not the cards of a named worker.
 std::string GetWorkerNameFromReward(const std::shared_ptr<IReward>& reward);
 bool HasWorkerRewardWithRarity(const Rewards& rewards, WorkerRarity rarity);
+/// Whether any of them is a worker's cards.
+bool HoldsWorkerCards(const Rewards& rewards);
 /// What each entry would give. Nothing is rolled.
 Rewards GetRewardsFromLootTable(const std::shared_ptr<LootTableConfig>& lootTableConfig);
 

@@ -139,6 +139,40 @@ class LayeringTest(unittest.TestCase):
         self.assertEqual(found(calls, listed | {("ui/Bar.cpp", "Golem")}),
                          [f"{source}/ui/Bar.cpp: Golem is no longer named there; strike it from LATER_TYPES_NAMED"])
 
+    @mock.patch.object(layering, "UPWARD_CALLS", {})
+    @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
+    def test_a_later_type_named_by_a_constant_a_list_a_lookup_or_an_enum_declaration(self):
+        source = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        files = {
+            "shop/ShopScreen.h": "class ShopScreen {\n};\nenum class Tier : int {\n};\nclass ShopManager {\n};\n",
+            "ui/Tab.cpp": 'constexpr const char* SHOP = "ShopScreen";\nbool A(const Object& o) { return o.className() != SHOP; }\n',
+            "ui/List.cpp": 'constexpr std::string_view UNDER[] = {"ShopScreen", "Board"};\n'
+                           "bool B(const Object& o) { return Contains(UNDER, o.className()); }\n",
+            "ui/Find.cpp": 'const TypeInfo* t = TypeInfo::Find("ShopScreen");\n',
+            "ui/Tier.h": "enum class Tier : int;\n",
+            # Naming a manager hides nothing, and a text beside a class's name that is not compared with it is none.
+            "ui/Gather.cpp": 'bool C(const Object& o) { return o.className() == "ShopManager"; }\n'
+                             'void D(const Object& o) { Track(o ? o.className() : "ShopScreen"); }\n',
+        }
+        for name, text in files.items():
+            (source / name).parent.mkdir(parents=True, exist_ok=True)
+            (source / name).write_text(text)
+        self.assertEqual([line.split(": ", 1)[1] for line in layering.upward_references(source)], [
+            "ui/ finds by its name ShopScreen of the later shop/: include its manager, or hear its event",
+            "ui/ tests by its name ShopScreen of the later shop/: include its manager, or hear its event",
+            "ui/ tests by its name ShopScreen of the later shop/: include its manager, or hear its event",
+            "ui/ declares Tier of the later shop/: include its manager, or hear its event"])
+
+    def test_the_facades_and_the_exceptions_are_capped(self):
+        source = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        with mock.patch.object(layering, "MOST_FACADES", len(layering.FACADES) - 1), \
+                mock.patch.object(layering, "MOST_EXCEPTIONS", len(layering.EXCEPTIONS) - 1), \
+                mock.patch.object(layering, "stale_exceptions", lambda source: iter(())):
+            found = [line for line in layering.problems(source) if "are the most" in line]
+        self.assertEqual(len(found), 2)
+        self.assertTrue(found[0].startswith(f"{len(layering.FACADES)} facades"))
+        self.assertTrue(found[1].startswith(f"{len(layering.EXCEPTIONS)} exceptions"))
+
 
 if __name__ == "__main__":
     unittest.main()

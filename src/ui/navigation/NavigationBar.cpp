@@ -7,6 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "production/investments/InvestmentManager.h"
+#include "rewards/RewardHelper.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "ui/core/ViewManager.h"
 #include "ui/doobers/DooberPanel.h"
@@ -14,14 +15,6 @@
 DESCRIBE(NavigationBar, BaseBehaviour, shape);
 
 namespace {
-
-// By name, since the rewards come later.
-bool HoldsWorkerCards(const Rewards& rewards) {
-    const TypeInfo* cards = TypeInfo::Find("WorkerCardReward");
-    return cards && std::ranges::any_of(rewards, [&](const std::shared_ptr<IReward>& reward) {
-               return reward && reward->typeInfo().DerivesFrom(*cards);
-           });
-}
 
 bool IsOffered(const BaseNavigationButton* button) {
     return button && button->IsOffered();
@@ -64,7 +57,7 @@ void NavigationBar::ListenToFeatures() {
 
     // The menu opens for as long as cards fly to the worker button.
     Listen(InvestmentManager::investmentPurchasedEvent, [this](const std::string&, const Rewards& rewards, bool, bool) {
-        if (!m_isMenuOpen && HoldsWorkerCards(rewards))
+        if (!m_isMenuOpen && RewardHelper::HoldsWorkerCards(rewards))
             ToggleMenu();
     });
     Listen(DooberPanel::dooberAnimationEndedEvent, [this](const std::string& dooberName) {
