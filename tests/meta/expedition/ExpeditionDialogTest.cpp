@@ -167,6 +167,24 @@ TEST_F(ExpeditionDialogTest, TodayOnceClaimedIsDrawnAtNormalSizeInTheClaimedColo
     EXPECT_EQ(today.dayBannerImage->color, today.dayBannerColorClaimed);
 }
 
+// The lantern lit after today's claim brings the extras of the days ahead; those of the days claimed read as gone by.
+TEST_F(ExpeditionDialogTest, AfterTheLanternIsLitTheExtrasOfDaysAlreadyClaimedReadAsGoneBy) {
+    StartOnDay(2, "CMC");
+    ExpeditionManager::instance().ActivatePremium(4);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(0.5);
+    const std::vector<DayCell*> days = Days(Open());
+    for (const int claimed : {0, 2}) {
+        EXPECT_LT(days[size_t(claimed)]->premiumRewardIcon->color.a, 1.0f) << claimed;
+        EXPECT_LT(days[size_t(claimed)]->premiumRewardText->color.a, 1.0f) << claimed;
+        EXPECT_FALSE(days[size_t(claimed)]->premiumRewardButton->interactable) << claimed;
+    }
+    for (const int open : {1, 3}) {
+        EXPECT_EQ(days[size_t(open)]->premiumRewardIcon->color.a, 1.0f) << open;
+        EXPECT_EQ(days[size_t(open)]->premiumRewardText->color.a, 1.0f) << open;
+    }
+}
+
 TEST_F(ExpeditionDialogTest, TheCourseOffersRestartNextCourseOrTheMilestoneAsItStands) {
     struct Case {
         const char* name;

@@ -34,6 +34,7 @@ constexpr std::pair<std::string_view, std::string_view> EXPEDITION_CARDS[] = {
 };
 
 constexpr float CLAIMED_LABEL_ALPHA = 0.6f;
+constexpr float PASSED_PREMIUM_ALPHA = 0.4f;
 
 } // namespace
 
@@ -117,6 +118,13 @@ void DayCell::SetCheckMarks() {
     SetActive(rewardText, !model.claimedReward, true);
     SetActive(checkMarkPremium, model.claimedPremiumReward, true);
     SetActive(premiumRewardText, !model.claimedPremiumReward, true);
+    // A day claimed before the lantern was lit keeps its extra treasure out of reach: it reads as gone by.
+    const float premiumAlpha =
+        model.state == DayModel::State::Claimed && !model.claimedPremiumReward ? PASSED_PREMIUM_ALPHA : 1.0f;
+    if (premiumRewardIcon)
+        premiumRewardIcon->color.a = premiumAlpha;
+    if (premiumRewardText)
+        premiumRewardText->color.a = premiumAlpha;
 }
 
 void DayCell::SetRewardButtons(const std::shared_ptr<IShopItemConfig>& item, Image* image, Label* text) {
