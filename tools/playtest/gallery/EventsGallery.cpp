@@ -6,6 +6,8 @@
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
+#include "events/pass/EventPassConfig.h"
+#include "events/pass/EventPassManager.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
@@ -18,6 +20,7 @@
 #include "production/investments/InvestmentManager.h"
 #include "rewards/ResourceReward.h"
 #include "shop/views/ShopScreen.h"
+#include "state/prerequisites/StatePrerequisites.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/doobers/DooberConfig.h"
 #include "ui/navigation/NavigationBar.h"
@@ -159,23 +162,43 @@ const GalleryEntry FESTIVALS_BUTTON(
             config->unlockLevel = festivalsLock;
     });
 
-// A festival's building as its gear opens it, before it is automated: no worker comes to it.
+/// A festival's building as its gear opens it, before it is automated: no worker comes to it.
+void ShowFestivalBuilding(Playtest& game) {
+    InvestmentManager& investments = InvestmentManager::instance();
+    const auto& generators = investments.GetActiveGeneratorConfigsByBoardPosition();
+    if (generators.empty())
+        throw PlaytestError("the festival has no building to show");
+    const auto& building = generators.front();
+    if (!investments.IsInvestmentUnlocked(building->name)) {
+        investments.PurchaseInvestment(building->name, 1);
+        game.Wait(3);
+        ViewManager::instance().CloseAllDialogs();
+    }
+    DialogHelper::Display<InvestmentInfoDialog>(false, building);
+    game.Wait(1);
+}
+
 const GalleryEntry FESTIVAL_BUILDING(
     "InvestmentInfoDialog_Festival",
     [](Playtest& game) {
         EnterNextEvent(game);
-        InvestmentManager& investments = InvestmentManager::instance();
-        const auto& generators = investments.GetActiveGeneratorConfigsByBoardPosition();
-        if (generators.empty())
-            throw PlaytestError("the festival has no building to show");
-        const auto& building = generators.front();
-        if (!investments.IsInvestmentUnlocked(building->name)) {
-            investments.PurchaseInvestment(building->name, 1);
-            game.Wait(3);
-            ViewManager::instance().CloseAllDialogs();
-        }
-        DialogHelper::Display<InvestmentInfoDialog>(false, building);
-        game.Wait(1);
+        ShowFestivalBuilding(game);
+    },
+    LeaveEvent);
+
+// With the pass bought and a golem at hand, which the dialog offers beside the automation.
+const GalleryEntry FESTIVAL_BUILDING_GOLEM(
+    "InvestmentInfoDialog_FestivalGolem",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        EventPassManager& pass = EventPassManager::instance();
+        if (pass.config())
+            for (const auto& prereq : pass.config()->prereqs)
+                if (const auto* flag = dynamic_cast<const FlagPrerequisite*>(prereq.get()); flag && flag->value)
+                    pass.GrantEventPass(flag->key);
+        if (!pass.ActivatePerk(EventPassPerksNames::AUTOMATION_PERK))
+            throw PlaytestError("the festival's pass gives no golem");
+        ShowFestivalBuilding(game);
     },
     LeaveEvent);
 
