@@ -129,7 +129,8 @@ TEST_F(ShopViewsTest, BuyingAgainClimbsTheTiersUntilTheLimitEndsIt) {
     EXPECT_EQ(offer->options()->acceptButtonText, "5");
     ASSERT_TRUE(offer->basePriceText);
     EXPECT_TRUE(offer->basePriceText->node().activeInHierarchy());
-    EXPECT_THAT(offer->basePriceText->text, testing::StartsWith("<s>10</s>"));
+    EXPECT_EQ(offer->basePriceText->text, LocalizationManager::instance().GetResourceIcon("Premium") + " <s>10</s>")
+        << "the icon first, as on every price";
     offer->OnCloseButtonClick();
     Settle();
     EXPECT_EQ(again.GetCostTier(), 0) << "closing returns to the first price";
@@ -478,7 +479,7 @@ TEST_F(ShippedShopViewsTest, AChestBoughtForGemsOpensAsTheFreeOneDoesAndIsOffere
     EXPECT_EQ(again->options()->titleText, LocalizationManager::instance().GetText("ConfirmTitle_PurchaseAgain"));
     // Nine tenths of the shop's 120, which stands struck beside it.
     EXPECT_EQ(again->options()->acceptButtonText, "108");
-    EXPECT_THAT(again->basePriceText->text, testing::StartsWith("<s>120</s>"));
+    EXPECT_THAT(again->basePriceText->text, testing::EndsWith(" <s>120</s>"));
     views().CloseAllDialogs();
     log.TakeWarnings();
 }

@@ -29,7 +29,8 @@ void ShowPrice(ConfirmDialog::Options& options, const ICost* cost) {
     options.acceptButtonIconSprite = cost ? cost->GetIcon() : Sprite();
 }
 
-/// The shop's own price, struck, when the price now is a lower one of a rebuy's tier; empty otherwise.
+/// The shop's own price, its icon first as on every price and its amount struck, when the price now is a lower one of
+/// a rebuy's tier; empty otherwise.
 std::string StruckBasePrice(const IShopItemConfig* item) {
     const auto* purchasable = dynamic_cast<const PurchasableShopItemConfig*>(item);
     const auto cost = purchasable ? std::dynamic_pointer_cast<ResourceCost>(purchasable->GetCost()) : nullptr;
@@ -38,7 +39,7 @@ std::string StruckBasePrice(const IShopItemConfig* item) {
         !(cost->GetAmount() < purchasable->resourceCostAmount))
         return {};
     const ResourceCost base(purchasable->resourceCostName, purchasable->resourceCostAmount);
-    return "<s>" + base.LocalizeAmount() + "</s> " + base.LocalizeIcon();
+    return base.LocalizeIcon() + " <s>" + base.LocalizeAmount() + "</s>";
 }
 
 PurchaseStartConfirmDialog* StackFor(const std::shared_ptr<IShopItemConfig>& item, bool hideCurrentDialog) {
