@@ -1,5 +1,6 @@
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
+#include "framework/time/TimeManager.h"
 #include "framework/util/StringUtil.h"
 #include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
@@ -170,6 +171,21 @@ TEST_F(PrestigeTest, ACycleStartsAtItsFirstPollAndEndsAfterItsPeriod) {
     game().Away(3602);
     ASSERT_TRUE(game().WaitUntil([] { return prestige().resetting(); }, 2));
     EXPECT_EQ(prestige().GetCurrentCycleTimeRemaining(), 0);
+}
+
+TEST_F(PrestigeTest, ACycleSavedAheadOfTheClockCountsFromNowAndShowsNoMoreThanItsPeriod) {
+    // Started 30 days ahead, as after the device's clock was set back.
+    SetLevels({CYCLES});
+    const int64_t ahead = static_cast<int64_t>(options.now) + 30 * 24 * 3600;
+    Start(fmt::format(R"("timers": {{"PrestigeCycleStartTimestamp_1_1": {}}})", ahead));
+    EXPECT_LE(prestige().GetCurrentCycleTimeRemaining(), 3600);
+    game().Wait(1.1);
+    const int now = TimeManager::instance().GetServerTime();
+    EXPECT_NEAR(prestige().GetCycleStartTimestamp(1), now, 2) << "the saved start comes back to now";
+    EXPECT_NEAR(prestige().GetCurrentCycleTimeRemaining(), 3600, 2);
+
+    game().Away(3602);
+    EXPECT_TRUE(game().WaitUntil([] { return prestige().resetting(); }, 2)) << "and the cycle ends after its period";
 }
 
 TEST_F(PrestigeTest, ACycleWhosePeriodIsBelow0EndsAsSoonAsItStarts) {

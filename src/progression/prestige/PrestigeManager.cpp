@@ -188,16 +188,19 @@ int PrestigeManager::GetCurrentCycleTimeRemaining() const {
     if (m_resetting)
         return 0;
     const int cycle = GetPrestigeCycle();
-    return TimeUtil::ClampSeconds(int64_t{GetCycleStartTimestamp(cycle)} + GetCyclePeriod(cycle) -
-                                  TimeManager::instance().GetServerTime());
+    const int64_t now = TimeManager::instance().GetServerTime();
+    // A start ahead of now was saved before the device's clock was set back: the cycle counts from now, and so never
+    // has more than its period left.
+    return TimeUtil::ClampSeconds(std::min<int64_t>(GetCycleStartTimestamp(cycle), now) + GetCyclePeriod(cycle) - now);
 }
 
 void PrestigeManager::RefreshCycle() {
     if (!ActiveLevelHasCycles())
         return;
     const int cycle = GetPrestigeCycle();
-    if (GetCycleStartTimestamp(cycle) == 0)
-        SetCycleStartTimestamp(cycle, TimeManager::instance().GetServerTime());
+    const int now = TimeManager::instance().GetServerTime();
+    if (const int start = GetCycleStartTimestamp(cycle); start == 0 || start > now)
+        SetCycleStartTimestamp(cycle, now);
     if (GetCurrentCycleTimeRemaining() < 0)
         StartNextCycle();
 }
