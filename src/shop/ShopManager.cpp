@@ -83,7 +83,19 @@ Routine ShopManager::Initialize() {
 }
 
 Routine ShopManager::Reset(bool initialize) {
+    if (initialize)
+        RemoveBuiltItems();
     co_await Reinitialize(initialize);
+}
+
+void ShopManager::RemoveBuiltItems() {
+    // The start-up builds the smart categories' items anew from the save: those of the run before would stand twice.
+    if (!m_config)
+        return;
+    const ShopItemConfigs& configured = m_config->GetShopItemConfigs();
+    for (const auto& item : ShopItemConfigs(m_shopItemConfigs))
+        if (std::ranges::find(configured, item) == configured.end())
+            RemoveShopItemConfig(item);
 }
 
 void ShopManager::OnUpdate() {

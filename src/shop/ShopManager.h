@@ -212,6 +212,8 @@ private:
     void Refuse(const std::shared_ptr<IShopItemConfig>& shopItemConfig, const Refusal& refusal,
                 const std::string& context);
     void RegisterBuilt(const ShopItemConfigs& built, bool suppressLog);
+    /// Leaves only the configured items in the catalogue.
+    void RemoveBuiltItems();
     bool TryDisplayDelayedInterstitial(std::map<GameMode, std::shared_ptr<IShopItemConfig>>& queue,
                                        std::string_view suffix, std::string_view context);
     /// What `LAST_NEW_BUNDLE_SHOWN` holds once the item has been shown.

@@ -1,6 +1,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "framework/game/GameManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/WorkerCardReward.h"
@@ -143,6 +144,27 @@ TEST_F(BlackMarketTest, TheFirstLaunchOfANewDayDrawsTheMarketOnce) {
     ASSERT_EQ(drawn.size(), 2u);
     for (const std::string& worker : drawn)
         EXPECT_EQ(SmartShopSystemHelper::GetSmartShopItemPurchaseCount(*Item(worker)), 0) << worker;
+}
+
+// A restart of the town, as after a prestige or a new session, builds the market and the sale again from the save.
+TEST_F(BlackMarketTest, ARestartKeepsTheDrawnMarketAndTheSaleEachOnce) {
+    SetSale(R"("dynamicBundleItems": [{"name": "Run", "duration": 86400, "smartShopSaleConfigs": [
+        {"$type": "DynamicPriceSmartShopSaleConfig", "name": "Deal", "rewardSet": "Coins", "resourceNameCost": "Premium",
+         "durationTime": 3600, "cooldownTime": 600}]}])");
+    SetMarket(R"("maxItems": 2, "rarityToResourceCost": [{"rarity": "Common", "value": 40}])");
+    Start();
+    const std::vector<std::string> drawn = Offered();
+    ASSERT_EQ(drawn.size(), 2u);
+    ASSERT_TRUE(OnlyItem(SALE));
+
+    GameManager::instance().StartRoutine(GameManager::instance().SoftRestart());
+    AwaitRestart();
+    EXPECT_THAT(log.TakeWarnings(), Not(Contains(HasSubstr("duplicated item"))));
+    EXPECT_EQ(Offered(), drawn);
+    const auto sale = OnlyItem(SALE);
+    ASSERT_TRUE(sale);
+    EXPECT_EQ(sale->GetName(), "Deal");
+    EXPECT_EQ(shop().GetShopItemConfig("Deal"), sale) << "the catalogue's item is the category's";
 }
 
 TEST_F(BlackMarketTest, EveryPurchaseAddsTheSameSurchargeUntilTheLastOneAllowed) {
