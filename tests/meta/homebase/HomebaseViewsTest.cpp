@@ -276,12 +276,14 @@ TEST_F(HomebaseViewsTest, AnOwnedSlotSelectsItsPlacedItemAndOffersToBuyOrPlaceTh
     EXPECT_EQ(widget().currentItemId, "Hedge");
     EXPECT_TRUE(Cell("Hedge").select->activeSelf());
     EXPECT_TRUE(Cell("Hedge").checkmark->activeSelf());
+    EXPECT_FALSE(Cell("Hedge").itemPurchasedFxContainer->activeSelf()) << "placed says owned: one mark, not two";
     EXPECT_FALSE(widget().unlockButton->activeSelf());
     EXPECT_FALSE(widget().selectButton->activeSelf());
     // Shading reads the coins: the rose costs more than the player holds; owned items are never grey.
     EXPECT_TRUE(Cell("Rose").grayFxCell->enabled());
     EXPECT_FALSE(Cell("Arch").grayFxCell->enabled());
     EXPECT_TRUE(Cell("Arch").itemPurchasedFxContainer->activeSelf());
+    EXPECT_FALSE(Cell("Arch").checkmark->activeSelf());
 
     TapCell("Rose");
     EXPECT_TRUE(widget().unlockButton->activeSelf());
@@ -297,6 +299,46 @@ TEST_F(HomebaseViewsTest, AnOwnedSlotSelectsItsPlacedItemAndOffersToBuyOrPlaceTh
     EXPECT_EQ(Shown("Garden"), "Arch");
     EXPECT_FALSE(screen().clickBackGround->activeSelf());
 }
+
+/// The widget in either orientation.
+struct HomebaseWidgetLayoutTest : HomebaseViewsTest, testing::WithParamInterface<Platform> {};
+
+// The widget is as tall as what it shows, in its frame's margin: under the list of the placed item there is nothing,
+// and the button that a tapped item brings adds its row below the list, which stays where it was under the finger.
+TEST_P(HomebaseWidgetLayoutTest, TheWidgetEndsBelowWhatItShowsAndKeepsItsListInPlace) {
+    options.game.platform = GetParam();
+    Launch();
+    Open();
+    manager().AddItemModel("Arch");
+    const auto spareBelow = [](const Node& lowest) { return lowest.worldBounds().y - widget().node().worldBounds().y; };
+    const Node& list = widget().scrollBackgrond->node();
+
+    TapSlot("Garden");
+    ASSERT_FALSE(widget().selectButton->activeSelf());
+    EXPECT_LT(spareBelow(list), 60);
+    const Rect listAtFirst = list.worldBounds();
+
+    widget().SelectItemCell("Arch");
+    game().Step();
+    ASSERT_TRUE(widget().selectButton->activeSelf());
+    EXPECT_GE(spareBelow(*widget().selectButton), 0);
+    EXPECT_LT(spareBelow(*widget().selectButton), 60);
+    EXPECT_EQ(list.worldBounds(), listAtFirst);
+
+    // A slot not owned shows its lock and its price below the list, the lower of them in the frame's margin.
+    TapSlot("Keep");
+    ASSERT_TRUE(widget().lockContainer->activeSelf());
+    float lowest = list.worldBounds().y;
+    for (const Node* part : {widget().lockContainer.get(), widget().unlockButton.get()}) {
+        EXPECT_LE(part->worldBounds().max().y, list.worldBounds().y) << part->name();
+        lowest = std::min(lowest, part->worldBounds().y);
+    }
+    EXPECT_GE(lowest - widget().node().worldBounds().y, 0);
+    EXPECT_LT(lowest - widget().node().worldBounds().y, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HomebaseWidgetLayoutTest, testing::Values(Platform::Android, Platform::Web),
+                         [](const auto& info) { return info.param == Platform::Web ? "Landscape" : "Portrait"; });
 
 TEST_F(HomebaseViewsTest, TheListScrollsToTheFirstCellOneStepBeforeItsStartAndToEveryOtherCellThatManySteps) {
     Launch();

@@ -187,11 +187,13 @@ void HomebaseWidget::RefreshCells() {
             continue;
         m_currentlyIteratedCell = cell;
         SetActive(cell->select.get(), false, true);
-        cell->SetCheckMark(placed == data->cellName);
+        const bool isPlaced = placed == data->cellName;
+        cell->SetCheckMark(isPlaced);
         if (manager.IsItemOwned(data->cellName)) {
             cell->SetActiveFooter(false);
             cell->SetGray(false);
-            cell->SetPuchasedFx(true);
+            // The placed mark says that the item is owned too; both at once read as two states.
+            cell->SetPuchasedFx(!isPlaced);
             continue;
         }
         if (m_widgetLocked)
