@@ -1,5 +1,9 @@
 #include "BoardTest.h"
 #include "ads/adhoc/AdHocGameboardLocators.h"
+#include "ads/adhoc/config/AdHocTradeOfferConfig.h"
+#include "ads/adhoc/config/AdHocVideoOfferConfig.h"
+#include "ads/adhoc/views/AdHocAdGameboardButton.h"
+#include "ads/adhoc/views/AdHocTradeGameboardButton.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Button.h"
@@ -11,10 +15,12 @@
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/displays/InvestmentProductionUI.h"
 #include "gameboard/displays/InvestmentUI.h"
+#include "gameboard/hud/BottomHUDPanel.h"
 #include "gameboard/scenery/AmountVisualizationBehaviour.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "gameboard/workers/InvestmentWorker.h"
 #include "gameboard/workers/WorkerLocator.h"
+#include "meta/news/CrossPromotionGameboardButton.h"
 #include "meta/news/CrossPromotionLocator.h"
 #include "playtest/Sight.h"
 #include "progression/workers/WorkerManager.h"
@@ -292,5 +298,49 @@ TEST_F(GameboardTest, ThePileGrowsOneByOneAndShrinksAtOnce) {
     investments().ModifyInvestmentStorage("Storehouse", -20.9);
     EXPECT_EQ(fullSized(), 1);
 }
+
+/// The shipped board in either orientation.
+class BoardPlacesTest : public GameboardTest, public testing::WithParamInterface<Platform> {};
+
+// The video offer, the trade offer and the sign of another game show on the board at once, each where a player sees
+// it and can tap it on its own: none on another, on a building, on a plot's buttons or on a bar.
+TEST_P(BoardPlacesTest, TheOffersAndTheSignStandApartInSightOfTheFirstPlots) {
+    options.game.platform = GetParam();
+    SetPlots({"Sawmill", "Windmill", "Quarry"});
+    Start(R"("Sawmill": {"level": 1}, "Windmill": {"level": 1}, "Market": {"level": 1}, "Storehouse": {"level": 1})");
+    const Node& root = board().node();
+    auto& video = *root.GetComponentInChildren<AdHocAdGameboardLocator>();
+    auto& trade = *root.GetComponentInChildren<AdHocTradeGameboardLocator>();
+    video.Populate(std::make_shared<AdHocVideoOfferConfig>());
+    trade.Populate(std::make_shared<WorkerCardsForWorkersAdHocTradeOfferConfig>());
+    auto& sign = *root.GetComponentInChildren<CrossPromotionLocator>(Include::Inactive);
+    sign.Activate(nullptr);
+    game().Step();
+    const std::vector<const Node*> places = {&video.button->node(), &trade.button->node(), &sign.button->node()};
+
+    std::vector<Rect> others;
+    for (const Button* button : root.GetComponentsInChildren<Button>())
+        if (std::ranges::none_of(places, [&](const Node* place) { return button->node().IsWithin(*place); }))
+            others.push_back(button->node().worldBounds());
+    for (const InvestmentScenery* scenery : root.GetComponentsInChildren<InvestmentScenery>())
+        if (scenery->buildingImage)
+            others.push_back(scenery->buildingImage->node().worldBounds());
+    for (const Node* bar : {Scene::Current().root().FindDescendant("Beam"), &panel().bottomHUDPanel->node()})
+        others.push_back(bar->worldBounds());
+
+    for (size_t index = 0; index < places.size(); ++index) {
+        const Node& place = *places[index];
+        EXPECT_TRUE(Sight::ReachablePoint(place)) << place.name();
+        const Rect shown = place.worldBounds();
+        for (size_t other = index + 1; other < places.size(); ++other)
+            EXPECT_FALSE(shown.Overlaps(places[other]->worldBounds()))
+                << place.name() << " on " << places[other]->name();
+        for (const Rect& other : others)
+            EXPECT_FALSE(shown.Overlaps(other)) << place.name() << " at " << other.x << "," << other.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BoardPlacesTest, testing::Values(Platform::Android, Platform::Web),
+                         [](const auto& info) { return info.param == Platform::Web ? "Landscape" : "Portrait"; });
 
 } // namespace
