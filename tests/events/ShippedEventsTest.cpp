@@ -54,6 +54,7 @@
 #include "shop/ShopManager.h"
 #include "shop/config/PurchasableShopItemConfig.h"
 #include "shop/config/ShopConfig.h"
+#include "shop/views/ShopScreen.h"
 #include "state/resources/ResourceConfig.h"
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
@@ -267,6 +268,36 @@ TEST_F(ShippedEventsTest, OnceThePassIsBoughtTheMilestonesShowItsColumnOpen) {
     ViewManager::instance().CloseAllDialogs();
     ASSERT_TRUE(EventPassManager::instance().IsEnabled());
     EXPECT_THAT(padlocks(), AllOf(SizeIs(before.size()), Each(false)));
+    Leave();
+}
+
+// The pass's shop, opened from the milestones, leads back to them by the back key and by the bar's back button.
+TEST_F(ShippedEventsTest, ThePassesShopOpenedFromTheMilestonesLeadsBackToThem) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    const auto schedule = FirstOfEachTemplate().front();
+    MoveInto(*schedule);
+    Enter(schedule->name);
+    ViewManager& views = ViewManager::instance();
+    for (const bool byTheBar : {false, true}) {
+        SCOPED_TRACE(byTheBar ? "the bar's back button" : "the back key");
+        ASSERT_TRUE(DialogHelper::DisplayUserEventMilestonesDialog());
+        game().Wait(1);
+        game().Tap("UserEventMilestonesDialog/EventPass");
+        game().Wait(1);
+        ASSERT_TRUE(views.activeScreen() && views.activeScreen()->As<ShopScreen>());
+        if (byTheBar)
+            game().Tap("GameboardBottomPanel/MenuButton");
+        else
+            game().PressBack();
+        game().Wait(1);
+        EXPECT_EQ(views.activeScreen(), nullptr);
+        const BaseDialog* top = views.activeDialog();
+        ASSERT_TRUE(top && top->As<UserEventMilestonesDialog>()) << "back where the player came from";
+        EXPECT_TRUE(top->node().activeInHierarchy());
+        views.CloseAllDialogs();
+        game().Wait(0.5);
+    }
     Leave();
 }
 

@@ -12,7 +12,6 @@
 #include "progression/trophies/TrophyManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
-#include "ui/links/DeepLinkHelper.h"
 
 DESCRIBE(UserEventMilestonesDialog, BaseDialog, descriptionText, bannerText, trophyTierCellLayout, eventIconImage,
          EventPassButton, OnMainGameButtonClick, OnEventPassButtonClick);
@@ -53,6 +52,6 @@ void UserEventMilestonesDialog::OnMainGameButtonClick() {
 void UserEventMilestonesDialog::OnEventPassButtonClick() {
     if (GameManager::CurrentMode() != GameMode::UserEvent)
         return;
-    ViewManager::instance().CloseAllDialogs();
-    DeepLinkHelper::LoadShopScreen("EventPass");
+    // The milestones come back when the player leaves the shop.
+    DialogHelper::DisplayShopScreenWithDialogProxy("EventPass", className());
 }

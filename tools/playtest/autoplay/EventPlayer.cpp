@@ -317,7 +317,10 @@ void EventPlayer::BuyThePass(Autoplayer& player, Finger& finger) {
     Shopper shopper(m_game, {PASS_ITEM});
     for (int turns = 0; turns < MOST_SHOPPING_TURNS; ++turns) {
         if (auto* milestones = ActiveDialog<UserEventMilestonesDialog>()) {
-            finger.Tap(milestones->root().FindDescendant("EventPass"));
+            if (shopper.bought().empty())
+                finger.Tap(milestones->root().FindDescendant("EventPass"));
+            else
+                m_game.PressBack();
             m_game.Step(2);
             continue;
         }

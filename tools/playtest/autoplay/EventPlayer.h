@@ -59,7 +59,8 @@ private:
     /// Crafts what can be crafted, a recipe a turn, turning to its page; in the event's own workshop then pulls the
     /// box on its page; then closes the workshop.
     void UseWorkshop(CraftingDialog& workshop, Finger& finger);
-    /// By the milestones' way to the pass and the event's shop, when the player can pay.
+    /// By the milestones' way to the pass and the event's shop, when the player can pay. Leaving the shop brings the
+    /// milestones back, which the player then closes.
     void BuyThePass(Autoplayer& player, Finger& finger);
     /// Taps the automation slot of a building that works by hand, whose info offers the pass's golem.
     bool OpenABuildingForAGolem(Finger& finger);

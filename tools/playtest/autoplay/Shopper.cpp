@@ -56,8 +56,11 @@ Shopper::Turn Shopper::AnswerDialog() {
     if (const auto* sheet = m_game.scene().FindComponent<LocalStoreSheet>(); sheet && LocalStoreSheet::IsShown())
         return m_finger.Tap(sheet->node().FindDescendant("Buy")) ? Turn::Shopping : Turn::Waiting;
     BaseDialog* dialog = ViewManager::instance().activeDialog();
-    if (!dialog || dialog->closing())
+    if (!dialog || dialog->closing()) {
+        // The confirmation that was accepted goes.
+        m_tapped = m_tapped && !dialog;
         return dialog ? Turn::Shopping : Turn::Waiting;
+    }
     if (const auto* chest = dialog->As<RewardsConfirmDialog>()) {
         if (!m_finger.Tap(chest->acceptButton) && !m_finger.Tap(chest->claimAllButton))
             m_finger.TapMiddleOfScreen();
@@ -66,9 +69,10 @@ Shopper::Turn Shopper::AnswerDialog() {
     const auto* question = dialog->As<ConfirmDialog>();
     if (!question || !ShownShop())
         return Turn::Waiting;
-    // The confirmation of the tap on an item is accepted. What the purchase gave, and the offer to buy once more,
-    // are closed: once is enough.
-    if (std::exchange(m_tapped, false) && !dialog->As<PurchaseCompletedConfirmDialog>())
+    // The confirmation of the tap on an item is accepted; over another dialog it pops in only once that one is gone,
+    // and a tap before then is tried again. What the purchase gave, and the offer to buy once more, are closed: once
+    // is enough.
+    if (m_tapped && !dialog->As<PurchaseCompletedConfirmDialog>())
         return m_finger.Tap(question->acceptButton) ? Turn::Shopping : Turn::Waiting;
     const Button* close = dialog->frame() ? dialog->frame()->closeButton.get() : dialog->closeButton.get();
     if (!m_finger.Tap(close) && !m_finger.Tap(question->cancelButton))
