@@ -13,6 +13,7 @@
 #include "production/investments/AutomationSource.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/ProgressionTest.h"
+#include "progression/workers/views/WorkerCell.h"
 #include "ui/dialogs/DialogHelper.h"
 
 class InvestmentDialogsTest : public ProgressionTest {
@@ -200,6 +201,26 @@ TEST_F(InvestmentDialogsTest, ThePlayersScrollingClosesTheInfoDialogButItsOwnDoe
     game().DragFrom({540, 330}, {0, -80});
     game().Wait(1);
     EXPECT_EQ(TopDialog(), "");
+}
+
+TEST_F(InvestmentDialogsTest, AWorkersLevelShownOnTheBoardLeadsBackToTheDialogOfItsBuilding) {
+    Start(
+        R"("resources": {"Workers": 10}, "workers": {"Bram": {"cards": 2}}, "investments": {"Sawmill": {"level": 1}})");
+    game().TapAt(Sight::ReachablePoint(ShownButtonOf("Sawmill")->node()).value());
+    game().Wait(1);
+    const auto& dialog = static_cast<InvestmentInfoDialog&>(*views().activeDialog());
+    game().TapAt(Sight::ReachablePoint(dialog.automationWorkerCell->node()).value());
+    game().Wait(1);
+    Tap("LevelUpButton");
+    ASSERT_EQ(workers().GetWorkerLevel("Bram"), 2);
+
+    // The board scrolls to the Sawmill under the celebration, which the player did not do.
+    std::vector<std::string> closed;
+    listener.Listen(BaseDialog::OnDialogClosed, [&](BaseDialog& shown) { closed.push_back(shown.className()); });
+    Tap("CloseButton");
+    ASSERT_TRUE(game().WaitUntil([] { return !workers().hasUnseenWorkerUnlocksOrUpgrades(); }, 20));
+    EXPECT_THAT(closed, testing::ElementsAre("WorkerInfoDialog", "WorkerUpgradeDialog"));
+    EXPECT_EQ(TopDialog(), "InvestmentInfoDialog");
 }
 
 TEST_F(InvestmentDialogsTest, TheAutomationDialogFollowsTheWorkerToTheUnlock) {

@@ -116,9 +116,11 @@ void InvestmentInfoDialog::FollowBoard() {
     if (!board || !board->scrollRect)
         return;
     board->ScrollToInvestment(m_investmentName);
-    // The scroll view reports once where that animation has ended, which is not the player's doing.
+    // The scroll view reports once where that animation has ended, which is not the player's doing; nor is a scroll
+    // while another dialog covers this one, such as a worker's level shown on the board, after which this comes back.
     Listen(board->scrollRect->onValueChanged, [this, arriving = board->animatingScroll()](Vec2 position) mutable {
-        if (!std::exchange(arriving, false) && position.y > 0 && position.y < 1)
+        const bool ours = !std::exchange(arriving, false) && ViewManager::instance().IsActiveDialog(this);
+        if (ours && position.y > 0 && position.y < 1)
             Close();
     });
 }
