@@ -14,12 +14,14 @@
 #include "playtest/autoplay/Autoplayer.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "progression/trophies/TrophyManager.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "tutorials/first_time/FTUETutorialStep.h"
+#include "tutorials/first_time/steps/FTUETutorialCompleteQuestStep.h"
 #include "tutorials/first_time/steps/FTUETutorialInvestmentStep.h"
 #include "ui/core/ViewManager.h"
 #include "ui/hud/HUDResourcePanel.h"
@@ -200,6 +202,39 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnTheNewTownsButtonMovesOnWhileTheNarratorS
     ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible());
     game().TapAt(step->navPointer()->GetPointerCenter());
     EXPECT_TRUE(PrestigeManager::instance().resetting());
+}
+
+TEST_F(FirstTimeTutorialsTest, OneTapOnAQuestsSignOpensItWhileTheNarratorSpeaksOfIt) {
+    Launch();
+    const auto speaksOfAFinishedQuest = [] {
+        const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE();
+        // The narrator alone, over the board where the quest's sign stands.
+        if (!tutorial || !ViewManager::instance().IsActiveDialog<NarratorDialog>() ||
+            !BoardViews::GetDialogInFront()->As<NarratorDialog>())
+            return false;
+        return std::ranges::any_of(tutorial->activeSteps(), [](const FTUETutorialStep* step) {
+            const auto* quest = step->As<FTUETutorialCompleteQuestStep>();
+            return quest &&
+                   TrophyManager::instance().HasUnclaimedRewards(quest->questStepConfig().questName, TrophyType::QUEST);
+        });
+    };
+    {
+        Autoplayer player(game());
+        for (int turn = 0; !speaksOfAFinishedQuest(); ++turn) {
+            ASSERT_LT(turn, 20000) << "no narrator speaks of a finished quest";
+            player.TakeTurn();
+        }
+    }
+    game().Wait(3);
+    const FTUETutorialStep* step = TutorialManager::instance().GetActiveFTUE()->activeSteps().front();
+    ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible()) << "the hand shows the sign";
+
+    int opened = 0;
+    Tracked listener;
+    listener.Listen(TrophyManager::trophyCellCollectClickEvent, [&] { ++opened; });
+    game().TapAt(step->navPointer()->GetPointerCenter());
+    game().Wait(1);
+    EXPECT_EQ(opened, 1) << GetMoment();
 }
 
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {

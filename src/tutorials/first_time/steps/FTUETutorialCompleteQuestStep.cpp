@@ -12,6 +12,7 @@
 #include "tutorials/BoardViews.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
+#include "ui/narrator/NarratorDialog.h"
 
 #include <utility>
 
@@ -119,8 +120,10 @@ TrophyCell* FTUETutorialCompleteQuestStep::GetTrophyCell() const {
 Node* FTUETutorialCompleteQuestStep::GetNavPointerTarget() const {
     if (!IsClaimable())
         return GetPurchaseTarget();
-    if (const BaseDialog* top = ViewManager::instance().activeDialog()) {
-        const auto* dialog = top->As<QuestCompleteDialog>();
+    // While the narrator speaks over the board, the hand shows the sign that it speaks of, and a tap on it goes
+    // through.
+    if (const BaseDialog* front = BoardViews::GetDialogInFront(); front && !front->As<NarratorDialog>()) {
+        const auto* dialog = front->As<QuestCompleteDialog>();
         return dialog ? dialog->tutorialPointerTarget.get() : nullptr;
     }
     const TrophyCell* cell = GetTrophyCell();
