@@ -48,6 +48,15 @@ ScrollView::Range ScrollView::RangeOf(int axis) const {
     return spare < 0 ? Range{flush + spare, flush} : Range{flush + spare * pivot, flush + spare * pivot};
 }
 
+Vec2 ScrollView::Clamped(Vec2 position) const {
+    for (int axis = 0; content && axis < 2; ++axis)
+        if (Scrolls(axis)) {
+            const auto [low, high] = RangeOf(axis);
+            position[axis] = std::clamp(position[axis], low, high);
+        }
+    return position;
+}
+
 void ScrollView::Place(int axis, float position) {
     Vec2 moved = content->position();
     moved[axis] = position;

@@ -11,6 +11,8 @@ public:
     void SetHorizontalNormalizedPosition(float position) { SetNormalized(0, position); }
     void SetVerticalNormalizedPosition(float position) { SetNormalized(1, position); }
     void StopMovement() { m_velocity = {}; }
+    /// The nearest anchored position of the content that lies within the range it scrolls over, where it rests.
+    Vec2 Clamped(Vec2 position) const;
     /// In units a second.
     Vec2 velocity() const { return m_velocity; }
     bool isDragging() const { return m_dragging; }

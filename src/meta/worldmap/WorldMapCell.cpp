@@ -99,6 +99,8 @@ void WorldMapCell::TryClaimReward() {
     const Rewards granted = WorldMapDistricts::ClaimReward(data->cellName, data->mapConfig, hasCompletedCell);
     if (granted.empty())
         return;
+    // Claimed from here on, however the confirmation is left: its gift is gone at once, not only once accepted.
+    ShowClaimed();
     auto options = std::make_shared<RewardsConfirmDialog::Options>();
     options->rewards = granted;
     options->chestPrefab = LootManager::instance().GetPrestigeChestPrefab();
@@ -111,12 +113,16 @@ void WorldMapCell::TryClaimReward() {
 
 void WorldMapCell::OnClaimReward() {
     ViewManager::instance().StartRoutine(ShowMapWhenNoDialog());
-    if (mapNode) {
-        mapNode->SetComplete(true);
-        SetActive(mapNode->rewardsButton.get(), false, true);
-        SetActive(mapNode->progressBarButton.get(), false, true);
-        mapNode->SetClaimed();
-    }
+    ShowClaimed();
+}
+
+void WorldMapCell::ShowClaimed() {
+    if (!mapNode)
+        return;
+    mapNode->SetComplete(true);
+    SetActive(mapNode->rewardsButton.get(), false, true);
+    SetActive(mapNode->progressBarButton.get(), false, true);
+    mapNode->SetClaimed();
 }
 
 void WorldMapCell::SetButtonsEnabled(bool enabled) {

@@ -47,6 +47,8 @@ public:
     void TryClaimReward();
     void OnClaimReward();
     void SetButtonsEnabled(bool enabled);
+    /// A claimed cell's node: complete, its bar full and its claim buttons gone.
+    void ShowClaimed();
 
     /// The flag that holds the claim.
     static std::string ClaimedFlagName(const std::string& cellName);

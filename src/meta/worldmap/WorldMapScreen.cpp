@@ -4,9 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/layout/Layout.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/VectorLine.h"
 #include "meta/worldmap/WorldMapMarker.h"
 #include "meta/worldmap/WorldMapNode.h"
@@ -125,7 +127,7 @@ Routine WorldMapScreen::RefreshRoutine() {
     const int seen = GetFurthestPrestigeLevel();
     if (seen >= current) {
         SetFurthestPrestigeLevel(current);
-        StartRoutine(AnimateScrollToMapCell(GetCellToShow()));
+        StartRoutine(AnimateScrollToMapCell(active));
         co_return;
     }
 
@@ -146,15 +148,7 @@ Routine WorldMapScreen::RefreshRoutine() {
     }
     SetFurthestPrestigeLevel(current);
     if (activeCell)
-        StartRoutine(AnimateScrollToMapCell(GetCellToShow()));
-}
-
-WorldMapCell* WorldMapScreen::GetCellToShow() const {
-    if (cellLayout)
-        for (WorldMapCell* cell : cellLayout->GetCells())
-            if (cell->data && cell->CanClaimReward())
-                return cell;
-    return m_activeMapCell;
+        StartRoutine(AnimateScrollToMapCell(activeCell));
 }
 
 WorldMapCell* WorldMapScreen::GetMapCellForPrestigeLevel(int prestige) const {
@@ -225,7 +219,13 @@ Routine WorldMapScreen::AnimateScrollToMapCell(WorldMapCell* cell) {
     if (!cell || !cell->data || !contentRect)
         co_return;
     const Ref<Node> content = contentRect;
-    const float target = scrollOffset - cell->GetHeight() * float(cell->data->cellIndex);
+    float target = scrollOffset - cell->GetHeight() * float(cell->data->cellIndex);
+    // Near an end of the road the content stops where it can rest, rather than show ground beyond the road and then
+    // spring back from it.
+    if (const auto* view = content->GetComponentInParents<ScrollView>()) {
+        Layout::Flush();
+        target = view->Clamped({content->position().x, target}).y;
+    }
     const float from = content->position().y;
     for (float elapsed = 0; elapsed < DEFAULT_SCROLL_ANIMATION_TIME; elapsed += Time::deltaTime()) {
         const float t = elapsed / DEFAULT_SCROLL_ANIMATION_TIME;

@@ -38,9 +38,6 @@ public:
     void SetFurthestPrestigeLevel(int level);
     void SetActiveMapCell(WorldMapCell* cell);
     WorldMapCell* activeMapCell() const { return m_activeMapCell.get(); }
-    /// The cell the map comes to rest on: the highest whose reward waits to be claimed, so that the player sees what to
-    /// tap, else the active cell.
-    WorldMapCell* GetCellToShow() const;
     /// At the line's point of the cell of the level last seen.
     void SetMarkerPosition();
     void OnAnimationComplete();
@@ -75,7 +72,7 @@ public:
     int lineSegments = 50;
     int lineWidth = 30;
     int upperPadding = 200;
-    /// How far above the map's foot the cell shown comes to rest.
+    /// How far above the map's foot the player's town comes to rest.
     float scrollOffset = 700;
     bool ignoreLastLineMarker = false;
 

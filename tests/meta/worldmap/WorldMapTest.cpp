@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/VectorLine.h"
 #include "meta/worldmap/DistrictMultiplierDialog.h"
 #include "meta/worldmap/MapNavigationButton.h"
@@ -14,6 +15,7 @@
 #include "progression/ProgressionTest.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/links/DeepLinkHelper.h"
 #include "ui/navigation/NavigationBar.h"
@@ -145,6 +147,27 @@ TEST_F(WorldMapTest, ACellsRewardIsClaimedOnceEvenWhenItsConfirmationIsClosed) {
     EXPECT_EQ(Amount("Premium"), premium + 4);
 }
 
+// A claimed town has one look, whether its confirmation was accepted or closed: complete, its bar full, no gift.
+TEST_F(WorldMapTest, AClaimedTownLooksTheSameHoweverItsConfirmationIsLeft) {
+    StartAt(10, 10);
+    WorldMapScreen& map = OpenMap();
+    for (const auto& [name, accepted] : {std::pair{"Low", false}, std::pair{"Middle", true}}) {
+        SCOPED_TRACE(accepted ? "accepted" : "closed");
+        WorldMapNode& node = *Cell(map, name).mapNode;
+        node.OnProgressBarButtonClick();
+        ASSERT_EQ(TopDialog(), "RewardsConfirmDialog");
+        auto* confirmation = ViewManager::instance().activeDialog()->As<ConfirmDialog>();
+        accepted ? confirmation->OnAcceptButtonClick() : confirmation->OnCloseButtonClick();
+        ASSERT_TRUE(game().WaitUntil([] { return TopDialog() != "RewardsConfirmDialog"; }));
+        EXPECT_FALSE(node.rewardsButton->node().activeSelf()) << "no gift that pays nothing";
+        EXPECT_FALSE(node.progressBarButton->node().activeSelf());
+        EXPECT_EQ(node.progresssBarText->text, Text("WorldMap_Cell_Complete"));
+        EXPECT_TRUE(node.claimedLevelProgressBar->node().activeSelf());
+        EXPECT_EQ(node.claimedLevelProgressBar->currentValue(), node.claimedLevelProgressBar->maxValue());
+    }
+    log.TakeErrors();
+}
+
 TEST_F(WorldMapTest, ATapOnAClaimableCellsBannerClaimsItsReward) {
     StartAt(10, 10);
     WorldMapScreen& map = OpenMap();
@@ -163,55 +186,54 @@ TEST_F(WorldMapTest, ATapOnAClaimableCellsBannerClaimsItsReward) {
     log.TakeErrors();
 }
 
-// The map comes to rest on the district whose reward waits, or else on the player's own, with its banner, plaque and
-// claim buttons wholly on the road: not under the bars above and below it, in either orientation.
-TEST_F(WorldMapTest, TheMapOpensOnTheDistrictToLookAtWhollyBetweenTheBars) {
+// The map comes to rest on the player's own town, with its banner, plaque and the pin wholly on the road, not under the
+// bars above and below, in either orientation; upright, the gift of the town left behind is in reach too while it
+// waits.
+TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
     // Five districts of two levels, so that the one in view is not held at an end of the road.
     PatchConfig("PrestigeConfig", R"({"mapConfigs": [
         {"name": "A", "prestigeLevels": 2, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 1}]},
         {"name": "B", "prestigeLevels": 2, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 2}]},
         {"name": "C", "prestigeLevels": 2}, {"name": "D", "prestigeLevels": 2}, {"name": "E", "prestigeLevels": 2}]})");
-    struct Case {
-        Platform platform;
-        std::string claimed;
-        std::string shown;
-    };
-    for (const auto& [platform, claimed, shown] :
-         {Case{Platform::Android, "", "B"}, Case{Platform::Web, "", "B"},
-          Case{Platform::Android, R"("A_Claimed": true, "B_Claimed": true)", "C"},
-          Case{Platform::Web, R"("A_Claimed": true, "B_Claimed": true)", "C"}}) {
-        SCOPED_TRACE(std::string(GetPlatformName(platform)) +
-                     (claimed.empty() ? " with rewards waiting" : " with all claimed"));
-        options.game.platform = platform;
-        Start(fmt::format(R"("prestigeModel": {{"prestigeLevel": 5}}, "flags": {{{}}}, "counters": {{
-            "WorldMapScreen_Level": 5, "InvestmentUnlocks_Market": 1, "InvestmentUnlocks_Storehouse": 1,
-            "InvestmentUnlocks_Sawmill": 1}})",
-                          claimed));
-        Settle();
-        WorldMapScreen& map = OpenMap();
-        game().Wait(1);
-        ASSERT_EQ(map.GetCellToShow(), &Cell(map, shown));
-        const Node& road = *map.root().FindDescendant("Viewport");
-        const HitTest hits;
-        WorldMapNode& node = *Cell(map, shown).mapNode;
-        for (const Node* part : {&node.bannerBackgroundImage->node(), &node.plaqueImage->node(),
-                                 &node.rewardsButton->node(), &node.progressBarButton->node()}) {
-            if (!part->activeInHierarchy())
-                continue;
-            SCOPED_TRACE(part->name());
-            const Rect bounds = part->worldBounds();
-            // Not cut by the road's edge, and nothing of the bars over any of it.
-            EXPECT_EQ(DrawList::VisibleBounds(*part), bounds);
-            for (const float y : {0.02f, 0.5f, 0.98f})
-                for (const float x : {0.02f, 0.5f, 0.98f}) {
-                    const Node* hit = hits.At(bounds.min() + bounds.size() * Vec2{x, y});
-                    EXPECT_TRUE(hit && hit->IsWithin(road))
-                        << (hit ? hit->path() : "nothing") << " at " << x << "," << y;
-                }
+    for (const Platform platform : {Platform::Android, Platform::Web})
+        for (const std::string claimed : {"", R"("A_Claimed": true, "B_Claimed": true)"}) {
+            SCOPED_TRACE(std::string(GetPlatformName(platform)) +
+                         (claimed.empty() ? " with rewards waiting" : " with all claimed"));
+            options.game.platform = platform;
+            Start(fmt::format(R"("prestigeModel": {{"prestigeLevel": 5}}, "flags": {{{}}}, "counters": {{
+                "WorldMapScreen_Level": 5, "InvestmentUnlocks_Market": 1, "InvestmentUnlocks_Storehouse": 1,
+                "InvestmentUnlocks_Sawmill": 1}})",
+                              claimed));
+            Settle();
+            WorldMapScreen& map = OpenMap();
+            game().Wait(1);
+            ASSERT_EQ(map.activeMapCell(), &Cell(map, "C"));
+            const Node& road = *map.root().FindDescendant("Viewport");
+            const HitTest hits;
+            const WorldMapNode &own = *Cell(map, "C").mapNode, &behind = *Cell(map, "B").mapNode;
+            EXPECT_EQ(behind.rewardsButton->node().activeSelf(), claimed.empty());
+            std::vector<const Node*> parts = {&own.bannerBackgroundImage->node(), &own.plaqueImage->node(),
+                                              &map.playerMarker->image->node()};
+            // The low landscape road has room for the player's town alone; the gift below is a short scroll away.
+            if (platform == Platform::Android)
+                parts.push_back(&behind.rewardsButton->node());
+            for (const Node* part : parts) {
+                if (!part->activeInHierarchy())
+                    continue;
+                SCOPED_TRACE(part->path());
+                const Rect bounds = part->worldBounds();
+                // Not cut by the road's edge, and nothing of the bars over any of it.
+                EXPECT_EQ(DrawList::VisibleBounds(*part), bounds);
+                for (const float y : {0.02f, 0.5f, 0.98f})
+                    for (const float x : {0.02f, 0.5f, 0.98f}) {
+                        const Node* hit = hits.At(bounds.min() + bounds.size() * Vec2{x, y});
+                        EXPECT_TRUE(hit && hit->IsWithin(road))
+                            << (hit ? hit->path() : "nothing") << " at " << x << "," << y;
+                    }
+            }
+            ViewManager::instance().UnloadActiveScreen();
+            ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
         }
-        ViewManager::instance().UnloadActiveScreen();
-        ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
-    }
 }
 
 TEST_F(WorldMapTest, DuringTheWalkAClaimableBannerDoesNotAskForATapAndAfterItItsClaimPays) {
@@ -368,6 +390,31 @@ TEST_F(WorldMapTest, ThePinStandsOnTheRoadFromTheMomentTheMapShows) {
         ASSERT_LT(offTheRoad(), 1) << "at frame " << frame;
     }
     EXPECT_GT(shown, 60) << "the walk is seen";
+    EXPECT_FALSE(map.IsRefreshing());
+}
+
+// The first opening scrolls to the town seen last, at the road's foot, and after the walk to the player's town at its
+// top, each time within the road's ends: no ground beyond them is shown, and nothing springs back from there.
+TEST_F(WorldMapTest, TheFirstOpeningScrollsOnlyWithinTheRoadsEnds) {
+    StartAt(9, 1);
+    WorldMapScreen* opened = nullptr;
+    ViewManager::instance().LoadScreen<WorldMapScreen>([&opened](BaseScreen& screen) {
+        opened = screen.As<WorldMapScreen>();
+        opened->Refresh();
+    });
+    ASSERT_TRUE(game().WaitUntil([&opened] { return opened != nullptr; }));
+    WorldMapScreen& map = *opened;
+    const ScrollView* view = map.contentRect->GetComponentInParents<ScrollView>();
+    ASSERT_TRUE(view);
+    float farthest = 0;
+    // On to the end of the last scroll, which the refresh leaves running.
+    for (int frame = 0, after = 0; frame < 1200 && after < 60; ++frame) {
+        game().Step(1);
+        after = map.IsRefreshing() ? 0 : after + 1;
+        const Vec2 at = map.contentRect->position();
+        farthest = std::max(farthest, std::abs(view->Clamped(at).y - at.y));
+    }
+    EXPECT_LT(farthest, 1) << "beyond an end of the road";
     EXPECT_FALSE(map.IsRefreshing());
 }
 
