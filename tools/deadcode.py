@@ -32,6 +32,9 @@ IMPLICIT = {ci.CursorKind.CONSTRUCTOR, ci.CursorKind.DESTRUCTOR, ci.CursorKind.C
 REFERENCES = {ci.CursorKind.CALL_EXPR, ci.CursorKind.DECL_REF_EXPR, ci.CursorKind.MEMBER_REF_EXPR,
               ci.CursorKind.OVERLOADED_DECL_REF}
 ENTRY_POINTS = {"main", "LLVMFuzzerTestOneInput", "LLVMFuzzerInitialize"}
+# A reference that resolves to one of these is no call, whatever its name shares with a function.
+NOT_CALLS = {ci.CursorKind.FIELD_DECL, ci.CursorKind.VAR_DECL, ci.CursorKind.PARM_DECL, ci.CursorKind.ENUM_CONSTANT_DECL,
+             ci.CursorKind.TEMPLATE_NON_TYPE_PARAMETER, ci.CursorKind.TEMPLATE_TEMPLATE_PARAMETER}
 
 
 def area(path):
@@ -157,7 +160,7 @@ def scan(entry):
                                                 child.location.line, bases)
             elif kind in REFERENCES:
                 target = child.referenced
-                if target is None or target.kind not in FUNCTIONS:
+                if target is None or target.kind not in FUNCTIONS | NOT_CALLS:
                     # A call that a template's parameter decides, or one of an overload set: only its name is known.
                     name = child.spelling or (kind == ci.CursorKind.MEMBER_REF_EXPR and last_identifier(child))
                     if name:
@@ -197,6 +200,27 @@ def load_kept():
     return kept
 
 
+def tally(definitions, references, kept):
+    """The functions that nothing calls and those that only tests, tools and benchmarks call, as "path:line name"
+    rows, and the names of the kept ones that nothing in src/ calls."""
+    by_name = {}
+    for usr, places in references.items():
+        if usr.startswith("name:"):
+            by_name.setdefault(usr.split(":", 1)[1], set()).update(places)
+    nowhere, only_tests, kept_found = [], [], set()
+    for usr, (name, path, line, bases) in sorted(definitions.items(), key=lambda item: item[1][:3]):
+        # A call through a base reaches every override.
+        places = set().union(references.get(usr, set()), by_name.get(name.rsplit("::", 1)[-1], set()),
+                             *(references.get(base, set()) for base in bases))
+        if "src" in places:
+            continue
+        if name in kept:
+            kept_found.add(name)
+            continue
+        (only_tests if places else nowhere).append(f"{path}:{line} {name}")
+    return nowhere, only_tests, kept_found
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=str(ROOT / "build" / "dev"))
@@ -218,22 +242,7 @@ def main():
             failed += broken
 
     kept = load_kept()
-    by_name = {}
-    for usr, places in references.items():
-        if usr.startswith("name:"):
-            by_name.setdefault(usr.split(":", 1)[1], set()).update(places)
-    nowhere, only_tests, kept_found = [], [], set()
-    for usr, (name, path, line, bases) in sorted(definitions.items(), key=lambda item: item[1][:3]):
-        # A call through a base reaches every override.
-        places = set().union(references.get(usr, set()), by_name.get(name.rsplit("::", 1)[-1], set()),
-                             *(references.get(base, set()) for base in bases))
-        if "src" in places:
-            continue
-        if name in kept:
-            kept_found.add(name)
-            continue
-        (only_tests if places else nowhere).append(f"{path}:{line} {name}")
-
+    nowhere, only_tests, kept_found = tally(definitions, references, kept)
     print(f"deadcode: {len(nowhere)} functions of src/ that nothing calls, {len(only_tests)} called only from "
           f"tests, tools or benchmarks; {len(kept_found)} kept on purpose ({KEPT.relative_to(ROOT)})")
     by_folder = {}
