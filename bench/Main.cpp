@@ -50,16 +50,23 @@ void Startup(benchmark::State& state) {
 }
 BENCHMARK(Startup);
 
+/// A restart up to the first picture of the new board; whether the game came back. It is a function of its own so
+/// that a profiler can count it alone.
+[[gnu::noinline]] bool RestartAndDraw(FullBoard& board) {
+    GameManager& manager = GameManager::instance();
+    manager.StartRoutine(manager.SoftRestart());
+    if (!board.game().WaitUntil(GameManager::IsReady))
+        return false;
+    board.Draw();
+    return true;
+}
+
 void SoftRestart(benchmark::State& state) {
     FullBoard board;
     board.Settle();
-    for (auto _ : state) {
-        GameManager& manager = GameManager::instance();
-        manager.StartRoutine(manager.SoftRestart());
-        if (!board.game().WaitUntil(GameManager::IsReady))
+    for (auto _ : state)
+        if (!RestartAndDraw(board))
             return state.SkipWithError("the game did not come back");
-        board.Draw();
-    }
 }
 BENCHMARK(SoftRestart);
 

@@ -12,7 +12,7 @@ template <class T>
 T* Enabled(const Node* node) {
     if (node)
         for (Component* component : node->components())
-            if (T* match = component->enabled() ? dynamic_cast<T*>(component) : nullptr)
+            if (T* match = component->enabled() ? ComponentCast<T>(component) : nullptr)
                 return match;
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -97,3 +99,26 @@ private:
     bool m_skipped[PHASE_COUNT] = {};
     bool m_listed[PHASE_COUNT] = {};
 };
+
+/// `dynamic_cast<T*>(component)`, for the searches of the tree, which try it on each component that they pass and
+/// fail for most. Whether a class is a T never changes, so the answers are kept, by class, in a small table of the
+/// last classes asked about; only a component that is a T is cast.
+template <class T>
+T* ComponentCast(Component* component) {
+    struct Answer {
+        const std::type_info* type = nullptr;
+        bool isT = false;
+    };
+    constexpr int BITS = 7;
+    static Answer answers[1 << BITS];
+    const std::type_info* type = &typeid(*component);
+    Answer& answer = answers[reinterpret_cast<uintptr_t>(type) * 0x9E3779B97F4A7C15u >> (64 - BITS)];
+    if (answer.type != type)
+        answer = {type, dynamic_cast<T*>(component) != nullptr};
+    if (!answer.isT)
+        return nullptr;
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);
+}

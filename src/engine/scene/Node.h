@@ -88,7 +88,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* component : m_components)
-            if (T* match = dynamic_cast<T*>(component))
+            if (T* match = ComponentCast<T>(component))
                 return match;
         return nullptr;
     }
@@ -96,7 +96,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (Component* component : m_components)
-            if (T* match = dynamic_cast<T*>(component))
+            if (T* match = ComponentCast<T>(component))
                 found.push_back(match);
         return found;
     }
@@ -118,9 +118,7 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(Include include = Include::ActiveOnly) const {
         std::vector<T*> found;
-        for (Component* component : ComponentsBelow(include))
-            if (T* match = dynamic_cast<T*>(component))
-                found.push_back(match);
+        CollectMatches(include, found);
         return found;
     }
 
@@ -192,6 +190,16 @@ private:
     void Adopt(std::unique_ptr<Component> component);
     void Release(Component& component);
     std::vector<Component*> ComponentsBelow(Include include) const;
+    /// Those that are T, in the order of `ComponentsBelow`.
+    template <class T>
+    void CollectMatches(Include include, std::vector<T*>& found) const {
+        for (Component* component : m_components)
+            if (T* match = ComponentCast<T>(component))
+                found.push_back(match);
+        for (const Node* child : m_children)
+            if (child->m_activeSelf || include == Include::Inactive)
+                child->CollectMatches(include, found);
+    }
     void CollectComponents(Include include, std::vector<Component*>& found) const;
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);

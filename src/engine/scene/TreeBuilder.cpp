@@ -6,7 +6,7 @@
 
 TreeBuilder::TreeBuilder(const Blueprint& blueprint, Assets& assets) {
     Build(blueprint, nullptr);
-    Bind(blueprint, *m_root, assets, blueprint.name);
+    Bind(blueprint, *m_root, assets, Trail{nullptr, blueprint.name});
 }
 
 TreeBuilder::TreeBuilder(const Node& original) {
@@ -64,7 +64,11 @@ void TreeBuilder::Build(const Blueprint& blueprint, Node* parent) {
         AddComponent(node, *plan.type, plan.enabled);
 }
 
-void TreeBuilder::Bind(const Blueprint& blueprint, Node& node, Assets& assets, const std::string& path) {
+std::string TreeBuilder::Trail::Path() const {
+    return above ? above->Path() + "/" + name : name;
+}
+
+void TreeBuilder::Bind(const Blueprint& blueprint, Node& node, Assets& assets, const Trail& trail) {
     ViewBinder binder(node, assets);
     JsonReader reader{.rejectUnknown = true, .assignBlanks = true, .binder = &binder};
     for (size_t i = 0; i < blueprint.components.size(); ++i) {
@@ -72,11 +76,11 @@ void TreeBuilder::Bind(const Blueprint& blueprint, Node& node, Assets& assets, c
         try {
             reader.ReadRecord(plan.fields, *plan.type, dynamic_cast<void*>(node.m_components[i]));
         } catch (const JsonError& error) {
-            throw JsonError(fmt::format("node {}, {}: {}", path, plan.type->name, error.what()));
+            throw JsonError(fmt::format("node {}, {}: {}", trail.Path(), plan.type->name, error.what()));
         }
     }
     for (size_t i = 0; i < blueprint.children.size(); ++i)
-        Bind(blueprint.children[i], *node.m_children[i], assets, path + "/" + blueprint.children[i].name);
+        Bind(blueprint.children[i], *node.m_children[i], assets, Trail{&trail, blueprint.children[i].name});
 }
 
 void TreeBuilder::Copy(const Node& original, Node* parent) {

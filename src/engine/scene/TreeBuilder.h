@@ -19,7 +19,13 @@ public:
 private:
     std::unique_ptr<Node> NewNode(const std::string& name, bool active, const Node::Placement& placement);
     void Build(const Blueprint& blueprint, Node* parent);
-    void Bind(const Blueprint& blueprint, Node& node, Assets& assets, const std::string& path);
+    /// The names from the template's root down to a node, which only an error joins into its path.
+    struct Trail {
+        const Trail* above;
+        const std::string& name;
+        std::string Path() const;
+    };
+    void Bind(const Blueprint& blueprint, Node& node, Assets& assets, const Trail& trail);
     void Copy(const Node& original, Node* parent);
     Node& Place(std::unique_ptr<Node> node, Node* parent);
     Component& AddComponent(Node& node, const TypeInfo& type, bool enabled);
