@@ -206,7 +206,10 @@ Node* Node::FindChild(std::string_view path) const {
 }
 
 Node* Node::FindDescendant(std::string_view name) const {
-    std::vector<Node*> queue = m_children;
+    // Breadth first, so that the nearest is found. Binding a template searches thousands of times, so the queue keeps
+    // its memory from one search to the next.
+    thread_local std::vector<Node*> queue;
+    queue.assign(m_children.begin(), m_children.end());
     for (size_t i = 0; i < queue.size(); ++i) {
         Node* node = queue[i];
         if (node->m_name == name)

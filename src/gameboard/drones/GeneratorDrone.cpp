@@ -14,7 +14,8 @@ DESCRIBE(GeneratorDrone, BaseInvestmentDrone, skins);
 
 void GeneratorDrone::OnCreate() {
     Listen(TraitManager::traitChangedEvent, [this](const std::string& traitName) {
-        if (investmentConfig && traitName == TraitUtil::GetInvestmentDroneMoveTimeTraitName(investmentConfig->name))
+        if (investmentConfig &&
+            TraitUtil::IsNameOf(traitName, TraitName::INVESTMENT_DRONE_MOVE_TIME_PREFIX, investmentConfig->name))
             InitializeMoveSpeed();
     });
 }

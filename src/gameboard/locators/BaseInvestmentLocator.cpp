@@ -34,7 +34,8 @@ void BaseInvestmentLocator::OnCreate() {
             TryAddDrones();
     });
     Listen(TraitManager::traitChangedEvent, [this](const std::string& traitName) {
-        if (investmentConfig && traitName == TraitUtil::GetInvestmentDroneCountTraitName(investmentConfig->name))
+        if (investmentConfig &&
+            TraitUtil::IsNameOf(traitName, TraitName::INVESTMENT_DRONE_COUNT_PREFIX, investmentConfig->name))
             TryAddDrones();
     });
     Listen(WorkerManager::workerLevelUpEvent, [this](const std::string& name, int) { OnWorkerLevelUp(name); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class AbilityCooldownTrait;
 class AbilityDurationTrait;
@@ -28,6 +29,12 @@ inline constexpr const char* ABILITY_DURATION_PREFIX = "AbilityDuration_";
 } // namespace TraitName
 
 namespace TraitUtil {
+
+/// Whether `traitName` is the name that `prefix` gives to `subject`, without joining the two.
+inline bool IsNameOf(std::string_view traitName, std::string_view prefix, std::string_view subject) {
+    return traitName.size() == prefix.size() + subject.size() && traitName.starts_with(prefix) &&
+           traitName.ends_with(subject);
+}
 
 std::string GetInvestmentSpeedTraitName(const std::string& investmentName);
 std::string GetInvestmentCapacityTraitName(const std::string& investmentName);

@@ -73,19 +73,7 @@ State MakeState(std::string name, const Poses& from, const Poses& to, float seco
     return state;
 }
 
-} // namespace
-
-std::string GetAnimationName(Animation animation, Mode mode, Highlight highlight) {
-    std::string name = EnumName(animation);
-    if (animation != Animation::Closed && mode != Mode::Default)
-        name += "_" + EnumName(mode);
-    if (highlight != Highlight::None)
-        name += "_Highlight" + EnumName(highlight);
-    return name;
-}
-
-std::shared_ptr<const AnimatorController> MakeController(const Shape& shape, std::vector<Entry> entries) {
-    std::ranges::sort(entries, {}, &Entry::role);
+std::shared_ptr<const AnimatorController> Build(const Shape& shape, const std::vector<Entry>& entries) {
     auto controller = std::make_shared<AnimatorController>();
     const auto addTargets = [&](const std::string& nodeName) {
         for (const char* property : PROPERTIES)
@@ -120,6 +108,31 @@ std::shared_ptr<const AnimatorController> MakeController(const Shape& shape, std
         }
     }
     return controller;
+}
+
+} // namespace
+
+std::string GetAnimationName(Animation animation, Mode mode, Highlight highlight) {
+    std::string name = EnumName(animation);
+    if (animation != Animation::Closed && mode != Mode::Default)
+        name += "_" + EnumName(mode);
+    if (highlight != Highlight::None)
+        name += "_Highlight" + EnumName(highlight);
+    return name;
+}
+
+std::shared_ptr<const AnimatorController> MakeController(const Shape& shape, std::vector<Entry> entries) {
+    std::ranges::sort(entries, {}, &Entry::role);
+    // The controller follows from the shape and the buttons alone, and each restart builds the same bar again: the
+    // last one made serves every bar of the same shape and buttons.
+    static struct {
+        Shape shape;
+        std::vector<Entry> entries;
+        std::shared_ptr<const AnimatorController> controller;
+    } last;
+    if (!last.controller || last.shape != shape || last.entries != entries)
+        last = {shape, entries, Build(shape, entries)};
+    return last.controller;
 }
 
 } // namespace NavigationMenu

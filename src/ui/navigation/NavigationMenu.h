@@ -27,12 +27,16 @@ struct Shape {
     float seconds = 0.25f;
     /// The name of a node with a canvas group that comes and goes with the open menu; empty for none.
     std::string backdrop;
+
+    bool operator==(const Shape&) const = default;
 };
 
 /// The node of a button, which has a canvas group.
 struct Entry {
     NavigationRole role;
     std::string nodeName;
+
+    bool operator==(const Entry&) const = default;
 };
 
 /// Such as "Closed_HighlightShopButton" or "Expand_NoMap".

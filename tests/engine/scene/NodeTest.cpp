@@ -141,6 +141,43 @@ TEST_F(SceneLifeTest, QuitGivesUpAtItsTimeLimit) {
     EXPECT_TRUE(RunUntil([&] { return scene.quitFinished(); }, 0.2));
 }
 
+/// Kinds that the searches are asked about: a base, a class that derives from it, and an interface beside both.
+class Listener {
+public:
+    virtual ~Listener() = default;
+};
+class Lamp : public Component {};
+class Beacon : public Lamp, public Listener {};
+class Bell : public Component, public Listener {};
+
+using ComponentSearchTest = SceneTest;
+
+TEST_F(ComponentSearchTest, FindsEachComponentByItsBasesAndInterfacesInTheTreesOrder) {
+    Node& top = Node::Create("Top");
+    Node& hidden = Node::Create("Hidden", &top);
+    Node& shown = Node::Create("Shown", &top);
+    hidden.SetActive(false);
+    Bell& topBell = top.AddComponent<Bell>();
+    Beacon& hiddenBeacon = hidden.AddComponent<Beacon>();
+    Lamp& shownLamp = shown.AddComponent<Lamp>();
+    Beacon& shownBeacon = shown.AddComponent<Beacon>();
+    Bell& shownBell = shown.AddComponent<Bell>();
+
+    // Each class is asked about twice, so that a kept answer is used too.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_THAT(top.GetComponentsInChildren<Lamp>(), ElementsAre(&shownLamp, &shownBeacon));
+        EXPECT_THAT(top.GetComponentsInChildren<Lamp>(Include::Inactive),
+                    ElementsAre(&hiddenBeacon, &shownLamp, &shownBeacon));
+        EXPECT_THAT(top.GetComponentsInChildren<Listener>(Include::Inactive),
+                    ElementsAre(&topBell, &hiddenBeacon, &shownBeacon, &shownBell));
+        EXPECT_EQ(shown.GetComponent<Listener>(), &shownBeacon);
+        EXPECT_EQ(shown.GetComponent<Beacon>(), &shownBeacon);
+        EXPECT_THAT(shown.GetComponents<Bell>(), ElementsAre(&shownBell));
+        EXPECT_EQ(top.GetComponentInChildren<Beacon>(), &shownBeacon);
+        EXPECT_EQ(hidden.GetComponent<Bell>(), nullptr);
+    }
+}
+
 using PlacementTest = SceneTest;
 
 void ExpectNear(Vec2 actual, Vec2 expected) {

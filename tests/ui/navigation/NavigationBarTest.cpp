@@ -141,6 +141,28 @@ TEST(NavigationMenuTest, EveryMoveEndsInItsPose) {
         }
 }
 
+TEST(NavigationMenuTest, EachShapeAndSetOfButtonsHasItsOwnController) {
+    using namespace NavigationMenu;
+    const auto targets = [](const Shape& shape, std::vector<Entry> entries) {
+        return MakeController(shape, std::move(entries))->targets.size();
+    };
+    const std::vector<Entry> map = {{NavigationRole::Map, "Map"}};
+    const std::vector<Entry> mapAndShop = {{NavigationRole::Shop, "Shop"}, {NavigationRole::Map, "Map"}};
+    EXPECT_EQ(targets({}, map), 4u);
+    EXPECT_EQ(targets({}, mapAndShop), 8u);
+    EXPECT_EQ(targets({.backdrop = "Shade"}, mapAndShop), 12u);
+    EXPECT_EQ(targets({}, map), 4u);
+
+    // The same buttons in another order make the same menu; another shape moves them otherwise.
+    const Shape wide{.radius = 500};
+    EXPECT_EQ(MakeController(wide, mapAndShop), MakeController(wide, {mapAndShop.rbegin(), mapAndShop.rend()}));
+    const auto openOffset = [](const AnimatorController& controller) {
+        const auto& open = controller.states.at(controller.FindState("Open"));
+        return open.tracks.at(0).keys.back().value.vector();
+    };
+    EXPECT_NE(openOffset(*MakeController(wide, map)), openOffset(*MakeController({}, map)));
+}
+
 } // namespace
 
 namespace {
