@@ -72,6 +72,14 @@ std::vector<std::string> Assets::List(std::string_view folder) const {
 }
 
 Sprite Assets::FindSprite(std::string_view key) {
-    Sprite sprite = ValueOr(m_sprites, AsciiLower(key));
-    return sprite || !m_fallback ? sprite : m_fallback->FindSprite(key);
+    // Binding a template looks up thousands of sprites, so the key is lowered into memory kept for the next.
+    thread_local std::string lowered;
+    lowered.assign(key);
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    for (const Assets* assets = this; assets; assets = assets->m_fallback.get())
+        if (const auto found = assets->m_sprites.find(lowered); found != assets->m_sprites.end() && found->second)
+            return found->second;
+    return nullptr;
 }

@@ -58,8 +58,10 @@ Component& TreeBuilder::AddComponent(Node& node, const TypeInfo& type, bool enab
 
 void TreeBuilder::Build(const Blueprint& blueprint, Node* parent) {
     Node& node = Place(NewNode(blueprint.name, blueprint.active, blueprint.placement), parent);
+    node.m_children.reserve(blueprint.children.size());
     for (const Blueprint& child : blueprint.children)
         Build(child, &node);
+    node.m_components.reserve(blueprint.components.size());
     for (const auto& plan : blueprint.components)
         AddComponent(node, *plan.type, plan.enabled);
 }
@@ -86,8 +88,10 @@ void TreeBuilder::Bind(const Blueprint& blueprint, Node& node, Assets& assets, c
 void TreeBuilder::Copy(const Node& original, Node* parent) {
     Node& node = Place(NewNode(original.name(), original.activeSelf(), original.placement()), parent);
     m_copies[&original] = &node;
+    node.m_children.reserve(original.children().size());
     for (const Node* child : original.children())
         Copy(*child, &node);
+    node.m_components.reserve(original.components().size());
     for (const Component* component : original.components()) {
         m_copies[component] = &AddComponent(node, component->typeInfo(), component->enabled());
         m_originals.push_back(component);
