@@ -72,6 +72,21 @@ TEST_F(TemplateTest, InnerTemplatesKeepTheirOwnReferencesAndTakeOverrides) {
     EXPECT_EQ(right.volume, 11);
 }
 
+TEST_F(TemplateTest, AReferenceFindsTheNearestNodeOfItsNameFromItsOwnNodeOutward) {
+    AddFiles({{"views/Tree.json", R"({"children": [
+        {"name": "Home", "children": [
+            {"name": "Deep", "children": [{"name": "Far"}]},
+            {"name": "Holder", "Radio": {"parts": ["#Holder", "#Deep", "#Far", "#Lamp", "#Side/Far", "#Shed/Far"]}}]},
+        {"name": "Side", "children": [
+            {"name": "Shed", "children": [{"name": "Far"}, {"name": "Lamp"}]}, {"name": "Far"}, {"name": "Lamp"}]}]})"}});
+    const Node* tree = Template::Find("Tree").Instantiate();
+    ASSERT_TRUE(tree);
+    const auto at = [&](std::string_view path) { return Ref<Node>(tree->FindChild(path)); };
+    EXPECT_THAT(tree->GetComponentInChildren<Radio>()->parts,
+                ElementsAre(at("Home/Holder"), at("Home/Deep"), at("Home/Deep/Far"), at("Side/Lamp"), at("Side/Far"),
+                            at("Side/Shed/Far")));
+}
+
 TEST_F(TemplateTest, CloneOfALiveNodeRefersToItselfAndKeepsOuterReferences) {
     Radio& original = *Template::Find("Radio").Instantiate<Radio>();
     Node& outside = Node::Create("Outside");
