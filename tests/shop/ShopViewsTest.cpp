@@ -505,4 +505,28 @@ TEST_F(ShippedShopViewsTest, AnAmountStandsOnceOnACellWhetherInItsCaptionOrItsSt
     }
 }
 
+// The wide screen is low: every card stands whole in the list once scrolled to it, and the limited offer, which heads
+// the list, shows whole under its heading as the shop opens.
+TEST_F(ShippedShopViewsTest, InLandscapeEveryCardFitsInTheListAndTheFirstOfferShowsWhole) {
+    options.game.platform = Platform::Web;
+    Start();
+    views().LoadScreen<ShopScreen>();
+    game().Wait(0.5);
+    auto& shop = *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
+    const Rect list = Ref(shop.scrollRectContent->parent())->worldBounds();
+    const std::vector<ShopItemCell*> cards = shop.node().GetComponentsInChildren<ShopItemCell>();
+    ASSERT_GE(cards.size(), 15u);
+    for (const ShopItemCell* card : cards) {
+        const Rect bounds = card->node().worldBounds();
+        EXPECT_LE(bounds.height, list.height) << card->node().name();
+        EXPECT_LE(bounds.width, list.width) << card->node().name();
+    }
+    const Rect offer =
+        Ref(shop.shopCategoryCellLayout->GetCell("DynamicSale")->shopItemCellLayout->GetCell("SaleGildedChest"))
+            ->node()
+            .worldBounds();
+    EXPECT_GE(offer.y, list.y);
+    EXPECT_LE(offer.max().y, list.max().y);
+}
+
 } // namespace
