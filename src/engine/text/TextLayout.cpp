@@ -68,6 +68,9 @@ std::vector<Character> Decode(const std::string& text) {
     return characters;
 }
 
+/// The fewest characters of an ideographic script that a paragraph's last line holds, where the paragraph has them.
+constexpr size_t LAST_LINE_IDEOGRAPHS = 3;
+
 /// The character that stands for an inline icon.
 constexpr gunichar ICON = 0xFFFC;
 
@@ -88,7 +91,8 @@ bool IsClosing(gunichar c) {
 
 /// The stretches of a text that a line may not break inside: a number and the character of the unit that follows it
 /// ("15级"), a closing mark and what it closes, an inline icon and the word before it, and the end of a paragraph, so
-/// that its last line holds more than a lone number ("level 3") or a lone character and its full stop ("卡。").
+/// that its last line holds more than a lone number ("level 3") or a word of one or two characters and its full stop
+/// ("卡牌。").
 std::vector<std::pair<size_t, size_t>> KeptTogether(const std::string& text) {
     const std::vector<Character> characters = Decode(text);
     std::vector<std::pair<size_t, size_t>> kept;
@@ -113,8 +117,11 @@ std::vector<std::pair<size_t, size_t>> KeptTogether(const std::string& text) {
             --last;
         const auto at = [&](size_t index) { return characters[index].value; };
         if (size_t first = last - 1; last > start && IsIdeograph(at(first))) {
-            if (first > start && IsIdeograph(at(first - 1)))
-                keep(first - 1, end - 1);
+            size_t from = first;
+            while (from > start && first - from + 1 < LAST_LINE_IDEOGRAPHS && IsIdeograph(at(from - 1)))
+                --from;
+            if (from < first)
+                keep(from, end - 1);
         } else if (last > start && IsDigit(at(first))) {
             while (first > start && (IsDigit(at(first - 1)) || at(first - 1) == ',' || at(first - 1) == '.'))
                 --first;

@@ -65,12 +65,14 @@ TEST(TextLayoutTest, DigitsStandOnTheLineOfTheCharactersAroundThem) {
 }
 
 // Each text is wrapped just after its first part, where a plain break would leave the rest alone on a line.
-TEST(TextLayoutTest, NoLineHoldsALoneNumberUnitOrLastCharacter) {
+TEST(TextLayoutTest, NoLineHoldsALoneNumberUnitOrTheLastTwoCharacters) {
     const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
         {"Markt auf Stufe 10", "Markt auf Stufe", {"Markt auf", "Stufe 10"}},
         {"Sawmill to level 3.", "Sawmill to level", {"Sawmill to", "level 3."}},
         {"升级到15级", "升级到15", {"升级到", "15级"}},
-        {"获得一张传说工人卡。", "获得一张传说工人", {"获得一张传说工", "人卡。"}},
+        {"获得一张传说工人卡。", "获得一张传说工人", {"获得一张传说", "工人卡。"}},
+        {"两张传说工人卡牌。", "两张传说工人", {"两张传说工", "人卡牌。"}},
+        {"一张卡牌。", "一张", {"一", "张卡牌。"}},
         {"第2座\n城镇", "第2座", {"第2座", "城镇"}},
         {"Gift +50 <sprite name=\"Gem\">", "Gift +50", {"Gift", "+50 \uFFFC"}},
         {"多 450%", "多", {"多", "450%"}},
