@@ -5,6 +5,7 @@
 #include "events/UserEventManager.h"
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/DefaultTrophyConfig.h"
 #include "progression/trophies/TrophiesConfig.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -53,6 +54,16 @@ void UserEventManager::TickMainGame() {
     // Each end is shown whole: the next one is neither settled nor waited for over the results of the last.
     if (AreEndOfEventResultsShowing())
         return;
+    // A season that has run out changes first, and sets back what the town holds: the end is paid after it, into the
+    // new season. Answers that have come are asked for again then, as the restart may drop them.
+    if (PrestigeManager::instance().IsResetDue()) {
+        if (lastEventLeaderboardRefreshState == LastEventLeaderboardRefreshState::Completed) {
+            lastEventLeaderboardRefreshState = LastEventLeaderboardRefreshState::None;
+            m_endOfEventTries = 0;
+            FinishRefresh();
+        }
+        return;
+    }
     switch (lastEventLeaderboardRefreshState) {
     case LastEventLeaderboardRefreshState::Completed:
         DisplayEndOfEventInterstitial();

@@ -12,6 +12,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/DefaultTrophyConfig.h"
 #include "reliability/Victim.h"
 #include "rewards/ResourceReward.h"
@@ -711,6 +712,60 @@ TEST_F(UserEventFlowTest, AKillAtTheResultsNeitherPaysTwiceNorLosesThePayout) {
     EXPECT_EQ(Main("Ribbons"), 3);
     EXPECT_THAT(EventLog(), ElementsAre(Unplaced(SPRING)));
 }
+
+// A season that ran out while the player was away changes before an event that ended meanwhile is paid, whichever of
+// the two ended first: the purse comes home into the new season, whose change would have set it back to nothing.
+class SeasonOverAwayTest : public UserEventFlowTest, public WithParamInterface<int> {};
+
+TEST_P(SeasonOverAwayTest, ThePurseComesHomeIntoTheNewSeason) {
+    constexpr int HOUR = 3600;
+    SetSchedules({Schedule(SPRING, -DAY, GetParam())}, {.leaderboardConfig = false});
+    // After the event's copy of the main town, so that the main town alone has seasons: two of an hour, each of which
+    // sets back the ribbons.
+    PatchConfig("PrestigeConfig",
+                R"({"resourcesToReset": ["Points", "Ribbons"], "prestigeLevelConfigsFilename": "SeasonLevels"})");
+    SetConfig("prestige/SeasonLevels", R"([{"name": "Seasons", "boardPrefabName": "Gameboard_Default",
+        "investments": [{"name": "Market"}, {"name": "Storehouse"}, {"name": "Sawmill"}],
+        "prestigeCycleConfigs": [
+            {"cyclePeriod": 3600, "activeInvestments": ["Market", "Storehouse", "Sawmill"]},
+            {"cyclePeriod": 3600, "activeInvestments": ["Market", "Storehouse", "Sawmill"]}]}])");
+    Launch();
+    ASSERT_TRUE(game().WaitUntil([] { return PrestigeManager::instance().GetCycleStartTimestamp(1) != 0; }));
+    Enter(SPRING);
+    ResourceManager::instance().ModifyResourceAmount("Ribbons", 3);
+    Leave();
+    Quit();
+    options.now = NOW + 3 * HOUR;
+    Launch();
+
+    // The player takes what the town earned meanwhile.
+    game().Wait(2);
+    ViewManager::instance().CloseAllDialogs();
+    const auto seasonsAlert = [] {
+        const BaseDialog* top = ViewManager::instance().activeDialog();
+        return top && top->className() == "ConfirmDialog";
+    };
+    ASSERT_TRUE(game().WaitUntil(seasonsAlert, 5)) << "the season's alert";
+    game().Wait(1);
+    ASSERT_TRUE(seasonsAlert()) << "nothing comes over it";
+    EXPECT_FALSE(events().lastEventResults()) << "nothing is paid into the season that is over";
+    EXPECT_THAT(EventLog(), IsEmpty());
+    game().Tap("AcceptButton");
+    const auto results = Complete(15);
+    ASSERT_TRUE(results);
+    EXPECT_EQ(PrestigeManager::instance().GetPrestigeCycle(), 2);
+    EXPECT_EQ(results->convertedResourceAmount, 5);
+    EXPECT_EQ(Main("Ribbons"), 5) << "10 ribbons at a half";
+
+    Launch();
+    game().Wait(5);
+    EXPECT_FALSE(events().lastEventResults());
+    EXPECT_EQ(Main("Ribbons"), 5) << "kept, and paid once";
+    EXPECT_THAT(EventLog(), ElementsAre(Unplaced(SPRING)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SeasonOverAwayTest, Values(60, 2 * 3600),
+                         [](const auto& info) { return info.param < 3600 ? "TheEventFirst" : "TheSeasonFirst"; });
 
 } // namespace
 

@@ -194,6 +194,11 @@ int PrestigeManager::GetCurrentCycleTimeRemaining() const {
     return TimeUtil::ClampSeconds(std::min<int64_t>(GetCycleStartTimestamp(cycle), now) + GetCyclePeriod(cycle) - now);
 }
 
+bool PrestigeManager::IsResetDue() const {
+    return m_resetting || (ActiveLevelHasCycles() && GetCycleStartTimestamp(GetPrestigeCycle()) != 0 &&
+                           GetCurrentCycleTimeRemaining() < 0);
+}
+
 void PrestigeManager::RefreshCycle() {
     if (!ActiveLevelHasCycles())
         return;

@@ -75,6 +75,9 @@ public:
     int GetCurrentCycleTimeRemaining() const;
     /// Starts the clock of the current cycle, and the next cycle when this one is over.
     void RefreshCycle();
+    /// A reset is under way, or the current cycle is over and its change comes next: what the town is given now, the
+    /// reset would set back.
+    bool IsResetDue() const;
 
     /// The highest level that is a soft wall, or -1.
     int GetMaxSoftwallLevel() const;
