@@ -7,6 +7,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "playtest/Command.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -157,6 +158,17 @@ void Payout(Playtest& game) {
     }
     if (events.AreEndOfEventResultsShowing())
         throw PlaytestError("the results of the end before cannot be closed");
+    // A season that is over changes first, and the end is paid into the new one: the player closes what stands in
+    // its way, accepts its alert and waits for the town to start again.
+    for (int closes = 0; PrestigeManager::instance().IsResetDue() && closes < 8; ++closes) {
+        if (BaseDialog* dialog = ViewManager::instance().activeDialog()) {
+            game.out() << "closing " << dialog->className() << '\n';
+            ViewManager::instance().CloseDialog(dialog);
+        }
+        game.Step(60);
+    }
+    if (!game.WaitUntil([] { return !PrestigeManager::instance().IsResetDue() && GameManager::IsReady(); }, 30))
+        throw PlaytestError("the season that is over does not change");
     // The flow runs from the manager's tick; the leaderboards get their time to answer.
     const bool paid = game.WaitUntil([&] { return !events.HasNotSeenEndOfEventDialog(owed->name); },
                                      UserEventManager::GET_EVENT_LEADERBOARD_TIMEOUT * 2 + 10);
