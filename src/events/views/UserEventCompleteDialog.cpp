@@ -10,6 +10,7 @@
 #include "events/UserEventManager.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
+#include "events/pass/EventPassConfig.h"
 #include "events/views/UserEventViews.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/util/StringUtil.h"
@@ -19,6 +20,8 @@
 #include "rewards/InboxReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
+#include "state/models/UserModel.h"
+#include "state/prerequisites/StatePrerequisites.h"
 #include "ui/doobers/DooberConfig.h"
 
 DESCRIBE(UserEventCompleteDialog, BaseDialog, banner, leaderboardTierPlaques, leaderboardPlaqueContainer,
@@ -37,11 +40,28 @@ std::string PlacementText(int position) {
     return texts.GetText("Placement_" + std::to_string(position));
 }
 
-/// From the highest tier down, in the event's own mode, each beside its pass twin, as the milestones dialog pairs them:
-/// the pass's column stands for every player, and its check marks the tiers the pass paid.
+/// Whether the event's save holds the flags that turn its pass on. The save is the ended event's, which the pass of
+/// the mode being played never reads.
+bool PassHeldIn(const UserEventTemplateConfig& eventTemplate, const UserModel& save) {
+    const auto pass = eventTemplate.GetConfig<EventPassConfig>(eventTemplate.eventPass);
+    if (!pass)
+        return false;
+    for (const auto& prereq : pass->prereqs) {
+        const auto* flag = dynamic_cast<const FlagPrerequisite*>(prereq.get());
+        if ((flag && flag->gameMode != GameMode::Default) ? ValueOr(save.flags, flag->key) != flag->value
+                                                          : !prereq->Check())
+            return false;
+    }
+    return true;
+}
+
+/// From the highest tier down, in the event's own mode and from its own save, each beside its pass twin, as the
+/// milestones dialog pairs them: the pass's column stands for every player, and its check marks the tiers the pass
+/// paid.
 std::vector<std::shared_ptr<TrophyTierCellData>>
 TierCellsDownwards(const std::vector<std::shared_ptr<UserEventTrophyConfig>>& trophies,
-                   const std::vector<std::shared_ptr<ITrophyConfig>>& twins) {
+                   const std::vector<std::shared_ptr<ITrophyConfig>>& twins, const std::shared_ptr<UserModel>& save,
+                   std::optional<bool> passHeld) {
     std::vector<std::shared_ptr<TrophyTierCellData>> cells;
     for (size_t place = 0; place < trophies.size(); ++place) {
         const auto& trophy = trophies[place];
@@ -54,6 +74,8 @@ TierCellsDownwards(const std::vector<std::shared_ptr<UserEventTrophyConfig>>& tr
             cell->trophyEventPassConfig = twin;
             cell->tier = tier;
             cell->gameMode = GameMode::UserEvent;
+            cell->save = save;
+            cell->passHeld = passHeld;
             cells.push_back(std::move(cell));
         }
     }
@@ -109,9 +131,16 @@ void UserEventCompleteDialog::ShowEvent() {
         if (banner)
             banner->sprite = eventTemplateConfig->GetBanner();
         const auto trophies = events.GetEventTrophyConfigs(eventTemplateConfig->name);
+        // The milestones and the pass are read from the played event's save: once it is over, the mode's event save
+        // is the next one's.
+        const auto save = eventScheduleConfig ? events.GetEventUserModel(eventScheduleConfig->name) : nullptr;
+        const std::optional<bool> passHeld =
+            save ? std::optional<bool>(PassHeldIn(*eventTemplateConfig, *save)) : std::nullopt;
         if (trophies && !trophies->empty() && trophyTierCellLayout)
             trophyTierCellLayout->PopulateCells(
-                TierCellsDownwards(*trophies, events.GetEventPassTrophyConfigs(eventTemplateConfig->name)), false);
+                TierCellsDownwards(*trophies, events.GetEventPassTrophyConfigs(eventTemplateConfig->name), save,
+                                   passHeld),
+                false);
     }
 }
 

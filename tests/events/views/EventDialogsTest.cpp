@@ -17,6 +17,7 @@
 #include "progression/trophies/views/TrophyTierCell.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/views/RewardCell.h"
+#include "state/models/UserModel.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
@@ -214,17 +215,7 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
 // the pass paid.
 TEST_F(EventViewsTest, TheResultsListThePassRewardsAndCheckThoseThePassPaid) {
     SetSchedules({Schedule(FAIR, -DAY, DAY)});
-    const auto milestones = [](const char* type, const char* name, int first) {
-        return fmt::format(R"({{"$type": "{}", "name": "{}", "objectives": [
-            {{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 1000000}},
-            {{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 2000000}}],
-            "rewards": [{{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}},
-                        {{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}}]}})",
-                           type, name, first, first + 1);
-    };
-    SetConfig("user_events/FairTrophiesConfig", R"({"trophyConfigFilenames": ["FairMilestones"]})");
-    SetConfig("trophies/FairMilestones", fmt::format("[{}, {}]", milestones("UserEventTrophyConfig", "Lanterns", 1),
-                                                     milestones("UserEventPassTrophyConfig", "PassLanterns", 10)));
+    SetTwoMilestonesAndTheirPassTwins();
     Launch();
     const auto passRewardsShown = [this] {
         auto options = std::make_shared<UserEventCompleteDialog::Options>();
@@ -252,6 +243,44 @@ TEST_F(EventViewsTest, TheResultsListThePassRewardsAndCheckThoseThePassPaid) {
     Await(GameManager::instance().SwitchModeToDefault());
     EXPECT_THAT(passRewardsShown(), ElementsAre(Pair(1, false), Pair(1, true)))
         << "what it gave, and what it would have";
+}
+
+// Once the event is over and the next one is the mode's, the results still read the played event's save: its reached
+// milestones are ticked, and its pass, when it was the player's, leaves no padlock.
+TEST_F(EventViewsTest, TheResultsOfAnEventThatIsOverReadItsOwnSaveAndPass) {
+    passFile = "FairPass";
+    SetSchedules({Schedule(FAIR, -DAY, DAY), Schedule(LATER, DAY + 60, 3 * DAY)});
+    SetConfig("user_events/FairPass",
+              R"({"prereqs": [{"$type": "FlagPrerequisite", "key": "PassBought", "value": true}], "perks": []})");
+    SetTwoMilestonesAndTheirPassTwins();
+    Launch();
+    Enter(FAIR);
+    TrophyManager::instance().SetAchievedTier("Lanterns", TrophyType::USER_EVENT_ACHIEVEMENT, 1);
+    Await(GameManager::instance().SwitchModeToDefault());
+    SetClock(DAY + 120);
+    game().Step();
+    ASSERT_TRUE(events().HasEligibleEvent()) << "the next event is the mode's";
+
+    struct Shown {
+        bool reached, passChecked, padlock;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto shown = [this] {
+        auto options = std::make_shared<UserEventCompleteDialog::Options>();
+        options->scheduleConfigName = FAIR;
+        auto* dialog = DialogHelper::DisplayUserEventCompleteDialog(options);
+        std::vector<Shown> cells;
+        for (TrophyTierCell* cell : dialog->trophyTierCellLayout->GetCells())
+            cells.push_back({cell->completedCheckmark->activeSelf(), cell->completedEventPassCheckmark->activeSelf(),
+                             cell->incompleteX->activeSelf()});
+        ViewManager::instance().CloseAllDialogs();
+        game().Step();
+        return cells;
+    };
+    // The highest tier first.
+    EXPECT_THAT(shown(), ElementsAre(Shown{false, false, true}, Shown{true, false, false})) << "without the pass";
+    events().GetEventUserModel(FAIR)->flags["PassBought"] = true;
+    EXPECT_THAT(shown(), ElementsAre(Shown{false, false, false}, Shown{true, true, false})) << "with the pass";
 }
 
 } // namespace

@@ -25,6 +25,8 @@ protected:
     void SetSchedules(const std::vector<std::string>& schedules, const std::string& members = {},
                       bool withLeaderboard = false) {
         Json fair = Json::MakeObject({{"name", "Fair"}, {"resources", "FairResources"}, {"session", "FairSession"}});
+        if (!passFile.empty())
+            fair.Set("eventPass", passFile);
         if (withLeaderboard) {
             SetConfig("user_events/FairLeaderboard", R"({"useShortLeaderboard": true})");
             SetConfig("user_events/FairProgression", R"({"leaderboardName": "event_progression_fair",
@@ -42,6 +44,24 @@ protected:
         for (const std::string& schedule : schedules)
             list.Add(Json::Parse(schedule));
         SetConfig("UserEventsConfig", config.Dump());
+    }
+
+    /// The file of the template's pass, when set before `SetSchedules`.
+    std::string passFile;
+
+    /// Two milestones of the event, "Lanterns", and their twins on the pass, "PassLanterns".
+    void SetTwoMilestonesAndTheirPassTwins() {
+        const auto milestones = [](const char* type, const char* name, int first) {
+            return fmt::format(R"({{"$type": "{}", "name": "{}", "objectives": [
+                {{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 1000000}},
+                {{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 2000000}}],
+                "rewards": [{{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}},
+                            {{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}}]}})",
+                               type, name, first, first + 1);
+        };
+        SetConfig("user_events/FairTrophiesConfig", R"({"trophyConfigFilenames": ["FairMilestones"]})");
+        SetConfig("trophies/FairMilestones", fmt::format("[{}, {}]", milestones("UserEventTrophyConfig", "Lanterns", 1),
+                                                         milestones("UserEventPassTrophyConfig", "PassLanterns", 10)));
     }
 
     void Enter(const std::string& name) { Await(GameManager::instance().SwitchModeToUserEvent(name)); }

@@ -12,6 +12,8 @@
 #include "rewards/ResourceRangeReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/views/RewardCell.h"
+#include "state/models/TrophyModels.h"
+#include "state/models/UserModel.h"
 
 DESCRIBE(TrophyTierCell, BaseBehaviour, cellNumberText, cellNumberBackgroundIron, cellNumberBackgroundBlue,
          cellNumberBackgroundGold, trophyDesc, rewardCellLayout, rewardEventPassCellLayout, rewardCellText,
@@ -41,6 +43,13 @@ Rewards InTheEventsKeys(Rewards rewards, GameMode cellMode) {
         }
     }
     return rewards;
+}
+
+/// The tiers the save holds for a trophy: achieved, claimed.
+std::pair<int, int> TiersIn(const UserModel& save, const ITrophyConfig& trophy) {
+    const auto* models = Lookup(save.trophies, trophy.GetTrophyType());
+    const auto model = models ? ValueOr(*models, trophy.GetName()) : nullptr;
+    return model ? std::pair{model->achievedTier, model->claimedTier} : std::pair{0, 0};
 }
 
 } // namespace
@@ -97,8 +106,10 @@ void TrophyTierCell::ShowRewards() {
 void TrophyTierCell::Refresh() {
     if (!data || !data->trophyConfig)
         return;
-    const int achievedTier = TrophyManager::instance().GetAchievedTier(
-        data->trophyConfig->GetName(), data->trophyConfig->GetTrophyType(), data->gameMode);
+    TrophyManager& trophies = TrophyManager::instance();
+    const int achievedTier = data->save ? TiersIn(*data->save, *data->trophyConfig).first
+                                        : trophies.GetAchievedTier(data->trophyConfig->GetName(),
+                                                                   data->trophyConfig->GetTrophyType(), data->gameMode);
     m_isAchieved = achievedTier >= data->tier;
     m_isCurrent = achievedTier + 1 == data->tier;
 
@@ -109,9 +120,12 @@ void TrophyTierCell::Refresh() {
     SetActive(completedCheckmark, reached, true);
     // The pass's check: the pass is the player's now, or it paid for this tier, as an event's results tell.
     const auto& twin = data->trophyEventPassConfig;
-    const bool passPaid = twin && TrophyManager::instance().GetClaimedTier(twin->GetName(), twin->GetTrophyType(),
-                                                                           data->gameMode) >= data->tier;
-    const bool passHeld = EventPassManager::instance().IsEnabled();
+    const int passClaimed = !twin ? 0
+                            : data->save
+                                ? TiersIn(*data->save, *twin).second
+                                : trophies.GetClaimedTier(twin->GetName(), twin->GetTrophyType(), data->gameMode);
+    const bool passPaid = passClaimed >= data->tier;
+    const bool passHeld = data->passHeld.value_or(EventPassManager::instance().IsEnabled());
     SetActive(completedEventPassCheckmark, reached && (passHeld || passPaid), true);
     // The padlock of a tier not yet reached stands beside the pass's column, where it reads as the pass's: a player who
     // holds the pass sees the column open, and the grey medal says that the tier is still ahead.

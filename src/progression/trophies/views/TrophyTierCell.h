@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/GameMode.h"
 #include "progression/trophies/ITrophyConfig.h"
 #include "ui/cells/BaseCellLayout.h"
 
 class RewardCellLayout;
+class UserModel;
 
 /// It has no id, so that a layout takes any number of tiers of one trophy.
 struct TrophyTierCellData : ICellData {
@@ -16,6 +19,11 @@ struct TrophyTierCellData : ICellData {
     int tier = 1;
     GameMode gameMode = GameMode::None;
     bool allTiersComplete = false;
+    /// The save whose progress the tier shows, as the results of an event that is over name that event's; null for
+    /// the save of `gameMode`.
+    std::shared_ptr<const UserModel> save;
+    /// Whether the pass was the player's in that event; unset for the pass of the event being played.
+    std::optional<bool> passHeld;
 };
 
 /// One milestone of a live event, beside its twin on the event pass. A template may leave out any part.
