@@ -103,7 +103,8 @@ std::vector<LeaderboardEntry> GetRankingWithRivals(BackendStore& store, const Ri
                                                    const std::string& statistic, std::optional<int> tier,
                                                    std::int64_t now) {
     std::int64_t startedAt = now;
-    store.Transact([&] { startedAt = store.GetStatisticStart(statistic, now); }, Database::Durability::Buffered);
+    store.Transact([&] { startedAt = store.GetStatisticStart(Rivals::LeaderboardOfStatistic(statistic), now); },
+                   Database::Durability::Buffered);
     return rivals.AddTo(store.GetRanking(statistic, tier), statistic, tier, startedAt, now);
 }
 

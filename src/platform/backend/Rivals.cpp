@@ -148,6 +148,16 @@ std::optional<int> Rivals::TierOfStatistic(const std::string& statistic) {
     return tier;
 }
 
+std::string Rivals::LeaderboardOfStatistic(const std::string& statistic) {
+    if (!TierOfStatistic(statistic))
+        return statistic;
+    constexpr std::string_view TOP_TIER = "_TopTier";
+    std::string name = statistic.substr(0, statistic.rfind("_Tier"));
+    if (name.starts_with(TOP_TIER))
+        name.erase(0, TOP_TIER.size());
+    return name;
+}
+
 double Rivals::ScoreOf(const Player& player, const std::string& statistic, std::int64_t startedAt,
                        std::int64_t now) const {
     const std::uint64_t roll = Mix(HashOf(statistic) ^ Mix(m_seed + static_cast<std::uint64_t>(player.twinOf)));

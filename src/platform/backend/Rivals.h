@@ -42,6 +42,9 @@ public:
 
     /// The tier whose own statistic this is ("weekly_Tier2", "_TopTierweekly_Tier4_1"); nothing for another name.
     static std::optional<int> TierOfStatistic(const std::string& statistic);
+    /// The leaderboard that a tier's own statistic is drawn from ("weekly" for both above); any other name itself.
+    /// Its rivals' scores grow from that leaderboard's start, as the players of every tier played it from then on.
+    static std::string LeaderboardOfStatistic(const std::string& statistic);
     /// The score at `now` of a statistic first seen at `startedAt`.
     double ScoreOf(const Player& player, const std::string& statistic, std::int64_t startedAt, std::int64_t now) const;
     /// The ranking with the rivals who belong on it: those of the tier given, and on a tier's own statistic only

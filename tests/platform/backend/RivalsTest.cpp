@@ -126,6 +126,10 @@ TEST(RivalsTest, GroupsFollowTheTiersAndATiersOwnStatistic) {
         {"weekly_Tier2", 2}, {"_TopTierweekly_Tier4_1", 4}, {"weekly_Tier12", 12}, {"weekly", {}}, {"a_Tierx", {}}};
     for (const auto& [name, tier] : names)
         EXPECT_EQ(Rivals::TierOfStatistic(name), tier) << name;
+    const std::pair<const char*, const char*> leaderboards[] = {
+        {"weekly_Tier2", "weekly"}, {"_TopTierweekly_Tier4_1", "weekly"}, {"weekly", "weekly"}, {"a_Tierx", "a_Tierx"}};
+    for (const auto& [name, leaderboard] : leaderboards)
+        EXPECT_EQ(Rivals::LeaderboardOfStatistic(name), leaderboard) << name;
 
     const std::tuple<int, int, int> ranks[] = {{0, 50, 4},  {2, 50, 4},  {3, 50, 3},  {4, 50, 3},
                                                {5, 50, 2},  {14, 50, 2}, {15, 50, 1}, {29, 50, 1},
@@ -186,6 +190,30 @@ TEST_F(RivalsBackendTest, ThePlayerMeetsItsTiersGroupAndMovesUpOrDown) {
     const Json after = best();
     ASSERT_TRUE(before.isArray() && after.isArray());
     EXPECT_GT(std::stod(after.items()[1].AsString()), std::stod(before.items()[1].AsString()));
+}
+
+// A tier's own statistic, first read long after its leaderboard began, ranks rivals who played it from the start:
+// every league above the player's scores above the player's group.
+TEST_F(RivalsBackendTest, ALeagueReadLateScoresAsPlayedFromItsLeaderboardsStart) {
+    backend.LoginWithCustomID("ann", true, {});
+    Step();
+    Post("spring", 1);
+    clock->SetUnixTime(START + 30 * HOUR);
+    const auto scores = [&](const Json& rows) {
+        std::vector<double> values;
+        if (rows.isArray())
+            for (std::size_t index = 1; index < rows.items().size(); index += 2)
+                values.push_back(std::stod(rows.items()[index].AsString()));
+        return values;
+    };
+    const std::vector<double> own = scores(Script("getPlayerLeaderboard", Board("spring")));
+    ASSERT_FALSE(own.empty());
+    for (const char* league : {"spring_Tier1", "spring_Tier3", "_TopTierspring_Tier4_1"}) {
+        const std::vector<double> above = scores(Script(
+            "getLeaderboardByName", Json::MakeObject({{"leaderboardName", league}, {"start", 0}, {"limit", 100}})));
+        ASSERT_FALSE(above.empty()) << league;
+        EXPECT_GT(*std::ranges::min_element(above), *std::ranges::max_element(own)) << league;
+    }
 }
 
 } // namespace
