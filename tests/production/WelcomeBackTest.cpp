@@ -90,6 +90,28 @@ TEST_F(WelcomeBackTest, ATownThatEarnedNothingIsToldWhichBuildingsToAutomate) {
     EXPECT_EQ(message.find("Farm"), std::string::npos) << "only the first building that makes goods: " << message;
 }
 
+TEST_F(WelcomeBackTest, OffersOnlyWhatTheEndOfACycleThatRanOutAwayLeaves) {
+    // Each cycle sets back the Points that the town sells for; the Well's Water stays. This one runs out 100 seconds
+    // into the absence.
+    SetConfig("PrestigeConfig", R"({"prestigeLevelConfigsFilename": "Levels", "resourcesToReset": ["Points"]})");
+    SetConfig("prestige/Levels", R"([{"name": "One", "maxWorkerLevel": 2,
+        "investments": [{"name": "Shop"}, {"name": "Cart"}, {"name": "Farm"}, {"name": "Mine"}, {"name": "Well"}],
+        "prestigeCycleConfigs": [
+            {"cyclePeriod": 3600, "activeInvestments": ["Shop", "Cart", "Farm", "Mine", "Well"]},
+            {"cyclePeriod": 3600, "activeInvestments": ["Shop", "Cart", "Farm", "Mine", "Well"]}]}])");
+    Start(fmt::format(R"({{"timers": {{"lastIdle": {}, "PrestigeCycleStartTimestamp_1_1": {}}},
+        "investments": {{"Shop": {{"level": 1, "automated": true}}, "Cart": {{"level": 1, "automated": true}},
+                         "Farm": {{"level": 1, "automated": true}}, "Well": {{"level": 1, "automated": true}}}}}})",
+                      START_TIME, START_TIME - 3500));
+    Away(200);
+    ASSERT_TRUE(Top());
+    const auto cells = Top()->earnedResourcesLayout->GetCells();
+    ASSERT_EQ(cells.size(), 1);
+    EXPECT_EQ(cells[0]->displayedAmount, 200) << "the Water alone";
+    EXPECT_EQ(Amount("Water"), 200);
+    EXPECT_EQ(Amount(), 600) << "the Points were credited all the same, for the cycle's end to take";
+}
+
 using RelaunchTest = GameTest;
 
 TEST_F(RelaunchTest, TheTimeSinceTheLastLaunchIsCreditedOnceAndNotDuringTheIntroduction) {

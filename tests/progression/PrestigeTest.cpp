@@ -216,6 +216,28 @@ TEST_F(PrestigeTest, ACycleChangeIsWholeWhetherThePlayerAcceptsOrQuits) {
     }
 }
 
+TEST_F(PrestigeTest, ACycleThatRanOutAwayTakesItsEarningsWithNoWelcomeBackBeforeOrAfter) {
+    // Two hours away from the launch's clock, and the cycle ran out in the middle of them: all that the town earned
+    // meanwhile is Points.
+    SetLevels({R"("prestigeCycleConfigs": [
+        {"cyclePeriod": 3600, "activeInvestments": ["Market", "Storehouse", "Sawmill"]},
+        {"cyclePeriod": 3600, "activeInvestments": ["Market", "Storehouse"]}])"});
+    Start(R"("investments": {"Market": {"level": 1, "automated": true}, "Storehouse": {"level": 1, "automated": true},
+                             "Sawmill": {"level": 1, "automated": true}},
+             "timers": {"lastIdle": 1799992800, "PrestigeCycleStartTimestamp_1_1": 1799995000})");
+    game().Wait(2);
+    ASSERT_EQ(TopDialog(), "ConfirmDialog") << "the cycle's alert comes first, with no welcome back before it";
+
+    // Long enough in the alert for a welcome back, had the player been away.
+    game().Wait(90);
+    game().Tap("AcceptButton");
+    AwaitRestart();
+
+    game().Wait(2);
+    EXPECT_EQ(prestige().GetPrestigeCycle(), 2);
+    EXPECT_EQ(TopDialog(), "");
+}
+
 TEST_F(PrestigeTest, ARestartInTheMiddleOfAResetDoesNotBlockLaterOnes) {
     StartAtCycleChange();
     GameManager::instance().StartRoutine(GameManager::instance().SoftRestart());

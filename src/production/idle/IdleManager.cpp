@@ -62,6 +62,12 @@ void IdleManager::Unpause() {
     m_lastIdleProcessTime = Time::realtime();
 }
 
+void IdleManager::ForgoPausedTime() {
+    const TimeManager& time = TimeManager::instance();
+    if (m_initialized && !m_processOfflineNextUpdate && time.HasServerTime())
+        AccountForServerTime(time.GetServerTime());
+}
+
 void IdleManager::TimeTravel(int seconds) const {
     TimeManager::instance().TimeTravel(seconds);
 }
@@ -118,8 +124,9 @@ void IdleManager::CreditAbsence(int end) {
         return;
 
     const int period = CapOfflineTime(TimeUtil::ClampSeconds(int64_t{end} - start));
-    const ResourceAmounts gained = AccelerateProductionByTime(
+    ResourceAmounts gained = AccelerateProductionByTime(
         start, period, {.letBonusExpire = true, .applyTimeWarp = true, .applyOfflinePenalty = true});
+    onOfferingAbsenceEarnings(gained);
     const bool worthAWelcome = !gained.empty() && period >= GetOfflineDialogCooldown();
     if (!worthAWelcome || !TryDisplayWelcomeBackDialog(gained, period))
         OnProcessOfflineComplete();

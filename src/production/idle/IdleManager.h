@@ -24,6 +24,9 @@ public:
     static inline Event<const std::string&, double> onResourceGeneratedCallbacks;
     /// An absence or a time warp of so many seconds was credited.
     static inline Event<int> onAccelerateProductionByTimePeriod;
+    /// An absence's earnings, credited, are about to be offered in the welcome back: a listener takes out those that
+    /// the town is about to lose, so that they are neither shown nor multiplied. Nothing left, no welcome back.
+    static inline Event<ResourceAmounts&> onOfferingAbsenceEarnings;
 
     // The clock: IdleManager.cpp
 
@@ -38,6 +41,9 @@ public:
     void Pause();
     /// The time spent paused is credited as an absence.
     void Unpause();
+    /// The time spent paused is counted as played and not credited: it was the town's that is being torn down. An
+    /// absence still to be credited keeps its start.
+    void ForgoPausedTime();
     void TimeTravel(int seconds) const;
     /// A prestige is tearing the town down; the restart that follows clears the mark.
     bool postPrestige() const { return m_postPrestige; }

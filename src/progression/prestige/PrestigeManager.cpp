@@ -10,6 +10,7 @@
 #include "framework/time/TimeUtil.h"
 #include "production/boosts/EffectManager.h"
 #include "production/boosts/TraitEffects.h"
+#include "production/idle/IdleManager.h"
 #include "progression/prestige/views/PrestigeTransitionDialog.h"
 #include "state/models/PrestigeModel.h"
 #include "state/models/UserModel.h"
@@ -31,6 +32,7 @@ int TerrainOf(const std::shared_ptr<const PrestigeLevelConfig>& level) {
 
 void PrestigeManager::OnCreate() {
     Listen(ViewManager::onShowLoadingPanel, &PrestigeManager::DisplayTransitionDialog);
+    Listen(IdleManager::onOfferingAbsenceEarnings, &PrestigeManager::LeaveOutWhatTheResetTakes);
 }
 
 void PrestigeManager::DisplayTransitionDialog() {

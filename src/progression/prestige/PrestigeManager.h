@@ -9,6 +9,7 @@
 #include "framework/managers/BaseManager.h"
 #include "progression/prestige/PrestigeConfig.h"
 #include "rewards/IReward.h"
+#include "state/resources/ResourceManager.h"
 
 class AutomationPerkModel;
 class IEffectApplicator;
@@ -157,6 +158,9 @@ private:
     void UpdatePrestigeCycle();
 
     void StartReset(Routine reset);
+    /// Takes out of an absence's earnings the resources that a reset under way, or the change of a cycle that has run
+    /// out, sets back.
+    void LeaveOutWhatTheResetTakes(ResourceAmounts& earnings) const;
     Routine PrestigeInternal(int levelDelta, bool showRewards);
     Routine NextCycleInternal();
     Routine DeactivateSoftWallInternal();

@@ -124,6 +124,15 @@ void PrestigeManager::StartReset(Routine reset) {
     m_reset = StartRoutine(std::move(reset));
 }
 
+void PrestigeManager::LeaveOutWhatTheResetTakes(ResourceAmounts& earnings) const {
+    // A cycle that ran out while the player was away changes once the dialogs are closed, the welcome back among them.
+    const bool cycleOver =
+        ActiveLevelHasCycles() && GetCycleStartTimestamp(GetPrestigeCycle()) != 0 && GetCurrentCycleTimeRemaining() < 0;
+    if (m_config && (m_resetting || cycleOver))
+        for (const std::string& resource : m_config->resourcesToReset)
+            earnings.erase(resource);
+}
+
 Routine PrestigeManager::PrestigeInternal(int levelDelta, bool showRewards) {
     PrePrestigeInternal();
     co_await NextFrame();
@@ -212,6 +221,8 @@ Routine PrestigeManager::NextCycleInternal() {
     // Again, for what the old board's drones have delivered meanwhile.
     ResetTown();
     ViewManager::instance().CloseAllDialogs();
+    // The time in the dialogs was the old town's, which is gone: the restart would greet the player for it.
+    IdleManager::instance().ForgoPausedTime();
     co_await SaveAndRestart();
 }
 
