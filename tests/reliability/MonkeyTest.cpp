@@ -168,33 +168,25 @@ TEST_F(FewMonkeysTest, AMonkeyFindsTheExpeditionTheMapAndTheHomebase) {
     EXPECT_TRUE(std::ranges::includes(seen, wanted)) << "they saw " << testing::PrintToString(seen);
 }
 
-TEST_F(PlayTest, AMonkeyFindsTheStoreAndTheVideoSheets) {
-    // A real-money item of the shop brings up the store's sheet, and the ad bonus's video the ad service's.
+TEST_F(FewMonkeysTest, AMonkeyFindsTheStoreAndTheVideoSheets) {
+    // A real-money item of the shop brings up the store's sheet, and the ad bonus's video the ad service's. Where a
+    // monkey begins depends on what greets the player, so each of a few starts afresh and looks for what the others
+    // have not found.
     const std::set<std::string> wanted{"LocalStoreSheet", "LocalAdOverlay"};
-    options.seed = 4;
-    LaunchLateSave();
-    const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
-    const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 4000);
-    std::vector<std::string> missed;
-    std::ranges::set_difference(wanted, seen, std::back_inserter(missed));
-    EXPECT_THAT(missed, testing::IsEmpty());
+    const std::set<std::string> seen = SeenByMonkeys(wanted, {4, 5, 6, 7});
+    EXPECT_TRUE(std::ranges::includes(seen, wanted)) << "they saw " << testing::PrintToString(seen);
 }
 
-TEST_F(PlayTest, AMonkeyFindsTheRunningEventAndItsDialogs) {
+TEST_F(FewMonkeysTest, AMonkeyFindsTheRunningEventAndItsDialogs) {
     // The event's button lies in the navigation bar's menu and opens its dialog, whose button enters it; inside, the
     // workshop has a button on the board, the pass its panel in the event's shop, and the leaderboard a button on the
-    // board's top panel.
+    // board's top panel. Each of a few monkeys starts afresh and looks for what the others have not found.
     const std::set<std::string> wanted{"UserEventInfoDialog", "UserEvent", "EventCraftingDialog",
                                        "EventPassShopBehaviour", "ProgressionLeaderboardDialog"};
-    options.seed = 6;
-    options.now = 1'800'360'000;
+    options.now = INSIDE_A_FESTIVAL;
     OfferTheEventsAsShipped();
-    LaunchLateSave();
-    const auto foundAll = [&](const std::set<std::string>& seen) { return std::ranges::includes(seen, wanted); };
-    const std::set<std::string> seen = MonkeyUntil(game(), log, foundAll, 6000);
-    std::vector<std::string> missed;
-    std::ranges::set_difference(wanted, seen, std::back_inserter(missed));
-    EXPECT_THAT(missed, testing::IsEmpty());
+    const std::set<std::string> seen = SeenByMonkeys(wanted, {6, 7, 8, 9, 10});
+    EXPECT_TRUE(std::ranges::includes(seen, wanted)) << "they saw " << testing::PrintToString(seen);
 }
 
 } // namespace

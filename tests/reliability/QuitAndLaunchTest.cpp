@@ -236,6 +236,8 @@ protected:
         game().Wait(7); // trophies are looked at every six seconds, and a launch would bring that forward
         game().SetFrameSeconds(1e-7);
         game().Step(10);
+        // The expedition's days follow the clock as it is next looked at, which a launch does at once.
+        ExpeditionManager::instance().UpdateModel();
         Leaves before = Flatten(UserManager::instance().GetUser(GameMode::Default)->Serialize());
         const std::string festival =
             GameManager::CurrentMode() == GameMode::UserEvent ? GameModeRecord::current().activatedScheduleName : "";
@@ -296,6 +298,9 @@ protected:
         local().ads.answer = VideoAnswer::Watch;
         {
             Autoplayer player(game());
+            // Off the board the player may go on while a season's change waits for the dialogs to close: what it did
+            // then is seen once the game has settled.
+            OffTheBoard before = OffTheBoard::Now();
             for (int turn = 0;
                  (turns-- > 0 && watch.seen == Moment::None) || !settled() || GiftUnread() || NewsStillToCome();
                  ++turn) {
@@ -317,11 +322,13 @@ protected:
                                                      TimeManager::instance().GetServerTime());
                     AdPlatformManager::instance().PollOfferWall();
                 }
-                const OffTheBoard before = OffTheBoard::Now();
                 player.TakeTurn();
-                if (settled())
-                    if (const Moment offTheBoard = OffTheBoard::Now().Since(before); offTheBoard != Moment::None)
+                if (settled()) {
+                    const OffTheBoard now = OffTheBoard::Now();
+                    if (const Moment offTheBoard = now.Since(before); offTheBoard != Moment::None)
                         see(offTheBoard)();
+                    before = now;
+                }
             }
         }
         // A prestige counts on the level that it reaches.

@@ -56,8 +56,10 @@ Routine ShowPrestigeRewards(Rewards rewards) {
         co_await EndOfFrame();
 }
 
+/// Also while the game switches modes or restarts: the managers' reset that follows stops the waiting reset, which must
+/// not tear down a town whose managers are being loaded for another.
 Routine WaitForDialogs() {
-    while (ViewManager::instance().activeDialog())
+    while (!GameManager::IsReady() || ViewManager::instance().activeDialog())
         co_await Seconds(1);
 }
 
@@ -218,6 +220,10 @@ Routine PrestigeManager::NextCycleInternal() {
     co_await Announce(fmt::format("Cycle_{}", GetPrestigeCycle()));
     DialogHelper::DisplayLoadingDialog(true);
     co_await Seconds(1);
+    // A switch of modes or a restart begun meanwhile saves the town as it is now, and its reset of this manager ends
+    // this change: the rest would fall on the managers that it is loading.
+    if (!GameManager::IsReady())
+        co_return;
     // Again, for what the old board's drones have delivered meanwhile.
     ResetTown();
     ViewManager::instance().CloseAllDialogs();
