@@ -45,7 +45,6 @@ public:
     Color GetGizmoColor() const;
     float GetGizmoSize() const { return 0.05f; }
 
-    const std::shared_ptr<AdHocTradeOfferConfig>& offerConfig() const { return m_offerConfig; }
     Node* decoration() const { return m_decoration.get(); }
 
     Ref<Node> container;

@@ -49,7 +49,6 @@ public:
     void PlayRewardVideo(const std::string& videoName, const std::string& rewardContext,
                          const std::string& trackingContext, const std::string& placementName);
     bool IsRewardVideoInProgress() const { return !m_rewardVideoName.empty(); }
-    const std::string& rewardVideoName() const { return m_rewardVideoName; }
 
     // The offer wall.
 

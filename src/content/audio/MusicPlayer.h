@@ -14,8 +14,6 @@ public:
 
     /// `None` while a track fades out.
     MusicName activeMusicName() const { return m_activeMusicName; }
-    /// What is playing, or null.
-    const AudioSource* source() const { return m_source; }
 
 private:
     Routine FadeTo(MusicName musicName, double time);

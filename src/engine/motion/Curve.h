@@ -26,7 +26,6 @@ struct Curve {
 
     /// The first and the last value hold beyond the ends. Without keys it is 0.
     float Evaluate(float time) const;
-    float length() const { return keys.empty() ? 0 : keys.back().time; }
 };
 
 /// A moment between two keys of a list.

@@ -33,7 +33,6 @@ public:
     void MakeSpline(std::span<const Vec2> anchors);
     /// The point at a fraction of the line's length, in the node's space.
     Vec2 GetPoint(float fraction) const { return m_measure.PointAt(fraction); }
-    float length() const { return m_measure.length(); }
     const std::vector<Vec2>& points() const { return m_measure.points(); }
 
     /// The number of points that the line is drawn with.

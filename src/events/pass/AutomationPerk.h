@@ -44,7 +44,6 @@ public:
     int GetAutomationTime(const std::string& investmentName) const;
     bool IsWorkerBlockedForGolem(const std::string& workerName) const;
     bool NeedRemoveAutomation(int timeStamp) const;
-    bool isActive() const { return m_isActive; }
 
     /// Restores, at once, every automation whose time is over.
     void RemoveExpiredPerks();

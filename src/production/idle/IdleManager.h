@@ -35,7 +35,6 @@ public:
     Routine Initialize();
     Routine Reset(bool initialize);
 
-    bool paused() const { return m_paused; }
     /// An absence waits for the next frame with server time to be credited, and its welcome to be shown.
     bool absencePending() const { return m_processOfflineNextUpdate; }
     void Pause();

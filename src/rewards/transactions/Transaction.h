@@ -78,7 +78,6 @@ public:
     Transaction(std::string name, GameMode save);
 
     const std::string& name() const { return m_name; }
-    GameMode save() const { return m_save; }
 
     /// Asked in order, before the costs: a refusal, or nothing when it may run.
     Transaction& Require(Condition condition);

@@ -29,7 +29,6 @@ public:
         : m_apiName(apiName), m_alreadyPendingError(alreadyPendingError) {}
 
     bool pending() const { return m_routine.running(); }
-    int attempt() const { return m_attempt; }
     /// Set after a failed attempt, until the next one starts.
     const std::optional<BackendError>& error() const { return m_error; }
 

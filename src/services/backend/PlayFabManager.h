@@ -105,7 +105,6 @@ public:
     void ExecuteCloudScript(const std::string& functionName, const Json& parameters, BackendReply<Json> reply);
     /// One attempt, for which nobody waits.
     void WritePlayerEvent(const std::string& eventName, Json body = {});
-    const std::optional<BackendError>& writePlayerEventError() const { return m_login.writePlayerEventError; }
 
     // After a final failure the callback is not called.
     RoutineHandle GetLeaderboard(const std::string& statisticName, int startPosition, int maxResults,

@@ -23,7 +23,6 @@ public:
     void OnOfferWallLinkClick();
 
     bool populated() const { return m_populated; }
-    bool isActiveScreen() const { return m_isActiveScreen; }
 
     Ref<ScrollView> scrollRect;
     Ref<Node> scrollRectContent;

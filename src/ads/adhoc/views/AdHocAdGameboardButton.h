@@ -15,8 +15,6 @@ public:
     void Populate(std::shared_ptr<IVideoOfferConfig> offerConfig) { m_offerConfig = std::move(offerConfig); }
     void OnClick();
 
-    const std::shared_ptr<IVideoOfferConfig>& offerConfig() const { return m_offerConfig; }
-
     /// Raised after the dialog is stacked.
     AdHocAdFeatureButtonDelegate onAdHocAdButtonClickEvent;
     /// What a tutorial's hand points at.

@@ -15,8 +15,6 @@ public:
     void OnCancelButtonClick() override;
     void OnCloseButtonClick() override;
 
-    const std::shared_ptr<AdHocTradeOfferConfig>& offerConfig() const { return m_offerConfig; }
-
     Ref<Image> costIcon;
     Ref<Node> costPrefabContainer;
     Ref<Label> costText;

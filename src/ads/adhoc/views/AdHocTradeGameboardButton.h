@@ -15,8 +15,6 @@ public:
     void Populate(std::shared_ptr<AdHocTradeOfferConfig> offerConfig) { m_offerConfig = std::move(offerConfig); }
     void OnClick();
 
-    const std::shared_ptr<AdHocTradeOfferConfig>& offerConfig() const { return m_offerConfig; }
-
     /// Raised after the dialog is stacked.
     AdHocTradeFeatureButtonDelegate onAdHocTradeButtonClickEvent;
     Ref<Node> tutorialPointerTarget;

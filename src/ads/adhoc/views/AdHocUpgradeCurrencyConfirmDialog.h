@@ -24,8 +24,6 @@ public:
     void OnCloseButtonClick() override;
     void OnGoVIPButtonClick();
 
-    const std::shared_ptr<IVideoOfferConfig>& offerConfig() const { return m_offerConfig; }
-
     Ref<Label> rewardText;
     Ref<Image> rewardResourceIcon;
     Ref<Button> goVIPButton;
