@@ -738,14 +738,21 @@ TEST_P(SeasonOverAwayTest, ThePurseComesHomeIntoTheNewSeason) {
     options.now = NOW + 3 * HOUR;
     Launch();
 
-    // The player takes what the town earned meanwhile.
-    game().Wait(2);
-    ViewManager::instance().CloseAllDialogs();
     const auto seasonsAlert = [] {
         const BaseDialog* top = ViewManager::instance().activeDialog();
         return top && top->className() == "ConfirmDialog";
     };
-    ASSERT_TRUE(game().WaitUntil(seasonsAlert, 5)) << "the season's alert";
+    // The player closes what comes before it, such as the day's claim, until the season's alert is in front.
+    ASSERT_TRUE(game().WaitUntil(
+        [&] {
+            if (seasonsAlert())
+                return true;
+            if (BaseDialog* top = ViewManager::instance().activeDialog())
+                top->Close();
+            return false;
+        },
+        7))
+        << "the season's alert";
     game().Wait(1);
     ASSERT_TRUE(seasonsAlert()) << "nothing comes over it";
     EXPECT_FALSE(events().lastEventResults()) << "nothing is paid into the season that is over";
