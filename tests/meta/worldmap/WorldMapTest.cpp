@@ -28,6 +28,17 @@ namespace {
 /// Ten small levels in three cells of four: levels 1-4, 5-8 and 9-10. Each cell pays its level count in Premium.
 class WorldMapTest : public ProgressionTest {
 protected:
+    /// The map as loaded and refreshed from its first frame, or null when it did not load.
+    WorldMapScreen* LoadRefreshedMap() {
+        WorldMapScreen* opened = nullptr;
+        ViewManager::instance().LoadScreen<WorldMapScreen>([&opened](BaseScreen& screen) {
+            opened = screen.As<WorldMapScreen>();
+            opened->Refresh();
+        });
+        game().WaitUntil([&opened] { return opened != nullptr; });
+        return opened;
+    }
+
     WorldMapTest() {
         std::vector<std::string> levels;
         for (int level = 1; level <= 10; ++level)
@@ -357,12 +368,8 @@ TEST_F(WorldMapTest, TheLineRunsThroughEveryAnchorAndEachCellKnowsItsPlaceOnIt) 
 // walks.
 TEST_F(WorldMapTest, ThePinStandsOnTheRoadFromTheMomentTheMapShows) {
     StartAt(9, 5);
-    WorldMapScreen* opened = nullptr;
-    ViewManager::instance().LoadScreen<WorldMapScreen>([&opened](BaseScreen& screen) {
-        opened = screen.As<WorldMapScreen>();
-        opened->Refresh();
-    });
-    ASSERT_TRUE(game().WaitUntil([&opened] { return opened != nullptr; }));
+    WorldMapScreen* opened = LoadRefreshedMap();
+    ASSERT_TRUE(opened);
     WorldMapScreen& map = *opened;
     // How far the pin's point is from the road as drawn, in canvas units.
     const auto offTheRoad = [&map] {
@@ -397,12 +404,8 @@ TEST_F(WorldMapTest, ThePinStandsOnTheRoadFromTheMomentTheMapShows) {
 // top, each time within the road's ends: no ground beyond them is shown, and nothing springs back from there.
 TEST_F(WorldMapTest, TheFirstOpeningScrollsOnlyWithinTheRoadsEnds) {
     StartAt(9, 1);
-    WorldMapScreen* opened = nullptr;
-    ViewManager::instance().LoadScreen<WorldMapScreen>([&opened](BaseScreen& screen) {
-        opened = screen.As<WorldMapScreen>();
-        opened->Refresh();
-    });
-    ASSERT_TRUE(game().WaitUntil([&opened] { return opened != nullptr; }));
+    WorldMapScreen* opened = LoadRefreshedMap();
+    ASSERT_TRUE(opened);
     WorldMapScreen& map = *opened;
     const ScrollView* view = map.contentRect->GetComponentInParents<ScrollView>();
     ASSERT_TRUE(view);
