@@ -1,5 +1,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "framework/util/StringUtil.h"
 #include "gameboard/displays/BuyAmountUI.h"
 #include "gameboard/hud/BottomHUDPanel.h"
 #include "gameboard/hud/GameboardBottomPanel.h"
@@ -173,6 +174,16 @@ TEST_F(HudTest, ALevelWithCyclesShowsItsClockInPlaceOfItsNumber) {
     game().Wait(600);
     EXPECT_EQ(top().cycleTimerText->text, "");
     EXPECT_EQ(top().prestigeInfoText->text, "The season is over");
+}
+
+TEST_F(HudTest, TheSeasonsAlertStandsOverTheGoldThatTheNewSeasonStartsWith) {
+    SetLevels({R"("prestigeCycleConfigs": [{"cyclePeriod": 600, "activeInvestments": ["Market", "Storehouse"]},
+                                           {"cyclePeriod": 600, "activeInvestments": ["Market", "Sawmill"]}])"});
+    Start(R"("resources": {"Points": 5000}, "timers": {"PrestigeCycleStartTimestamp_1_1": 1})");
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "ConfirmDialog"; }));
+    game().Wait(1);
+    ASSERT_LT(Amount("Points"), 5000) << "the town is reset before the alert";
+    EXPECT_THAT(TextsOf(top().trackedResourceContainer->node()), ElementsAre(StringUtil::Abbreviate(Amount("Points"))));
 }
 
 TEST_F(HudTest, TheLastTownsStatsShowEachLineOnceThereIsSomethingOfIt) {

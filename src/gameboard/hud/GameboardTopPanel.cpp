@@ -104,6 +104,8 @@ std::string GameboardTopPanel::FormatCycleTime(int secondsLeft) {
 
 void GameboardTopPanel::OnCreate() {
     Listen(ResourceManager::resourceAmountModifiedEvent, &GameboardTopPanel::OnResourceModified);
+    // The reset writes the amounts without a word of each: the counters read them again.
+    Listen(PrestigeManager::townResetEvent, [this] { RefreshPoints(); });
     Listen(TrophyManager::trophiesUpdatedEvent, [this](const std::string& type) {
         if (type == TrophyType::QUEST)
             RefreshQuests();

@@ -32,6 +32,9 @@ public:
     /// shown, so a player who quits meanwhile has had the prestige without this event.
     static inline Event<> onPrestigeEvent;
     static inline Event<PrestigeConfirmDialog&> onDisplayPrestigeConfirmDialogEvent;
+    /// Each time a reset has set the town's resources and buildings back, which their counters are not told of
+    /// otherwise: the season's alert stands over a town that has already been torn down.
+    static inline Event<> townResetEvent;
 
     Routine PreInitialize();
     Routine Initialize();

@@ -193,6 +193,7 @@ void PrestigeManager::ResetTown() {
     if (m_config)
         ResourceManager::instance().ResetResourceCounts(m_config->resourcesToReset);
     InvestmentManager::instance().ResetInvestments();
+    townResetEvent();
 }
 
 Routine PrestigeManager::PostPrestigeInternal() {
