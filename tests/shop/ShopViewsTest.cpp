@@ -3,12 +3,16 @@
 #include "engine/widgets/Button.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
+#include "progression/workers/WorkerManager.h"
 #include "rewards/views/RewardCell.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "shop/ShopManager.h"
+#include "shop/config/ShopCategory.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/interstitials/LootCratePurchaseStartDialog.h"
 #include "shop/smart/DynamicShopCategoryConfig.h"
+#include "shop/smart/SmartWorkerCardShopCategoryConfig.h"
+#include "shop/smart/SmartWorkerCardShopItemConfig.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopCategoryCell.h"
 #include "shop/views/ShopItemCell.h"
@@ -527,6 +531,51 @@ TEST_F(ShippedShopViewsTest, InLandscapeEveryCardFitsInTheListAndTheFirstOfferSh
             .worldBounds();
     EXPECT_GE(offer.y, list.y);
     EXPECT_LE(offer.max().y, list.max().y);
+}
+
+/// The black market's card of the first common worker, laid in as the market would draw it: the first town has no
+/// worker to automate, so its market stays empty.
+void LayMarketCard() {
+    ShopManager& shop = ShopManager::instance();
+    const auto market = std::dynamic_pointer_cast<SmartWorkerCardShopCategoryConfig>(
+        shop.GetShopCategoryConfig(ShopCategory::BLACK_MARKET_WORKERS));
+    ASSERT_TRUE(market);
+    const auto workers = WorkerManager::instance().GetWorkerConfigsByRarity(WorkerRarity::Common);
+    ASSERT_FALSE(workers.empty());
+    auto drawn = std::make_shared<PurchaseCounterShopItemModel>();
+    drawn->name = workers.front()->name;
+    UserManager::instance().TryUpdateSmartShopItemModels(ShopCategory::BLACK_MARKET_WORKERS, drawn, true);
+    shop.AddShopItemConfig(market->BuildShopItem(drawn.get()));
+    ShopManager::categoryResetEvent(ShopCategory::BLACK_MARKET_WORKERS);
+}
+
+// Opened at a category, the wide shop shows its heading and its first card whole, in German, whose words are the
+// longest, too.
+TEST_F(ShippedShopViewsTest, InLandscapeACategoryOpensWithItsHeadingAndFirstCardWhole) {
+    for (const char* language : {"English", "German"}) {
+        options.language = language;
+        options.game.platform = Platform::Web;
+        Start();
+        LayMarketCard();
+        views().LoadScreen<ShopScreen>();
+        game().Wait(0.5);
+        auto& shop = *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
+        const Rect list = Ref(shop.scrollRectContent->parent())->worldBounds();
+        for (const char* category : {ShopCategory::BLACK_MARKET_WORKERS, ShopCategory::LOOT_CRATE}) {
+            shop.MoveToShopCategory(category);
+            Settle();
+            const ShopCategoryCell& cell = *Ref(shop.shopCategoryCellLayout->GetCell(category));
+            const std::vector<ShopItemCell*> cards = cell.node().GetComponentsInChildren<ShopItemCell>();
+            ASSERT_FALSE(cards.empty()) << category;
+            std::vector<std::pair<std::string, Rect>> shown = {{"heading", cell.titleBackground->node().worldBounds()},
+                                                               {"first card", cards.front()->node().worldBounds()}};
+            for (const auto& [what, bounds] : shown) {
+                EXPECT_GE(bounds.y, list.y) << language << ' ' << category << ' ' << what;
+                EXPECT_LE(bounds.max().y, list.max().y) << language << ' ' << category << ' ' << what;
+            }
+        }
+        Quit();
+    }
 }
 
 } // namespace
