@@ -13,6 +13,7 @@
 #include "shop/smart/DynamicShopCategoryConfig.h"
 #include "shop/smart/SmartWorkerCardShopCategoryConfig.h"
 #include "shop/smart/SmartWorkerCardShopItemConfig.h"
+#include "shop/subscriptions/views/SubscriptionShopCells.h"
 #include "shop/views/PurchaseStartConfirmDialog.h"
 #include "shop/views/ShopCategoryCell.h"
 #include "shop/views/ShopItemCell.h"
@@ -549,8 +550,8 @@ void LayMarketCard() {
     ShopManager::categoryResetEvent(ShopCategory::BLACK_MARKET_WORKERS);
 }
 
-// Opened at a category, the wide shop shows its heading and its first card whole, in German, whose words are the
-// longest, too.
+// Opened at a category, the wide shop shows its heading and its first card whole, and with the warrants their fine
+// print and its links, in German, whose words are the longest, too.
 TEST_F(ShippedShopViewsTest, InLandscapeACategoryOpensWithItsHeadingAndFirstCardWhole) {
     for (const char* language : {"English", "German"}) {
         options.language = language;
@@ -561,7 +562,8 @@ TEST_F(ShippedShopViewsTest, InLandscapeACategoryOpensWithItsHeadingAndFirstCard
         game().Wait(0.5);
         auto& shop = *Ref(dynamic_cast<ShopScreen*>(views().activeScreen()));
         const Rect list = Ref(shop.scrollRectContent->parent())->worldBounds();
-        for (const char* category : {ShopCategory::BLACK_MARKET_WORKERS, ShopCategory::LOOT_CRATE}) {
+        for (const char* category :
+             {ShopCategory::BLACK_MARKET_WORKERS, ShopCategory::SUBSCRIPTION, ShopCategory::LOOT_CRATE}) {
             shop.MoveToShopCategory(category);
             Settle();
             const ShopCategoryCell& cell = *Ref(shop.shopCategoryCellLayout->GetCell(category));
@@ -569,6 +571,8 @@ TEST_F(ShippedShopViewsTest, InLandscapeACategoryOpensWithItsHeadingAndFirstCard
             ASSERT_FALSE(cards.empty()) << category;
             std::vector<std::pair<std::string, Rect>> shown = {{"heading", cell.titleBackground->node().worldBounds()},
                                                                {"first card", cards.front()->node().worldBounds()}};
+            if (const auto* warrants = dynamic_cast<const SubscriptionShopCategoryCell*>(&cell))
+                shown.emplace_back("fine print", warrants->legalLinksContainer->worldBounds());
             for (const auto& [what, bounds] : shown) {
                 EXPECT_GE(bounds.y, list.y) << language << ' ' << category << ' ' << what;
                 EXPECT_LE(bounds.max().y, list.max().y) << language << ' ' << category << ' ' << what;
