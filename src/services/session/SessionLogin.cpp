@@ -248,7 +248,7 @@ Routine SessionManager::OpenBackendSession() {
         // Written once the save has been read: a save that cannot be is left as it is, its file included.
         m_sessionStart = std::move(body);
     }
-    m_lastTitleDataPollTime = Time::realtime();
+    m_titleDataPolls.Restart();
     co_await RefreshTitleData(false);
     co_await RefreshServerTime();
     UpdateDisplayName();

@@ -3,6 +3,7 @@
 #include "engine/core/Collections.h"
 #include "engine/json/Json.h"
 #include "engine/reflect/Enum.h"
+#include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 #include "framework/saving/SaveRequest.h"
 #include "platform/backend/BackendError.h"
@@ -199,7 +200,7 @@ private:
     std::optional<Json> m_sessionStart;
     LoadContext m_loadContext = LoadContext::None;
     StringMap<int> m_sessionCounters;
-    double m_lastTitleDataPollTime = 0;
+    Throttle m_titleDataPolls = Throttle::Realtime();
 
     SaveSchedule m_schedule;
     /// Their actions wait for the next queued save.

@@ -34,9 +34,8 @@ Json FindRequiredVersion() {
 
 void SessionManager::PollTitleData() {
     const float period = m_config ? m_config->pollTitleDataPeriod : 0;
-    if (period <= 0 || Time::realtime() <= m_lastTitleDataPollTime + period || !PlayFabManager::instance().IsEnabled())
+    if (period <= 0 || !PlayFabManager::instance().IsEnabled() || !m_titleDataPolls.Every(period))
         return;
-    m_lastTitleDataPollTime = Time::realtime();
     StartRoutine(RefreshTitleData(true));
 }
 

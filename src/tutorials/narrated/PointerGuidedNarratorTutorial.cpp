@@ -1,7 +1,6 @@
 #include "tutorials/narrated/PointerGuidedNarratorTutorial.h"
 
 #include "content/assets/PrefabManager.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "framework/game/GameManager.h"
 
@@ -17,9 +16,8 @@ Routine PointerGuidedNarratorTutorial::Initialize() {
 }
 
 void PointerGuidedNarratorTutorial::OnUpdate() {
-    if (!m_initialized || !GameManager::IsReady() || Time::realtime() <= m_lastRefreshTime + REFRESH_INTERVAL)
+    if (!m_initialized || !GameManager::IsReady() || !m_refreshes.Every(REFRESH_INTERVAL))
         return;
-    m_lastRefreshTime = Time::realtime();
     if (CheckIsFinished())
         return OnFinished(true);
     RefreshNavPointer();

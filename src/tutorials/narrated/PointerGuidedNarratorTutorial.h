@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "tutorials/TutorialUIPointer.h"
 #include "tutorials/narrated/NarratorTutorial.h"
 
@@ -7,7 +8,7 @@
 class PointerGuidedNarratorTutorial : public NarratorTutorial {
 public:
     /// In real seconds.
-    static constexpr double REFRESH_INTERVAL = 0.2;
+    static constexpr float REFRESH_INTERVAL = 0.2f;
 
     Routine Initialize() override;
     /// Puts the hand on the target, or hides it while there is none.
@@ -32,5 +33,5 @@ private:
 
     Ref<TutorialUIPointer> m_navPointer;
     Ref<Node> m_buttonPointer;
-    double m_lastRefreshTime = 0;
+    Throttle m_refreshes = Throttle::Realtime();
 };

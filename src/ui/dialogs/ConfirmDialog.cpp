@@ -100,8 +100,6 @@ void ConfirmDialog::OnUpdate() {
     const std::shared_ptr<Options> options = m_options;
     if (!options || options->updateInterval <= 0 || !options->updateCallback || !GameManager::IsReady())
         return;
-    if (!m_lastUpdateTime || Time::realtime() > *m_lastUpdateTime + options->updateInterval) {
-        m_lastUpdateTime = Time::realtime();
+    if (m_updates.Every(options->updateInterval))
         options->updateCallback(*this);
-    }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/scene/Throttle.h"
 #include "ui/dialogs/BaseDialog.h"
 
 /// The generic message dialog: a title, a message and up to three buttons. A subclass has its own `Populate`, with
@@ -69,5 +70,5 @@ private:
     void Run(Action Options::* callback) const;
 
     std::shared_ptr<Options> m_options;
-    std::optional<double> m_lastUpdateTime;
+    Throttle m_updates = Throttle::Due(Throttle::Realtime());
 };

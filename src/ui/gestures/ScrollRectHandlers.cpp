@@ -1,7 +1,6 @@
 #include "ui/gestures/ScrollRectHandlers.h"
 
 #include "engine/motion/Animator.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -15,16 +14,15 @@ void ScrollMovementWatcher::OnStart() {
     if (!m_scrollRect)
         return;
     m_lastPosition = m_scrollRect->normalizedPosition();
-    m_lastUpdateTime = Time::unscaledTime();
+    m_looks.Restart();
     Listen(m_scrollRect->onValueChanged, [this] { SetUpdating(true); });
 }
 
 void ScrollMovementWatcher::OnUpdate() {
     if (!m_scrollRect)
         return SetUpdating(false);
-    if (Time::unscaledTime() <= m_lastUpdateTime + UPDATE_INTERVAL)
+    if (!m_looks.Every(UPDATE_INTERVAL))
         return;
-    m_lastUpdateTime = Time::unscaledTime();
     const Vec2 position = m_scrollRect->normalizedPosition();
     const Vec2 change = position - std::exchange(m_lastPosition, position);
     const bool moved = std::max(std::abs(change.x), std::abs(change.y)) >= moveThreshold;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/scene/Throttle.h"
 #include "engine/scene/ViewEvent.h"
 
 class Animator;
@@ -10,7 +11,7 @@ class ScrollView;
 class ScrollMovementWatcher : public Component {
 public:
     /// Real seconds between two looks at the position.
-    static constexpr double UPDATE_INTERVAL = 0.1;
+    static constexpr float UPDATE_INTERVAL = 0.1f;
 
     bool isMoving() const { return m_isMoving; }
     bool areAnimatorsDisabled() const { return m_areAnimatorsDisabled; }
@@ -36,7 +37,7 @@ private:
     Ref<ScrollView> m_scrollRect;
     std::vector<Ref<Animator>> m_disabledAnimators;
     Vec2 m_lastPosition;
-    double m_lastUpdateTime = 0;
+    Throttle m_looks = Throttle::Realtime();
     bool m_isMoving = false;
     bool m_areAnimatorsDisabled = false;
 };

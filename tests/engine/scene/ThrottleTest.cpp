@@ -69,4 +69,32 @@ TEST_F(ThrottleTest, AnUnscaledOneGoesOnWhileTheGamesTimeStandsStill) {
     Time::SetTimeScale(1);
 }
 
+TEST_F(ThrottleTest, ARealtimeOneReadsTheClockWhetherAskedOrNot) {
+    Asker& asker = Spawn<Asker>();
+    asker.throttle = Throttle::Realtime();
+    Time::SetTimeScale(0);
+    RunFor(2.05);
+    EXPECT_EQ(asker.due, 2) << "real seconds since the scene's start, whatever the game's time";
+
+    asker.allowed = false;
+    RunFor(5);
+    asker.allowed = true;
+    Step();
+    EXPECT_EQ(asker.due, 3) << "the seconds in which it was not asked count, and make one answer";
+    asker.throttle.Restart();
+    RunFor(0.9);
+    EXPECT_EQ(asker.due, 3);
+    RunFor(0.2);
+    EXPECT_EQ(asker.due, 4);
+    Time::SetTimeScale(1);
+
+    Asker& due = Spawn<Asker>();
+    due.throttle = Throttle::Due(Throttle::Realtime());
+    Step();
+    RunFor(0.9);
+    EXPECT_EQ(due.due, 1) << "answered at once, then a second later";
+    RunFor(0.2);
+    EXPECT_EQ(due.due, 2);
+}
+
 } // namespace

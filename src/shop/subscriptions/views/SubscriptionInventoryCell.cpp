@@ -2,7 +2,6 @@
 
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -34,7 +33,7 @@ void SubscriptionInventoryCell::Populate(std::shared_ptr<ICellData> cellData) {
     SetActive(infoButton, texts.HasPrefixedText(INFO_PREFIX, subscription.name));
 
     Refresh();
-    lastRefreshTime = Time::unscaledTime();
+    m_refreshes.Restart();
 
     SubscriptionManager& subscriptions = SubscriptionManager::instance();
     if (subscriptions.IsSubscriptionMarkedNew(subscription)) {
@@ -44,10 +43,8 @@ void SubscriptionInventoryCell::Populate(std::shared_ptr<ICellData> cellData) {
 }
 
 void SubscriptionInventoryCell::OnUpdate() {
-    if (!subscriptionConfig || !GameManager::IsReady() || Time::unscaledTime() <= lastRefreshTime + REFRESH_INTERVAL)
-        return;
-    Refresh();
-    lastRefreshTime = Time::unscaledTime();
+    if (subscriptionConfig && GameManager::IsReady() && m_refreshes.Every(REFRESH_INTERVAL))
+        Refresh();
 }
 
 void SubscriptionInventoryCell::Refresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Throttle.h"
 #include "ui/inventory/InventoryCells.h"
 
 class SubscriptionConfig;
@@ -8,7 +9,8 @@ class SubscriptionConfig;
 /// current one. It hides itself once the subscription has nothing more to give.
 class SubscriptionInventoryCell : public BaseInventoryCell {
 public:
-    static constexpr double REFRESH_INTERVAL = 1.0;
+    /// Real seconds.
+    static constexpr float REFRESH_INTERVAL = 1;
 
     /// Marks the subscription as seen, so that its red dot shows this once.
     void Populate(std::shared_ptr<ICellData> cellData) override;
@@ -29,6 +31,7 @@ public:
     Ref<Button> infoButton;
 
     std::shared_ptr<SubscriptionConfig> subscriptionConfig;
-    /// Real seconds.
-    double lastRefreshTime = 0;
+
+private:
+    Throttle m_refreshes = Throttle::Realtime();
 };
