@@ -50,9 +50,9 @@ VIEWS_THAT_CHANGE_STATE = {
     ("app/developer/DebugDialog.cpp", "ModifyResourceAmount"): "a developer's tool: it hands out resources on request",
     ("app/developer/DebugDialog.cpp", "SaveUser"): "a developer's tool: it saves what it has changed",
 }
-# Calls up the layers go to a manager or a facade; each source file that calls a later folder's manager counts once
-# for that manager. This is the count for each pair of folders, and it only shrinks: a count that grows fails, and
-# one that has shrunk is lowered here.
+# Calls up the layers go to a manager or a facade; each source file that calls a later folder's manager, or hears
+# one of its static events, counts once for that manager. This is the count for each pair of folders, and it only
+# shrinks: a count that grows fails, and one that has shrunk is lowered here.
 UPWARD_CALLS = {
     ("content", "services"): 4,
     ("content", "state"): 2,
@@ -71,7 +71,7 @@ UPWARD_CALLS = {
     ("gameboard", "tutorials"): 2,
     ("production", "ads"): 2,
     ("production", "meta"): 1,
-    ("production", "progression"): 9,
+    ("production", "progression"): 11,
     ("production", "shop"): 2,
     ("production", "tutorials"): 2,
     ("progression", "events"): 5,
@@ -82,7 +82,7 @@ UPWARD_CALLS = {
     ("services", "events"): 2,
     ("services", "meta"): 1,
     ("services", "production"): 4,
-    ("services", "progression"): 6,
+    ("services", "progression"): 7,
     ("services", "shop"): 4,
     ("services", "tutorials"): 1,
     ("shop", "ads"): 1,
@@ -93,14 +93,15 @@ UPWARD_CALLS = {
     ("state", "shop"): 1,
     ("tutorials", "events"): 1,
     ("tutorials", "shop"): 2,
-    ("ui", "progression"): 1,
+    ("ui", "production"): 1,
+    ("ui", "progression"): 2,
     ("ui", "services"): 8,
     ("ui", "shop"): 2,
     ("ui", "state"): 4,
     ("ui", "tutorials"): 2,
 }
-# Types of a later folder that a file names without its header, by a declaration or by a test of a class's name. The
-# list only shrinks: each is to become an event, an interface that the later folder provides, or a call of a manager.
+# Types of a later folder that a file names without its header, by a declaration, by a test of a class's name, or by
+# a name passed to a function that tests a class's name with it. The list only shrinks: each is to become an event, an interface that the later folder provides, or a call of a manager.
 LATER_TYPES_NAMED = {
     ("rewards/views/RewardCell.h", "WorkerCell"),
     ("rewards/views/RewardsConfirmDialog.h", "WorkerPanel"),
@@ -115,6 +116,9 @@ LATER_TYPES_NAMED = {
     ("gameboard/GameboardPanel.cpp", "WorldMapScreen"),
     ("rewards/packs/LootPackRuleReward.cpp", "WorkerResourceRuleConfig"),
     ("tutorials/first_time/FTUETutorialPointers.cpp", "ShopScreen"),
+    ("tutorials/first_time/steps/FTUETutorialHomebaseStep.cpp", "HomebaseNavigationButton"),
+    ("tutorials/first_time/steps/FTUETutorialMapStep.cpp", "MapNavigationButton"),
+    ("tutorials/first_time/steps/FTUETutorialShopStep.cpp", "ShopNavigationButton"),
     ("rewards/WorkerCardReward.h", "WorkerRarity"),
     ("state/prerequisites/ComparisonUtil.h", "WorkerGender"),
     ("state/prerequisites/ComparisonUtil.h", "WorkerRarity"),
@@ -131,6 +135,9 @@ INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
 DEFINITION = re.compile(r"^\s*(?:(?:class|struct)\s+(\w+)(?:\s+final)?\s*[:{]|"
                         r"enum(?:\s+class|\s+struct)?\s+(\w+)\s*(?::\s*[\w:]+\s*)?\{)", re.M)
 MANAGER_CALL = re.compile(r"\b(\w+Manager)::\w+\s*\(")
+# A static member of a manager named without a call: `Listen(WorkerManager::cardsLevelledEvent, ...)`.
+MANAGER_MEMBER = re.compile(r"\b(\w+Manager)::(\w+)\b(?!\s*\()")
+STATIC_EVENT = re.compile(r"\bstatic\s+inline\s+(?:\w+::)*(?:\w*Event<[^;]*?>|\w*Delegate)\s+(\w+)\s*[;{=]")
 # A type of a later folder named at namespace scope, to be used without its header.
 FORWARD_DECLARATION = re.compile(r"^(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(\w+)\s*(?::\s*[\w:]+\s*)?;",
                                  re.M)
@@ -139,6 +146,11 @@ FORWARD_DECLARATION = re.compile(r"^(?:class|struct|enum\s+class|enum\s+struct|e
 CLASS_NAME_TEST = re.compile(r"className\(\)\s*[=!]=|[=!]=\s*[\w.>-]*className\(\)|\bContains\([^;]*className\(\)")
 TYPE_BY_NAME = re.compile(r'\bTypeInfo::Find\(\s*"(\w+)"')
 TEXT = re.compile(r'"(\w+)"')
+# A class's name compared with a parameter of the function, `button->className() == buttonClass`, and the head of a
+# function with its parameters, to tell which argument of its calls is a class's name.
+NAME_PARAMETER = re.compile(r"className\(\)\s*[=!]=\s*([a-z]\w*)\b(?!\s*[(.\[:]|->)|"
+                            r"\b([a-z]\w*)\s*[=!]=\s*[\w.>-]*className\(\)")
+FUNCTION_HEAD = re.compile(r"^[\w:<>,*& ]*?\b(\w+)\s*\(([^()]*)\)[^;{()]*\{", re.M)
 # A constant of texts: `constexpr const char* SHOP_SCREEN = "ShopScreen";` or `NAMES[] = {"A", "B"};`.
 TEXT_CONSTANT = re.compile(r"\b([A-Z][A-Z0-9_]*)(?:\[\d*\])?\s*=\s*(\{[^;]*\}|\"\w*\")")
 MOST_EXCEPTIONS = 8
@@ -205,24 +217,43 @@ def folders_of_classes(source):
     return {name: next(iter(found)) for name, found in folders.items() if len(found) == 1}
 
 
+def manager_events(source):
+    """{manager: names of the static events declared in its header}."""
+    events = {}
+    for path in source.rglob("*.h"):
+        text = path.read_text()
+        declared = set(STATIC_EVENT.findall(text))
+        for defined in DEFINITION.finditer(text):
+            if declared and (defined.group(1) or "").endswith("Manager"):
+                events.setdefault(defined.group(1), set()).update(declared)
+    return events
+
+
 def upward_calls(source, folders):
-    """{(folder, later folder): {(file, manager)}} for the calls of each file to a later folder's managers."""
+    """{(folder, later folder): {(file, manager)}} for the calls of each file to a later folder's managers, and for
+    the static events of theirs that it hears."""
+    events = manager_events(source)
     calls = {}
     for path in sorted(source.rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         relative = path.relative_to(source)
         layer = relative.parts[0]
-        for call in MANAGER_CALL.finditer(path.read_text()):
-            target = folders.get(call.group(1))
+        text = path.read_text()
+        managers = [call.group(1) for call in MANAGER_CALL.finditer(text)]
+        managers += [member.group(1) for member in MANAGER_MEMBER.finditer(text)
+                     if member.group(2) in events.get(member.group(1), ())]
+        for manager in managers:
+            target = folders.get(manager)
             if target in LAYERS and layer in LAYERS and LAYERS.index(target) > LAYERS.index(layer):
-                calls.setdefault((layer, target), set()).add((relative.as_posix(), call.group(1)))
+                calls.setdefault((layer, target), set()).add((relative.as_posix(), manager))
     return calls
 
 
 def upward_references(source):
     folders = folders_of_classes(source)
     calls = upward_calls(source, folders)
+    parameters = class_name_parameters(source)
     seen = set()
     for pair in sorted(set(calls) | set(UPWARD_CALLS)):
         found, allowed = len(calls.get(pair, ())), UPWARD_CALLS.get(pair, 0)
@@ -243,6 +274,7 @@ def upward_references(source):
                  for found in FORWARD_DECLARATION.finditer("" if facade else text)]
         named += [(found.start(), found.group(1), "finds by its name") for found in TYPE_BY_NAME.finditer(text)]
         named += class_names_tested(text)
+        named += class_names_passed(text, parameters)
         reported = set()
         for at, name, how in named:
             target = folders.get(name)
@@ -275,6 +307,50 @@ def class_names_tested(text):
                 names += constants.get(word, [])
             named += [(offset, name, "tests by its name") for name in names]
         offset += len(line)
+    return named
+
+
+def class_name_parameters(source):
+    """{function: indices of its parameters that it compares a class's name with}."""
+    tested = {}
+    for path in source.rglob("*"):
+        if path.suffix not in (".h", ".cpp"):
+            continue
+        text = path.read_text()
+        heads = list(FUNCTION_HEAD.finditer(text))
+        for found in NAME_PARAMETER.finditer(text):
+            parameter = found.group(1) or found.group(2)
+            head = next((head for head in reversed(heads) if head.start() < found.start()), None)
+            for index, declared in enumerate(head.group(2).split(",") if head else ()):
+                if re.search(rf"\b{parameter}\s*(?:=.*)?$", declared.strip()):
+                    tested.setdefault(head.group(1), set()).add(index)
+    return tested
+
+
+def arguments(text, start):
+    """The arguments of the call whose parenthesis opens just before `start`."""
+    found, current, depth = [], "", 0
+    for c in text[start:]:
+        if c in ")]}" and depth == 0:
+            return found + [current]
+        if c == "," and depth == 0:
+            found, current = found + [current], ""
+            continue
+        depth += (c in "([{") - (c in ")]}")
+        current += c
+    return found
+
+
+def class_names_passed(text, parameters):
+    """(offset, name, how) for each class's name, as a text or by a constant, passed to a parameter of those."""
+    constants = {found.group(1): TEXT.findall(found.group(2)) for found in TEXT_CONSTANT.finditer(text)}
+    named = []
+    for function, indices in parameters.items():
+        for call in re.finditer(rf"\b{function}\s*\(", text):
+            passed = arguments(text, call.end())
+            for argument in (passed[index].strip() for index in indices if index < len(passed)):
+                names = TEXT.findall(argument) if argument.startswith('"') else constants.get(argument, [])
+                named += [(call.start(), name, "tests by its name") for name in names]
     return named
 
 

@@ -139,6 +139,33 @@ class LayeringTest(unittest.TestCase):
         self.assertEqual(found(calls, listed | {("ui/Bar.cpp", "Golem")}),
                          [f"{source}/ui/Bar.cpp: Golem is no longer named there; strike it from LATER_TYPES_NAMED"])
 
+    @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
+    def test_hearing_a_later_managers_static_event_counts_as_a_call(self):
+        source = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        files = {
+            "events/pass/PassManager.h": "class PassManager {\n    static inline Event<> passBoughtEvent;\n"
+                                         "    static inline VoidDelegate passEndedEvent;\n"
+                                         "    static constexpr int MOST = 3;\n};\n",
+            # Heard by two files, of which one calls the manager too and counts once.
+            "ui/Badge.cpp": "void Watch() { Listen(PassManager::passBoughtEvent, [] {}); }\n",
+            "ui/Menu.cpp": "void Show() {\n    Listen(PassManager::passEndedEvent, Hide);\n"
+                           "    PassManager::instance().Show();\n}\n",
+            # A constant of a manager is no event.
+            "ui/Count.cpp": "int Most() { return PassManager::MOST; }\n",
+        }
+        for name, text in files.items():
+            (source / name).parent.mkdir(parents=True, exist_ok=True)
+            (source / name).write_text(text)
+
+        def found(calls):
+            with mock.patch.object(layering, "UPWARD_CALLS", calls):
+                return list(layering.upward_references(source))
+
+        self.assertEqual(found({("ui", "events"): 2}), [])
+        grown = found({("ui", "events"): 1})
+        self.assertEqual(len(grown), 1)
+        self.assertIn("ui/Badge.cpp calls PassManager, ui/Menu.cpp calls PassManager", grown[0])
+
     @mock.patch.object(layering, "UPWARD_CALLS", {})
     @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
     def test_a_later_type_named_by_a_constant_a_list_a_lookup_or_an_enum_declaration(self):
@@ -150,6 +177,13 @@ class LayeringTest(unittest.TestCase):
                            "bool B(const Object& o) { return Contains(UNDER, o.className()); }\n",
             "ui/Find.cpp": 'const TypeInfo* t = TypeInfo::Find("ShopScreen");\n',
             "ui/Tier.h": "enum class Tier : int;\n",
+            # A function that compares a class's name with its parameter, and the names passed to it.
+            "ui/Point.cpp": "Node* Target(const Bar* bar, std::string_view buttonClass) {\n"
+                            "    for (const Button* button : bar->buttons)\n"
+                            "        if (button->className() == buttonClass)\n            return button;\n}\n"
+                            'constexpr const char* BOARD = "Board";\n'
+                            'Node* Shop(const Bar* bar) { return Target(Find(bar, 1), "ShopScreen"); }\n'
+                            "Node* Board(const Bar* bar) { return Target(bar, BOARD); }\n",
             # Naming a manager hides nothing, and a text beside a class's name that is not compared with it is none.
             "ui/Gather.cpp": 'bool C(const Object& o) { return o.className() == "ShopManager"; }\n'
                              'void D(const Object& o) { Track(o ? o.className() : "ShopScreen"); }\n',
@@ -159,6 +193,7 @@ class LayeringTest(unittest.TestCase):
             (source / name).write_text(text)
         self.assertEqual([line.split(": ", 1)[1] for line in layering.upward_references(source)], [
             "ui/ finds by its name ShopScreen of the later shop/: include its manager, or hear its event",
+            "ui/ tests by its name ShopScreen of the later shop/: include its manager, or hear its event",
             "ui/ tests by its name ShopScreen of the later shop/: include its manager, or hear its event",
             "ui/ tests by its name ShopScreen of the later shop/: include its manager, or hear its event",
             "ui/ declares Tier of the later shop/: include its manager, or hear its event"])
