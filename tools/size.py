@@ -3,9 +3,11 @@
 
 Measures every .h and .cpp of the game (src/), of the playtest driver (tools/playtest/) and of the benchmarks
 (bench/). A file counts its lines; a function counts from the first line of its declaration (its template head and
-attributes included) to the line of its closing brace, with the lambdas and local classes it holds. The count reads braces: comments, literals and preprocessor lines are blanked first, and
-each brace at namespace or class scope is told apart as a namespace's or class's body, a function's body, or an
-initializer's. A long function is split into named steps, a long file by the jobs of its class.
+attributes included) to the line of its closing brace, with the lambdas and local classes it holds. A lambda outside
+any function (given to a variable, to a call, to a member as its default, or held in a table) counts as a function
+of its own, from its `[` to its closing brace. The count reads braces: comments, literals and preprocessor lines are
+blanked first, and each brace at namespace or class scope is told apart as a namespace's or class's body, a
+function's body, or an initializer's. A long function is split into named steps, a long file by the jobs of its class.
 
 Usage: tools/size.py [--all]   (--all lists every function over 40 lines as well, longest first)
 """
@@ -36,6 +38,10 @@ HIDDEN = re.compile(r"""^[ \t]*\#(?:\\\n|[^\n])*
 BRACES = re.compile(r"[{}]")
 PUNCTUATION = re.compile(r"[()\[\]{};]")
 CALLED = re.compile(r"(~?[\w:]*\w)\s*\(")
+# What may stand between a lambda's parameters (or its introducer) and its body.
+LAMBDA_SPECIFIERS = re.compile(r"(?:\s|\bmutable\b|\bconstexpr\b|\bconsteval\b|\bstatic\b|\bnoexcept\b|->\s*[\w:<>,*&\s]+)*")
+LAMBDA_TEMPLATE_HEAD = re.compile(r"\s*(?:<[^;{}()]*>)?\s*")
+LAMBDA_AFTER_WORD = re.compile(r"\b(?:return|co_return|co_yield|co_await|case)$")
 NOT_NAMES = {"noexcept", "requires", "decltype", "alignas", "explicit"}
 
 
@@ -144,7 +150,56 @@ def functions(text):
                 skip_to = end
                 head_start = end + 1
             else:
-                skip_to = end  # an initializer, or a lambda in an expression: the head goes on to its semicolon
+                # An initializer, or a lambda in an expression: the head goes on to its semicolon. A lambda there is
+                # outside any function, so it is measured as one.
+                found += lambdas(code, closing, i, end)
+                skip_to = end
+    return found
+
+
+def lambda_start(code, brace):
+    """The index of the `[` that opens the lambda whose body opens at `brace`, or None when the brace opens none."""
+    close = max(code.rfind(")", 0, brace), code.rfind("]", 0, brace))
+    if close < 0 or not LAMBDA_SPECIFIERS.fullmatch(code[close + 1:brace]):
+        return None
+    if code[close] == ")":
+        opening = matching(code, close, "(", ")")
+        close = code.rfind("]", 0, opening) if opening >= 0 else -1
+        if close < 0 or not LAMBDA_TEMPLATE_HEAD.fullmatch(code[close + 1:opening]):
+            return None
+    start = matching(code, close, "[", "]")
+    if start < 0:
+        return None
+    before = code[:start].rstrip()
+    if before and (before[-1] in ")]" or re.search(r"\w$", before)) and not LAMBDA_AFTER_WORD.search(before):
+        return None  # a subscript or an array's bound
+    return start
+
+
+def matching(code, close, opener, closer):
+    """The index of the `opener` that the `closer` at `close` ends; -1 when there is none."""
+    depth = 0
+    for j in range(close, -1, -1):
+        depth += (code[j] == closer) - (code[j] == opener)
+        if depth == 0:
+            return j
+    return -1
+
+
+def lambdas(code, closing, brace, end):
+    """(name, first line, lines) of each lambda from `brace` to `end`, outside any function; one inside another counts
+    with it. A lambda is named by the variable it is given to, or "lambda"."""
+    found = []
+    while 0 <= brace <= end:
+        last = closing.get(brace, len(code))
+        start = lambda_start(code, brace)
+        if start is None:
+            brace = code.find("{", brace + 1, end + 1)
+            continue
+        named = re.search(r"(\w+)\s*=\s*$", code[:start])
+        first = code.count("\n", 0, start) + 1
+        found.append((named.group(1) if named else "lambda", first, code.count("\n", 0, last) + 2 - first))
+        brace = code.find("{", last + 1, end + 1)
     return found
 
 

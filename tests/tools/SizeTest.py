@@ -57,9 +57,29 @@ SOURCE = textwrap.dedent(r"""
 
     Mill::~Mill() = default;
 
-    static const auto registered = Register("Mill", [](Node& node) {
+    // A lambda outside any function is measured as one: given to a call, to a variable, in a table, as a member's
+    // default; a subscript or an array's bound before a brace is none.
+    static const auto registered = Register("Mill", [](Node& node) { // lambda 3
         node.AddComponent<Mill>();
     });
+    const auto describe = []<class T>(const T& row) -> std::string { // describe 4
+        const auto inner = [&] { return row.text; };
+        return inner();
+    };
+    const std::pair<const char*, Action> ACTIONS[] = {
+        {"sow", [] { Sow(); }}, // lambda 1
+        {"reap", [](int n) mutable noexcept { // lambda 3
+             Reap(n);
+         }},
+    };
+    int BOUNDS[2] {1, 2};
+    struct Barn {
+        std::function<void()> onFull = [this] { // onFull 3
+            Empty();
+        };
+        std::function<void()> onEmpty{[] { Fill(); }}; // lambda 1
+        int slots[4] {};
+    };
 
     auto Mill::Describe() const -> std::string { // Mill::Describe 8
         const char* raw = R"(a } brace
