@@ -542,6 +542,48 @@ TEST_F(ShippedEventsTest, EachTownsBoardGoesByItsOwnNameAndTokenNotTheCrownHolde
     }
 }
 
+// The workers of a town are paid in its own fare, wherever it is shown; the prizes of its board go home, and are the
+// main game's bread.
+TEST_F(ShippedEventsTest, EachTownsWorkersArePaidInItsOwnFareAndItsPrizesInTheMainGamesBread) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    LocalizationManager& texts = LocalizationManager::instance();
+    SpriteManager& sprites = SpriteManager::instance();
+    const std::string bread = texts.GetResourceName(ResourceName::WORKERS);
+    const std::string breadIcon = sprites.GetResourceIconName(ResourceName::WORKERS);
+    std::set<std::string> fares;
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        const std::string& town = schedule->templateName;
+        SCOPED_TRACE(town);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        const std::string fare = texts.GetText("ResourceName_Workers_" + town);
+        EXPECT_NE(fare, bread);
+        EXPECT_TRUE(fares.insert(fare).second) << "each town has a fare of its own";
+        EXPECT_EQ(texts.GetResourceName(ResourceName::WORKERS), fare);
+        EXPECT_EQ(ResourceReward(ResourceName::WORKERS, 5).LocalizeName(), fare);
+        EXPECT_EQ(sprites.GetResourceIconName(ResourceName::WORKERS), "ResourceIcon_Workers_" + town);
+        EXPECT_NE(sprites.GetResourceIconName(ResourceName::WORKERS), breadIcon);
+
+        const auto& board = ProgressionLeaderboardManager::instance().config();
+        ASSERT_TRUE(board);
+        std::vector<std::shared_ptr<ProgressionLeaderboardTierConfig>> tiers = board->tiers;
+        for (const auto& global : board->globalTiers)
+            tiers.insert(tiers.end(), global->subTierConfigs.begin(), global->subTierConfigs.end());
+        int prizes = 0;
+        for (const auto& tier : tiers)
+            for (const auto& reward : tier->rewards)
+                if (const auto* resource = dynamic_cast<const ResourceReward*>(reward.get());
+                    resource && resource->resourceName == ResourceName::WORKERS) {
+                    EXPECT_EQ(resource->LocalizeName(), bread);
+                    ++prizes;
+                }
+        EXPECT_GT(prizes, 0);
+        Leave();
+        EXPECT_EQ(texts.GetResourceName(ResourceName::WORKERS), bread) << "and at home it is bread again";
+    }
+}
+
 TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {
     // By the template's member that names the file.
     const std::map<std::string, Reader> readers{
