@@ -151,6 +151,7 @@ TEXT = re.compile(r'"(\w+)"')
 NAME_PARAMETER = re.compile(r"className\(\)\s*[=!]=\s*([a-z]\w*)\b(?!\s*[(.\[:]|->)|"
                             r"\b([a-z]\w*)\s*[=!]=\s*[\w.>-]*className\(\)")
 FUNCTION_HEAD = re.compile(r"^[\w:<>,*& ]*?\b(\w+)\s*\(([^()]*)\)[^;{()]*\{", re.M)
+STATEMENTS = {"if", "for", "while", "switch", "catch"}
 # A constant of texts: `constexpr const char* SHOP_SCREEN = "ShopScreen";` or `NAMES[] = {"A", "B"};`.
 TEXT_CONSTANT = re.compile(r"\b([A-Z][A-Z0-9_]*)(?:\[\d*\])?\s*=\s*(\{[^;]*\}|\"\w*\")")
 MOST_EXCEPTIONS = 8
@@ -320,7 +321,8 @@ def class_name_parameters(source):
         heads = list(FUNCTION_HEAD.finditer(text))
         for found in NAME_PARAMETER.finditer(text):
             parameter = found.group(1) or found.group(2)
-            head = next((head for head in reversed(heads) if head.start() < found.start()), None)
+            head = next((head for head in reversed(heads)
+                         if head.start() < found.start() and head.group(1) not in STATEMENTS), None)
             for index, declared in enumerate(head.group(2).split(",") if head else ()):
                 if re.search(rf"\b{parameter}\s*(?:=.*)?$", declared.strip()):
                     tested.setdefault(head.group(1), set()).add(index)

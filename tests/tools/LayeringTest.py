@@ -179,8 +179,8 @@ class LayeringTest(unittest.TestCase):
             "ui/Tier.h": "enum class Tier : int;\n",
             # A function that compares a class's name with its parameter, and the names passed to it.
             "ui/Point.cpp": "Node* Target(const Bar* bar, std::string_view buttonClass) {\n"
-                            "    for (const Button* button : bar->buttons)\n"
-                            "        if (button->className() == buttonClass)\n            return button;\n}\n"
+                            "    for (const Button* button : bar->buttons) {\n"
+                            "        if (button->className() == buttonClass)\n            return button;\n    }\n}\n"
                             'constexpr const char* BOARD = "Board";\n'
                             'Node* Shop(const Bar* bar) { return Target(Find(bar, 1), "ShopScreen"); }\n'
                             "Node* Board(const Bar* bar) { return Target(bar, BOARD); }\n",
