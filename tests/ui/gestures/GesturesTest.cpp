@@ -39,6 +39,14 @@ TEST_F(GesturesTest, AMovingListHoldsItsAnimatorsAndShowsItsScrollbar) {
     EXPECT_EQ(Find<CanvasGroup>("Scrollbar").alpha, 0);
 }
 
+TEST_F(GesturesTest, AListAtRestNoticesAMoveAtOnce) {
+    ScrollView& list = ShowList();
+    const ScrollRectMoveHandler& handler = Find<ScrollRectMoveHandler>("List");
+    list.SetVerticalNormalizedPosition(0.5f);
+    Step(2); // the list tells of the move at the end of a frame, and the watcher wakes for the next
+    EXPECT_TRUE(handler.isMoving()) << "its last look was long ago, though it slept since";
+}
+
 TEST_F(GesturesTest, APullOverTheEndIsLimited) {
     const ScrollView& list = ShowList();
     const Vec2 start = CentreOf("List");
