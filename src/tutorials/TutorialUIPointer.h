@@ -18,7 +18,6 @@ public:
     bool IsVisible() const { return image->activeInHierarchy(); }
     /// Ignored while the hand turns.
     void SetPointingUp(bool pointingUp);
-    bool pointingUp() const { return m_pointingUp; }
     /// An empty name is ignored.
     void SetCanvasSorting(const std::string& layerName);
     const std::string& GetCanvasSortingString() const;

@@ -1,4 +1,5 @@
 #include "ads/adhoc/AdHocRewardManager.h"
+#include "ads/adhoc/views/AdHocAdGameboardButton.h"
 #include "ads/adhoc/views/AdHocSoftCurrencyConfirmDialog.h"
 #include "ads/animals/Animal.h"
 #include "content/assets/PrefabManager.h"
@@ -74,6 +75,10 @@ TEST_F(AdHocBoardTest, OnlyTheFirstLivePlaceShowsTheVideoButtonUntilTheOfferIsDi
     gone->node().Destroy();
     const std::vector<::Ref<AdHocAdGameboardLocator>> places = {gone, Place<AdHocAdGameboardLocator>(),
                                                                 Place<AdHocAdGameboardLocator>()};
+    for (const auto& place : {places[1], places[2]}) {
+        place->button = &Node::Create("Button", &place->node()).AddComponent<AdHocAdGameboardButton>();
+        place->button->node().SetActive(false);
+    }
     offers().RegisterAdHocAdGameboardLocations(places);
     const auto shown = [&] {
         return std::vector<bool>{places[1]->decoration() != nullptr, places[2]->decoration() != nullptr};
@@ -86,7 +91,8 @@ TEST_F(AdHocBoardTest, OnlyTheFirstLivePlaceShowsTheVideoButtonUntilTheOfferIsDi
     offers().TryUpdateAdHocRewardState(name);
     offers().TryUpdateAdHocRewardState(name);
     EXPECT_THAT(shown(), ElementsAre(true, false));
-    EXPECT_EQ(places[1]->offerConfig().get(), dynamic_cast<IVideoOfferConfig*>(offers().GetOffer(name).get()));
+    EXPECT_TRUE(places[1]->button->node().activeSelf()) << "its button, which carries the offer";
+    EXPECT_FALSE(places[2]->button->node().activeSelf());
     EXPECT_EQ(offers().GetOfferPeriodStartTimestamp(name), Now());
     const StringMap<int>& timers = *UserManager::instance().GetTimers();
     EXPECT_FALSE(timers.contains("AdHocRewardOfferStartTimestamp_AdHocUpgradeCurrencyAd_Old"));

@@ -6,6 +6,7 @@
 #include "ads/animals/TownHappeningsManager.h"
 #include "ads/animals/TownHappeningsOfferConfigs.h"
 #include "ads/animals/Wolf.h"
+#include "engine/motion/Animator.h"
 #include "engine/motion/FrameAnimation.h"
 #include "engine/widgets/Button.h"
 #include "gameboard/BoardTest.h"
@@ -85,9 +86,18 @@ protected:
         return manager().SpawnAnimal(Offer(kind, speed));
     }
 
+    /// The board's locators of the animal's kind.
+    static const std::vector<Ref<AnimalLocator>>& PlacesOf(const Animal& animal) {
+        const std::string& kind = animal.offerConfig->name;
+        return kind == "Pig"     ? board().pigLocators
+               : kind == "Sheep" ? board().sheepLocators
+               : kind == "Fish"  ? board().fishLocators
+                                 : board().wolfLocators;
+    }
+
     /// The index of the locator where the animal stands, or -1.
     static int StandingAt(const Animal& animal) {
-        const auto& places = animal.locators();
+        const auto& places = PlacesOf(animal);
         for (int index = 0; index < std::ssize(places); ++index)
             if (places[index] &&
                 (places[index]->node().localPosition() - animal.node().localPosition()).length() < 0.5f)
@@ -119,7 +129,7 @@ TEST_F(TownHappeningsTest, ThePigComesOnEveryThirdLevelAndTheSheepOnOddOnesOneOf
             EXPECT_FALSE(SpawnAnimal(kind)) << kind << ": a second while the first is about";
             if (!first)
                 continue;
-            EXPECT_EQ(first->node().parent(), first->locators().front()->node().parent()) << kind;
+            EXPECT_EQ(first->node().parent(), PlacesOf(*first).front()->node().parent()) << kind;
             first->node().Destroy();
             EXPECT_EQ(manager().GetCount(kind), 0) << kind;
             Ref<Animal> next = SpawnAnimal(kind);
@@ -198,12 +208,12 @@ TEST_F(TownHappeningsTest, ThePigWalksToTheEndOfItsPathAndBackAndTheFishSwimsItO
 
     std::vector<int> pigPath{StandingAt(*pig)};
     std::vector<int> fishPath{StandingAt(*fish)};
-    std::set<Pig::Direction> directions;
+    std::set<std::string, std::less<>> directions;
     for (int frame = 0; frame < 600 && (pig || fish); ++frame) {
         if (pig && pig->state() != Pig::State::Disappearing) {
             if (const int at = StandingAt(*pig); at >= 0 && at != pigPath.back())
                 pigPath.push_back(at);
-            directions.insert(pig->direction());
+            directions.emplace(pig->node().GetComponent<Animator>()->currentState());
         }
         if (fish)
             if (const int at = StandingAt(*fish); at >= 0 && at != fishPath.back())
@@ -213,7 +223,8 @@ TEST_F(TownHappeningsTest, ThePigWalksToTheEndOfItsPathAndBackAndTheFishSwimsItO
     EXPECT_FALSE(pig) << "gone once back where it started";
     EXPECT_FALSE(fish) << "gone at the end of its path";
     EXPECT_EQ(pigPath, (std::vector{2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2}));
-    EXPECT_EQ(directions.size(), 4u) << "it faces where it goes";
+    EXPECT_THAT(directions, testing::IsSupersetOf({"WalkRightUp", "WalkRightDown", "WalkLeftUp", "WalkLeftDown"}))
+        << "it faces where it goes";
     EXPECT_EQ(fishPath, (std::vector{0, 1}));
     EXPECT_EQ(manager().GetCount("Pig"), 0);
     EXPECT_EQ(manager().GetCount("Fish"), 0);
@@ -257,7 +268,6 @@ TEST_F(TownHappeningsTest, ATapIsHeardOnceAndTheAnimalThenLeaves) {
         const std::string button = std::string(kind) + "Button";
         game().Tap(button);
         EXPECT_EQ(taps, 1);
-        EXPECT_TRUE(animal->interacted());
         EXPECT_FALSE(animal->button->interactable);
         game().Tap(button);
         EXPECT_EQ(taps, 1) << "a second tap during the exit";

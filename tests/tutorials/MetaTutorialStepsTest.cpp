@@ -1,6 +1,9 @@
 // The steps that lead off the board: into the shop, onto the map and into the homebase.
 #include "support/GameTest.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "playtest/StoredSave.h"
 
 #include "engine/scene/ViewBinding.h"
@@ -8,6 +11,7 @@
 #include "shop/ShopManager.h"
 #include "state/resources/ResourceManager.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialUIPointer.h"
 #include "tutorials/first_time/steps/FTUETutorialHomebaseStep.h"
 #include "tutorials/first_time/steps/FTUETutorialMapStep.h"
 #include "tutorials/first_time/steps/FTUETutorialShopStep.h"
@@ -17,6 +21,11 @@
 #include "ui/navigation/NavigationBar.h"
 
 namespace {
+
+/// Whether the hand, done turning, points up: its picture stands half way round.
+bool PointsUp(const TutorialUIPointer& hand) {
+    return std::cos(hand.image->rotation() * std::numbers::pi_v<float> / 180) < 0;
+}
 
 /// A screen of the feature that a step leads to, which the fake side of that feature recognizes.
 class LedScreen : public BaseScreen {};
@@ -336,17 +345,17 @@ TEST_F(HomebaseStepTest, TheHandPointsDownAtTheSlotAndTheWidgetHoweverItCameAndU
     game().Wait(1);
     ViewManager::screenLoadedEvent(screen);
     game().Wait(1);
-    EXPECT_FALSE(hand->pointingUp()) << "the slot";
+    EXPECT_FALSE(PointsUp(*hand)) << "the slot";
     hand->SetPointingUp(true);
     game().Wait(1);
     Dismiss();
     step->OnWidgetLoaded();
     game().Wait(1);
-    EXPECT_FALSE(hand->pointingUp()) << "the widget";
+    EXPECT_FALSE(PointsUp(*hand)) << "the widget";
     Dismiss();
     step->OnWidgetUnloaded();
     game().Wait(1);
-    EXPECT_TRUE(hand->pointingUp()) << "the share button";
+    EXPECT_TRUE(PointsUp(*hand)) << "the share button";
     log.TakeWarnings();
 }
 

@@ -1,5 +1,8 @@
 #include "support/GameTest.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/widgets/ScrollView.h"
 #include "framework/config/JsonUtil.h"
 #include "gameboard/hud/GameboardTopPanel.h"
@@ -8,6 +11,7 @@
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialFinishedPrerequisite.h"
 #include "tutorials/TutorialManager.h"
+#include "tutorials/TutorialUIPointer.h"
 #include "tutorials/first_time/FTUETutorial.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/ConfirmDialog.h"
@@ -16,6 +20,11 @@
 namespace {
 
 using testing::ElementsAre;
+
+/// Whether the hand, done turning, points up: its picture stands half way round.
+bool PointsUp(const TutorialUIPointer& hand) {
+    return std::cos(hand.image->rotation() * std::numbers::pi_v<float> / 180) < 0;
+}
 
 constexpr const char* LESSONS = R"({"tutorials": [
     {"name": "Chat", "typeName": "NarratorTutorial", "narratorSteps": 3,
@@ -202,7 +211,7 @@ TEST_F(TutorialManagerTest, AHandThatIsScrolledOutOfSightGivesWayToOneAtTheEdgeW
     game().Wait(0.5);
     EXPECT_FALSE(step.navPointer()->IsVisible());
     ASSERT_TRUE(step.scrollNavPointer->IsVisible());
-    EXPECT_FALSE(step.scrollNavPointer->pointingUp());
+    EXPECT_FALSE(PointsUp(*step.scrollNavPointer));
 
     game().Tap("PointerPanel/Hand");
     game().Wait(0.5);
@@ -214,7 +223,7 @@ TEST_F(TutorialManagerTest, AHandThatIsScrolledOutOfSightGivesWayToOneAtTheEdgeW
     game().Wait(0.5);
     EXPECT_FALSE(step.navPointer()->IsVisible());
     EXPECT_TRUE(step.scrollNavPointer->IsVisible());
-    EXPECT_TRUE(step.scrollNavPointer->pointingUp());
+    EXPECT_TRUE(PointsUp(*step.scrollNavPointer));
 }
 
 } // namespace

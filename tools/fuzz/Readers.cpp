@@ -317,8 +317,8 @@ void Fuzz::ReadInbox(std::string_view bytes) {
     RunningGame();
     InboxManager& inboxes = InboxManager::instance();
     inboxes.MergeAdminInbox(bytes);
-    Require(inboxes.adminInbox() != nullptr, "a document that reads was not taken");
-    const InboxItems items = inboxes.adminInbox()->inboxItems;
+    Require(inboxes.GetInbox(InboxType::Admin) != nullptr, "a document that reads was not taken");
+    const InboxItems items = *inboxes.GetInbox(InboxType::Admin);
     InboxItems claimed;
     for (const auto& item : items) {
         if (item->IsClaimed() || !inboxes.ClaimInboxItemInternal(item, false))
@@ -329,9 +329,9 @@ void Fuzz::ReadInbox(std::string_view bytes) {
     }
     inboxes.MergeAdminInbox(bytes);
     for (const auto& item : claimed)
-        Require(item->IsClaimed() && Contains(inboxes.adminInbox()->inboxItems, item),
+        Require(item->IsClaimed() && Contains(*inboxes.GetInbox(InboxType::Admin), item),
                 "a claim not yet written was lost when the document was read again");
-    for (const auto& item : inboxes.adminInbox()->inboxItems)
+    for (const auto& item : *inboxes.GetInbox(InboxType::Admin))
         Require(!item->IsClaimed() || !inboxes.ClaimInboxItemInternal(item, false), "a gift was claimed twice");
     inboxes.MergeAdminInbox({});
 }

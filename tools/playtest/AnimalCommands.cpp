@@ -5,6 +5,7 @@
 #include "ads/animals/Animal.h"
 #include "ads/animals/TownHappeningsManager.h"
 #include "ads/animals/TownHappeningsOfferConfigs.h"
+#include "engine/widgets/Button.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/GameboardPanel.h"
 #include "playtest/Command.h"
@@ -48,7 +49,7 @@ void PrintAnimals(Playtest& game) {
     for (const Animal* animal : board->node().GetComponentsInChildren<Animal>()) {
         const Vec2 at = animal->node().localPosition();
         game.out() << animal->node().name() << '\t' << at.x << ' ' << at.y << '\t'
-                   << (animal->interacted() ? "tapped" : "waiting") << '\n';
+                   << (animal->button && !animal->button->interactable ? "tapped" : "waiting") << '\n';
     }
 }
 

@@ -22,7 +22,6 @@ public:
     Color GetGizmoColor() const;
     float GetGizmoSize() const { return 0.05f; }
 
-    const std::shared_ptr<IVideoOfferConfig>& offerConfig() const { return m_offerConfig; }
     Node* decoration() const { return m_decoration.get(); }
 
     /// Where the decoration is placed.

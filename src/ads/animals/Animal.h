@@ -49,9 +49,6 @@ public:
     /// Bound to `button` by `Spawn`.
     virtual void OnClick();
 
-    bool interacted() const { return m_interacted > 0; }
-    const std::vector<Ref<AnimalLocator>>& locators() const { return m_locators; }
-
     // Set by the template.
     Ref<Button> button;
     /// Where the fly-ups of the loot are attached.

@@ -18,7 +18,6 @@ public:
     void OnClick() override;
 
     State state() const { return m_state; }
-    Direction direction() const { return m_currentDirection; }
 
     // Set by the template.
     std::vector<Ref<Animator>> pigAnimators;

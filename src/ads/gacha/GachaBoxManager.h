@@ -114,9 +114,6 @@ public:
     /// them. The number pulled; 0 when refused.
     int PullGachaBox(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls, bool isFree = false,
                      bool nonCommonPull = false, const BoxItemCells& boxItemCells = {}, bool isEventPassPull = false);
-    /// Whether `PullGachaBox` would pull now, and if not why. Changes nothing.
-    std::optional<Refusal> QueryPull(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls,
-                                     bool isFree = false);
     /// A pull as one transaction, in the save of the box's mode: the price unless it is free, `firstRecord`, the draw
     /// and its grants, the completion reward of a pull that empties the box, then the save and the reports. `pulls`
     /// is the count asked for, capped at what is left.

@@ -276,14 +276,6 @@ int GachaBoxManager::PullGachaBox(const std::shared_ptr<GachaBoxConfig>& boxConf
     return pull ? ExecutePull(std::move(*pull)) : 0;
 }
 
-std::optional<Refusal> GachaBoxManager::QueryPull(const std::shared_ptr<GachaBoxConfig>& boxConfig, int requestedPulls,
-                                                  bool isFree) {
-    auto pull = MakePull(boxConfig, requestedPulls, isFree, false, false);
-    if (!pull)
-        return Refusal{"GachaBoxUnavailable"};
-    return pull->transaction.Query();
-}
-
 void GachaBoxManager::DisplayPullRewards(const GachaBoxConfig& box, const Rewards& rewards) {
     const Template chest = box.GetPrefab();
     if (!chest)

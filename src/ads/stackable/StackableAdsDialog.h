@@ -30,8 +30,6 @@ public:
     void OnContinueButtonClick();
     void OnGoVIPButtonClick();
 
-    bool showContinueButton() const { return m_showContinueButton; }
-
     Ref<Label> rewardText;
     Ref<Label> timerText;
     Ref<Label> upsellText;

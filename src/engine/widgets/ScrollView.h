@@ -13,8 +13,6 @@ public:
     void StopMovement() { m_velocity = {}; }
     /// The nearest anchored position of the content that lies within the range it scrolls over, where it rests.
     Vec2 Clamped(Vec2 position) const;
-    /// In units a second.
-    Vec2 velocity() const { return m_velocity; }
     bool isDragging() const { return m_dragging; }
 
     bool AcceptsDrag(Vec2 direction) const override;
@@ -59,7 +57,7 @@ private:
     void ShowScrollbars();
 
     bool m_dragging = false;
-    Vec2 m_velocity;
+    Vec2 m_velocity;  ///< In units a second.
     Vec2 m_dragStart; ///< The pointer, in the viewport's space.
     Vec2 m_contentStart;
     Vec2 m_lastPosition;

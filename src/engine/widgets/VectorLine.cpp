@@ -46,10 +46,6 @@ void VectorLine::SetEndCap(const std::string& name, EndCap cap) {
     EndCaps()[name] = std::move(cap);
 }
 
-void VectorLine::RemoveEndCap(const std::string& name) {
-    EndCaps().erase(name);
-}
-
 void VectorLine::SetPoints(std::vector<Vec2> points) {
     m_measure = PolylineMeasure(std::move(points));
 }

@@ -23,7 +23,6 @@ public:
         Sprite capTexture;
     };
     static void SetEndCap(const std::string& name, EndCap cap);
-    static void RemoveEndCap(const std::string& name);
 
     void Draw(Painter& painter) override;
 

@@ -111,7 +111,6 @@ public:
     std::optional<std::string> SerializeAdminInbox() const;
     /// A claim of an operators' item waits to be written.
     bool isAdminInboxDirty() const { return !m_unsavedClaims.empty(); }
-    const InboxModel* adminInbox() const { return m_adminInbox.get(); }
 
     // The operators' document is read at start-up, again after each restart of the session, before each save that
     // carries a claim, and every poll period of the session. A copy read from the backend replaces the one held here,

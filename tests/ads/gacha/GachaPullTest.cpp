@@ -73,9 +73,6 @@ TEST_F(GachaPullTest, TheCappedAmountIsWhatIsPricedAndPaidBeforeAnythingIsDrawn)
 
     // The refilled box starts at the first price again; what cannot be paid draws nothing.
     EXPECT_EQ(gacha().GetPullsLeft("Priced"), 6);
-    ASSERT_TRUE(gacha().QueryPull(box, 2));
-    EXPECT_EQ(gacha().QueryPull(box, 2)->key, "NotEnoughResource") << "asked first, with the same answer";
-    EXPECT_FALSE(gacha().QueryPull(box, 1));
     EXPECT_EQ(gacha().PullGachaBox(box, 2), 0);
     EXPECT_THAT(log.TakeWarnings(), Contains(HasSubstr("Unable to cover pull costs.")));
     EXPECT_EQ(gacha().GetGachaBox("Priced")->GetTotalPullAmount(), 0);
@@ -83,7 +80,6 @@ TEST_F(GachaPullTest, TheCappedAmountIsWhatIsPricedAndPaidBeforeAnythingIsDrawn)
     EXPECT_EQ(Amount("Premium"), 0);
 
     // An amount that the box does not sell has no price, and is not given away.
-    EXPECT_EQ(gacha().QueryPull(Box("Deal"), 3)->key, "GachaBoxUnavailable");
     EXPECT_EQ(gacha().PullGachaBox(Box("Deal"), 3), 0);
     EXPECT_EQ(gacha().GetGachaBox("Deal")->GetTotalPullAmount(), 0);
     EXPECT_EQ(gacha().PullGachaBox(Box("Deal"), 3, true), 3) << "a free pull needs no price";

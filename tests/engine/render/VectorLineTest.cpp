@@ -126,7 +126,7 @@ TEST_F(VectorLineTest, DrawsTheCapsOfItsNamedEndCapPastBothEnds) {
     EXPECT_EQ(ColorAt(CENTRE + Vec2{240, 0}), BLUE);
     EXPECT_EQ(ColorAt(CENTRE + Vec2{-240, 0}), BLUE);
     EXPECT_EQ(ColorAt(CENTRE + Vec2{300, 0}), BLACK);
-    VectorLine::RemoveEndCap("TestCap");
+    line.endCap = "NoSuchCap";
     EXPECT_EQ(ColorAt(CENTRE + Vec2{240, 0}), BLACK);
     EXPECT_EQ(ColorAt(CENTRE), BLACK) << "without a texture of its own or its cap's, it is only measured";
 }

@@ -37,7 +37,9 @@ TEST_F(ScrollingTest, FollowsTheFingerThenCoastsUntilItRestsOrIsTouched) {
 
     Swipe(CENTRE, {0, 300});
     RunFor(4);
-    EXPECT_EQ(view.velocity(), Vec2{});
+    const float rest = view.content->position().y;
+    RunFor(1);
+    EXPECT_EQ(view.content->position().y, rest) << "a swipe comes to rest";
 }
 
 TEST_F(ScrollingTest, SpringsBackFromItsEnds) {

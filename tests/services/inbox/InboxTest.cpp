@@ -201,7 +201,7 @@ TEST_F(InboxTest, AClaimWhoseSaveFailsIsNeitherLostNorGrantedTwice) {
 TEST_F(InboxTest, AGiftOfTheOperatorsIsReadEveryPollPeriodAndAnnouncedOnce) {
     PatchConfig("SessionConfig", R"({"pollTitleDataPeriod": 30})");
     LaunchWithDocument("");
-    EXPECT_FALSE(inbox().adminInbox());
+    EXPECT_FALSE(inbox().SerializeAdminInbox());
     int added = 0;
     struct Watch : Tracked {
     } watch;
@@ -226,7 +226,6 @@ TEST_F(InboxTest, AnEmptyOrUnreadableDocumentGivesNoInboxOfTheOperators) {
     for (const auto& [document, warned] : {std::pair("", false), {"[1]", true}, {R"({"inboxItems": 3})", true}}) {
         SCOPED_TRACE(document);
         LaunchWithDocument(document);
-        EXPECT_FALSE(inbox().adminInbox());
         EXPECT_FALSE(inbox().SerializeAdminInbox());
         const auto warnings = log.TakeWarnings();
         EXPECT_EQ(std::ranges::count_if(warnings,
