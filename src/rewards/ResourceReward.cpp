@@ -54,10 +54,12 @@ std::string ResourceReward::GetLocalizationKey() const {
 }
 
 StringMap<std::string> ResourceReward::GetLocalizationReplacements(int applicationCount) const {
-    LocalizationManager& texts = LocalizationManager::instance();
-    return {{"resource", texts.GetResourceName(resourceName)},
-            {"amount", LocalizeAmount(applicationCount)},
-            {"resourceIcon", texts.GetResourceIcon(resourceName)}};
+    // Words the resource of the reward's own town, as its name and icon do: a festival's prize that goes home is
+    // the main game's.
+    return {
+        {"resource", LocalizeName()},
+        {"amount", LocalizeAmount(applicationCount)},
+        {"resourceIcon", LocalizationManager::instance().GetResourceIcon(resourceName, ResourceRewardKeys(gameMode))}};
 }
 
 std::string ResourceReward::Summarize() const {

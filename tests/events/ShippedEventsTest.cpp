@@ -551,6 +551,7 @@ TEST_F(ShippedEventsTest, EachTownsWorkersArePaidInItsOwnFareAndItsPrizesInTheMa
     SpriteManager& sprites = SpriteManager::instance();
     const std::string bread = texts.GetResourceName(ResourceName::WORKERS);
     const std::string breadIcon = sprites.GetResourceIconName(ResourceName::WORKERS);
+    const std::string breadInline = texts.GetResourceIcon(ResourceName::WORKERS);
     std::set<std::string> fares;
     for (const auto& schedule : FirstOfEachTemplate()) {
         const std::string& town = schedule->templateName;
@@ -576,6 +577,7 @@ TEST_F(ShippedEventsTest, EachTownsWorkersArePaidInItsOwnFareAndItsPrizesInTheMa
                 if (const auto* resource = dynamic_cast<const ResourceReward*>(reward.get());
                     resource && resource->resourceName == ResourceName::WORKERS) {
                     EXPECT_EQ(resource->LocalizeName(), bread);
+                    EXPECT_THAT(resource->Localize(), HasSubstr(breadInline));
                     ++prizes;
                 }
         EXPECT_GT(prizes, 0);
