@@ -1,6 +1,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/layout/Layout.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
 #include "progression/workers/WorkerManager.h"
@@ -27,6 +28,7 @@
 #include "ui/links/DeepLinkHelper.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/navigation/NavigationBar.h"
+#include "ui/widgets/PrefabAndLabelBehaviour.h"
 
 namespace {
 
@@ -580,6 +582,66 @@ TEST_F(ShippedShopViewsTest, InLandscapeACategoryOpensWithItsHeadingAndFirstCard
         }
         Quit();
     }
+}
+
+/// Whether a rectangle reaches into the round badge drawn on a node, however the node is turned.
+bool ReachesBadge(const Rect& rect, const Node& badge) {
+    const Vec2 center = badge.worldBounds().center();
+    const float radius = std::min(badge.rect().width, badge.rect().height) / 2;
+    const Vec2 nearest{std::clamp(center.x, rect.x, rect.max().x), std::clamp(center.y, rect.y, rect.max().y)};
+    return std::hypot(nearest.x - center.x, nearest.y - center.y) < radius;
+}
+
+/// Where a card draws its goods: its picture, or its icon where it has none; empty when it shows neither.
+Rect GoodsOf(const ShopItemCell& card) {
+    if (const Node* picture = card.shopItemPrefab ? card.shopItemPrefab->shopItemPrefab() : nullptr;
+        picture && picture->activeInHierarchy())
+        return picture->worldBounds();
+    if (card.icon && card.icon->node().activeInHierarchy())
+        return card.icon->node().worldBounds();
+    return {};
+}
+
+// The goods are a card's subject: a tenth of the card or more, clear of its title, its texts, its price and its
+// badge, whose own texts stay clear of the others; on the tall screen and the wide one, in every language, with every
+// text fitting.
+TEST_F(ShippedShopViewsTest, EachCardShowsItsGoodsLargeAndClearOfItsTextsAndPrice) {
+    for (const Platform platform : {Platform::Android, Platform::Web})
+        for (const char* language : {"English", "German", "ChineseSimplified"}) {
+            options.language = language;
+            options.game.platform = platform;
+            Start();
+            views().LoadScreen<ShopScreen>();
+            game().Wait(0.5);
+            int pictured = 0;
+            for (const ShopItemCell* card : views().activeScreen()->node().GetComponentsInChildren<ShopItemCell>()) {
+                const Rect goods = GoodsOf(*card);
+                if (goods.empty() || dynamic_cast<const SubscriptionShopItemCell*>(card))
+                    continue;
+                ++pictured;
+                const std::string where =
+                    fmt::format("{} {} {}", language, platform == Platform::Web ? "wide" : "tall", card->node().name());
+                const Rect bounds = card->node().worldBounds();
+                EXPECT_GE(goods.width * goods.height * 10, bounds.width * bounds.height) << where;
+                EXPECT_FALSE(goods.Overlaps(card->purchaseButton->node().worldBounds())) << where;
+                const Node* badge = card->saleInfoBackground && card->saleInfoBackground->activeInHierarchy()
+                                        ? card->saleInfoBackground.get()
+                                        : nullptr;
+                for (Label* label : card->node().GetComponentsInChildren<Label>()) {
+                    if (label->plainText().empty())
+                        continue;
+                    const std::string text = where + ": " + Sight::LineOf(*label);
+                    EXPECT_FALSE(label->Overflows()) << text;
+                    if (badge && label->node().IsWithin(*badge))
+                        continue;
+                    const Rect drawn = label->node().worldTransform().Bounds(label->TextRect());
+                    EXPECT_FALSE(drawn.Overlaps(goods)) << text;
+                    EXPECT_FALSE(badge && ReachesBadge(drawn, *badge)) << text;
+                }
+            }
+            EXPECT_GE(pictured, 10) << language;
+            Quit();
+        }
 }
 
 } // namespace
