@@ -15,7 +15,6 @@ public:
     void Populate(std::shared_ptr<UserEventTemplateConfig> templateConfig);
     /// Empties the slot, so that the next `Populate` shows its template anew.
     void Deactivate();
-    const std::shared_ptr<UserEventTemplateConfig>& templateConfig() const { return m_templateConfig; }
 
     /// Where the promotion's view is made.
     Ref<Node> prefabContainer;
@@ -31,7 +30,6 @@ class UserEventPromoGameboardButton : public BaseBehaviour {
 public:
     void Populate(std::shared_ptr<UserEventTemplateConfig> templateConfig);
     void OnClick();
-    const std::shared_ptr<UserEventTemplateConfig>& templateConfig() const { return m_templateConfig; }
 
     /// What a tutorial's hand may point at.
     Ref<Node> tutorialPointerTarget;

@@ -220,7 +220,6 @@ void GameboardPanel::OnActiveScreenUnloaded() {
 }
 
 void GameboardPanel::SetCovered(bool covered) {
-    m_covered = covered;
     if (!scrollRect)
         return;
     // Faded out and not deactivated, since the drones must go on working.

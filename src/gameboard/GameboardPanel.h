@@ -44,7 +44,6 @@ public:
 
     /// While a full screen covers the board, the board lies behind it and need not be drawn.
     void SetCovered(bool covered);
-    bool covered() const { return m_covered; }
 
     Ref<ScrollView> scrollRect;
     /// It stands on the view's lower edge, and grows upwards.
@@ -73,7 +72,6 @@ private:
     void OnActiveScreenUnloaded();
 
     bool m_animatingScroll = false;
-    bool m_covered = false;
     /// An expedition dialog has closed since the board was built.
     bool m_expeditionDialogClosed = false;
     RoutineHandle m_tutorialsAfterWelcome;

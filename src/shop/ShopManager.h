@@ -113,8 +113,6 @@ public:
     std::optional<Refusal> QueryPurchase(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const;
     /// `QueryPurchase` without the price: whether the item is on sale at all.
     std::optional<Refusal> QueryOnSale(const std::shared_ptr<IShopItemConfig>& shopItemConfig) const;
-    /// The mode whose catalogue is loaded: its purchases land in that mode's save.
-    GameMode gameMode() const { return m_gameMode; }
     /// The shop's screen is the one open.
     static bool IsShopOpen();
     /// An item sold for real money, and the name of its bundle.
@@ -220,6 +218,7 @@ private:
     static std::string NewBundleMark(const IShopItemConfig& item);
 
     std::shared_ptr<ShopConfig> m_config;
+    /// The mode whose catalogue is loaded: its purchases land in that mode's save.
     GameMode m_gameMode = GameMode::Default;
     ShopCategoryConfigs m_shopCategoryConfigs;
     StringMap<std::shared_ptr<ShopCategoryConfig>> m_shopCategoriesByName;

@@ -350,7 +350,7 @@ TEST_F(EventPassTest, ACrateCellShowsTheChestPerksStacksAndEachPurchaseOfEitherC
     GameModeRecord::current().activatedConfigFileNames["loot"] = "Loot";
     GameModeRecord::current().activatedConfigFileNames["shop"] = "Shop";
     ASSERT_TRUE(Finish(ShopManager::instance().PreInitialize()));
-    ASSERT_EQ(ShopManager::instance().gameMode(), GameMode::UserEvent);
+    ASSERT_EQ(GameModeRecord::current().gameMode, GameMode::UserEvent) << "the shop loads the event's catalogue";
     Give(100);
     pass().ClearEventPass();
     auto& first = Spawn<ShopItemCell>("First");

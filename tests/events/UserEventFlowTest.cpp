@@ -269,11 +269,10 @@ TEST_F(UserEventFlowTest, ThePromotionSlotShowsTheEligibleOrUpcomingTemplateOnce
     const auto views = [&] { return slot()->prefabContainer->childCount(); };
     ASSERT_TRUE(slot());
     game().Wait(3);
-    ASSERT_TRUE(slot()->templateConfig());
-    EXPECT_EQ(slot()->templateConfig()->name, "Fair");
-    EXPECT_TRUE(slot()->button->node().activeInHierarchy());
+    ASSERT_EQ(views(), 1) << "made once for the same template";
     const ::Ref<Node> shown = slot()->prefabContainer->children().at(0);
-    EXPECT_EQ(views(), 1) << "made once for the same template";
+    EXPECT_EQ(shown->name(), "FairPromo") << "the running event's own view";
+    EXPECT_TRUE(slot()->button->node().activeInHierarchy());
 
     game().Away(DAY + 10);
     game().Wait(2);
@@ -282,14 +281,12 @@ TEST_F(UserEventFlowTest, ThePromotionSlotShowsTheEligibleOrUpcomingTemplateOnce
 
     game().Away(2 * DAY);
     game().Wait(2);
-    EXPECT_FALSE(slot()->templateConfig()) << "nothing running or to be previewed";
-    EXPECT_FALSE(slot()->button->node().activeSelf());
+    EXPECT_FALSE(slot()->button->node().activeSelf()) << "nothing running or to be previewed";
     EXPECT_EQ(views(), 0);
 
     game().Away(2 * DAY - 50);
     game().Wait(2);
-    EXPECT_TRUE(slot()->templateConfig()) << "filled again";
-    EXPECT_TRUE(slot()->button->node().activeSelf());
+    EXPECT_TRUE(slot()->button->node().activeSelf()) << "filled again";
     EXPECT_EQ(views(), 1);
 }
 

@@ -2,6 +2,8 @@
 // board that is gone. Under the address sanitizer the leak checker sees the memory too.
 #include "support/GameTest.h"
 
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/UserEventManager.h"
 #include "events/pass/EventPassManager.h"
 #include "framework/game/GameManager.h"
@@ -77,7 +79,10 @@ TEST_F(ModeSwitchTest, GoingIntoTheEventFromTheHomebaseLeavesTheHomebase) {
     Switch(GameManager::instance().SwitchModeToUserEvent(event), GameMode::UserEvent);
     EXPECT_EQ(views.activeScreen(), nullptr);
     EXPECT_FALSE(views.canvasPanel()->screenPanel->node().activeSelf());
-    EXPECT_FALSE(views.GetGameboardPanel()->covered());
+    const Ref<ScrollView>& board = views.GetGameboardPanel()->scrollRect;
+    ASSERT_TRUE(board);
+    const CanvasGroup* fade = board->node().GetComponent<CanvasGroup>();
+    EXPECT_TRUE(!fade || fade->blocksRaycasts) << "the board is no longer covered";
 }
 
 } // namespace

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(GameboardPopupTest, EachSizeOfTheBannerReportsItsImpressionOnceAndATapReportsTheSizeItShows) {
     GameboardPopup& view = banner();
-    view.Populate({.shopCategory = "Premium"});
+    GameboardPopup::Settings settings{.shopCategory = "Premium"};
+    view.Populate(settings);
     EXPECT_EQ(view.title->text, LocalizationManager::instance().GetText("ShopCategoryTitle_Premium"));
     view.Show();
     view.Show();
@@ -44,7 +45,6 @@ TEST_F(GameboardPopupTest, EachSizeOfTheBannerReportsItsImpressionOnceAndATapRep
     game().Tap("GameboardPopup/Expanded");
 
     // The manager folds the banner before the click is reported; a category without a dialog of its own opens none.
-    GameboardPopup::Settings settings = view.settings();
     popups().OnGameboardPopupClicked(settings);
     EXPECT_FALSE(view.expandedView->activeSelf());
     EXPECT_TRUE(view.collapsedView->activeSelf());

@@ -47,6 +47,10 @@ protected:
 
     static GameboardPopupManager& popups() { return GameboardPopupManager::instance(); }
     static GameboardPopup& banner() { return *::Ref(popups().GetPopup()); }
+    /// The banner's title for a category.
+    static std::string Title(const std::string& category) {
+        return LocalizationManager::instance().GetPrefixedText("ShopCategoryTitle_", category);
+    }
     static bool BannerShown() { return banner().expandedView->activeSelf() || banner().collapsedView->activeSelf(); }
     static int Showings() { return SessionManager::instance().GetSessionCounter("GameboardPopupsShown"); }
     static ConfirmDialog* Top() { return dynamic_cast<ConfirmDialog*>(ViewManager::instance().activeDialog()); }
@@ -57,7 +61,7 @@ TEST_F(ShopOffersTest, TheBannerOpensOnceForEachWindowOfTheSaleAndHidesWhenTheWi
     Start();
     game().Wait(0.5);
     ASSERT_TRUE(banner().expandedView->activeSelf());
-    EXPECT_EQ(banner().settings().shopCategory, SALE);
+    EXPECT_EQ(banner().title->text, Title(SALE));
     EXPECT_FALSE(banner().timerTextExpanded->text.empty());
     EXPECT_EQ(Showings(), 1);
     popups().UpdatePopup();
@@ -89,7 +93,7 @@ TEST_F(ShopOffersTest, ARealMoneyCategoryIsAdvertisedUntilOneOfItsBundlesIsBough
         SCOPED_TRACE(bought);
         Start(fmt::format(R"("counters": {{"IAPPurchase_Gems": {}}})", bought));
         game().Wait(0.5);
-        EXPECT_EQ(banner().settings().shopCategory, bought ? SALE : "Premium");
+        EXPECT_EQ(banner().title->text, Title(bought ? SALE : "Premium"));
         EXPECT_EQ(popups().GetCategoryPurchasesCounter("Premium"), bought);
         Quit();
     }
@@ -252,12 +256,12 @@ TEST_F(ShopOffersTest, TheSummaryOfATimeWarpOffersItAgainOnlyWhenItCanBeBoughtAg
     auto* plain =
         DialogHelper::Display<TimeWarpCompleteNarratorDialog>(false, 3600, ResourceAmounts{{"Points", 5}}, once);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->shopItemConfig(), nullptr);
     EXPECT_FALSE(plain->acceptButton->node().activeSelf());
     EXPECT_FALSE(plain->rebuyText->node().activeSelf());
     game().Wait(0.5);
-    plain->Close(true);
+    plain->OnAcceptButtonClick();
     game().Wait(0.5);
+    EXPECT_EQ(Amount("Premium"), 100) << "nothing is offered again, so nothing is bought";
 
     Buy(warp);
     EXPECT_EQ(Amount("Premium"), 90);

@@ -1,6 +1,8 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/ManagerAction.h"
 #include "gameboard/GameboardPanel.h"
@@ -54,6 +56,12 @@ protected:
         return std::exchange(story, {});
     }
     static bool ScreensShow() { return views().canvasPanel()->screenPanel->node().activeSelf(); }
+    /// Behind a screen the board is faded out and takes no taps, but goes on working.
+    static bool BoardCovered() {
+        const GameboardPanel* board = views().GetGameboardPanel();
+        const CanvasGroup* group = board->scrollRect ? board->scrollRect->node().GetComponent<CanvasGroup>() : nullptr;
+        return group && group->alpha == 0 && !group->blocksRaycasts;
+    }
 };
 
 TEST_F(ViewManagerTest, LoadsSwitchesAndUnloadsScreensInOrder) {
@@ -64,7 +72,7 @@ TEST_F(ViewManagerTest, LoadsSwitchesAndUnloadsScreensInOrder) {
     EXPECT_THAT(Told(), ElementsAre("loaded", "populate", "will unload", "callback"));
     EXPECT_THAT(log.TakeWarnings(), IsSupersetOf({"Cannot load screen; already loading a screen.",
                                                   "Cannot unload active screen; already loading a screen."}));
-    EXPECT_TRUE(views().GetGameboardPanel()->covered());
+    EXPECT_TRUE(BoardCovered());
 
     const Ref<BaseScreen> first = views().activeScreen();
     views().LoadScreen<SlowScreen>();
@@ -75,7 +83,7 @@ TEST_F(ViewManagerTest, LoadsSwitchesAndUnloadsScreensInOrder) {
     EXPECT_THAT(Told(), ElementsAre("will unload", "unpopulate", "unloaded", "callback"));
     EXPECT_EQ(views().activeScreen(), nullptr);
     EXPECT_FALSE(ScreensShow());
-    EXPECT_FALSE(views().GetGameboardPanel()->covered());
+    EXPECT_FALSE(BoardCovered());
 }
 
 // A screen, as a dialog, takes its landscape template on the landscape canvas, and its own elsewhere.
@@ -136,7 +144,7 @@ TEST_F(ViewManagerTest, ACachedScreenIsOnlyShownAndHiddenUntilARestartRebuildsIt
     game().WaitUntilReady();
     EXPECT_FALSE(cached);
     EXPECT_FALSE(ScreensShow());
-    EXPECT_FALSE(views().GetGameboardPanel()->covered());
+    EXPECT_FALSE(BoardCovered());
 }
 
 TEST_F(ViewManagerTest, TheBackKeyLeavesDialogsThenTheScreenThenAsksToQuit) {

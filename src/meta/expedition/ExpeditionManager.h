@@ -60,9 +60,6 @@ public:
     void TrackCourseAction(const std::string& action, const Rewards& dailyRewards = {},
                            const Rewards& courseRewards = {}) const;
 
-    /// For tests and the developer tools: replaces the configuration.
-    void SetConfig(std::shared_ptr<ExpeditionConfig> value) { config = std::move(value); }
-
 private:
     std::shared_ptr<ExpeditionConfig> config;
 };

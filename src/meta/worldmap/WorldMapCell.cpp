@@ -81,10 +81,6 @@ std::vector<WorldMapMarker*> WorldMapCell::GetMarkersFromContainer() const {
     return found;
 }
 
-std::string WorldMapCell::ClaimedFlagName(const std::string& cellName) {
-    return WorldMapDistricts::ClaimedFlagName(cellName);
-}
-
 bool WorldMapCell::CanClaimReward() const {
     return data && !WorldMapDistricts::Claim(data->cellName, data->mapConfig, hasCompletedCell).Query();
 }

@@ -50,9 +50,6 @@ public:
     /// A claimed cell's node: complete, its bar full and its claim buttons gone.
     void ShowClaimed();
 
-    /// The flag that holds the claim.
-    static std::string ClaimedFlagName(const std::string& cellName);
-
     Ref<Node> rectTransform;
     Ref<Node> nodeContainerRect;
     Ref<Node> markersContainerRect;

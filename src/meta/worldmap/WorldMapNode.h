@@ -57,8 +57,6 @@ public:
     Color bannerBackgroundLockedColor;
     Color bannerBackgroundUnlockedColor;
 
-    WorldMapCell* cell() const { return m_cell.get(); }
-
 private:
     Ref<WorldMapCell> m_cell;
 };

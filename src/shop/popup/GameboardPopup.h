@@ -25,8 +25,6 @@ public:
     void Hide();
     void OnButtonClick();
 
-    const Settings& settings() const { return m_settings; }
-
     Event<Settings&> popupClicked;
 
     Ref<Label> title;

@@ -15,14 +15,12 @@ public:
     void OnAcceptButtonClick() override;
     void OnCancelButtonClick() override;
 
-    /// Null when nothing is offered again.
-    const std::shared_ptr<TimeWarpShopItemConfig>& shopItemConfig() const { return m_shopItemConfig; }
-
     Ref<Label> rebuyText;
 
 private:
     void TrackRebuy(std::string_view result) const;
 
+    /// Null when nothing is offered again.
     std::shared_ptr<TimeWarpShopItemConfig> m_shopItemConfig;
     /// "DiscountTier " and the item's cost tier.
     std::string m_discountTier;

@@ -42,8 +42,6 @@ public:
     void OnPerkStack(int stacks);
 
     const std::shared_ptr<IShopItemConfig>& shopItemConfig() const { return data; }
-    bool forceActiveStatus() const { return m_forceActiveStatus; }
-    bool showExpiredTimer() const { return m_showExpiredTimer; }
     ResourceCostCell* resourceCostCell() const;
 
     /// Raised with the cell on every tap that may buy, whether or not the purchase then completes.

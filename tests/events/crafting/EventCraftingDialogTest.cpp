@@ -102,8 +102,7 @@ protected:
 
 TEST_F(EventCraftingDialogTest, AFreePullIsSpentOnlyWhenThePullIsMade) {
     StartWorkshop(0);
-    ASSERT_TRUE(dialog->gachaBoxConfig());
-    EXPECT_EQ(dialog->boxItemCells.size(), 2u) << "the featured item, then the others";
+    ASSERT_EQ(dialog->boxItemCells.size(), 2u) << "the featured item, then the others";
     EXPECT_EQ(dialog->perkStackAmount, 2);
     EXPECT_TRUE(dialog->perkButton->node().activeSelf());
     EXPECT_FALSE(dialog->pullButton->node().activeSelf()) << "the free pull takes the paid pull's place";
@@ -119,7 +118,9 @@ TEST_F(EventCraftingDialogTest, AFreePullIsSpentOnlyWhenThePullIsMade) {
 
     // Without a stack the perk gives no pull, whoever asks.
     EventPassManager::instance().FindPerk("GachaPerk")->stacks = 0;
-    EXPECT_EQ(EventPassManager::instance().PullWithPerk(dialog->gachaBoxConfig(), "GachaPerk"), 0);
+    EXPECT_EQ(
+        EventPassManager::instance().PullWithPerk(GachaBoxManager::instance().GetGachaBoxConfig("Crate"), "GachaPerk"),
+        0);
     EXPECT_EQ(Pulled(), 1);
     EventPassManager::instance().FindPerk("GachaPerk")->stacks = 1;
 

@@ -146,7 +146,7 @@ const GalleryEntry BOX_PULLED(
         EnterFestival(game);
         FillPurse();
         EventCraftingDialog* dialog = OpenOnPage(game, 2);
-        if (!dialog->gachaBoxConfig())
+        if (dialog->boxItemCells.empty())
             throw PlaytestError("the festival's workshop has no chest");
         dialog->OnPullButtonClick();
         game.Wait(3);

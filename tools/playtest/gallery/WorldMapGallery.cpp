@@ -1,6 +1,7 @@
 // The world map over the towns, its reward and its district dialog.
 #include "framework/game/GameManager.h"
 #include "meta/worldmap/DistrictMultiplierDialog.h"
+#include "meta/worldmap/WorldMapDistricts.h"
 #include "meta/worldmap/WorldMapNode.h"
 #include "meta/worldmap/WorldMapScreen.h"
 #include "playtest/gallery/Gallery.h"
@@ -49,7 +50,7 @@ WorldMapScreen* OpenMap(Playtest& game) {
 
 void BackToTheStart(Playtest& game) {
     ViewManager::instance().CloseAllDialogs();
-    UserManager::instance().SetFlag(WorldMapCell::ClaimedFlagName("Honeycombe"), false);
+    UserManager::instance().SetFlag(WorldMapDistricts::ClaimedFlagName("Honeycombe"), false);
     StageLevel(game, 1);
 }
 

@@ -81,7 +81,6 @@ public:
     void OnPageChangeStart();
     void OnPageChangeEnd(int page);
 
-    const std::shared_ptr<GachaBoxConfig>& gachaBoxConfig() const { return m_gachaBoxConfig; }
     int gachaBoxPullAmount() const { return m_gachaBoxPullAmount; }
 
     Ref<Button> perkButton;

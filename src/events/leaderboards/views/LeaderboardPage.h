@@ -51,7 +51,6 @@ public:
     LeaderboardRows::Rows GenerateLeaderboardCellData();
     /// The leaderboard that this page reads: the event's, or its top tier's.
     std::string GetLeaderboardKey() const;
-    const Options& options() const { return m_options; }
 
     static float GetLastRefreshTime(const std::string& key);
     static void SetLastRefreshTime(const std::string& key, float time);

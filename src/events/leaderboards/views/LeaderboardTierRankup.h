@@ -32,8 +32,6 @@ public:
 
     /// The tier's object; past the last tier, the last one's. Null for a negative index.
     LeaderboardTierAnimationController* GetTierRectTransformByIndex(int index) const;
-    int previousTier() const { return m_previousTier; }
-    int currentTier() const { return m_currentTier; }
 
     /// One child for each tier, in tier order.
     Ref<Node> tiersContainer;

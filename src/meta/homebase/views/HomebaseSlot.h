@@ -28,7 +28,6 @@ public:
     void TriggerEffects(Node* itemView, bool shine, bool bounce);
     void OnClick();
 
-    bool initialized() const { return m_initialized; }
     const std::vector<Ref<Node>>& itemsPool() const { return m_itemsPool; }
 
     std::string slotId;
