@@ -192,8 +192,9 @@ TEST_F(ShopOffersTest, TheSubscriptionOfferListsItsGroupsAndClosesOnceNoneOfThei
         auto* offer = DialogHelper::DisplaySubscriptionCategoryInterstitialDialog("Test", {}, false, groups);
         ASSERT_NE(offer, nullptr);
         game().Wait(0.1);
-        ASSERT_NE(offer->shopCategoryCell(), nullptr);
-        const auto shown = offer->shopCategoryCell()->subscriptionGroupCellLayout->GetCellIds();
+        const auto* cell = offer->shopItemContainer->GetComponentInChildren<SubscriptionShopCategoryCell>();
+        ASSERT_NE(cell, nullptr);
+        const auto shown = cell->subscriptionGroupCellLayout->GetCellIds();
         EXPECT_EQ(shown, groups.front() == "SkipAds" ? groups : std::vector<std::string>{});
         // An offer of no group on sale is gone at once.
         game().Wait(1);
@@ -221,18 +222,16 @@ TEST_F(ShopOffersTest, TheTimeWarpDialogStaysOpenUntilThePurchaseSucceeds) {
     // An item that is no time warp: only the caller's texts, and nothing to buy.
     TimeWarpDialog* nothing = open("Nowhere");
     ASSERT_NE(nothing, nullptr);
-    EXPECT_EQ(nothing->timeWarpShopItemConfig(), nullptr);
     EXPECT_TRUE(nothing->acceptButton->node().activeSelf());
     game().Tap("AcceptButton");
     game().Wait(0.5);
-    EXPECT_EQ(Top(), nothing);
+    EXPECT_EQ(Top(), nothing) << "nothing to buy, so nothing says the player is short";
     nothing->Close(true);
     game().Wait(0.5);
 
     TimeWarpDialog* warp = open("Warp");
     ASSERT_NE(warp, nullptr);
-    EXPECT_NE(warp->timeWarpShopItemConfig(), nullptr);
-    EXPECT_EQ(warp->acceptButtonText->text, "10");
+    EXPECT_EQ(warp->acceptButtonText->text, "10") << "the warp's price";
     game().Tap("AcceptButton");
     game().Wait(0.5);
     EXPECT_EQ(Amount("Premium"), 5);

@@ -26,8 +26,6 @@ public:
     void TrackNavEvent(const std::string& action, const std::string& subNavElementName = {},
                        const std::string& content = {}) override;
 
-    SubscriptionShopCategoryCell* shopCategoryCell() const { return m_shopCategoryCell; }
-
     Ref<Node> shopItemContainer;
     Template subscriptionShopCategoryCellPrefab;
 

@@ -18,9 +18,6 @@ public:
     void OnAcceptButtonClick() override;
     void OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& purchased, const Rewards& granted);
 
-    /// Null when the options named no time warp of the shop.
-    const std::shared_ptr<TimeWarpShopItemConfig>& timeWarpShopItemConfig() const { return m_timeWarpShopItemConfig; }
-
     /// The item's picture.
     Ref<PrefabAndLabelBehaviour> shopItemPicture;
     Ref<Label> costText;
@@ -28,5 +25,6 @@ public:
     Ref<Label> rewardText;
 
 private:
+    /// Null when the options named no time warp of the shop.
     std::shared_ptr<TimeWarpShopItemConfig> m_timeWarpShopItemConfig;
 };

@@ -315,8 +315,8 @@ TEST_F(EventCraftingDialogTest, APaidPullTakesTheCraftAmountUpToThePullsLeft) {
     EXPECT_EQ(dialog->pullButtonLabel->text, texts.GetText("GachaBox_SinglePull"));
     CraftingManager::instance().IncrementCraftAmount();
     game().Step(2);
-    EXPECT_EQ(dialog->gachaBoxPullAmount(), 2) << "five asked, two left";
-    EXPECT_EQ(dialog->pullButtonLabel->text, texts.GetText("GachaBox_MultiplePulls", {{"count", "2"}}));
+    EXPECT_EQ(dialog->pullButtonLabel->text, texts.GetText("GachaBox_MultiplePulls", {{"count", "2"}}))
+        << "five asked, two left";
     EXPECT_TRUE(dialog->pullButton->interactable);
 
     dialog->OnPullButtonClick();

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/PageScroller.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Toggle.h"
 #include "events/UserEventManager.h"
 #include "events/crafting/views/CraftingDialog.h"
 #include "events/leaderboards/LeaderboardManager.h"
@@ -87,7 +88,7 @@ protected:
         std::vector<int> marked;
         if (page.cellLayout)
             for (const auto* cell : page.cellLayout->GetCells())
-                if (cell->isPlayerIndicatorActive() && cell->data)
+                if (cell->playerIndicatorToggle && cell->playerIndicatorToggle->isOn && cell->data)
                     marked.push_back(cell->data->tierIndex);
         return marked;
     }

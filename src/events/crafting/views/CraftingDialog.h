@@ -81,8 +81,6 @@ public:
     void OnPageChangeStart();
     void OnPageChangeEnd(int page);
 
-    int gachaBoxPullAmount() const { return m_gachaBoxPullAmount; }
-
     Ref<Button> perkButton;
     Ref<Label> perkText;
     Ref<GachaPerk> gachaPerk;

@@ -159,7 +159,3 @@ void TieredLeaderboardTierCell::SetPlayerIndicatorActive(bool value) {
     if (playerIndicatorToggle)
         playerIndicatorToggle->SetIsOn(value);
 }
-
-bool TieredLeaderboardTierCell::isPlayerIndicatorActive() const {
-    return playerIndicatorToggle && playerIndicatorToggle->isOn;
-}

@@ -55,7 +55,6 @@ public:
     void OnHeaderToggleValueChanged(bool isOn);
     void OnPlayerIndicatorToggleValueChanged(bool isOn);
     void SetPlayerIndicatorActive(bool value);
-    bool isPlayerIndicatorActive() const;
 
     static constexpr std::string_view DEFAULT_TOP_WORDING = "Top {{percent}}";
     /// The band in words: "#1 - # 10", "#101 - Top 10%", "Top 11% - Top 100%", "#501+" or "#1", its percentages
