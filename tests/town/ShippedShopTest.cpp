@@ -147,7 +147,8 @@ TEST(ShippedShopTest, GeneratedItemsSubscriptionsAndTheBannerHaveTheirTextsAndPi
             ExpectSprite("ShopItemBackground_" + name, where);
             ExpectTemplate("ChestClose_ShopItem_" + key, where);
             ExpectTemplate("Chest_ShopItem_" + key, where);
-            EXPECT_TRUE(Config("RewardsConfig")["rewardSets"].Find(offer["rewardSet"].StringOr())) << where;
+            if (const Json* set = offer.Find("rewardSet"))
+                EXPECT_TRUE(Config("RewardsConfig")["rewardSets"].Find(set->AsString())) << where;
             for (const Json& included : ItemsOf(offer["includedShopItemNames"]))
                 EXPECT_TRUE(items.contains(included.AsString())) << where << " includes " << included.Dump();
         }
@@ -243,6 +244,10 @@ TEST(ShippedShopTest, NumbersThatWouldMeanSomethingElseWhenLeftOutAreSet) {
             // Without a factor, a smart category zeroes the loot odds of whatever it offers.
             if (type == "SmartWorkerCardShopCategoryConfig" || type == "DynamicShopCategoryConfig")
                 EXPECT_GT(record["lootModifier"].DoubleOr(0), 0) << record["name"].Dump();
+            // A worker sale with a reward set of its own is built even when no worker needs a card, and then sells
+            // that set alone under the cards' name.
+            if (type == "DynamicWorkerRewardSmartShopSaleConfig")
+                EXPECT_FALSE(record.Find("rewardSet")) << record["name"].Dump();
             // Below 1 the black market gives its cards away.
             if (type == "SmartWorkerCardShopCategoryConfig") {
                 EXPECT_GE(record["resourceCostAmountFallback"].DoubleOr(0), 1);
