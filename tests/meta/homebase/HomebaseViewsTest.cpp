@@ -28,7 +28,7 @@ namespace {
 using testing::ElementsAre;
 
 /// Three slots: the garden opens by itself with its hedge and has more items than its list shows at once, the keep
-/// waits for town 5 or gems, the pond opens by itself with nothing on it.
+/// waits for town 5 or gems, the pond opens by itself with nothing on it and has three items, as most slots have.
 constexpr const char* HOMEBASE = R"({
     "slots": [
         {"slotId": "Garden",
@@ -49,7 +49,8 @@ constexpr const char* HOMEBASE = R"({
          "slotShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Slot_Pond", "resourceCostName": "Premium", "resourceCostAmount": 10},
          "items": [
             {"itemId": "Duck", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Duck", "resourceCostName": "CityCoin", "resourceCostAmount": 5}},
-            {"itemId": "Reed", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Reed", "resourceCostName": "CityCoin", "resourceCostAmount": 5}}]}]})";
+            {"itemId": "Reed", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Reed", "resourceCostName": "CityCoin", "resourceCostAmount": 5}},
+            {"itemId": "Lily", "itemShopItemConfig": {"$type": "RewardShopItemConfig", "name": "Item_Lily", "resourceCostName": "CityCoin", "resourceCostAmount": 5}}]}]})";
 
 constexpr const char* REWARD_SETS = R"({"rewardSets": {
     "Slot_Garden": [{"$type": "HomebaseSlotReward", "slotId": "Garden", "freeItems": ["Hedge"]}],
@@ -64,7 +65,8 @@ constexpr const char* REWARD_SETS = R"({"rewardSets": {
     "Item_Flag": [{"$type": "HomebaseItemReward", "itemId": "Flag"}],
     "Item_Bell": [{"$type": "HomebaseItemReward", "itemId": "Bell"}],
     "Item_Duck": [{"$type": "HomebaseItemReward", "itemId": "Duck"}],
-    "Item_Reed": [{"$type": "HomebaseItemReward", "itemId": "Reed"}]}})";
+    "Item_Reed": [{"$type": "HomebaseItemReward", "itemId": "Reed"}],
+    "Item_Lily": [{"$type": "HomebaseItemReward", "itemId": "Lily"}]}})";
 
 /// A decoration of one flat colour, which bounces and shines.
 std::string ItemView(const std::string& color) {
@@ -86,7 +88,8 @@ struct HomebaseViewsTest : GameTest {
         AddCityCoin();
         // The item views are found by key, through the table of templates.
         std::string keys = ReadWholeFile(ProgramFolder() / "assets" / "Prefabs.csv").value_or("");
-        for (const char* item : {"Hedge", "Rose", "Arch", "Bench", "Lamp", "Well", "Flag", "Bell", "Duck", "Reed"}) {
+        for (const char* item :
+             {"Hedge", "Rose", "Arch", "Bench", "Lamp", "Well", "Flag", "Bell", "Duck", "Reed", "Lily"}) {
             const std::string name = std::string(item) + "_prefab";
             files["views/" + name + ".json"] = ItemView(name == "Hedge_prefab" ? "#ff00ff" : "#20a0ff");
             keys += "\n" + name + "," + name;
@@ -363,7 +366,8 @@ TEST_F(HomebaseViewsTest, TheListScrollsToTheFirstCellOneStepBeforeItsStartAndTo
 }
 
 // The landscape screen is low: the homebase stands at full size there, as the board does, and a drag shows what lies
-// below the first rows. The widget comes in on the right, beside the slots, and the slot that opened it stays in view.
+// below the first rows. The widget comes in on the right, beside the slots, and the slot that opened it stays in view,
+// as do the three items of a slot such as the pond, side by side in its list.
 TEST_F(HomebaseViewsTest, InLandscapeTheSlotsStandAtFullSizeAndEachOpensItsWidgetInViewBesideIt) {
     options.game.platform = Platform::Web;
     Launch();
@@ -379,6 +383,12 @@ TEST_F(HomebaseViewsTest, InLandscapeTheSlotsStandAtFullSizeAndEachOpensItsWidge
         EXPECT_FALSE(shown.Overlaps(widget().node().worldBounds())) << slotId;
         EXPECT_GE(shown.y, screenRect.y) << slotId;
         EXPECT_LE(shown.max().y, topPanel) << slotId;
+        // A list of up to three items shows them all whole.
+        const Rect list = widget().scrollBackgrond->node().worldBounds();
+        const std::vector<HomebaseCell*> cells = widget().homebaseWidgetLayout->GetCells();
+        if (cells.size() <= 3)
+            for (const HomebaseCell* cell : cells)
+                EXPECT_EQ(cell->node().worldBounds().Intersection(list), cell->node().worldBounds()) << slotId;
         screen().CloseWidget();
         game().Wait(1);
     };
