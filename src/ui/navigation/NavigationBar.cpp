@@ -142,7 +142,9 @@ void NavigationBar::Play(MenuAnimation animation) {
 
 void NavigationBar::ToggleMenu() {
     BaseNavigationButton* menu = menuButton();
-    if (!menu || IsAnimating())
+    // A hidden bar stays closed, as hiding it left it: so a button whose screen hides the bar as it opens does not
+    // open the menu behind it, to come back open.
+    if (!menu || IsAnimating() || !node().activeInHierarchy())
         return;
     m_isMenuOpen = !menu->isSelected();
     m_isMenuOpen ? menu->Select() : menu->Deselect(false);

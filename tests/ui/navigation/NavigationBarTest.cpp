@@ -86,6 +86,20 @@ TEST_F(NavigationBarTest, OpensAtTheFirstTapAfterTheBackKeyLeftAScreen) {
     EXPECT_TRUE(bar->IsOpen());
 }
 
+// A tutorial may hide the bar as the screen that its button opens loads, and give it back later: it comes back closed.
+TEST_F(NavigationBarTest, ABarHiddenByTheScreenItOpensComesBackClosed) {
+    Listen(ViewManager::screenLoadedEvent, [this](BaseScreen&) { bar->node().SetActive(false); });
+    Tap("Hub");
+    Tap("Wares");
+    ASSERT_TRUE(ViewManager::instance().activeScreen());
+    EXPECT_FALSE(bar->IsOpen());
+    bar->node().SetActive(true);
+    bar->CloseIfOpen();
+    game().Wait(0.5);
+    EXPECT_FALSE(bar->IsOpen());
+    EXPECT_EQ(state(), "Closed");
+}
+
 TEST_F(NavigationBarTest, IgnoresTogglesWhileItMovesAndClosesWhenTheCardsHaveLanded) {
     bar->ToggleMenu();
     bar->ToggleMenu();
