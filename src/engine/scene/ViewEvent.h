@@ -29,12 +29,6 @@ public:
 
     const std::vector<BoundHandler>& boundHandlers() const { return m_bound; }
 
-    /// Drops every listener, the template's too.
-    void Clear() {
-        Event<Args...>::Clear();
-        m_bound.clear();
-    }
-
 private:
     template <class... Values>
     static Json ValueOf(const Values&... values) {
