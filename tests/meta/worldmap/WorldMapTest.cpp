@@ -247,6 +247,26 @@ TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
         }
 }
 
+// At the road's foot the map rests on its first town, and the town after it, with its lock, stands whole on the road
+// below the title as well, however low the road's view.
+TEST_F(WorldMapTest, AtTheRoadsFootTheNextTownStandsWholeBelowTheTitle) {
+    for (const Platform platform : {Platform::Android, Platform::Web}) {
+        SCOPED_TRACE(GetPlatformName(platform));
+        options.game.platform = platform;
+        StartAt(1, 1);
+        WorldMapScreen& map = OpenMap();
+        game().Wait(1);
+        ASSERT_EQ(map.activeMapCell(), &Cell(map, "Low"));
+        const WorldMapCell* next = map.cellLayout->GetCell(1);
+        ASSERT_TRUE(next && next->mapNode);
+        const Node& medallion = next->mapNode->iconImage->node();
+        ASSERT_TRUE(medallion.activeInHierarchy());
+        EXPECT_EQ(DrawList::VisibleBounds(medallion), medallion.worldBounds());
+        ViewManager::instance().UnloadActiveScreen();
+        ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
+    }
+}
+
 TEST_F(WorldMapTest, DuringTheWalkAClaimableBannerDoesNotAskForATapAndAfterItItsClaimPays) {
     StartAt(9, 5);
     NavigationBar* bar = ViewManager::instance().GetNavigationBar();
