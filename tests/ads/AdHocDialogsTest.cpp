@@ -8,6 +8,7 @@
 #include "ads/adhoc/views/AdHocTradeGameboardButton.h"
 #include "ads/adhoc/views/AdHocUpgradeCurrencyConfirmDialog.h"
 #include "content/pools/AssetPoolManager.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Label.h"
@@ -363,7 +364,8 @@ TEST_F(AdHocDialogsTest, ATradeIsPaidWhenAWorkerHasTheCardsToSpare) {
     game().Wait(1);
     const auto* told = dynamic_cast<const ConfirmDialog*>(ViewManager::instance().activeDialog());
     ASSERT_NE(told, nullptr);
-    EXPECT_EQ(told->messageText->text, refusal->LocalizeMessage());
+    EXPECT_EQ(told->messageText->text,
+              LocalizationManager::instance().GetText("AlertMessage_" + refusal->key, refusal->replacements));
 }
 
 } // namespace

@@ -18,10 +18,6 @@ std::string Refusal::LocalizeTitle() const {
     return LocalizationManager::instance().GetText("AlertTitle_" + key, replacements);
 }
 
-std::string Refusal::LocalizeMessage() const {
-    return LocalizationManager::instance().GetText("AlertMessage_" + key, replacements);
-}
-
 bool Refusal::Tell() const {
     return DialogHelper::DisplayAlertDialog(key, replacements) != nullptr;
 }

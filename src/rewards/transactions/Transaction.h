@@ -22,7 +22,6 @@ struct Refusal {
     static Refusal NotEnough(const ICost& cost, int count = 1);
 
     std::string LocalizeTitle() const;
-    std::string LocalizeMessage() const;
     /// An alert with the message. False when it could not be shown.
     bool Tell() const;
 };

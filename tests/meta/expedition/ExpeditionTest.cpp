@@ -1,3 +1,4 @@
+#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
@@ -178,7 +179,7 @@ TEST_F(ExpeditionTest, ADayBoughtBackIsNeverForSaleAgain) {
     ASSERT_EQ(Course()->GetDay(1)->state, Claimed);
     const auto* alert = dynamic_cast<const ConfirmDialog*>(ViewManager::instance().activeDialog());
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->messageText->text, Refusal{"ExpeditionClaimed"}.LocalizeMessage());
+    EXPECT_EQ(alert->messageText->text, LocalizationManager::instance().GetText("AlertMessage_ExpeditionClaimed"));
     EXPECT_EQ(claims.BuyBack(day, Course()->GetDay(1)).Query()->key, "ExpeditionClaimed");
     ViewManager::instance().CloseAllDialogs();
     game().Wait(0.5);

@@ -2,6 +2,7 @@
 
 #include "app/developer/DebugDialog.h"
 #include "content/assets/PrefabManager.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/reflect/Codec.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameModeRecord.h"
@@ -247,7 +248,7 @@ TEST_F(HomebaseTest, WhatIsOwnedOrHasNoPriceIsRefusedBeforeTheShopIsAsked) {
     game().Wait(0.5);
     const auto* told = dynamic_cast<const ConfirmDialog*>(ViewManager::instance().activeDialog());
     ASSERT_NE(told, nullptr);
-    EXPECT_EQ(told->messageText->text, Refusal{"HomebaseOwned"}.LocalizeMessage());
+    EXPECT_EQ(told->messageText->text, LocalizationManager::instance().GetText("AlertMessage_HomebaseOwned"));
     EXPECT_EQ(resources.GetResourceAmount("Premium"), premium - 10);
 }
 
