@@ -223,7 +223,7 @@ TEST_F(IAPManagerTest, ThePlayerIsToldWhatTheStoreDidWithThePaymentAndWhyAPackCa
     EXPECT_EQ(iap().GetFormattedProductPrice("Chest"), "");
     EXPECT_EQ(iap().QueryPurchase("Chest")->key, "StoreUnavailable");
     EXPECT_EQ(Buy("Chest"), 0);
-    EXPECT_THAT(Screen(), HasSubstr("The store can't sell this pack right now"));
+    EXPECT_THAT(Screen(), HasSubstr("The store can't sell this purchase right now"));
     log.TakeWarnings();
 }
 
