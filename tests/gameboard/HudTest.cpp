@@ -127,10 +127,25 @@ TEST_F(HudTest, ClaimedQuestsFillTheBarAndOpenTheWayToTheNextLevel) {
     Claim("Second");
     game().Wait(1);
     EXPECT_EQ(top().prestigeMilestoneMarksPanel->GetCellCount(), 1);
+    EXPECT_TRUE(top().nextTownIcon->node().activeInHierarchy());
     Tap("PrestigeButton");
     ASSERT_EQ(TopDialog(), "PrestigeConfirmDialog");
     Tap("AcceptButton");
     EXPECT_EQ(prestige().GetTotalPrestigeLevel(), 2);
+}
+
+// A live event's one stage is its last level: its ready plate shows no town or season to go on to.
+TEST_F(HudTest, TheLastLevelsReadyPlateLeadsToNoNextTown) {
+    SetLevels({""});
+    Start();
+    Give("Workers", 5);
+    Claim("First");
+    Claim("Second");
+    game().Wait(1);
+    ASSERT_TRUE(top().nextSeasonIconContainer->activeInHierarchy());
+    EXPECT_FALSE(top().nextTownIcon->node().activeInHierarchy());
+    EXPECT_FALSE(top().nextSeasonIcon->node().activeInHierarchy());
+    EXPECT_THAT(TextsOf(*top().prestigeInfoContainer), Contains("All stages complete!"));
 }
 
 TEST_F(HudTest, ALongLevelMarksItsBarWithAStarForEachEqualShareOfItsQuests) {

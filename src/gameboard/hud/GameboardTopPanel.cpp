@@ -54,8 +54,9 @@ Sprite SeasonIconOf(int terrain) {
     return SpriteOfMode("HUDSeason_", std::to_string(terrain));
 }
 
+// A live event's stages are not the main road's towns: an event that has an icon of its own for a stage shows that.
 Sprite TownIconOf(int level) {
-    return SpriteManager::instance().LoadPrefixedSprite("DistrictIcon_", std::to_string(level));
+    return SpriteOfMode("DistrictIcon_", std::to_string(level));
 }
 
 Template TemplateOfMode(const std::string& key) {
@@ -193,6 +194,9 @@ void GameboardTopPanel::PopulatePrestigeArea() {
     SetSprite(townIcon, TownIconOf(level));
     SetSprite(nextSeasonIcon, SeasonIconOf(prestige.GetLevelTerrain(level + 1)));
     SetSprite(nextTownIcon, TownIconOf(level + 1));
+    // No level follows the last one, so its ready plate leads to no next town or season.
+    SetActive(nextSeasonIcon, !prestige.IsLastLevel());
+    SetActive(nextTownIcon, !prestige.IsLastLevel());
     if (const auto& config = prestige.activeLevelConfig())
         SetSprite(seasonPlaqueImage, config->GetPlaqueSprite());
 }
