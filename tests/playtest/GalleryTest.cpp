@@ -68,8 +68,10 @@ TEST_F(GalleryTest, ReportsClippedTextOverlapsMissingKeysAndBareBoxes) {
                             HasSubstr("bare box LoadingDialog/Faint")));
 }
 
-// Sizes count as drawn: after shrinking to fit, times the scale of every ancestor. A label wholly under a button laid
-// over it is hidden, not covered; one under a part of the view drawn on a canvas of its own above it is covered.
+// Sizes count as drawn: after shrinking to fit, times the scale of every ancestor. A label is covered where images
+// drawn after it hide a quarter of it together, what two of them hide twice counting once: wholly under a card, between
+// two posts, under a part of the view drawn on a canvas of its own above it, or under a button laid over a part of its
+// row. Only a button laid over the whole of the label's cell, which stands for what it shows, leaves it be.
 TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
     files["views/LoadingDialog.json"] = R"({"LoadingDialog": {}, "children": [
         {"name": "Shrunk", "size": [120, 60], "position": [0, 700], "Label": {"text": "Squeezed words", "fontSize": 40,
@@ -90,14 +92,28 @@ TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
          "Image": {"solid": true}},
         {"name": "Cell", "size": [400, 100], "position": [0, -300], "children": [
             {"name": "Hidden", "anchor": "stretch", "Label": {"text": "Under the button"}},
-            {"name": "Button", "anchor": "stretch", "Image": {"solid": true}, "Button": {}}]}]})";
+            {"name": "Button", "anchor": "stretch", "Image": {"solid": true}, "Button": {}}]},
+        {"name": "Row", "size": [600, 100], "position": [0, 820], "children": [
+            {"name": "Pressed", "anchor": "stretch", "Label": {"text": "Under the press"}},
+            {"name": "Press", "size": [320, 100], "Image": {"solid": true}, "Button": {}}]},
+        {"name": "Posted", "size": [400, 60], "position": [0, -650], "Label": {"text": "Between two posts"}},
+        {"name": "LeftPost", "size": [50, 60], "position": [-100, -650], "Image": {"solid": true}},
+        {"name": "RightPost", "size": [50, 60], "position": [100, -650], "Image": {"solid": true}},
+        {"name": "Doubled", "size": [400, 60], "position": [0, -750], "Label": {"text": "Twice over one post"}},
+        {"name": "Post", "size": [50, 60], "position": [-100, -750], "Image": {"solid": true}},
+        {"name": "SamePost", "size": [50, 60], "position": [-100, -750], "Image": {"solid": true}},
+        {"name": "Carded", "size": [300, 60], "position": [0, -850], "Label": {"text": "Under the card"}},
+        {"name": "Card", "size": [340, 60], "position": [0, -850], "Image": {"solid": true}}]})";
     Draw("LoadingDialog");
     EXPECT_THAT(
         log.TakeErrors(),
         ElementsAre(HasSubstr("text of 26 units in Shrunk"), HasSubstr("text of 24 units in Inner"),
                     HasSubstr("text of 20 units in Tagged"), HasSubstr("placeholder \"N/A\" in Place"),
                     HasSubstr("placeholder \"{0}\" in Count"), HasSubstr("placeholder \"AlertTitle_Ended\" in Key"),
-                    HasSubstr("\"Half hidden\" is under Icon"), HasSubstr("\"Under the ribbon\" is under Ribbon")));
+                    HasSubstr("\"Half hidden\" is under Icon"), HasSubstr("\"Under the ribbon\" is under Ribbon"),
+                    HasSubstr("\"Under the press\" is under Press"),
+                    HasSubstr("\"Between two posts\" is under LeftPost, RightPost"),
+                    HasSubstr("\"Under the card\" is under Card")));
 }
 
 // A frame or a text that runs over the screen's edge is cut off; a bar across the screen and a scrolled list are not.

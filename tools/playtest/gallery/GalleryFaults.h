@@ -12,7 +12,8 @@ class Node;
 
 /// The part of a label's text that is drawn.
 Rect ShownTextRect(Label& label);
-/// A label hidden under an image or a button drawn after it, that is neither its own background nor inside it.
+/// A label hidden under images or buttons drawn after it, a quarter of it or more, by one or several together; its own
+/// background, what lies inside it and a button laid over the whole of its cell do not count.
 void ReportCoveredLabels(const std::string& name, const Node* top);
 /// A box holds what is drawn over it with its middle inside it: a label, an image or a box of its own.
 void ReportBareBoxes(const std::string& name, const Node* top);
