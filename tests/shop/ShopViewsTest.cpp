@@ -228,6 +228,39 @@ TEST_F(ShopViewsTest, ACrateOutsideTheChestsCategoryGrantsAndOpensInTheRewardsDi
     EXPECT_EQ(shown.front()->LocalizeAmount(1), "+7");
 }
 
+// Five goods are more than one row of the dialog holds: each of them stands whole inside the dialog, its name too.
+TEST_F(ShopViewsTest, ACrateOfFiveGoodsShowsEachWholeInsideItsDialog) {
+    PatchConfig("LootsConfig", R"({"packRewards": {"Basket": {"guaranteedRewardRolls": [
+        {"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 7}},
+        {"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 7}},
+        {"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "Workers", "amount": 7}},
+        {"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "CityCoin", "amount": 7}},
+        {"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "LeaderboardToken", "amount": 7}}]}}})");
+    for (const Platform platform : {Platform::Android, Platform::Web}) {
+        options.game.platform = platform;
+        Start();
+        ShopScreen& shop = OpenShop();
+        shop.shopCategoryCellLayout->GetCell("Baskets")->shopItemCellLayout->GetCell("Basket")->OnPurchase();
+        Settle();
+        auto* crate = dynamic_cast<LootCratePurchaseStartDialog*>(views().activeDialog());
+        ASSERT_NE(crate, nullptr);
+        const auto within = [](const Node& node, const Node& outer) {
+            const Rect inner = node.worldBounds(), bounds = outer.worldBounds();
+            return bounds.x <= inner.x && inner.x + inner.width <= bounds.x + bounds.width;
+        };
+        const Node& row = *crate->resourcesRewardCellLayout->layoutGroup;
+        EXPECT_TRUE(within(row, crate->root()));
+        const std::vector<RewardCell*> cells = crate->resourcesRewardCellLayout->GetCells();
+        ASSERT_EQ(cells.size(), 5u);
+        for (RewardCell* cell : cells)
+            EXPECT_TRUE(within(cell->nameText->node(), row)) << cell->nameText->text << " runs out of its row";
+        EXPECT_THAT(Sight::ClippedLabels(&crate->root()), testing::IsEmpty());
+        views().CloseAllDialogs();
+        views().UnloadActiveScreen();
+        Settle();
+    }
+}
+
 TEST_F(ShopViewsTest, TheProxyDialogClosesWhenTheShopMayNotBeLinkedTo) {
     options.skipTutorials = false;
     Start();
