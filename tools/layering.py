@@ -100,8 +100,8 @@ UPWARD_CALLS = {
     ("ui", "state"): 4,
     ("ui", "tutorials"): 2,
 }
-# Types of a later folder that a file names without its header, by a declaration, by a test of a class's name, or by
-# a name passed to a function that tests a class's name with it. The list only shrinks: each is to become an event, an interface that the later folder provides, or a call of a manager.
+# Types of a later folder that a file names without its header, by a declaration, by a test of a class's name, by a
+# type found by its name, or by a name passed to a function that does either with it, however far down. The list only shrinks: each is to become an event, an interface that the later folder provides, or a call of a manager.
 LATER_TYPES_NAMED = {
     ("rewards/views/RewardCell.h", "WorkerCell"),
     ("rewards/views/RewardsConfirmDialog.h", "WorkerPanel"),
@@ -111,6 +111,14 @@ LATER_TYPES_NAMED = {
     ("state/models/SmartShopItemModels.h", "IReward"),
     ("ui/core/CanvasPanel.h", "GameboardPanel"),
     ("ui/notices/ToasterConfig.h", "IPrerequisite"),
+    ("ui/core/ViewManagerScreens.cpp", "ShopScreen"),
+    ("ui/core/ViewManagerScreens.cpp", "WorkerScreen"),
+    ("ui/core/ViewManagerScreens.cpp", "WorldMapScreen"),
+    ("ui/links/DeepLinkHelper.cpp", "ShopScreen"),
+    ("ui/links/DeepLinkHelper.cpp", "WorkerScreen"),
+    ("ui/links/DeepLinkHelper.cpp", "WorldMapScreen"),
+    ("ui/menus/MoreButtonCell.cpp", "GameNewsButtonNotificationDot"),
+    ("ui/menus/MoreButtonCell.cpp", "InboxButtonNotificationDot"),
     ("gameboard/GameboardPanel.cpp", "HomebaseScreen"),
     ("gameboard/GameboardPanel.cpp", "ShopScreen"),
     ("gameboard/GameboardPanel.cpp", "WorldMapScreen"),
@@ -144,7 +152,8 @@ FORWARD_DECLARATION = re.compile(r"^(?:class|struct|enum\s+class|enum\s+struct|e
 # A class told by its name as a string, which hides from the includes what the code depends on: a line that compares
 # a class's name, or looks for it in a list, with a text or with a constant that holds one; or a type found by name.
 CLASS_NAME_TEST = re.compile(r"className\(\)\s*[=!]=|[=!]=\s*[\w.>-]*className\(\)|\bContains\([^;]*className\(\)")
-TYPE_BY_NAME = re.compile(r'\bTypeInfo::Find\(\s*"(\w+)"')
+# A type found by its name, given as a text, a constant of texts, a loop's variable or a parameter.
+TYPE_BY_NAME = re.compile(r'\bTypeInfo::Find\(\s*("\w+"|[A-Za-z_]\w*)\s*[),]')
 TEXT = re.compile(r'"(\w+)"')
 # A class's name compared with a parameter of the function, `button->className() == buttonClass`, and the head of a
 # function with its parameters, to tell which argument of its calls is a class's name.
@@ -273,9 +282,10 @@ def upward_references(source):
         facade = path.stem in FACADES
         named = [(found.start(), found.group(1), "declares")
                  for found in FORWARD_DECLARATION.finditer("" if facade else text)]
-        named += [(found.start(), found.group(1), "finds by its name") for found in TYPE_BY_NAME.finditer(text)]
-        named += class_names_tested(text)
-        named += class_names_passed(text, parameters)
+        constants = text_constants(path)
+        named += types_found_by_name(text, constants)
+        named += class_names_tested(text, constants)
+        named += class_names_passed(text, constants, parameters)
         reported = set()
         for at, name, how in named:
             target = folders.get(name)
@@ -296,9 +306,33 @@ def upward_references(source):
         yield f"{source / name}: {type_name} is no longer named there; strike it from LATER_TYPES_NAMED"
 
 
-def class_names_tested(text):
+def text_constants(path):
+    """{constant: its texts}, of a file and of the header of the same name."""
+    header = path.with_suffix(".h")
+    texts = path.read_text() + (header.read_text() if header != path and header.is_file() else "")
+    return {found.group(1): TEXT.findall(found.group(2)) for found in TEXT_CONSTANT.finditer(texts)}
+
+
+def names_in(argument, text, at, constants):
+    """The texts that an argument stands for: itself, a constant's, or those of the list that a loop before `at`
+    walks with it as its variable."""
+    if argument.startswith('"'):
+        return TEXT.findall(argument)
+    if argument in constants:
+        return constants[argument]
+    if not re.fullmatch(r"[a-z]\w*", argument):
+        return []
+    loops = re.findall(rf"\bfor\s*\([^;:()]*\b{argument}\s*:\s*([A-Z][A-Z0-9_]*)\s*\)", text[:at])
+    return constants.get(loops[-1], []) if loops else []
+
+
+def types_found_by_name(text, constants):
+    return [(found.start(), name, "finds by its name") for found in TYPE_BY_NAME.finditer(text)
+            for name in names_in(found.group(1), text, found.start(), constants)]
+
+
+def class_names_tested(text, constants):
     """(offset, name, how) for each name that a line compares a class's name with, as a text or by a constant."""
-    constants = {found.group(1): TEXT.findall(found.group(2)) for found in TEXT_CONSTANT.finditer(text)}
     named = []
     offset = 0
     for line in text.splitlines(keepends=True):
@@ -311,22 +345,57 @@ def class_names_tested(text):
     return named
 
 
+def enclosing(heads, at):
+    return next((head for head in reversed(heads) if head.start() < at and head.group(1) not in STATEMENTS), None)
+
+
+def parameter_index(head, parameter):
+    if not re.fullmatch(r"[a-z]\w*", parameter):
+        return None
+    for index, declared in enumerate(head.group(2).split(",") if head else ()):
+        if re.search(rf"\b{parameter}\s*(?:=.*)?$", declared.strip()):
+            return index
+    return None
+
+
 def class_name_parameters(source):
-    """{function: indices of its parameters that it compares a class's name with}."""
-    tested = {}
+    """{function: {index of a parameter: how}} for the parameters that a function compares a class's name with,
+    finds a type by, or passes on to a parameter of such a function."""
+    tested, files = {}, []
     for path in source.rglob("*"):
-        if path.suffix not in (".h", ".cpp"):
-            continue
-        text = path.read_text()
-        heads = list(FUNCTION_HEAD.finditer(text))
-        for found in NAME_PARAMETER.finditer(text):
-            parameter = found.group(1) or found.group(2)
-            head = next((head for head in reversed(heads)
-                         if head.start() < found.start() and head.group(1) not in STATEMENTS), None)
-            for index, declared in enumerate(head.group(2).split(",") if head else ()):
-                if re.search(rf"\b{parameter}\s*(?:=.*)?$", declared.strip()):
-                    tested.setdefault(head.group(1), set()).add(index)
+        if path.suffix in (".h", ".cpp"):
+            text = path.read_text()
+            files.append((text, list(FUNCTION_HEAD.finditer(text))))
+    for text, heads in files:
+        uses = [(found.start(), found.group(1) or found.group(2), "tests by its name")
+                for found in NAME_PARAMETER.finditer(text)]
+        uses += [(found.start(), found.group(1), "finds by its name") for found in TYPE_BY_NAME.finditer(text)
+                 if found.group(1)[0].islower()]
+        for at, parameter, how in uses:
+            head = enclosing(heads, at)
+            if (index := parameter_index(head, parameter)) is not None:
+                tested.setdefault(head.group(1), {})[index] = how
+    grown = True
+    while grown:
+        grown = False
+        calls = calls_of(tested)
+        for text, heads in files:
+            for call in calls.finditer(text):
+                function = call.group(1)
+                head = enclosing(heads, call.start())
+                if head is None or head.group(1) == function or head.end() > call.start():
+                    continue
+                passed = arguments(text, call.end())
+                for index, how in list(tested[function].items()):
+                    if index < len(passed) and (found := parameter_index(head, passed[index].strip())) is not None:
+                        if found not in tested.get(head.group(1), {}):
+                            tested.setdefault(head.group(1), {})[found] = how
+                            grown = True
     return tested
+
+
+def calls_of(functions):
+    return re.compile(rf"\b({'|'.join(sorted(functions))})\s*\(") if functions else re.compile(r"(?!)")
 
 
 def arguments(text, start):
@@ -343,16 +412,14 @@ def arguments(text, start):
     return found
 
 
-def class_names_passed(text, parameters):
+def class_names_passed(text, constants, parameters):
     """(offset, name, how) for each class's name, as a text or by a constant, passed to a parameter of those."""
-    constants = {found.group(1): TEXT.findall(found.group(2)) for found in TEXT_CONSTANT.finditer(text)}
     named = []
-    for function, indices in parameters.items():
-        for call in re.finditer(rf"\b{function}\s*\(", text):
-            passed = arguments(text, call.end())
-            for argument in (passed[index].strip() for index in indices if index < len(passed)):
-                names = TEXT.findall(argument) if argument.startswith('"') else constants.get(argument, [])
-                named += [(call.start(), name, "tests by its name") for name in names]
+    for call in calls_of(parameters).finditer(text):
+        passed = arguments(text, call.end())
+        for index, how in parameters[call.group(1)].items():
+            if index < len(passed) and (argument := passed[index].strip()):
+                named += [(call.start(), name, how) for name in names_in(argument, text, call.start(), constants)]
     return named
 
 

@@ -184,6 +184,12 @@ class LayeringTest(unittest.TestCase):
                             'constexpr const char* BOARD = "Board";\n'
                             'Node* Shop(const Bar* bar) { return Target(Find(bar, 1), "ShopScreen"); }\n'
                             "Node* Board(const Bar* bar) { return Target(bar, BOARD); }\n",
+            # A type found by a name held in a constant, walked in a list, or passed down through parameters.
+            "ui/Cache.h": 'constexpr const char* CACHED[] = {"ShopScreen"};\n',
+            "ui/Cache.cpp": "void Build() {\n    for (const char* name : CACHED)\n        TypeInfo::Find(name);\n}\n",
+            "ui/Links.cpp": "bool IsKind(const TypeInfo& t, const char* name) { return TypeInfo::Find(name) == &t; }\n"
+                            "bool Shown(const char* screen) { return IsKind(Active(), screen); }\n"
+                            'constexpr const char* SHOP = "ShopScreen";\nvoid Go() { Shown(SHOP); }\n',
             # Naming a manager hides nothing, and a text beside a class's name that is not compared with it is none.
             "ui/Gather.cpp": 'bool C(const Object& o) { return o.className() == "ShopManager"; }\n'
                              'void D(const Object& o) { Track(o ? o.className() : "ShopScreen"); }\n',
@@ -193,10 +199,15 @@ class LayeringTest(unittest.TestCase):
             (source / name).write_text(text)
         self.assertEqual([line.split(": ", 1)[1] for line in layering.upward_references(source)], [
             "ui/ finds by its name ShopScreen of the later shop/: include its manager, or hear its event",
+            "ui/ finds by its name ShopScreen of the later shop/: include its manager, or hear its event",
+            "ui/ finds by its name ShopScreen of the later shop/: include its manager, or hear its event",
             "ui/ tests by its name ShopScreen of the later shop/: include its manager, or hear its event",
             "ui/ tests by its name ShopScreen of the later shop/: include its manager, or hear its event",
             "ui/ tests by its name ShopScreen of the later shop/: include its manager, or hear its event",
             "ui/ declares Tier of the later shop/: include its manager, or hear its event"])
+        places = [line.split(": ", 1)[0][len(str(source)) + 1:] for line in layering.upward_references(source)]
+        self.assertEqual(places[:3],
+                         ["ui/Cache.cpp:3", "ui/Find.cpp:1", "ui/Links.cpp:4"])
 
     def test_the_facades_and_the_exceptions_are_capped(self):
         source = Path(self.enterContext(tempfile.TemporaryDirectory()))
