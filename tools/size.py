@@ -96,6 +96,9 @@ def kind_of(head):
         return "scope"
     if "=" in COMPARISONS.sub("", plain) or re.search(r"\benum\b", plain):
         return "other"
+    if not re.search(r"\brequires\s+requires\b", plain):
+        # A trailing requires-clause after the parameters: "void f() requires (N > 0) {", "requires std::integral<T> {".
+        plain = re.sub(r"(\)[^()]*?)\s*\brequires\b.*$", r"\1", plain)
     if re.search(r"\brequires\s*\(\)$", plain):
         return "other"  # the body of a requires-expression: "requires requires(T t) { t.name; }"
     signature = re.sub(r"->.*$", "", plain) if re.search(r"\)[^()]*->", plain) else plain

@@ -45,6 +45,12 @@ SOURCE = textwrap.dedent(r"""
         void Take(const T& row) {
             Run(row);
         }
+        template <int N> // Spread 4
+        void Spread() requires(N > 0) {
+            Run(N);
+        }
+        template <class T> // Weigh 2
+        T Weigh(T value) const noexcept requires std::integral<T> { return value; }
         struct Row {
             int a{};
             std::string text = "}";
