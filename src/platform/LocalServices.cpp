@@ -16,6 +16,8 @@ constexpr const char* IN_MEMORY = ":memory:";
 constexpr const char* TITLE_DATA_PATH = "data/backend/title_data";
 constexpr const char* WEB_PRODUCTS_PATH = "data/backend/web_products";
 constexpr const char* GIFT_CALENDAR_PATH = "data/config/OperatorGiftsConfig";
+constexpr const char* FESTIVALS_PATH = "data/config/UserEventsConfig";
+constexpr const char* FESTIVAL_FILES_PATH = "data/config/user_events/";
 
 /// Title data are texts; the file may give any other value as JSON, and it is served as its text.
 StringMap<std::string> ReadTitleData(const Assets& assets) {
@@ -47,6 +49,19 @@ OperatorGiftsConfig ReadGiftCalendar(const Assets& assets) {
             return FromJson<OperatorGiftsConfig>(*file);
     } catch (const JsonError& error) {
         Log::Error("Cannot read the operators' calendar of gifts; {}", error.what());
+    }
+    return {};
+}
+
+/// When the festivals' leaderboards close, as the operators schedule the festivals that the game ships; none when
+/// their file is missing or cannot be read.
+LeaderboardCalendar ReadLeaderboardCalendar(const Assets& assets) {
+    try {
+        if (const std::optional<Json> festivals = assets.ReadJson(FESTIVALS_PATH))
+            return LeaderboardCalendar::OfFestivals(
+                *festivals, [&](const std::string& name) { return assets.ReadJson(FESTIVAL_FILES_PATH + name); });
+    } catch (const JsonError& error) {
+        Log::Error("Cannot read when the festivals' leaderboards close; {}", error.what());
     }
     return {};
 }
@@ -127,6 +142,7 @@ LocalServices::LocalServices(const Options& options, const Clock& clock, const A
     backend.rivalSeed = 1;
     backend.webProducts = ReadWebProducts(assets);
     backend.giftCalendar = ReadGiftCalendar(assets);
+    backend.leaderboardCalendar = ReadLeaderboardCalendar(assets);
 }
 
 LocalServices& LocalServices::AddTo(Services& services, const Options& options) {

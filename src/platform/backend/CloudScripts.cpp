@@ -16,8 +16,8 @@ const std::string& LeaderboardName(const CloudScriptCall& call) {
 }
 
 Ranking RankingOfOwnTier(const CloudScriptCall& call) {
-    return GetRankingWithRivals(call.store, call.rivals, LeaderboardName(call), call.store.GetTier(call.account),
-                                call.now);
+    return GetRankingWithRivals(call.store, call.rivals, call.leaderboards, LeaderboardName(call),
+                                call.store.GetTier(call.account), call.now);
 }
 
 Json ToRows(const Ranking& ranking) {
@@ -40,8 +40,9 @@ Json GetPlayerLeaderboard(const CloudScriptCall& call) {
 }
 
 Json GetLeaderboardByName(const CloudScriptCall& call) {
-    return ToRows(GetPage(GetRankingWithRivals(call.store, call.rivals, LeaderboardName(call), {}, call.now),
-                          call.parameters["start"].AsInt(), call.parameters["limit"].AsInt()));
+    return ToRows(
+        GetPage(GetRankingWithRivals(call.store, call.rivals, call.leaderboards, LeaderboardName(call), {}, call.now),
+                call.parameters["start"].AsInt(), call.parameters["limit"].AsInt()));
 }
 
 Json GetPlayerTierAndRank(const CloudScriptCall& call) {
@@ -100,12 +101,14 @@ constexpr std::pair<std::string_view, Json (*)(const CloudScriptCall&)> SCRIPTS[
 } // namespace
 
 std::vector<LeaderboardEntry> GetRankingWithRivals(BackendStore& store, const Rivals& rivals,
+                                                   const LeaderboardCalendar& leaderboards,
                                                    const std::string& statistic, std::optional<int> tier,
                                                    std::int64_t now) {
-    std::int64_t startedAt = now;
-    store.Transact([&] { startedAt = store.GetStatisticStart(Rivals::LeaderboardOfStatistic(statistic), now); },
-                   Database::Durability::Buffered);
-    return rivals.AddTo(store.GetRanking(statistic, tier), statistic, tier, startedAt, now);
+    const std::string leaderboard = Rivals::LeaderboardOfStatistic(statistic);
+    const std::int64_t readAt = leaderboards.ReadAt(leaderboard, now);
+    std::int64_t startedAt = readAt;
+    store.Transact([&] { startedAt = store.GetStatisticStart(leaderboard, readAt); }, Database::Durability::Buffered);
+    return rivals.AddTo(store.GetRanking(statistic, tier), statistic, tier, startedAt, readAt);
 }
 
 CloudScriptResult RunCloudScript(const std::string& functionName, const CloudScriptCall& call) {

@@ -2,6 +2,7 @@
 
 #include "platform/backend/BackendStore.h"
 #include "platform/backend/IBackend.h"
+#include "platform/backend/LeaderboardCalendar.h"
 #include "platform/backend/Rivals.h"
 
 struct CloudScriptCall {
@@ -13,10 +14,14 @@ struct CloudScriptCall {
     const Json& webProducts;
     /// The other players, who stand on every leaderboard.
     const Rivals& rivals;
+    /// When the festivals' leaderboards close.
+    const LeaderboardCalendar& leaderboards;
 };
 
-/// A statistic's ranking with the rivals who belong on it; with a tier, only that tier's players.
+/// A statistic's ranking with the rivals who belong on it; with a tier, only that tier's players. The rivals score
+/// until the statistic's leaderboard closes, and a tier's own statistic closes with its leaderboard.
 std::vector<LeaderboardEntry> GetRankingWithRivals(BackendStore& store, const Rivals& rivals,
+                                                   const LeaderboardCalendar& leaderboards,
                                                    const std::string& statistic, std::optional<int> tier,
                                                    std::int64_t now);
 

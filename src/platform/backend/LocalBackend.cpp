@@ -251,7 +251,8 @@ void LocalBackend::ExecuteCloudScript(const std::string& functionName, const Jso
                                       BackendReply<CloudScriptResult> reply) {
     Serve("ExecuteCloudScript", std::move(reply), [&] {
         const Rivals rivals = MakeRivals();
-        return RunCloudScript(functionName, {m_store, RequireLogin(), Now(), parameters, webProducts, rivals});
+        return RunCloudScript(functionName,
+                              {m_store, RequireLogin(), Now(), parameters, webProducts, rivals, leaderboardCalendar});
     });
 }
 
@@ -314,5 +315,5 @@ Rivals LocalBackend::MakeRivals() const {
 }
 
 std::vector<LeaderboardEntry> LocalBackend::GetRanking(const std::string& statisticName, std::optional<int> tier) {
-    return GetRankingWithRivals(m_store, MakeRivals(), statisticName, tier, Now());
+    return GetRankingWithRivals(m_store, MakeRivals(), leaderboardCalendar, statisticName, tier, Now());
 }

@@ -5,6 +5,7 @@
 #include "platform/backend/BackendStore.h"
 #include "platform/backend/GiftCalendar.h"
 #include "platform/backend/IBackend.h"
+#include "platform/backend/LeaderboardCalendar.h"
 #include "platform/backend/Rivals.h"
 
 #include <limits>
@@ -71,6 +72,8 @@ public:
     /// What the operators send by themselves: each gift once to each account, as its saved game comes to meet the
     /// gift's condition, looked at when the player logs in and after each update of the player's data.
     OperatorGiftsConfig giftCalendar;
+    /// When the operators close the festivals' leaderboards; the others never close.
+    LeaderboardCalendar leaderboardCalendar;
     /// Chooses the other players on the leaderboards; without one the player is alone there.
     std::optional<std::uint64_t> rivalSeed;
     /// The other players as the seed and the title data's tiers make them; none without a seed.

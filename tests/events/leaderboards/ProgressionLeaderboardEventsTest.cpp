@@ -10,6 +10,8 @@
 #include "state/resources/ResourceManager.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 using namespace testing;
 
 namespace {
@@ -150,4 +152,24 @@ TEST_F(ProgressionLeaderboardEventsTest, GlobalTiersComeFromTheTitleDataAndNameE
               "_TopTierevent_progression_fair0_Tier2_b2");
     EXPECT_EQ(leaderboard().GetTieredLeaderboardNameKey("event_progression_fair0", -1), std::nullopt);
     log.TakeWarnings();
+}
+
+// The local backend closes each shipped festival's leaderboard at the moment when the game ends that festival, so
+// that its final board stands from then on.
+class ShippedFestivalLeaderboardsTest : public GameTest {};
+
+TEST_F(ShippedFestivalLeaderboardsTest, CloseWhenTheGameEndsTheirFestivals) {
+    OfferTheEventsAsShipped();
+    Launch();
+    const StringMap<std::int64_t>& ends = local().backend.leaderboardCalendar.ends;
+    std::set<std::string> leaderboards;
+    for (const auto& schedule : UserEventManager::instance().GetScheduleConfigs()) {
+        const std::string name = schedule->GetProgressionLeaderboardName(true);
+        leaderboards.insert(name);
+        const std::int64_t* end = Lookup(ends, name);
+        ASSERT_TRUE(end) << schedule->name;
+        EXPECT_EQ(*end, schedule->GetEndTimestamp()) << schedule->name;
+    }
+    EXPECT_GT(leaderboards.size(), 1u);
+    EXPECT_EQ(ends.size(), leaderboards.size());
 }

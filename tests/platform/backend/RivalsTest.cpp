@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <set>
 
+#include "engine/core/DateTime.h"
 #include "platform/backend/CloudScripts.h"
+#include "platform/backend/LeaderboardCalendar.h"
 #include "support/PlatformTest.h"
 
 using namespace testing;
@@ -214,6 +216,95 @@ TEST_F(RivalsBackendTest, ALeagueReadLateScoresAsPlayedFromItsLeaderboardsStart)
         ASSERT_FALSE(above.empty()) << league;
         EXPECT_GT(*std::ranges::min_element(above), *std::ranges::max_element(own)) << league;
     }
+}
+
+// The operators close a festival's leaderboard at its end: the rivals stop scoring, and its final board, the
+// player's place and the tier that the place earns are the same whenever the player comes back to read them.
+TEST_F(RivalsBackendTest, AFestivalsFinalBoardStandsWhenTheBoardIsReadDaysAfterItsEnd) {
+    constexpr std::int64_t END = START + 60 * HOUR, DAY = 24 * HOUR;
+    backend.leaderboardCalendar.ends["fair3"] = END;
+    backend.LoginWithCustomID("ann", true, {});
+    Step();
+    Post("fair3", 1);
+    Post("gold", 1);
+    // The player's last score comes at the end, in the middle of its group.
+    clock->SetUnixTime(END);
+    const Json group = Script("getPlayerLeaderboard", Board("fair3"));
+    ASSERT_TRUE(group.isArray());
+    Post("fair3", std::stod(group.items()[group.items().size() / 2 + 1].AsString()) + 1);
+
+    const auto board = [&] {
+        return std::vector<Json>{
+            Script("getPlayerLeaderboard", Board("fair3")), Script("getPlayerTierAndRank", Board("fair3")),
+            Script("getLeaderboardByName", Json::Parse(R"({"leaderboardName": "fair3", "start": 0, "limit": 300})")),
+            Script("getLeaderboardByName",
+                   Json::Parse(R"({"leaderboardName": "_TopTierfair3_Tier4_1", "start": 0, "limit": 100})"))};
+    };
+    const std::vector<Json> atTheEnd = board();
+    const int rank = atTheEnd[1]["rank"].AsInt();
+    EXPECT_GT(rank, 0);
+    EXPECT_LT(rank, atTheEnd[1]["size"].AsInt() - 1);
+    for (const std::int64_t away : {5 * DAY, 10 * DAY}) {
+        clock->SetUnixTime(END + away);
+        EXPECT_EQ(board(), atTheEnd) << "read " << away / DAY << " days after the end";
+    }
+    // The league that the place earns, asked for long after the end, is the one that the place at the end earns.
+    EXPECT_EQ(Script("updatePlayerLeaderboardTier", Board("fair3"))["tier"],
+              Json(backend.MakeRivals().TierForRank(rank, atTheEnd[1]["size"].AsInt())));
+
+    // Before its end the festival's rivals were still scoring, and a leaderboard that never closes goes on.
+    const auto best = [&](const char* statistic) {
+        const Json rows = Script("getLeaderboardByName",
+                                 Json::MakeObject({{"leaderboardName", statistic}, {"start", 0}, {"limit", 1}}));
+        return rows.isArray() ? std::stod(rows.items()[1].AsString()) : 0.0;
+    };
+    const double goldLate = best("gold");
+    clock->SetUnixTime(END - DAY);
+    EXPECT_LT(best("fair3"), std::stod(atTheEnd[2].items()[1].AsString()));
+    EXPECT_LT(best("gold"), goldLate);
+}
+
+TEST(LeaderboardCalendarTest, EachFestivalClosesItsTemplatesLeaderboardAtItsEnd) {
+    const Json festivals = Json::Parse(R"({
+        "templates": [{"name": "Fair", "progressionLeaderboard": "FairBoard"}, {"name": "Lost", "progressionLeaderboard": "Missing"},
+                      {"name": "Torn", "progressionLeaderboard": "Broken"}, {"name": "Plain"}],
+        "schedules": [
+            {"templateName": "Fair", "prereqs": [{"$type": "StartPrerequisite", "date": "2027-01-01T12:00:00Z"},
+                                                 {"$type": "EndPrerequisite", "date": "2027-01-11T12:00:00Z"}]},
+            {"templateName": "Fair", "progressionLeaderboardIndex": 1,
+             "prereqs": [{"$type": "EndPrerequisite", "date": "2027-02-11T14:00:00+02:00"}]},
+            {"templateName": "Fair", "progressionLeaderboardIndex": 2, "prereqs": [{"$type": "EndPrerequisite", "date": "soon"}]},
+            {"templateName": "Fair", "progressionLeaderboardIndex": 3, "prereqs": [{"$type": "StartPrerequisite", "date": "2027-03-01"}]},
+            {"templateName": "Fair", "progressionLeaderboardIndex": 4, "prereqs": [{"$type": "EndPrerequisite", "date": "2027-05-01"}]},
+            {"templateName": "Fair", "progressionLeaderboardIndex": 4, "prereqs": [{"$type": "EndPrerequisite", "date": "2027-06-01"}]},
+            {"templateName": "Fair", "progressionLeaderboardIndex": 4, "prereqs": [{"$type": "EndPrerequisite", "date": "2027-04-01"}]},
+            {"templateName": "Lost", "prereqs": [{"$type": "EndPrerequisite", "date": "2027-01-11"}]},
+            {"templateName": "Torn", "prereqs": [{"$type": "EndPrerequisite", "date": "2027-01-11"}]},
+            {"templateName": "Plain", "prereqs": [{"$type": "EndPrerequisite", "date": "2027-01-11"}]},
+            {"templateName": "Nobody", "prereqs": [{"$type": "EndPrerequisite", "date": "2027-01-11"}]},
+            "a schedule that is no object"]})");
+    const auto file = [](const std::string& name) -> std::optional<Json> {
+        if (name == "Broken")
+            throw JsonError("not a document");
+        if (name == "FairBoard")
+            return Json::Parse(R"({"leaderboardName": "fair_progression"})");
+        return std::nullopt;
+    };
+    const auto at = [](const char* date) { return static_cast<std::int64_t>(DateTime::Parse(date)->unixSeconds); };
+    const LeaderboardCalendar calendar = LeaderboardCalendar::OfFestivals(festivals, file);
+    // A leaderboard that two festivals share closes with the later one.
+    const StringMap<std::int64_t> ends = {{"fair_progression0", at("2027-01-11T12:00:00Z")},
+                                          {"fair_progression1", at("2027-02-11T12:00:00Z")},
+                                          {"fair_progression4", at("2027-06-01")}};
+    EXPECT_EQ(calendar.ends, ends);
+    EXPECT_TRUE(LeaderboardCalendar::OfFestivals(Json(), file).ends.empty());
+    EXPECT_TRUE(
+        LeaderboardCalendar::OfFestivals(Json::Parse(R"({"templates": 3, "schedules": {}})"), file).ends.empty());
+
+    const std::int64_t end = at("2027-01-11T12:00:00Z");
+    EXPECT_EQ(calendar.ReadAt("fair_progression0", end - 1), end - 1);
+    EXPECT_EQ(calendar.ReadAt("fair_progression0", end + 5 * 86400), end);
+    EXPECT_EQ(calendar.ReadAt("gold", end + 5 * 86400), end + 5 * 86400);
 }
 
 } // namespace
