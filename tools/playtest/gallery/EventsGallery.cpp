@@ -240,4 +240,18 @@ const GalleryEntry EVENT_PASS_SHOP(
         LeaveEvent(game);
     });
 
+// The festival's chests in its shop, the Frostfair's, whose card of the large one names its own goods.
+const GalleryEntry FROSTFAIR_CHESTS(
+    "EventCratesCategoryCell_Frostfair",
+    [](Playtest& game) {
+        EnterNextFrostfair(game);
+        ViewManager::instance().LoadScreen<ShopScreen>(
+            [](BaseScreen& shop) { static_cast<ShopScreen&>(shop).MoveToShopCategory("EventCrates"); });
+        game.Wait(1.5);
+    },
+    [](Playtest& game) {
+        ViewManager::instance().UnloadActiveScreen();
+        LeaveEvent(game);
+    });
+
 } // namespace
