@@ -95,6 +95,10 @@ protected:
     static int Crafted(const std::string& recipe) {
         return CraftingManager::instance().GetCraftingRecipeCounter(recipe);
     }
+    /// What a resource recipe's button says it crafts.
+    static std::string Offered(int crafts) {
+        return LocalizationManager::instance().GetText("CraftRecipe_Resource", {{"amount", std::to_string(crafts)}});
+    }
     static int Pulled() { return GachaBoxManager::instance().GetGachaBox("Crate")->GetTotalPullAmount(); }
 
     ::Ref<EventCraftingDialog> dialog;
@@ -145,7 +149,7 @@ TEST_F(EventCraftingDialogTest, AConfirmedMaxCraftCraftsTheCountThatThePlayerWas
     game().Step(2);
     CraftingRecipeCell* bow = Cell("Bow");
     ASSERT_TRUE(bow);
-    EXPECT_EQ(bow->craftAmount(), 5);
+    EXPECT_EQ(bow->craftamountAndIcon->labelText(), Offered(5));
     EXPECT_EQ(dialog->craftAmountLabel->text, LocalizationManager::instance().GetText("MaxLabel"));
 
     bow->OnCraftClick();
@@ -156,7 +160,7 @@ TEST_F(EventCraftingDialogTest, AConfirmedMaxCraftCraftsTheCountThatThePlayerWas
     // While the confirmation is open more ribbons come in, and the cell would now craft ten.
     ResourceManager::instance().ModifyResourceAmount("Ribbons", 10);
     game().Step(2);
-    EXPECT_EQ(bow->craftAmount(), 10);
+    EXPECT_EQ(bow->craftamountAndIcon->labelText(), Offered(10));
     confirm->OnAcceptButtonClick();
     game().Step(2);
     EXPECT_EQ(CraftingManager::instance().GetCraftingRecipeCounter("Bow"), 5);
@@ -183,7 +187,7 @@ TEST_F(EventCraftingDialogTest, ARecipeCellShowsItsStateCountAndLimit) {
         CraftingManager::instance().IncrementCraftAmount();
     game().Step(2);
     CraftingRecipeCell* bow = Cell("Bow");
-    EXPECT_EQ(bow->craftAmount(), 1);
+    EXPECT_EQ(bow->craftamountAndIcon->labelText(), Offered(1));
     EXPECT_EQ(bow->state(), CraftingRecipeCell::CraftingRecipeState::CannotCoverCost);
     EXPECT_FALSE(bow->craftButton->interactable);
     EXPECT_FALSE(bow->currentCountLabel->node().activeSelf()) << "no limit, no count";
@@ -199,8 +203,7 @@ TEST_F(EventCraftingDialogTest, ARecipeCellShowsItsStateCountAndLimit) {
     game().Step(2);
     EXPECT_NE(priceColor(), shortColor) << "paid in full, the price is in the card's ink";
     EXPECT_EQ(bow->state(), CraftingRecipeCell::CraftingRecipeState::Craftable);
-    EXPECT_EQ(bow->craftAmount(), 3);
-    EXPECT_EQ(bow->craftamountAndIcon->labelText(), texts.GetText("CraftRecipe_Resource", {{"amount", "3"}}));
+    EXPECT_EQ(bow->craftamountAndIcon->labelText(), Offered(3));
     bow->OnCraftClick();
     game().Step(2);
     Top<NarratorConfirmDialog>()->OnAcceptButtonClick();
@@ -215,7 +218,7 @@ TEST_F(EventCraftingDialogTest, ATieredRecipeShowsThePriceAndRewardOfTheCraftsTo
     game().Step(2);
     CraftingRecipeCell* lantern = Cell("Lantern");
     ASSERT_TRUE(lantern);
-    EXPECT_EQ(lantern->craftAmount(), 4) << "five asked, four tiers left";
+    EXPECT_EQ(lantern->craftamountAndIcon->labelText(), Offered(4)) << "five asked, four tiers left";
     const auto labels = [](CraftItemCellLayout* layout) {
         std::vector<std::string> texts;
         for (CraftItemCell* cell : layout->GetCells())

@@ -121,21 +121,21 @@ struct HomebaseViewsTest : GameTest {
     static HomebaseScreen& screen() { return *dynamic_cast<HomebaseScreen*>(ViewManager::instance().activeScreen()); }
     static HomebaseWidget& widget() { return *screen().homebaseWidget; }
     static HomebaseSlot& slot(const std::string& slotId) {
-        for (const Ref<HomebaseSlot>& view : screen().homebaseSlots())
-            if (view && view->slotId == slotId)
+        for (HomebaseSlot* view : screen().slotsContainer->GetComponentsInChildren<HomebaseSlot>())
+            if (view->slotId == slotId)
                 return *view;
         throw std::runtime_error("no slot view " + slotId);
     }
     /// The name of the item view that the slot shows, or "" when it shows none.
     static std::string Shown(const std::string& slotId) {
         std::string shown;
-        for (const Ref<Node>& view : slot(slotId).itemsPool())
+        for (const Node* view : slot(slotId).prefabItemContainer->children())
             if (view && view->activeSelf())
                 shown += view->name();
         return shown;
     }
     static ShineEffect* Shine(const std::string& slotId, const std::string& itemId) {
-        for (const Ref<Node>& view : slot(slotId).itemsPool())
+        for (const Node* view : slot(slotId).prefabItemContainer->children())
             if (view && view->name() == itemId)
                 return view->GetComponent<ShineEffect>();
         return nullptr;
@@ -144,7 +144,7 @@ struct HomebaseViewsTest : GameTest {
         return Shine(slotId, itemId)->enabled();
     }
     static bool Bounces(const std::string& slotId, const std::string& itemId) {
-        for (const Ref<Node>& view : slot(slotId).itemsPool())
+        for (const Node* view : slot(slotId).prefabItemContainer->children())
             if (view && view->name() == itemId)
                 return view->GetComponent<Animator>()->IsInState(HomebaseItem::BOUNCE_STATE);
         return false;

@@ -268,8 +268,8 @@ bool Pastimes::UseHomebase(HomebaseScreen& screen) {
         return true;
     }
     if (const std::string slotId = ChooseSlot(); !slotId.empty())
-        for (const auto& slot : screen.homebaseSlots())
-            if (slot && slot->slotId == slotId && m_finger.Tap(slot->touchArea.get()))
+        for (const HomebaseSlot* slot : screen.slotsContainer->GetComponentsInChildren<HomebaseSlot>())
+            if (slot->slotId == slotId && m_finger.Tap(slot->touchArea.get()))
                 return true;
     const bool worthSharing = !m_sharedDecoration && m_done.decorationsBought + m_done.decorationsPlaced > 0;
     if (worthSharing && m_finger.Tap(ButtonIn(screen.share.get()))) {

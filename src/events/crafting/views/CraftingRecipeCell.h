@@ -28,8 +28,6 @@ public:
 
     const std::shared_ptr<CraftingRecipeConfig>& recipeConfig() const { return data; }
     CraftingRecipeState state() const { return m_state; }
-    /// What the craft button crafts.
-    int craftAmount() const { return m_craftAmount; }
 
     Ref<Node> nameTitleLayoutElement;
     Ref<Label> nameText;
@@ -60,6 +58,7 @@ private:
     void Craft(int count);
 
     CraftingRecipeState m_state = CraftingRecipeState::None;
+    /// What the craft button crafts.
     int m_craftAmount = 0;
     StringMap<std::string> m_craftAmountReplacements;
 };

@@ -59,7 +59,6 @@ public:
     /// The hand-over to the device's share sheet, which runs on a device only.
     void ShareImage(const std::filesystem::path& path);
 
-    const std::vector<Ref<HomebaseSlot>>& homebaseSlots() const { return m_homebaseSlots; }
     const Bitmap& renderTexture() const { return m_renderTexture; }
 
     Ref<Node> tutorialPointerTarget;

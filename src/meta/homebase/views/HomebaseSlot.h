@@ -28,8 +28,6 @@ public:
     void TriggerEffects(Node* itemView, bool shine, bool bounce);
     void OnClick();
 
-    const std::vector<Ref<Node>>& itemsPool() const { return m_itemsPool; }
-
     std::string slotId;
     std::string itemIdInSlot;
     Ref<Node> prefabItemContainer;
