@@ -45,6 +45,8 @@
 #include "progression/trophies/ITrophyConfig.h"
 #include "progression/trophies/TrophiesConfig.h"
 #include "progression/trophies/views/TrophyTierCell.h"
+#include "progression/workers/WorkerManager.h"
+#include "progression/workers/WorkersConfig.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/costs/ResourceCost.h"
@@ -586,6 +588,58 @@ TEST_F(ShippedEventsTest, EachTownsWorkersArePaidInItsOwnFareAndItsPrizesInTheMa
     }
 }
 
+// Inside a town its own workers come from its chests and rise in level for its own fare; at home the main game's
+// workers and bread are as they were.
+TEST_F(ShippedEventsTest, InEachTownAWorkerComesFromItsChestAndRisesForItsOwnFare) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    WorkerManager& workers = WorkerManager::instance();
+    ResourceManager& resources = ResourceManager::instance();
+    const auto homeWorkers = workers.workerConfigs();
+    const double bread = resources.GetResourceAmount(ResourceName::WORKERS);
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        ASSERT_FALSE(workers.workerConfigs().empty());
+        for (const auto& worker : workers.workerConfigs()) {
+            EXPECT_EQ(workers.GetWorkerLevel(worker->name), 0) << worker->name;
+            EXPECT_EQ(std::ranges::find(homeWorkers, worker->name, &WorkerConfig::name), homeWorkers.end())
+                << worker->name;
+        }
+        EXPECT_EQ(workers.GetLevelCap(), 6);
+
+        // The free crate of the town's shop holds cards of its workers.
+        const auto crate = ShopManager::instance().GetShopItemConfig("EventCrateSmall");
+        ASSERT_TRUE(crate);
+        ShopManager::instance().OnPurchaseWithResourceConfirmed(crate);
+        game().Wait(1);
+        ViewManager::instance().CloseAllDialogs();
+        std::shared_ptr<const WorkerConfig> recruit;
+        for (const auto& worker : workers.workerConfigs())
+            if (workers.GetWorkerLevel(worker->name) >= 1 &&
+                (!recruit || workers.GetWorkerCards(worker->name) > workers.GetWorkerCards(recruit->name)))
+                recruit = worker;
+        ASSERT_TRUE(recruit) << "the crate brought no worker";
+        EXPECT_FALSE(workers.GetAssignedInvestmentName(recruit->name).empty()) << recruit->name;
+        workers.ModifyWorkerCards(recruit->name,
+                                  std::max(0, workers.GetCardCost(2) - workers.GetWorkerCards(recruit->name)));
+
+        const double cost = workers.GetResourceCost(recruit->rarity, 2);
+        ASSERT_GT(cost, 0);
+        EXPECT_FALSE(workers.CanLevelUpWorker(recruit)) << "the town's fare is not yet held";
+        resources.ModifyResourceAmounts({{ResourceName::WORKERS, cost + 5}});
+        ASSERT_TRUE(workers.CanLevelUpWorker(recruit));
+        workers.LevelUpWorker(recruit);
+        EXPECT_EQ(workers.GetWorkerLevel(recruit->name), 2);
+        EXPECT_DOUBLE_EQ(resources.GetResourceAmount(ResourceName::WORKERS), 5);
+        Leave();
+        EXPECT_EQ(workers.workerConfigs(), homeWorkers);
+        EXPECT_FALSE(workers.GetWorkerConfig(recruit->name, true));
+        EXPECT_DOUBLE_EQ(resources.GetResourceAmount(ResourceName::WORKERS), bread);
+    }
+}
+
 TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {
     // By the template's member that names the file.
     const std::map<std::string, Reader> readers{
@@ -607,6 +661,7 @@ TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {
         {"traits", &ReadStrictly<TraitsConfig>},
         {"trophies", &ReadStrictly<TrophiesConfig>},
         {"tutorials", &ReadStrictly<TutorialsConfig>},
+        {"workers", &ReadStrictly<WorkersConfig>},
     };
     const ShippedContent& shipped = ShippedContent::Get();
     std::set<std::string> named;
@@ -646,6 +701,74 @@ TEST(ShippedEventFilesTest, EachFileHoldsOnlyWhatTheRecordOfItsDomainKnows) {
             EXPECT_TRUE(named.contains(path)) << path << " is named by no template";
 }
 
+/// The rewards and loot in a town's chests and boxes that hand out worker cards: a worker's name or a rarity.
+std::set<std::string> CardSources(const UserEventTemplateConfig& town) {
+    const ShippedContent& shipped = ShippedContent::Get();
+    std::vector<const Json*> files{&shipped.Config("user_events/" + town.loot)};
+    for (const Json& box : ItemsOf(shipped.Config("user_events/" + town.gachaBoxes)["gachaBoxFiles"]))
+        files.push_back(&shipped.Config("user_events/gacha_boxes/" + box.AsString()));
+    std::set<std::string> sources;
+    const std::function<void(const Json&)> visit = [&](const Json& json) {
+        for (const Json& item : ItemsOf(json))
+            visit(item);
+        if (!json.isObject())
+            return;
+        const std::string type = json["$type"].StringOr();
+        if (type == "WorkerCardReward" || type == "WorkerCardLoot")
+            sources.insert(json["workerName"].AsString());
+        if (type == "WorkerRarityCardReward" || type == "WorkerRarityCardLoot")
+            sources.insert(json["rarity"].AsString());
+        for (const auto& member : json.members())
+            visit(member.second);
+    };
+    for (const Json* file : files)
+        visit(*file);
+    return sources;
+}
+
+/// Each of a town's buildings has a worker of the town's own, with texts, portrait, figure and chests that hold its
+/// cards, and the building's automation names it.
+template <class ExpectText, class ExpectSprite>
+void ExpectOwnWorkers(const UserEventTemplateConfig& town, const ExpectText& expectText,
+                      const ExpectSprite& expectSprite) {
+    const ShippedContent& shipped = ShippedContent::Get();
+    ASSERT_FALSE(town.workers.empty());
+    const Json& config = shipped.Config("user_events/" + town.workers);
+    std::map<std::string, std::string> rarities;
+    for (const auto& [list, bundled] : config["workerFileNames"].members())
+        for (const Json& worker : ItemsOf(shipped.Config("workers/" + list)))
+            rarities[worker["name"].AsString()] = worker["rarity"].AsString();
+    const std::set<std::string> sources = CardSources(town);
+    for (const auto& [name, rarity] : rarities) {
+        SCOPED_TRACE(name);
+        for (const char* prefix : {"WorkerName_", "WorkerDescription_"})
+            expectText(prefix + name);
+        for (const char* prefix : {"WorkerIcon_", "WorkerFigure_"})
+            expectSprite(prefix + name);
+        EXPECT_TRUE(shipped.templateKeys.contains("Worker_" + name + "_" + town.name));
+        EXPECT_TRUE(sources.contains(name) || sources.contains(rarity)) << "no chest holds its cards";
+    }
+    const Json& prestige = shipped.Config("user_events/" + town.prestige);
+    std::map<std::string, Json> automations;
+    for (const Json& level : ItemsOf(shipped.Config("prestige/" + prestige["prestigeLevelConfigsFilename"].AsString())))
+        for (const Json& investment : ItemsOf(level["investments"]))
+            automations[investment["name"].AsString()] = investment["automation"]["workerLevels"];
+    for (const Json& investment : ItemsOf(shipped.Config("user_events/" + town.investments)["investments"])) {
+        const std::string building = investment["name"].AsString();
+        if (investment["type"].AsString() == "Decorative")
+            continue;
+        SCOPED_TRACE(building);
+        const auto& workers = ItemsOf(investment["workers"]);
+        ASSERT_FALSE(workers.empty()) << "no worker comes to it";
+        const Json& levels = automations[building];
+        for (const Json& worker : workers) {
+            EXPECT_TRUE(rarities.contains(worker.AsString())) << worker.AsString() << " is not the town's own";
+            EXPECT_TRUE(levels.isObject() && !levels[worker.AsString()].isNull())
+                << worker.AsString() << " is not named by the automation";
+        }
+    }
+}
+
 TEST(ShippedEventFilesTest, EveryTownHasItsTextsInEveryLanguageAndItsPictures) {
     const ShippedContent& shipped = ShippedContent::Get();
     const auto expectText = [&](const std::string& key) {
@@ -681,6 +804,7 @@ TEST(ShippedEventFilesTest, EveryTownHasItsTextsInEveryLanguageAndItsPictures) {
                 expectText(prefix + name);
             expectSprite("ResourceIcon_" + name);
         }
+        ExpectOwnWorkers(*eventTemplate, expectText, expectSprite);
         const Json& tutorials = shipped.Config("user_events/" + eventTemplate->tutorials);
         for (const Json& tutorial : ItemsOf(tutorials["tutorials"]))
             for (int step = 1; step <= tutorial["narratorSteps"].AsInt(); ++step)

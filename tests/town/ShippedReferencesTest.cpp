@@ -136,14 +136,20 @@ TEST_F(ShippedReferencesTest, ConfigurationNamesWhatExists) {
         {{"trophy file", FilesIn("trophies/")}, {"trophyConfigFilenames"}},
         {{"level file", FilesIn("prestige/")}, {"prestigeLevelConfigsFilename"}},
     };
+    const Kind eventFile{"event file", FilesIn("user_events/")};
     for (const auto& [path, json] : content.configs) {
         const std::string file = path + ".json";
         ForEachRecord(json, [&](const Json& record) {
             const std::string type = record["$type"].StringOr();
+            // An event's template names the files of its domains, its workers' file among them.
+            const bool eventTemplate =
+                path == "UserEventsConfig" && record.isObject() && record["narratorName"].isString();
             for (const auto& [kind, members] : membersByKind)
                 for (const char* member : members)
                     for (const std::string& name : Mentions(record[member]))
-                        if (!type.ends_with("QuestTrophyConfig") || (name != "Any" && name != "Random"))
+                        if (eventTemplate && std::string_view(member) == "workers")
+                            ExpectKnown(eventFile, name, file);
+                        else if (!type.ends_with("QuestTrophyConfig") || (name != "Any" && name != "Random"))
                             ExpectKnown(kind, name, file);
 
             if (type.ends_with("LootTableReward"))
@@ -175,8 +181,20 @@ TEST_F(ShippedReferencesTest, EverythingInTheTownHasItsTextsPicturesAndSounds) {
     expectFor("ResourcesConfig.json", NamesIn(content.Config("ResourcesConfig")["resources"]),
               {{text, "ResourceName_"}, {sprite, "ResourceIcon_"}});
     expectFor("ItemsConfig.json", item.names, {{text, "ItemName_"}, {text, "ItemDescription_"}, {sprite, "ItemIcon_"}});
-    expectFor("workers", worker.names,
-              {{text, "WorkerName_"}, {text, "WorkerDescription_"}, {sprite, "WorkerIcon_"}, {view, "Worker_"}});
+    // A festival's own workers stand on its board in figures named after the festival.
+    std::map<std::string, std::string> festivalOfWorker;
+    for (const Json& eventTemplate : ItemsOf(content.Config("UserEventsConfig")["templates"]))
+        if (const std::string file = eventTemplate["workers"].StringOr(); !file.empty())
+            for (const std::string& list : Mentions(content.Config("user_events/" + file)["workerFileNames"]))
+                for (const std::string& name : NamesIn(content.Config("workers/" + list)))
+                    festivalOfWorker[name] = eventTemplate["name"].AsString();
+    expectFor("workers", worker.names, {{text, "WorkerName_"}, {text, "WorkerDescription_"}, {sprite, "WorkerIcon_"}});
+    for (const std::string& name : worker.names) {
+        const auto festival = festivalOfWorker.find(name);
+        ExpectKnown(view,
+                    festival == festivalOfWorker.end() ? "Worker_" + name : "Worker_" + name + "_" + festival->second,
+                    "workers");
+    }
     expectFor("GameHelpConfig.json", Mentions(content.Config("GameHelpConfig")["pages"]),
               {{text, "GameHelpTitle_"}, {text, "GameHelpDesc_"}, {sprite, "GameHelpIcon_"}});
 

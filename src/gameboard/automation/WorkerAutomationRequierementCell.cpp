@@ -53,6 +53,9 @@ void AutomationWorkerPanel::Refresh() {
 }
 
 AutomationWorkerPanel::State AutomationWorkerPanel::FindState(int level) const {
+    // A worker asked for at level 0 stands beside the building without holding its automation back.
+    if (m_requiredLevel <= 0)
+        return State::WorkerRequirementsMet;
     if (level == 0 && WorkerManager::instance().GetWorkerCards(m_workerConfig->name) == 0)
         return State::WorkerLocked;
     return level == 0 || level < m_requiredLevel ? State::WorkerLevelTooLow : State::WorkerRequirementsMet;
