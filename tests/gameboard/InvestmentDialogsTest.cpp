@@ -101,6 +101,26 @@ TEST_F(InvestmentDialogsTest, AnAutomationThatAsksForNoWorkerIsSoldForItsPriceAl
     EXPECT_EQ(dialog.automationRequirementText->text, "This building runs by itself.");
 }
 
+TEST_F(InvestmentDialogsTest, AWorkerAskedForAtLevelZeroStandsBesideTheBuildingWithoutHoldingItBack) {
+    // As in a festival's town: the building names its worker, and its price alone buys the automation.
+    SetLevels({R"("investments": [{"name": "Market"}, {"name": "Storehouse"},
+        {"name": "Sawmill", "automation": {"unlockCost": 100, "workerLevels": {"Bram": 0}}}, {"name": "Empty"}])",
+               ""});
+    StartWithSawmill();
+    Give("Points", 100);
+    Open("Sawmill");
+    Tap("Requirement");
+    ASSERT_EQ(TopDialog(), "AutomationDialog");
+    const auto& dialog = static_cast<AutomationDialog&>(*views().activeDialog());
+    const auto* cell = dialog.workerAutomationRequierementsCellLayout->GetCell("Bram");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->workerPanel->state(), AutomationWorkerPanel::State::WorkerRequirementsMet)
+        << "not locked, though Bram has not come yet";
+    Tap("UnlockButton");
+    EXPECT_TRUE(investments().IsAutomationUnlocked("Sawmill"));
+    EXPECT_EQ(workers().GetWorkerLevel("Bram"), 0);
+}
+
 /// A festival's pass that lends golems and has none to give.
 class LendingPass : public Tracked, public AutomationSource {
 public:

@@ -154,11 +154,11 @@ TEST(ShippedShopTest, GeneratedItemsSubscriptionsAndTheBannerHaveTheirTextsAndPi
         }
 
     // A black-market item is named after its worker, and a worker's missing cards are sold under that name as well.
-    for (const auto& [path, workers] : Content().configs)
-        if (path.starts_with("workers/"))
-            for (const Json& worker : ItemsOf(workers))
-                for (const char* prefix : {"ShopItemBackground_", "ShopItemIcon_"})
-                    ExpectSprite(prefix + worker["name"].AsString(), "the black market");
+    // The black market is the main game's, and sells the main game's workers.
+    for (const auto& [list, bundled] : Config("WorkersConfig")["workerFileNames"].members())
+        for (const Json& worker : ItemsOf(Config("workers/" + list)))
+            for (const char* prefix : {"ShopItemBackground_", "ShopItemIcon_"})
+                ExpectSprite(prefix + worker["name"].AsString(), "the black market");
     ExpectText("ShopItemTitle_SmartWorkerCardShopItemConfig", "the black market");
     ExpectTemplate("WorkerCell", "the black market");
     ExpectText("ShopItemTitle_WorkerUpgradeBundleShopItemConfig", "the worker bundle");
