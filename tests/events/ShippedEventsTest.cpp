@@ -33,6 +33,7 @@
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "gameboard/workers/WorkerLocator.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "playtest/Sight.h"
 #include "production/boosts/AbilityConfig.h"
@@ -633,6 +634,19 @@ TEST_F(ShippedEventsTest, InEachTownAWorkerComesFromItsChestAndRisesForItsOwnFar
         workers.LevelUpWorker(recruit);
         EXPECT_EQ(workers.GetWorkerLevel(recruit->name), 2);
         EXPECT_DOUBLE_EQ(resources.GetResourceAmount(ResourceName::WORKERS), 5);
+
+        // Once the building runs by itself, the worker stands beside it in the town's own figure.
+        const std::string building = workers.GetAssignedInvestmentName(recruit->name);
+        InvestmentManager::instance().GetInvestment(building, true)->level = 1;
+        ASSERT_TRUE(InvestmentManager::instance().UnlockAutomation(building, true));
+        game().Wait(1);
+        const std::string figure = "Worker_" + recruit->name + "_" + schedule->templateName;
+        EXPECT_EQ(recruit->GetPrefabName(true), figure);
+        EXPECT_TRUE(PrefabManager::instance().GetPrefab(figure, true));
+        const auto slots = game().scene().root().GetComponentsInChildren<WorkerLocator>();
+        EXPECT_TRUE(std::ranges::any_of(
+            slots, [&](const WorkerLocator* slot) { return slot->workerConfig == recruit && slot->workerComponent; }))
+            << "no figure of " << recruit->name << " on the board";
         Leave();
         EXPECT_EQ(workers.workerConfigs(), homeWorkers);
         EXPECT_FALSE(workers.GetWorkerConfig(recruit->name, true));
