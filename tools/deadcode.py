@@ -2,10 +2,13 @@
 """Counts the functions of src/ that nothing calls.
 
 Reads every translation unit of a build's compile_commands.json with libclang, notes each function defined in src/
-and each reference to a function, and prints the functions referenced from nowhere and those referenced only from
-tests, tools and benchmarks, and the headers of src/ that nothing includes. Operations that nothing in the game calls
-yet that are kept on purpose stand, each with its reason, in tools/deadcode-kept.txt; they are not counted, and the
-report names those of them that have a caller now or no longer exist.
+and each reference from a function to a function, and follows them from what the game itself starts with: the
+functions outside the count (constructors, destructors, operators, overrides of a library's interface, main), the
+references at namespace scope and the kept list. It prints the functions that this reaches nothing of, and of those
+the ones that tests, tools and benchmarks reach, and the headers of src/ that nothing includes. A function that only
+itself or another unreached function calls is unreached too. Operations that nothing in the game calls yet that are
+kept on purpose stand, each with its reason, in tools/deadcode-kept.txt; they are not counted, and the report names
+those of them that the game reaches now or that no longer exist.
 
 Usage: tools/deadcode.py [--build DIR] [--jobs N] [--list]
 It runs under the system's python3, which has Debian's python3-clang-19.
@@ -117,7 +120,8 @@ def arguments(entry):
 
 
 def scan(entry):
-    """Definitions in src/ and references, of one translation unit."""
+    """Definitions in src/ and references, of one translation unit: for each caller (None at namespace scope) and
+    the area of the reference, the functions it names."""
     index = ci.Index.create()
     os.chdir(entry["directory"])
     try:
@@ -164,18 +168,18 @@ def scan(entry):
                     # A call that a template's parameter decides, or one of an overload set: only its name is known.
                     name = child.spelling or (kind == ci.CursorKind.MEMBER_REF_EXPR and last_identifier(child))
                     if name:
-                        references.setdefault("name:" + name, set()).add(where)
+                        references.setdefault((caller, where), set()).add("name:" + name)
                 elif target.kind in FUNCTIONS:
                     usr = key(target)
                     if usr and usr != caller:
-                        references.setdefault(usr, set()).add(where)
+                        references.setdefault((caller, where), set()).add(usr)
                         if target.kind == ci.CursorKind.CXX_METHOD and target.is_virtual_method():
-                            references.setdefault("virtual:" + target.spelling, set()).add(where)
+                            references.setdefault((caller, where), set()).add("virtual:" + target.spelling)
             walk(child, inner_caller)
 
     walk(unit.cursor, None)
     included = {os.path.realpath(inclusion.include.name) for inclusion in unit.get_includes()}
-    return definitions, {usr: sorted(places) for usr, places in references.items()}, included, []
+    return definitions, references, included, []
 
 
 def skipped(cursor):
@@ -200,24 +204,44 @@ def load_kept():
     return kept
 
 
+def reach(targets, calls, resolve):
+    """Every function that the targets name, and all that those call, through and through."""
+    seen, queue = set(), [usr for target in targets for usr in resolve(target)]
+    while queue:
+        usr = queue.pop()
+        if usr not in seen:
+            seen.add(usr)
+            queue += [callee for target in calls.get(usr, ()) for callee in resolve(target)]
+    return seen
+
+
 def tally(definitions, references, kept):
-    """The functions that nothing calls and those that only tests, tools and benchmarks call, as "path:line name"
-    rows, and the names of the kept ones that nothing in src/ calls."""
-    by_name = {}
-    for usr, places in references.items():
-        if usr.startswith("name:"):
-            by_name.setdefault(usr.split(":", 1)[1], set()).update(places)
-    nowhere, only_tests, kept_found = [], [], set()
-    for usr, (name, path, line, bases) in sorted(definitions.items(), key=lambda item: item[1][:3]):
-        # A call through a base reaches every override.
-        places = set().union(references.get(usr, set()), by_name.get(name.rsplit("::", 1)[-1], set()),
-                             *(references.get(base, set()) for base in bases))
-        if "src" in places:
-            continue
-        if name in kept:
-            kept_found.add(name)
-            continue
-        (only_tests if places else nowhere).append(f"{path}:{line} {name}")
+    """The functions that nothing live calls and those that only tests, tools and benchmarks reach, as "path:line
+    name" rows, and the names of the kept ones that the game does not reach."""
+    by_name, by_base = {}, {}
+    for usr, (name, _, _, bases) in definitions.items():
+        by_name.setdefault("name:" + name.rsplit("::", 1)[-1], set()).add(usr)
+        for base in bases:
+            by_base.setdefault(base, set()).add(usr)
+    calls, roots = {}, {"src": set(), "other": set()}
+    for (caller, where), targets in references.items():
+        # A function outside the count (a constructor, an operator, a library's override, a test) starts the walk.
+        (calls.setdefault(caller, set()) if caller in definitions else roots[where]).update(targets)
+
+    def resolve(target):
+        """The function a reference names, and every override when it is a base; or every function of a name."""
+        found = by_name.get(target, set()) | by_base.get(target, set())
+        return found | {target} if target in definitions else found
+
+    kept_usrs = {usr for usr, (name, _, _, _) in definitions.items() if name in kept}
+    called = reach(roots["src"], calls, resolve)
+    live = reach(roots["src"] | kept_usrs, calls, resolve)
+    tested = reach(roots["other"], calls, resolve) - live
+    nowhere, only_tests = [], []
+    for usr, (name, path, line, _) in sorted(definitions.items(), key=lambda item: item[1][:3]):
+        if usr not in live:
+            (only_tests if usr in tested else nowhere).append(f"{path}:{line} {name}")
+    kept_found = {definitions[usr][0] for usr in kept_usrs - called}
     return nowhere, only_tests, kept_found
 
 
@@ -237,8 +261,8 @@ def main():
         for found, used, headers, broken in pool.imap_unordered(scan, entries, chunksize=4):
             definitions.update(found)
             included |= headers
-            for usr, places in used.items():
-                references.setdefault(usr, set()).update(places)
+            for caller, targets in used.items():
+                references.setdefault(caller, set()).update(targets)
             failed += broken
 
     kept = load_kept()

@@ -26,6 +26,9 @@ FILES = {
             void feed();
             void graze();
             void water();
+            void rest();
+            void wake();
+            int weigh() const;
         };
         struct Stall {
             int size = 0;
@@ -34,7 +37,7 @@ FILES = {
     "src/Pen.cpp": """
         #include "Pen.h"
         int Pen::size() const { return 1; }
-        int Pen::fed() const { return 2; }
+        int Pen::fed() const { return weigh(); }
         void Pen::feed() {}
         void Pen::graze() {}
         void Pen::water() {}
@@ -53,6 +56,15 @@ FILES = {
             Tend(pen);
             return Tally(Stall{}, 1);
         }
+
+        // Called only by themselves or by each other, so by nothing that runs.
+        template <typename T>
+        void Herd(T& animal, int count) {
+            if (count > 0) Herd(animal, count - 1);
+        }
+        void Pen::rest() { wake(); }
+        void Pen::wake() { rest(); }
+        int Pen::weigh() const { return 4; }
         """,
     "tests/PenTest.cpp": """
         #include "../src/Pen.h"
@@ -87,14 +99,23 @@ class DeadcodeTest(unittest.TestCase):
         # Stall::size, the parameter fed and the variable water are read in src/; a call the template's parameter
         # decides is known by its name only, and counts for every function of that name.
         report = self.report([])
-        self.assertIn("2 functions of src/ that nothing calls, 1 called only from tests, tools or benchmarks; 0 kept",
+        self.assertIn("  src/Pen.cpp:3 Pen::size\n  src/Pen.cpp:30 Pen::wake\n  src/Pen.cpp:7 Pen::water\n\n", report)
+        self.assertNotIn("Tally", report)
+
+    def test_only_what_the_game_reaches_counts_as_called(self):
+        # A template that calls itself by name, and a pair that call only each other, are reached from nothing; what
+        # a function that only a test calls calls is reached only from tests.
+        report = self.report([])
+        self.assertIn("5 functions of src/ that nothing calls, 2 called only from tests, tools or benchmarks; 0 kept",
                       report)
-        self.assertIn("called from nowhere:\n  src/Pen.cpp:3 Pen::size\n  src/Pen.cpp:7 Pen::water\n", report)
-        self.assertIn("called only from tests, tools or benchmarks:\n  src/Pen.cpp:4 Pen::fed\n", report)
+        self.assertIn("called from nowhere:\n  src/Pen.cpp:26 Herd\n  src/Pen.cpp:29 Pen::rest\n", report)
+        self.assertIn("called only from tests, tools or benchmarks:\n  src/Pen.cpp:4 Pen::fed\n"
+                      "  src/Pen.cpp:31 Pen::weigh\n", report)
 
     def test_a_kept_function_is_left_out_of_the_counts_and_one_that_is_called_is_named(self):
-        report = self.report(["Pen::size", "Pen::fed", "Pen::feed"])
-        self.assertIn("1 functions of src/ that nothing calls, 0 called only from tests, tools or benchmarks; 2 kept",
+        # What a kept function calls is live.
+        report = self.report(["Pen::size", "Pen::fed", "Pen::feed", "Pen::rest"])
+        self.assertIn("2 functions of src/ that nothing calls, 0 called only from tests, tools or benchmarks; 3 kept",
                       report)
         self.assertIn("kept but called, or gone: Pen::feed\n", report)
 
