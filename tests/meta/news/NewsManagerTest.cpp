@@ -12,6 +12,8 @@
 #include "support/GameTest.h"
 #include "support/PlatformTest.h"
 #include "town/ShippedContent.h"
+#include "tutorials/TutorialManager.h"
+#include "ui/narrator/NarratorDialog.h"
 
 namespace {
 
@@ -293,6 +295,55 @@ TEST_F(ShippedNewsTest, EachLinkSaysWhereItLeadsInEveryLanguage) {
         EXPECT_EQ(text->second.size(), content.languages.size()) << id << ": " << key;
         EXPECT_TRUE(std::ranges::none_of(text->second, &std::string::empty)) << id << ": " << key;
     }
+}
+
+// The last town's narrator ends her introduction by asking for a tap on the season's timer, and explains the seasons
+// only then. The start's news leaves the board clear while she waits, and comes once she has explained; from a player
+// who let her wait at an earlier start, where she says nothing, it is kept for two minutes at most.
+struct ShippedNewsAtTheLastTownTest : GameTest {
+    ShippedNewsAtTheLastTownTest() {
+        options.skipTutorials = false;
+        ShowNewsAsShipped();
+    }
+
+    void LaunchLateSave(bool introductionHeard) {
+        Json save = Json::Parse(ReadWholeFile(ProgramFolder() / "../../tests/fixtures/saves/late.json").value());
+        save.Find("flags")->Set("tutorial_FTUEEndOfContentIntroduction", introductionHeard);
+        Launch([text = save.Dump()] { StoredSave::Write(text); });
+    }
+
+    static NarratorDialog* narrator() { return dynamic_cast<NarratorDialog*>(ViewManager::instance().activeDialog()); }
+    static bool newsShown() { return dynamic_cast<NewsDialog*>(ViewManager::instance().activeDialog()); }
+
+    /// Taps through what the narrator says, and answers it.
+    std::vector<std::string> HearTheNarrator() {
+        std::vector<std::string> heard;
+        while (game().WaitUntil([] { return narrator(); }, 3)) {
+            if (heard.empty() || heard.back() != narrator()->options()->message)
+                heard.push_back(narrator()->options()->message);
+            game().Wait(2);
+            game().Tap("NarratorDialog");
+        }
+        return heard;
+    }
+};
+
+TEST_F(ShippedNewsAtTheLastTownTest, TheNewsWaitsUntilTheNarratorHasExplainedTheSeasons) {
+    LaunchLateSave(false);
+    EXPECT_EQ(HearTheNarrator().size(), 2u) << "the mayor and the stargazer greet the last town";
+    game().Wait(20);
+    EXPECT_EQ(ViewManager::instance().activeDialog(), nullptr) << "the board is clear for the tap on the timer";
+
+    game().Tap("CycleTimer");
+    EXPECT_EQ(HearTheNarrator().size(), 2u) << "she explains the seasons";
+    EXPECT_TRUE(TutorialManager::instance().IsTutorialFinished("FTUETutorialEOC"));
+    EXPECT_TRUE(game().WaitUntil(newsShown, 2)) << "the news comes once she is done";
+}
+
+TEST_F(ShippedNewsAtTheLastTownTest, APlayerWhoLetTheNarratorWaitStillGetsTheNews) {
+    LaunchLateSave(true);
+    EXPECT_TRUE(game().WaitUntil(newsShown, 130));
+    EXPECT_FALSE(TutorialManager::instance().IsTutorialFinished("FTUETutorialEOC")) << "she is still waiting";
 }
 
 } // namespace
