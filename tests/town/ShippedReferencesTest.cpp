@@ -259,6 +259,27 @@ TEST_F(ShippedReferencesTest, TextsAgreeInEveryLanguage) {
     }
 }
 
+// The homebase's lesson hides the homebase's bar, and with it the town coins, until it ends: the narrator says how many
+// it gives, as many as the item it has the player buy costs.
+TEST_F(ShippedReferencesTest, TheHomebaseLessonSaysHowManyTownCoinsItGives) {
+    for (const Json& entry : ItemsOf(content.Config("TutorialsConfig")["tutorials"])) {
+        if (entry["$type"].StringOr() != "FTUETutorialHomebaseStepConfig")
+            continue;
+        const std::string grant = fmt::format("{:g}", entry["initCityCoinsGrant"].AsDouble());
+        const std::string key = fmt::format("TutorialMessage_{}_{}", entry["name"].AsString(),
+                                            entry["postWidgetLoadedNarratorSteps"].AsInt());
+        ASSERT_TRUE(content.texts.contains(key)) << key;
+        for (const std::string& said : content.texts.at(key))
+            EXPECT_NE(said.find(grant), std::string::npos) << key << ": " << said;
+        double price = -1;
+        for (const Json& slot : ItemsOf(content.Config("HomebaseConfig")["slots"]))
+            for (const Json& item : ItemsOf(slot["items"]))
+                if (item["itemId"].StringOr() == entry["itemToSelect"].StringOr())
+                    price = item["itemShopItemConfig"]["resourceCostAmount"].DoubleOr(-1);
+        EXPECT_EQ(fmt::format("{:g}", price), grant) << entry["itemToSelect"].StringOr();
+    }
+}
+
 TEST_F(ShippedReferencesTest, CodeNamesWhatExists) {
     // A whole key, or a prefix and a key, as the first arguments of a call.
     const std::regex wholeKey(R"re(^\(\s*"([^"]+)"()\s*(\)|,(?!\s*true)))re");
