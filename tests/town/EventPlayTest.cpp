@@ -65,8 +65,13 @@ TEST_P(EventPlayTest, FromTheBoardThroughTheEventToItsResultsPaidOnce) {
     ASSERT_EQ(std::ranges::count_if(log, [&](const std::string& line) { return line.starts_with(done.schedule); }), 1);
     // What the event's purse became in the main game is in the main save.
     ASSERT_FALSE(results->convertedResourceName.empty());
-    if (results->eventResourceAmount > 0)
-        EXPECT_GT(results->convertedResourceAmount, 0);
+    // At the event's rate, rounded down: a purse of less than one whole coin converts to none.
+    const auto played = events.GetScheduleConfig(done.schedule);
+    ASSERT_TRUE(played);
+    const double rate = ValueOr(played->resourceConversionRates, results->convertedResourceName);
+    EXPECT_GT(rate, 0);
+    EXPECT_EQ(results->convertedResourceAmount, std::floor(results->eventResourceAmount * rate))
+        << results->eventResourceAmount << " at " << rate;
     const double converted = Main(results->convertedResourceName);
     EXPECT_GE(converted, results->convertedResourceAmount);
     // The pass was bought with gems; the results paid in what the event's purse became.
