@@ -80,6 +80,13 @@ bool InTheMainGame() {
     return GameManager::CurrentMode() == GameMode::Default;
 }
 
+/// The components of a kind under the root, held so that one gone while the finger scrolled to another reads as null.
+template <class T>
+std::vector<Ref<const T>> Held(const Node& root) {
+    const std::vector<T*> found = root.GetComponentsInChildren<T>();
+    return {found.begin(), found.end()};
+}
+
 } // namespace
 
 Autoplayer::Autoplayer(Playtest& game)
@@ -197,8 +204,12 @@ bool Autoplayer::LookForMail() {
 }
 
 /// A pigeon in flight, an animal in the town, an offer's button on the board: each is tapped when it can be reached.
+/// A tap that cannot reach its target may have scrolled the board for frames, in which the others can go.
 bool Autoplayer::TapSurprise() {
-    for (const InteractableDoober* pigeon : m_game.scene().root().GetComponentsInChildren<InteractableDoober>()) {
+    const Node& root = m_game.scene().root();
+    for (const Ref<const InteractableDoober>& pigeon : Held<InteractableDoober>(root)) {
+        if (!pigeon)
+            continue;
         const std::pair<Ref<const Node>, unsigned> flight{&pigeon->node(), pigeon->flight()};
         if (pigeon->clicked() || flight == m_tappedFlight || !m_finger.Tap(pigeon->button))
             continue;
@@ -206,17 +217,16 @@ bool Autoplayer::TapSurprise() {
         ++m_extras.pigeonsTapped;
         return true;
     }
-    for (const Animal* animal : m_game.scene().root().GetComponentsInChildren<Animal>()) {
-        if (m_finger.Tap(animal->button)) {
+    for (const Ref<const Animal>& animal : Held<Animal>(root))
+        if (animal && m_finger.Tap(animal->button)) {
             ++m_extras.animalsTapped;
             return true;
         }
-    }
-    for (const auto* button : m_game.scene().root().GetComponentsInChildren<AdHocAdGameboardButton>())
-        if (m_finger.Tap(button))
+    for (const Ref<const AdHocAdGameboardButton>& button : Held<AdHocAdGameboardButton>(root))
+        if (m_finger.Tap(button.get()))
             return true;
-    for (const auto* button : m_game.scene().root().GetComponentsInChildren<AdHocTradeGameboardButton>())
-        if (m_finger.Tap(button))
+    for (const Ref<const AdHocTradeGameboardButton>& button : Held<AdHocTradeGameboardButton>(root))
+        if (m_finger.Tap(button.get()))
             return true;
     return false;
 }
