@@ -34,6 +34,20 @@ void ExpectTemplate(const std::string& key, const std::string& where) {
     EXPECT_TRUE(Content().templateKeys.contains(key)) << where << ": no template \"" << key << '"';
 }
 
+/// The picture that the rewards dialog drops and opens: without an animator of its own it never opens, and the
+/// rewards inside are never shown.
+void ExpectChest(const std::string& key, const std::string& where) {
+    ExpectTemplate(key, where);
+    const auto name = Content().templateKeys.find(key);
+    for (const Json* view = name == Content().templateKeys.end() ? nullptr : &Content().views.at(name->second); view;) {
+        if (view->Find("Animator"))
+            return;
+        const Json* base = view->Find("template");
+        view = base ? &Content().views.at(base->AsString()) : nullptr;
+    }
+    ADD_FAILURE() << where << ": the chest \"" << key << "\" cannot open";
+}
+
 /// An item's member, or else the one that the file's common values give it.
 const Json& Member(const Json& item, const Json& common, std::string_view name) {
     return item.Find(name) ? item[name] : common[name];
@@ -116,7 +130,7 @@ TEST(ShippedShopTest, EveryCategoryAndItemHasItsTextsPicturesAndTemplates) {
             if (type == "PackRewardsShopItemConfig") {
                 EXPECT_TRUE(packs.Find(name)) << where << ": no loot pack of that name";
                 ExpectTemplate("ChestClose_ShopItem_" + key, where);
-                ExpectTemplate("Chest_ShopItem_" + key, where);
+                ExpectChest("Chest_ShopItem_" + key, where);
                 const std::string rarity = Member(item, common, "rarity").AsString();
                 ExpectSprite("ShopItemBanner_" + rarity, where);
                 ExpectTemplate("ChestClose_" + rarity, where);
@@ -146,7 +160,7 @@ TEST(ShippedShopTest, GeneratedItemsSubscriptionsAndTheBannerHaveTheirTextsAndPi
             ExpectSprite("ShopItemIcon_" + key, where);
             ExpectSprite("ShopItemBackground_" + name, where);
             ExpectTemplate("ChestClose_ShopItem_" + key, where);
-            ExpectTemplate("Chest_ShopItem_" + key, where);
+            ExpectChest("Chest_ShopItem_" + key, where);
             if (const Json* set = offer.Find("rewardSet"))
                 EXPECT_TRUE(Config("RewardsConfig")["rewardSets"].Find(set->AsString())) << where;
             for (const Json& included : ItemsOf(offer["includedShopItemNames"]))
