@@ -5,7 +5,8 @@ Measures every .h and .cpp of the game (src/), of the playtest driver (tools/pla
 (bench/). A file counts its lines; a function counts from the first line of its declaration (its template head and
 attributes included) to the line of its closing brace, with the lambdas and local classes it holds. A lambda outside
 any function (given to a variable, to a call, to a member as its default, or held in a table) counts as a function
-of its own, from its `[` to its closing brace. The count reads braces: comments, literals and preprocessor lines are
+of its own, from its `[` to its closing brace, and so does a macro, from its #define to its last continued line,
+named "#define NAME". The count reads braces: comments, literals and preprocessor lines are
 blanked first, and each brace at namespace or class scope is told apart as a namespace's or class's body, a
 function's body, or an initializer's. A long function is split into named steps, a long file by the jobs of its class.
 
@@ -48,6 +49,19 @@ NOT_NAMES = {"noexcept", "requires", "decltype", "alignas", "explicit"}
 def blank(text):
     """The text with comments, string and character literals and preprocessor lines turned to spaces, lines kept."""
     return HIDDEN.sub(lambda found: re.sub(r"[^\n]", " ", found.group()), text)
+
+
+MACRO = re.compile(r"[ \t]*#[ \t]*define[ \t]+(\w+)")
+
+
+def macros(text):
+    """(name, first line, lines) of each macro defined in the text; one in a comment or a literal is none."""
+    found = []
+    for hidden in HIDDEN.finditer(text):
+        if macro := MACRO.match(hidden.group()):
+            first = text.count("\n", 0, hidden.start()) + 1
+            found.append((f"#define {macro.group(1)}", first, hidden.group().count("\n") + 1))
+    return found
 
 
 def closing_braces(code):
@@ -122,7 +136,7 @@ def name_in(head):
 
 
 def functions(text):
-    """(name, first line, lines) of each function defined in the text."""
+    """(name, first line, lines) of each function and macro defined in the text, in the order of their first lines."""
     code = blank(text)
     closing = closing_braces(code)
     found = []
@@ -157,7 +171,7 @@ def functions(text):
                 # outside any function, so it is measured as one.
                 found += lambdas(code, closing, i, end)
                 skip_to = end
-    return found
+    return sorted(found + macros(text), key=lambda function: function[1])
 
 
 def lambda_start(code, brace):

@@ -12,9 +12,10 @@ size.__file__ = str(TOOL)
 importlib.machinery.SourceFileLoader("size", str(TOOL)).exec_module(size)
 
 # Each function is marked at its first line by "// NAME lines" for the count it must be given; nothing else is one.
+# A macro is measured as a function, under the name "#define NAME".
 SOURCE = textwrap.dedent(r"""
     #include <map>
-    #define BODY(x) { return x; }
+    #define BODY(x) { return x; } // #define BODY 1
     namespace town {
 
     // A table, an enum and a concept hold braces but are no function.
@@ -113,9 +114,29 @@ class SizeTest(unittest.TestCase):
         expected = []
         for number, line in enumerate(SOURCE.splitlines(), 1):
             if "// " in line and line.split("// ")[-1].split()[-1].isdigit():
-                name, lines = line.split("// ")[-1].split()
-                expected.append((name, number, int(lines)))
+                *name, lines = line.split("// ")[-1].split()
+                expected.append((" ".join(name), number, int(lines)))
         self.assertEqual(size.functions(SOURCE), expected)
+
+    def test_measures_a_macro_from_its_define_to_its_last_continued_line(self):
+        source = textwrap.dedent(r"""
+            #define ONE 1
+            #  define STEPS(x) \
+                step(x);     \
+                step(x + 1);
+            /* #define COMMENTED(x) \
+                  x */
+            const char* TEXT = R"(
+            #define QUOTED \
+            )";
+            void Run() {
+            #define LOCAL(x) \
+                x
+                STEPS(LOCAL(1))
+            }
+        """)
+        self.assertEqual(size.functions(source), [
+            ("#define ONE", 2, 1), ("#define STEPS", 3, 3), ("Run", 11, 5), ("#define LOCAL", 12, 2)])
 
     def test_fails_a_file_or_function_over_the_limits(self):
         root = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -125,13 +146,19 @@ class SizeTest(unittest.TestCase):
             body = "".join(f"    step({i});\n" for i in range(body_lines - 2))
             (root / name).write_text("void Buy() {\n" + body + "}\n" + "\n" * extra_lines)
 
+        def define(name, lines):
+            (root / name).write_text("#define STEPS(x) \\\n" + "    step(x); \\\n" * (lines - 2) + "    step(x)\n")
+
         write("src/shop/Short.cpp", 60, 340)  # 400 lines, and a function of 60
+        define("src/shop/Steps.h", 60)
         self.assertEqual(list(size.problems(root, ["src"])), [])
         write("src/shop/Long.cpp", 61)
         write("src/shop/Large.cpp", 3, 398)
+        define("src/shop/Steps.h", 61)
         self.assertEqual(list(size.problems(root, ["src"])), [
             "src/shop/Large.cpp: 401 lines, where 400 are the most: split it by the jobs of its class",
             "src/shop/Long.cpp:1: Buy is 61 lines long, where 60 are the most: split it into named steps",
+            "src/shop/Steps.h:1: #define STEPS is 61 lines long, where 60 are the most: split it into named steps",
         ])
 
 if __name__ == "__main__":
