@@ -263,7 +263,8 @@ def upward_calls(source, folders):
 def upward_references(source):
     folders = folders_of_classes(source)
     calls = upward_calls(source, folders)
-    parameters = class_name_parameters(source)
+    functions = Functions(source)
+    parameters = class_name_parameters(functions)
     seen = set()
     for pair in sorted(set(calls) | set(UPWARD_CALLS)):
         found, allowed = len(calls.get(pair, ())), UPWARD_CALLS.get(pair, 0)
@@ -273,19 +274,16 @@ def upward_references(source):
                    f"{pair[1]}/ hears, or let {pair[1]}/ provide what {pair[0]}/ declares ({listed})")
         elif found < allowed:
             yield f"{pair[0]}/ calls {found} managers of {pair[1]}/: lower its count in UPWARD_CALLS from {allowed}"
-    for path in sorted(source.rglob("*")):
-        if path.suffix not in (".h", ".cpp"):
-            continue
-        relative = path.relative_to(source)
+    for file in functions.files:
+        path, relative, text = file.path, file.relative, file.text
         layer = relative.parts[0]
-        text = path.read_text()
         facade = path.stem in FACADES
         named = [(found.start(), found.group(1), "declares")
                  for found in FORWARD_DECLARATION.finditer("" if facade else text)]
         constants = text_constants(path)
         named += types_found_by_name(text, constants)
         named += class_names_tested(text, constants)
-        named += class_names_passed(text, constants, parameters)
+        named += class_names_passed(functions, file, constants, parameters)
         reported = set()
         for at, name, how in named:
             target = folders.get(name)
@@ -345,8 +343,124 @@ def class_names_tested(text, constants):
     return named
 
 
-def enclosing(heads, at):
-    return next((head for head in reversed(heads) if head.start() < at and head.group(1) not in STATEMENTS), None)
+# What holds no code for the braces: a comment, a string, a character.
+NO_CODE = re.compile(r"""//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|'(?:\\.|[^'\\\n])*'""", re.S)
+SCOPE_HEAD = re.compile(r"\b(class|struct|namespace)\b\s*(\w*)[^;{}()=]*\{")
+
+
+class Source:
+    """A file's functions, each known by its qualified name: (its class or namespace, or the file's path without its
+    suffix for one outside both, its name). A header and its source share that path."""
+
+    def __init__(self, path, relative, text):
+        self.path, self.relative, self.text = path, relative, text
+        self.key = relative.with_suffix("").as_posix()
+        self.includes = {Path(found.group(2)).with_suffix("").as_posix() for found in INCLUDE.finditer(text)
+                         if found.group(1) == '"'}
+        self.code = code = without_comments_and_texts(text)
+        closing = closing_braces(code)
+        self.scopes = [(found.end() - 1, closing.get(found.end() - 1, len(text)), found.group(1), found.group(2))
+                       for found in SCOPE_HEAD.finditer(code)]
+        self.functions = []  # (body's start, body's end, head, qualified name)
+        for head in FUNCTION_HEAD.finditer(text):
+            if head.group(1) in STATEMENTS or head.end() - 1 not in closing:
+                continue
+            qualifier = re.search(r"(\w+)\s*::\s*~?$", text[head.start():head.start(1)])
+            scope = qualifier.group(1) if qualifier else self.scope_at(head.start())
+            self.functions.append((head.end() - 1, closing[head.end() - 1], head, (scope, head.group(1))))
+
+    def scope_at(self, at):
+        """The innermost named class or namespace around `at`, or the file's path."""
+        named = [scope for scope in self.scopes if scope[0] < at < scope[1] and scope[3]]
+        return max(named)[3] if named else self.key
+
+    def classes_at(self, at):
+        return [scope[3] for scope in sorted(self.scopes, reverse=True) if scope[0] < at < scope[1] and scope[3]]
+
+    def enclosing(self, at):
+        """(head, qualified name) of the innermost function whose body holds `at`, or (None, None)."""
+        inside = [function for function in self.functions if function[0] < at < function[1]]
+        return max(inside, key=lambda function: function[0])[2:] if inside else (None, None)
+
+
+def without_comments_and_texts(text):
+    return NO_CODE.sub(lambda found: re.sub(r"[^\n]", " ", found.group()), text)
+
+
+def closing_braces(code):
+    """{index of an opening brace: index of the brace that closes it}."""
+    pairs, opened = {}, []
+    for found in re.finditer(r"[{}]", code):
+        if found.group() == "{":
+            opened.append(found.start())
+        elif opened:
+            pairs[opened.pop()] = found.start()
+    return pairs
+
+
+class Functions:
+    """The functions of the tree by their qualified names, and which of them a call may reach."""
+
+    def __init__(self, source):
+        self.files = []
+        for path in sorted(source.rglob("*")):
+            if path.suffix in (".h", ".cpp"):
+                self.files.append(Source(path, path.relative_to(source), path.read_text()))
+        self.defined = {function[3] for file in self.files for function in file.functions}
+        self.bases = {}
+        for file in self.files:
+            for declared in CLASS.finditer(file.text):
+                for base in declared.group(2).split(","):
+                    if name := BASE.match(base.strip()):
+                        self.bases.setdefault(declared.group(1), set()).add(name.group(1).split("::")[-1])
+        self.classes = {scope[3] for file in self.files for scope in file.scopes if scope[2] != "namespace"}
+
+    def member(self, scope, name, seen=frozenset()):
+        """The qualified names of `name` in a class or namespace, or else in the nearest of its bases that has one."""
+        if (scope, name) in self.defined:
+            return {(scope, name)}
+        found = set()
+        for base in self.bases.get(scope, set()) - seen:
+            found |= self.member(base, name, seen | {scope})
+        return found
+
+    def targets(self, file, call):
+        """The qualified names of the functions that the call `name(` at `call` may reach."""
+        name, before = call.group(1), file.code[:call.start()]
+        if qualified := re.search(r"(\w+)\s*::\s*$", before):
+            return self.member(qualified.group(1), name)
+        if re.search(r"(?:\.|->)\s*$", before):
+            owner = self.type_of_object(file, before, call.start())
+            found = self.member(owner, name) if owner else set()
+            # An object of a type not told here may be of any class that has such a member.
+            return found or {key for key in self.defined if key[1] == name and key[0] in self.classes}
+        _, caller = file.enclosing(call.start())
+        for scope in ([caller[0]] if caller else []) + file.classes_at(call.start()) + [file.key]:
+            if found := self.member(scope, name):
+                return found
+        return {(header, name) for header in file.includes if (header, name) in self.defined}
+
+    def type_of_object(self, file, before, at):
+        """The class of the object before `.name(` or `->name(`: a manager's instance, `this`, or a variable whose
+        declaration in the file or its header names its type; None when it is not told."""
+        if instance := re.search(r"\b(\w+)::instance\(\)\s*(?:\.|->)\s*$", before):
+            return instance.group(1)
+        if re.search(r"\bthis\s*->\s*$", before):
+            _, caller = file.enclosing(at)
+            return caller[0] if caller else None
+        variable = re.search(r"\b([a-z_]\w*)\s*(?:\.|->)\s*$", before)
+        if not variable:
+            return None
+        header = file.path.with_suffix(".h")
+        text = without_comments_and_texts(header.read_text() if header != file.path and header.is_file() else "")
+        text += before
+        name = variable.group(1)
+        # "Tabs& tabs", "const Rows* rows", "Ref<ScreenPanel> panel": the type, or a template's first argument.
+        declared = re.findall(rf"\b([A-Z]\w*)(?:\s*<\s*(?:const\s+)?([A-Z]\w*)[^<>;(){{}}]*>)?[\s&*]*"
+                              rf"(?:const\b[\s&*]*)?\b{name}\b\s*[=;,)({{]", text)
+        if assigned := re.findall(rf"\bauto\b[\s&*]*\b{name}\s*=\s*(\w+)::instance\(\)", text):
+            return assigned[-1]
+        return (declared[-1][1] or declared[-1][0]) if declared else None
 
 
 def parameter_index(head, parameter):
@@ -358,44 +472,45 @@ def parameter_index(head, parameter):
     return None
 
 
-def class_name_parameters(source):
-    """{function: {index of a parameter: how}} for the parameters that a function compares a class's name with,
-    finds a type by, or passes on to a parameter of such a function."""
-    tested, files = {}, []
-    for path in source.rglob("*"):
-        if path.suffix in (".h", ".cpp"):
-            text = path.read_text()
-            files.append((text, list(FUNCTION_HEAD.finditer(text))))
-    for text, heads in files:
+def class_name_parameters(functions):
+    """{qualified name of a function: {index of a parameter: how}} for the parameters that a function compares a
+    class's name with, finds a type by, or passes on to a parameter of such a function."""
+    tested = {}
+    for file in functions.files:
         uses = [(found.start(), found.group(1) or found.group(2), "tests by its name")
-                for found in NAME_PARAMETER.finditer(text)]
-        uses += [(found.start(), found.group(1), "finds by its name") for found in TYPE_BY_NAME.finditer(text)
+                for found in NAME_PARAMETER.finditer(file.text)]
+        uses += [(found.start(), found.group(1), "finds by its name") for found in TYPE_BY_NAME.finditer(file.text)
                  if found.group(1)[0].islower()]
         for at, parameter, how in uses:
-            head = enclosing(heads, at)
+            head, key = file.enclosing(at)
             if (index := parameter_index(head, parameter)) is not None:
-                tested.setdefault(head.group(1), {})[index] = how
+                tested.setdefault(key, {})[index] = how
     grown = True
     while grown:
         grown = False
-        calls = calls_of(tested)
-        for text, heads in files:
-            for call in calls.finditer(text):
-                function = call.group(1)
-                head = enclosing(heads, call.start())
-                if head is None or head.group(1) == function or head.end() > call.start():
+        for file in functions.files:
+            for call, callees in calls_of(functions, file, tested):
+                head, caller = file.enclosing(call.start())
+                if head is None:
                     continue
-                passed = arguments(text, call.end())
-                for index, how in list(tested[function].items()):
-                    if index < len(passed) and (found := parameter_index(head, passed[index].strip())) is not None:
-                        if found not in tested.get(head.group(1), {}):
-                            tested.setdefault(head.group(1), {})[found] = how
-                            grown = True
+                passed = arguments(file.text, call.end())
+                for callee in callees - {caller}:
+                    for index, how in list(tested[callee].items()):
+                        if index < len(passed) and (found := parameter_index(head, passed[index].strip())) is not None:
+                            if found not in tested.get(caller, {}):
+                                tested.setdefault(caller, {})[found] = how
+                                grown = True
     return tested
 
 
-def calls_of(functions):
-    return re.compile(rf"\b({'|'.join(sorted(functions))})\s*\(") if functions else re.compile(r"(?!)")
+def calls_of(functions, file, tested):
+    """(call, the qualified names of those in `tested` that it may reach) for each call of one in the file's code."""
+    names = sorted({name for _, name in tested})
+    if not names:
+        return
+    for call in re.finditer(rf"\b({'|'.join(names)})\s*\(", file.code):
+        if callees := functions.targets(file, call) & tested.keys():
+            yield call, callees
 
 
 def arguments(text, start):
@@ -412,14 +527,16 @@ def arguments(text, start):
     return found
 
 
-def class_names_passed(text, constants, parameters):
+def class_names_passed(functions, file, constants, parameters):
     """(offset, name, how) for each class's name, as a text or by a constant, passed to a parameter of those."""
     named = []
-    for call in calls_of(parameters).finditer(text):
-        passed = arguments(text, call.end())
-        for index, how in parameters[call.group(1)].items():
-            if index < len(passed) and (argument := passed[index].strip()):
-                named += [(call.start(), name, how) for name in names_in(argument, text, call.start(), constants)]
+    for call, callees in calls_of(functions, file, parameters):
+        passed = arguments(file.text, call.end())
+        for callee in sorted(callees):
+            for index, how in parameters[callee].items():
+                if index < len(passed) and (argument := passed[index].strip()):
+                    named += [(call.start(), name, how)
+                              for name in names_in(argument, file.text, call.start(), constants)]
     return named
 
 

@@ -209,6 +209,40 @@ class LayeringTest(unittest.TestCase):
         self.assertEqual(places[:3],
                          ["ui/Cache.cpp:3", "ui/Find.cpp:1", "ui/Links.cpp:4"])
 
+    @mock.patch.object(layering, "UPWARD_CALLS", {})
+    @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
+    def test_a_name_passed_is_followed_to_the_function_of_that_class_or_file_alone(self):
+        source = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        files = {
+            "shop/ShopScreen.h": "class ShopScreen {\n};\n",
+            # Two members of one name in two classes, of which only the tabs' compares a class's name, and passes
+            # on what each is given.
+            "ui/Tabs.h": "class Tabs {\n    bool Shows(const Object& o, std::string_view name) const {\n"
+                         "        return o.className() == name;\n    }\n};\n",
+            "ui/Tabs.cpp": 'void Tabs::Open() { Shows(Active(), "ShopScreen"); }\n'
+                           "void Tabs::Pick(std::string_view screen) { Shows(Active(), screen); }\n",
+            "ui/Rows.h": "class Rows {\n    bool Shows(const Object& o, std::string_view name) const;\n};\n",
+            "ui/Rows.cpp": "bool Rows::Shows(const Object& o, std::string_view name) const {\n"
+                           "    return o.label() == name;\n}\n"
+                           'void Rows::Open() { Shows(Active(), "ShopScreen"); }\n'
+                           "void Rows::Pick(std::string_view screen) { Shows(Active(), screen); }\n",
+            # Called on objects whose declarations tell their classes.
+            "ui/Bar.cpp": "void Bar::Open(Tabs& tabs, Rows* rows) {\n"
+                          '    rows->Pick("ShopScreen");\n    tabs.Pick("ShopScreen");\n}\n',
+            # Two free functions of one name, each of its own file, of which only one finds a type by the name.
+            "ui/Find.cpp": "namespace {\nbool Is(std::string_view name) { return TypeInfo::Find(name); }\n}\n"
+                           'void Go() {\n    // A comment that ends in a dot.\n    Is("ShopScreen");\n}\n',
+            "ui/Label.cpp": "namespace {\nbool Is(std::string_view name) { return name.empty(); }\n}\n"
+                            'void Go() { Is("ShopScreen"); }\n',
+        }
+        for name, text in files.items():
+            (source / name).parent.mkdir(parents=True, exist_ok=True)
+            (source / name).write_text(text)
+        found = [line[len(str(source)) + 1:].split(" of the later")[0] for line in layering.upward_references(source)]
+        self.assertEqual(found, ["ui/Bar.cpp:3: ui/ tests by its name ShopScreen",
+                                 "ui/Find.cpp:6: ui/ finds by its name ShopScreen",
+                                 "ui/Tabs.cpp:1: ui/ tests by its name ShopScreen"])
+
     def test_the_facades_and_the_exceptions_are_capped(self):
         source = Path(self.enterContext(tempfile.TemporaryDirectory()))
         with mock.patch.object(layering, "MOST_FACADES", len(layering.FACADES) - 1), \
