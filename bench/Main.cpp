@@ -3,6 +3,8 @@
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
+#include <time.h>
 #include <unistd.h>
 
 #include "FullBoard.h"
@@ -107,6 +109,37 @@ void FrameChanges(benchmark::State& state) {
     state.counters["drawn"] = drawn / double(state.iterations());
 }
 BENCHMARK(FrameChanges)->Iterations(600);
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+}
+
+/// The frames of `FrameChanges` with a frame of the display's pace between them, as the window shows them at 45 frames
+/// a second. Run back to back, a frame finds what it reads where the one before left it; after a pause it costs about
+/// twice as much, and it is that frame which makes the window's share of a core. The `cpu_ms` column is the processor
+/// time of a frame on this thread, the pauses left out.
+void FramesAtTheDisplaysPace(benchmark::State& state) {
+    constexpr int FRAMES = 200;
+    constexpr auto PAUSE = std::chrono::microseconds(1'000'000 / 45);
+    FullBoard board;
+    board.Settle();
+    board.DrawChanges();
+    double busy = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < FRAMES; ++i) {
+            const double before = ThreadSeconds();
+            ShowFrame(board);
+            busy += ThreadSeconds() - before;
+            std::this_thread::sleep_for(PAUSE);
+        }
+        frames += FRAMES;
+    }
+    state.counters["cpu_ms"] = busy * 1000 / frames;
+}
+BENCHMARK(FramesAtTheDisplaysPace)->Iterations(1);
 
 void Offline(benchmark::State& state) {
     FullBoard board;

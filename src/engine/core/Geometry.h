@@ -38,6 +38,9 @@ struct Rect {
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
     bool empty() const { return width <= 0 || height <= 0; }
+    bool finite() const {
+        return std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height);
+    }
 
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).empty(); }

@@ -29,10 +29,6 @@ bool Near(float a, float b) {
     return std::abs(a - b) < 1e-3f * std::max(1.f, std::abs(b));
 }
 
-bool IsFinite(const Rect& rect) {
-    return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height);
-}
-
 bool IsUpright(const Affine& m) {
     return std::abs(m.xAxis.y) < 1e-4f && std::abs(m.yAxis.x) < 1e-4f;
 }
@@ -51,9 +47,6 @@ uint64_t SerialOf(cairo_surface_t* surface) {
     cairo_surface_set_user_data(surface, &key, reinterpret_cast<void*>(++last), nullptr);
     return last;
 }
-
-/// Everything around the reach of a call that smoothing, rounding and filtering may touch.
-constexpr float REACH_MARGIN = 2;
 
 uint32_t ToRgb(Color color) {
     const auto channel = [](float value) { return uint32_t(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
@@ -165,7 +158,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     const bool exact = IsPixelExact(toPixels) && !look.tile;
     // The rectangle passed `IsInView`; a tile of its own must be finite too.
     const Rect& shape = look.tile ? *look.tile : rect;
-    if (look.tile && !IsFinite(toPixels.Bounds(shape)))
+    if (look.tile && !toPixels.Bounds(shape).finite())
         return;
     const SpriteCache::Variant variant = VariantFor(toPixels, rect, shape, look, scale, exact);
     // Drawn pixel for pixel, a sprite's clear borders are left out.
@@ -174,7 +167,6 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         DrawTurned(sprite, rect, toPixels, variant, alpha))
         return;
     if (m_record) {
-        NotePlacement();
         // A copied bitmap lands on whole pixels; one kept from an earlier frame is known to be opaque or not.
         // Opaque tiles fill all of an upright rectangle, which is cut along whole pixels.
         const bool opaque = look.shineIntensity <= 0 && alpha >= 1 && m_sprites.IsOpaque(sprite, variant);
@@ -186,8 +178,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         } else if (opaque && look.tile && IsUpright(toPixels)) {
             Cover(Snapped(toPixels.Bounds(rect)));
         }
-        Note(sprite.get(), std::hash<std::string>{}(sprite->path), rect, transform, look.color, look.sliceScale,
-             look.tile.value_or(Rect{}), look.tile.has_value(), look.shineIntensity, look.shinePosition);
+        NoteSprite(sprite, rect, transform, look, variant, copied);
         Want(sprite, variant);
         // Tiles are cut to the rectangle.
         return Reach(toPixels.Bounds(rect));
@@ -309,60 +300,6 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
     }
 }
 
-void Painter::RecordInto(PaintRecord* record) {
-    m_record = record;
-    m_clipCut = true;
-}
-
-void Painter::NotePlacement() {
-    if (!std::exchange(m_placementNoted, true))
-        Note(m_toPixels);
-}
-
-// FNV-1a over the bytes of a value taken eight at a time, each step stirred.
-void Painter::Mix(const void* value, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(value);
-    uint64_t& look = m_record->look;
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        look = (look ^ word) * 0x100000001b3u;
-        look ^= look >> 29;
-    }
-    if (i < size) {
-        uint64_t word = 0;
-        std::memcpy(&word, bytes + i, size - i);
-        look = (look ^ word ^ (uint64_t(size - i) << 56)) * 0x100000001b3u;
-        look ^= look >> 29;
-    }
-}
-
-void Painter::Reach(const Rect& pixels) {
-    const Rect wider{pixels.x - REACH_MARGIN, pixels.y - REACH_MARGIN, pixels.width + 2 * REACH_MARGIN,
-                     pixels.height + 2 * REACH_MARGIN};
-    const Rect cut = wider.Intersection(m_clip);
-    if (cut.empty() || !IsFinite(cut))
-        return;
-    const Vec2 low{std::floor(cut.x), std::floor(cut.y)};
-    const Vec2 high{std::ceil(cut.max().x), std::ceil(cut.max().y)};
-    Rect& reach = m_record->reach;
-    reach = reach.empty() ? Rect::FromCorners(low, high)
-                          : Rect::FromCorners({std::min(reach.x, low.x), std::min(reach.y, low.y)},
-                                              {std::max(reach.max().x, high.x), std::max(reach.max().y, high.y)});
-}
-
-void Painter::Cover(const Rect& pixels) {
-    if (m_shapeCut)
-        return;
-    const Rect cut = pixels.Intersection(m_clip).Intersection(m_pixelCut.value_or(m_clip));
-    const Rect inside =
-        Rect::FromCorners({std::ceil(cut.x), std::ceil(cut.y)}, {std::floor(cut.max().x), std::floor(cut.max().y)});
-    if (!inside.empty() && IsFinite(inside) &&
-        inside.width * inside.height > m_record->cover.width * m_record->cover.height)
-        m_record->cover = inside;
-}
-
 float Painter::RasterScale(const Affine& toPixels) const {
     const float zoom = std::max(toPixels.xAxis.length(), toPixels.yAxis.length()) / m_pixelsPerUnit;
     return m_pixelsPerUnit * (zoom > 1.35f ? 2.f : zoom < 0.24f ? 0.25f : 1.f);
@@ -377,7 +314,7 @@ bool Painter::IsPixelExact(const Affine& toPixels) const {
 bool Painter::IsInView(const Rect& rect, const Affine& toPixels) const {
     const float area = std::abs(toPixels.determinant()) * rect.width * rect.height;
     const Rect bounds = toPixels.Bounds(rect);
-    return rect.width > 0 && area > 0.05f && area < 1e10f && IsFinite(bounds) && bounds.Overlaps(m_clip);
+    return rect.width > 0 && area > 0.05f && area < 1e10f && bounds.finite() && bounds.Overlaps(m_clip);
 }
 
 void Painter::Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap) {

@@ -83,6 +83,9 @@ private:
                     float alpha);
     /// Notes the local space given to `Begin` before the first call that depends on it.
     void NotePlacement();
+    /// Notes a sprite's call: for one copied pixel for pixel, where it lands rather than the space it is placed in.
+    void NoteSprite(const Sprite& sprite, const Rect& rect, const Affine& transform, const SpriteLook& look,
+                    const SpriteCache::Variant& variant, bool copied);
     bool IsInView(const Rect& rect, const Affine& toPixels) const;
     void EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact);
     /// Given `ink`, in the bitmap's pixels, only that part of it is drawn; the bitmap must be placed pixel for pixel.

@@ -174,6 +174,24 @@ TEST_F(DrawChangesTest, ATurningSpriteIsDrawnAgainAtEachStepOfItsTurn) {
     }
 }
 
+// The drone, at half its size, is copied pixel for pixel onto the pixel nearest its corner, at (150, 310) to begin
+// with; a unit is half a pixel.
+TEST_F(DrawChangesTest, ASpriteCopiedPixelForPixelIsDrawnAgainOnlyWhenItLandsOnOtherPixels) {
+    DrawChanges();
+    Node& drone = Find("Drone");
+    const Vec2 start = drone.position();
+    const std::tuple<Vec2, bool> moves[] = {
+        {{0.6f, 0}, false}, {{0.6f, -0.6f}, false}, {{1.2f, 0}, true},  {{1.4f, 0}, false},    {{1.4f, -1.2f}, true},
+        {{0, 0}, true},     {{-0.6f, 0}, false},    {{0, 0.6f}, false}, {{-1.2f, 0.6f}, true},
+    };
+    for (const auto& [by, drawn] : moves) {
+        drone.SetPosition(start + by);
+        Step();
+        EXPECT_EQ(DrawChanges() > 0, drawn) << by.x << ", " << by.y;
+        EXPECT_EQ(Differences(), 0) << by.x << ", " << by.y;
+    }
+}
+
 TEST_F(DrawChangesTest, AnotherTargetOrAskingForAllDrawsItAll) {
     DrawChanges();
     EXPECT_EQ(Renderer::Current().DrawChanges(kept, true), (std::vector<Rect>{{0, 0, 540, 960}}));
