@@ -56,7 +56,6 @@ std::string EventNavigationButton::GetDisplayName() const {
 
 void EventNavigationButton::Populate(NavigationBar& bar) {
     BaseNavigationButton::Populate(bar);
-    SetActive(banner, CanSelect() && Events().HasEligibleEvent(), true);
     RefreshEvent();
 }
 
@@ -78,17 +77,24 @@ void EventNavigationButton::SelectEvent() {
 }
 
 void EventNavigationButton::RefreshTimer() {
-    SetActive(timerText, CanSelect() && Events().HasEligibleEvent(), true);
     // An event that has started or ended since the last look makes the button choose again, once.
-    for (bool reselected = false; eventScheduleToUse; reselected = true) {
+    std::string timeLeft;
+    for (bool reselected = false; eventScheduleToUse && timeLeft.empty(); reselected = true) {
         const int seconds =
             isEventActive ? eventScheduleToUse->GetTimeLeftToEnd() : eventScheduleToUse->GetTimeLeftToStart();
         if (seconds > 0)
-            return SetText(timerText, LocalizationManager::instance().FormatTime(seconds, 1, true, true));
-        if (reselected)
-            return;
-        SelectEvent();
+            timeLeft = LocalizationManager::instance().FormatTime(seconds, 1, true, true);
+        else if (reselected)
+            break;
+        else
+            SelectEvent();
     }
+    // The tag tells the running festival's time left; without a time it would be an empty badge.
+    const bool shown = CanSelect() && Events().HasEligibleEvent() && !timeLeft.empty();
+    SetActive(banner, shown, true);
+    SetActive(timerText, shown, true);
+    if (shown)
+        SetText(timerText, timeLeft);
 }
 
 void EventNavigationButton::OnUpdate() {

@@ -41,6 +41,7 @@ TEST_F(EventNavigationTest, TheButtonOffersTheRunningEventThenTheNextOneAndOpens
     ASSERT_TRUE(event.eventScheduleToUse);
     EXPECT_EQ(event.eventScheduleToUse->name, FAIR);
     EXPECT_TRUE(event.timerText->node().activeSelf());
+    EXPECT_TRUE(event.banner->activeSelf());
     EXPECT_EQ(event.timerText->text, "1d") << "one unit, abbreviated";
 
     event.Select();
@@ -60,6 +61,7 @@ TEST_F(EventNavigationTest, TheButtonOffersTheRunningEventThenTheNextOneAndOpens
     EXPECT_FALSE(event.isEventActive);
     EXPECT_EQ(event.eventScheduleToUse->name, LATER);
     EXPECT_FALSE(event.timerText->node().activeSelf()) << "the countdown shows only while an event runs";
+    EXPECT_FALSE(event.banner->activeSelf()) << "nor its badge, empty";
     event.Select();
     info = Top<UserEventInfoDialog>();
     ASSERT_TRUE(info);
