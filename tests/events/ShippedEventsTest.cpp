@@ -51,7 +51,9 @@
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardsConfig.h"
 #include "rewards/costs/ResourceCost.h"
+#include "rewards/loot/LootManager.h"
 #include "rewards/loot/LootsConfig.h"
+#include "rewards/packs/PackRewards.h"
 #include "rewards/views/RewardCell.h"
 #include "services/session/SessionConfig.h"
 #include "shop/ShopManager.h"
@@ -651,6 +653,28 @@ TEST_F(ShippedEventsTest, InEachTownAWorkerComesFromItsChestAndRisesForItsOwnFar
         EXPECT_EQ(workers.workerConfigs(), homeWorkers);
         EXPECT_FALSE(workers.GetWorkerConfig(recruit->name, true));
         EXPECT_DOUBLE_EQ(resources.GetResourceAmount(ResourceName::WORKERS), bread);
+    }
+}
+
+// A chest's card says how many finds it holds: its sure rolls and the draws that fill it, each a find, though finds of
+// one kind are shown together.
+TEST_F(ShippedEventsTest, EachTownsChestsHoldAsManyFindsAsTheirCardsSay) {
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        for (const char* chest : {"EventCrateSmall", "EventCrateLarge"}) {
+            const auto pack = LootManager::instance().GetPackRewardsWithName(chest);
+            ASSERT_TRUE(pack) << chest;
+            int finds = int(pack->packSize);
+            for (const auto& roll : pack->guaranteedRewardRolls)
+                finds += roll ? roll->rolls : 0;
+            const std::string card = LocalizationManager::instance().GetText(std::string("ShopItemInfo_") + chest);
+            EXPECT_EQ(card, std::to_string(finds) + " finds") << chest;
+        }
+        Leave();
     }
 }
 
