@@ -8,7 +8,6 @@
 #include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "state/prerequisites/ComparisonUtil.h"
 #include "state/prerequisites/ComplexPrerequisite.h"
-#include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/prerequisites/StatePrerequisites.h"
 #include "state/resources/ResourceConfig.h"
@@ -49,34 +48,6 @@ std::string PurchasableShopItemConfig::GetEconomyEventType() const {
     if (!cost || !(cost->GetAmount() > 0))
         return "FreeShopItem";
     return cost->resourceName == ResourceName::PREMIUM ? "PurchaseHC" : "PurchaseSC";
-}
-
-int PurchasableShopItemConfig::GetPurchaseCountRefillLimit() const {
-    return purchaseCountReset ? purchaseCountReset->purchaseCountRefillLimit : 0;
-}
-
-int PurchasableShopItemConfig::GetPurchaseRefillPeriod() const {
-    return purchaseCountReset ? purchaseCountReset->GetRefillPeriod() : 0;
-}
-
-int PurchasableShopItemConfig::GetPurchaseLimit() const {
-    return purchaseCountReset ? purchaseCountReset->GetPurchaseLimit() : 0;
-}
-
-int PurchasableShopItemConfig::GetPurchaseLimitCount() const {
-    return purchaseCountReset ? purchaseCountReset->GetPurchaseLimitCount() : 0;
-}
-
-std::shared_ptr<StartEndPrerequisite> PurchasableShopItemConfig::GetValidStartEndPrerequisite() const {
-    return purchaseCountReset ? purchaseCountReset->GetValidStartEndPrerequisite() : nullptr;
-}
-
-int PurchasableShopItemConfig::GetEndPeriodTimestamp() const {
-    return ResetPurchasableShoptemConfigHelper::GetEndPeriodTimestamp(*this);
-}
-
-std::string PurchasableShopItemConfig::GetPurchaseLimitCounterKey() const {
-    return purchaseCountReset ? purchaseCountReset->GetPurchaseLimitCounterKey() : std::string();
 }
 
 float PurchasableShopItemConfig::GetCostTierModifier(int tier) const {

@@ -15,14 +15,7 @@ public:
     std::string GetEconomyEventType() const override;
 
     std::string GetPurchaseItemName() const override { return name; }
-    int GetPurchaseCountRefillLimit() const override;
-    int GetPurchaseRefillPeriod() const override;
-    int GetPurchaseLimit() const override;
-    int GetPurchaseLimitCount() const override;
-    std::shared_ptr<StartEndPrerequisite> GetValidStartEndPrerequisite() const override;
-    /// The end of the window in force, else of the first end date still ahead among the conditions, else 0.
-    int GetEndPeriodTimestamp() const override;
-    std::string GetPurchaseLimitCounterKey() const override;
+    /// Its limits are those of `purchaseCountReset`.
     std::shared_ptr<PurchaseItemLimitResetConfig> GetPurchaseItemLimitResetConfig() const override {
         return purchaseCountReset;
     }

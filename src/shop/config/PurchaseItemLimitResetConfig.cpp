@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
+#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "state/prerequisites/ComplexPrerequisite.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/StatePrerequisites.h"
@@ -53,4 +54,38 @@ std::shared_ptr<StartEndPrerequisite> PurchaseItemLimitResetConfig::GetValidStar
         if (auto window = std::dynamic_pointer_cast<StartEndPrerequisite>(condition); window && window->Check())
             return window;
     return nullptr;
+}
+
+int IResetPurchasableShopItemConfig::GetPurchaseCountRefillLimit() const {
+    const auto limits = GetPurchaseItemLimitResetConfig();
+    return limits ? limits->purchaseCountRefillLimit : 0;
+}
+
+int IResetPurchasableShopItemConfig::GetPurchaseRefillPeriod() const {
+    const auto limits = GetPurchaseItemLimitResetConfig();
+    return limits ? limits->GetRefillPeriod() : 0;
+}
+
+int IResetPurchasableShopItemConfig::GetPurchaseLimit() const {
+    const auto limits = GetPurchaseItemLimitResetConfig();
+    return limits ? limits->GetPurchaseLimit() : 0;
+}
+
+int IResetPurchasableShopItemConfig::GetPurchaseLimitCount() const {
+    const auto limits = GetPurchaseItemLimitResetConfig();
+    return limits ? limits->GetPurchaseLimitCount() : 0;
+}
+
+std::shared_ptr<StartEndPrerequisite> IResetPurchasableShopItemConfig::GetValidStartEndPrerequisite() const {
+    const auto limits = GetPurchaseItemLimitResetConfig();
+    return limits ? limits->GetValidStartEndPrerequisite() : nullptr;
+}
+
+int IResetPurchasableShopItemConfig::GetEndPeriodTimestamp() const {
+    return ResetPurchasableShoptemConfigHelper::GetEndPeriodTimestamp(*this);
+}
+
+std::string IResetPurchasableShopItemConfig::GetPurchaseLimitCounterKey() const {
+    const auto limits = GetPurchaseItemLimitResetConfig();
+    return limits ? limits->GetPurchaseLimitCounterKey() : std::string();
 }

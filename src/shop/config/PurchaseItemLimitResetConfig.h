@@ -39,7 +39,8 @@ private:
 };
 
 /// Anything that may be bought a limited number of times: shop items, store bundles, gacha boxes. Every saved key is
-/// built from `GetPurchaseItemName`.
+/// built from `GetPurchaseItemName`. Unless a kind says otherwise, its limits are those of its limit record, and none
+/// without one.
 class IResetPurchasableShopItemConfig {
 public:
     virtual ~IResetPurchasableShopItemConfig() = default;
@@ -48,15 +49,16 @@ public:
     virtual const Prerequisites& GetPrerequisites() const = 0;
     virtual std::string GetPurchaseItemName() const = 0;
     /// 0 without a refill rule.
-    virtual int GetPurchaseCountRefillLimit() const = 0;
-    virtual int GetPurchaseRefillPeriod() const = 0;
+    virtual int GetPurchaseCountRefillLimit() const;
+    virtual int GetPurchaseRefillPeriod() const;
     /// 0 without a purchase limit.
-    virtual int GetPurchaseLimit() const = 0;
-    virtual int GetPurchaseLimitCount() const = 0;
-    virtual std::shared_ptr<StartEndPrerequisite> GetValidStartEndPrerequisite() const = 0;
-    /// Server seconds; 0 when nothing ends.
-    virtual int GetEndPeriodTimestamp() const = 0;
-    virtual std::string GetPurchaseLimitCounterKey() const = 0;
+    virtual int GetPurchaseLimit() const;
+    virtual int GetPurchaseLimitCount() const;
+    virtual std::shared_ptr<StartEndPrerequisite> GetValidStartEndPrerequisite() const;
+    /// Server seconds; 0 when nothing ends. By default the end of the window in force, else the first end date still
+    /// ahead among the conditions.
+    virtual int GetEndPeriodTimestamp() const;
+    virtual std::string GetPurchaseLimitCounterKey() const;
     /// Null for a thing without limits.
     virtual std::shared_ptr<PurchaseItemLimitResetConfig> GetPurchaseItemLimitResetConfig() const = 0;
 };

@@ -8,7 +8,6 @@
 #include "platform/store/StoreTypes.h"
 #include "rewards/IReward.h"
 #include "shop/config/PurchaseItemLimitResetConfig.h"
-#include "shop/config/ResetPurchasableShoptemConfigHelper.h"
 #include "state/prerequisites/ComplexPrerequisite.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/prerequisites/StatePrerequisites.h"
@@ -99,10 +98,6 @@ const Prerequisites& IAPBundleConfig::GetPrerequisites() const {
 void IAPBundleConfig::PrependPrerequisites(const Prerequisites& conditions) {
     GetPrerequisites();
     prereqs->insert(prereqs->begin(), conditions.begin(), conditions.end());
-}
-
-int IAPBundleConfig::GetEndPeriodTimestamp() const {
-    return ResetPurchasableShoptemConfigHelper::GetEndPeriodTimestamp(*this);
 }
 
 const std::vector<std::shared_ptr<IAPBundleConfig>>& IAPBundlesConfig::GetIAPBundleConfigs() {

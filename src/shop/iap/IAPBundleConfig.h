@@ -39,15 +39,8 @@ public:
 
     // The purchase limits of the bundle, from `purchaseCountReset`: 0 or none without it.
     std::string GetPurchaseItemName() const override { return name; }
-    int GetPurchaseCountRefillLimit() const override;
     /// The record's, else `period`.
     int GetPurchaseRefillPeriod() const override;
-    int GetPurchaseLimit() const override;
-    int GetPurchaseLimitCount() const override;
-    std::shared_ptr<StartEndPrerequisite> GetValidStartEndPrerequisite() const override;
-    /// The valid window's end, else that of the first end condition that passes.
-    int GetEndPeriodTimestamp() const override;
-    std::string GetPurchaseLimitCounterKey() const override;
     std::shared_ptr<PurchaseItemLimitResetConfig> GetPurchaseItemLimitResetConfig() const override {
         return purchaseCountReset;
     }

@@ -13,27 +13,7 @@ std::shared_ptr<CounterPrerequisite> IAPBundleConfig::CreatePurchaseLimitPrerequ
                               : nullptr;
 }
 
-int IAPBundleConfig::GetPurchaseCountRefillLimit() const {
-    return purchaseCountReset ? purchaseCountReset->purchaseCountRefillLimit : 0;
-}
-
 int IAPBundleConfig::GetPurchaseRefillPeriod() const {
-    const int refill = purchaseCountReset ? purchaseCountReset->GetRefillPeriod() : 0;
+    const int refill = IResetPurchasableShopItemConfig::GetPurchaseRefillPeriod();
     return refill > 0 ? refill : period;
-}
-
-int IAPBundleConfig::GetPurchaseLimit() const {
-    return purchaseCountReset ? purchaseCountReset->GetPurchaseLimit() : 0;
-}
-
-int IAPBundleConfig::GetPurchaseLimitCount() const {
-    return purchaseCountReset ? purchaseCountReset->GetPurchaseLimitCount() : 0;
-}
-
-std::shared_ptr<StartEndPrerequisite> IAPBundleConfig::GetValidStartEndPrerequisite() const {
-    return purchaseCountReset ? purchaseCountReset->GetValidStartEndPrerequisite() : nullptr;
-}
-
-std::string IAPBundleConfig::GetPurchaseLimitCounterKey() const {
-    return purchaseCountReset ? purchaseCountReset->GetPurchaseLimitCounterKey() : "";
 }
