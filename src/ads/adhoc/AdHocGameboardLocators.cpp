@@ -4,8 +4,9 @@
 #include "ads/adhoc/views/AdHocTradeGameboardButton.h"
 #include "engine/scene/ViewBinding.h"
 
-DESCRIBE(AdHocAdGameboardLocator, BaseLocator, container, decorationPrefab, button);
-DESCRIBE(AdHocTradeGameboardLocator, BaseLocator, container, decorationPrefab, button);
+DESCRIBE(AdHocGameboardLocator, BaseLocator, container, decorationPrefab);
+DESCRIBE(AdHocAdGameboardLocator, AdHocGameboardLocator, button);
+DESCRIBE(AdHocTradeGameboardLocator, AdHocGameboardLocator, button);
 
 namespace {
 
@@ -13,10 +14,24 @@ constexpr Color GIZMO_BLUE{0, 0, 1, 1};
 
 } // namespace
 
-void AdHocAdGameboardLocator::Populate(std::shared_ptr<IVideoOfferConfig> offerConfig) {
-    m_offerConfig = std::move(offerConfig);
+Color AdHocGameboardLocator::GetGizmoColor() const {
+    return GIZMO_BLUE;
+}
+
+void AdHocGameboardLocator::PlaceDecoration() {
     if (container && decorationPrefab)
         m_decoration = decorationPrefab.Instantiate(container);
+}
+
+void AdHocGameboardLocator::RemoveDecoration() {
+    if (m_decoration)
+        m_decoration->Destroy();
+    m_decoration = nullptr;
+}
+
+void AdHocAdGameboardLocator::Populate(std::shared_ptr<IVideoOfferConfig> offerConfig) {
+    m_offerConfig = std::move(offerConfig);
+    PlaceDecoration();
     if (button && m_offerConfig) {
         button->node().SetActive(true);
         button->Populate(m_offerConfig);
@@ -26,21 +41,14 @@ void AdHocAdGameboardLocator::Populate(std::shared_ptr<IVideoOfferConfig> offerC
 void AdHocAdGameboardLocator::Deactivate() {
     if (button && m_offerConfig)
         button->node().SetActive(false);
-    if (m_decoration)
-        m_decoration->Destroy();
-    m_decoration = nullptr;
-}
-
-Color AdHocAdGameboardLocator::GetGizmoColor() const {
-    return GIZMO_BLUE;
+    RemoveDecoration();
 }
 
 void AdHocTradeGameboardLocator::Populate(std::shared_ptr<AdHocTradeOfferConfig> offerConfig) {
     m_offerConfig = std::move(offerConfig);
     if (!m_offerConfig)
         return;
-    if (container && decorationPrefab)
-        m_decoration = decorationPrefab.Instantiate(container);
+    PlaceDecoration();
     if (button) {
         button->node().SetActive(true);
         button->Populate(m_offerConfig);
@@ -50,11 +58,5 @@ void AdHocTradeGameboardLocator::Populate(std::shared_ptr<AdHocTradeOfferConfig>
 void AdHocTradeGameboardLocator::Deactivate() {
     if (button)
         button->node().SetActive(false);
-    if (m_decoration)
-        m_decoration->Destroy();
-    m_decoration = nullptr;
-}
-
-Color AdHocTradeGameboardLocator::GetGizmoColor() const {
-    return GIZMO_BLUE;
+    RemoveDecoration();
 }

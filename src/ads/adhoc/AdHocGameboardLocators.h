@@ -11,13 +11,9 @@ class AdHocTradeGameboardButton;
 class IVideoOfferConfig;
 struct AdHocTradeOfferConfig;
 
-/// A place of the board where an active video offer shows its button and decoration.
-class AdHocAdGameboardLocator : public BaseLocator {
+/// A place of the board where an active offer shows its decoration, with the offer's button over it.
+class AdHocGameboardLocator : public BaseLocator {
 public:
-    /// The decoration goes in even without an offer; the button shows only with one.
-    void Populate(std::shared_ptr<IVideoOfferConfig> offerConfig);
-    void Deactivate();
-
     /// How the place is marked in the board's editor.
     Color GetGizmoColor() const;
     float GetGizmoSize() const { return 0.05f; }
@@ -27,30 +23,37 @@ public:
     /// Where the decoration is placed.
     Ref<Node> container;
     Template decorationPrefab;
+
+protected:
+    void PlaceDecoration();
+    void RemoveDecoration();
+
+private:
+    Ref<Node> m_decoration;
+};
+
+/// The place of an active video offer.
+class AdHocAdGameboardLocator : public AdHocGameboardLocator {
+public:
+    /// The decoration goes in even without an offer; the button shows only with one.
+    void Populate(std::shared_ptr<IVideoOfferConfig> offerConfig);
+    void Deactivate();
+
     Ref<AdHocAdGameboardButton> button;
 
 private:
     std::shared_ptr<IVideoOfferConfig> m_offerConfig;
-    Ref<Node> m_decoration;
 };
 
-/// A place of the board where an active trade offer shows its button and decoration.
-class AdHocTradeGameboardLocator : public BaseLocator {
+/// The place of an active trade offer.
+class AdHocTradeGameboardLocator : public AdHocGameboardLocator {
 public:
     /// A null offer places nothing.
     void Populate(std::shared_ptr<AdHocTradeOfferConfig> offerConfig);
     void Deactivate();
 
-    Color GetGizmoColor() const;
-    float GetGizmoSize() const { return 0.05f; }
-
-    Node* decoration() const { return m_decoration.get(); }
-
-    Ref<Node> container;
-    Template decorationPrefab;
     Ref<AdHocTradeGameboardButton> button;
 
 private:
     std::shared_ptr<AdHocTradeOfferConfig> m_offerConfig;
-    Ref<Node> m_decoration;
 };
