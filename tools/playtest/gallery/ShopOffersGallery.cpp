@@ -101,6 +101,12 @@ const GalleryEntry BLACK_MARKET("SmartWorkerPurchaseStartConfirmDialog", [](Play
     DialogHelper::DisplayPurchaseStartedConfirmDialog(BlackMarketCard(), "Gallery", {}, false, false);
 });
 
+/// The worker of the black market's card bought up, as the town held it before.
+struct {
+    std::string name;
+    int level = 0, cards = 0;
+} soldOutWorker;
+
 /// The black market with a card bought up, which says so where its price was. The first town's market draws no card,
 /// so the picture lays the first common worker's on it as the market would draw it, bought up as its purchases count
 /// them, and takes it off again after.
@@ -117,15 +123,26 @@ const GalleryEntry SOLD_OUT(
                 shop.AddShopItemConfig(card);
                 ShopManager::categoryResetEvent(ShopCategory::BLACK_MARKET_WORKERS);
             }
-        if (const auto card = std::dynamic_pointer_cast<SmartWorkerCardShopItemConfig>(BlackMarketCard()))
-            SmartShopSystemHelper::ModifySmartShopItemPurchaseCount(
-                *card, card->maxPurchases - SmartShopSystemHelper::GetSmartShopItemPurchaseCount(*card));
+        if (const auto card = std::dynamic_pointer_cast<SmartWorkerCardShopItemConfig>(BlackMarketCard())) {
+            // The worker has the cards that the purchases brought, as a player who bought them up would.
+            WorkerManager& workers = WorkerManager::instance();
+            soldOutWorker = {card->name, workers.GetWorkerLevel(card->name), workers.GetWorkerCards(card->name)};
+            const int missing = card->maxPurchases - SmartShopSystemHelper::GetSmartShopItemPurchaseCount(*card);
+            SmartShopSystemHelper::ModifySmartShopItemPurchaseCount(*card, missing);
+            for (int purchase = 0; purchase < missing; ++purchase)
+                for (const auto& reward : card->GetRewards())
+                    reward->Apply();
+        }
         ViewManager::instance().LoadScreen<ShopScreen>([](BaseScreen& screen) {
             static_cast<ShopScreen&>(screen).MoveToShopCategory(ShopCategory::BLACK_MARKET_WORKERS);
         });
         game.Wait(1.5);
     },
-    [](Playtest&) { ShopManager::instance().ResetSmartWorkerCategory(); });
+    [](Playtest&) {
+        ShopManager::instance().ResetSmartWorkerCategory();
+        WorkerManager::instance().SetWorkerLevel(soldOutWorker.name, soldOutWorker.level);
+        WorkerManager::instance().SetWorkerCards(soldOutWorker.name, soldOutWorker.cards);
+    });
 
 const GalleryEntry CRATE("LootCratePurchaseStartDialog", [](Playtest&) {
     DialogHelper::DisplayLootCratePurchaseStartDialog(Crate(), "Gallery", {}, false, false);
