@@ -68,7 +68,7 @@ TEST_F(InvestmentDialogsTest, AutomationNeedsTheWorkerAndThePointsAndThenTakesIt
 
     workers().SetWorkerLevel("Bram", 2);
     Give("Points", 99);
-    EXPECT_EQ(dialog.automationRequirementText->text, "Bram is ready to take over!");
+    EXPECT_EQ(dialog.automationRequirementText->text, "Ready to run by itself!");
     EXPECT_FALSE(dialog.automateButton->interactable);
     Give("Points", 1);
     Tap("AutomateButton");
