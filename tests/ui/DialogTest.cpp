@@ -4,6 +4,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "progression/prestige/views/PrestigeConfirmDialog.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/views/RewardCell.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "support/InterfaceTest.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -243,6 +245,29 @@ TEST_F(DialogTest, TheWebBuildPrefersALandscapeTemplateWhichMayBeCappedAndFadeIn
     EXPECT_EQ(dialog->root().size(), (Vec2{500, 400}));
     EXPECT_EQ(dialog->root().position(), (Vec2{0, 30}));
     EXPECT_EQ(panel().backgroundImage->color, dialog->backgroundColor);
+}
+
+// On the landscape screen as on the upright one, the chest counts the cards still to come as its first card turns face
+// up, and shows no count when that card is the only one.
+TEST_F(DialogTest, TheLandscapeChestCountsOnlyTheCardsStillToCome) {
+    options.game.platform = Platform::Web;
+    Start();
+    ASSERT_EQ(views().canvasType(), CanvasType::Landscape);
+    for (const int cards : {2, 1}) {
+        SCOPED_TRACE(cards);
+        const auto chestOptions = std::make_shared<RewardsConfirmDialog::Options>();
+        chestOptions->rewards = {std::make_shared<ResourceReward>("Premium", 5)};
+        if (cards == 2)
+            chestOptions->rewards.push_back(std::make_shared<ResourceReward>("Points", 100));
+        const Ref<RewardsConfirmDialog> chest = DialogHelper::DisplayRewardConfirmDialog(chestOptions);
+        ASSERT_TRUE(chest);
+        game().Wait(3);
+        ASSERT_TRUE(chest->rewardCell->node().activeInHierarchy());
+        EXPECT_EQ(chest->remainingRewardsCounter->activeInHierarchy(), cards > 1);
+        EXPECT_EQ(chest->remainingRewardsText->text, std::to_string(cards - 1));
+        views().CloseAllDialogs();
+        Settle();
+    }
 }
 
 // The landscape screen is 1080 high: a taller dialog shrinks until it and its title ribbon are on it, a lower one keeps
