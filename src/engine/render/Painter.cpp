@@ -167,15 +167,15 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         DrawTurned(sprite, rect, toPixels, variant, alpha))
         return;
     if (m_record) {
-        // A copied bitmap lands on whole pixels; one kept from an earlier frame is known to be opaque or not.
-        // Opaque tiles fill all of an upright rectangle, which is cut along whole pixels.
-        const bool opaque = look.shineIntensity <= 0 && alpha >= 1 && m_sprites.IsOpaque(sprite, variant);
-        if (opaque && copied && !look.tile) {
+        // A copied bitmap lands on whole pixels; of one kept from an earlier frame, the largest opaque rectangle is
+        // known. Opaque tiles fill all of an upright rectangle, which is cut along whole pixels.
+        const bool strong = look.shineIntensity <= 0 && alpha >= 1;
+        if (strong && copied && !look.tile) {
             const Rect bounds = toPixels.Bounds(rect);
-            Cover({std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f),
-                   float(std::min(variant.width, Bitmap::MAX_SIDE)),
-                   float(std::min(variant.height, Bitmap::MAX_SIDE))});
-        } else if (opaque && look.tile && IsUpright(toPixels)) {
+            const Rect opaque = m_sprites.OpaqueArea(sprite, variant);
+            Cover({std::floor(bounds.x + 0.51f) + opaque.x, std::floor(bounds.y + 0.51f) + opaque.y, opaque.width,
+                   opaque.height});
+        } else if (strong && look.tile && IsUpright(toPixels) && m_sprites.IsOpaque(sprite, variant)) {
             Cover(Snapped(toPixels.Bounds(rect)));
         }
         NoteSprite(sprite, rect, transform, look, variant, copied);
@@ -189,6 +189,10 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
                     BlendOnPixels(bitmap, toPixels.Bounds(rect), ink)))
         return;
 
+    const bool tilesExact =
+        look.tile && alpha >= 1 && IsPixelExact(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0;
+    if (tilesExact && TileOnPixels(bitmap, toPixels.Bounds(rect), toPixels.Bounds(*look.tile)))
+        return;
     const SavedState saved(m_context.get());
     if (look.tile)
         return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);

@@ -5,9 +5,17 @@
 #include "engine/render/SpriteCache.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
+
+union pixman_image;
+
+struct PixmanUnref {
+    void operator()(pixman_image* image) const;
+};
+using PixmanImage = std::unique_ptr<pixman_image, PixmanUnref>;
 
 /// What a graphic would paint, found without painting it.
 struct PaintRecord {
@@ -94,6 +102,12 @@ private:
     /// away: the very blend that Cairo would make, without its path, pattern and clip. False where only Cairo can,
     /// under the cut of a shape.
     bool BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink);
+    /// Lays opaque or clear tiles, at full strength and placed pixel for pixel from the corner of one at `tileBounds`,
+    /// over the rectangle `bounds` in the same way. False where only Cairo can.
+    bool TileOnPixels(const Bitmap& tile, const Rect& bounds, const Rect& tileBounds);
+    /// Blends the bitmap, its top left corner at the pixel `origin`, over the whole pixels `pixels` inside the clip,
+    /// repeated across them if `repeat`.
+    bool BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat);
     void Shine(const Bitmap& bitmap, float position, float strength);
     void DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels, float alpha);
     void Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap);
@@ -115,6 +129,8 @@ private:
 
     Bitmap m_target;
     Bitmap::Context m_context;
+    /// The target as the blender sees it, made at its first blend.
+    PixmanImage m_targetImage;
     SpriteCache& m_sprites;
     float m_pixelsPerUnit;
     Affine m_toPixels;

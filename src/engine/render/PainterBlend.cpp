@@ -4,24 +4,23 @@
 #include <cairo.h>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <numbers>
 #include <pixman.h>
 #include <string>
 
-namespace {
+void PixmanUnref::operator()(pixman_image_t* image) const {
+    pixman_image_unref(image);
+}
 
-using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+namespace {
 
 /// The pixels of a bitmap as the blender sees them, shared.
 PixmanImage ImageOf(const Bitmap& bitmap) {
     cairo_surface_t* surface = bitmap.surface();
     cairo_surface_flush(surface);
-    return {pixman_image_create_bits(bitmap.opaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.width(),
-                                     bitmap.height(),
-                                     reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)),
-                                     cairo_image_surface_get_stride(surface)),
-            pixman_image_unref};
+    return PixmanImage(pixman_image_create_bits(
+        bitmap.opaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.width(), bitmap.height(),
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)), cairo_image_surface_get_stride(surface)));
 }
 
 } // namespace
@@ -33,18 +32,32 @@ Rect Painter::Snapped(const Rect& pixels) {
 
 // Cairo would fill the ink's rectangle, on whole pixels, inside the clip, also on whole pixels, by this one blend.
 bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink) {
+    const Vec2 origin{std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)};
+    return BlendAt(bitmap, origin, {origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}, false);
+}
+
+// Cairo would fill the rectangle, traced along whole pixels, with the tiles laid from the whole pixel nearest the
+// corner of one, and so copy them unchanged.
+bool Painter::TileOnPixels(const Bitmap& tile, const Rect& bounds, const Rect& tileBounds) {
+    return BlendAt(tile, {std::floor(tileBounds.x + 0.51f), std::floor(tileBounds.y + 0.51f)}, Snapped(bounds), true);
+}
+
+bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat) {
     if (m_shapeCut)
         return false;
-    const Vec2 origin{std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)};
-    const Rect area = Rect{origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}
-                          .Intersection(Snapped(m_clip))
-                          .Intersection(m_pixelCut.value_or(Snapped(m_clip)));
+    const Rect area = pixels.Intersection(Snapped(m_clip)).Intersection(m_pixelCut.value_or(Snapped(m_clip)));
     if (area.empty())
         return true;
-    const PixmanImage source = ImageOf(bitmap), target = ImageOf(m_target);
-    if (!source || !target)
+    const PixmanImage source = ImageOf(bitmap);
+    if (!m_targetImage)
+        m_targetImage = ImageOf(m_target);
+    else
+        cairo_surface_flush(m_target.surface());
+    if (!source || !m_targetImage)
         return false;
-    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, target.get(), int(area.x - origin.x),
+    if (repeat)
+        pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_NORMAL);
+    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, m_targetImage.get(), int(area.x - origin.x),
                              int(area.y - origin.y), 0, 0, int(area.x), int(area.y), int(area.width), int(area.height));
     cairo_surface_mark_dirty_rectangle(m_target.surface(), int(area.x), int(area.y), int(area.width), int(area.height));
     return true;

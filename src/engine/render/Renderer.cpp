@@ -244,8 +244,19 @@ void Renderer::Paint(Painter& painter, const Frame& frame, const Rect& pixels, c
     painter.Begin({}, 1, pixels, false);
     if (cover == drawn.rend())
         painter.FillRect(pixels, frame.background);
+    // Nor need a graphic whose pixels in the rectangle one drawn after it paints over opaque: the covers in the
+    // rectangle, by the places of their graphics.
+    std::vector<std::pair<size_t, Rect>> covers;
+    for (size_t i = first + 1; i < drawn.size(); ++i)
+        if (drawn[i].record.cover.Overlaps(pixels))
+            covers.emplace_back(i, drawn[i].record.cover);
+    const auto hidden = [&](size_t i) {
+        const Rect reach = drawn[i].record.reach.Intersection(pixels);
+        return std::any_of(std::ranges::upper_bound(covers, i, {}, &std::pair<size_t, Rect>::first), covers.end(),
+                           [&](const auto& later) { return reach.Intersection(later.second) == reach; });
+    };
     for (size_t i = first; i < frame.items.size(); ++i) {
-        if (!drawn.empty() && !drawn[i].record.reach.Overlaps(pixels))
+        if (!drawn.empty() && (!drawn[i].record.reach.Overlaps(pixels) || hidden(i)))
             continue;
         const auto& [component, state, treeOrder] = frame.items[i];
         Begin(painter, frame.toPixels, state, *component, pixels);

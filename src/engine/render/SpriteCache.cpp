@@ -49,13 +49,31 @@ Rect InkOf(const Bitmap& bitmap) {
     return bottom > top ? Rect{float(left), float(top), float(right - left), float(bottom - top)} : Rect{};
 }
 
-bool IsAllOpaque(const Bitmap& bitmap) {
+/// The largest rectangle of pixels that are all opaque: of each row, the columns of opaque pixels that reach up to it
+/// stand as bars, and the widest rectangle under them is found with a stack of the bars still rising.
+Rect OpaqueAreaOf(const Bitmap& bitmap) {
+    const int width = bitmap.width();
     if (bitmap.opaque())
-        return true;
-    for (int y = 0; y < bitmap.height(); ++y)
-        if (!std::ranges::all_of(bitmap.Row(y), [](uint32_t pixel) { return pixel >> 24 == 0xff; }))
-            return false;
-    return true;
+        return {0, 0, float(width), float(bitmap.height())};
+    std::vector<int> heights(size_t(width) + 1), rising;
+    Rect best;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const std::span<const uint32_t> row = bitmap.Row(y);
+        for (int x = 0; x < width; ++x)
+            heights[size_t(x)] = row[size_t(x)] >> 24 == 0xff ? heights[size_t(x)] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && heights[size_t(rising.back())] >= heights[size_t(x)]) {
+                const int height = heights[size_t(rising.back())];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (float(height) * float(x - left) > best.width * best.height)
+                    best = {float(left), float(y + 1 - height), float(x - left), float(height)};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
 }
 
 using Variant = SpriteCache::Variant;
@@ -140,14 +158,19 @@ Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink)
     return entry.bitmap;
 }
 
-bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
+Rect SpriteCache::OpaqueArea(const Sprite& sprite, const Variant& variant) {
     const auto found = m_entries.find({sprite.get(), variant});
     if (found == m_entries.end() || !found->second.bitmap)
-        return false;
+        return {};
     Entry& entry = found->second;
     if (!entry.opaque)
-        entry.opaque = IsAllOpaque(entry.bitmap);
+        entry.opaque = OpaqueAreaOf(entry.bitmap);
     return *entry.opaque;
+}
+
+bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
+    const Rect area = OpaqueArea(sprite, variant);
+    return !area.empty() && area.width >= float(variant.width) && area.height >= float(variant.height);
 }
 
 void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap) {

@@ -43,6 +43,9 @@ public:
     Bitmap Get(const Sprite& sprite, const Variant& variant, Rect* ink = nullptr);
     /// Whether the bitmap of a variant is kept and opaque in every pixel, which is found once for each bitmap.
     bool IsOpaque(const Sprite& sprite, const Variant& variant);
+    /// The largest rectangle of the pixels of a kept variant's bitmap that are all opaque, which is found once for each
+    /// bitmap; empty when there is none or the variant is not kept.
+    Rect OpaqueArea(const Sprite& sprite, const Variant& variant);
     /// Decodes at once, on a few threads, the pictures that these variants are made from and that are not kept yet,
     /// so that a frame that shows many new sprites does not decode them one after another as it draws them.
     void DecodeAhead(std::span<const SpriteWant> wants);
@@ -62,7 +65,7 @@ private:
         Bitmap bitmap;
         uint64_t lastFrame = 0;
         std::optional<Rect> ink{};
-        std::optional<bool> opaque{};
+        std::optional<Rect> opaque{};
     };
 
     Bitmap Make(const Sprite& sprite, const Variant& variant);

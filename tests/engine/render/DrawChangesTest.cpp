@@ -50,10 +50,20 @@ protected:
                 bitmap.Row(y)[x] =
                     0xff000000 | (y < 40 ? (x < 40 ? 0xff0000 : 0x00ff00) : (x < 40 ? 0x0000ff : 0xffffff));
         EXPECT_TRUE(bitmap.SavePng(folder.path() / "q.png"));
+        // The same framed by a clear border, a fifth of its side wide.
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                if (std::min({x, y, 79 - x, 79 - y}) < 16)
+                    bitmap.Row(y)[x] = 0;
+        EXPECT_TRUE(bitmap.SavePng(folder.path() / "framed.png"));
         Show(BOARD);
-        Find<Image>("Drone").sprite = std::make_shared<SpriteAsset>(
-            "Quarters", Vec2{80, 80}, Insets{}, std::make_shared<FolderSource>(folder.path()), "q.png");
+        Find<Image>("Drone").sprite = Picture("q.png");
         Step();
+    }
+
+    Sprite Picture(const char* file) const {
+        return std::make_shared<SpriteAsset>(file, Vec2{80, 80}, Insets{},
+                                             std::make_shared<FolderSource>(folder.path()), file);
     }
 
     /// Draws the changes into the kept picture, and answers the share of the frame that they cover.
@@ -141,6 +151,35 @@ TEST_F(DrawChangesTest, WhatAnOpaqueGraphicHidesIsNotPainted) {
         Step();
         DrawChanges();
         // Only the graphic beneath changes.
+        under.SetPosition(under.position() + Vec2{0, 0.25f});
+        Step();
+        counted.draws = 0;
+        DrawChanges();
+        EXPECT_EQ(counted.draws, draws) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
+// The drone, framed, hides what lies under its opaque middle, and that also where more than the drone is drawn again.
+TEST_F(DrawChangesTest, WhatTheOpaquePartOfALaterGraphicHidesIsNotPainted) {
+    Node& drone = Find("Drone");
+    Find<Image>("Drone").sprite = Picture("framed.png");
+    Node& under = Node::Create("Under", drone.parent());
+    under.SetSize({16, 16});
+    under.SetSiblingIndex(1);
+    under.SetPosition(drone.position());
+    Counted& counted = under.AddComponent<Counted>();
+    Node& cloud = Find("Cloud");
+    cloud.SetPosition(drone.position());
+    Step();
+    DrawChanges();
+    const std::tuple<const char*, std::function<void()>, int> steps[] = {
+        {"it alone moves", [] {}, 1},
+        {"the cloud over all fades as it moves", [&] { Find<CanvasGroup>("Cloud").alpha -= 0.1f; }, 1},
+        {"it moves to the frame", [&] { under.SetPosition(drone.position() + Vec2{30, 0}); }, 2},
+    };
+    for (const auto& [name, change, draws] : steps) {
+        change();
         under.SetPosition(under.position() + Vec2{0, 0.25f});
         Step();
         counted.draws = 0;
