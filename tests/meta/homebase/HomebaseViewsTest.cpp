@@ -1,5 +1,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -22,6 +23,7 @@
 #include "tutorials/first_time/steps/FTUETutorialHomebaseStep.h"
 #include "ui/core/ViewManager.h"
 #include "ui/menus/MoreScreen.h"
+#include "ui/navigation/NavigationBar.h"
 
 namespace {
 
@@ -228,6 +230,7 @@ TEST_F(HomebaseViewsTest, WhileTheWidgetIsOpenAnotherSlotReopensItAndTheBareBack
     TapSlot("Pond");
     EXPECT_EQ(widget().currentSlotId, "Pond");
     EXPECT_TRUE(widget().node().activeSelf());
+    EXPECT_FALSE(screen().share->node().activeInHierarchy()) << "the camera is not drawn under the widget";
 
     // Beside the slots, the background still catches the tap that closes the widget.
     const Rect background = screen().background->worldBounds();
@@ -235,6 +238,7 @@ TEST_F(HomebaseViewsTest, WhileTheWidgetIsOpenAnotherSlotReopensItAndTheBareBack
     game().TapAt({background.x + 20, pond.center().y});
     game().Wait(1);
     EXPECT_FALSE(screen().clickBackGround->activeSelf());
+    EXPECT_TRUE(screen().share->node().activeInHierarchy());
 }
 
 TEST_F(HomebaseViewsTest, TheWidgetOfASlotNotOwnedIsLockedAndOffersTheSlotAtItsPrice) {
@@ -375,6 +379,15 @@ TEST_F(HomebaseViewsTest, InLandscapeTheSlotsStandAtFullSizeAndEachOpensItsWidge
     const Rect screenRect = Scene::Current().root().worldBounds();
     const float topPanel = screen().homebaseTopPanel->node().worldBounds().y;
     EXPECT_NEAR(slot("Garden").node().worldBounds().height, slot("Garden").node().size().y, 1);
+    // It opens with every slot drawn whole between the bars.
+    const Node* shelf = ViewManager::instance().GetNavigationBar()->node().FindDescendant("Shelf");
+    ASSERT_TRUE(shelf);
+    for (const char* slotId : {"Tower", "Keep", "Banner", "Garden", "Fountain", "Statue", "Stall", "Pond"}) {
+        const Rect shown = DrawList::VisibleBounds(slot(slotId).node());
+        ASSERT_FALSE(shown.empty()) << slotId;
+        EXPECT_GE(shown.y, shelf->worldBounds().max().y) << slotId;
+        EXPECT_LE(shown.max().y, topPanel) << slotId;
+    }
 
     const auto opensInView = [&](const char* slotId) {
         TapSlot(slotId);

@@ -136,6 +136,8 @@ void HomebaseScreen::CloseWidget() {
 // while the widget is up; it is there only while the widget is.
 void HomebaseScreen::ShowUI() {
     SetActive(clickBackGround.get(), true, true);
+    // The picture is shared from the homebase alone: the camera waits under the widget's panel until it closes.
+    SetActive(share.get(), false, true);
     if (homebaseTopPanel)
         homebaseTopPanel->node().SetActive(true);
     if (homebaseWidget)
@@ -145,6 +147,7 @@ void HomebaseScreen::ShowUI() {
 
 void HomebaseScreen::HideUI() {
     SetActive(clickBackGround.get(), false, true);
+    SetActive(share.get(), true, true);
     PlayWidget(WIDGET_OUT_STATE);
 }
 
