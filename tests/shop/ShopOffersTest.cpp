@@ -78,6 +78,24 @@ TEST_F(ShopOffersTest, TheBannerOpensOnceForEachWindowOfTheSaleAndHidesWhenTheWi
     EXPECT_EQ(Showings(), 2);
 }
 
+TEST_F(ShopOffersTest, TheBannersCountdownMovesOnWithEachSecondLeft) {
+    SetSale(RUN);
+    Start();
+    game().Wait(0.5);
+    std::vector<std::string> shown{banner().timerTextExpanded->text};
+    for (int second = 0; second < 3; ++second) {
+        game().Wait(1);
+        shown.push_back(banner().timerTextExpanded->text);
+    }
+    // The hour's window has just opened: the texts are those of four seconds in a row from near its start.
+    const auto text = [](int seconds) { return LocalizationManager::instance().FormatTime(seconds, 2); };
+    int first = 3600;
+    while (first > 3590 && text(first) != shown[0])
+        --first;
+    for (int i = 0; i < std::ssize(shown); ++i)
+        EXPECT_EQ(shown[i], text(first - i)) << i;
+}
+
 TEST_F(ShopOffersTest, ARealMoneyCategoryIsAdvertisedUntilOneOfItsBundlesIsBought) {
     PatchConfig("IAPConfig", R"({"bundlesFileNames": {"Test": false}})");
     SetConfig("iap_bundles/Test", R"({"bundles": [{"name": "Gems", "type": "Consumable", "androidProductId": "gems",

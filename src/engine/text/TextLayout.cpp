@@ -50,6 +50,20 @@ float SizeAt(const RichText& text, size_t offset, float base) {
     return size;
 }
 
+/// A font in Pango's notation, read once: reading it anew for each text costs more than the copy that a layout takes.
+PangoFontDescription* NewFontDescription(const char* notation, float size) {
+    using Read = std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)>;
+    thread_local std::vector<std::pair<std::string, Read>> known;
+    auto found = std::ranges::find(known, std::string_view(notation),
+                                   [](const auto& read) -> std::string_view { return read.first; });
+    if (found == known.end())
+        found = known.emplace(known.end(), notation,
+                              Read(pango_font_description_from_string(notation), pango_font_description_free));
+    PangoFontDescription* font = pango_font_description_copy(found->second.get());
+    pango_font_description_set_absolute_size(font, std::max(PANGO_SCALE, ToPango(size)));
+    return font;
+}
+
 PangoAttribute* LineHeight(float size, const TextFormat& format) {
     return pango_attr_line_height_new_absolute(ToPango(size * LINE_HEIGHT * format.lineSpacing));
 }
@@ -214,8 +228,7 @@ TextLayout::TextLayout(RichText text, const TextFormat& format)
       m_layout(pango_layout_new(Fonts::ContextFor(m_text.text)), g_object_unref) {
     ++layoutsMade;
     PangoLayout* layout = m_layout.get();
-    PangoFontDescription* font = pango_font_description_from_string(Fonts::Description(format.font, m_text.text));
-    pango_font_description_set_absolute_size(font, std::max(PANGO_SCALE, ToPango(m_fontSize)));
+    PangoFontDescription* font = NewFontDescription(Fonts::Description(format.font, m_text.text), m_fontSize);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
 

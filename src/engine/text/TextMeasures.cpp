@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace {
@@ -73,30 +74,34 @@ public:
 
     void Keep(MeasureKey key, TextLayout layout) {
         Refresh();
-        if (m_layouts.size() >= LAYOUTS_KEPT)
-            m_layouts.erase(m_layouts.begin());
-        m_layouts.emplace_back(std::move(key), std::move(layout));
+        m_layouts[m_next].emplace(std::move(key), std::move(layout));
+        m_next = (m_next + 1) % LAYOUTS_KEPT;
     }
 
     std::optional<TextLayout> Take(const MeasureKey& key) {
         Refresh();
-        const auto found = std::ranges::find(m_layouts, key, &std::pair<MeasureKey, TextLayout>::first);
-        if (found == m_layouts.end())
-            return std::nullopt;
-        TextLayout layout = std::move(found->second);
-        m_layouts.erase(found);
-        return layout;
+        for (std::optional<Kept>& kept : m_layouts)
+            if (kept && kept->first == key) {
+                std::optional<TextLayout> layout(std::move(kept->second));
+                kept.reset();
+                return layout;
+            }
+        return std::nullopt;
     }
 
 private:
     void Refresh() {
         if (m_fallbackVersion != Fonts::FallbackVersion()) {
-            m_layouts.clear();
+            for (std::optional<Kept>& kept : m_layouts)
+                kept.reset();
             m_fallbackVersion = Fonts::FallbackVersion();
         }
     }
 
-    std::vector<std::pair<MeasureKey, TextLayout>> m_layouts;
+    using Kept = std::pair<MeasureKey, TextLayout>;
+    /// Written in turn, so that the oldest is the next to go, and none of the others moves.
+    std::array<std::optional<Kept>, LAYOUTS_KEPT> m_layouts;
+    size_t m_next = 0;
     unsigned m_fallbackVersion = Fonts::FallbackVersion();
 };
 

@@ -73,7 +73,8 @@ void GameboardPopup::OnUpdate() {
     if (m_settings.shopCategory == ShopCategory::DYNAMIC_SALE) {
         const auto* items = ShopManager::instance().GetShopItemConfigsInCategory(m_settings.shopCategory);
         if (items && !items->empty())
-            timer = ShopItemUIHelper::GetFormattedTimer(items->front().get(), true, 2);
+            if (const IShopItemConfig* item = items->front().get())
+                timer = Timer(*item);
     }
     SetActive(timerContainerExpanded, !timer.empty(), true);
     SetActive(timerContainerCollapsed, !timer.empty(), true);
@@ -81,6 +82,13 @@ void GameboardPopup::OnUpdate() {
         timerTextExpanded->SetText(timer);
     if (timerTextCollapsed)
         timerTextCollapsed->SetText(timer);
+}
+
+const std::string& GameboardPopup::Timer(const IShopItemConfig& item) {
+    const int seconds = ShopItemUIHelper::GetTimerSeconds(item);
+    if (std::exchange(m_timerSeconds, seconds) != seconds)
+        m_timer = ShopItemUIHelper::FormatTimer(seconds, true, 2);
+    return m_timer;
 }
 
 void GameboardPopup::TrackNavEvent(std::string_view result) const {

@@ -4,6 +4,10 @@
 #include "engine/reflect/Enum.h"
 #include "framework/BaseBehaviour.h"
 
+#include <optional>
+
+class IShopItemConfig;
+
 /// The banner on the board's top bar that advertises one shop category. A tap is handed to whoever listens to
 /// `popupClicked`.
 class GameboardPopup : public BaseBehaviour {
@@ -40,8 +44,12 @@ public:
 private:
     void OnUpdate() override;
     void TrackNavEvent(std::string_view result) const;
+    /// The sale's countdown, made again only when its seconds change.
+    const std::string& Timer(const IShopItemConfig& item);
 
     Settings m_settings;
+    std::optional<int> m_timerSeconds;
+    std::string m_timer;
 };
 /// Written by name in analytics.
 DESCRIBE_ENUM(GameboardPopup::ViewMode, Expanded, Collapsed);

@@ -256,16 +256,18 @@ std::string GetIconInfoText(const IShopItemConfig* item) {
     return StringUtil::FormatInt(WorkerManager::instance().GetWorkerLevel(item->GetName()));
 }
 
-std::string GetFormattedTimer(const IShopItemConfig* item, bool allowExpiration, int displayPrecision) {
-    if (!item)
-        return {};
-    int seconds = ShopViewKinds::HasTimePeriods(*item) ? ShopViewKinds::GetRemainingActiveTimer(*item) : 0;
-    if (InDynamicSale(*item))
-        if (const StartEndPrerequisite* window = RunningWindow(*item)) {
+int GetTimerSeconds(const IShopItemConfig& item) {
+    int seconds = ShopViewKinds::HasTimePeriods(item) ? ShopViewKinds::GetRemainingActiveTimer(item) : 0;
+    if (InDynamicSale(item))
+        if (const StartEndPrerequisite* window = RunningWindow(item)) {
             const int untilEnd = TimeHelper::GetTimeRemainingUntilEvent(window->GetEndTimestamp());
             if (untilEnd < seconds || seconds <= 0)
                 seconds = untilEnd;
         }
+    return seconds;
+}
+
+std::string FormatTimer(int seconds, bool allowExpiration, int displayPrecision) {
     if (seconds > 0)
         return LocalizationManager::instance().FormatTime(seconds, displayPrecision);
     return allowExpiration ? LocalizationManager::instance().GetText("ShopItemTimer_Expired") : std::string();

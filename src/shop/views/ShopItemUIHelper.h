@@ -53,6 +53,12 @@ std::string GetIconInfoText(const IShopItemConfig* item);
 /// The time left in the item's window; with `allowExpiration` the text for an ended one. A precision of 0 shows
 /// every unit.
 std::string GetFormattedTimer(const IShopItemConfig* item, bool allowExpiration, int displayPrecision);
+/// The seconds that `GetFormattedTimer` shows, 0 or less for an ended window, and the text that it makes of them.
+int GetTimerSeconds(const IShopItemConfig& item);
+std::string FormatTimer(int seconds, bool allowExpiration, int displayPrecision);
+inline std::string GetFormattedTimer(const IShopItemConfig* item, bool allowExpiration, int displayPrecision) {
+    return item ? FormatTimer(GetTimerSeconds(*item), allowExpiration, displayPrecision) : std::string();
+}
 
 // Reward lists.
 using IconAndLabelDatas = std::vector<std::shared_ptr<IconAndLabelCellData>>;
