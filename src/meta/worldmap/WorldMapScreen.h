@@ -77,7 +77,14 @@ public:
     bool ignoreLastLineMarker = false;
 
 private:
+    /// What stands between a town that holds a reward to claim and the bars when the map rests.
+    static constexpr float CLAIMABLE_TOWN_MARGIN = 8;
+
     Routine RefreshRoutine();
+    /// The cell nearest to this one on the road whose reward waits to be claimed; null without one.
+    const WorldMapCell* NearestClaimableCell(const WorldMapCell& cell) const;
+    /// How much further up the map rests on `cell`, content at `target`, so the nearest such town shows whole.
+    float LiftToClaimableTown(const WorldMapCell& cell, float target) const;
     void MakeVectorLine();
     Routine FadeOut();
 

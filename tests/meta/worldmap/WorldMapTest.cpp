@@ -198,8 +198,7 @@ TEST_F(WorldMapTest, ATapOnAClaimableCellsBannerClaimsItsReward) {
 }
 
 // The map comes to rest on the player's own town, with its banner, plaque and the pin wholly on the road, not under the
-// bars above and below, in either orientation; upright, the gift of the town left behind is in reach too while it
-// waits.
+// bars above and below, in either orientation, and the gift of the town left behind in view too while it waits.
 TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
     // Five districts of two levels, so that the one in view is not held at an end of the road.
     PatchConfig("PrestigeConfig", R"({"mapConfigs": [
@@ -223,11 +222,16 @@ TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
             const HitTest hits;
             const WorldMapNode &own = *Cell(map, "C").mapNode, &behind = *Cell(map, "B").mapNode;
             EXPECT_EQ(behind.rewardsButton->node().activeSelf(), claimed.empty());
-            std::vector<const Node*> parts = {&own.bannerBackgroundImage->node(), &own.plaqueImage->node(),
-                                              &map.playerMarker->image->node()};
-            // The low landscape road has room for the player's town alone; the gift below is a short scroll away.
-            if (platform == Platform::Android)
+            std::vector<const Node*> parts = {&own.bannerBackgroundImage->node(), &own.plaqueImage->node()};
+            // A town that holds a reward to claim comes into view with its gift. Upright it stands whole beside the
+            // player's town; the low landscape road shows its gift whole and its medallion's top, and the player's pin
+            // may pass under the title there.
+            if (claimed.empty())
                 parts.push_back(&behind.rewardsButton->node());
+            if (claimed.empty() && platform == Platform::Android)
+                parts.push_back(&behind.iconImage->node());
+            if (platform == Platform::Android || !claimed.empty())
+                parts.push_back(&map.playerMarker->image->node());
             for (const Node* part : parts) {
                 if (!part->activeInHierarchy())
                     continue;
