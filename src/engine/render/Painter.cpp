@@ -29,10 +29,6 @@ bool Near(float a, float b) {
     return std::abs(a - b) < 1e-3f * std::max(1.f, std::abs(b));
 }
 
-bool IsUpright(const Affine& m) {
-    return std::abs(m.xAxis.y) < 1e-4f && std::abs(m.yAxis.x) < 1e-4f;
-}
-
 /// Rounds up, so that neighbours overlap rather than leave a gap.
 int PixelCount(float pixels) {
     return int(std::clamp(std::ceil(pixels - 0.02f), 1.f, float(Bitmap::MAX_SIDE)));
@@ -76,6 +72,10 @@ Rect BoundsOf(std::span<const Vec2> corners) {
 
 } // namespace
 
+bool Painter::IsUpright(const Affine& m) {
+    return std::abs(m.xAxis.y) < 1e-4f && std::abs(m.yAxis.x) < 1e-4f;
+}
+
 Painter::Painter(const Bitmap& target, SpriteCache& sprites, float pixelsPerUnit)
     : m_target(target), m_context(target.NewContext()), m_sprites(sprites), m_pixelsPerUnit(pixelsPerUnit) {}
 
@@ -104,12 +104,8 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
 
 void Painter::ClipTo(std::span<const Vec2> polygon) {
     m_shapeCut = true;
-    if (m_record) {
-        NotePlacement();
-        for (const Vec2 corner : polygon)
-            Note(corner);
-        return Note(polygon.size());
-    }
+    if (m_record)
+        return NoteCut(polygon);
     m_clipCut = true;
     Trace(polygon, m_toPixels, false);
     cairo_clip(m_context.get());

@@ -19,13 +19,26 @@ using PixmanImage = std::unique_ptr<pixman_image, PixmanUnref>;
 
 /// What a graphic would paint, found without painting it.
 struct PaintRecord {
-    /// Equal for two runs of calls that paint the same pixels.
+    /// A piece of what the calls paint that is noted apart from the rest, such as a band of light that sweeps over a
+    /// sprite or a row of the area that a shape cuts.
+    struct Part {
+        uint64_t look = 0xcbf29ce484222325u;
+        /// Whole pixels outside which the part changes nothing.
+        Rect reach;
+    };
+
+    /// Equal for two runs of calls that paint the same pixels, with parts equal in number and look.
     uint64_t look = 0xcbf29ce484222325u;
     /// The pixels that the calls may reach, in whole pixels; empty when they paint nothing.
     Rect reach;
     /// Whole pixels that one of the calls paints over with opaque colour, hiding all drawn before there; empty where
     /// that is not sure.
     Rect cover;
+    /// Two runs of calls of the same look and reach, whose parts match in number, paint the same pixels outside the
+    /// rectangles round the reaches that each of their parts of another look has in either.
+    std::vector<Part> parts;
+    /// The polygons, in pixels, that cut what the calls paint.
+    std::vector<std::vector<Vec2>> cuts;
 };
 
 /// How a sprite is drawn into its rectangle.
@@ -46,7 +59,8 @@ public:
 
     /// Sets the local space, the opacity, the clip (in pixels) and whether sprites lose their colour, for what follows.
     void Begin(const Affine& localToPixels, float alpha, const Rect& clip, bool grayscale);
-    /// Cuts what is drawn until the next `Begin` to a polygon.
+    /// Cuts what is drawn until the next `Begin` to a polygon. It is noted by rows of the graphic's reach, so that a
+    /// slice of a disc that grows changes only the rows that its moving edge crossed and crosses.
     void ClipTo(std::span<const Vec2> polygon);
     void ClipTo(const Rect& rect);
 
@@ -81,6 +95,7 @@ public:
 private:
     /// A rectangle of pixels as it is traced upright, its corners moved to whole pixels.
     static Rect Snapped(const Rect& pixels);
+    static bool IsUpright(const Affine& m);
     float RasterScale(const Affine& toPixels) const;
     SpriteCache::Variant VariantFor(const Affine& toPixels, const Rect& rect, const Rect& shape, const SpriteLook& look,
                                     float scale, bool exact) const;
@@ -108,7 +123,22 @@ private:
     /// Blends the bitmap, its top left corner at the pixel `origin`, over the whole pixels `pixels` inside the clip,
     /// repeated across them if `repeat`.
     bool BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat);
+    /// The band of light that crosses a bitmap: its middle along the bottom row, how far its top leans to the right
+    /// of that, and its width.
+    struct ShineBand {
+        double centre;
+        double slant;
+        double width;
+    };
+    static ShineBand ShineAt(int width, int height, float position);
     void Shine(const Bitmap& bitmap, float position, float strength);
+    /// Notes the band of light of a sprite as a part of its own, which moves within it.
+    void NoteShine(const Rect& rect, const Affine& toPixels, const SpriteCache::Variant& variant, bool copied,
+                   float position);
+    /// Notes a polygon that cuts what follows, by rows, once the graphic's reach is known.
+    void NoteCut(std::span<const Vec2> polygon);
+    /// Gives the rows of the graphic's cutting polygons their looks and reaches.
+    void FinishCuts();
     void DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels, float alpha);
     void Trace(std::span<const Vec2> polygon, const Affine& toPixels, bool snap);
     void Trace(const Rect& rect, const Affine& toPixels);
@@ -119,6 +149,8 @@ private:
         (Mix(&values, sizeof values), ...);
     }
     void Mix(const void* value, size_t size);
+    /// The whole pixels that a call reaching these may touch, within the clip.
+    Rect Reached(const Rect& pixels) const;
     void Reach(const Rect& pixels);
     /// Notes that these pixels, as far as the clip lets them, are painted opaque.
     void Cover(const Rect& pixels);
@@ -143,5 +175,13 @@ private:
     bool m_grayscale = false;
     bool m_placementNoted = false;
     PaintRecord* m_record = nullptr;
+    /// The look that notes go to: the record's, or one of its parts'.
+    uint64_t* m_look = nullptr;
+    /// The polygons, in pixels, that cut what the graphic being noted draws, and the first of their rows' parts.
+    struct Cut {
+        std::vector<Vec2> corners;
+        size_t firstPart;
+    };
+    std::vector<Cut> m_cuts;
     std::vector<SpriteWant>* m_wants = nullptr;
 };

@@ -126,10 +126,15 @@ void Painter::Blend(const Bitmap& bitmap, float alpha, const Rect* ink) {
     cairo_paint_with_alpha(context, alpha);
 }
 
+Painter::ShineBand Painter::ShineAt(int width, int height, float position) {
+    const double slant = height * 0.4, band = std::max(width, height) * 0.2;
+    return {(width + slant + band) * position - slant - band / 2, slant, band};
+}
+
 void Painter::Shine(const Bitmap& bitmap, float position, float strength) {
     cairo_t* context = m_context.get();
-    const double height = bitmap.height(), slant = height * 0.4, band = std::max(bitmap.width(), bitmap.height()) * 0.2;
-    const double centre = (bitmap.width() + slant + band) * position - slant - band / 2;
+    const double height = bitmap.height();
+    const auto [centre, slant, band] = ShineAt(bitmap.width(), bitmap.height(), position);
     for (const double half : {band / 2, band / 4}) {
         cairo_move_to(context, centre + slant - half, 0);
         cairo_line_to(context, centre + slant + half, 0);

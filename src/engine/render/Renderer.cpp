@@ -4,6 +4,7 @@
 #include <numeric>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/Collections.h"
 #include "engine/layout/Layout.h"
@@ -28,6 +29,11 @@ float Area(const Rect& rect) {
 Rect Union(const Rect& a, const Rect& b) {
     return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
                              {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
+}
+
+/// Whether two rectangles overlap or share a side.
+bool Touch(const Rect& a, const Rect& b) {
+    return a.x <= b.max().x && b.x <= a.max().x && a.y <= b.max().y && b.y <= a.max().y;
 }
 
 /// Joins the rectangles that overlap or lie so close that one rectangle round both costs little more, and then the
@@ -58,6 +64,56 @@ std::vector<Rect> Joined(std::vector<Rect> rects) {
         }
     }
     return rects;
+}
+
+/// Adds the pixels that the parts of a graphic of another look reached then and reach now. Those that touch the one
+/// before, such as the rows that an edge crosses, are joined straight away: fewer rectangles cost less to join.
+void PartsChanged(const PaintRecord& earlier, const PaintRecord& record, std::vector<Rect>& changes) {
+    Rect parts;
+    for (size_t part = 0; part < record.parts.size(); ++part)
+        if (earlier.parts[part].look != record.parts[part].look)
+            for (const Rect& reach : {earlier.parts[part].reach, record.parts[part].reach}) {
+                if (!parts.empty() && !reach.empty() && !Touch(parts, reach))
+                    changes.push_back(std::exchange(parts, Rect{}));
+                parts = parts.empty() ? reach : reach.empty() ? parts : Union(parts, reach);
+            }
+    if (!parts.empty())
+        changes.push_back(parts);
+}
+
+/// Whether an edge of a polygon crosses a side of the rectangle where the graphic that it cuts may paint.
+bool CrossesSide(std::span<const Vec2> polygon, const Rect& rect, const Rect& reach) {
+    const float top = std::max(rect.y, reach.y) - 1, bottom = std::min(rect.max().y, reach.max().y) + 1;
+    for (const float side : {rect.x, rect.max().x}) {
+        if (side <= reach.x || side >= reach.max().x)
+            continue;
+        for (size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+            if ((a.x - side) * (b.x - side) > 0)
+                continue;
+            const float low = a.x == b.x ? std::min(a.y, b.y) : a.y + (b.y - a.y) * (side - a.x) / (b.x - a.x);
+            const float high = a.x == b.x ? std::max(a.y, b.y) : low;
+            if (high >= top && low <= bottom)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// An edge of a shape that cuts a graphic is traced a shade apart where it crosses the side of a rectangle to which
+/// the graphic is cut, though not where it crosses its top or bottom: a rectangle whose side such an edge crosses is
+/// widened to the whole width of the graphic.
+void Widen(std::vector<Rect>& rects, std::span<const PaintRecord* const> cut) {
+    for (bool widened = true; widened;) {
+        widened = false;
+        for (Rect& rect : rects)
+            for (const PaintRecord* record : cut)
+                if (std::ranges::any_of(
+                        record->cuts, [&](const auto& polygon) { return CrossesSide(polygon, rect, record->reach); })) {
+                    rect = Union(rect, {record->reach.x, rect.y, record->reach.width, rect.height});
+                    widened = true;
+                }
+    }
 }
 
 /// Readies the painter for a graphic, cut to `pixels`.
@@ -134,7 +190,8 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
 
 // A graphic that is drawn otherwise, or that came or went, changed the pixels that it reached then and reaches now.
 // So did one that moved in the order past another: the place that they share may show either. Those that keep their
-// order are the longest run of graphics drawn in the same order as before; all the others moved.
+// order are the longest run of graphics drawn in the same order as before; all the others moved. One that differs
+// only in some of its parts changed only the pixels that those reached then and reach now.
 std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now, std::vector<size_t>& came) const {
     // Most graphics are where they were, or a few places on: each is looked for just after the last one found, and
     // the whole earlier list is indexed only for one found neither there nor near.
@@ -164,23 +221,32 @@ std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now, std::vector<s
             changes.push_back(pixels);
     };
     std::vector<bool> stayed(m_drawn.size());
+    std::vector<const PaintRecord*> cut;
     for (size_t i = 0; i < now.size(); ++i) {
+        if (!now[i].record.cuts.empty())
+            cut.push_back(&now[i].record);
         if (!then[i]) {
             came.push_back(i);
             change(now[i].record.reach);
             continue;
         }
-        const Drawn& earlier = m_drawn[*then[i]];
+        const PaintRecord &earlier = m_drawn[*then[i]].record, &record = now[i].record;
         stayed[*then[i]] = true;
-        if (earlier.record.look != now[i].record.look || !inOrder[i]) {
-            change(earlier.record.reach);
-            change(now[i].record.reach);
+        // Where the graphic's parts are depends on its reach.
+        if (earlier.look != record.look || earlier.parts.size() != record.parts.size() ||
+            (!record.parts.empty() && earlier.reach != record.reach) || !inOrder[i]) {
+            change(earlier.reach);
+            change(record.reach);
+            continue;
         }
+        PartsChanged(earlier, record, changes);
     }
     for (size_t i = 0; i < m_drawn.size(); ++i)
         if (!stayed[i])
             change(m_drawn[i].record.reach);
-    return Joined(std::move(changes));
+    changes = Joined(std::move(changes));
+    Widen(changes, cut);
+    return changes;
 }
 
 Bitmap Renderer::Capture(const Rect& area, float pixelsPerUnit, const std::vector<std::string>& captureLayers) {

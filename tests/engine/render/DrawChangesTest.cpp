@@ -1,9 +1,12 @@
 #include "engine/render/Renderer.h"
 
+#include <numbers>
+
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/SpriteEffects.h"
 #include "support/TemporaryFolder.h"
 #include "support/ViewTest.h"
 
@@ -228,6 +231,89 @@ TEST_F(DrawChangesTest, ASpriteCopiedPixelForPixelIsDrawnAgainOnlyWhenItLandsOnO
         Step();
         EXPECT_EQ(DrawChanges() > 0, drawn) << by.x << ", " << by.y;
         EXPECT_EQ(Differences(), 0) << by.x << ", " << by.y;
+    }
+}
+
+// A button 400 by 50 pixels, upright and copied pixel for pixel or grown: while its band of light sweeps across it,
+// only the band's way is drawn again. A turned one, whose bitmap is sampled, is drawn again whole.
+TEST_F(DrawChangesTest, AShineThatMovesDrawsOnlyItsBandAgain) {
+    Node& button = Node::Create("Button", &Find("Field"));
+    button.SetSize({800, 100});
+    Image& image = button.AddComponent<Image>();
+    image.sprite = Find<Image>("Drone").sprite;
+    ShineEffect& shine = button.AddComponent<ShineEffect>();
+    shine.sweepSeconds = 1;
+    shine.pauseSeconds = 0.2f;
+    const float band = 0.45f * (400 + 4) * (50 + 4) / FRAME_AREA;
+    const std::tuple<const char*, float, float, float> poses[] = {
+        {"upright", 1, 0, band}, {"grown", 1.1f, 0, band}, {"turned", 1, 8, 1}};
+    for (const auto& [name, scale, degrees, most] : poses) {
+        button.SetScale(scale);
+        button.SetRotation(degrees);
+        int swept = 0;
+        for (int frame = 0; frame < 80; ++frame) {
+            const bool shone = shine.position() < 1;
+            Step();
+            const float drawn = DrawChanges();
+            if (shone && shine.position() < 1 && frame > 0 && ++swept)
+                EXPECT_LE(drawn, most) << name << " " << shine.position();
+            EXPECT_EQ(Differences(), 0) << name << " " << shine.position();
+        }
+        EXPECT_GT(swept, 30) << name;
+    }
+}
+
+// A ring 100 pixels across, filled clockwise or the other way: a little more or less fill draws again only the rows
+// that its moving edge crossed and crosses, as far as it goes. Turned, it stays right.
+TEST_F(DrawChangesTest, AFillThatGrowsRoundDrawsOnlyWhereItsEdgeWas) {
+    Node& ring = Node::Create("Ring", &Find("Field"));
+    ring.SetSize({200, 200});
+    ring.SetPosition({-100, 400});
+    Image& image = ring.AddComponent<Image>();
+    image.sprite = Find<Image>("Drone").sprite;
+    DrawChanges();
+    // The share of the ring's box, upright or turned, that may be drawn again.
+    const std::tuple<FillMethod, float, float, float> fills[] = {
+        {FillMethod::Clockwise, 0, 0.1f, 1},
+        {FillMethod::Clockwise, 0, 0.11f, 0.3f},
+        {FillMethod::Clockwise, 0, 0.125f, 0.3f},
+        {FillMethod::Clockwise, 0, 0.13f, 0.3f},
+        {FillMethod::Clockwise, 0, 0.25f, 1},
+        {FillMethod::Clockwise, 0, 0.26f, 0.3f},
+        {FillMethod::Clockwise, 0, 0.6f, 1},
+        {FillMethod::Clockwise, 0, 0.61f, 0.5f},
+        {FillMethod::Clockwise, 0, 0.98f, 1},
+        {FillMethod::Clockwise, 0, 0.99f, 0.1f},
+        {FillMethod::Clockwise, 0, 1, 1},
+        {FillMethod::Clockwise, 0, 0.2f, 1},
+        {FillMethod::CounterClockwise, 0, 0.5f, 1},
+        {FillMethod::CounterClockwise, 0, 0.49f, 0.1f},
+        {FillMethod::Clockwise, 30, 0.2f, 2},
+        {FillMethod::Clockwise, 30, 0.21f, 1},
+        {FillMethod::Clockwise, 30, 0.7f, 1},
+        {FillMethod::Clockwise, 30, 0.72f, 1},
+        {FillMethod::CounterClockwise, 30, 0.72f, 1},
+        {FillMethod::CounterClockwise, 30, 0.73f, 1},
+    };
+    for (const auto& [method, degrees, amount, most] : fills) {
+        image.fillMethod = method;
+        ring.SetRotation(degrees);
+        image.fillAmount = amount;
+        Step();
+        const float turn = degrees / 180 * std::numbers::pi_v<float>;
+        const float side = 100 * (std::cos(turn) + std::sin(turn)) + 8;
+        EXPECT_LE(DrawChanges(), side * side / FRAME_AREA * most) << amount << " at " << degrees;
+        EXPECT_EQ(Differences(), 0) << amount << " at " << degrees;
+    }
+    // A drone that flies over a part of it has that part drawn again, cut where no edge of the fill is traced apart.
+    image.fillMethod = FillMethod::Clockwise;
+    image.fillAmount = 0.4f;
+    Node& drone = Find("Drone");
+    for (const float x : {-130.f, -127.f, -124.f, -60.f, -57.f}) {
+        drone.SetPosition({x, 390});
+        Step();
+        DrawChanges();
+        EXPECT_EQ(Differences(), 0) << x;
     }
 }
 
