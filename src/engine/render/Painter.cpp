@@ -104,8 +104,10 @@ void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, 
 
 void Painter::ClipTo(std::span<const Vec2> polygon) {
     m_shapeCut = true;
-    if (m_record)
+    if (m_record) {
+        NoteSampled();
         return NoteCut(polygon);
+    }
     m_clipCut = true;
     Trace(polygon, m_toPixels, false);
     cairo_clip(m_context.get());
@@ -121,6 +123,8 @@ void Painter::ClipTo(const Rect& rect) {
     }
     if (m_record) {
         NotePlacement();
+        if (m_shapeCut)
+            NoteSampled();
         return Note(rect);
     }
     m_clipCut = true;
@@ -137,6 +141,8 @@ void Painter::FillRect(const Rect& rect, Color color) {
         // An upright rectangle is traced along whole pixels.
         if (color.a * m_alpha >= 1 && IsUpright(m_toPixels))
             Cover(Snapped(m_toPixels.Bounds(rect)));
+        if (!IsUpright(m_toPixels))
+            NoteSampled();
         return Reach(m_toPixels.Bounds(rect));
     }
     cairo_set_source_rgba(m_context.get(), color.r, color.g, color.b, color.a * m_alpha);
@@ -174,6 +180,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         } else if (strong && look.tile && IsUpright(toPixels) && m_sprites.IsOpaque(sprite, variant)) {
             Cover(Snapped(toPixels.Bounds(rect)));
         }
+        if (look.tile ? !IsLaidOnPixels(toPixels) : !copied || look.shineIntensity > 0)
+            NoteSampled();
         NoteSprite(sprite, rect, transform, look, variant, copied);
         Want(sprite, variant);
         // Tiles are cut to the rectangle.
@@ -185,9 +193,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
                     BlendOnPixels(bitmap, toPixels.Bounds(rect), ink)))
         return;
 
-    const bool tilesExact =
-        look.tile && alpha >= 1 && IsPixelExact(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0;
-    if (tilesExact && TileOnPixels(bitmap, toPixels.Bounds(rect), toPixels.Bounds(*look.tile)))
+    if (look.tile && alpha >= 1 && IsLaidOnPixels(toPixels) &&
+        TileOnPixels(bitmap, toPixels.Bounds(rect), toPixels.Bounds(*look.tile)))
         return;
     const SavedState saved(m_context.get());
     if (look.tile)
@@ -225,12 +232,14 @@ SpriteCache::Variant Painter::VariantFor(const Affine& toPixels, const Rect& rec
 void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
     if (!bitmap || alpha * m_alpha < FAINTEST || !IsInView(rect, m_toPixels))
         return;
+    const bool exact = IsLaidOnPixels(m_toPixels);
     if (m_record) {
         NotePlacement();
+        if (!exact)
+            NoteSampled();
         Note(SerialOf(bitmap.surface()), rect, alpha);
         return Reach(m_toPixels.Bounds(rect));
     }
-    const bool exact = IsPixelExact(m_toPixels) && m_toPixels.xAxis.x > 0 && m_toPixels.yAxis.y < 0;
     if (exact && alpha * m_alpha >= 1 &&
         BlendOnPixels(bitmap, m_toPixels.Bounds(rect), {0, 0, float(bitmap.width()), float(bitmap.height())}))
         return;
@@ -245,13 +254,13 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
     if (!texture || pieces.empty() || alpha < FAINTEST || !(width > 0) || !(tileLength > 0) ||
         !std::isfinite(width * tileLength))
         return;
-    const float scale = RasterScale(m_toPixels);
-    const SpriteCache::Variant variant{.width = PixelCount(tileLength * scale),
-                                       .height = PixelCount(width * scale),
+    const SpriteCache::Variant variant{.width = PixelCount(tileLength * RasterScale(m_toPixels)),
+                                       .height = PixelCount(width * RasterScale(m_toPixels)),
                                        .tint = ToRgb(color),
                                        .grayscale = m_grayscale};
     if (m_record) {
         NotePlacement();
+        NoteSampled();
         Want(texture, variant);
         Note(texture.get(), std::hash<std::string>{}(texture->path), width, tileLength, color);
         for (const StripPiece& piece : pieces) {
@@ -308,6 +317,10 @@ float Painter::RasterScale(const Affine& toPixels) const {
 bool Painter::IsPixelExact(const Affine& toPixels) const {
     const float scale = RasterScale(toPixels);
     return IsUpright(toPixels) && Near(std::abs(toPixels.xAxis.x), scale) && Near(std::abs(toPixels.yAxis.y), scale);
+}
+
+bool Painter::IsLaidOnPixels(const Affine& toPixels) const {
+    return IsPixelExact(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0;
 }
 
 // This also turns away what is flat or not finite: such a matrix would leave Cairo unusable for the rest of the frame.

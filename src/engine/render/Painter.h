@@ -39,6 +39,9 @@ struct PaintRecord {
     std::vector<Part> parts;
     /// The polygons, in pixels, that cut what the calls paint.
     std::vector<std::vector<Vec2>> cuts;
+    /// Every call fills or blends whole pixels as they are, so that what it paints in a pixel is the same whatever
+    /// rectangle of whole pixels it is cut to: what Cairo samples smoothly or cuts to a shape may round otherwise.
+    bool straight = true;
 };
 
 /// How a sprite is drawn into its rectangle.
@@ -100,6 +103,8 @@ private:
     SpriteCache::Variant VariantFor(const Affine& toPixels, const Rect& rect, const Rect& shape, const SpriteLook& look,
                                     float scale, bool exact) const;
     bool IsPixelExact(const Affine& toPixels) const;
+    /// Pixel for pixel and not mirrored, so that a bitmap is laid on whole pixels as it is.
+    bool IsLaidOnPixels(const Affine& toPixels) const;
     /// Draws a sprite that is turned but not skewed, and not sliced, tiled or shone, from a bitmap kept at the nearest
     /// of the cache's steps of a turn, blended straight where it can be. False for any other sprite.
     bool DrawTurned(const Sprite& sprite, const Rect& rect, const Affine& toPixels, SpriteCache::Variant variant,
@@ -154,6 +159,8 @@ private:
     void Reach(const Rect& pixels);
     /// Notes that these pixels, as far as the clip lets them, are painted opaque.
     void Cover(const Rect& pixels);
+    /// Notes a call that paints pixels otherwise than as they are.
+    void NoteSampled() { m_record->straight = false; }
     void Want(const Sprite& sprite, const SpriteCache::Variant& variant) {
         if (m_wants)
             m_wants->push_back({sprite, variant});

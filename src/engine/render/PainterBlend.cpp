@@ -151,7 +151,7 @@ void Painter::DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRe
     cairo_t* context = m_context.get();
     Trace(rect, toPixels);
     cairo_clip(context);
-    EnterBitmapSpace(tile, tileRect, toPixels, IsPixelExact(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0);
+    EnterBitmapSpace(tile, tileRect, toPixels, IsLaidOnPixels(toPixels));
     cairo_set_source_surface(context, tile.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
     cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_REPEAT);

@@ -19,6 +19,8 @@ constexpr size_t CACHED_FRAMES = 7;
 constexpr size_t MOST_CHANGES = 12;
 /// A frame to which at least so many graphics came decodes the pictures that they lack together, before it paints.
 constexpr size_t MANY_CAME = 2;
+/// A graphic of which a later one covers at least so many pixels of a rectangle is painted only around them.
+constexpr float MANY_HIDDEN_PIXELS = 4096;
 /// How far past the last graphic found in the earlier frame the next is looked for before all are indexed.
 constexpr size_t NEAR_PLACES = 8;
 
@@ -114,6 +116,20 @@ void Widen(std::vector<Rect>& rects, std::span<const PaintRecord* const> cut) {
                     widened = true;
                 }
     }
+}
+
+/// The rectangle without a part of it, in at most four rectangles: the rows above and below the part, and those beside
+/// it.
+std::vector<Rect> Around(const Rect& rect, const Rect& part) {
+    const Rect pieces[] = {{rect.x, rect.y, rect.width, part.y - rect.y},
+                           {rect.x, part.max().y, rect.width, rect.max().y - part.max().y},
+                           {rect.x, part.y, part.x - rect.x, part.height},
+                           {part.max().x, part.y, rect.max().x - part.max().x, part.height}};
+    std::vector<Rect> around;
+    for (const Rect& piece : pieces)
+        if (!piece.empty())
+            around.push_back(piece);
+    return around;
 }
 
 /// Readies the painter for a graphic, cut to `pixels`.
@@ -310,22 +326,38 @@ void Renderer::Paint(Painter& painter, const Frame& frame, const Rect& pixels, c
     painter.Begin({}, 1, pixels, false);
     if (cover == drawn.rend())
         painter.FillRect(pixels, frame.background);
-    // Nor need a graphic whose pixels in the rectangle one drawn after it paints over opaque: the covers in the
-    // rectangle, by the places of their graphics.
+    // Nor need what one drawn later paints over opaque: the covers in the rectangle, by the places of their graphics.
     std::vector<std::pair<size_t, Rect>> covers;
     for (size_t i = first + 1; i < drawn.size(); ++i)
-        if (drawn[i].record.cover.Overlaps(pixels))
-            covers.emplace_back(i, drawn[i].record.cover);
-    const auto hidden = [&](size_t i) {
-        const Rect reach = drawn[i].record.reach.Intersection(pixels);
-        return std::any_of(std::ranges::upper_bound(covers, i, {}, &std::pair<size_t, Rect>::first), covers.end(),
-                           [&](const auto& later) { return reach.Intersection(later.second) == reach; });
-    };
+        if (const Rect covered = drawn[i].record.cover.Intersection(pixels); !covered.empty())
+            covers.emplace_back(i, covered);
     for (size_t i = first; i < frame.items.size(); ++i) {
-        if (!drawn.empty() && (!drawn[i].record.reach.Overlaps(pixels) || hidden(i)))
+        if (drawn.empty()) {
+            PaintItem(painter, frame, i, pixels);
             continue;
-        const auto& [component, state, treeOrder] = frame.items[i];
-        Begin(painter, frame.toPixels, state, *component, pixels);
-        static_cast<Graphic*>(component)->Draw(painter);
+        }
+        const Rect reach = drawn[i].record.reach.Intersection(pixels);
+        if (reach.empty())
+            continue;
+        // The largest part of its reach that a later graphic covers.
+        Rect hidden;
+        for (auto later = std::ranges::upper_bound(covers, i, {}, &std::pair<size_t, Rect>::first);
+             later != covers.end(); ++later)
+            if (const Rect part = reach.Intersection(later->second); Area(part) > Area(hidden))
+                hidden = part;
+        if (hidden == reach)
+            continue;
+        // Cut otherwise, what Cairo samples smoothly may round otherwise.
+        if (Area(hidden) < MANY_HIDDEN_PIXELS || !drawn[i].record.straight)
+            PaintItem(painter, frame, i, pixels);
+        else
+            for (const Rect& part : Around(pixels, hidden))
+                PaintItem(painter, frame, i, part);
     }
+}
+
+void Renderer::PaintItem(Painter& painter, const Frame& frame, size_t item, const Rect& pixels) {
+    const auto& [component, state, treeOrder] = frame.items[item];
+    Begin(painter, frame.toPixels, state, *component, pixels);
+    static_cast<Graphic*>(component)->Draw(painter);
 }

@@ -48,6 +48,8 @@ private:
     void Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers);
     /// Draws the items that reach into `pixels`, over the background, cut to it.
     void Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn);
+    /// Draws one of the frame's items, cut to `pixels`.
+    void PaintItem(Painter& painter, const Frame& frame, size_t item, const Rect& pixels);
     /// Also notes in `came`, by their places in `now`, the graphics that were not drawn before.
     std::vector<Rect> Changes(const std::vector<Drawn>& now, std::vector<size_t>& came) const;
     /// Has the cache decode together the pictures that these of the frame's items will want.

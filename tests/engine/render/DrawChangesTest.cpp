@@ -192,6 +192,37 @@ TEST_F(DrawChangesTest, WhatTheOpaquePartOfALaterGraphicHidesIsNotPainted) {
     }
 }
 
+// A graphic whose middle a later opaque crate covers is noted once and painted twice, on either side of the crate;
+// one that Cairo samples smoothly, such as a turned rectangle, is painted once, as a cut may round its pixels
+// otherwise.
+TEST_F(DrawChangesTest, AGraphicHalfCoveredIsPaintedOnlyBesideWhatCoversIt) {
+    Find("Crate").SetSize({240, 240});
+    Node& under = Node::Create("Under", Find("Shelf").parent());
+    under.SetSize({400, 100});
+    under.SetSiblingIndex(1);
+    under.SetPosition(Find("Shelf").position());
+    Counted& counted = under.AddComponent<Counted>();
+    Step();
+    DrawChanges();
+    const std::tuple<const char*, Vec2, float, int> steps[] = {
+        {"half under the crate", {0, 0.25f}, 0, 3},
+        {"turned, half under the crate", {0, 0}, 3, 2},
+        {"beside the crate", {0, 200}, 0, 2},
+    };
+    for (const auto& [name, by, degrees, draws] : steps) {
+        under.SetPosition(under.position() + by);
+        under.SetRotation(degrees);
+        Step();
+        DrawChanges();
+        under.SetPosition(under.position() + Vec2{0, 0.25f});
+        Step();
+        counted.draws = 0;
+        DrawChanges();
+        EXPECT_EQ(counted.draws, draws) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
 // A turned sprite is kept at steps of a turn: one that turns less than half a step looks unchanged.
 TEST_F(DrawChangesTest, ATurningSpriteIsDrawnAgainAtEachStepOfItsTurn) {
     Node& drone = Find("Drone");
