@@ -1,5 +1,6 @@
 // The live events' dialogs: the info of a festival, its milestones, its end with a placement and a converted resource,
 // the change of league, and the welcome back in a festival's town.
+#include "engine/widgets/PageScroller.h"
 #include "engine/widgets/ScrollView.h"
 #include "events/UserEventManager.h"
 #include "events/UserEventScheduleConfig.h"
@@ -127,6 +128,21 @@ const GalleryEntry FROSTFAIR_LEADERBOARD(
         if (!DialogHelper::DisplayProgressionLeaderboardDialog())
             throw PlaytestError("Frostfair's leaderboard did not open");
         game.Wait(3);
+    },
+    LeaveEvent);
+
+// Its rewards page: what each range of places brings when the ice melts.
+const GalleryEntry FROSTFAIR_REWARDS(
+    "ProgressionLeaderboardDialog_FrostfairRewards",
+    [](Playtest& game) {
+        EnterNextFrostfair(game);
+        auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog();
+        if (!dialog || !dialog->pageScroller)
+            throw PlaytestError("Frostfair's leaderboard did not open");
+        game.Wait(1);
+        dialog->pageScroller->JumpToPage(ProgressionLeaderboardDialog::REWARDS_PAGE);
+        dialog->OnPageChangeEnd(ProgressionLeaderboardDialog::REWARDS_PAGE);
+        game.Wait(2);
     },
     LeaveEvent);
 
