@@ -1,10 +1,12 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "framework/util/StringUtil.h"
 #include "gameboard/displays/BuyAmountUI.h"
 #include "gameboard/hud/BottomHUDPanel.h"
 #include "gameboard/hud/GameboardBottomPanel.h"
 #include "gameboard/hud/GameboardTopPanel.h"
+#include "gameboard/hud/MovesWithBoard.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "playtest/Sight.h"
 #include "progression/ProgressionTest.h"
@@ -238,4 +240,27 @@ TEST_F(HudTest, TheBarsLeadToTheScreensAndBack) {
     EXPECT_EQ(ActiveScreen(), "WorkerScreen");
     Tap("MenuButton");
     EXPECT_EQ(ActiveScreen(), "");
+}
+
+// A button over the board keeps to the room that the board leaves for it at its foot: scrolled up by a distance, it
+// stands that much lower, as the buildings around it do, and is back in its place at the foot.
+TEST_F(HudTest, AButtonThatMovesWithTheBoardKeepsItsPlaceAmongTheBuildings) {
+    files["views/Rail.json"] = R"({"anchor": "top-right", "position": [-16, -700], "size": [100, 100],
+                                    "MovesWithBoard": {}})";
+    Launch();
+    Node& rail = Template::Find("Rail").Instantiate<MovesWithBoard>(&top().node())->node();
+    ScrollView& scroll = *board().scrollRect;
+    scroll.elastic = false;
+    Node& content = *scroll.content;
+    const Vec2 foot = scroll.Clamped({content.position().x, std::numeric_limits<float>::max()});
+    const auto railAfterScrolling = [&](float distance) {
+        content.SetPosition(foot - Vec2{0, distance});
+        scroll.StopMovement();
+        game().Step();
+        EXPECT_EQ(content.position().y, foot.y - distance);
+        return rail.position();
+    };
+    EXPECT_EQ(railAfterScrolling(0), Vec2(-16, -700));
+    EXPECT_EQ(railAfterScrolling(150), Vec2(-16, -850));
+    EXPECT_EQ(railAfterScrolling(0), Vec2(-16, -700));
 }
