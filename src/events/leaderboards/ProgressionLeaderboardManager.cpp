@@ -300,8 +300,13 @@ void ProgressionLeaderboardManager::OnResourceAmountModified(const std::string& 
 
 void ProgressionLeaderboardManager::OnUpdateLeaderboardsSuccess(const std::vector<std::string>& leaderboardNames) {
     const std::string name = GetLeaderboardName(true, true);
-    if (!name.empty() && std::ranges::find(leaderboardNames, name) != leaderboardNames.end())
-        GetLeaderboardPosition(LeaderboardManager::instance().GetAfterUpdateWaitPeriod());
+    if (name.empty() || std::ranges::find(leaderboardNames, name) == leaderboardNames.end())
+        return;
+    GetLeaderboardPosition(LeaderboardManager::instance().GetAfterUpdateWaitPeriod());
+    // The standing in the league moves with the score: asked again with the place, so that the two agree.
+    const auto schedule = ProgressionLeaderboardHelper::GetUserEventScheduleConfigForTierRequest();
+    if (schedule && schedule->GetProgressionLeaderboardName(true) == name)
+        RequestPlayerLeaderboardTier();
 }
 
 void ProgressionLeaderboardManager::OnGetAroundPlayerLeaderboardSuccess(const std::string& leaderboardName) {

@@ -96,6 +96,28 @@ TEST_F(ProgressionLeaderboardEventsTest, AnEventScoresOnItsSchedulesOwnStatistic
     EXPECT_EQ(leaderboard().GetCompletionTime(leaderboard().GetCurrentLeaderboardEntry()), sinceStart);
 }
 
+// The league's standing is asked at the start, before the player has a score; a score sent later moves the place
+// in the list, and the standing that the rewards page reads from follows it.
+TEST_F(ProgressionLeaderboardEventsTest, AScoreSentInTheEventMovesTheLeaguesStandingWithThePlace) {
+    SetSchedules({Schedule("003;fair_event", -DAY, 5 * DAY, 3, true)});
+    Launch();
+    BackendStore& store = local().backend.store();
+    for (const double tokens : {100, 50, 1})
+        store.SetStatistic(store.CreateAccount(), "event_progression_fair3",
+                           tokens * ProgressionLeaderboardScore::PRIMARY_SCORE_BUFF, false);
+    Enter("003;fair_event");
+    const auto model = [] { return LeaderboardManager::instance().GetLeaderboardModel("event_progression_fair3"); };
+    ASSERT_TRUE(game().WaitUntil([&] { return model() && model()->playerLeaderboardTier; }, 20));
+    EXPECT_EQ(model()->GetPlayerLeaderboardPercentile(), 1);
+
+    ResourceManager::instance().ModifyResourceAmount("LeaderboardToken", 12);
+    ASSERT_TRUE(game().WaitUntil([] { return leaderboard().GetCurrentPosition() == 3; }, 30));
+    ASSERT_TRUE(game().WaitUntil([&] { return model()->GetPlayerLeaderboardRank() == 2; }, 30));
+    EXPECT_EQ(model()->GetPlayerLeaderboardSize(), 4);
+    EXPECT_EQ(model()->GetPlayerLeaderboardPercentile(), 0.75f);
+    log.TakeWarnings();
+}
+
 TEST_F(ProgressionLeaderboardEventsTest, TheTierIsAskedForTheLatestScheduleThatHasStartedOrElseTheFirst) {
     struct Case {
         std::vector<std::string> schedules;
