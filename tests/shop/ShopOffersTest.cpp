@@ -3,6 +3,7 @@
 #include "content/text/LocalizationManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "services/session/SessionManager.h"
 #include "shop/config/ShopItemKinds.h"
 #include "shop/interstitials/ShopCategoryInterstitialDialog.h"
@@ -13,6 +14,7 @@
 #include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
 #include "shop/timewarp/TimeWarpDialog.h"
 #include "shop/views/SaleShopItemCell.h"
+#include "shop/views/ShopItemUIHelper.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -141,6 +143,49 @@ TEST_F(ShopOffersTest, ATapOnTheBannerPromotesTheSaleWhichClosesWhenItsOwnItemIs
     popups().UpdatePopup();
     game().Wait(0.5);
     EXPECT_FALSE(BannerShown());
+}
+
+// The banner's promotion and the sale's announcement close as their item is bought, which is before the purchase
+// reports: the sale's chest is opened all the same, once, and paid once.
+TEST_F(ShopOffersTest, ASaleBoughtFromEitherOfItsDialogsOpensItsChestOnce) {
+    SetSale(RUN);
+    for (const bool announced : {false, true}) {
+        SCOPED_TRACE(announced);
+        Start(R"("resources": {"Premium": 1000})");
+        game().Wait(0.5);
+        const auto sale = OnlyItem(SALE);
+        if (announced)
+            DialogHelper::DisplaySmartCategoryInterstitialDialog(sale, "Brand new", "new_bundle");
+        else
+            game().Tap("GameboardPopup/Expanded");
+        game().Wait(0.5);
+        auto* offer = dynamic_cast<ShopItemInterstitialDialog*>(Top());
+        ASSERT_NE(offer, nullptr);
+        ASSERT_NE(offer->shopItemCell(), nullptr);
+        const double premium = Amount("Premium");
+        const double points = Amount("Points");
+        offer->shopItemCell()->OnPurchase();
+        game().Wait(0.5);
+        ASSERT_NE(Top(), nullptr);
+        ASSERT_NE(Top(), offer) << "the price is confirmed first";
+        Top()->OnAcceptButtonClick();
+        game().Wait(0.5);
+        auto* opened = dynamic_cast<RewardsConfirmDialog*>(Top());
+        ASSERT_NE(opened, nullptr) << "the chest opens in front of the player";
+        const auto& options = dynamic_cast<const RewardsConfirmDialog::Options&>(*opened->options());
+        EXPECT_EQ(options.chestPrefab, ShopItemUIHelper::GetChestPrefab(sale.get()));
+        EXPECT_FALSE(options.rewards.empty());
+        EXPECT_LT(Amount("Premium"), premium);
+        EXPECT_EQ(Amount("Points"), points + 1000);
+        const double paid = Amount("Premium");
+
+        opened->OnCloseButtonClick();
+        game().Wait(1);
+        EXPECT_EQ(Top(), nullptr) << "nothing else opens, the offer's dialog stays closed";
+        EXPECT_EQ(Amount("Premium"), paid);
+        EXPECT_EQ(Amount("Points"), points + 1000);
+        Quit();
+    }
 }
 
 TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndButSaysItEndedAndSellsNothing) {

@@ -295,8 +295,36 @@ void ShopItemCell::OnPurchase() {
     const auto item = data;
     if (!item)
         return;
-    ShopManager::instance().PurchaseShopItem(item, Guard(&ShopItemCell::OnFirstPurchaseSuccess), item->GetName(), true);
+    // A dialog that shows the cell closes as its item is bought, before the purchase reports; what was bought is shown
+    // all the same.
+    const auto onSuccess = [cell = Ref<ShopItemCell>(this)](const std::shared_ptr<IShopItemConfig>& bought,
+                                                            const Rewards& rewards) {
+        if (cell)
+            return cell->OnFirstPurchaseSuccess(bought, rewards);
+        if (rewards.empty() || !bought)
+            return;
+        if (IsChest(*bought))
+            return RevealChest(bought, rewards, {});
+        ViewManager::instance().AddDoobers(RewardHelper::GetDooberConfigs(rewards, nullptr), 0.25f);
+    };
+    ShopManager::instance().PurchaseShopItem(item, onSuccess, item->GetName(), true);
     onPurchaseEvent.Raise(*this);
+}
+
+bool ShopItemCell::IsChest(const IShopItemConfig& item) {
+    // A chest is opened in front of the player, however it was paid for; so is a crate of any category, such as a
+    // festival's, whose goods may have no counter to fly to.
+    const std::string& category = item.GetCategory();
+    return category == "CharacterCrates" || category == "DynamicSale" || item.Is<PackRewardsShopItemConfig>();
+}
+
+void ShopItemCell::RevealChest(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards, Action then) {
+    auto options = std::make_shared<RewardsConfirmDialog::Options>();
+    options->rewards = rewards;
+    options->chestPrefab = ShopItemUIHelper::GetChestPrefab(item.get());
+    options->acceptButtonCallback = then;
+    options->closeButtonCallback = std::move(then);
+    DialogHelper::DisplayRewardConfirmDialog(options, true);
 }
 
 void ShopItemCell::OnFirstPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards) {
@@ -310,19 +338,8 @@ void ShopItemCell::OnPurchaseSuccess(const std::shared_ptr<IShopItemConfig>& ite
     if (item->GetName() != data->GetName())
         return;
     const auto* purchasable = dynamic_cast<const PurchasableShopItemConfig*>(item.get());
-    const std::string& category = item->GetCategory();
-    // A chest is opened in front of the player, however it was paid for; so is a crate of any category, such as a
-    // festival's, whose goods may have no counter to fly to.
-    const bool chest =
-        category == "CharacterCrates" || category == "DynamicSale" || item->Is<PackRewardsShopItemConfig>();
-    const auto reveal = [&rewards, &item](Action then) {
-        auto options = std::make_shared<RewardsConfirmDialog::Options>();
-        options->rewards = rewards;
-        options->chestPrefab = ShopItemUIHelper::GetChestPrefab(item.get());
-        options->acceptButtonCallback = then;
-        options->closeButtonCallback = std::move(then);
-        DialogHelper::DisplayRewardConfirmDialog(options, true);
-    };
+    const bool chest = IsChest(*item);
+    const auto reveal = [&rewards, &item](Action then) { RevealChest(item, rewards, std::move(then)); };
     if (purchasable && purchasable->canRebuy) {
         const std::string context = purchasable->GetCostTier() <= 0 ? item->GetName() : REPURCHASE_CONTEXT;
         const Action offerAgain = [cell = Ref<ShopItemCell>(this), item, context] {

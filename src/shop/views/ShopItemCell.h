@@ -89,6 +89,10 @@ protected:
     void RefreshPurchaseLimitLabel();
     void ShowEachAmountOnce(const std::string& infoText);
     void FlyRewards(const Rewards& rewards, bool fromCell) const;
+    /// Whether what the item gives is opened in the rewards dialog rather than flown to the counters.
+    static bool IsChest(const IShopItemConfig& item);
+    /// Opens what the item gave in the rewards dialog, over the current dialog; `then` runs when it is dismissed.
+    static void RevealChest(const std::shared_ptr<IShopItemConfig>& item, const Rewards& rewards, Action then);
 
     Ref<Component> m_resourceCostCell;
     Ref<Component> m_iAPBundleCostCell;
