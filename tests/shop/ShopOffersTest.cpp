@@ -14,7 +14,9 @@
 #include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
 #include "shop/timewarp/TimeWarpDialog.h"
 #include "shop/views/SaleShopItemCell.h"
+#include "shop/views/ShopCategoryCell.h"
 #include "shop/views/ShopItemUIHelper.h"
+#include "shop/views/ShopScreen.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -186,6 +188,21 @@ TEST_F(ShopOffersTest, ASaleBoughtFromEitherOfItsDialogsOpensItsChestOnce) {
         EXPECT_EQ(Amount("Points"), points + 1000);
         Quit();
     }
+}
+
+// Bought, the sale's one offer leaves the shop, and its heading with it, while the window still runs.
+TEST_F(ShopOffersTest, TheShopShowsNoHeadingOverASaleWhoseOfferIsBought) {
+    SetSale(RUN);
+    Start(R"("resources": {"Premium": 1000})");
+    ViewManager::instance().LoadScreen<ShopScreen>();
+    game().Wait(1);
+    auto& screen = *::Ref(dynamic_cast<ShopScreen*>(ViewManager::instance().activeScreen()));
+    ShopCategoryCell& sale = *::Ref(screen.shopCategoryCellLayout->GetCell(SALE));
+    EXPECT_TRUE(sale.node().activeSelf());
+    Buy(OnlyItem(SALE));
+    game().Wait(1);
+    EXPECT_FALSE(sale.node().activeSelf());
+    EXPECT_TRUE(shop().IsActiveShopCategory(SALE)) << "the window runs on";
 }
 
 TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndButSaysItEndedAndSellsNothing) {

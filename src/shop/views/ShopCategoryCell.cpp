@@ -1,5 +1,7 @@
 #include "shop/views/ShopCategoryCell.h"
 
+#include <algorithm>
+
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/layout/GridLayout.h"
@@ -66,8 +68,12 @@ void ShopCategoryCell::Refresh() {
         if (seconds > 0)
             resetTimer->SetText(LocalizationManager::instance().FormatTime(seconds, 1, true, true));
     }
-    for (ShopItemCell* cell : GetItemCells())
+    const std::vector<ShopItemCell*> cells = GetItemCells();
+    for (ShopItemCell* cell : cells)
         cell->Refresh();
+    // A group whose items have all left the shop, as a limited offer once bought, shows no heading over nothing.
+    if (!cells.empty() && std::ranges::none_of(cells, [](ShopItemCell* cell) { return cell->node().activeSelf(); }))
+        return SetActive(false);
     SetActive(itemsOverlay.get(), ShopCategoryUIHelper::CanOverlayShopItems(category), true);
 }
 
