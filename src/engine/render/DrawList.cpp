@@ -1,56 +1,112 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Mask.h"
 
 namespace {
 
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
+                             {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
+}
+
+/// What a branch may cover, in its node's own space: its visuals' reaches and those of its active children, kept on
+/// the node until something in the branch changes.
+const Rect& BranchExtent(const Node& node) {
+    if (node.branchExtentKept())
+        return node.branchExtent();
+    Rect extent;
+    for (const Visual* visual : node.visuals())
+        extent = Union(extent, visual->Reach());
+    for (const Node* child : node.children())
+        if (child->activeSelf())
+            if (const Rect& below = BranchExtent(*child); !below.empty())
+                extent = Union(extent, child->localTransform().Bounds(below));
+    node.KeepBranchExtent(extent);
+    return node.branchExtent();
+}
+
 class Walk {
 public:
-    /// Lists graphics when `isTarget` is null.
-    explicit Walk(bool (*isTarget)(const Component&)) : m_isTarget(isTarget) {}
+    /// Lists graphics when `isTarget` is null. Given a `margin` of zero or more, it leaves out the branches whose
+    /// graphics lie wholly that far outside their clip.
+    explicit Walk(bool (*isTarget)(const Component&), float margin = -1) : m_isTarget(isTarget), m_margin(margin) {}
 
     std::vector<DrawItem> Run() {
         const Node& root = Scene::Current().root();
         Visit(root, {.clip = root.rect()});
-        std::ranges::sort(m_items, {}, [](const DrawItem& item) {
+        // The items come in the tree's order, and mostly in one sorting layer and order already.
+        const auto sorting = [](const DrawItem& item) {
             return std::tuple(item.state.sortingLayer, item.state.sortingOrder, item.treeOrder);
-        });
+        };
+        if (!std::ranges::is_sorted(m_items, {}, sorting))
+            std::ranges::sort(m_items, {}, sorting);
         return std::move(m_items);
     }
 
 private:
-    void Visit(const Node& node, DrawState state) {
-        m_visuals.clear();
+    void Visit(const Node& node, const DrawState& above) {
+        // A node without visuals draws as the one above it; only one with visuals needs a state of its own.
+        std::optional<DrawState> own;
+        const size_t first = m_visuals.size();
         for (Visual* visual : node.visuals())
             if (visual->activeAndEnabled()) {
-                visual->Affect(state);
+                if (!own)
+                    own = above;
+                visual->Affect(*own);
                 m_visuals.push_back(visual);
             }
-        if (m_isTarget ? !state.blocksRaycasts : state.alpha <= 0)
+        const DrawState& state = own ? *own : above;
+        if (m_isTarget ? !state.blocksRaycasts : state.alpha <= 0) {
+            m_visuals.resize(first);
             return;
+        }
 
-        List(node, state);
-        for (Visual* visual : m_visuals)
-            visual->AffectChildren(state);
+        const std::span<Visual* const> visuals(m_visuals.begin() + std::ptrdiff_t(first), m_visuals.end());
+        List(node, state, visuals);
+        for (Visual* visual : visuals)
+            visual->AffectChildren(*own);
+        m_visuals.resize(first);
         for (const Node* child : node.children())
-            if (child->activeSelf())
+            if (child->activeSelf() && Reaches(*child, state))
                 Visit(*child, state);
     }
 
-    void List(const Node& node, const DrawState& state) {
+    bool Reaches(const Node& node, const DrawState& state) const {
+        if (m_margin < 0)
+            return true;
+        const Rect& extent = BranchExtent(node);
+        if (extent.empty())
+            return false;
+        const Rect bounds = (state.nudge * node.worldTransform()).Bounds(extent);
+        const Rect wider{bounds.x - m_margin, bounds.y - m_margin, bounds.width + 2 * m_margin,
+                         bounds.height + 2 * m_margin};
+        return !wider.finite() || wider.Overlaps(state.clip);
+    }
+
+    void List(const Node& node, const DrawState& state, std::span<Visual* const> visuals) {
         if (m_isTarget) {
             for (Component* component : node.components())
                 if (component->activeAndEnabled() && m_isTarget(*component))
                     m_items.push_back({component, state, m_items.size()});
         } else {
-            for (Visual* visual : m_visuals)
+            for (Visual* visual : visuals)
                 if (visual->isGraphic())
                     m_items.push_back({visual, state, m_items.size()});
         }
     }
 
     bool (*m_isTarget)(const Component&);
+    float m_margin;
+    /// The active visuals of the nodes on the way down to the one visited, each node's after those above it.
     std::vector<Visual*> m_visuals;
     std::vector<DrawItem> m_items;
 };
@@ -71,6 +127,10 @@ DrawState StateOf(const Node& node, bool forChildren) {
 
 std::vector<DrawItem> DrawList::Graphics() {
     return Walk(nullptr).Run();
+}
+
+std::vector<DrawItem> DrawList::GraphicsInView(float margin) {
+    return Walk(nullptr, margin).Run();
 }
 
 std::vector<DrawItem> DrawList::Targets(bool (*isTarget)(const Component&)) {

@@ -26,7 +26,14 @@ public:
     /// Changes how those below it are drawn.
     virtual void AffectChildren(DrawState&) {}
     virtual bool isGraphic() const { return false; }
+    /// Where this may draw, or move what lies below it, in its node's own space: none by default. A walk leaves out
+    /// the branches whose reaches all lie outside their clip, so a visual whose reach changes otherwise than with its
+    /// node's rectangle calls `node().BranchChanged()`.
+    virtual Rect Reach() const { return {}; }
     Visual* AsVisual() final { return this; }
+
+    /// The reach of a visual that cannot say where it draws, or that takes what lies below it out of its clip.
+    static Rect Anywhere() { return {-1e9f, -1e9f, 2e9f, 2e9f}; }
 };
 
 struct DrawItem {
@@ -41,6 +48,9 @@ namespace DrawList {
 
 /// The graphics that are not faded out.
 std::vector<DrawItem> Graphics();
+/// Those of them that may paint inside their clip: a branch whose visuals' reaches lie wholly outside the clip,
+/// `margin` away or more, is left out.
+std::vector<DrawItem> GraphicsInView(float margin);
 /// The enabled components that `isTarget` accepts, where no group lets the pointer through.
 std::vector<DrawItem> Targets(bool (*isTarget)(const Component&));
 

@@ -21,6 +21,8 @@ constexpr size_t MOST_CHANGES = 12;
 constexpr size_t MANY_CAME = 2;
 /// A graphic of which a later one covers at least so many pixels of a rectangle is painted only around them.
 constexpr float MANY_HIDDEN_PIXELS = 4096;
+/// A graphic is sure to paint nothing inside a clip that lies this many pixels or more outside where it reaches.
+constexpr float UNSEEN_PIXELS = 2;
 /// How far past the last graphic found in the earlier frame the next is looked for before all are indexed.
 constexpr size_t NEAR_PLACES = 8;
 
@@ -170,7 +172,7 @@ void Renderer::Draw(const Bitmap& target) {
 }
 
 std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
-    const Frame frame = Prepare(target, Scene::Current().root().rect(), {});
+    const Frame frame = Prepare(target, Scene::Current().root().rect(), {}, true);
     Painter painter(target, m_sprites, frame.scale);
     std::vector<Drawn> now;
     now.reserve(frame.items.size());
@@ -271,8 +273,8 @@ Bitmap Renderer::Capture(const Rect& area, float pixelsPerUnit, const std::vecto
     return picture;
 }
 
-Renderer::Frame Renderer::Prepare(const Bitmap& target, const Rect& area,
-                                  const std::vector<std::string>& captureLayers) const {
+Renderer::Frame Renderer::Prepare(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers,
+                                  bool inView) const {
     Layout::Flush();
     const float scale = float(target.width()) / area.width;
     const Camera* camera = Scene::Current().FindComponent<Camera>();
@@ -280,7 +282,7 @@ Renderer::Frame Renderer::Prepare(const Bitmap& target, const Rect& area,
                 .toPixels = {{scale, 0}, {0, -scale}, {-area.x * scale, area.max().y * scale}},
                 .pixels = {0, 0, float(target.width()), float(target.height())},
                 .background = camera ? camera->backgroundColor : Color::Black(),
-                .items = DrawList::Graphics()};
+                .items = inView ? DrawList::GraphicsInView(UNSEEN_PIXELS / scale) : DrawList::Graphics()};
     const bool cameraOff = camera && !camera->enabled();
     std::erase_if(frame.items, [&](const DrawItem& item) {
         return item.state.clip.empty() ||
@@ -291,7 +293,7 @@ Renderer::Frame Renderer::Prepare(const Bitmap& target, const Rect& area,
 }
 
 void Renderer::Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers) {
-    const Frame frame = Prepare(target, area, captureLayers);
+    const Frame frame = Prepare(target, area, captureLayers, false);
     Painter painter(target, m_sprites, frame.scale);
     // A frame much like the last, whose pictures are all kept, is spared the search.
     if (!m_drawnBefore || m_sprites.decodedLastFrame() > 0) {

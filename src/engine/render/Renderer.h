@@ -44,7 +44,9 @@ private:
         PaintRecord record;
     };
 
-    Frame Prepare(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers) const;
+    /// `inView` leaves out the graphics that cannot paint inside their clip, unseen, by a cheap and sure test.
+    Frame Prepare(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers,
+                  bool inView) const;
     void Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers);
     /// Draws the items that reach into `pixels`, over the background, cut to it.
     void Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn);

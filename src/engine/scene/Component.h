@@ -87,17 +87,18 @@ private:
     void RefreshLive();
     void NotifyDestroy();
 
-    Node* m_node = nullptr;
-    std::vector<RoutineHandle> m_routines;
+    // What drawing reads of each visual in each frame comes first.
+    bool m_live = false;
     bool m_enabled = true;
     bool m_updating = true;
     bool m_created = false;
-    bool m_live = false;
     bool m_started = false;
     bool m_dying = false;
     bool m_destroyNotified = false;
     bool m_skipped[PHASE_COUNT] = {};
     bool m_listed[PHASE_COUNT] = {};
+    Node* m_node = nullptr;
+    std::vector<RoutineHandle> m_routines;
 };
 
 /// `dynamic_cast<T*>(component)`, for the searches of the tree, which try it on each component that they pass and

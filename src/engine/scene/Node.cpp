@@ -43,6 +43,8 @@ void Node::SetActive(bool active) {
     if (active == m_activeSelf)
         return;
     m_activeSelf = active;
+    if (m_parent)
+        m_parent->BranchChanged();
     RefreshActive();
     if (m_parent)
         m_parent->Notify(&Component::OnChildrenChanged);
@@ -166,8 +168,10 @@ void Node::Attach(Node& parent) {
 }
 
 void Node::Detach() {
-    if (m_parent)
+    if (m_parent) {
+        m_parent->BranchChanged();
         std::erase(std::exchange(m_parent, nullptr)->m_children, this);
+    }
 }
 
 int Node::siblingIndex() const {
@@ -233,14 +237,17 @@ Component& Node::AddComponent(std::unique_ptr<Component> owned) {
 
 void Node::Adopt(std::unique_ptr<Component> component) {
     component->m_node = this;
-    if (Visual* visual = component->AsVisual())
+    if (Visual* visual = component->AsVisual()) {
         m_visuals.push_back(visual);
+        BranchChanged();
+    }
     m_components.push_back(component.release());
 }
 
 void Node::Release(Component& component) {
     std::erase(m_components, &component);
-    std::erase(m_visuals, component.AsVisual());
+    if (std::erase(m_visuals, component.AsVisual()) > 0)
+        BranchChanged();
     Scene::Current().Bury(std::unique_ptr<Tracked>(&component));
 }
 

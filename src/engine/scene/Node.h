@@ -177,6 +177,22 @@ public:
     Vec2 LocalToWorld(Vec2 local) const { return worldTransform().Apply(local); }
     Vec2 WorldToLocal(Vec2 world) const { return worldTransform().Inverse().Apply(world); }
     Rect worldBounds() const { return worldTransform().Bounds(rect()); }
+    /// From the node's own space to its parent's.
+    Affine localTransform() const { return Affine::From(localPosition(), rotation(), scale()); }
+
+    // Drawing
+
+    /// Drawing keeps here what the graphics of the branch may cover, in the node's own space, until anything in the
+    /// branch moves, is resized, comes, goes, is switched on or off, or gains or loses a visual.
+    bool branchExtentKept() const { return !m_extentStale; }
+    const Rect& branchExtent() const { return m_branchExtent; }
+    void KeepBranchExtent(const Rect& extent) const {
+        m_branchExtent = extent;
+        m_extentStale = false;
+    }
+    /// Drops what drawing kept for this branch and for those above it. A visual whose reach changes otherwise than
+    /// with its node's rectangle calls this.
+    void BranchChanged();
 
 private:
     friend class Component;
@@ -211,20 +227,25 @@ private:
     Vec2 AnchorPoint() const;
     void RefreshSize();
     void InvalidateTransform();
+    void InvalidateWorld();
+
+    // What drawing reads of every node in each frame comes first, together.
+    // Owned. They are plain pointers so that callers can walk the lists as they are.
+    std::vector<Node*> m_children;
+    std::vector<Visual*> m_visuals;
+    bool m_activeSelf = true;
+    mutable bool m_worldStale = true;
+    /// Below a node whose extent is kept, every active node's extent is kept too.
+    mutable bool m_extentStale = true;
+    mutable Rect m_branchExtent;
+    mutable Affine m_world;
 
     std::string m_name;
     Node* m_parent = nullptr;
-    // Owned. They are plain pointers so that callers can walk the lists as they are.
-    std::vector<Node*> m_children;
     std::vector<Component*> m_components;
-    std::vector<Visual*> m_visuals;
-
     Placement m_placement;
     Vec2 m_size = m_placement.sizeDelta;
-    mutable Affine m_world;
-    mutable bool m_worldStale = true;
 
-    bool m_activeSelf = true;
     bool m_activeInHierarchy = false;
     bool m_dying = false;
     bool m_keptOnReload = false;

@@ -5,6 +5,7 @@ void Node::SetPlacement(const Placement& placement) {
     if (placement == m_placement)
         return;
     m_placement = placement;
+    BranchChanged();
     InvalidateTransform();
     RefreshSize();
 }
@@ -17,8 +18,10 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void Node::SetPivot(Vec2 pivot) {
-    if (std::exchange(m_placement.pivot, pivot) != pivot)
+    if (std::exchange(m_placement.pivot, pivot) != pivot) {
+        BranchChanged();
         InvalidateTransform();
+    }
 }
 
 void Node::SetPosition(Vec2 position) {
@@ -52,7 +55,7 @@ void Node::SetWorldPosition(Vec2 world) {
 
 const Affine& Node::worldTransform() const {
     if (m_worldStale) {
-        const Affine local = Affine::From(localPosition(), rotation(), scale());
+        const Affine local = localTransform();
         m_world = m_parent ? m_parent->worldTransform() * local : local;
         m_worldStale = false;
     }
@@ -75,16 +78,30 @@ void Node::RefreshSize() {
     if (size == m_size)
         return;
     m_size = size;
+    BranchChanged();
     InvalidateTransform();
     for (size_t i = 0; i < m_children.size(); ++i)
         m_children[i]->RefreshSize();
     Notify(&Component::OnSizeChanged);
 }
 
-// Below a stale node everything is stale, so the walk stops there.
+// A node that moves inside its parent changes what the parent's branch covers; its own, in its own space, stays.
 void Node::InvalidateTransform() {
+    if (m_parent)
+        m_parent->BranchChanged();
+    InvalidateWorld();
+}
+
+// Below a stale node everything is stale, so the walk stops there.
+void Node::InvalidateWorld() {
     if (std::exchange(m_worldStale, true))
         return;
     for (Node* child : m_children)
-        child->InvalidateTransform();
+        child->InvalidateWorld();
+}
+
+// A stale node that is counted in the extent of the one above has that one stale too, so the walk stops there.
+void Node::BranchChanged() {
+    for (Node* node = this; node && !node->m_extentStale; node = node->m_parent)
+        node->m_extentStale = true;
 }

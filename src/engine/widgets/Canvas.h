@@ -12,6 +12,8 @@ public:
                                                           "UI - Overlay"};
 
     void Affect(DrawState& state) override;
+    /// Out of the masks above, what lies below it may draw anywhere on the screen.
+    Rect Reach() const override { return Anywhere(); }
 
     /// Off, the canvas is drawn in its place in the tree.
     bool overrideSorting = true;

@@ -11,6 +11,8 @@ public:
     /// The painter is in the node's own space.
     virtual void Draw(Painter& painter) = 0;
     bool isGraphic() const final { return true; }
+    /// Anywhere, unless the graphic says where it draws.
+    Rect Reach() const override { return Anywhere(); }
 
     Color color;
     /// Stops the pointer. A node with a button or another handler does so without this.

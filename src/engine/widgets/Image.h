@@ -16,6 +16,8 @@ DESCRIBE_ENUM(FillMethod, Right, Left, Up, Down, Clockwise, CounterClockwise);
 class Image : public Graphic {
 public:
     void Draw(Painter& painter) override;
+    /// Its rectangle, which it draws in.
+    Rect Reach() const override { return node().rect(); }
 
     Sprite sprite;
     /// Fills the rectangle with `color` while there is no sprite.

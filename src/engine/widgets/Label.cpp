@@ -84,10 +84,13 @@ std::optional<std::string> Label::LinkAt(Vec2 screenPoint) {
     return CurrentLayout().LinkAt(point);
 }
 
-void Label::Draw(Painter& painter) {
+Rect Label::Reach() const {
     const Vec2 overhang{fontSize, fontSize};
-    const Rect reach = Rect::FromCorners(node().rect().min() - overhang, node().rect().max() + overhang);
-    if (text.empty() || color.a <= 0 || !painter.IsInView(reach))
+    return Rect::FromCorners(node().rect().min() - overhang, node().rect().max() + overhang);
+}
+
+void Label::Draw(Painter& painter) {
+    if (text.empty() || color.a <= 0 || !painter.IsInView(Reach()))
         return;
 
     const Vec2 corner = TextRect().min();

@@ -29,6 +29,8 @@ public:
     /// At the full font size; the height is that of the text wrapped to the node's width.
     LayoutSize Measure(int axis) override;
     void Draw(Painter& painter) override;
+    /// What a label may draw: its rectangle, with letters sticking out by up to a font size.
+    Rect Reach() const override;
 
     std::string text;
     Font font = Font::Bold;

@@ -51,6 +51,13 @@ void Selectable::Affect(DrawState& state) {
     }
 }
 
+Rect Selectable::Reach() const {
+    if (pressedDepth != 0)
+        return Anywhere();
+    const Rect rect = Affine{}.Bounds(node().rect());
+    return Rect::FromCorners(rect.min() - Vec2{1, 1}, rect.max() + Vec2{1, 1});
+}
+
 void Selectable::AffectChildren(DrawState& state) {
     if (transition == Transition::SpriteSwap && isPressed())
         state.nudge.origin.y -= pressedDepth;

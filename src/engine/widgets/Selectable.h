@@ -23,6 +23,9 @@ public:
     void OnPointerExit(const PointerEvent&) override { m_pressed = false; }
     void Affect(DrawState& state) override;
     void AffectChildren(DrawState& state) override;
+    /// Pressed, it shrinks what lies below it towards the middle of its rectangle, which it therefore reaches, or
+    /// sinks it by `pressedDepth`.
+    Rect Reach() const override;
 
     bool interactable = true;
     Transition transition = Transition::Shrink;

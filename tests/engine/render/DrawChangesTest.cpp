@@ -44,6 +44,17 @@ public:
     int draws = 0;
 };
 
+/// An image that counts the times that it is drawn or noted.
+class CountedImage : public Image {
+public:
+    void Draw(Painter& painter) override {
+        ++draws;
+        Image::Draw(painter);
+    }
+
+    int draws = 0;
+};
+
 class DrawChangesTest : public ViewTest {
 protected:
     DrawChangesTest() {
@@ -345,6 +356,57 @@ TEST_F(DrawChangesTest, AFillThatGrowsRoundDrawsOnlyWhereItsEdgeWas) {
         Step();
         DrawChanges();
         EXPECT_EQ(Differences(), 0) << x;
+    }
+}
+
+// A list 700 high whose second row lies wholly below its mask; the first row is as high as the list, and its sign
+// lies just below it, its letters reaching up into view.
+constexpr const char* MASKED = R"({"template": "ScrollList", "size": [600, 700], "overrides": {"Content": {
+    "ColumnLayout": {"padding": 0, "spacing": 0}, "children": [
+        {"name": "Near", "height": 700, "Image": {"solid": true, "color": "#224422"}, "children": [
+            {"name": "Sign", "position": [0, -370], "size": [300, 20],
+             "Label": {"text": "OPEN", "fontSize": 60, "minFontSize": 60, "color": "#ffffff"}}]},
+        {"name": "Far", "height": 700, "children": [
+            {"name": "Lamp", "active": false, "position": [0, 500], "size": [80, 80]}]}]}}})";
+
+// A branch wholly outside its mask is not walked; whatever brings part of it into view has it drawn again.
+TEST_F(DrawChangesTest, ABranchOutsideItsMaskIsLeftOutUntilPartOfItComesIntoView) {
+    ScrollView& list = *Show(MASKED).GetComponent<ScrollView>();
+    const auto counted = [&](const char* name, Node& parent, Vec2 position) -> CountedImage& {
+        Node& node = Node::Create(name, &parent);
+        node.SetSize({100, 100});
+        node.SetPosition(position);
+        auto& image = node.AddComponent<CountedImage>();
+        image.solid = true;
+        image.color = Color{0.9f, 0.5f, 0.1f, 1};
+        return image;
+    };
+    Node& far = Find("Far");
+    CountedImage& tile = counted("Tile", far, {});
+    CountedImage& reacher = counted("Reacher", tile.node(), {0, -500});
+    CountedImage& lamp = counted("Bulb", Find("Lamp"), {});
+    const std::tuple<const char*, std::function<void()>, CountedImage*, bool> steps[] = {
+        {"below the mask", [] {}, &tile, false},
+        {"a child reaches up into view", [&] { reacher.node().SetPosition({0, 500}); }, &reacher, true},
+        {"the child goes back", [&] { reacher.node().SetPosition({0, -500}); }, &reacher, false},
+        {"scrolled into view", [&] { list.SetVerticalNormalizedPosition(0); }, &tile, true},
+        {"scrolled out again", [&] { list.SetVerticalNormalizedPosition(1); }, &tile, false},
+        {"moved into view", [&] { tile.node().SetPosition({0, 400}); }, &tile, true},
+        {"moved out", [&] { tile.node().SetPosition({0, 0}); }, &tile, false},
+        {"switched on in view", [&] { Find("Lamp").SetActive(true); }, &lamp, true},
+        {"switched off", [&] { Find("Lamp").SetActive(false); }, &lamp, false},
+        {"a text that overhangs into view", [&] { Find<Label>("Sign").SetText("OPEN ALL DAY"); }, nullptr, false},
+        {"grown into view", [&] { tile.node().SetSize({100, 900}); }, &tile, true},
+    };
+    for (const auto& [name, change, image, drawn] : steps) {
+        change();
+        Step();
+        for (CountedImage* each : {&tile, &reacher, &lamp})
+            each->draws = 0;
+        DrawChanges();
+        if (image)
+            EXPECT_EQ(image->draws > 0, drawn) << name;
+        EXPECT_EQ(Differences(), 0) << name;
     }
 }
 
