@@ -234,6 +234,10 @@ protected:
     /// Compares the save in memory, as the player left it, with the one that the next launch leaves.
     void ExpectRelaunchToChangeNothing() {
         game().Wait(7); // trophies are looked at every six seconds, and a launch would bring that forward
+        // A trophy reached since their last look, within those seconds, is claimed now rather than by the launch.
+        for (const std::string& type : TrophyManager::GetTrophyTypes())
+            if (type != TrophyType::QUEST)
+                TrophyManager::instance().UpdateAchievedTiers(type);
         game().SetFrameSeconds(1e-7);
         game().Step(10);
         // The expedition's days follow the clock as it is next looked at, which a launch does at once.
