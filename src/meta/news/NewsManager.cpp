@@ -115,11 +115,7 @@ void NewsManager::TrimUnusedUserBlobNewsMessageTimestamps(bool forceClear) {
 void NewsManager::OnUpdate() {
     if (!isReady() || !GameManager::IsReady())
         return;
-    // The start's news waits for the town's board: its links lead to the town's screens, which a festival's board or
-    // another open screen would stand in for.
-    const ViewManager& views = ViewManager::instance();
-    const bool onTownBoard = GameManager::CurrentMode() == GameMode::Default && !views.activeScreen();
-    if (shouldDisplayMessages && onTownBoard && !views.activeDialog()) {
+    if (shouldDisplayMessages && !ViewManager::instance().activeDialog()) {
         shouldDisplayMessages = false;
         ShowNewsMessages();
     }

@@ -97,24 +97,6 @@ TEST_F(NewsManagerTest, TheDueMessagesShowOnceARunAndOnlyTheReachedPagesCountAsS
     EXPECT_THAT(Impressions(), ElementsAre("Fair", "Post"));
 }
 
-// The start's news is held while another screen is open, and comes on the board once the player is back there.
-TEST_F(NewsManagerTest, TheStartsNewsWaitsForTheBoard) {
-    LaunchWith(PAYLOAD);
-    ASSERT_NE(dialog(), nullptr);
-    dialog()->Close(true);
-    game().Wait(1);
-    views().LoadScreen<ShopScreen>();
-    game().Wait(1);
-    ASSERT_NE(views().activeScreen(), nullptr);
-    news().shouldDisplayMessages = true; // as at a start where the shop opened first
-    game().Wait(2);
-    EXPECT_EQ(dialog(), nullptr) << "not over the shop";
-    views().UnloadActiveScreen();
-    game().Wait(1);
-    EXPECT_EQ(views().activeScreen(), nullptr);
-    EXPECT_NE(dialog(), nullptr) << "on the board";
-}
-
 TEST_F(NewsManagerTest, LandingOnTheSecondPageMarksItSeen) {
     LaunchWith(PAYLOAD);
     game().Tap("NextButton");
