@@ -184,14 +184,6 @@ TEST_F(HudTest, ALevelWithCyclesShowsItsClockInPlaceOfItsNumber) {
     EXPECT_FALSE(top().seasonNumberText->node().activeSelf());
     EXPECT_FALSE(top().prestigeButton->enabled());
     EXPECT_EQ(top().prestigeInfoText->text, "The season ends in");
-    // The whole plate is the clock's: its words answer a tap as its figures do.
-    int clockTaps = 0;
-    listener.Listen(GameboardTopPanel::onCycleClicked, [&] { ++clockTaps; });
-    game().TapAt(top().prestigeInfoText->node().worldBounds().center());
-    game().TapAt(top().cycleTimerText->node().worldBounds().center());
-    game().Wait(0.5);
-    EXPECT_EQ(clockTaps, 2);
-    EXPECT_EQ(TopDialog(), "");
     Tap("SoftWallInfoButton");
     EXPECT_EQ(TopDialog(), "SoftWallInfoDialog");
 

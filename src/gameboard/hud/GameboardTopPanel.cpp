@@ -36,11 +36,11 @@ DESCRIBE(GameboardTopPanel, BaseBehaviour, trackedResourceContainer, premiumReso
          achievedQuestsProgressBar, claimedQuestsProgressBar, questProgressFrame, prestigeButton, prestigeInfoText,
          prestigeProgressMarker, prestigeMilestoneMarksPanel, prestigeTutorialPointerTarget, seasonPlaqueImage,
          seasonIconContainer, seasonIcon, townIcon, nextSeasonIconContainer, nextSeasonIcon, nextTownIcon,
-         nextSeasonAnimator, cycleTimerText, cycleIcon, cyclePlateButton, softWallInfoButton, leaderboardButton,
-         softWallStatsContainer, productionBonusText, softWallResourceContainer, softWallHUDBackground,
-         eventCraftingButton, userEventButtonPanel, userEventLeaderboardButton, gameboardPopup, eventPassGolemPerkIcon,
-         golemPerkStack, OnSettingsClicked, OnCycleClick, OnPrestigeLevelUpClick, DisplaySoftWallInfoDialog,
-         DisplayLeaderboardDialog, OnGolemsIconClick, OnEventCraftingButton);
+         nextSeasonAnimator, cycleTimerText, cycleIcon, softWallInfoButton, leaderboardButton, softWallStatsContainer,
+         productionBonusText, softWallResourceContainer, softWallHUDBackground, eventCraftingButton,
+         userEventButtonPanel, userEventLeaderboardButton, gameboardPopup, eventPassGolemPerkIcon, golemPerkStack,
+         OnSettingsClicked, OnCycleClick, OnPrestigeLevelUpClick, DisplaySoftWallInfoDialog, DisplayLeaderboardDialog,
+         OnGolemsIconClick, OnEventCraftingButton);
 
 namespace {
 
@@ -206,7 +206,6 @@ void GameboardTopPanel::PopulateCycleArea() {
     const bool cycles = prestige.ActiveLevelHasCycles();
     SetActive(cycleTimerText, cycles);
     SetActive(cycleIcon, cycles);
-    SetActive(cyclePlateButton, cycles);
     SetActive(softWallInfoButton, cycles);
     SetActive(leaderboardButton, cycles && ProgressionLeaderboardManager::instance().IsEnabledAndUnlocked(), true);
     SetActive(softWallHUDBackground, cycles);

@@ -83,8 +83,6 @@ public:
     // Shown on a level with cycles.
     Ref<Label> cycleTimerText;
     Ref<Image> cycleIcon;
-    // The plate under the clock and its words: a tap anywhere on it is one on the clock.
-    Ref<Button> cyclePlateButton;
     Ref<Button> softWallInfoButton;
     Ref<Button> leaderboardButton;
     Ref<Node> softWallStatsContainer;
