@@ -150,16 +150,37 @@ STATIC_EVENT = re.compile(r"\bstatic\s+inline\s+(?:\w+::)*(?:\w*Event<[^;]*?>|\w
 FORWARD_DECLARATION = re.compile(r"^(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(\w+)\s*(?::\s*[\w:]+\s*)?;",
                                  re.M)
 # A class told by its name as a string, which hides from the includes what the code depends on: a line that compares
-# a class's name, or looks for it in a list, with a text or with a constant that holds one; or a type found by name.
-CLASS_NAME_TEST = re.compile(r"className\(\)\s*[=!]=|[=!]=\s*[\w.>-]*className\(\)|\bContains\([^;]*className\(\)")
+# a class's name, or the start of it, or looks for it in a list, with a text or with a constant that holds one; or a
+# type found by name. The name is a class's, or a variable's that was given one: `const auto kind = c.className();`.
+CLASS_NAME = r"[\w.>-]*className\(\)"
+NAME_HELD = re.compile(rf"\b([a-z_]\w*)\s*(?:=\s*{CLASS_NAME}\s*;|\{{\s*{CLASS_NAME}\s*\}}\s*;)")
+# A test of the start of a name names every class whose name starts so.
+STARTS = r"\.\s*starts_with\s*\("
+
+
+def class_name_test(name):
+    return re.compile(rf"{name}\s*[=!]=|[=!]=\s*{name}|{name}\s*\.\s*(?:starts_with|compare)\s*\(|"
+                      rf"\b(?:[Cc]ontains|count|find)\s*\([^;]*{name}")
+
+
 # A type found by its name, given as a text, a constant of texts, a loop's variable or a parameter.
 TYPE_BY_NAME = re.compile(r'\bTypeInfo::Find\(\s*("\w+"|[A-Za-z_]\w*)\s*[),]')
 TEXT = re.compile(r'"(\w+)"')
-# A class's name compared with a parameter of the function, `button->className() == buttonClass`, and the head of a
-# function with its parameters, to tell which argument of its calls is a class's name.
-NAME_PARAMETER = re.compile(r"className\(\)\s*[=!]=\s*([a-z]\w*)\b(?!\s*[(.\[:]|->)|"
-                            r"\b([a-z]\w*)\s*[=!]=\s*[\w.>-]*className\(\)")
+
+
+def name_parameter(name):
+    """A class's name compared with a parameter of the function, `button->className() == buttonClass`, its start
+    tested by one, or looked for in one, to tell which argument of the function's calls is a class's name."""
+    return re.compile(rf"{name}\s*[=!]=\s*([a-z]\w*)\b(?!\s*[(.\[:]|->)|\b([a-z]\w*)\s*[=!]=\s*{name}|"
+                      rf"{name}\s*\.\s*(?:starts_with|compare)\s*\(\s*([a-z]\w*)\s*\)|"
+                      rf"\b([a-z]\w*)\s*(?:\.|->)\s*(?:contains|count|find)\s*\(\s*{name}|"
+                      rf"\b(?:Contains|find)\s*\(\s*([a-z]\w*)\s*,\s*{name}")
+
+
+# The head of a function with its parameters, and of a lambda kept in a variable, which is called as a function of
+# that name: `const auto isKind = [&](std::string_view kind) {`.
 FUNCTION_HEAD = re.compile(r"^[\w:<>,*& ]*?\b(\w+)\s*\(([^()]*)\)[^;{()]*\{", re.M)
+LAMBDA_HEAD = re.compile(r"\b(\w+)\s*=\s*\[[^\[\]]*\]\s*\(([^()]*)\)[^;{()]*\{")
 STATEMENTS = {"if", "for", "while", "switch", "catch"}
 # A constant of texts: `constexpr const char* SHOP_SCREEN = "ShopScreen";` or `NAMES[] = {"A", "B"};`.
 TEXT_CONSTANT = re.compile(r"\b([A-Z][A-Z0-9_]*)(?:\[\d*\])?\s*=\s*(\{[^;]*\}|\"\w*\")")
@@ -282,10 +303,10 @@ def upward_references(source):
                  for found in FORWARD_DECLARATION.finditer("" if facade else text)]
         constants = text_constants(path)
         named += types_found_by_name(text, constants)
-        named += class_names_tested(text, constants)
+        named += class_names_tested(file, constants)
         named += class_names_passed(functions, file, constants, parameters)
         reported = set()
-        for at, name, how in named:
+        for at, name, how in starts_expanded(named, folders):
             target = folders.get(name)
             if not (target in LAYERS and layer in LAYERS and LAYERS.index(target) > LAYERS.index(layer)):
                 continue
@@ -302,6 +323,16 @@ def upward_references(source):
             yield f"{path}:{number}: {layer}/ {how} {name} of the later {target}/: include its manager, or hear its event"
     for name, type_name in sorted(LATER_TYPES_NAMED - seen):
         yield f"{source / name}: {type_name} is no longer named there; strike it from LATER_TYPES_NAMED"
+
+
+def starts_expanded(named, folders):
+    """Each name whose start is tested stands for every class whose name starts so."""
+    for at, name, how in named:
+        if how == "tests by the start of its name" or name.endswith("*"):
+            start = name.rstrip("*")
+            yield from ((at, full, "tests by its name") for full in sorted(folders) if full.startswith(start))
+        else:
+            yield at, name, how
 
 
 def text_constants(path):
@@ -329,16 +360,20 @@ def types_found_by_name(text, constants):
             for name in names_in(found.group(1), text, found.start(), constants)]
 
 
-def class_names_tested(text, constants):
-    """(offset, name, how) for each name that a line compares a class's name with, as a text or by a constant."""
+def class_names_tested(file, constants):
+    """(offset, name, how) for each name that a line compares a class's name with, as a text or by a constant; a name
+    whose start is tested ends in "*"."""
     named = []
+    tests = [(class_name_test(name), start, end) for name, start, end in file.class_names]
     offset = 0
-    for line in text.splitlines(keepends=True):
-        if CLASS_NAME_TEST.search(line):
+    for line in file.text.splitlines(keepends=True):
+        code = without_comments_and_texts(line)
+        if any(start <= offset < end and test.search(code) for test, start, end in tests):
             names = TEXT.findall(line)
-            for word in re.findall(r"\b[A-Z][A-Z0-9_]*\b", line):
+            for word in re.findall(r"\b[A-Z][A-Z0-9_]*\b", code):
                 names += constants.get(word, [])
-            named += [(offset, name, "tests by its name") for name in names]
+            start = "*" if re.search(STARTS, code) else ""
+            named += [(offset, name + start, "tests by its name") for name in names]
         offset += len(line)
     return named
 
@@ -368,6 +403,18 @@ class Source:
             qualifier = re.search(r"(\w+)\s*::\s*~?$", text[head.start():head.start(1)])
             scope = qualifier.group(1) if qualifier else self.scope_at(head.start())
             self.functions.append((head.end() - 1, closing[head.end() - 1], head, (scope, head.group(1))))
+        for head in LAMBDA_HEAD.finditer(code):
+            if head.end() - 1 in closing:
+                _, outer = self.enclosing(head.start())
+                scope = outer[0] if outer else self.scope_at(head.start())
+                self.functions.append((head.end() - 1, closing[head.end() - 1], head, (scope, head.group(1))))
+        # Where a class's name is told: (pattern of it, from, to). A variable that holds one tells it in the rest of
+        # the body that declares it.
+        self.class_names = [(CLASS_NAME, 0, len(text))]
+        for held in NAME_HELD.finditer(code):
+            inside = [function for function in self.functions if function[0] < held.start() < function[1]]
+            end = max(inside, key=lambda function: function[0])[1] if inside else len(text)
+            self.class_names.append((rf"\b{held.group(1)}\b", held.end(), end))
 
     def scope_at(self, at):
         """The innermost named class or namespace around `at`, or the file's path."""
@@ -477,8 +524,10 @@ def class_name_parameters(functions):
     class's name with, finds a type by, or passes on to a parameter of such a function."""
     tested = {}
     for file in functions.files:
-        uses = [(found.start(), found.group(1) or found.group(2), "tests by its name")
-                for found in NAME_PARAMETER.finditer(file.text)]
+        uses = [(found.start(), next(group for group in found.groups() if group),
+                 "tests by the start of its name" if re.search(STARTS, found.group()) else "tests by its name")
+                for name, start, end in file.class_names
+                for found in name_parameter(name).finditer(file.code, start, end)]
         uses += [(found.start(), found.group(1), "finds by its name") for found in TYPE_BY_NAME.finditer(file.text)
                  if found.group(1)[0].islower()]
         for at, parameter, how in uses:

@@ -243,6 +243,60 @@ class LayeringTest(unittest.TestCase):
                                  "ui/Find.cpp:6: ui/ finds by its name ShopScreen",
                                  "ui/Tabs.cpp:1: ui/ tests by its name ShopScreen"])
 
+    @mock.patch.object(layering, "UPWARD_CALLS", {})
+    @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
+    def test_a_class_name_tested_in_a_lambda_a_list_by_its_start_or_through_a_variable(self):
+        source = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        files = {
+            "meta/Dialogs.h": "class ExpeditionDialog {\n};\nclass TimeWarpDialog {\n};\nclass InboxDialog {\n};\n"
+                              "class WorkerInfoDialog {\n};\nclass WorkerInfoPanel {\n};\nclass ShopScreen {\n};\n",
+            # A lambda kept in a variable is followed as a function of that name.
+            "ui/Lambda.cpp": "bool Lambda(const Object& c) {\n"
+                             "    const auto isKind = [&](const std::string& kind) { return c.className() == kind; };\n"
+                             '    return isKind("ExpeditionDialog");\n}\n',
+            # Looked for in a list of names, by its start, or compared with what it is compared with.
+            "ui/Lists.cpp": 'const std::set<std::string> NAMES = {"TimeWarpDialog"};\n'
+                            "bool A(const Object& c) { return NAMES.contains(c.className()); }\n"
+                            "bool B(const Object& c) { return NAMES.count(c->className()) > 0; }\n"
+                            "bool C(const Object& c) { return std::ranges::find(NAMES, c.className()) != end; }\n"
+                            'bool D(const Object& c) { return c.className().starts_with("WorkerInfo"); }\n'
+                            'bool E(const Object& c) { return c.className().compare("InboxDialog") == 0; }\n',
+            # A class's name kept in a variable, in the rest of its body; a parameter of that name elsewhere is none.
+            "ui/Held.cpp": "bool Held(const Object& c) {\n    const std::string kind = c.className();\n"
+                           '    return kind == "ShopScreen";\n}\n'
+                           'bool Other(std::string_view kind) { return kind == "ShopScreen"; }\n',
+            # The same forms against a parameter, followed to the names passed.
+            "ui/Passed.cpp": 'const std::set<std::string> SHOWN = {"TimeWarpDialog"};\n'
+                             "bool Has(const Object& c, std::string_view start) {\n"
+                             "    return c.className().starts_with(start);\n}\n"
+                             "bool In(const Object& c, const Names& names) { return names.contains(c.className()); }\n"
+                             "bool Is(const Object& c, std::string_view name) {\n    const auto kind = c.className();\n"
+                             "    return kind == name;\n}\n"
+                             'void Go(const Object& c) {\n    Has(c, "WorkerInfo");\n    In(c, SHOWN);\n'
+                             '    Is(c, "InboxDialog");\n}\n',
+            # Neither a name that is not a class's, nor a member set of names with nothing of a later folder in it.
+            "ui/Not.cpp": 'bool N(const Object& c) { return c.name().starts_with("ShopScreen"); }\n'
+                          "bool M(const Object& c) { return m_cached.contains(c.className()); }\n",
+        }
+        for name, text in files.items():
+            (source / name).parent.mkdir(parents=True, exist_ok=True)
+            (source / name).write_text(text)
+        found = [line[len(str(source)) + 1:].split(" of the later")[0] for line in layering.upward_references(source)]
+        self.assertEqual(found, [
+            "ui/Held.cpp:3: ui/ tests by its name ShopScreen",
+            "ui/Lambda.cpp:3: ui/ tests by its name ExpeditionDialog",
+            "ui/Lists.cpp:2: ui/ tests by its name TimeWarpDialog",
+            "ui/Lists.cpp:3: ui/ tests by its name TimeWarpDialog",
+            "ui/Lists.cpp:4: ui/ tests by its name TimeWarpDialog",
+            "ui/Lists.cpp:5: ui/ tests by its name WorkerInfoDialog",
+            "ui/Lists.cpp:5: ui/ tests by its name WorkerInfoPanel",
+            "ui/Lists.cpp:6: ui/ tests by its name InboxDialog",
+            "ui/Passed.cpp:11: ui/ tests by its name WorkerInfoDialog",
+            "ui/Passed.cpp:11: ui/ tests by its name WorkerInfoPanel",
+            "ui/Passed.cpp:12: ui/ tests by its name TimeWarpDialog",
+            "ui/Passed.cpp:13: ui/ tests by its name InboxDialog",
+        ])
+
     def test_the_facades_and_the_exceptions_are_capped(self):
         source = Path(self.enterContext(tempfile.TemporaryDirectory()))
         with mock.patch.object(layering, "MOST_FACADES", len(layering.FACADES) - 1), \
