@@ -3,11 +3,10 @@
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
-#include <time.h>
 #include <unistd.h>
 
 #include "FullBoard.h"
+#include "Paced.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
@@ -90,15 +89,8 @@ void FrameDrawn(benchmark::State& state) {
 }
 BENCHMARK(FrameDrawn);
 
-/// A frame of the window: the turning sails, the hopping workers and the counting amounts are all that is drawn. It
-/// is a function of its own so that a profiler can count it alone.
-[[gnu::noinline]] double ShowFrame(FullBoard& board) {
-    board.game().Step();
-    return board.DrawChanges();
-}
-
 /// Ten seconds of the window's frames, each drawn into the picture of the one before; always as many, so that two
-/// runs show the same frames.
+/// runs show the same frames. A frame's turning sails, hopping workers and counting amounts are all that is drawn.
 void FrameChanges(benchmark::State& state) {
     FullBoard board;
     board.Settle();
@@ -110,34 +102,11 @@ void FrameChanges(benchmark::State& state) {
 }
 BENCHMARK(FrameChanges)->Iterations(600);
 
-double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
-}
-
-/// The frames of `FrameChanges` with a frame of the display's pace between them, as the window shows them at 45 frames
-/// a second. Run back to back, a frame finds what it reads where the one before left it; after a pause it costs about
-/// twice as much, and it is that frame which makes the window's share of a core. The `cpu_ms` column is the processor
-/// time of a frame on this thread, the pauses left out.
+/// The frames of `FrameChanges` at the display's pace.
 void FramesAtTheDisplaysPace(benchmark::State& state) {
-    constexpr int FRAMES = 200;
-    constexpr auto PAUSE = std::chrono::microseconds(1'000'000 / 45);
     FullBoard board;
     board.Settle();
-    board.DrawChanges();
-    double busy = 0;
-    int frames = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < FRAMES; ++i) {
-            const double before = ThreadSeconds();
-            ShowFrame(board);
-            busy += ThreadSeconds() - before;
-            std::this_thread::sleep_for(PAUSE);
-        }
-        frames += FRAMES;
-    }
-    state.counters["cpu_ms"] = busy * 1000 / frames;
+    TimeFramesAtTheDisplaysPace(state, board);
 }
 BENCHMARK(FramesAtTheDisplaysPace)->Iterations(1);
 
