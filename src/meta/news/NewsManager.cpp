@@ -115,7 +115,11 @@ void NewsManager::TrimUnusedUserBlobNewsMessageTimestamps(bool forceClear) {
 void NewsManager::OnUpdate() {
     if (!isReady() || !GameManager::IsReady())
         return;
-    if (shouldDisplayMessages && !ViewManager::instance().activeDialog()) {
+    // The start's news waits for the town's board: its links lead to the town's screens, which a festival's board or
+    // another open screen would stand in for.
+    const ViewManager& views = ViewManager::instance();
+    const bool onTownBoard = GameManager::CurrentMode() == GameMode::Default && !views.activeScreen();
+    if (shouldDisplayMessages && onTownBoard && !views.activeDialog()) {
         shouldDisplayMessages = false;
         ShowNewsMessages();
     }

@@ -7,8 +7,9 @@
 #include "meta/news/NewsMessageConfig.h"
 
 /// The operators' news, read once a run from the title data. The messages that are due show in one paged dialog at
-/// the first moment that no dialog is open; each comes back only after its repeat period since the player last saw
-/// it. Messages with a banner template are shown on the board instead (see `CrossPromotionLocator`).
+/// the first moment that the town's board is in front with no dialog open; each comes back only after its repeat
+/// period since the player last saw it. Messages with a banner template are shown on the board instead (see
+/// `CrossPromotionLocator`).
 class NewsManager : public BaseManager<NewsManager> {
 public:
     static constexpr const char* PLAYFAB_TITLEDATA_NEWS_PAYLOAD_KEY = "NewsPayload";

@@ -1,6 +1,8 @@
 #include "meta/news/NewsManager.h"
 
 #include "engine/widgets/Button.h"
+#include "framework/game/GameManager.h"
+#include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
 #include "meta/news/NewsDialog.h"
@@ -95,6 +97,44 @@ TEST_F(NewsManagerTest, TheDueMessagesShowOnceARunAndOnlyTheReachedPagesCountAsS
     EXPECT_FALSE(dialog()->nextButton->node().activeSelf());
     EXPECT_FALSE(dialog()->backButton->node().activeSelf());
     EXPECT_THAT(Impressions(), ElementsAre("Fair", "Post"));
+}
+
+// The start's news is held while the player is off the town's board, behind another screen or inside a festival,
+// and comes once the player is back on it, where its link leads to the town's own shop.
+TEST_F(NewsManagerTest, TheStartsNewsWaitsForTheTownsBoard) {
+    struct Case {
+        const char* away;
+        std::function<void()> leave;
+        std::function<void()> comeBack;
+    };
+    const Case cases[] = {
+        {"the shop", [] { views().LoadScreen<ShopScreen>(); }, [] { views().UnloadActiveScreen(); }},
+        {"a festival", [] { GameModeRecord::current().gameMode = GameMode::UserEvent; },
+         [] { GameModeRecord::current().gameMode = GameMode::Default; }},
+    };
+    for (const auto& [away, leave, comeBack] : cases) {
+        LaunchWith(
+            R"({"config": {"prereqs": []}, "messages": [{"messageID": "Hire", "deepLinkTarget": "BlackMarket"}]})");
+        ASSERT_THAT(Shown(), ElementsAre("Hire"));
+        dialog()->Close(true);
+        game().Wait(1);
+        leave();
+        game().Wait(1);
+        news().shouldDisplayMessages = true; // as at a start where the player went there first
+        game().Wait(2);
+        EXPECT_EQ(dialog(), nullptr) << "not over " << away;
+        comeBack();
+        game().Wait(1);
+        ASSERT_EQ(views().activeScreen(), nullptr) << away;
+        ASSERT_THAT(Shown(), ElementsAre("Hire")) << "back on the board from " << away;
+        EXPECT_FALSE(news().shouldDisplayMessages);
+
+        game().Tap("LinkButton");
+        game().Wait(2);
+        EXPECT_EQ(dialog(), nullptr) << away;
+        EXPECT_NE(dynamic_cast<ShopScreen*>(views().activeScreen()), nullptr) << away;
+        EXPECT_EQ(GameManager::CurrentMode(), GameMode::Default) << "the town's shop, after " << away;
+    }
 }
 
 TEST_F(NewsManagerTest, LandingOnTheSecondPageMarksItSeen) {
