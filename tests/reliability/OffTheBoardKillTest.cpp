@@ -168,13 +168,17 @@ protected:
                 player.TakeTurn();
                 report->now = game().clock().UnixTime();
                 report->turns = turn;
-                const Holdings now = Holdings::Now();
                 report->gaveUp = report->gaveUp || turn > MOST_TURNS;
-                if (settled() && now.Of(moment) > before.Of(moment))
-                    held = now.Of(moment);
+                // Measured against the last settled turn: a purchase made while a season's change waits for the
+                // dialogs to close counts once the game has settled again.
+                if (settled()) {
+                    const Holdings now = Holdings::Now();
+                    if (now.Of(moment) > before.Of(moment))
+                        held = now.Of(moment);
+                    before = now;
+                }
                 report->atMoment = report->atMoment || report->gaveUp ||
                                    (held > 0 && (!afterItsSave || report->saved[size_t(moment)] >= held));
-                before = now;
             }
         });
     }
