@@ -271,19 +271,32 @@ TEST_F(ProgressionLeaderboardTest, TheCurrentTierKeepsNothingOfTheTierItShowedBe
         data->rewards = config->rewards;
         return data;
     };
-    // The place moves from a tier that posts a chest to one that pays plain rewards, which are shown as they are.
+    // The place moves from a tier that posts a chest to one that pays plain rewards: the first is pictured with its
+    // amount, and the line tells only the others, so that no reward is counted twice.
     cell->Populate(tier(R"([{"$type": "InboxReward", "customNameKey": "ProgressionTierName_1",
                               "customDescriptionKey": "ProgressionTierReward_1",
                               "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 5}}])"));
     ASSERT_TRUE(cell->description->node().activeSelf());
     EXPECT_NE(cell->description->plainText(), "");
-    cell->Populate(tier(R"([{"$type": "ResourceReward", "resourceName": "Premium", "amount": 5},
-                              {"$type": "ResourceReward", "resourceName": "Workers", "amount": 600}])"));
-    EXPECT_EQ(cell->label->plainText(), "#1");
-    EXPECT_THAT(cell->description->plainText(),
-                testing::AllOf(testing::StartsWith("+5 "), testing::HasSubstr(", +600 ")));
-    ASSERT_TRUE(cell->rewardCell);
-    EXPECT_EQ(cell->rewardCell->reward(), cell->data->rewards.front());
+    const std::string gems = R"({"$type": "ResourceReward", "resourceName": "Premium", "amount": 5})";
+    const std::string bread = R"({"$type": "ResourceReward", "resourceName": "Workers", "amount": 600})";
+    const std::string coins = R"({"$type": "ResourceReward", "resourceName": "CityCoin", "amount": 70})";
+    for (const auto& [rewards, told] :
+         {std::pair{"[" + gems + "]", std::vector<std::string>{}},
+          std::pair{"[" + gems + ", " + bread + "]", std::vector<std::string>{"+600 "}},
+          std::pair{"[" + gems + ", " + bread + ", " + coins + "]", std::vector<std::string>{"+600 ", "+70 "}}}) {
+        SCOPED_TRACE(rewards);
+        cell->Populate(tier(rewards));
+        EXPECT_EQ(cell->label->plainText(), "#1");
+        ASSERT_TRUE(cell->rewardCell);
+        EXPECT_EQ(cell->rewardCell->reward(), cell->data->rewards.front());
+        const std::string line = cell->description->plainText();
+        EXPECT_EQ(line.find("+5 "), std::string::npos) << line;
+        for (const std::string& amount : told)
+            EXPECT_NE(line.find(amount), std::string::npos) << line;
+        if (told.empty())
+            EXPECT_EQ(line, "");
+    }
 }
 
 TEST(ProgressionLeaderboardTierCellTest, ARangeIsLabelledByItsEnds) {

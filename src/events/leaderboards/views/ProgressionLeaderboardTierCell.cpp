@@ -26,7 +26,8 @@ void ProgressionLeaderboardTierCell::Populate(std::shared_ptr<ProgressionLeaderb
     BaseCell::Populate(std::move(cellData));
     if (!data)
         return;
-    // A parcel of the inbox has a name and words of its own; plain rewards are shown and told as they are.
+    // A parcel of the inbox has a name and words of its own. Of plain rewards the first is pictured with its amount,
+    // and the line tells the others, so that none is counted twice.
     const std::shared_ptr<IReward> first = data->rewards.empty() ? nullptr : data->rewards.front();
     const auto inboxReward = std::dynamic_pointer_cast<InboxReward>(first);
     if (rewardCell)
@@ -41,7 +42,7 @@ void ProgressionLeaderboardTierCell::Populate(std::shared_ptr<ProgressionLeaderb
         text = LocalizationManager::instance().GetText("ProgressionTierRangeAndName",
                                                        {{"range", text}, {"name", inboxReward->LocalizeCustomName()}});
     } else if (first) {
-        about = RewardHelper::LocalizeRewards(data->rewards);
+        about = RewardHelper::LocalizeRewards({data->rewards.begin() + 1, data->rewards.end()});
     }
     SetText(description, std::move(about), true);
     SetText(label, std::move(text), true);
