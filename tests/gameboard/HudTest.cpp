@@ -130,7 +130,12 @@ TEST_F(HudTest, ClaimedQuestsFillTheBarAndOpenTheWayToTheNextLevel) {
     game().Wait(1);
     EXPECT_EQ(top().prestigeMilestoneMarksPanel->GetCellCount(), 1);
     EXPECT_TRUE(top().nextTownIcon->node().activeInHierarchy());
-    Tap("PrestigeButton");
+    // Its words are the plate's: a tap on them leads on, and is none on a clock.
+    int clockTaps = 0;
+    listener.Listen(GameboardTopPanel::onCycleClicked, [&] { ++clockTaps; });
+    game().TapAt(top().prestigeInfoText->node().worldBounds().center());
+    game().Wait(0.5);
+    EXPECT_EQ(clockTaps, 0);
     ASSERT_EQ(TopDialog(), "PrestigeConfirmDialog");
     Tap("AcceptButton");
     EXPECT_EQ(prestige().GetTotalPrestigeLevel(), 2);
@@ -184,6 +189,17 @@ TEST_F(HudTest, ALevelWithCyclesShowsItsClockInPlaceOfItsNumber) {
     EXPECT_FALSE(top().seasonNumberText->node().activeSelf());
     EXPECT_FALSE(top().prestigeButton->enabled());
     EXPECT_EQ(top().prestigeInfoText->text, "The season ends in");
+    // The clock's words answer a tap as its figures do, and open nothing of the prestige's.
+    int clockTaps = 0;
+    listener.Listen(GameboardTopPanel::onCycleClicked, [&] { ++clockTaps; });
+    for (const Label* part : {&*top().prestigeInfoText, &*top().cycleTimerText}) {
+        const std::optional<Vec2> point = Sight::ReachablePoint(part->node());
+        ASSERT_TRUE(point) << part->node().name();
+        game().TapAt(*point);
+        game().Wait(0.5);
+    }
+    EXPECT_EQ(clockTaps, 2);
+    EXPECT_EQ(TopDialog(), "");
     Tap("SoftWallInfoButton");
     EXPECT_EQ(TopDialog(), "SoftWallInfoDialog");
 

@@ -36,11 +36,11 @@ DESCRIBE(GameboardTopPanel, BaseBehaviour, trackedResourceContainer, premiumReso
          achievedQuestsProgressBar, claimedQuestsProgressBar, questProgressFrame, prestigeButton, prestigeInfoText,
          prestigeProgressMarker, prestigeMilestoneMarksPanel, prestigeTutorialPointerTarget, seasonPlaqueImage,
          seasonIconContainer, seasonIcon, townIcon, nextSeasonIconContainer, nextSeasonIcon, nextTownIcon,
-         nextSeasonAnimator, cycleTimerText, cycleIcon, softWallInfoButton, leaderboardButton, softWallStatsContainer,
-         productionBonusText, softWallResourceContainer, softWallHUDBackground, eventCraftingButton,
-         userEventButtonPanel, userEventLeaderboardButton, gameboardPopup, eventPassGolemPerkIcon, golemPerkStack,
-         OnSettingsClicked, OnCycleClick, OnPrestigeLevelUpClick, DisplaySoftWallInfoDialog, DisplayLeaderboardDialog,
-         OnGolemsIconClick, OnEventCraftingButton);
+         nextSeasonAnimator, cycleTimerText, cycleIcon, cycleWordsButton, softWallInfoButton, leaderboardButton,
+         softWallStatsContainer, productionBonusText, softWallResourceContainer, softWallHUDBackground,
+         eventCraftingButton, userEventButtonPanel, userEventLeaderboardButton, gameboardPopup, eventPassGolemPerkIcon,
+         golemPerkStack, OnSettingsClicked, OnCycleClick, OnPrestigeLevelUpClick, DisplaySoftWallInfoDialog,
+         DisplayLeaderboardDialog, OnGolemsIconClick, OnEventCraftingButton);
 
 namespace {
 
@@ -206,6 +206,8 @@ void GameboardTopPanel::PopulateCycleArea() {
     const bool cycles = prestige.ActiveLevelHasCycles();
     SetActive(cycleTimerText, cycles);
     SetActive(cycleIcon, cycles);
+    // Elsewhere the words belong to the prestige plate, and a tap on them is one on it.
+    SetComponentEnabled(cycleWordsButton, cycles);
     SetActive(softWallInfoButton, cycles);
     SetActive(leaderboardButton, cycles && ProgressionLeaderboardManager::instance().IsEnabledAndUnlocked(), true);
     SetActive(softWallHUDBackground, cycles);

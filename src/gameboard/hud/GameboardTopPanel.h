@@ -83,6 +83,8 @@ public:
     // Shown on a level with cycles.
     Ref<Label> cycleTimerText;
     Ref<Image> cycleIcon;
+    // The words before the clock's figures, which answer a tap as the figures do.
+    Ref<Button> cycleWordsButton;
     Ref<Button> softWallInfoButton;
     Ref<Button> leaderboardButton;
     Ref<Node> softWallStatsContainer;
