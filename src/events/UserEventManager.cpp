@@ -9,6 +9,7 @@
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/EventSaves.h"
 #include "state/user/UserManager.h"
+#include "tutorials/BaseTutorial.h"
 #include "tutorials/TutorialManager.h"
 
 DESCRIBE(UserEventsConfig, void, prunePeriod, navigationButtonHighlightCooldownPeriod, unlockLevel, prereqs, templates,
@@ -29,6 +30,7 @@ std::string TemplateNameOf(const UserEventManager::Schedule& schedule) {
 
 void UserEventManager::OnCreate() {
     JoinLeaderboardEvents();
+    Listen(TutorialManager::onFinishTutorialEvent, &UserEventManager::OnTutorialFinished);
     s_recordFiller = this;
     GameModeRecord& record = GameModeRecord::current();
     record.ClearEvents();
@@ -232,7 +234,40 @@ bool UserEventManager::TryActivateEvent(const std::string& scheduleName) {
         if (!IsEndOfEventPaid(scheduleName))
             SetHasNotSeenEndOfEventDialog(scheduleName, true);
     }
+    CarryOverSharedIntroduction();
     return true;
+}
+
+std::string UserEventManager::IntroductionTutorialOf(const std::string& templateName) {
+    return std::string(EVENT_INTRODUCTION_TUTORIAL) + "_" + templateName;
+}
+
+void UserEventManager::CarryOverSharedIntroduction() const {
+    UserManager& users = UserManager::instance();
+    const auto heard = [&](const std::string& tutorial) {
+        return users.GetFlag(TutorialManager::FLAG_PREFIX + tutorial, GameMode::Default);
+    };
+    if (!config() || !heard(EVENT_INTRODUCTION_TUTORIAL) ||
+        std::ranges::any_of(config()->templates, [&](const EventTemplate& entry) {
+            return entry && heard(IntroductionTutorialOf(entry->name));
+        }))
+        return;
+    Schedule first;
+    for (const Schedule& schedule : GetScheduleConfigs())
+        if (users.GetFlag("HasEnteredEvent_" + schedule->name, GameMode::Default) &&
+            (!first || schedule->GetStartTimestamp() < first->GetStartTimestamp()))
+            first = schedule;
+    if (first)
+        users.SetFlag(TutorialManager::FLAG_PREFIX + IntroductionTutorialOf(first->templateName), true,
+                      GameMode::Default);
+}
+
+void UserEventManager::OnTutorialFinished(BaseTutorial& tutorial) {
+    const std::string& name = tutorial.name();
+    if (name.starts_with(std::string(EVENT_INTRODUCTION_TUTORIAL) + "_") &&
+        UserManager::instance().GetFlag(TutorialManager::FLAG_PREFIX + name, GameMode::Default))
+        UserManager::instance().SetFlag(TutorialManager::FLAG_PREFIX + std::string(EVENT_INTRODUCTION_TUTORIAL), true,
+                                        GameMode::Default);
 }
 
 void UserEventManager::DeactivateEvent() {

@@ -12,6 +12,7 @@
 #include "rewards/transactions/Transaction.h"
 
 class BaseDialog;
+class BaseTutorial;
 class ITrophyConfig;
 class LoadingDialog;
 struct UserEventCompleteDialogOptions;
@@ -39,6 +40,7 @@ public:
     static constexpr const char* END_OF_EVENT_PAID_FLAG = "UserEventPaidOut_";
     /// The name of the transaction that settles an event's end.
     static constexpr const char* END_OF_EVENT_TRANSACTION = "EventEnd";
+    /// Set once an event's introduction has been heard, whichever it was: from then on the new-event dialog may show.
     static constexpr const char* EVENT_INTRODUCTION_TUTORIAL = "TutorialName_EventDialogActiveEventIntroductionDialogs";
     /// Seconds of waiting for the leaderboards' answers at the end of an event; as long again passes before the next
     /// try, and twice as long after each further try that went unanswered, up to the longest wait below.
@@ -121,6 +123,9 @@ public:
         return CanActivateEvent(GetScheduleConfig(scheduleName));
     }
     bool TryActivateEvent(const std::string& scheduleName);
+    /// The introduction of the events of a template, which each template's tutorials hold under this name, and which
+    /// is heard on the first visit to any of them.
+    static std::string IntroductionTutorialOf(const std::string& templateName);
     void DeactivateEvent();
     bool HasActivatedEvent() const { return m_activatedSchedule != nullptr; }
     const Schedule& activatedSchedule() const { return m_activatedSchedule; }
@@ -234,6 +239,10 @@ private:
     static bool HasLeaderboardTierRewards(const EventTemplate& eventTemplate);
     void JoinLeaderboardEvents();
     void LeaveLeaderboardEvents();
+    /// A save of the time when all events shared one introduction knows only that one was heard: the template of the
+    /// first event entered is taken as introduced.
+    void CarryOverSharedIntroduction() const;
+    void OnTutorialFinished(BaseTutorial& tutorial);
     void FillRecord(const Schedule& schedule, const EventTemplate& eventTemplate);
     /// The schedule whose template restyles keys.
     Schedule GetKeySchedule() const;

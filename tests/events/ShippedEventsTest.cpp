@@ -213,7 +213,8 @@ TEST_F(ShippedEventsTest, WithoutTutorialsEachTownCountsEveryTutorialFinished) {
         EXPECT_TRUE(tutorials.IsFTUEFinished());
         EXPECT_TRUE(tutorials.IsTutorialFinished(TutorialName::EventIntro));
         EXPECT_EQ(tutorials.TryTriggerTutorial(TutorialName::EventIntro), nullptr);
-        EXPECT_TRUE(tutorials.GetTutorialConfig(TutorialName::EventIntro)) << "the town still lists its own";
+        EXPECT_TRUE(tutorials.GetTutorialConfig(UserEventManager::IntroductionTutorialOf(schedule->templateName)))
+            << "the town still lists its own";
         Leave();
     }
 }

@@ -1,5 +1,6 @@
 #include "events/UserEventManager.h"
 
+#include "content/text/LocalizationManager.h"
 #include "events/EventPrerequisites.h"
 #include "events/UserEventTemplateConfig.h"
 #include "framework/game/GameManager.h"
@@ -328,6 +329,116 @@ TEST_F(UserEventManagerTest, TheEventsNarratorSpeaksItsIntroductionAndTheConfigu
     EXPECT_EQ(narrator->options()->narratorOptions->narratorName, "marta");
     // The configuration is shared by every activation of the event, and another template may name no narrator.
     EXPECT_EQ(manager.GetTutorialConfig("Herald")->narratorOptions.at(0)->narratorName, "rowan");
+}
+
+} // namespace
+
+namespace {
+
+const std::string FROST = "002;frost_event";
+const std::string FAIR_AGAIN = "003;fair_event";
+
+/// Two templates, each the main town over again with an introduction of its own, for a player past the first-time
+/// tutorials. The main game lists the shared introduction, whose flag lets the new-event dialog show.
+class EventIntroductionTest : public UserEventManagerTest {
+protected:
+    static constexpr const char* SHARED = UserEventManager::EVENT_INTRODUCTION_TUTORIAL;
+
+    EventIntroductionTest() {
+        options.skipTutorials = false;
+        std::string texts = ReadWholeFile(ProgramFolder() / "assets" / LocalizationManager::TABLE_FILE).value();
+        Json templates = Json::MakeArray();
+        for (const std::string name : {"Fair", "Frost"}) {
+            Json entry = Json::MakeObject({{"name", name}, {"session", name + "Session"}});
+            PlayTheMainTown(entry);
+            SetConfig("user_events/" + name + "Session", R"({"defaultUser": {"resources": {"Points": 777}}})");
+            entry.Set("tutorials", name + "Introductions");
+            const std::string introduction = UserEventManager::IntroductionTutorialOf(name);
+            SetConfig("user_events/" + name + "Introductions",
+                      R"({"tutorials": [)" + Introduction(introduction) + "]}");
+            texts += fmt::format("TutorialMessage_{}_{}_1,Welcome to the {}!,Willkommen!,欢迎！\n", introduction, name,
+                                 name);
+            templates.Add(entry);
+        }
+        files[LocalizationManager::TABLE_FILE] = texts;
+        Json config = Json::MakeObject({{"prunePeriod", 30 * DAY}, {"unlockLevel", 0}, {"templates", templates}});
+        Json& list = config.Set("schedules", Json::MakeArray());
+        list.Add(Json::Parse(Schedule(FAIR, -DAY, DAY)));
+        list.Add(Json::Parse(Schedule(FROST, DAY, 3 * DAY, R"("templateName": "Frost")")));
+        list.Add(Json::Parse(Schedule(FAIR_AGAIN, 3 * DAY, 5 * DAY)));
+        SetConfig("UserEventsConfig", config.Dump());
+    }
+
+    void Start(const std::string& flags = {}) {
+        Launch([&] {
+            StoredSave::Write(R"({"flags": {"tutorial_FTUETutorialIntroduction": true,
+                "tutorial_FTUETutorialAutomation": true, "tutorial_FTUETutorialWorker": true)" +
+                              (flags.empty() ? "" : ", " + flags) + "}}");
+        });
+    }
+
+    static std::string Introduction(const std::string& name) {
+        return fmt::format(R"({{"$type": "TutorialStepConfig", "name": "{0}", "typeName": "UserEventTutorial",
+                                "gameMode": "UserEvent", "saveGameMode": "Default", "tutorialTrackingName": "{0}",
+                                "narratorSteps": 1, "narratorOptions": [{{"narratorName": "orla"}}]}})",
+                           name);
+    }
+
+    /// Enters the event that runs so many days from now, hears out whatever introduction it gives and leaves; answers
+    /// whether one was given.
+    bool Visit(const std::string& schedule, int day) {
+        const auto speaking = [] {
+            const BaseDialog* dialog = ViewManager::instance().activeDialog();
+            return dialog && dialog->As<NarratorDialog>();
+        };
+        SetClock(day * DAY + 60);
+        Enter(schedule);
+        const bool spoke = game().WaitUntil(speaking, 3);
+        for (int tap = 0; tap < 5 && speaking(); ++tap) {
+            game().Wait(1);
+            game().Tap("NarratorDialog");
+            game().Wait(1);
+        }
+        EXPECT_FALSE(speaking()) << schedule;
+        Leave();
+        return spoke;
+    }
+
+    static bool NewsMayShow() { return TutorialManager::instance().IsTutorialFinished(SHARED); }
+};
+
+TEST_F(EventIntroductionTest, EachTemplateIsIntroducedOnTheFirstVisitToItsEventsAndTheFirstHeardLetsTheNewsShow) {
+    Start();
+    EXPECT_FALSE(NewsMayShow());
+    EXPECT_TRUE(Visit(FAIR, 0));
+    EXPECT_TRUE(NewsMayShow());
+    EXPECT_TRUE(Visit(FROST, 1)) << "another template's introduction is its own";
+    Launch(); // as it was saved
+    EXPECT_FALSE(Visit(FAIR_AGAIN, 3)) << "its template was introduced";
+    EXPECT_TRUE(NewsMayShow());
+}
+
+// A save from before kept one flag for all the introductions: the template of the first event entered was introduced.
+TEST_F(EventIntroductionTest, ASaveWithTheSharedFlagHearsOnlyTheTemplatesItWasNotIntroducedTo) {
+    const std::string shared = TutorialManager::FLAG_PREFIX + std::string(SHARED);
+    struct Case {
+        std::string flags;
+        bool frostSpeaks, fairSpeaks;
+    };
+    for (const auto& [flags, frostSpeaks, fairSpeaks] : {
+             Case{R"(")" + shared + R"(": true, "HasEnteredEvent_001;fair_event": true)", true, false},
+             Case{R"(")" + shared + R"(": true, "HasEnteredEvent_001;fair_event": true,
+                     "HasEnteredEvent_002;frost_event": true)",
+                  true, false},
+             // Entered, but left before its introduction ended.
+             Case{R"("HasEnteredEvent_001;fair_event": true)", true, true},
+         }) {
+        SCOPED_TRACE(flags);
+        Start(flags);
+        EXPECT_EQ(Visit(FROST, 1), frostSpeaks);
+        EXPECT_EQ(Visit(FAIR_AGAIN, 3), fairSpeaks);
+        EXPECT_TRUE(NewsMayShow());
+    }
 }
 
 } // namespace
