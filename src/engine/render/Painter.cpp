@@ -188,13 +188,14 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         return Reach(toPixels.Bounds(rect));
     }
     Rect ink;
-    const Bitmap bitmap = m_sprites.Get(sprite, variant, copied && !look.tile ? &ink : nullptr);
+    bool opaque = false;
+    const Bitmap bitmap = m_sprites.Get(sprite, variant, copied && !look.tile ? &ink : nullptr, &opaque);
     if (!bitmap || (copied && !look.tile && look.shineIntensity <= 0 && alpha >= 1 &&
-                    BlendOnPixels(bitmap, toPixels.Bounds(rect), ink)))
+                    BlendOnPixels(bitmap, toPixels.Bounds(rect), ink, opaque)))
         return;
 
     if (look.tile && alpha >= 1 && IsLaidOnPixels(toPixels) &&
-        TileOnPixels(bitmap, toPixels.Bounds(rect), toPixels.Bounds(*look.tile)))
+        TileOnPixels(bitmap, toPixels.Bounds(rect), toPixels.Bounds(*look.tile), opaque))
         return;
     const SavedState saved(m_context.get());
     if (look.tile)

@@ -15,11 +15,12 @@ void PixmanUnref::operator()(pixman_image_t* image) const {
 namespace {
 
 /// The pixels of a bitmap as the blender sees them, shared.
-PixmanImage ImageOf(const Bitmap& bitmap) {
+/// Given `opaque`, the bitmap's pixels are known to be all opaque: blending them over others copies them.
+PixmanImage ImageOf(const Bitmap& bitmap, bool opaque = false) {
     cairo_surface_t* surface = bitmap.surface();
     cairo_surface_flush(surface);
     return PixmanImage(pixman_image_create_bits(
-        bitmap.opaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.width(), bitmap.height(),
+        opaque || bitmap.opaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.width(), bitmap.height(),
         reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)), cairo_image_surface_get_stride(surface)));
 }
 
@@ -31,24 +32,25 @@ Rect Painter::Snapped(const Rect& pixels) {
 }
 
 // Cairo would fill the ink's rectangle, on whole pixels, inside the clip, also on whole pixels, by this one blend.
-bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink) {
+bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink, bool opaque) {
     const Vec2 origin{std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)};
-    return BlendAt(bitmap, origin, {origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}, false);
+    return BlendAt(bitmap, origin, {origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}, false, opaque);
 }
 
 // Cairo would fill the rectangle, traced along whole pixels, with the tiles laid from the whole pixel nearest the
 // corner of one, and so copy them unchanged.
-bool Painter::TileOnPixels(const Bitmap& tile, const Rect& bounds, const Rect& tileBounds) {
-    return BlendAt(tile, {std::floor(tileBounds.x + 0.51f), std::floor(tileBounds.y + 0.51f)}, Snapped(bounds), true);
+bool Painter::TileOnPixels(const Bitmap& tile, const Rect& bounds, const Rect& tileBounds, bool opaque) {
+    return BlendAt(tile, {std::floor(tileBounds.x + 0.51f), std::floor(tileBounds.y + 0.51f)}, Snapped(bounds), true,
+                   opaque);
 }
 
-bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat) {
+bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat, bool opaque) {
     if (m_shapeCut)
         return false;
     const Rect area = pixels.Intersection(Snapped(m_clip)).Intersection(m_pixelCut.value_or(Snapped(m_clip)));
     if (area.empty())
         return true;
-    const PixmanImage source = ImageOf(bitmap);
+    const PixmanImage source = ImageOf(bitmap, opaque);
     if (!m_targetImage)
         m_targetImage = ImageOf(m_target);
     else

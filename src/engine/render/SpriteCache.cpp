@@ -78,6 +78,11 @@ Rect OpaqueAreaOf(const Bitmap& bitmap) {
 
 using Variant = SpriteCache::Variant;
 
+/// Whether an opaque area is all of the bitmap.
+bool Covers(const Rect& opaque, const Bitmap& bitmap) {
+    return !opaque.empty() && opaque.width >= float(bitmap.width()) && opaque.height >= float(bitmap.height());
+}
+
 /// The part of a variant that says which pixels it holds, and not how they are coloured or turned.
 Variant Plain(const Variant& variant) {
     return {.width = variant.width,
@@ -141,7 +146,7 @@ size_t SpriteCache::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink) {
+Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink, bool* opaque) {
     const std::pair key(sprite.get(), variant);
     auto found = m_entries.find(key);
     if (found == m_entries.end()) {
@@ -155,6 +160,8 @@ Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink)
             entry.ink = entry.bitmap ? InkOf(entry.bitmap) : Rect{};
         *ink = *entry.ink;
     }
+    if (opaque)
+        *opaque = entry.opaque && Covers(*entry.opaque, entry.bitmap);
     return entry.bitmap;
 }
 
@@ -170,7 +177,8 @@ Rect SpriteCache::OpaqueArea(const Sprite& sprite, const Variant& variant) {
 
 bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
     const Rect area = OpaqueArea(sprite, variant);
-    return !area.empty() && area.width >= float(variant.width) && area.height >= float(variant.height);
+    const auto found = m_entries.find({sprite.get(), variant});
+    return found != m_entries.end() && Covers(area, found->second.bitmap);
 }
 
 void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap) {

@@ -39,8 +39,9 @@ public:
 
     /// Empty when the sprite's picture cannot be read. Given `ink`, sets it to the smallest rectangle of the bitmap's
     /// pixels that holds all those that are not clear, which is found once for each bitmap: blending the clear rest
-    /// changes nothing.
-    Bitmap Get(const Sprite& sprite, const Variant& variant, Rect* ink = nullptr);
+    /// changes nothing. Given `opaque`, sets it to whether every pixel of the bitmap is known to be opaque, as found by
+    /// an earlier `OpaqueArea` or `IsOpaque`: a bitmap that is not looked at for it is not searched here.
+    Bitmap Get(const Sprite& sprite, const Variant& variant, Rect* ink = nullptr, bool* opaque = nullptr);
     /// Whether the bitmap of a variant is kept and opaque in every pixel, which is found once for each bitmap.
     bool IsOpaque(const Sprite& sprite, const Variant& variant);
     /// The largest rectangle of the pixels of a kept variant's bitmap that are all opaque, which is found once for each

@@ -234,6 +234,42 @@ TEST_F(DrawChangesTest, AGraphicHalfCoveredIsPaintedOnlyBesideWhatCoversIt) {
     }
 }
 
+// A sprite known to be opaque in every pixel is copied rather than blended. One with a clear spot in its middle is
+// blended, drawn alone or tiled, so that the field shows through the spot.
+TEST_F(DrawChangesTest, OnlyASpriteOpaqueInEveryPixelIsCopied) {
+    const Bitmap bitmap(80, 80);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            bitmap.Row(y)[x] = std::max(std::abs(x - 40), std::abs(y - 40)) < 10 ? 0 : 0xffffffff;
+    ASSERT_TRUE(bitmap.SavePng(folder.path() / "spot.png"));
+    Node& drone = Find("Drone");
+    Image& image = Find<Image>("Drone");
+    const Vec2 centre = drone.worldBounds().center();
+    const auto keptAt = [&](Vec2 point) { return kept.Row(int(960 - point.y / 2))[int(point.x / 2)] & 0xffffff; };
+    const std::tuple<const char*, ImageType, Vec2, Vec2> cases[] = {
+        {"alone", ImageType::Simple, {80, 80}, centre},
+        {"tiled", ImageType::Tiled, {160, 160}, centre + Vec2{40, 40}},
+    };
+    // The second frame draws all again, now that the bitmaps are kept and their opaque pixels known.
+    const auto show = [&](const char* file) {
+        image.sprite = Picture(file);
+        Step();
+        DrawChanges();
+        Renderer::Current().DrawChanges(kept, true);
+    };
+    for (const auto& [name, type, size, spot] : cases) {
+        image.type = type;
+        drone.SetSize(size);
+        show("q.png");
+        EXPECT_EQ(keptAt(spot + Vec2{-30, 30}), 0xff0000u) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+        show("spot.png");
+        EXPECT_EQ(keptAt(spot), 0x335533u) << name << ", the field under the spot";
+        EXPECT_EQ(keptAt(spot + Vec2{-30, 30}), 0xffffffu) << name;
+        EXPECT_EQ(Differences(), 0) << name << ", with a spot";
+    }
+}
+
 // A turned sprite is kept at steps of a turn: one that turns less than half a step looks unchanged.
 TEST_F(DrawChangesTest, ATurningSpriteIsDrawnAgainAtEachStepOfItsTurn) {
     Node& drone = Find("Drone");
