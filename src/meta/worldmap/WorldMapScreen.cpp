@@ -2,20 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
-#include "engine/layout/Layout.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/VectorLine.h"
 #include "meta/worldmap/WorldMapMarker.h"
 #include "meta/worldmap/WorldMapNode.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "ui/core/ViewManager.h"
-#include "ui/navigation/NavigationBar.h"
 
 DESCRIBE(WorldMapScreen, BaseScreen, contentRect, cellLayoutRectTransform, cellLayout, lineContainer,
          markerContainerRect, fadeImage, playerMarker, lineTexture, solidLineTexture, capTexture, lineColor,
@@ -117,8 +112,10 @@ Routine WorldMapScreen::RefreshRoutine() {
         DrawLines();
         if (!m_percentagesEvaluated)
             co_await SetupAnimationPercentages();
-        // On the road before the map shows through the fade, not where the template left it.
+        // On the road before the map shows through the fade, not where the template left it; and the road shows
+        // where it is to rest, rather than at its foot and then scrolling from there.
         SetMarkerPosition();
+        PlaceOnFirstTown();
         co_await FadeOut();
     }
 
@@ -146,6 +143,7 @@ Routine WorldMapScreen::RefreshRoutine() {
     if (const Ref<WorldMapCell> from = GetMapCellForPrestigeLevel(seen)) {
         co_await AnimateScrollToMapCell(from);
         m_playerMarkerAnimation = StartRoutine(AnimatePlayerMarkerToActiveCellFromCell(from));
+        StartRoutine(FollowPlayerMarker());
         co_await m_playerMarkerAnimation;
     }
     SetFurthestPrestigeLevel(current);
@@ -215,75 +213,6 @@ Routine WorldMapScreen::AnimatePlayerOverLine(float startPercentage, float endPe
         playerMarker->node().SetLocalPosition(m_line->GetPoint(endPercentage));
     if (layout)
         layout->SetButtonsEnabled(true);
-}
-
-Routine WorldMapScreen::AnimateScrollToMapCell(WorldMapCell* cell) {
-    if (!cell || !cell->data || !contentRect)
-        co_return;
-    const Ref<Node> content = contentRect;
-    float target = scrollOffset - cell->GetHeight() * float(cell->data->cellIndex);
-    target += LiftToClaimableTown(*cell, target);
-    // Near an end of the road the content stops where it can rest, rather than show ground beyond the road and then
-    // spring back from it.
-    if (const auto* view = content->GetComponentInParents<ScrollView>()) {
-        Layout::Flush();
-        target = view->Clamped({content->position().x, target}).y;
-    }
-    const float from = content->position().y;
-    for (float elapsed = 0; elapsed < DEFAULT_SCROLL_ANIMATION_TIME; elapsed += Time::deltaTime()) {
-        const float t = elapsed / DEFAULT_SCROLL_ANIMATION_TIME;
-        content->SetPosition({content->position().x, Lerp(from, target, std::sin(t * std::numbers::pi_v<float> / 2))});
-        co_await NextFrame();
-        if (!content)
-            co_return;
-    }
-    content->SetPosition({content->position().x, target});
-}
-
-const WorldMapCell* WorldMapScreen::NearestClaimableCell(const WorldMapCell& cell) const {
-    const WorldMapCell* nearest = nullptr;
-    const auto distance = [&](const WorldMapCell* other) {
-        return std::abs(other->data->cellIndex - cell.data->cellIndex);
-    };
-    for (const WorldMapCell* other : cellLayout ? cellLayout->GetCells() : std::vector<WorldMapCell*>())
-        if (other != &cell && other->data && other->mapNode && other->CanClaimReward() &&
-            (!nearest || distance(other) < distance(nearest)))
-            nearest = other;
-    return nearest;
-}
-
-float WorldMapScreen::LiftToClaimableTown(const WorldMapCell& cell, float target) const {
-    const WorldMapCell* claimable = NearestClaimableCell(cell);
-    const Node* view = contentRect ? contentRect->parent() : nullptr;
-    if (!claimable || !view)
-        return 0;
-    // In the road's own units, with the content where the target puts it.
-    const Affine toView = view->worldTransform().Inverse();
-    const auto shown = [&](const Node& part) {
-        Rect bounds = toView.Bounds(part.worldBounds());
-        bounds.y += target - contentRect->position().y;
-        return bounds;
-    };
-    Rect town = shown(claimable->mapNode->iconImage->node());
-    if (const Button* gift = claimable->mapNode->rewardsButton; gift && gift->node().activeInHierarchy()) {
-        const Rect box = shown(gift->node());
-        town = Rect::FromCorners({std::min(town.x, box.x), std::min(town.y, box.y)},
-                                 {std::max(town.max().x, box.max().x), std::max(town.max().y, box.max().y)});
-    }
-    // The town that holds a reward to claim comes into view whole, clear of the bars, as far as the player's own town
-    // keeps its medallion and its level in view: a low road that cannot hold both shows the gift's top.
-    float floor = view->rect().y;
-    float ceiling = view->rect().max().y;
-    if (const NavigationBar* bar = ViewManager::instance().GetNavigationBar(); bar && bar->node().activeInHierarchy())
-        floor = std::max(floor, toView.Bounds(bar->node().worldBounds()).max().y);
-    const WorldMapNode* own = cell.mapNode;
-    float room =
-        own ? ceiling - std::max(shown(own->iconImage->node()).max().y, shown(own->plaqueImage->node()).max().y) : 0;
-    if (town.y < floor + CLAIMABLE_TOWN_MARGIN)
-        return std::clamp(floor + CLAIMABLE_TOWN_MARGIN - town.y, 0.0f, std::max(room, 0.0f));
-    if (town.max().y > ceiling - CLAIMABLE_TOWN_MARGIN)
-        return ceiling - CLAIMABLE_TOWN_MARGIN - town.max().y;
-    return 0;
 }
 
 void WorldMapScreen::MakeVectorLine() {

@@ -81,6 +81,13 @@ private:
     static constexpr float CLAIMABLE_TOWN_MARGIN = 8;
 
     Routine RefreshRoutine();
+    /// Where the content comes to rest on `cell`: its town at `scrollOffset`, lifted for a town with a reward to
+    /// claim, within the road's ends.
+    float RestingPosition(const WorldMapCell& cell) const;
+    /// Puts the content at once where the refresh's first scroll takes it.
+    void PlaceOnFirstTown();
+    /// Until the marker's walk ends, moves the road under it so that it keeps its place in the view.
+    Routine FollowPlayerMarker();
     /// The cell nearest to this one on the road whose reward waits to be claimed; null without one.
     const WorldMapCell* NearestClaimableCell(const WorldMapCell& cell) const;
     /// How much further up the map rests on `cell`, content at `target`, so the nearest such town shows whole.

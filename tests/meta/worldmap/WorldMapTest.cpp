@@ -424,6 +424,56 @@ TEST_F(WorldMapTest, ThePinStandsOnTheRoadFromTheMomentTheMapShows) {
     EXPECT_FALSE(map.IsRefreshing());
 }
 
+// From the first frame that shows through the fade, the road stands where it rests, not at its foot to scroll away from
+// there; and while the pin walks from the town seen last, the road moves under it, so that it stays in view above the
+// bar all the way, upright and in the low landscape view.
+TEST_F(WorldMapTest, FromItsFirstFrameTheMapRestsWhereItIsToAndKeepsTheWalkingPinInView) {
+    struct Case {
+        int level, lastShown;
+    };
+    for (const Platform platform : {Platform::Android, Platform::Web})
+        for (const Case& visit : {Case{10, 10}, Case{10, 1}}) {
+            SCOPED_TRACE(fmt::format("{} at {} after {}", GetPlatformName(platform), visit.level, visit.lastShown));
+            options.game.platform = platform;
+            StartAt(visit.level, visit.lastShown);
+            WorldMapScreen* opened = LoadRefreshedMap();
+            ASSERT_TRUE(opened);
+            WorldMapScreen& map = *opened;
+            const Node& road = *map.root().FindDescendant("Viewport");
+            const NavigationBar* bar = ViewManager::instance().GetNavigationBar();
+            // The walk holds the claims back: the first town's gift answers no tap until the pin stands.
+            const Button& gift = *Cell(map, "Low").mapNode->progressBarButton;
+            std::optional<float> first;
+            int walking = 0, outOfView = 0;
+            for (int frame = 0, after = 0; frame < 1800 && after < 30; ++frame) {
+                game().Step(1);
+                const Image* fade = map.fadeImage.get();
+                if (!map.line() || (fade && fade->node().activeInHierarchy() && fade->color.a > 0.98f))
+                    continue;
+                after = map.IsRefreshing() ? 0 : after + 1;
+                if (!first)
+                    first = map.contentRect->position().y;
+                if (gift.interactable)
+                    continue;
+                ++walking;
+                const Vec2 pin = map.playerMarker->image->node().worldBounds().center();
+                const float floor =
+                    bar && bar->node().activeInHierarchy() ? bar->node().worldBounds().max().y : road.worldBounds().y;
+                if (pin.y < floor || pin.y > road.worldBounds().max().y)
+                    ++outOfView;
+            }
+            ASSERT_FALSE(map.IsRefreshing());
+            EXPECT_EQ(outOfView, 0) << "frames of the walk with the pin out of view";
+            if (visit.level > visit.lastShown)
+                EXPECT_GT(walking, 60);
+            else
+                EXPECT_NEAR(map.contentRect->position().y, first.value_or(0), 0.5f)
+                    << "the road scrolled after it showed";
+            ViewManager::instance().UnloadActiveScreen();
+            ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
+        }
+}
+
 // The first opening scrolls to the town seen last, at the road's foot, and after the walk to the player's town at its
 // top, each time within the road's ends: no ground beyond them is shown, and nothing springs back from there.
 TEST_F(WorldMapTest, TheFirstOpeningScrollsOnlyWithinTheRoadsEnds) {

@@ -64,7 +64,8 @@ const GalleryEntry MAP_MID_GAME(
     },
     BackToTheStart);
 
-/// At the last town, scrolled as far up as the map goes: the top of the road, with nothing beyond it.
+/// At the last town, as the map rests there: the top of the road, with nothing beyond it, and the gift of the town
+/// before it waiting in view.
 const GalleryEntry MAP_LAST_TOWN(
     "WorldMapScreen_LastTown",
     [](Playtest& game) {
@@ -72,7 +73,6 @@ const GalleryEntry MAP_LAST_TOWN(
         OpenMap(game);
         // The last town's trophies are toasted over the title first.
         game.WaitUntil([&game] { return !game.scene().FindComponent<ToasterWindow>(); }, 30);
-        game.Drag("Viewport", {0, -1200});
         game.Wait(1);
     },
     BackToTheStart);
