@@ -1,6 +1,7 @@
 #include "meta/news/NewsManager.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
@@ -15,6 +16,8 @@
 #include "support/PlatformTest.h"
 #include "town/ShippedContent.h"
 #include "tutorials/TutorialManager.h"
+#include "ui/core/ViewManager.h"
+#include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/narrator/NarratorDialog.h"
 
 namespace {
@@ -384,6 +387,38 @@ TEST_F(ShippedNewsAtTheLastTownTest, APlayerWhoLetTheNarratorWaitStillGetsTheNew
     LaunchLateSave(true);
     EXPECT_TRUE(game().WaitUntil(newsShown, 130));
     EXPECT_FALSE(TutorialManager::instance().IsTutorialFinished("FTUETutorialEOC")) << "she is still waiting";
+}
+
+// Laid across the landscape screen, the news gives its title the room of its wide frame: each shipped title, in each
+// language, stands at the full size of a dialog's title rather than shrunk into a ribbon made for the upright dialog.
+struct LandscapeNewsTest : GameTest {
+    LandscapeNewsTest() {
+        ShowNewsAsShipped();
+        options.game.platform = Platform::Web;
+    }
+};
+
+TEST_F(LandscapeNewsTest, EachTitleStandsAtTheFullSizeOfADialogsTitleInEveryLanguage) {
+    for (const std::string language : {"English", "German", "ChineseSimplified"}) {
+        SCOPED_TRACE(language);
+        options.language = language;
+        Launch();
+        game().Wait(1);
+        ViewManager::instance().CloseAllDialogs();
+        const NewsMessages messages = NewsManager::instance().messages.value_or(NewsMessages());
+        ASSERT_FALSE(messages.empty());
+        for (const auto& message : messages) {
+            SCOPED_TRACE(message->messageID);
+            NewsDialog* dialog = DialogHelper::DisplayNewsDialog(NewsMessages{message});
+            ASSERT_TRUE(dialog && dialog->frame() && dialog->frame()->titleText);
+            game().Step(2);
+            Label& title = *dialog->frame()->titleText;
+            EXPECT_FALSE(title.text.empty());
+            EXPECT_EQ(title.ShownFontSize(), title.fontSize) << title.text;
+            ViewManager::instance().CloseAllDialogs();
+            game().Step(2);
+        }
+    }
 }
 
 } // namespace
