@@ -42,7 +42,7 @@ Routine IAPManager::FinalizeProvision() {
     }
     // A save that is under way ends first, so that the grant and its save come in one frame.
     co_await SessionManager::instance().WaitForSaveComplete();
-    const bool stillPending = m_pendingPurchase && m_pendingPurchase->serial == purchase.serial;
+    const bool stillPending = HoldsSlot(purchase);
     if (!stillPending)
         co_return;
     const TransactionOutcome outcome = MakeDelivery(purchase, bundle).Execute();
@@ -83,7 +83,7 @@ void IAPManager::OnSaveFailed(const IAPPurchase& purchase, const std::shared_ptr
         SessionManager::instance().SaveUser(ConfirmAfterSave(purchase, bundle));
     else
         Log::Warning("The purchase of {} was granted and not saved; it stays unconfirmed.", purchase.productId);
-    if (m_pendingPurchase && m_pendingPurchase->serial == purchase.serial) {
+    if (HoldsSlot(purchase)) {
         m_provisionInProgress = false;
         OnPurchaseComplete(false);
     }
@@ -91,32 +91,32 @@ void IAPManager::OnSaveFailed(const IAPPurchase& purchase, const std::shared_ptr
 
 void IAPManager::Confirm(const IAPPurchase& purchase) {
     IAPPlatformManager::instance().ConsumeProduct(
-        purchase.productId, purchase.transactionId, Guard([this, purchase] { OnConfirmed(purchase, std::nullopt); }),
-        Guard([this, purchase](const std::string& reason) { OnConfirmed(purchase, reason); }));
+        purchase.productId, purchase.transactionId, Guard([this, purchase] { OnConsumeSuccess(purchase); }),
+        Guard([this, purchase](const std::string& reason) { OnConsumeFailure(purchase, reason); }));
 }
 
-void IAPManager::OnConsumeSuccess() {
-    if (m_pendingPurchase)
-        OnConfirmed(*m_pendingPurchase, std::nullopt);
+void IAPManager::OnConsumeSuccess(const IAPPurchase& purchase) {
+    if (HoldsSlot(purchase) && m_provisionInProgress && pendingProvisionQueue.empty()) {
+        m_deliveredAlertWaits = true;
+        ShowDeliveredAlert();
+    }
+    OnConfirmed(purchase);
 }
 
-void IAPManager::OnConsumeFailure(const std::string& reason) {
-    if (m_pendingPurchase)
-        OnConfirmed(*m_pendingPurchase, reason);
+void IAPManager::OnConsumeFailure(const IAPPurchase& purchase, const std::string& reason) {
+    DialogHelper::DisplayAlertDialog("PurchaseConsumptionFailed", {{"error", reason}});
+    Log::Error("ConsumeFailure: {}", reason);
+    OnConfirmed(purchase);
+}
+
+bool IAPManager::HoldsSlot(const IAPPurchase& purchase) const {
+    return m_pendingPurchase && m_pendingPurchase->serial == purchase.serial;
 }
 
 // The rewards were granted and saved either way; a transaction that the store did not hear of comes again, and is
 // then only confirmed.
-void IAPManager::OnConfirmed(const IAPPurchase& purchase, const std::optional<std::string>& failure) {
-    const bool holdsSlot = m_pendingPurchase && m_pendingPurchase->serial == purchase.serial;
-    if (failure) {
-        DialogHelper::DisplayAlertDialog("PurchaseConsumptionFailed", {{"error", *failure}});
-        Log::Error("ConsumeFailure: {}", *failure);
-    } else if (holdsSlot && m_provisionInProgress && pendingProvisionQueue.empty()) {
-        m_deliveredAlertWaits = true;
-        ShowDeliveredAlert();
-    }
-    if (!holdsSlot) {
+void IAPManager::OnConfirmed(const IAPPurchase& purchase) {
+    if (!HoldsSlot(purchase)) {
         if (purchase.purchaseCallback)
             purchase.purchaseCallback(purchase);
         return;

@@ -134,8 +134,9 @@ public:
 
     void OnPurchaseSuccess(const std::string& transactionId, const std::string& payload = {});
     void OnPurchaseFailure(const std::string& error);
-    void OnConsumeSuccess();
-    void OnConsumeFailure(const std::string& reason);
+    /// The store's answers when it is asked to confirm a purchase; each is handed the purchase it answers for.
+    void OnConsumeSuccess(const IAPPurchase& purchase);
+    void OnConsumeFailure(const IAPPurchase& purchase, const std::string& reason);
 
 private:
     void OnCreate() override;
@@ -159,8 +160,10 @@ private:
     Action ConfirmAfterSave(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle);
     void OnSaveFailed(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle, bool refused);
     void Confirm(const IAPPurchase& purchase);
-    /// With the store's reason when it did not confirm.
-    void OnConfirmed(const IAPPurchase& purchase, const std::optional<std::string>& failure);
+    /// Whether the purchase is the one in the slot, rather than a delivery that nobody waits for.
+    bool HoldsSlot(const IAPPurchase& purchase) const;
+    /// Completes a purchase that the store has answered for, whether or not it confirmed it.
+    void OnConfirmed(const IAPPurchase& purchase);
     void ShowDeliveredAlert();
 
     std::shared_ptr<IAPConfig> m_config;
