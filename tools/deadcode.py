@@ -4,11 +4,14 @@
 Reads every translation unit of a build's compile_commands.json with libclang, notes each function defined in src/
 and each reference from a function to a function, and follows them from what the game itself starts with: the
 functions outside the count (constructors, destructors, operators, overrides of a library's interface, main), the
-references at namespace scope and the kept list. It prints the functions that this reaches nothing of, and of those
-the ones that tests, tools and benchmarks reach, and the headers of src/ that nothing includes. A function that only
-itself or another unreached function calls is unreached too. Operations that nothing in the game calls yet that are
-kept on purpose stand, each with its reason, in tools/deadcode-kept.txt; they are not counted, and the report names
-those of them that the game reaches now or that no longer exist.
+references at namespace scope, the methods that the views and animations of assets/ bind by name, and the kept list.
+A method that a member table names counts as called only where something binds it: a "Class.Method" text in assets/
+(the game's), in a string of the code (that function's), or a method name that the code looks up in a table. It
+prints the functions that this reaches nothing of, and of those the ones that tests, tools and benchmarks reach, and
+the headers of src/ that nothing includes. A function that only itself or another unreached function calls is
+unreached too. Operations that nothing in the game calls yet that are kept on purpose stand, each with its reason, in
+tools/deadcode-kept.txt; they are not counted, and the report names those of them that the game reaches now or that
+no longer exist.
 
 Usage: tools/deadcode.py [--build DIR] [--jobs N] [--list]
 It runs under the system's python3, which has Debian's python3-clang-19.
@@ -18,6 +21,7 @@ import argparse
 import json
 import multiprocessing
 import os
+import re
 import shlex
 import sys
 from ctypes import POINTER, byref, c_uint
@@ -35,6 +39,8 @@ IMPLICIT = {ci.CursorKind.CONSTRUCTOR, ci.CursorKind.DESTRUCTOR, ci.CursorKind.C
 REFERENCES = {ci.CursorKind.CALL_EXPR, ci.CursorKind.DECL_REF_EXPR, ci.CursorKind.MEMBER_REF_EXPR,
               ci.CursorKind.OVERLOADED_DECL_REF}
 ENTRY_POINTS = {"main", "LLVMFuzzerTestOneInput", "LLVMFuzzerInitialize"}
+# A method that a view or an animation binds by name, with an argument in JSON or none: "Class.Method(argument)".
+BINDING = re.compile(r'"(\w+(?:::\w+)*)\.(\w+)(?:\([^"]*\))?"')
 # A reference that resolves to one of these is no call, whatever its name shares with a function.
 NOT_CALLS = {ci.CursorKind.FIELD_DECL, ci.CursorKind.VAR_DECL, ci.CursorKind.PARM_DECL, ci.CursorKind.ENUM_CONSTANT_DECL,
              ci.CursorKind.TEMPLATE_NON_TYPE_PARAMETER, ci.CursorKind.TEMPLATE_TEMPLATE_PARAMETER}
@@ -119,19 +125,48 @@ def arguments(entry):
     return kept
 
 
+def table_of(call):
+    """The class whose member table a `TypeBuilder<Class, Base>(...).Add<&Class::member>(...)` call fills, and the base
+    whose table it falls back on (None for none), both by the names that the tables go by; None for another call."""
+    method = call.referenced
+    if method is None or method.kind != ci.CursorKind.CXX_METHOD or method.spelling != "Add":
+        return None
+    if template_of(method.canonical).semantic_parent.spelling != "TypeBuilder":
+        return None
+    builder = call.type.get_canonical()
+    if builder.get_num_template_arguments() != 2:
+        return None
+    described, base = (builder.get_template_argument_type(index).get_canonical() for index in (0, 1))
+    return described.spelling, None if base.kind == ci.TypeKind.VOID else base.spelling
+
+
 def scan(entry):
     """Definitions in src/ and references, of one translation unit: for each caller (None at namespace scope) and
-    the area of the reference, the functions it names."""
+    the area of the reference, the functions it names; and the member tables, each class's base and the functions
+    that its table names."""
     index = ci.Index.create()
     os.chdir(entry["directory"])
     try:
         unit = index.parse(entry["file"], args=arguments(entry))
     except ci.TranslationUnitLoadError:
-        return {}, {}, set(), [entry["file"]]
-    definitions, references = {}, {}
+        return {}, {}, {}, set(), [entry["file"]]
+    definitions, references, tables = {}, {}, {}
     seen_bodies = set()
 
-    def walk(cursor, caller):
+    def refer(caller, where, table, target):
+        usr = key(target)
+        if not usr or usr == caller:
+            return
+        if table is not None and template_of(target.canonical).semantic_parent.spelling != "TypeBuilder":
+            # A table's entry is no call: whatever binds the entry's name calls it.
+            named = tables.setdefault(table[0], (table[1], {}))[1].setdefault(target.spelling, set())
+        else:
+            named = references.setdefault((caller, where), set())
+        named.add(usr)
+        if target.kind == ci.CursorKind.CXX_METHOD and target.is_virtual_method():
+            named.add("virtual:" + target.spelling)
+
+    def walk(cursor, caller, table=None):
         for child in cursor.get_children():
             location = child.location.file
             where = area(location.name) if location is not None else None
@@ -139,10 +174,10 @@ def scan(entry):
                 # A library's declarations say nothing of the project; but an expression without a place of its own
                 # (a lambda's call) or from a library's macro may hold the project's calls.
                 if location is None or not child.kind.is_declaration():
-                    walk(child, caller)
+                    walk(child, caller, table)
                 continue
             kind = child.kind
-            inner_caller = caller
+            inner_caller, inner_table = caller, table
             if kind in FUNCTIONS or kind in IMPLICIT:
                 if child.is_definition():
                     # A macro may define several functions at one spot (a test's constructor and body): the name
@@ -170,16 +205,23 @@ def scan(entry):
                     if name:
                         references.setdefault((caller, where), set()).add("name:" + name)
                 elif target.kind in FUNCTIONS:
-                    usr = key(target)
-                    if usr and usr != caller:
-                        references.setdefault((caller, where), set()).add(usr)
-                        if target.kind == ci.CursorKind.CXX_METHOD and target.is_virtual_method():
-                            references.setdefault((caller, where), set()).add("virtual:" + target.spelling)
-            walk(child, inner_caller)
+                    refer(caller, where, table, target)
+                    if kind == ci.CursorKind.CALL_EXPR and target.spelling == "FindMethod":
+                        # A method looked up by its name in the table of a class that the call decides.
+                        references.setdefault((caller, where), set()).update(
+                            "member:" + text.spelling.strip('"') for text in child.walk_preorder()
+                            if text.kind == ci.CursorKind.STRING_LITERAL)
+                if kind == ci.CursorKind.CALL_EXPR:
+                    inner_table = table_of(child) or table
+            elif kind == ci.CursorKind.STRING_LITERAL:
+                bound = BINDING.fullmatch(child.spelling)
+                if bound:
+                    references.setdefault((caller, where), set()).add(f"bind:{bound[1]}.{bound[2]}")
+            walk(child, inner_caller, inner_table)
 
     walk(unit.cursor, None)
     included = {os.path.realpath(inclusion.include.name) for inclusion in unit.get_includes()}
-    return definitions, references, included, []
+    return definitions, references, tables, included, []
 
 
 def skipped(cursor):
@@ -215,21 +257,48 @@ def reach(targets, calls, resolve):
     return seen
 
 
-def tally(definitions, references, kept):
+def bindings():
+    """What the views and animations of assets/ bind, as "bind:Class.Method"."""
+    found = set()
+    for path in sorted((ROOT / "assets").rglob("*.json")):
+        found.update(f"bind:{bound[1]}.{bound[2]}" for bound in BINDING.finditer(path.read_text(errors="replace")))
+    return found
+
+
+def tally(definitions, references, kept, tables, bound):
     """The functions that nothing live calls and those that only tests, tools and benchmarks reach, as "path:line
-    name" rows, and the names of the kept ones that the game does not reach."""
+    name" rows, and the names of the kept ones that the game does not reach. What assets/ binds is the game's."""
     by_name, by_base = {}, {}
     for usr, (name, _, _, bases) in definitions.items():
         by_name.setdefault("name:" + name.rsplit("::", 1)[-1], set()).add(usr)
         for base in bases:
             by_base.setdefault(base, set()).add(usr)
-    calls, roots = {}, {"src": set(), "other": set()}
+    calls, roots = {}, {"src": set(bound), "other": set()}
     for (caller, where), targets in references.items():
         # A function outside the count (a constructor, an operator, a library's override, a test) starts the walk.
         (calls.setdefault(caller, set()) if caller in definitions else roots[where]).update(targets)
 
+    def entries(target):
+        """What a binding reaches in the tables: "Class.Method" the entry of the class's table or, as a lookup does,
+        of the nearest base's that has one; a bare method name the entries of that name in every table."""
+        kind, _, name = target.partition(":")
+        if kind == "member":
+            return set().union(*(members.get(name, set()) for _, members in tables.values()))
+        described, _, method = name.rpartition(".")
+        seen = set()
+        while described in tables and described not in seen:
+            seen.add(described)
+            base, members = tables[described]
+            if method in members:
+                return members[method]
+            described = base
+        return set()
+
     def resolve(target):
-        """The function a reference names, and every override when it is a base; or every function of a name."""
+        """The function a reference names, and every override when it is a base; or every function of a name; or the
+        entries that a binding reaches."""
+        if target.startswith(("bind:", "member:")):
+            return set().union(*(resolve(entry) for entry in entries(target)))
         found = by_name.get(target, set()) | by_base.get(target, set())
         return found | {target} if target in definitions else found
 
@@ -256,17 +325,20 @@ def main():
     entries = json.loads((Path(options.build) / "compile_commands.json").read_text())
     entries = [entry for entry in entries if area(entry["file"]) is not None]
 
-    definitions, references, included, failed = {}, {}, set(), []
+    definitions, references, tables, included, failed = {}, {}, {}, set(), []
     with multiprocessing.Pool(options.jobs) as pool:
-        for found, used, headers, broken in pool.imap_unordered(scan, entries, chunksize=4):
+        for found, used, described, headers, broken in pool.imap_unordered(scan, entries, chunksize=4):
             definitions.update(found)
             included |= headers
             for caller, targets in used.items():
                 references.setdefault(caller, set()).update(targets)
+            for name, (base, members) in described.items():
+                for member, targets in members.items():
+                    tables.setdefault(name, (base, {}))[1].setdefault(member, set()).update(targets)
             failed += broken
 
     kept = load_kept()
-    nowhere, only_tests, kept_found = tally(definitions, references, kept)
+    nowhere, only_tests, kept_found = tally(definitions, references, kept, tables, bindings())
     print(f"deadcode: {len(nowhere)} functions of src/ that nothing calls, {len(only_tests)} called only from "
           f"tests, tools or benchmarks; {len(kept_found)} kept on purpose ({KEPT.relative_to(ROOT)})")
     by_folder = {}

@@ -72,16 +72,65 @@ FILES = {
         """,
 }
 
+# Member tables name every method that a view may bind, so a table is no call: a binding in assets/, a "Class.Method"
+# string in the code or a method looked up by name is.
+TABLES = {
+    "src/Board.h": """
+        struct TypeInfo {
+            const void* FindMethod(const char* name) const;
+        };
+        template <class Class, class Base>
+        struct TypeBuilder {
+            explicit TypeBuilder(const char*) {}
+            template <auto Member>
+            TypeBuilder& Add(const char*) { return *this; }
+            bool Register() { return true; }
+        };
+        struct Panel {
+            virtual ~Panel() = default;
+            virtual void OnOpen() {}
+            void OnDrag() {}
+            void OnFold() {}
+        };
+        struct Board : Panel {
+            void OnOpen() override {}
+            void OnTap() {}
+            void OnHold() {}
+            void OnSwipe() {}
+            void Refresh() {}
+        };
+        """,
+    "src/Board.cpp": """
+        #include "Board.h"
+        static const bool panel = TypeBuilder<Panel, void>("Panel").Add<&Panel::OnOpen>("OnOpen")
+            .Add<&Panel::OnDrag>("OnDrag").Add<&Panel::OnFold>("OnFold").Register();
+        static const bool board = TypeBuilder<Board, Panel>("Board").Add<&Board::OnTap>("OnTap")
+            .Add<&Board::OnHold>("OnHold").Add<&Board::OnSwipe>("OnSwipe").Add<&Board::Refresh>("Refresh").Register();
+        int main(int, char**) {
+            const TypeInfo* type = nullptr;
+            return type->FindMethod("Refresh") != nullptr;
+        }
+        """,
+    "tests/BoardTest.cpp": """
+        const char* const SWIPE = "Board.OnSwipe";
+        """,
+    # Board's own table and its base's, with an argument; Panel::OnFold is bound by no one.
+    "assets/views/Board.json": """
+        { "Button": { "onClick": "Board.OnTap" }, "Pager": { "onPageChangeEnd": "Board.OnDrag",
+          "onPageChangeStart": "Board.OnOpen(1)" }, "Label": { "text": "Board.OnFold is not bound here." } }
+        """,
+}
+
 
 class DeadcodeTest(unittest.TestCase):
-    def report(self, kept):
-        """The tool's report on the files above, each function on its own line."""
+    def report(self, kept, files=FILES):
+        """The tool's report on a set of files, each function on its own line."""
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder).resolve()
-            for name, text in FILES.items():
+            for name, text in files.items():
                 (root / name).parent.mkdir(parents=True, exist_ok=True)
                 (root / name).write_text(textwrap.dedent(text))
-            units = [str(root / name) for name in FILES if name.endswith(".cpp")]
+            units = [str(root / name) for name in files if name.endswith(".cpp")]
             (root / "compile_commands.json").write_text(json.dumps(
                 [{"directory": folder, "file": unit, "arguments": ["c++", "-std=c++20", "-c", unit]} for unit in units]))
             (root / "kept.txt").write_text("".join(f"{name} kept\n" for name in kept))
@@ -118,6 +167,16 @@ class DeadcodeTest(unittest.TestCase):
         self.assertIn("2 functions of src/ that nothing calls, 0 called only from tests, tools or benchmarks; 3 kept",
                       report)
         self.assertIn("kept but called, or gone: Pen::feed\n", report)
+
+    def test_a_method_that_only_a_member_table_names_is_not_called(self):
+        # Bound through the base's table, the base's virtual method and its override are both reached; the method
+        # looked up by name in main is reached as main is.
+        report = self.report(["TypeBuilder::Add"], TABLES)
+        self.assertIn("called from nowhere:\n  src/Board.h:21 Board::OnHold\n  src/Board.h:16 Panel::OnFold\n\n",
+                      report)
+        self.assertIn("called only from tests, tools or benchmarks:\n  src/Board.h:22 Board::OnSwipe\n", report)
+        self.assertIn("2 functions of src/ that nothing calls, 1 called only from tests, tools or benchmarks; 1 kept",
+                      report)
 
 
 if __name__ == "__main__":
