@@ -4,7 +4,10 @@
 #include <array>
 #include <cairo.h>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <map>
+#include <span>
 #include <vector>
 
 namespace {
@@ -55,6 +58,58 @@ uint32_t ToFixed(float channel) {
     return uint32_t(std::clamp(channel, 0.f, 1.f) * 256);
 }
 
+/// Premultiplied pixels `a` and `b` mixed by `weight` of 256 parts of `b`, each channel rounded.
+uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
+    const uint32_t keep = 256 - weight;
+    const uint32_t redBlue = ((a & 0xff00ff) * keep + (b & 0xff00ff) * weight + 0x800080) >> 8 & 0xff00ff;
+    const uint32_t alphaGreen = ((a >> 8 & 0xff00ff) * keep + (b >> 8 & 0xff00ff) * weight + 0x800080) & 0xff00ff00;
+    return redBlue | alphaGreen;
+}
+
+/// The pixels of a bitmap read in place; those outside it are clear.
+struct Pixels {
+    const unsigned char* data;
+    int stride, width, height;
+
+    explicit Pixels(const Bitmap& bitmap)
+        : data(cairo_image_surface_get_data(bitmap.surface())),
+          stride(cairo_image_surface_get_stride(bitmap.surface())), width(bitmap.width()), height(bitmap.height()) {}
+
+    const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride); }
+    uint32_t At(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height ? Row(y)[x] : 0; }
+    /// The four pixels from (x, y) to (x + 1, y + 1), mixed by 16.16 fractions: each column down first, then the two
+    /// across, each channel rounded at each step.
+    uint32_t Sample(int x, int y, int32_t fractionX, int32_t fractionY) const {
+        const auto weightX = uint16_t(fractionX >> 8 & 0xff), weightY = uint16_t(fractionY >> 8 & 0xff);
+        if (x >= 0 && y >= 0 && x + 1 < width && y + 1 < height)
+            return Mixed(Row(y) + x, Row(y + 1) + x, weightX, weightY);
+        if (x < -1 || y < -1 || x >= width || y >= height)
+            return 0;
+        return Mix(Mix(At(x, y), At(x, y + 1), weightY), Mix(At(x + 1, y), At(x + 1, y + 1), weightY), weightX);
+    }
+
+private:
+    using Bytes = uint8_t __attribute__((vector_size(8)));
+    using Lanes = uint16_t __attribute__((vector_size(16)));
+
+    /// `Mix` of the pairs of pixels side by side at `above` and `below`, all eight channels at once.
+    static uint32_t Mixed(const uint32_t* above, const uint32_t* below, uint16_t weightX, uint16_t weightY) {
+        Bytes top, bottom;
+        std::memcpy(&top, above, sizeof top);
+        std::memcpy(&bottom, below, sizeof bottom);
+        const Lanes down = (__builtin_convertvector(top, Lanes) * uint16_t(256 - weightY) +
+                            __builtin_convertvector(bottom, Lanes) * weightY + 128) >>
+                           8;
+        const Lanes across = (down * uint16_t(256 - weightX) +
+                              __builtin_shufflevector(down, down, 4, 5, 6, 7, 0, 1, 2, 3) * weightX + 128) >>
+                             8;
+        const Bytes mixed = __builtin_convertvector(across, Bytes);
+        uint32_t pixel;
+        std::memcpy(&pixel, &mixed, sizeof pixel);
+        return pixel;
+    }
+};
+
 } // namespace
 
 Bitmap Resized(const Bitmap& source, int width, int height) {
@@ -93,6 +148,61 @@ Bitmap Recolored(const Bitmap& source, Color tint, bool grayscale) {
             to[x] = (from[x] & 0xff000000u) | (r * tintR >> 8) << 16 | (g * tintG >> 8) << 8 | b * tintB >> 8;
         }
     }
+    return result;
+}
+
+/// The columns [first, last) of a row of `width` pixels whose samples, starting at (x, y) and moving by (stepX, stepY)
+/// a column, may reach into the source's pixels.
+std::pair<int, int> Reached(double x, double y, double stepX, double stepY, const Pixels& source, int width) {
+    double first = 0, last = width;
+    const auto within = [&](double start, double step, double length) {
+        // The columns where -2 < start + step * column < length + 1.
+        if (std::abs(step) < 1e-12) {
+            if (start <= -2 || start >= length + 1)
+                last = first;
+            return;
+        }
+        double from = (-2 - start) / step, to = (length + 1 - start) / step;
+        if (from > to)
+            std::swap(from, to);
+        first = std::max(first, std::floor(from));
+        last = std::min(last, std::ceil(to) + 1);
+    };
+    within(x, stepX, source.width);
+    within(y, stepY, source.height);
+    return last <= first ? std::pair{0, 0} : std::pair{int(first), int(last)};
+}
+
+Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height) {
+    Bitmap result(width, height);
+    if (!source || scaleX == 0 || scaleY == 0)
+        return result;
+    cairo_surface_flush(source.surface());
+    const Pixels from(source);
+    // Where the centre of each pixel of the result comes from, as a point of the source's pixels, where the centre of
+    // pixel (x, y) is at (x + 0.5, y + 0.5); half a pixel less is the corner of the four that are mixed.
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    const double acrossX = cosine / scaleX, acrossY = -sine / scaleY, downX = sine / scaleX, downY = cosine / scaleY;
+    constexpr double ONE = 65536;
+    const auto fixed = [](double value) { return int32_t(std::lround(value * ONE)); };
+    const int32_t stepX = fixed(acrossX), stepY = fixed(acrossY);
+    for (int y = 0; y < height; ++y) {
+        const double u = 0.5 - width / 2., v = y + 0.5 - height / 2.;
+        int32_t x16 = fixed(from.width / 2. + u * acrossX + v * downX - 0.5);
+        int32_t y16 = fixed(from.height / 2. + u * acrossY + v * downY - 0.5);
+        const std::span<uint32_t> row = result.Row(y);
+        // Only the pixels whose four lie at least in part over the source can be other than clear, as the new
+        // bitmap already is; a pixel's margin on each side keeps the count's rounding on the safe side.
+        const auto [first, last] = Reached(x16 / ONE, y16 / ONE, stepX / ONE, stepY / ONE, from, width);
+        x16 += stepX * first;
+        y16 += stepY * first;
+        for (int x = first; x < last; ++x) {
+            row[x] = from.Sample(x16 >> 16, y16 >> 16, x16 & 0xffff, y16 & 0xffff);
+            x16 += stepX;
+            y16 += stepY;
+        }
+    }
+    cairo_surface_mark_dirty(result.surface());
     return result;
 }
 

@@ -16,6 +16,12 @@ Bitmap NineSliced(const Bitmap& source, PixelBorders borders, int width, int hei
 /// Drains the colour when `grayscale` is set, then multiplies by `tint`, whose alpha is ignored.
 Bitmap Recolored(const Bitmap& source, Color tint, bool grayscale);
 
+/// `source` scaled by `scaleX` (below 0 mirrored across its width) and `scaleY`, then turned clockwise on the screen by
+/// `radians`, about its centre, which lands on the centre of a bitmap of this size. Sampled bilinearly from the pixels
+/// around each pixel's centre, those outside `source` clear: quick enough to make a turning sprite's picture anew at
+/// each step of its turn.
+Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height);
+
 Bitmap Mirrored(const Bitmap& source, bool horizontally, bool vertically);
 
 /// The shape of `source`, grown by `radius` pixels on every side, in one colour.

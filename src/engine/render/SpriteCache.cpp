@@ -5,7 +5,6 @@
 #include "engine/render/BitmapFilters.h"
 
 #include <algorithm>
-#include <cairo.h>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -114,23 +113,6 @@ Bitmap Decode(std::string_view png, const Variant& variant) {
     return decoded ? Resized(decoded, variant.width, variant.height) : decoded;
 }
 
-/// The bitmap turned and sized as the variant says, sampled smoothly once, centred in a bitmap of this size.
-Bitmap Turned(const Bitmap& from, const Variant& variant, int width, int height) {
-    Bitmap result(width, height);
-    const Bitmap::Context context = result.NewContext();
-    cairo_t* cairo = context.get();
-    cairo_translate(cairo, width / 2., height / 2.);
-    cairo_rotate(cairo, 2 * std::numbers::pi * variant.turn / SpriteCache::TURN_STEPS);
-    cairo_scale(cairo, (variant.turnMirrored ? -1. : 1.) * variant.turnedWidth / from.width(),
-                double(variant.turnedHeight) / from.height());
-    cairo_translate(cairo, -from.width() / 2., -from.height() / 2.);
-    cairo_set_source_surface(cairo, from.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
-    cairo_paint(cairo);
-    cairo_surface_flush(result.surface());
-    return result;
-}
-
 } // namespace
 
 size_t SpriteCache::KeyHash::operator()(const Key& key) const {
@@ -205,7 +187,11 @@ Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
         upright.turnMirrored = false;
         const Bitmap from = Get(sprite, upright);
         const auto [width, height] = TurnedSize(variant);
-        return from ? Turned(from, variant, width, height) : from;
+        if (!from)
+            return from;
+        const double radians = 2 * std::numbers::pi * variant.turn / TURN_STEPS;
+        return Turned(from, radians, (variant.turnMirrored ? -1. : 1.) * variant.turnedWidth / from.width(),
+                      double(variant.turnedHeight) / from.height(), width, height);
     }
     const Variant plain = Plain(variant);
     if (variant != plain) {

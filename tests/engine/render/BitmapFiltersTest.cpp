@@ -1,8 +1,10 @@
 #include "engine/render/BitmapFilters.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -47,6 +49,67 @@ TEST(BitmapFiltersTest, AnOutlineIsTheStrongestWeightedCopyOfTheShape) {
                 const uint32_t alpha = expected[y * glyphs.width() + x] * uint32_t(color.a * 256) >> 8;
                 ASSERT_EQ(outline.Row(y)[x] >> 24, alpha) << "radius " << radius << " at " << x << ", " << y;
             }
+    }
+}
+
+/// The same turn as Cairo samples it bilinearly, the source clear outside its pixels.
+Bitmap TurnedByCairo(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height) {
+    Bitmap result(width, height);
+    const Bitmap::Context context = result.NewContext();
+    cairo_t* cairo = context.get();
+    cairo_translate(cairo, width / 2., height / 2.);
+    cairo_rotate(cairo, radians);
+    cairo_scale(cairo, scaleX, scaleY);
+    cairo_translate(cairo, -source.width() / 2., -source.height() / 2.);
+    cairo_set_source_surface(cairo, source.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+    cairo_paint(cairo);
+    cairo_surface_flush(result.surface());
+    return result;
+}
+
+/// A picture of every strength of every channel, with clear and opaque parts up to its edges.
+Bitmap Patterned(int width, int height) {
+    const Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t alpha = (x + y) % 5 == 0 ? 0 : (x * 7 + y * 13) % 3 == 0 ? 255 : (x * 37 + y * 11) % 256;
+            const auto channel = [&](uint32_t seed) { return (seed * 41 % 256) * alpha / 255; };
+            picture.Row(y)[x] = alpha << 24 | channel(x + 3 * y) << 16 | channel(5 * x + y) << 8 | channel(x * y + 7);
+        }
+    return picture;
+}
+
+// Upright or a quarter turn, at its own size, a picture lands pixel for pixel; at any other turn, scale or mirror it
+// is sampled as Cairo samples it, to a shade, clear where the source is not.
+TEST(BitmapFiltersTest, ATurnSamplesThePixelsAroundEachPixelsCentre) {
+    const Bitmap source = Patterned(21, 14);
+    const auto at = [](const Bitmap& bitmap, int x, int y) { return bitmap.Row(y)[x]; };
+    const Bitmap upright = Turned(source, 0, 1, 1, 23, 16);
+    const Bitmap quarter = Turned(source, std::numbers::pi / 2, 1, 1, 16, 23);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            ASSERT_EQ(at(upright, x + 1, y + 1), at(source, x, y)) << x << ", " << y;
+            ASSERT_EQ(at(quarter, 14 - y, x + 1), at(source, x, y)) << x << ", " << y;
+        }
+    for (int x = 0; x < 23; ++x)
+        ASSERT_EQ(at(upright, x, 0) | at(upright, x, 15), 0u);
+
+    const std::tuple<double, double, double> turns[] = {
+        {0.3, 1, 1}, {2 * std::numbers::pi * 37 / 180, 1, 1}, {-1.1, 0.7, 1.3}, {2.5, -1, 1}, {4, 1.6, 0.45}};
+    for (const auto& [radians, scaleX, scaleY] : turns) {
+        const int width = 36, height = 34;
+        const Bitmap ours = Turned(source, radians, scaleX, scaleY, width, height);
+        const Bitmap cairos = TurnedByCairo(source, radians, scaleX, scaleY, width, height);
+        int most = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (const int shift : {0, 8, 16, 24}) {
+                    const int difference = int(at(ours, x, y) >> shift & 0xff) - int(at(cairos, x, y) >> shift & 0xff);
+                    most = std::max(most, std::abs(difference));
+                    ASSERT_LE(at(ours, x, y) >> shift & 0xff, at(ours, x, y) >> 24) << "premultiplied";
+                }
+        EXPECT_LE(most, 4) << "turn " << radians << ", scale " << scaleX << " by " << scaleY;
     }
 }
 
