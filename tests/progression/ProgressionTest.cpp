@@ -47,12 +47,16 @@ void ProgressionTest::SetTrophies(const std::vector<std::string>& trophies) {
     SetConfig("trophies/Test", list.Dump());
 }
 
-void ProgressionTest::Start(const std::string& members) {
+void ProgressionTest::Start(const std::string& members, const Action& beforeStart) {
     // The player has owned these before, so that buying them opens no dialog.
     const Json save = Merged(R"({"resources": {"Points": 0}, "counters": {"InvestmentUnlocks_Market": 1,
                                  "InvestmentUnlocks_Storehouse": 1, "InvestmentUnlocks_Sawmill": 1}})",
                              members);
-    Launch([&] { StoredSave::Write(save.Dump()); });
+    Launch([&] {
+        StoredSave::Write(save.Dump());
+        if (beforeStart)
+            beforeStart();
+    });
     PassTheSaleAnnouncement();
     log.TakeWarnings();
 }

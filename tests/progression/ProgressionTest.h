@@ -17,8 +17,8 @@ protected:
     /// Each entry holds the members that one level has besides, or in place of, the usual ones.
     void SetLevels(const std::vector<std::string>& levels);
     void SetTrophies(const std::vector<std::string>& trophies);
-    /// Launches on a save with these members.
-    void Start(const std::string& members = {});
+    /// Launches on a save with these members; `beforeStart` sets up the stand-ins besides.
+    void Start(const std::string& members = {}, const Action& beforeStart = {});
     /// Launches again on what the game saves when the player quits.
     void Relaunch() { Launch(); }
     /// Until the restart that ends a reset is over.

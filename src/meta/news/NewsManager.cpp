@@ -7,6 +7,7 @@
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/time/TimeManager.h"
 #include "meta/news/NewsDialog.h"
+#include "progression/prestige/PrestigeManager.h"
 #include "services/backend/PlayFabManager.h"
 #include "services/session/SessionManager.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
@@ -116,9 +117,11 @@ void NewsManager::OnUpdate() {
     if (!isReady() || !GameManager::IsReady())
         return;
     // The start's news waits for the town's board: its links lead to the town's screens, which a festival's board or
-    // another open screen would stand in for.
+    // another open screen would stand in for. Nor does it come while a season's change or a move to the next town
+    // is under way: their waiting panel would cover it, and their restart close it unread.
     const ViewManager& views = ViewManager::instance();
-    const bool onTownBoard = GameManager::CurrentMode() == GameMode::Default && !views.activeScreen();
+    const bool onTownBoard = GameManager::CurrentMode() == GameMode::Default && !views.activeScreen() &&
+                             !PrestigeManager::instance().resetting();
     if (shouldDisplayMessages && onTownBoard && !views.activeDialog()) {
         shouldDisplayMessages = false;
         ShowNewsMessages();

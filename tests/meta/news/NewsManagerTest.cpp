@@ -7,6 +7,7 @@
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
 #include "meta/news/NewsDialog.h"
+#include "progression/ProgressionTest.h"
 #include "progression/workers/views/WorkerScreen.h"
 #include "services/session/SessionManager.h"
 #include "shop/config/ShopCategory.h"
@@ -301,6 +302,42 @@ TEST_F(NewsManagerTest, ADueBannerShowsOnEverySlotOnceAndATapOpensItsMessage) {
     game().Step();
     EXPECT_TRUE(slots[0]->IsActive());
     EXPECT_EQ(BannerViews("Coast"), 5);
+}
+
+// The news that is due when a season has run out comes once the season's change is over, in front: not in the
+// moment between the change's alert and its waiting panel, which would cover it, and whose restart would close it
+// unread.
+struct NewsOverASeasonsChangeTest : ProgressionTest {};
+
+TEST_F(NewsOverASeasonsChangeTest, TheNewsWaitsForTheChangeAndComesInFront) {
+    SetLevels({R"("isSoftWall": true, "prestigeCycleConfigs": [
+        {"cyclePeriod": 3600, "activeInvestments": ["Market", "Storehouse"]},
+        {"cyclePeriod": 3600, "activeInvestments": ["Market", "Storehouse"]}])"});
+    Start(R"("timers": {"PrestigeCycleStartTimestamp_1_1": 1})", [] {
+        Service<LocalServices>().backend.titleData["NewsPayload"] =
+            R"({"config": {"prereqs": []}, "messages": [{"messageID": "Hire"}]})";
+    });
+    // The news of the start comes before the season's first look at its clock, and the change waits for it.
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "NewsDialog"; }));
+    ReadTheNews();
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "ConfirmDialog"; })) << "the season's alert";
+    game().Wait(0.5);
+    // As when the news falls due while the season's alert stands.
+    UserManager::instance().GetTimers(GameMode::Default)->erase("NewsMessageSeenTime_Hire");
+    NewsManager::instance().shouldDisplayMessages = true;
+    const auto seen = [] { return UserManager::instance().GetTimer("NewsMessageSeenTime_Hire", GameMode::Default); };
+    game().Tap("AcceptButton");
+
+    int framesWithTheNews = 0;
+    const auto watch = [&] { framesWithTheNews += TopDialog() == "NewsDialog"; };
+    ASSERT_TRUE(game().WaitUntil([&] { return watch(), !GameManager::IsReady(); }));
+    ASSERT_TRUE(game().WaitUntil([&] { return watch(), GameManager::IsReady(); }));
+    EXPECT_EQ(framesWithTheNews, 0) << "not before the waiting panel";
+    EXPECT_EQ(seen(), 0) << "nor counted seen behind it";
+
+    ASSERT_TRUE(game().WaitUntil([] { return TopDialog() == "NewsDialog"; }, 3)) << "in front, after the change";
+    EXPECT_EQ(prestige().GetPrestigeCycle(), 2);
+    EXPECT_GT(seen(), 0);
 }
 
 // The shipped news: a link that promises the workers opens the shop at the cards that hire and level them, not at the
