@@ -82,7 +82,9 @@ std::shared_ptr<IEffect> ScaledEffect(const std::shared_ptr<IEffect>& effect, in
     return copy;
 }
 
-/// The effects of the abilities that the rewards activate, each made `times` as strong or, at 0, zero strength.
+/// The effects of the abilities that the rewards activate, each made `times` as strong or, at 0, zero strength. Only
+/// an ability that stacks its effects grows stronger with each craft; another one runs longer, or again, at the
+/// strength of one.
 void AppendAbilityEffects(EffectList& into, const Rewards& rewards, int times) {
     AbilityManager& abilities = AbilityManager::instance();
     for (const auto& reward : rewards) {
@@ -92,10 +94,11 @@ void AppendAbilityEffects(EffectList& into, const Rewards& rewards, int times) {
         const auto config = abilities.GetAbilityConfig(ability->abilityName);
         if (!config)
             continue;
+        const int strength = config->stackType() == AbilityStackType::Effects ? times : std::min(times, 1);
         for (const auto& effect : config->effects)
             if (effect)
-                into.push_back(times == 0 ? CraftingRecipeConfig::SetEffectToZero(effect)
-                                          : ScaledEffect(effect, times));
+                into.push_back(strength == 0 ? CraftingRecipeConfig::SetEffectToZero(effect)
+                                             : ScaledEffect(effect, strength));
     }
 }
 

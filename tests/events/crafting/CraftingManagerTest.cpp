@@ -2,6 +2,7 @@
 
 #include "content/text/LocalizationManager.h"
 #include "events/crafting/views/CraftItemCell.h"
+#include "production/boosts/AbilityManager.h"
 #include "production/boosts/TraitEffects.h"
 #include "production/rewards/AbilityReward.h"
 #include "rewards/costs/ResourceCost.h"
@@ -127,14 +128,41 @@ TEST_F(CraftingManagerTest, ACraftThatCannotBeToldOrPaidOrIsBeyondTheTiersLeftTa
     EXPECT_EQ(Amount("Points"), 99);
 }
 
-TEST_F(CraftingManagerTest, AnAbilityRecipeShowsTheTotalOfItsCraftsUpToItsLimit) {
-    // MarketDay doubles, and every craft adds its double to the total.
-    SetConfig("CraftingConfig", R"({"recipes": [
-        {"name": "Endless", "recipeType": "Ability", "costs": [],
-         "rewards": [{"$type": "AbilityReward", "abilityName": "MarketDay", "duration": 60}]},
-        {"name": "Three", "recipeType": "Ability", "maxTiers": 3, "costs": [],
-         "rewards": [{"$type": "AbilityReward", "abilityName": "MarketDay", "duration": 60}]}]})");
-    StartCrafting(0, 0, R"("CraftingRecipe_Endless": 2, "CraftingRecipe_Three": 2)");
+/// "Stronger" doubles and grows stronger with each craft; "Longer" doubles and each craft adds its minute to its time.
+/// A recipe of each grants it without a limit, and "Three" grants "Stronger" three times at most.
+class AbilityRecipeTest : public CraftingManagerTest {
+protected:
+    AbilityRecipeTest() {
+        const char* doubles = R"("effects": [{"$type": "MultiplyComboTraitEffect", "comboTrait": "Production",
+            "comboTraitNames": ["InvestmentSpeed"], "applyToAllActiveInvestments": true, "multiple": 2}])";
+        SetConfig("AbilitiesConfig", fmt::format(R"({{"abilities": [{{"name": "Stronger", "stack": "Effects", {0}}},
+            {{"name": "Longer", "stack": "Duration", {0}}}]}})",
+                                                 doubles));
+        SetConfig("CraftingConfig", R"({"recipes": [
+            {"name": "Endless", "recipeType": "Ability", "costs": [],
+             "rewards": [{"$type": "AbilityReward", "abilityName": "Stronger", "duration": 60}]},
+            {"name": "Three", "recipeType": "Ability", "maxTiers": 3, "costs": [],
+             "rewards": [{"$type": "AbilityReward", "abilityName": "Stronger", "duration": 60}]},
+            {"name": "Glow", "recipeType": "Ability", "costs": [],
+             "rewards": [{"$type": "AbilityReward", "abilityName": "Longer", "duration": 60}]}]})");
+    }
+
+    /// What a column of the recipe's cell shows: so far, or after that many more crafts.
+    static std::string Shown(const std::string& name, bool current, int count = 1) {
+        const auto recipe = Recipe(name);
+        CraftItemCell::AbilityCraftItemCellData item;
+        item.recipeConfig = recipe;
+        item.reward = std::dynamic_pointer_cast<AbilityReward>(recipe->GetRewards(1)->front());
+        item.showCurrentAbilityValue = current;
+        return item.LocalizeAmount(count);
+    }
+    static std::string Factor(const char* amount) {
+        return LocalizationManager::instance().GetText("InvestmentMultiplierAmount", {{"amount", amount}});
+    }
+};
+
+TEST_F(AbilityRecipeTest, AnAbilityThatGrowsStrongerShowsTheTotalOfItsCraftsUpToItsLimit) {
+    StartCrafting(0, 0, R"("CraftingRecipe_Endless": 2, "CraftingRecipe_Three": 2, "CraftingRecipe_Glow": 2)");
     const auto total = [](const std::string& recipe, int count) {
         const auto effects = Recipe(recipe)->GetAbilityEffectsForUIDisplay(count);
         if (!effects || effects->size() != 1)
@@ -142,33 +170,37 @@ TEST_F(CraftingManagerTest, AnAbilityRecipeShowsTheTotalOfItsCraftsUpToItsLimit)
         const auto* combo = dynamic_cast<const MultiplyComboTraitEffect*>(effects->front().get());
         return combo ? combo->multiple : -1.0f;
     };
+    // An ability that runs longer with each craft is as strong after many crafts as after one.
     const std::vector<std::tuple<std::string, int, float>> cases = {
-        {"Endless", 0, 4}, {"Endless", 3, 10}, {"Three", 0, 4}, {"Three", 3, 6}};
+        {"Endless", 0, 4}, {"Endless", 3, 10}, {"Three", 0, 4}, {"Three", 3, 6}, {"Glow", 0, 2}, {"Glow", 3, 2}};
     for (const auto& [recipe, count, multiple] : cases)
         EXPECT_EQ(total(recipe, count), multiple) << recipe << " after " << count << " more";
     EXPECT_EQ(Recipe("Endless")->GetAbilityEffectsForUIDisplay(-1), std::nullopt);
 }
 
-TEST_F(CraftingManagerTest, AnAbilityNotYetCraftedShowsItLeavesProductionAsItIs) {
-    SetConfig("CraftingConfig", R"({"recipes": [
-        {"name": "Endless", "recipeType": "Ability", "costs": [],
-         "rewards": [{"$type": "AbilityReward", "abilityName": "MarketDay", "duration": 60}]}]})");
+TEST_F(AbilityRecipeTest, AnAbilityNotYetCraftedShowsItLeavesProductionAsItIs) {
     for (const int crafted : {0, 2}) {
         StartCrafting(0, 0, fmt::format(R"("CraftingRecipe_Endless": {})", crafted));
-        const auto recipe = Recipe("Endless");
-        const auto shown = [&](bool current) {
-            CraftItemCell::AbilityCraftItemCellData item;
-            item.recipeConfig = recipe;
-            item.reward = std::dynamic_pointer_cast<AbilityReward>(recipe->GetRewards(1)->front());
-            item.showCurrentAbilityValue = current;
-            return item.LocalizeAmount(1);
-        };
-        const auto factor = [](const char* amount) {
-            return LocalizationManager::instance().GetText("InvestmentMultiplierAmount", {{"amount", amount}});
-        };
-        EXPECT_EQ(shown(true), factor(crafted ? "4" : "1")) << crafted << " crafted so far";
-        EXPECT_EQ(shown(false), factor(crafted ? "6" : "2")) << crafted << " crafted, one more";
+        EXPECT_EQ(Shown("Endless", true), Factor(crafted ? "4" : "1")) << crafted << " crafted so far";
+        EXPECT_EQ(Shown("Endless", false), Factor(crafted ? "6" : "2")) << crafted << " crafted, one more";
     }
+}
+
+TEST_F(AbilityRecipeTest, AnAbilityThatRunsLongerShowsWhetherItRunsAndNeverAddsUpItsCrafts) {
+    // Crafted many times before, and ended since: it leaves production as it is until the next craft.
+    StartCrafting(0, 0, R"("CraftingRecipe_Glow": 41)");
+    EXPECT_EQ(Shown("Glow", true), Factor("1"));
+    EXPECT_EQ(Shown("Glow", false), Factor("2"));
+    EXPECT_EQ(Shown("Glow", false, 5), Factor("2")) << "five crafts at once run longer, not stronger";
+
+    ASSERT_EQ(crafting().CraftRecipe(Recipe("Glow"), 1), 1);
+    ASSERT_EQ(crafting().CraftRecipe(Recipe("Glow"), 1), 1);
+    EXPECT_EQ(AbilityManager::instance().GetDurationRemaining("Longer"), 120) << "the second craft added its minute";
+    EXPECT_EQ(Shown("Glow", true), Factor("2")) << "while it runs, once, however often it was crafted";
+    EXPECT_EQ(Shown("Glow", false), Factor("2"));
+
+    game().Wait(121);
+    EXPECT_EQ(Shown("Glow", true), Factor("1")) << "it has ended";
 }
 
 TEST_F(CraftingManagerTest, ResourcesAndRecipesAreFoundByTypeInTheirOrder) {

@@ -83,6 +83,25 @@ EventCraftingDialog* OpenWithFullPurse(Playtest& game, int page) {
 const GalleryEntry RECIPES("EventCraftingDialog", [](Playtest& game) { OpenWithFullPurse(game, 0); }, LeaveEvent);
 const GalleryEntry
     ABILITIES("EventCraftingDialog_Abilities", [](Playtest& game) { OpenWithFullPurse(game, 1); }, LeaveEvent);
+/// A boost crafted a moment ago runs, and five more crafts are chosen: the row tells its time left and what they add.
+const GalleryEntry ABILITY_RUNS(
+    "EventCraftingDialog_AbilityRuns",
+    [](Playtest& game) {
+        EnterFestival(game);
+        FillPurse();
+        CraftingManager& crafting = CraftingManager::instance();
+        const auto* boosts = crafting.GetRecipieConfigsInType(CraftRecipeType::Ability);
+        if (!boosts || boosts->empty() || crafting.CraftRecipe(boosts->front(), 1) != 1)
+            throw PlaytestError("the workshop crafts no boost");
+        crafting.IncrementCraftAmount();
+        OpenOnPage(game, 1);
+        LetTheToastsPass(game);
+    },
+    [](Playtest& game) {
+        while (CraftingManager::instance().craftAmount() != 1)
+            CraftingManager::instance().IncrementCraftAmount();
+        LeaveEvent(game);
+    });
 const GalleryEntry MARKS("EventCraftingDialog_Marks", [](Playtest& game) { OpenWithFullPurse(game, 3); }, LeaveEvent);
 
 /// A tap on the first crafting resource: what it is and how it is earned.

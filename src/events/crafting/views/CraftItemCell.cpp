@@ -54,8 +54,14 @@ std::string CraftItemCell::AbilityCraftItemCellData::LocalizeAmount(int multipli
     if (!effect)
         return {};
     // Before the first craft the total is a multiple of nothing, which leaves production as it is: shown as an
-    // effect applied no times, "x1", and not as a factor of zero.
-    const int applications = IsMultipleOfNothing(*effect) ? 0 : 1;
+    // effect applied no times, "x1", and not as a factor of zero. An ability that runs in time rather than growing
+    // stronger is, so far, what it does now: its strength while it runs, nothing once it has ended.
+    AbilityManager& abilities = AbilityManager::instance();
+    const auto ability = abilities.GetAbilityConfig(reward->abilityName);
+    const bool growsStronger = ability && ability->stackType() == AbilityStackType::Effects;
+    const bool endedSoFar =
+        showCurrentAbilityValue && !growsStronger && abilities.GetDurationRemaining(reward->abilityName) <= 0;
+    const int applications = IsMultipleOfNothing(*effect) || endedSoFar ? 0 : 1;
     if (reward->showTotalAbilityEffectAmount)
         if (const auto* trait = dynamic_cast<const BaseTraitEffect*>(effect.get()))
             return trait->GetFormattedTraitValueAfterApplyingEffect(applications);

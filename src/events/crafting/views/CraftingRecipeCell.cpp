@@ -10,6 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "events/crafting/CraftingManager.h"
+#include "framework/time/TimeUtil.h"
 #include "framework/util/StringUtil.h"
 #include "production/boosts/AbilityManager.h"
 #include "production/rewards/AbilityReward.h"
@@ -24,7 +25,8 @@
 
 DESCRIBE(CraftingRecipeCell, BaseBehaviour, nameTitleLayoutElement, nameText, nameIcon, costCraftItemCellLayout,
          arrowIcon, rewardCraftItemCellLayout, craftamountAndIcon, craftButton, currentCountLabel, priceRiseLabel,
-         textColorHasEnoughResources, textColorNotEnoughResources, OnCraftClick);
+         abilityTimeLeftLabel, abilityAddedTimeLabel, textColorHasEnoughResources, textColorNotEnoughResources,
+         OnCraftClick);
 DESCRIBE(CraftingRecipeCellLayout, AnyCellLayout);
 
 namespace {
@@ -91,6 +93,7 @@ void CraftingRecipeCell::RefreshAll() {
     RefreshButtonContainer();
     RefreshRecipeCounter();
     RefreshPriceRise();
+    RefreshAbilityTimes();
 }
 
 namespace {
@@ -267,6 +270,30 @@ void CraftingRecipeCell::RefreshPriceRise() {
     if (tier > 0)
         SetText(priceRiseLabel,
                 LocalizationManager::instance().GetText("RecipePriceRises", {{"tier", StringUtil::FormatInt(tier)}}));
+}
+
+void CraftingRecipeCell::RefreshAbilityTimes() {
+    AbilityManager& abilities = AbilityManager::instance();
+    int left = 0;
+    int64_t added = 0;
+    if (const Rewards* rewards = data->recipeType == CraftRecipeType::Ability ? data->GetRewards(0) : nullptr)
+        for (const auto& reward : *rewards)
+            if (const auto* ability = dynamic_cast<const AbilityReward*>(reward.get())) {
+                left = std::max(left, abilities.GetDurationRemaining(ability->abilityName));
+                const auto config = abilities.GetAbilityConfig(ability->abilityName);
+                if (config && config->stackType() == AbilityStackType::Duration && !config->permanent)
+                    added = std::max(added, int64_t{ability->duration} * m_craftAmount);
+            }
+    LocalizationManager& texts = LocalizationManager::instance();
+    const auto show = [&texts](Label* label, int64_t seconds, const char* key) {
+        SetActive(label, seconds > 0);
+        if (seconds > 0)
+            SetText(label, texts.GetText(key, {{"time", texts.FormatTime(TimeUtil::ClampSeconds(seconds), 2)}}));
+    };
+    if (abilityTimeLeftLabel)
+        show(abilityTimeLeftLabel, left, "RecipeAbilityTimeLeft");
+    if (abilityAddedTimeLabel)
+        show(abilityAddedTimeLabel, added, "RecipeAbilityAddsTime");
 }
 
 void CraftingRecipeCell::OnRecipeCrafted(const std::string& recipeName) {

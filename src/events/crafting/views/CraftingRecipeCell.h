@@ -40,6 +40,10 @@ public:
     Ref<Label> currentCountLabel;
     /// From which craft a tiered price rises, so that a price many times the single one is not a surprise.
     Ref<Label> priceRiseLabel;
+    /// While the boost that the recipe grants runs, how long it has left.
+    Ref<Label> abilityTimeLeftLabel;
+    /// How much longer the chosen crafts make a boost that adds to its time.
+    Ref<Label> abilityAddedTimeLabel;
     Color textColorHasEnoughResources;
     Color textColorNotEnoughResources;
 
@@ -54,6 +58,7 @@ private:
     void FillCostColumn();
     void FillRewardColumn();
     void RefreshPriceRise();
+    void RefreshAbilityTimes();
     /// Crafts the count that the player was shown and agreed to.
     void Craft(int count);
 
