@@ -178,14 +178,22 @@ void UserEventCompleteDialog::ShowLeaderboardReward(const Options& options) {
         SetActive(leaderboardRewardContainer, true, true);
         if (leaderboardRewardIcon)
             leaderboardRewardIcon->sprite = reward->GetIcon();
-        const auto* inbox = dynamic_cast<const InboxReward*>(reward.get());
-        const std::string rewardName = inbox ? inbox->LocalizeCustomName() : reward->LocalizeName();
+        // A prize of several rewards is told whole, each in its own words, as it was paid.
+        const std::string separator = texts.ListSeparator();
+        std::string names, amounts;
+        for (const auto& each : options.leaderboardRewards)
+            if (each) {
+                const auto* inbox = dynamic_cast<const InboxReward*>(each.get());
+                names = StringUtil::AppendWithCustomSeparator(
+                    std::move(names), inbox ? inbox->LocalizeCustomName() : each->LocalizeName(), separator);
+                amounts = StringUtil::AppendWithCustomSeparator(
+                    std::move(amounts), inbox ? inbox->LocalizeCustomDescription() : each->Localize(), separator);
+            }
         SetText(leaderboardTitleText,
                 texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardPlacement",
-                              {{"placement", PlacementText(options.leaderboardPosition)}, {"title", rewardName}}));
+                              {{"placement", PlacementText(options.leaderboardPosition)}, {"title", names}}));
         SetText(leaderboardRewardText,
-                texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward",
-                              {{"reward", inbox ? inbox->LocalizeCustomDescription() : reward->Localize()}}));
+                texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward", {{"reward", amounts}}));
     }
 }
 

@@ -179,16 +179,33 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
     ViewManager::instance().CloseAllDialogs();
     game().Step();
 
+    // A prize of several rewards is told whole: each paid reward is named with its amount.
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string both =
+        ResourceReward("Premium", 5).Localize() + texts.ListSeparator() + ResourceReward("Points", 120).Localize();
     const struct {
         int position, tier;
         const char* placement;
         size_t plaque;
-    } cases[] = {{2, 1, "2nd place", 0}, {4, 9, "4th place", 3}};
+        Rewards prize;
+        std::string told;
+    } cases[] = {{2,
+                  1,
+                  "2nd place",
+                  0,
+                  {std::make_shared<ResourceReward>("Premium", 5)},
+                  ResourceReward("Premium", 5).Localize()},
+                 {4,
+                  9,
+                  "4th place",
+                  3,
+                  {std::make_shared<ResourceReward>("Premium", 5), std::make_shared<ResourceReward>("Points", 120)},
+                  both}};
     for (const auto& test : cases) {
         auto options = std::make_shared<UserEventCompleteDialog::Options>();
         options->leaderboardPosition = test.position;
         options->leaderboardTier = test.tier;
-        options->leaderboardRewards = {std::make_shared<ResourceReward>("Premium", 5)};
+        options->leaderboardRewards = test.prize;
         options->convertedResourceName = "Points";
         options->eventResourceAmount = 1500;
         options->convertedResourceAmount = 375.5;
@@ -200,9 +217,11 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
         EXPECT_EQ(dialog->leaderboardPositionText->text, std::to_string(test.position));
         EXPECT_THAT(dialog->leaderboardTitleText->text, StartsWith(test.placement));
         EXPECT_EQ(dialog->leaderboardRewardText->text,
-                  LocalizationManager::instance().GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward",
-                                                          {{"reward", ResourceReward("Premium", 5).Localize()}}))
+                  texts.GetText("InfoMessage_UserEventCompleteDialog_LeaderboardReward", {{"reward", test.told}}))
             << "the prize with its amount";
+        EXPECT_EQ(test.prize.size() > 1, dialog->leaderboardTitleText->text.find(
+                                             ResourceReward("Points", 1).LocalizeName()) != std::string::npos)
+            << "the title names each reward";
         EXPECT_THAT(dialog->leaderboardRewardText->text, HasSubstr("5"));
         EXPECT_EQ(dialog->eventResourceAmountText->text, "1,500");
         EXPECT_EQ(dialog->convertedResourceAmountText->text, "376");

@@ -37,7 +37,9 @@ const GalleryEntry COMPLETE("UserEventCompleteDialog", [](Playtest& game) {
     auto options = std::make_shared<UserEventCompleteDialog::Options>();
     options->leaderboardPosition = 7;
     options->leaderboardTier = 2;
-    options->leaderboardRewards = {std::make_shared<ResourceReward>(ResourceName::PREMIUM, 40)};
+    // A prize of gems and bread, as the leagues pay.
+    options->leaderboardRewards = {std::make_shared<ResourceReward>(ResourceName::PREMIUM, 40),
+                                   std::make_shared<ResourceReward>(ResourceName::WORKERS, 240)};
     options->convertedResourceName = ResourceName::POINTS;
     options->eventResourceAmount = 125000;
     options->convertedResourceAmount = 31250;
