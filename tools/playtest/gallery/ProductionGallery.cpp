@@ -4,9 +4,7 @@
 #include "playtest/gallery/Gallery.h"
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/EarningsNarratorDialogs.h"
-#include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
-#include "rewards/costs/ResourceCost.h"
 #include "ui/dialogs/DialogHelper.h"
 
 namespace {
@@ -19,23 +17,23 @@ ResourceAmounts Points(double amount) {
 }
 
 /// Past the helper, which refuses during the first tutorials; the video's button as an absence offers it.
-void Welcome(double earned) {
+WelcomeBackDialog* Welcome(double earned, decltype(ProductionMultiplierButton::Options::callback) paid = nullptr) {
     auto options = std::make_shared<WelcomeBackDialog::Options>(WelcomeBackDialog::Options{
         .offlineTime = TIME_AWAY, .resourcesEarned = Points(earned), .closeButtonVisible = true});
+    options->paid.callback = std::move(paid);
     options->video.text = LocalizationManager::instance().GetText("WatchAd");
     options->video.iconSprite = SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", "WatchAd");
-    DialogHelper::Display<WelcomeBackDialog>(false, std::move(options));
+    return DialogHelper::Display<WelcomeBackDialog>(false, std::move(options));
 }
 
 const GalleryEntry WELCOME("WelcomeBackDialog", [](Playtest&) { Welcome(EARNED); });
 const GalleryEntry WELCOME_MANUAL("WelcomeBackDialog_Manual", [](Playtest&) { Welcome(0); });
 
+/// Asked from the welcome back's x3 button, at that button's price: the paid offer's callback grants nothing here.
 const GalleryEntry MULTIPLY("ResourceConsumptionConfirmationDialog", [](Playtest&) {
-    auto options = std::make_shared<ResourceConsumptionConfirmationDialog::Options>();
-    options->multiplier = 3;
-    options->resourcesEarned = Points(EARNED);
-    options->resourceCost = std::make_shared<ResourceCost>(ResourceName::PREMIUM, 25);
-    DialogHelper::DisplayResourceConsumptionConfirmDialog(options);
+    auto* welcome = Welcome(EARNED, [](int, const std::shared_ptr<ICost>&) { return false; });
+    if (welcome)
+        welcome->OnSecondProductionMultiplierButtonClick();
 });
 
 const GalleryEntry RETURN("ReturnFromOfflineNarratorDialog", [](Playtest&) {
