@@ -2,5 +2,5 @@
 
 #include "engine/reflect/Describe.h"
 
-DESCRIBE(LocalizationFontsConfig, void, languagesFallbackFonts);
+DESCRIBE(LocalizationFontsConfig, void, languagesFallbackFonts, languagesUnbrokenWords);
 DESCRIBE(FontAsset, void, file);

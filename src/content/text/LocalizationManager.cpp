@@ -4,6 +4,7 @@
 #include "content/assets/KeyedAssets.h"
 #include "content/text/LocalizationFontsConfig.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/TextLayout.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/managers/ManagerRegistry.h"
 #include "framework/preferences/PlayerPrefsHelper.h"
@@ -58,7 +59,7 @@ Routine LocalizationManager::Initialize() {
     }
     m_table.SetLanguage(ChooseLanguage());
     StringUtil::SetNumberCulture(StringUtil::NumberCultureOf(language()));
-    SetFallbackFont(language());
+    SetTextRules(language());
     m_initialized = true;
     co_await NextFrame();
 }
@@ -73,7 +74,7 @@ std::string LocalizationManager::ChooseLanguage() const {
     return systemLanguage;
 }
 
-void LocalizationManager::SetFallbackFont(const std::string& language) {
+void LocalizationManager::SetTextRules(const std::string& language) {
     const auto config = ConfigManager::instance().GetConfig<LocalizationFontsConfig>();
     std::string name = config ? ValueOr(config->languagesFallbackFonts, language) : "";
     if (name.empty()) {
@@ -88,6 +89,8 @@ void LocalizationManager::SetFallbackFont(const std::string& language) {
     if (!font)
         Log::Error("Missing FontAsset with name {}", name);
     Fonts::SetFallback(font ? font->file : "");
+    TextLayout::SetUnbrokenWords(config ? ValueOr(config->languagesUnbrokenWords, language)
+                                        : std::vector<std::string>{});
 }
 
 void LocalizationManager::LoadCSV(std::string_view csv) {

@@ -68,7 +68,8 @@ public:
 
 private:
     std::string ChooseLanguage() const;
-    void SetFallbackFont(const std::string& language);
+    /// The fallback font and the unbroken words of the language.
+    void SetTextRules(const std::string& language);
     std::string ResolveReferences(const std::string& text);
     std::string GetReferencedText(const std::string& key);
 

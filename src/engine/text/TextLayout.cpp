@@ -103,33 +103,36 @@ bool IsClosing(gunichar c) {
     return CLOSING.find(char32_t(c)) != CLOSING.npos;
 }
 
-/// The stretches of a text that a line may not break inside: a number and the character of the unit that follows it
-/// ("15级"), a closing mark and what it closes, an inline icon and the word before it, and the end of a paragraph, so
-/// that its last line holds more than a lone number ("level 3") or a word of one or two characters and its full stop
-/// ("卡牌。").
-std::vector<std::pair<size_t, size_t>> KeptTogether(const std::string& text) {
-    const std::vector<Character> characters = Decode(text);
-    std::vector<std::pair<size_t, size_t>> kept;
+using Stretches = std::vector<std::pair<size_t, size_t>>;
+
+/// The words that no line breaks inside.
+std::vector<std::string>& UnbrokenWords() {
+    static std::vector<std::string> words;
+    return words;
+}
+unsigned unbrokenWordsVersion = 0;
+
+bool HasIdeograph(const std::vector<Character>& characters) {
+    return std::ranges::any_of(characters, [](const Character& c) { return IsIdeograph(c.value); });
+}
+
+/// Each paragraph's first two characters, where both are ideographs, so that none stands alone on its line; and its
+/// end, from its last character back over closing marks, so that its last line holds more than a lone number
+/// ("level 3") or a word of one or two characters and its full stop ("卡牌。").
+void KeepParagraphEnds(const std::vector<Character>& characters, Stretches& kept) {
     const auto keep = [&](size_t first, size_t last) {
         kept.emplace_back(characters[first].begin, characters[last].end);
     };
-    for (size_t index = 1; index < characters.size(); ++index) {
-        const gunichar previous = characters[index - 1].value, current = characters[index].value;
-        if ((IsDigit(previous) && IsIdeograph(current)) || IsClosing(current))
-            keep(index - 1, index);
-        // An inline icon stays with the word before it, across a space: "+50 [gem]".
-        if (current == ICON && index >= 2 && previous == ' ')
-            keep(index - 2, index);
-    }
-    // Each paragraph's end, from its last character back over closing marks.
+    const auto at = [&](size_t index) { return characters[index].value; };
     size_t start = 0;
     for (size_t end = 0; end <= characters.size(); ++end) {
         if (end < characters.size() && characters[end].value != '\n')
             continue;
+        if (end >= start + 2 && IsIdeograph(at(start)) && IsIdeograph(at(start + 1)))
+            keep(start, start + 1);
         size_t last = end;
         while (last > start && IsClosing(characters[last - 1].value))
             --last;
-        const auto at = [&](size_t index) { return characters[index].value; };
         if (size_t first = last - 1; last > start && IsIdeograph(at(first))) {
             size_t from = first;
             while (from > start && first - from + 1 < LAST_LINE_IDEOGRAPHS && IsIdeograph(at(from - 1)))
@@ -149,6 +152,27 @@ std::vector<std::pair<size_t, size_t>> KeptTogether(const std::string& text) {
         }
         start = end + 1;
     }
+}
+
+/// The stretches of a text that a line may not break inside: a number and the character of the unit that follows it
+/// ("15级"), a closing mark and what it closes, an inline icon and the word before it, each unbroken word, and the
+/// start and end of a paragraph.
+Stretches KeptTogether(const std::string& text) {
+    const std::vector<Character> characters = Decode(text);
+    Stretches kept;
+    for (size_t index = 1; index < characters.size(); ++index) {
+        const gunichar previous = characters[index - 1].value, current = characters[index].value;
+        if ((IsDigit(previous) && IsIdeograph(current)) || IsClosing(current))
+            kept.emplace_back(characters[index - 1].begin, characters[index].end);
+        // An inline icon stays with the word before it, across a space: "+50 [gem]".
+        if (current == ICON && index >= 2 && previous == ' ')
+            kept.emplace_back(characters[index - 2].begin, characters[index].end);
+    }
+    if (HasIdeograph(characters))
+        for (const std::string& word : UnbrokenWords())
+            for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + word.size()))
+                kept.emplace_back(at, at + word.size());
+    KeepParagraphEnds(characters, kept);
     return kept;
 }
 
@@ -221,6 +245,16 @@ Bitmap Outlined(const Bitmap& glyphs, const TextPaint& paint) {
 
 size_t TextLayout::madeCount() {
     return layoutsMade;
+}
+
+void TextLayout::SetUnbrokenWords(std::vector<std::string> words) {
+    std::erase_if(words, [](const std::string& word) { return word.empty(); });
+    UnbrokenWords() = std::move(words);
+    ++unbrokenWordsVersion;
+}
+
+unsigned TextLayout::rulesVersion() {
+    return Fonts::FallbackVersion() + unbrokenWordsVersion;
 }
 
 TextLayout::TextLayout(RichText text, const TextFormat& format)

@@ -15,7 +15,8 @@ struct TextFormat {
     float lineSpacing = 1;
     float alignment = 0.5f; ///< Of the lines among each other: 0 left, 0.5 centred, 1 right.
     /// Lines break between words only, so a long word may stick out; never between a number and the character of its
-    /// unit, before a closing mark, or before a paragraph's last number or last character alone.
+    /// unit, before a closing mark, inside an unbroken word, after a paragraph's first ideograph alone, or before its
+    /// last number or last character alone.
     std::optional<float> wrapWidth{};
 
     bool operator==(const TextFormat&) const = default;
@@ -57,6 +58,11 @@ public:
     static TextLayout Fitted(const std::string& markup, TextFormat format, float minSize, Vec2 box);
     /// The number of texts laid out so far.
     static size_t madeCount();
+    /// Words that no line breaks inside, for a script that writes its words without spaces between them ("工人",
+    /// "卡牌"), where a line may otherwise break between any two characters. Found only in texts of that script.
+    static void SetUnbrokenWords(std::vector<std::string> words);
+    /// Changes with the fallback font and the unbroken words, after which a text may be laid out differently.
+    static unsigned rulesVersion();
 
     Vec2 size() const { return {m_extents.width, m_extents.height}; }
     float fontSize() const { return m_fontSize; }

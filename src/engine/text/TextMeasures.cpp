@@ -35,10 +35,10 @@ struct MeasureKeyHash {
 class MeasureCache {
 public:
     std::optional<Vec2> Find(const MeasureKey& key) {
-        if (m_fallbackVersion != Fonts::FallbackVersion()) {
+        if (m_rulesVersion != TextLayout::rulesVersion()) {
             m_newer.clear();
             m_older.clear();
-            m_fallbackVersion = Fonts::FallbackVersion();
+            m_rulesVersion = TextLayout::rulesVersion();
         }
         if (const auto found = m_newer.find(key); found != m_newer.end())
             return found->second;
@@ -59,11 +59,11 @@ public:
 private:
     using Sizes = std::unordered_map<MeasureKey, Vec2, MeasureKeyHash>;
     Sizes m_newer, m_older;
-    unsigned m_fallbackVersion = Fonts::FallbackVersion();
+    unsigned m_rulesVersion = TextLayout::rulesVersion();
 };
 
 /// The layouts made to measure lately, for the labels to draw. Made after the fonts, they are let go of before them
-/// at exit, when the fonts' shutdown must find none left; a new fallback forgets them.
+/// at exit, when the fonts' shutdown must find none left; new rules forget them.
 class MeasuredLayouts {
 public:
     static MeasuredLayouts& Current() {
@@ -91,10 +91,10 @@ public:
 
 private:
     void Refresh() {
-        if (m_fallbackVersion != Fonts::FallbackVersion()) {
+        if (m_rulesVersion != TextLayout::rulesVersion()) {
             for (std::optional<Kept>& kept : m_layouts)
                 kept.reset();
-            m_fallbackVersion = Fonts::FallbackVersion();
+            m_rulesVersion = TextLayout::rulesVersion();
         }
     }
 
@@ -102,7 +102,7 @@ private:
     /// Written in turn, so that the oldest is the next to go, and none of the others moves.
     std::array<std::optional<Kept>, LAYOUTS_KEPT> m_layouts;
     size_t m_next = 0;
-    unsigned m_fallbackVersion = Fonts::FallbackVersion();
+    unsigned m_rulesVersion = TextLayout::rulesVersion();
 };
 
 } // namespace

@@ -64,27 +64,49 @@ TEST(TextLayoutTest, DigitsStandOnTheLineOfTheCharactersAroundThem) {
     }
 }
 
-// Each text is wrapped just after its first part, where a plain break would leave the rest alone on a line.
-TEST(TextLayoutTest, NoLineHoldsALoneNumberUnitOrTheLastTwoCharacters) {
+// The lines of `text` wrapped just after `first`, without the spaces and breaks at their ends.
+std::vector<std::string> WrappedAfter(const char* text, const char* first) {
+    const TextFormat format{.size = 40, .wrapWidth = TextLayout::Measure(first, {.size = 40}).x + 2};
+    std::vector<std::string> broken = TextLayout(RichText::Parse(text), format).lines();
+    for (std::string& line : broken)
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\n'))
+            line.pop_back();
+    return broken;
+}
+
+// Each text is wrapped just after its first part, where a plain break would leave a part alone on a line.
+TEST(TextLayoutTest, NoLineHoldsALoneNumberUnitFirstCharacterOrLastTwoCharacters) {
     const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
         {"Markt auf Stufe 10", "Markt auf Stufe", {"Markt auf", "Stufe 10"}},
         {"Sawmill to level 3.", "Sawmill to level", {"Sawmill to", "level 3."}},
         {"升级到15级", "升级到15", {"升级到", "15级"}},
         {"获得一张传说工人卡。", "获得一张传说工人", {"获得一张传说", "工人卡。"}},
         {"两张传说工人卡牌。", "两张传说工人", {"两张传说工", "人卡牌。"}},
-        {"一张卡牌。", "一张", {"一", "张卡牌。"}},
+        {"买一张卡牌。", "买一张", {"买一", "张卡牌。"}},
+        {"派出魔像", "派", {"派出魔像"}},
         {"第2座\n城镇", "第2座", {"第2座", "城镇"}},
         {"Gift +50 <sprite name=\"Gem\">", "Gift +50", {"Gift", "+50 \uFFFC"}},
         {"多 450%", "多", {"多", "450%"}},
     };
-    for (const auto& [text, first, lines] : cases) {
-        const TextFormat format{.size = 40, .wrapWidth = TextLayout::Measure(first, {.size = 40}).x + 2};
-        std::vector<std::string> broken = TextLayout(RichText::Parse(text), format).lines();
-        for (std::string& line : broken)
-            while (!line.empty() && (line.back() == ' ' || line.back() == '\n'))
-                line.pop_back();
-        EXPECT_EQ(broken, lines) << text;
-    }
+    for (const auto& [text, first, lines] : cases)
+        EXPECT_EQ(WrappedAfter(text, first), lines) << text;
+}
+
+// A word of a script without spaces breaks nowhere inside, an empty word is passed over, and a text measured before
+// the words were known is measured anew.
+TEST(TextLayoutTest, NoLineBreaksInsideAnUnbrokenWord) {
+    const TextFormat narrow{.size = 40, .wrapWidth = TextLayout::Measure("两张工", {.size = 40}).x + 2};
+    const float before = TextLayout::Measure("两张工人卡牌", narrow).x;
+    TextLayout::SetUnbrokenWords({"工人", "卡牌", "限时", ""});
+    const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+        {"两张传说工人卡牌。", "两张传说工人", {"两张传说", "工人卡牌。"}},
+        {"面包，限时供应。", "面包，限", {"面包，", "限时供应。"}},
+    };
+    for (const auto& [text, first, lines] : cases)
+        EXPECT_EQ(WrappedAfter(text, first), lines) << text;
+    EXPECT_GT(TextLayout::Measure("两张工人卡牌", narrow).x, before + 20);
+    TextLayout::SetUnbrokenWords({});
+    EXPECT_EQ(TextLayout::Measure("两张工人卡牌", narrow).x, before);
 }
 
 TEST(TextLayoutTest, AnAbsurdFontSizeIsTheLargestThatCanBeRendered) {
