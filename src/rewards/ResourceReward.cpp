@@ -1,5 +1,6 @@
 #include "rewards/ResourceReward.h"
 
+#include "content/assets/KeyedAssets.h"
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
@@ -43,8 +44,12 @@ std::string ResourceReward::LocalizeType() const {
     return LocalizationManager::instance().GetPrefixedText("RewardType_", className());
 }
 
+/// A festival's own line where it has one, as its resources have their own names: its board is named as it names it.
 std::string ResourceReward::LocalizeInfo() const {
-    return LocalizationManager::instance().GetPrefixedText("RewardInfo_", className() + "_" + resourceName);
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string key = "RewardInfo_" + className() + "_";
+    const std::string own = key + GetResourceKeyName(resourceName, ResourceRewardKeys(gameMode));
+    return texts.GetText(texts.HasText(own) ? own : key + resourceName);
 }
 
 std::string ResourceReward::GetLocalizationKey() const {

@@ -524,7 +524,7 @@ static std::string Lowered(std::string text) {
     return text;
 }
 
-TEST_F(ShippedEventsTest, EachTownsBoardGoesByItsOwnNameAndTokenNotTheCrownHolders) {
+TEST_F(ShippedEventsTest, EachTownsBoardGoesByItsOwnNameAndTokenNotTheCrownHoldersAndItsMarksNameIt) {
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
     Launch();
     const std::string crownHolders =
@@ -543,6 +543,15 @@ TEST_F(ShippedEventsTest, EachTownsBoardGoesByItsOwnNameAndTokenNotTheCrownHolde
             EXPECT_EQ(progression->positionIcon->sprite->name,
                       SpriteManager::instance().GetResourceIconName("LeaderboardToken"))
                 << "the place wears the festival's own token";
+        // The marks' lines elsewhere name the board by its title.
+        LocalizationManager& texts = LocalizationManager::instance();
+        const std::string key =
+            "LeaderboardTitle_" + ProgressionLeaderboardManager::instance().GetLeaderboardName(false, false);
+        ASSERT_TRUE(texts.HasText(key));
+        const std::string title = Lowered(texts.GetText(key));
+        const std::string marks(ProgressionLeaderboardManager::LEADERBOARD_TOKEN);
+        EXPECT_THAT(Lowered(ResourceReward(marks, 1).LocalizeInfo()), testing::HasSubstr(title));
+        EXPECT_THAT(Lowered(texts.GetText("EventCraftingDialog_MarksLead")), testing::HasSubstr(title));
         ViewManager::instance().CloseAllDialogs();
         Leave();
     }
