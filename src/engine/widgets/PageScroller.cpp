@@ -37,6 +37,11 @@ void PageScroller::Begin(State state) {
         onPageChangeStart.Raise();
 }
 
+void PageScroller::OnEnable() {
+    if (content)
+        Arrange();
+}
+
 void PageScroller::OnDisable() {
     if (m_state == State::Dragged)
         m_state = State::Sliding;

@@ -33,6 +33,9 @@ public:
     ViewEvent<int> onPageChangeEnd;
 
 protected:
+    /// The pages take their places and sizes at once, so that what lays out their contents in the first frame finds
+    /// them as they are shown.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

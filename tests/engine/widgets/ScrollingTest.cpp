@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Template.h"
 #include "engine/widgets/PageScroller.h"
 #include "engine/widgets/ScrollView.h"
 #include "support/ViewTest.h"
@@ -98,6 +99,16 @@ TEST_F(ScrollingTest, PagesTakeSidewaysDragsAndTheListsOnThemTheOthers) {
     pages.PreviousPage();
     RunFor(1);
     EXPECT_EQ(events, "start 0 start 1 start 1 start 0 ");
+}
+
+// A list on a page that scrolls to a row in its first frame finds the page at the size it is shown at, whichever
+// runs first.
+TEST_F(ScrollingTest, PagesStandAtTheirScrollersSizeFromTheStart) {
+    AddFiles({{"views/SmallPages.json", R"({"template": "Pages", "size": [600, 300],
+        "overrides": {"Content": {"children": [{"name": "First"}, {"name": "Second"}]}}})"}});
+    Template::Find("SmallPages").Instantiate();
+    EXPECT_EQ(Find("First").size(), Vec2(600, 300));
+    EXPECT_EQ(Find("Second").size(), Vec2(600, 300));
 }
 
 } // namespace
