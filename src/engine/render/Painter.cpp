@@ -190,9 +190,14 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     Rect ink;
     bool opaque = false;
     const Bitmap bitmap = m_sprites.Get(sprite, variant, copied && !look.tile ? &ink : nullptr, &opaque);
-    if (!bitmap || (copied && !look.tile && look.shineIntensity <= 0 && alpha >= 1 &&
-                    BlendOnPixels(bitmap, toPixels.Bounds(rect), ink, opaque)))
+    if (!bitmap)
         return;
+    // A bitmap copied pixel for pixel is blended and shone straight on the target's pixels where it can be.
+    const Rect bounds = toPixels.Bounds(rect);
+    const Vec2 origin{std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)};
+    const float shine = look.shineIntensity * alpha;
+    if (copied && !look.tile && alpha >= 1 && BlendOnPixels(bitmap, bounds, ink, opaque))
+        return void(shine > 0 && ShineOnPixels(bitmap, origin, look.shinePosition, shine));
 
     if (look.tile && alpha >= 1 && IsLaidOnPixels(toPixels) &&
         TileOnPixels(bitmap, toPixels.Bounds(rect), toPixels.Bounds(*look.tile), opaque))
@@ -202,8 +207,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);
     EnterBitmapSpace(bitmap, rect, toPixels, copied);
     Blend(bitmap, alpha, copied ? &ink : nullptr);
-    if (look.shineIntensity > 0)
-        Shine(bitmap, look.shinePosition, look.shineIntensity * alpha);
+    if (shine > 0 && !(copied && ShineOnPixels(bitmap, origin, look.shinePosition, shine)))
+        Shine(bitmap, look.shinePosition, shine);
 }
 
 SpriteCache::Variant Painter::VariantFor(const Affine& toPixels, const Rect& rect, const Rect& shape,

@@ -137,6 +137,9 @@ private:
     };
     static ShineBand ShineAt(int width, int height, float position);
     void Shine(const Bitmap& bitmap, float position, float strength);
+    /// Lights the band across a bitmap placed pixel for pixel with its top left corner at the pixel `origin`, straight
+    /// on the target's pixels inside the clip, as `Shine` would to a shade. False where only Cairo can.
+    bool ShineOnPixels(const Bitmap& bitmap, Vec2 origin, float position, float strength);
     /// Notes the band of light of a sprite as a part of its own, which moves within it.
     void NoteShine(const Rect& rect, const Affine& toPixels, const SpriteCache::Variant& variant, bool copied,
                    float position);

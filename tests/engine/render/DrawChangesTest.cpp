@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "engine/scene/Time.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -339,6 +340,37 @@ TEST_F(DrawChangesTest, AShineThatMovesDrawsOnlyItsBandAgain) {
         }
         EXPECT_GT(swept, 30) << name;
     }
+}
+
+// A shining button lit on the target's pixels, at whole and part pixels and with its band held at a few places,
+// under a translucent veil over a quarter of it, below and right, whose colour changes each frame: the part drawn
+// again, band and all, matches the picture drawn whole.
+TEST_F(DrawChangesTest, AShiningSpriteHalfInAChangedRectangleMatchesTheWholePicture) {
+    Node& button = Node::Create("Button", &Find("Field"));
+    button.SetSize({160, 80});
+    button.AddComponent<Image>().sprite = Picture("framed.png");
+    ShineEffect& shine = button.AddComponent<ShineEffect>();
+    // A sweep that lasts from the start of the scene to each frame holds the band still.
+    shine.pauseSeconds = 1e9f;
+    Node& veil = Node::Create("Veil", &Find("Field"));
+    veil.SetSize({80, 40});
+    Image& veiled = veil.AddComponent<Image>();
+    veiled.solid = true;
+    int held = 0;
+    for (const Vec2 at : {Vec2{0, 0}, Vec2{0.7f, -0.4f}, Vec2{-201.3f, 125.5f}})
+        for (const float position : {0.45f, 0.6f, 0.75f}) {
+            button.SetPosition(at);
+            veil.SetPosition(at + Vec2{40, -20});
+            for (int frame = 0; frame < 6; ++frame) {
+                veiled.color = frame % 2 ? Color{1, 1, 1, 0.4f} : Color{0, 0, 0, 0.4f};
+                Step();
+                shine.sweepSeconds = float(Time::unscaledTime() / position);
+                // The veil alone, with what it covers, is drawn again.
+                held += DrawChanges() * FRAME_AREA < 1500;
+                EXPECT_EQ(Differences(), 0) << at.x << ", " << at.y << " at " << position << " frame " << frame;
+            }
+        }
+    EXPECT_GT(held, 20);
 }
 
 // A ring 100 pixels across, filled clockwise or the other way: a little more or less fill draws again only the rows
