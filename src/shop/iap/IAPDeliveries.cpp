@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "framework/game/GameManager.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
 #include "services/session/SessionManager.h"
@@ -46,6 +47,9 @@ Routine IAPManager::FinalizeProvision() {
     if (!stillPending)
         co_return;
     const TransactionOutcome outcome = MakeDelivery(purchase, bundle).Execute();
+    if (outcome.executed() && m_provisionInProgress)
+        for (auto& reward : outcome.GetAppliedRewards())
+            m_deliveredRewards.push_back(std::move(reward));
     if (!outcome.executed() || !outcome.save) {
         Confirm(purchase);
         co_return;
@@ -146,8 +150,17 @@ void IAPManager::ShowDeliveredAlert() {
     m_deliveredAlertWaits = false;
     m_processingAlert = nullptr;
     LocalizationManager& texts = LocalizationManager::instance();
+    // Then what came is opened in front of the player, as a purchase that was delivered at once is, and the workers
+    // it brought are introduced once it closes.
+    Action reveal;
+    if (!m_deliveredRewards.empty())
+        reveal = [rewards = std::exchange(m_deliveredRewards, {})] {
+            auto options = std::make_shared<RewardsConfirmDialog::Options>();
+            options->rewards = rewards;
+            DialogHelper::DisplayRewardConfirmDialog(options, true);
+        };
     DialogHelper::DisplayAlertDialog(texts.GetText("AlertTitle_PurchasesProcessed"),
-                                     texts.GetText("AlertMessage_PurchasesProcessed"), nullptr, true);
+                                     texts.GetText("AlertMessage_PurchasesProcessed"), std::move(reveal), true);
 }
 
 void IAPManager::OnFixedUpdate() {

@@ -176,6 +176,8 @@ private:
     /// The notice that purchases are on their way, while it is shown; the one that all have arrived waits for it.
     Ref<ConfirmDialog> m_processingAlert;
     bool m_deliveredAlertWaits = false;
+    /// What the deliveries that nobody waits for granted, shown once they have all arrived.
+    Rewards m_deliveredRewards;
     float m_restoreCooldown = 0;
     int m_lastSerial = 0;
     /// What the purchase in the slot replaced in the save, to be put back when the store refuses it.

@@ -6,6 +6,7 @@
 #include "framework/game/GameManager.h"
 #include "playtest/StoredSave.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "services/session/SessionManager.h"
 #include "shop/iap/IAPPlatformManager.h"
 #include "shop/iap/IAPShopItemConfig.h"
@@ -285,6 +286,14 @@ TEST_F(IAPManagerTest, PurchasesAreSaidToBeOnTheirWayBeforeTheyAreSaidToHaveArri
     game().Tap("AcceptButton");
     game().Wait(1);
     EXPECT_THAT(Screen(), AllOf(Not(HasSubstr(arrived)), Not(HasSubstr(onTheirWay))));
+    // Then what they brought is opened in front of the player, as a purchase delivered at once is: all of the batch.
+    const auto* reveal = game().scene().FindComponent<RewardsConfirmDialog>();
+    ASSERT_TRUE(reveal) << "what came is shown";
+    double shown = 0;
+    for (const auto& reward : reveal->rewards())
+        if (const auto* gems = dynamic_cast<const ResourceReward*>(reward.get()))
+            shown += gems->resourceName == "Premium" ? gems->amount : 0;
+    EXPECT_EQ(shown, 140);
 }
 
 // Held, such a delivery would refuse every later purchase.
