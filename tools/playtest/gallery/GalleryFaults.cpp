@@ -14,6 +14,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/Selectable.h"
 #include "playtest/Sight.h"
+#include "ui/doobers/Doober.h"
 
 namespace {
 
@@ -103,9 +104,12 @@ bool IsOwnControl(const Node& cover, const Node& label) {
 }
 
 /// Whether an image drawn after a label can hide it: an opaque image of the same view, outside the label and not its
-/// background or its own control, on the label's layer.
+/// background or its own control, on the label's layer. A reward flying to its counter crosses what lies in its way
+/// for a moment, and hides none of it.
 bool CanHide(const DrawItem& under, const DrawItem& over, const Node* top) {
     const Node &label = under.component->node(), &cover = over.component->node();
+    if (cover.GetComponentInParents<Doober>())
+        return false;
     // What another canvas draws, such as a panel over the board, lies over the label's whole layer; within a view, a
     // canvas of its own drawn on top, such as a title ribbon, covers what it hides.
     const bool sameLayer = over.state.sortingLayer == under.state.sortingLayer &&
