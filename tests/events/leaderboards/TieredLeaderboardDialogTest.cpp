@@ -1,6 +1,8 @@
 // The tiered leaderboard as it ships, inside the running event and from the main game: which pages it shows in which
 // order, its title and arrows, and the player's tier marked on the rewards page.
 #include "events/leaderboards/views/TieredLeaderboardDialog.h"
+
+#include "content/text/LocalizationManager.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -173,6 +175,30 @@ TEST_F(TieredLeaderboardDialogTest, TheRewardsPageMarksThePlayersTierAsTheTierDa
         model->SetPlayerLeaderboardTier(tier);
         rewards->OnGetPlayerTierDataSuccess(name);
         EXPECT_THAT(Marked(*rewards), ElementsAre(tier)) << "one mark at a time";
+    }
+}
+
+// A share of the group is told only of a player who has a place in it; before the first mark the page says so.
+TEST_F(TieredLeaderboardDialogTest, TheRewardsPageTellsTheShareOfTheGroupOnlyOnceThePlayerHasAPlace) {
+    Launch();
+    EnterTheRunningEvent();
+    TieredLeaderboardDialog& dialog = Open(0);
+    TieredRewardsPage* rewards = dialog.rewardsPage();
+    ASSERT_TRUE(rewards && rewards->tierDataText);
+    const std::string name = ProgressionLeaderboardManager::instance().GetLeaderboardName(true, true);
+    const auto model = LeaderboardManager::instance().GetLeaderboardModel(name, true);
+    LocalizationManager& texts = LocalizationManager::instance();
+    const std::string noPlace = texts.GetText("LeaderboardDescription_TieredLeaderboardNoPlace");
+    // The backend ranks a player without a score past the group's last place, at its size.
+    const std::vector<std::tuple<int, int, bool>> cases = {
+        {4, 200, true}, {0, 50, true}, {49, 50, true}, {50, 50, false}, {-1, 50, false}};
+    for (const auto& [rank, size, placed] : cases) {
+        model->SetPlayerLeaderboardRank(rank);
+        model->SetPlayerLeaderboardSize(size);
+        rewards->OnGetPlayerTierDataSuccess(name);
+        const std::string shown = rewards->tierDataText->plainText();
+        EXPECT_EQ(shown == noPlace, !placed) << "rank " << rank << " of " << size << ": " << shown;
+        EXPECT_EQ(shown.find('%') != std::string::npos, placed) << "rank " << rank << " of " << size;
     }
 }
 

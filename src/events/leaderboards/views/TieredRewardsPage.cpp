@@ -87,15 +87,22 @@ void TieredRewardsPage::OnGetPlayerTierDataSuccess(const std::string& playerTier
     HighlightTier(m_cachedTierIndex);
     if (!tierDataText)
         return;
+    SetActive(tierDataTextContainer.get(), true, true);
+    // Before the first mark the player stands past the group's last place: there is no share of the group to tell.
+    const int rank = model->GetPlayerLeaderboardRank();
+    if (rank < 0 || rank >= model->GetPlayerLeaderboardSize()) {
+        SetText(tierDataText,
+                LocalizationManager::instance().GetText("LeaderboardDescription_TieredLeaderboardNoPlace"));
+        return;
+    }
     const int percentile = WholePercent(model->GetPlayerLeaderboardPercentile());
-    const int nextTier = ProgressionLeaderboardManager::instance().GetLeaderboardTierForRank(
-        model->GetPlayerLeaderboardRank(), model->GetPlayerLeaderboardSize());
+    const int nextTier =
+        ProgressionLeaderboardManager::instance().GetLeaderboardTierForRank(rank, model->GetPlayerLeaderboardSize());
     SetText(tierDataText, LocalizationManager::instance().GetText("LeaderboardDescription_" +
                                                                       GetTierDataTextKey(m_cachedTierIndex, nextTier),
                                                                   {{"percentile", std::to_string(percentile)},
                                                                    {"currentTierName", TierName(m_cachedTierIndex)},
                                                                    {"nextTierName", TierName(nextTier)}}));
-    SetActive(tierDataTextContainer.get(), true, true);
 }
 
 void TieredRewardsPage::ClearUseShortLeaderboardOverride(const std::string& overriddenLeaderboardName) {
