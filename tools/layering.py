@@ -151,9 +151,13 @@ FORWARD_DECLARATION = re.compile(r"^(?:class|struct|enum\s+class|enum\s+struct|e
                                  re.M)
 # A class told by its name as a string, which hides from the includes what the code depends on: a line that compares
 # a class's name, or the start of it, or looks for it in a list, with a text or with a constant that holds one; or a
-# type found by name. The name is a class's, or a variable's that was given one: `const auto kind = c.className();`.
+# type found by name. The name is a class's, or a variable's that was given one: `const auto kind = c.className();`,
+# `std::string kind(c.className());`, or a member's, `m_kind = c.className();`.
 CLASS_NAME = r"[\w.>-]*className\(\)"
-NAME_HELD = re.compile(rf"\b([a-z_]\w*)\s*(?:=\s*{CLASS_NAME}\s*;|\{{\s*{CLASS_NAME}\s*\}}\s*;)")
+NAME_HELD = re.compile(rf"\b([a-z_]\w*)\s*(?:=\s*{CLASS_NAME}\s*;|\{{\s*{CLASS_NAME}\s*\}}\s*;)|"
+                       rf"\b([\w:]+(?:<[^;<>]*>)?[\s&*]+)([a-z_]\w*)\s*\(\s*{CLASS_NAME}\s*\)\s*;")
+# Words before a name and a parenthesis that make it a call, not a variable initialised by what is in it.
+NOT_A_TYPE = {"return", "co_return", "co_yield", "throw", "else", "case", "delete", "new"}
 # A test of the start of a name names every class whose name starts so.
 STARTS = r"\.\s*starts_with\s*\("
 
@@ -351,7 +355,7 @@ def names_in(argument, text, at, constants):
         return constants[argument]
     if not re.fullmatch(r"[a-z]\w*", argument):
         return []
-    loops = re.findall(rf"\bfor\s*\([^;:()]*\b{argument}\s*:\s*([A-Z][A-Z0-9_]*)\s*\)", text[:at])
+    loops = re.findall(rf"\bfor\s*\((?:[^;:()]|::)*\b{argument}\s*:\s*([A-Z][A-Z0-9_]*)\s*\)", text[:at])
     return constants.get(loops[-1], []) if loops else []
 
 
@@ -361,21 +365,42 @@ def types_found_by_name(text, constants):
 
 
 def class_names_tested(file, constants):
-    """(offset, name, how) for each name that a line compares a class's name with, as a text or by a constant; a name
-    whose start is tested ends in "*"."""
+    """(offset, name, how) for each name that a line compares a class's name with: a text of the line, a constant of
+    its statement, or a loop's variable over a constant; a name whose start is tested ends in "*"."""
     named = []
-    tests = [(class_name_test(name), start, end) for name, start, end in file.class_names]
+    tests = [(class_name_test(name), name_parameter(name), start, end) for name, start, end in file.class_names]
+    lines = file.text.splitlines(keepends=True)
+    codes = [without_comments_and_texts(line) for line in lines]
     offset = 0
-    for line in file.text.splitlines(keepends=True):
-        code = without_comments_and_texts(line)
-        if any(start <= offset < end and test.search(code) for test, start, end in tests):
+    for number, (line, code) in enumerate(zip(lines, codes)):
+        testing = [(test, compared) for test, compared, start, end in tests
+                   if start <= offset < end and test.search(code)]
+        if testing:
             names = TEXT.findall(line)
-            for word in re.findall(r"\b[A-Z][A-Z0-9_]*\b", code):
+            for word in re.findall(r"\b[A-Z][A-Z0-9_]*\b", statement_around(codes, number)):
                 names += constants.get(word, [])
+            for _, compared in testing:
+                for found in compared.finditer(code):
+                    variable = next(group for group in found.groups() if group)
+                    names += names_in(variable, file.text, offset, constants)
             start = "*" if re.search(STARTS, code) else ""
             named += [(offset, name + start, "tests by its name") for name in names]
         offset += len(line)
     return named
+
+
+def statement_around(codes, number):
+    """The lines of the statement that holds line `number`: those before it that end none, and those after it up to
+    the one that ends it."""
+    def ends(code):
+        return not code.strip() or code.rstrip()[-1] in ";{}" or code.lstrip().startswith("#")
+
+    first, last = number, number
+    while first > 0 and not ends(codes[first - 1]):
+        first -= 1
+    while last + 1 < len(codes) and not ends(codes[last]):
+        last += 1
+    return "".join(codes[first:last + 1])
 
 
 # What holds no code for the braces: a comment, a string, a character.
@@ -411,10 +436,17 @@ class Source:
         # Where a class's name is told: (pattern of it, from, to). A variable that holds one tells it in the rest of
         # the body that declares it.
         self.class_names = [(CLASS_NAME, 0, len(text))]
+        # A member that holds one tells it in the whole file, whichever method gave it.
         for held in NAME_HELD.finditer(code):
+            name = held.group(1) or held.group(3)
+            if held.group(2) and held.group(2).split()[0] in NOT_A_TYPE:
+                continue
             inside = [function for function in self.functions if function[0] < held.start() < function[1]]
             end = max(inside, key=lambda function: function[0])[1] if inside else len(text)
-            self.class_names.append((rf"\b{held.group(1)}\b", held.end(), end))
+            if name.startswith("m_"):
+                self.class_names.append((rf"\b{name}\b", 0, len(text)))
+            else:
+                self.class_names.append((rf"\b{name}\b", held.end(), end))
 
     def scope_at(self, at):
         """The innermost named class or namespace around `at`, or the file's path."""

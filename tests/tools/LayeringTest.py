@@ -297,6 +297,49 @@ class LayeringTest(unittest.TestCase):
             "ui/Passed.cpp:13: ui/ tests by its name InboxDialog",
         ])
 
+    @mock.patch.object(layering, "UPWARD_CALLS", {})
+    @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
+    def test_a_class_name_held_by_initialisation_or_a_member_named_by_a_constant_before_or_a_loop(self):
+        source = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        files = {
+            "meta/Dialogs.h": "class ExpeditionDialog {\n};\nclass TimeWarpDialog {\n};\nclass InboxDialog {\n};\n"
+                              "class ShopScreen {\n};\nclass HomebaseScreen {\n};\n",
+            # Held by direct and by brace initialisation; a call that is handed a class's name holds none.
+            "ui/Held.cpp": "bool A(const Object& c) {\n    const std::string kind(c.className());\n"
+                           '    return kind == "ShopScreen";\n}\n'
+                           "bool B(const Object& c) {\n    std::string kind{c.className()};\n"
+                           '    return kind.starts_with("Expedition");\n}\n'
+                           "std::string C(const Object& c) {\n    return wrap(c.className());\n}\n"
+                           'bool D() { return wrap == "InboxDialog"; }\n',
+            # A constant of names on the line before the test, in the same statement.
+            "ui/Before.cpp": 'constexpr std::string_view ANY_NAMES[] = {"TimeWarpDialog"};\n'
+                             "bool E(const Object& c) {\n    return std::ranges::any_of(ANY_NAMES,\n"
+                             "        [&](const std::string& name) { return name == c.className(); });\n}\n",
+            # A member given a class's name in one method and compared in another, before it or after.
+            "ui/Member.cpp": 'bool Tab::Shows() const { return m_kind == "HomebaseScreen"; }\n'
+                             "void Tab::Open(const Object& c) { m_kind = c.className(); }\n"
+                             'bool Tab::Hides() const { return m_kind != "InboxDialog"; }\n',
+            # A loop's variable over a constant list, compared with a class's name.
+            "ui/Loop.cpp": 'const std::vector<std::string> LOOP_NAMES = {"ShopScreen", "TimeWarpDialog"};\n'
+                           "bool F(const Object& c) {\n    for (const std::string& name : LOOP_NAMES) {\n"
+                           "        if (c.className() == name)\n            return true;\n    }\n"
+                           "    for (const auto& label : LOOP_NAMES)\n        if (c.label() == label)\n"
+                           "            return true;\n    return false;\n}\n",
+        }
+        for name, text in files.items():
+            (source / name).parent.mkdir(parents=True, exist_ok=True)
+            (source / name).write_text(text)
+        found = [line[len(str(source)) + 1:].split(" of the later")[0] for line in layering.upward_references(source)]
+        self.assertEqual(found, [
+            "ui/Before.cpp:4: ui/ tests by its name TimeWarpDialog",
+            "ui/Held.cpp:3: ui/ tests by its name ShopScreen",
+            "ui/Held.cpp:7: ui/ tests by its name ExpeditionDialog",
+            "ui/Loop.cpp:4: ui/ tests by its name ShopScreen",
+            "ui/Loop.cpp:4: ui/ tests by its name TimeWarpDialog",
+            "ui/Member.cpp:1: ui/ tests by its name HomebaseScreen",
+            "ui/Member.cpp:3: ui/ tests by its name InboxDialog",
+        ])
+
     def test_the_facades_and_the_exceptions_are_capped(self):
         source = Path(self.enterContext(tempfile.TemporaryDirectory()))
         with mock.patch.object(layering, "MOST_FACADES", len(layering.FACADES) - 1), \
