@@ -344,6 +344,56 @@ TEST_F(IAPManagerTest, AGrantWhoseSaveIsRefusedIsConfirmedByTheQueuedSave) {
     EXPECT_EQ(StoredUser()->resources["Premium"], before + 100);
 }
 
+/// The local store, which stops listing what it has sold: the confirmation of the sale fails for want of the product.
+class ForgetfulStore : public IStoreController, public IStoreExtensionProvider {
+public:
+    explicit ForgetfulStore(LocalStore& store) : m_store(store) {}
+
+    const std::vector<StoreProduct>& products() const override { return m_sold ? m_none : m_store.products(); }
+    void InitiatePurchase(const std::string& productId, const std::string& payload) override {
+        m_store.InitiatePurchase(productId, payload);
+        m_sold = true;
+    }
+    void ConfirmPendingPurchase(const StoreProduct& product, const std::string& transactionId) override {
+        m_store.ConfirmPendingPurchase(product, transactionId);
+    }
+    std::optional<SubscriptionInfo> GetSubscriptionInfo(const StoreProduct& product) const override {
+        return m_store.GetSubscriptionInfo(product);
+    }
+    IGooglePlayStoreExtensions* GetGooglePlayExtensions() override { return m_store.GetGooglePlayExtensions(); }
+
+private:
+    LocalStore& m_store;
+    bool m_sold = false;
+    const std::vector<StoreProduct> m_none;
+};
+
+// The rewards were granted and saved before the store was asked: the player keeps them and is told, and the store,
+// which still holds the payment as unconfirmed, delivers it again at the next start, where it is only confirmed.
+TEST_F(IAPManagerTest, AConfirmationThatFailsKeepsTheGrantTellsThePlayerAndIsSettledAtTheNextStart) {
+    LaunchWithStore();
+    ForgetfulStore store(local().store);
+    IAPPlatformManager::instance().OnInitialized(store, store);
+    const double before = Gems();
+
+    EXPECT_EQ(Buy("Gems"), 1);
+    EXPECT_EQ(Gems(), before + 100);
+    EXPECT_THAT(log.TakeErrors(), Contains("ConsumeFailure: Failed to get product definition."));
+    EXPECT_THAT(Screen(), HasSubstr("the store did not hear back: Failed to get product definition."));
+    EXPECT_FALSE(iap().HasPendingPurchase());
+    EXPECT_TRUE(UserManager::instance().GetPendingPurchaseProductId().empty());
+    EXPECT_THAT(Ledger(GEMS), ElementsAre("unconfirmed"));
+    EXPECT_EQ(StoredUser()->resources["Premium"], before + 100);
+    game().Tap("AcceptButton");
+    log.TakeWarnings();
+
+    LaunchWithStore();
+    DeliverQueued();
+    EXPECT_EQ(Gems(), before + 100);
+    EXPECT_THAT(Ledger(GEMS), ElementsAre("consumed"));
+    EXPECT_EQ(StoredUser()->counters["IAPPurchase_Gems"], 1);
+}
+
 TEST_F(IAPManagerTest, ARestoreWithinItsCooldownIsAnsweredNoAtOnce) {
     LaunchWithStore();
     std::vector<bool> answers;
