@@ -1,4 +1,5 @@
 #include "TownTest.h"
+#include "content/text/LocalizationManager.h"
 #include "engine/widgets/Label.h"
 #include "production/idle/dialogs/ResourceConsumptionConfirmationDialog.h"
 #include "production/idle/dialogs/WelcomeBackDialog.h"
@@ -80,14 +81,23 @@ TEST_F(WelcomeBackTest, ATimeWarpShowsWhatItHasGranted) {
     EXPECT_EQ(Amount(), 300);
 }
 
-TEST_F(WelcomeBackTest, ATownThatEarnedNothingIsToldWhichBuildingsToAutomate) {
+TEST_F(WelcomeBackTest, ATownThatEarnedNothingIsToldWhichBuildingsToAutomateAndToBuildFirst) {
     SetBoard({"Shop", "Cart", "Mine", "Farm"});
-    Start();
-    DialogHelper::DisplayWelcomeBackDialog(std::make_shared<WelcomeBackDialog::Options>());
-    const std::string message = Top()->messageText->text;
-    for (const char* named : {"Mine", "Cart", "Shop"})
-        EXPECT_NE(message.find(named), std::string::npos) << message;
-    EXPECT_EQ(message.find("Farm"), std::string::npos) << "only the first building that makes goods: " << message;
+    // The first building that makes goods is named, with the collector and the seller; one not yet built is to be
+    // built first.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"{}", "InfoMessage_WelcomeBackDialog_Unbuilt"},
+        {R"({"investments": {"Mine": {"level": 1}}})", "InfoMessage_WelcomeBackDialog_Manual"}};
+    for (const auto& [save, key] : cases) {
+        Start(save);
+        const auto name = [](const char* investment) { return investments().GetLocalizedName(investment); };
+        const std::string expected = LocalizationManager::instance().GetText(
+            key, {{"generator", name("Mine")}, {"collector", name("Cart")}, {"seller", name("Shop")}});
+        DialogHelper::DisplayWelcomeBackDialog(std::make_shared<WelcomeBackDialog::Options>());
+        const std::string message = Top()->messageText->text;
+        EXPECT_EQ(message, expected) << save;
+        EXPECT_EQ(message.find("Farm"), std::string::npos) << "only the first building that makes goods: " << message;
+    }
 }
 
 TEST_F(WelcomeBackTest, OffersOnlyWhatTheEndOfACycleThatRanOutAwayLeaves) {

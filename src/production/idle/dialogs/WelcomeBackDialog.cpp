@@ -90,8 +90,12 @@ void WelcomeBackDialog::PopulateMessage(bool automated) {
     // The town's first building that makes goods is named as the collector and the seller are: with them it is
     // enough to earn while away.
     const InvestmentConfigs& generators = investments.GetActiveGeneratorConfigsByBoardPosition();
+    // A building not yet built cannot be automated: the hint asks first for it to be built.
+    const bool unbuilt =
+        !generators.empty() && generators.front() && !investments.IsInvestmentUnlocked(generators.front()->name);
+    const char* hint = automated ? "_Automated" : unbuilt ? "_Unbuilt" : "_Manual";
     SetText(messageText, LocalizationManager::instance().GetPrefixedText(
-                             "InfoMessage_", className() + (automated ? "_Automated" : "_Manual"),
+                             "InfoMessage_", className() + hint,
                              {{"generator", LocalizeInvestment(generators.empty() ? nullptr : generators.front())},
                               {"collector", LocalizeInvestment(investments.GetActiveCollectorConfig())},
                               {"seller", LocalizeInvestment(investments.GetActiveSellerConfig())}}));
