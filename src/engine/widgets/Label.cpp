@@ -30,9 +30,9 @@ TextFormat Label::Format(bool wrapped) const {
 }
 
 const TextLayout& Label::CurrentLayout() {
-    Source source{text, Format(wrap), minFontSize, node().size()};
-    if (!m_layout || source != m_source) {
-        m_source = std::move(source);
+    const TextFormat format = Format(wrap);
+    if (!m_layout || !m_source.Is(text, format, minFontSize, node().size())) {
+        m_source = {text, format, minFontSize, node().size()};
         m_layout = TextLayout::Fitted(text, m_source.format, minFontSize, m_source.box);
         m_picture = {};
         for (const TextLayout::Icon& icon : m_layout->icons())
@@ -45,11 +45,11 @@ const TextLayout& Label::CurrentLayout() {
 LayoutSize Label::Measure(int axis) {
     if (text.empty())
         return {.preferred = 0};
-    Source source{text, Format(wrap && axis == 1), 0, {}};
+    const TextFormat format = Format(wrap && axis == 1);
     std::optional<Measurement>& known = m_measurements[axis];
-    if (!known || known->source != source) {
-        const float length = std::ceil(TextLayout::Measure(text, source.format)[axis]);
-        known = {std::move(source), length};
+    if (!known || !known->source.Is(text, format, 0, {})) {
+        const float length = std::ceil(TextLayout::Measure(text, format)[axis]);
+        known = {{text, format, 0, {}}, length};
     }
     return {.preferred = known->length};
 }

@@ -56,7 +56,12 @@ private:
         float minFontSize = 0;
         Vec2 box;
 
-        bool operator==(const Source&) const = default;
+        /// Compares without the copy of the text that a new source takes: a label is drawn far more often than it
+        /// changes.
+        bool Is(const std::string& otherText, const TextFormat& otherFormat, float otherMinFontSize,
+                Vec2 otherBox) const {
+            return text == otherText && format == otherFormat && minFontSize == otherMinFontSize && box == otherBox;
+        }
     };
     struct Measurement {
         Source source;
