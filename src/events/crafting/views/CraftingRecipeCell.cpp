@@ -168,6 +168,23 @@ void CraftingRecipeCell::RefreshState() {
                                                                           : CraftingRecipeState::Craftable;
 }
 
+namespace {
+
+/// Whether the recipe grants a boost that runs now and that a craft makes run longer, not stronger: what the craft
+/// gives is as strong as what runs, and only its time is told.
+bool LengthensARunningBoost(const CraftingRecipeConfig& recipe) {
+    AbilityManager& abilities = AbilityManager::instance();
+    const Rewards* rewards = recipe.recipeType == CraftRecipeType::Ability ? recipe.GetRewards(0) : nullptr;
+    return rewards && std::ranges::any_of(*rewards, [&](const auto& reward) {
+               const auto* ability = dynamic_cast<const AbilityReward*>(reward.get());
+               const auto config = ability ? abilities.GetAbilityConfig(ability->abilityName) : nullptr;
+               return config && config->stackType() == AbilityStackType::Duration &&
+                      abilities.GetDurationRemaining(ability->abilityName) > 0;
+           });
+}
+
+} // namespace
+
 void CraftingRecipeCell::RefreshCostAndRewardCells() {
     const bool maxed = m_state == CraftingRecipeState::Maxed;
     const int count = std::max(1, m_craftAmount);
@@ -206,12 +223,14 @@ void CraftingRecipeCell::RefreshCostAndRewardCells() {
             cell->SetCraftAmount(multiplier(*cell, true));
         costCraftItemCellLayout->RefreshCells();
     }
-    SetActive(arrowIcon, !maxed, true);
+    // A running boost that the craft lengthens shows its strength once.
+    const bool once = maxed || LengthensARunningBoost(*data);
+    SetActive(arrowIcon, !once, true);
     if (rewardCraftItemCellLayout) {
         for (CraftItemCell* cell : rewardCraftItemCellLayout->GetCells())
             cell->SetCraftAmount(multiplier(*cell, false));
         rewardCraftItemCellLayout->RefreshCells();
-        SetActive(&rewardCraftItemCellLayout->node(), !maxed);
+        SetActive(&rewardCraftItemCellLayout->node(), !once);
     }
 }
 
