@@ -4,6 +4,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Values;
 using testing::WithParamInterface;
 
@@ -134,6 +135,27 @@ TEST_F(GalleryTest, ReportsAViewCutAtTheScreensEdge) {
     });
     EXPECT_THAT(cuts, ElementsAre(HasSubstr("Sign is cut"), HasSubstr("\"Half out\" is cut")));
 }
+
+class QuestRewardsGalleryTest : public GalleryTest, public WithParamInterface<Variant> {};
+
+// The late town's quest pays five rewards, two of them named ("Gewöhnlich", "Arbeiterkarten" in German): each name
+// fits under its own reward, whole, in either orientation.
+TEST_P(QuestRewardsGalleryTest, EachRewardsNameFitsUnderItsReward) {
+    options.language = GetParam().language;
+    options.game.platform = GetParam().platform;
+    options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+    EXPECT_TRUE(Draw("QuestCompleteDialog"));
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    std::ifstream file(pictures.path() / "QuestCompleteDialog.txt");
+    const std::string texts((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(texts, HasSubstr("\n1–3\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuestRewardsGalleryTest,
+                         Values(Variant{"German", "German", Platform::Android},
+                                Variant{"GermanLandscape", "German", Platform::Web},
+                                Variant{"Chinese", "ChineseSimplified", Platform::Android}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {
     EXPECT_TRUE(Draw("WelcomeBackDialog"));
