@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "playtest/Sight.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -156,6 +157,25 @@ INSTANTIATE_TEST_SUITE_P(, QuestRewardsGalleryTest,
                                 Variant{"GermanLandscape", "German", Platform::Web},
                                 Variant{"Chinese", "ChineseSimplified", Platform::Android}),
                          [](const auto& info) { return info.param.name; });
+
+// On the frost festival's board at rest, the buttons down its right side, with the golem's count, keep clear of the
+// gear of the building below them.
+TEST_F(GalleryTest, TheFestivalRailKeepsClearOfTheBuildingsGears) {
+    constexpr double IN_THE_FROST_FESTIVAL = 1'799'150'400;
+    options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
+    options.now = IN_THE_FROST_FESTIVAL;
+    OfferTheEventsAsShipped();
+    Launch();
+    for (const char* command : {"event enter", "pass grant", "wait 2", "tap CollectorLocator/PurchaseButton", "wait 1",
+                                "key escape", "wait 2"})
+        ASSERT_TRUE(game().Run(command)) << command;
+    const Node& golem = *Sight::FindReachable("GolemsButton").node;
+    const Node* iceHouse = game().scene().root().FindDescendant("CollectorLocator");
+    ASSERT_TRUE(iceHouse);
+    const Rect gear = iceHouse->FindDescendant("AutomationButtonContainer")->worldBounds();
+    EXPECT_FALSE(golem.worldBounds().Overlaps(gear));
+    EXPECT_FALSE(golem.FindChild("Label")->worldBounds().Overlaps(gear));
+}
 
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {
     EXPECT_TRUE(Draw("WelcomeBackDialog"));
