@@ -14,27 +14,6 @@ Vec2 FromChildToContent(const ScrollView& scrollView, const Node& child, bool fo
     return space.WorldToLocal(scrollView.content->worldPosition()) - space.WorldToLocal(child.worldPosition());
 }
 
-/// Where the view's top, `top` below the content's top, cuts across `row` or one of its siblings, that row's bottom,
-/// so that the list shows the gap above a whole row there; else `top`.
-float PastCutRow(const ScrollView& scrollView, const Node& row, float top) {
-    const Node& space = scrollView.node();
-    const Node& content = *scrollView.content;
-    const float contentTop = space.WorldToLocal(content.LocalToWorld({0, content.rect().max().y})).y;
-    const auto depth = [&](const Node& node, float y) {
-        return contentTop - space.WorldToLocal(node.LocalToWorld({0, y})).y;
-    };
-    if (!row.parent())
-        return top;
-    for (const Node* sibling : row.parent()->children()) {
-        if (!sibling->activeInHierarchy())
-            continue;
-        const float rowTop = depth(*sibling, sibling->rect().max().y), rowBottom = depth(*sibling, sibling->rect().y);
-        if (rowTop + 0.5f < top && top < rowBottom)
-            return rowBottom;
-    }
-    return top;
-}
-
 } // namespace
 
 Camera* UIUtil::GetMainCamera() {
@@ -84,13 +63,7 @@ void UIUtil::SnapToChildVertical(ScrollView* scrollView, const Node* child, bool
     const Node& space = scrollView->node();
     const float bottom = space.WorldToLocal(scrollView->content->worldPosition()).y -
                          space.WorldToLocal(child->LocalToWorld({0, child->rect().y})).y;
-    if (travel <= 0)
-        return;
-    if (centerChild && bottom <= viewHeight)
-        return scrollView->SetVerticalNormalizedPosition(1);
-    float top = travel - std::clamp(fromBottom, 0.f, travel);
-    // A centred child may leave the row at the view's top cut across: the list rests a little lower, past that row.
-    if (centerChild)
-        top = std::min(PastCutRow(*scrollView, *child, top), travel);
-    scrollView->SetVerticalNormalizedPosition(1 - top / travel);
+    if (travel != 0)
+        scrollView->SetVerticalNormalizedPosition(
+            centerChild && bottom <= viewHeight ? 1.f : std::clamp(fromBottom / travel, 0.f, 1.f));
 }

@@ -1,14 +1,12 @@
 #include "engine/motion/Animator.h"
 #include "engine/motion/FrameAnimation.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/ScrollView.h"
 #include "support/ViewTest.h"
 #include "ui/cells/ButtonIconLabelCell.h"
 #include "ui/cells/TabCell.h"
 #include "ui/effects/BounceTextColor.h"
 #include "ui/widgets/IconAndAmountBehaviour.h"
 #include "ui/widgets/PrefabAndLabelBehaviour.h"
-#include "ui/widgets/UIUtil.h"
 
 namespace {
 
@@ -147,28 +145,6 @@ TEST_F(WidgetsTest, AShownTemplateReplacesWhatWasUnderTheAnchorAndNoTemplateChan
     offer.prefabAnchor = nullptr;
     offer.SetShopItemPrefab(Template::Find("Chest"));
     EXPECT_EQ(offer.shopItemPrefab()->name(), "Pouch");
-}
-
-// A row centred in a list leaves none cut across at the list's top: the list rests at the gap above a whole row, with
-// the centred row still in view.
-TEST_F(WidgetsTest, ARowCentredInAListLeavesNoneCutAtItsTop) {
-    std::string rows;
-    for (int index = 0; index < 10; ++index)
-        rows += fmt::format(R"({}{{"name": "Row{}", "height": 300}})", index ? "," : "", index);
-    Show(R"({"name": "List", "template": "ScrollList", "size": [800, 800], "overrides": {"Content":
-             {"ColumnLayout": {"padding": 0, "spacing": 16}, "children": [)" +
-         rows + "]}}}");
-    auto& view = Find<ScrollView>("List");
-    for (const int centred : {4, 6}) {
-        UIUtil::SnapToChildVertical(&view, &Find(fmt::format("Row{}", centred)), true, true);
-        const Rect shown = Find("Viewport").worldBounds();
-        for (int index = 0; index < 10; ++index) {
-            const Rect row = Find(fmt::format("Row{}", index)).worldBounds();
-            EXPECT_FALSE(row.y + 0.5f < shown.max().y && shown.max().y < row.max().y - 0.5f) << index << " is cut";
-        }
-        const Rect row = Find(fmt::format("Row{}", centred)).worldBounds();
-        EXPECT_TRUE(row.y >= shown.y && row.max().y <= shown.max().y) << centred;
-    }
 }
 
 } // namespace
