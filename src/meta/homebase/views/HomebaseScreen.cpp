@@ -25,7 +25,7 @@
 
 DESCRIBE(HomebaseScreen, BaseScreen, tutorialPointerTarget, highlightedSlot, clickBackGround, slotsContainer,
          homebaseWidget, homebaseTopPanel, fadeImage, background, overWidgetGizmo, topPanel, widget, share,
-         backgroundImage, CloseWidget, Share);
+         backgroundImage, logo, CloseWidget, Share);
 
 namespace {
 
@@ -263,12 +263,18 @@ std::filesystem::path HomebaseScreen::CreateImageForSharing() {
     if (!m_renderTexture)
         return {};
 
-    // The square of the picture's side about the middle of the screen, as the main camera would frame it.
+    // The square of the picture's side about the middle of the screen, as the main camera would frame it, lowered
+    // as far as it takes to hold the town's name banner whole where its lower edge would cut through it.
     const Rect screen = Scene::Current().root().rect();
     const auto side = float(m_renderTexture.width());
     const Vec2 centre = screen.center();
-    Renderer::Current().Capture(m_renderTexture, {centre.x - side / 2, centre.y - side / 2, side, side},
-                                {SHARE_LAYER, LOGO_LAYER});
+    Rect frame{centre.x - side / 2, centre.y - side / 2, side, side};
+    if (logo && logo->activeInHierarchy()) {
+        const Rect banner = logo->worldBounds();
+        if (banner.y < frame.y && banner.max().y > frame.y)
+            frame.y = banner.y;
+    }
+    Renderer::Current().Capture(m_renderTexture, frame, {SHARE_LAYER, LOGO_LAYER});
 
     const DataFolder* folder = Scene::Current().services().Find<DataFolder>();
     const std::filesystem::path path = (folder ? folder->path() : std::filesystem::path()) / SHARE_FILE_NAME;

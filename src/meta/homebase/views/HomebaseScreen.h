@@ -74,6 +74,8 @@ public:
     Ref<Animator> widget;
     Ref<Animator> share;
     Ref<Node> backgroundImage;
+    /// The town's name banner, which the shared picture holds whole or not at all.
+    Ref<Node> logo;
 
 protected:
     void OnCreate() override;
