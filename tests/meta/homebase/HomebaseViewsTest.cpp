@@ -536,6 +536,31 @@ TEST_F(HomebaseViewsTest, APurchaseThatCanBeMadeLeavesTheTutorialsButtonsAlone) 
     EXPECT_EQ(manager().GetItemPlacedOnSlot("Garden"), "Rose");
 }
 
+// The town's name banner lies across the lower edge of the square about the middle of the screen: the picture is
+// lowered to hold it whole, its foot on the picture's last row, drawn as on the screen.
+TEST_F(HomebaseViewsTest, TheSharedPictureHoldsTheTownsNameBannerWhole) {
+    Launch();
+    Open();
+    game().Wait(1);
+    const Rect banner = screen().logo->worldBounds();
+    const Rect screenRect = Scene::Current().root().rect();
+    ASSERT_LT(banner.y, screenRect.center().y - 540);
+    ASSERT_GT(banner.max().y, screenRect.center().y - 540);
+    const Bitmap picture = Bitmap::FromPng(ReadWholeFile(screen().CreateImageForSharing()).value_or(""));
+    ASSERT_TRUE(picture);
+    const Bitmap screenPicture = game().Picture();
+    const float half = float(screenPicture.width()) / screenRect.width;
+    const Vec2 corner{screenRect.center().x - 540, banner.y + 1080};
+    for (const Vec2 spot :
+         {Vec2{banner.center().x - 120, banner.y + 30}, Vec2{banner.center().x + 120, banner.y + 30}}) {
+        const Color shared = picture.At(int(spot.x - corner.x), int(corner.y - spot.y));
+        const Color shown = screenPicture.At(int(spot.x * half), int((screenRect.height - spot.y) * half));
+        EXPECT_NEAR(shared.r, shown.r, 0.15f);
+        EXPECT_NEAR(shared.g, shown.g, 0.15f);
+        EXPECT_NEAR(shared.b, shown.b, 0.15f);
+    }
+}
+
 TEST_F(HomebaseViewsTest, SharingWritesASquarePictureOfTheHomebaseAloneAndKeepsItsFirstSize) {
     Launch();
     Open();
