@@ -19,6 +19,18 @@ def problem(path, target):
     return layering.problem_in(f'#include "{target}"', path, path.parts[0])
 
 
+def write_tree(source, files):
+    """Writes each file's text under `source`, making its folders."""
+    for name, text in files.items():
+        (source / name).parent.mkdir(parents=True, exist_ok=True)
+        (source / name).write_text(text)
+
+
+def names_tested(source):
+    """The tool's upward references in `source`, each as the place and what it names, its folder's advice left out."""
+    return [line[len(str(source)) + 1:].split(" of the later")[0] for line in layering.upward_references(source)]
+
+
 class LayeringTest(unittest.TestCase):
     @mock.patch.object(layering, "EXCEPTIONS", EXCEPTIONS)
     def test_what_a_file_may_include_from_a_later_folder(self):
@@ -77,9 +89,7 @@ class LayeringTest(unittest.TestCase):
             # A manager changes state through its transaction.
             "meta/map/MapManager.cpp": "void MapManager::Claim() {\n    Transaction(\"x\", mode).Execute();\n}\n",
         }
-        for name, text in files.items():
-            (source / name).parent.mkdir(parents=True, exist_ok=True)
-            (source / name).write_text(text)
+        write_tree(source, files)
 
         def found(listed):
             with mock.patch.object(layering, "VIEWS_THAT_CHANGE_STATE", listed):
@@ -109,9 +119,7 @@ class LayeringTest(unittest.TestCase):
             "ui/Menu.h": "class Golem;\n",
             "ui/Tab.cpp": 'bool IsGolem(const Object& o) { return o.className() == "Golem"; }\n',
         }
-        for name, text in files.items():
-            (source / name).parent.mkdir(parents=True, exist_ok=True)
-            (source / name).write_text(text)
+        write_tree(source, files)
 
         def found(calls, named):
             with mock.patch.object(layering, "UPWARD_CALLS", calls), \
@@ -153,9 +161,7 @@ class LayeringTest(unittest.TestCase):
             # A constant of a manager is no event.
             "ui/Count.cpp": "int Most() { return PassManager::MOST; }\n",
         }
-        for name, text in files.items():
-            (source / name).parent.mkdir(parents=True, exist_ok=True)
-            (source / name).write_text(text)
+        write_tree(source, files)
 
         def found(calls):
             with mock.patch.object(layering, "UPWARD_CALLS", calls):
@@ -194,9 +200,7 @@ class LayeringTest(unittest.TestCase):
             "ui/Gather.cpp": 'bool C(const Object& o) { return o.className() == "ShopManager"; }\n'
                              'void D(const Object& o) { Track(o ? o.className() : "ShopScreen"); }\n',
         }
-        for name, text in files.items():
-            (source / name).parent.mkdir(parents=True, exist_ok=True)
-            (source / name).write_text(text)
+        write_tree(source, files)
         self.assertEqual([line.split(": ", 1)[1] for line in layering.upward_references(source)], [
             "ui/ finds by its name ShopScreen of the later shop/: include its manager, or hear its event",
             "ui/ finds by its name ShopScreen of the later shop/: include its manager, or hear its event",
@@ -235,10 +239,8 @@ class LayeringTest(unittest.TestCase):
             "ui/Label.cpp": "namespace {\nbool Is(std::string_view name) { return name.empty(); }\n}\n"
                             'void Go() { Is("ShopScreen"); }\n',
         }
-        for name, text in files.items():
-            (source / name).parent.mkdir(parents=True, exist_ok=True)
-            (source / name).write_text(text)
-        found = [line[len(str(source)) + 1:].split(" of the later")[0] for line in layering.upward_references(source)]
+        write_tree(source, files)
+        found = names_tested(source)
         self.assertEqual(found, ["ui/Bar.cpp:3: ui/ tests by its name ShopScreen",
                                  "ui/Find.cpp:6: ui/ finds by its name ShopScreen",
                                  "ui/Tabs.cpp:1: ui/ tests by its name ShopScreen"])
@@ -278,10 +280,8 @@ class LayeringTest(unittest.TestCase):
             "ui/Not.cpp": 'bool N(const Object& c) { return c.name().starts_with("ShopScreen"); }\n'
                           "bool M(const Object& c) { return m_cached.contains(c.className()); }\n",
         }
-        for name, text in files.items():
-            (source / name).parent.mkdir(parents=True, exist_ok=True)
-            (source / name).write_text(text)
-        found = [line[len(str(source)) + 1:].split(" of the later")[0] for line in layering.upward_references(source)]
+        write_tree(source, files)
+        found = names_tested(source)
         self.assertEqual(found, [
             "ui/Held.cpp:3: ui/ tests by its name ShopScreen",
             "ui/Lambda.cpp:3: ui/ tests by its name ExpeditionDialog",
@@ -326,10 +326,8 @@ class LayeringTest(unittest.TestCase):
                            "    for (const auto& label : LOOP_NAMES)\n        if (c.label() == label)\n"
                            "            return true;\n    return false;\n}\n",
         }
-        for name, text in files.items():
-            (source / name).parent.mkdir(parents=True, exist_ok=True)
-            (source / name).write_text(text)
-        found = [line[len(str(source)) + 1:].split(" of the later")[0] for line in layering.upward_references(source)]
+        write_tree(source, files)
+        found = names_tested(source)
         self.assertEqual(found, [
             "ui/Before.cpp:4: ui/ tests by its name TimeWarpDialog",
             "ui/Held.cpp:3: ui/ tests by its name ShopScreen",
