@@ -35,6 +35,7 @@
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/workers/WorkerLocator.h"
 #include "meta/expedition/ExpeditionManager.h"
+#include "platform/backend/Rivals.h"
 #include "playtest/Sight.h"
 #include "production/boosts/AbilityConfig.h"
 #include "production/boosts/TraitManager.h"
@@ -375,7 +376,8 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
         const auto box = GachaBoxManager::instance().GetGachaBoxConfig(crafting.GetLootBoxName());
         ASSERT_TRUE(box) << crafting.GetLootBoxName();
 
-        // The board ranks every place, and pays each one; a run of the town has a board of its own.
+        // The board ranks every place, and pays each one; a run of the town has a board of its own. Each band starts
+        // at a place that a group's board holds, so that no prize is listed for places nobody can take.
         const auto board = schedule->GetProgressionLeaderboardConfig();
         ASSERT_TRUE(board);
         EXPECT_EQ(schedule->GetProgressionLeaderboardScoreType(), "EventProgressionLeaderboardScore");
@@ -385,6 +387,8 @@ TEST_F(ShippedEventsTest, EveryTownCanBePlayedToItsEnd) {
         EXPECT_GT(board->aroundPlayerResultsCount, 0) << "the player's own place is asked for";
         const auto expectEveryPlacePaid = [](const ProgressionLeaderboardTierConfigs& tiers) {
             EXPECT_EQ(ProgressionLeaderboardConfig::GetTier(tiers, 1), 1);
+            for (const auto& band : tiers)
+                EXPECT_LE(band->minPosition, Rivals::PER_TIER + 1) << "a group is its rivals and the player";
             for (int position : {1, 2, 3, 10, 11, 50, 51, 1000, 1'000'000})
                 if (const int tier = ProgressionLeaderboardConfig::GetTier(tiers, position); tier > 0)
                     EXPECT_FALSE(tiers[tier - 1]->rewards.empty()) << position;
