@@ -2,7 +2,9 @@
 #include "support/GameTest.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "meta/homebase/HomebaseManager.h"
+#include "playtest/Sight.h"
 #include "playtest/StoredSave.h"
 #include "playtest/autoplay/Finger.h"
 #include "state/resources/ResourceManager.h"
@@ -81,6 +83,43 @@ TEST_F(MetaTutorialsPlayTest, AfterTheThirdTownThePlayerIsLedOntoTheMapAndThenTo
     EXPECT_TRUE(homebase.IsItemOwned("Garden_Hedge"));
     EXPECT_EQ(homebase.GetItemPlacedOnSlot("Garden"), "Garden_Hedge");
     EXPECT_EQ(ResourceManager::instance().GetResourceAmount("CityCoin"), 0) << "the grant paid for it";
+}
+
+TEST_F(MetaTutorialsPlayTest, InTheCastleMenuTheHandOnTheHomebaseLeavesTheFestivalsNameAboveItReadable) {
+    Launch([] {
+        StoredSave::Write(R"({"prestigeModel": {"prestigeLevel": 4},
+            "flags": {"tutorial_FTUETutorialIntroduction": true, "tutorial_FTUETutorialAutomation": true,
+                      "tutorial_FTUETutorialWorker": true, "tutorial_FTUETutorialMap": true}})");
+    });
+    // The moment the hand stands on the homebase's button in the open menu, whose festivals button is above it.
+    const auto handOnTheButton = []() -> const TutorialUIPointer* {
+        const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE();
+        const TutorialUIPointer* hand =
+            tutorial && !tutorial->activeSteps().empty() ? tutorial->activeSteps().front()->navPointer() : nullptr;
+        const Node* button = hand ? hand->node().parent() : nullptr;
+        for (; button && button->name() != "HomebaseButton"; button = button->parent()) {
+        }
+        return button && hand->node().activeInHierarchy() && !ViewManager::instance().activeScreen() ? hand : nullptr;
+    };
+    for (double waited = 0; waited < 60 && !handOnTheButton(); waited += 0.5) {
+        FollowTheTutorial();
+        game().Wait(0.5);
+    }
+    // Once the menu has opened all the way.
+    game().Wait(1);
+    const TutorialUIPointer* hand = handOnTheButton();
+    ASSERT_NE(hand, nullptr);
+    const Node* picture = hand->image->FindDescendant("Hand");
+    const Node* festivals = game().scene().root().FindDescendant("EventButton");
+    ASSERT_TRUE(picture && festivals);
+    auto* name = festivals->FindDescendant("Label")->GetComponent<Label>();
+    ASSERT_TRUE(name && festivals->activeInHierarchy());
+    const Rect text = name->node().worldTransform().Bounds(name->TextRect());
+    // Its fingertip on the homebase's button, and the whole picture, hovering, clear of the festivals' name.
+    const Node* homebase = hand->node().parent()->parent();
+    EXPECT_TRUE(homebase->worldBounds().Contains(hand->image->worldPosition()));
+    for (int frame = 0; frame < 60; ++frame, game().Wait(1.0 / 60))
+        ASSERT_FALSE(picture->worldBounds().Overlaps(text)) << Sight::LineOf(*name);
 }
 
 TEST_F(MetaTutorialsPlayTest, InTheHomebaseTheHandStandsOverTheGardenThatTheLessonNames) {
