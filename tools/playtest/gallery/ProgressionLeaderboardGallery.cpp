@@ -33,6 +33,11 @@ std::shared_ptr<LeaderboardEntryModel> Entry(const std::string& id, const std::s
     return entry;
 }
 
+/// The two rivals just above the player go by names of their own; those below have none, so the game names them.
+const char* NeighbourName(int offset) {
+    return offset == -2 ? "Bertram" : offset == -1 ? "Ysolde Marsh" : "";
+}
+
 /// Fills the client's cache of the leaderboard, so that the dialog shows it as it stands and asks for nothing.
 void FillRows(int playerPosition, double playerTokens) {
     const std::string name = ProgressionLeaderboardManager::instance().GetLeaderboardName(true, true);
@@ -51,8 +56,8 @@ void FillRows(int playerPosition, double playerTokens) {
         for (int offset = -2; offset <= 2; ++offset) {
             const int at = playerPosition - 1 + offset;
             around.push_back(offset == 0 ? Entry(playerId, "", at, playerTokens)
-                                         : Entry(fmt::format("R{}X{:04}", offset + 3, at), offset < 0 ? "Bertram" : "",
-                                                 at, playerTokens - offset));
+                                         : Entry(fmt::format("R{}X{:04}", offset + 3, at), NeighbourName(offset), at,
+                                                 playerTokens - offset));
         }
     } else {
         around.push_back(Entry(playerId, "", playerPosition - 1, playerTokens));
