@@ -34,6 +34,30 @@ const Rect& BranchExtent(const Node& node) {
     return node.branchExtent();
 }
 
+/// Asks the processor ahead for the lines of an object.
+void Prefetch(const void* object, size_t bytes) {
+    const auto* first = static_cast<const char*>(object);
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(first + at);
+    __builtin_prefetch(first + bytes - 1);
+}
+
+/// What the walk reads of a node: its lists, its flags, its branch's extent and its transform, which the node keeps
+/// together, from its list of children to the transform after the extent.
+void PrefetchDrawn(const Node& node) {
+    const auto* first = reinterpret_cast<const char*>(&node.children());
+    const auto* last = reinterpret_cast<const char*>(&node.branchExtent() + 1) + sizeof(Affine);
+    Prefetch(std::min(first, last), std::min(size_t(std::max(first, last) - std::min(first, last)), sizeof(Node)));
+}
+
+/// The first lines of a node's lists of children and visuals.
+void PrefetchLists(const Node& node) {
+    if (!node.children().empty())
+        __builtin_prefetch(node.children().data());
+    if (!node.visuals().empty())
+        __builtin_prefetch(node.visuals().data());
+}
+
 class Walk {
 public:
     /// Lists graphics when `isTarget` is null. Given a `margin` of zero or more, it leaves out the branches whose
@@ -54,6 +78,11 @@ public:
 
 private:
     void Visit(const Node& node, const DrawState& above) {
+        // The frames between push the nodes out of the cache: asked for together, their waits overlap.
+        for (const Visual* visual : node.visuals())
+            Prefetch(visual, sizeof(Visual));
+        for (const Node* child : node.children())
+            PrefetchDrawn(*child);
         // A node without visuals draws as the one above it; only one with visuals needs a state of its own.
         std::optional<DrawState> own;
         const size_t first = m_visuals.size();
@@ -75,9 +104,17 @@ private:
         for (Visual* visual : visuals)
             visual->AffectChildren(*own);
         m_visuals.resize(first);
-        for (const Node* child : node.children())
-            if (child->activeSelf() && Reaches(*child, state))
-                Visit(*child, state);
+        const std::vector<Node*>& children = node.children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            // Two children on, the lists are asked for; one on, the visuals that its list names.
+            if (i + 2 < children.size())
+                PrefetchLists(*children[i + 2]);
+            if (i + 1 < children.size())
+                for (const Visual* visual : children[i + 1]->visuals())
+                    Prefetch(visual, sizeof(Visual));
+            if (const Node& child = *children[i]; child.activeSelf() && Reaches(child, state))
+                Visit(child, state);
+        }
     }
 
     bool Reaches(const Node& node, const DrawState& state) const {

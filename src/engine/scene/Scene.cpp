@@ -8,6 +8,8 @@ namespace {
 
 constexpr double MAX_DELTA_TIME = 1.0 / 3;
 constexpr Vec2 DEFAULT_SCREEN_SIZE{1080, 1920};
+/// How many components ahead a phase asks the processor for the next one.
+constexpr size_t PREFETCHED = 4;
 
 Scene* current = nullptr;
 
@@ -114,6 +116,9 @@ void Scene::RunPhase(Component::Phase phase, void (Component::*callback)()) {
     auto& listed = m_phases[phase];
     bool anyIdle = false;
     for (size_t i = 0, count = listed.size(); i < count; ++i) {
+        // The components lie all over memory: asked for a few ahead, their waits overlap with the work of those before.
+        if (i + PREFETCHED < count && listed[i + PREFETCHED])
+            __builtin_prefetch(&listed[i + PREFETCHED]->m_live);
         Component* component = listed[i];
         if (!component || !component->Wants(phase))
             anyIdle = true;
