@@ -206,10 +206,10 @@ const GalleryEntry NOTICES(
     [](Playtest&) {
         ViewManager& views = ViewManager::instance();
         views.EnqueueToaster({Text("ObjectiveTitle_Builder"),
-                              Text("ObjectiveDescription_Builder", {{"requiredAmount", StringUtil::FormatInt(1000)}}),
-                              SpriteManager::instance().LoadSprite("Icon_Trophy3")});
-        views.ShowTooltip(views.canvasPanel()->node().FindDescendant("MenuButton"), Text("GameHelpHint_Production"),
-                          TooltipAlignment::Top);
+                              Text("ObjectiveDescription_Builder", {{"requiredAmount", StringUtil::FormatInt(500)}}),
+                              SpriteManager::instance().LoadSprite("Icon_Trophy1")});
+        views.ShowTooltip(views.canvasPanel()->node().FindDescendant("Quests"), Text("GameHelpHint_Prestige"),
+                          TooltipAlignment::Bottom);
         views.AddDoobers({{DooberName::POINTS, Art("ResourceIcon_Points"), 10},
                           {DooberName::WORKERS, Art("ResourceIcon_Workers"), 10}},
                          0.15f);
