@@ -5,6 +5,7 @@
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "framework/scene/GameObjectUtil.h"
 #include "meta/worldmap/WorldMapDistricts.h"
 #include "meta/worldmap/WorldMapMarker.h"
 #include "meta/worldmap/WorldMapNode.h"
@@ -61,8 +62,14 @@ void WorldMapCell::PopulateNode() {
     mapNode = nullptr;
     if (!nodeContainerRect)
         return;
-    if (Node* instance = PrefabManager::instance().AddChildPrefab(nodeContainerRect, WorldMapNode::TEMPLATE_KEY))
+    // The node's layout for the canvas in use.
+    const Template layout = ViewManager::instance().FindViewTemplate(WorldMapNode::TEMPLATE_KEY);
+    if (Node* instance = GameObjectUtil::AddChild(nodeContainerRect, layout)) {
         mapNode = instance->GetComponent<WorldMapNode>();
+        // Its texts and buttons keep the canvas's size on a road drawn smaller.
+        if (data && data->mapScreen)
+            instance->SetScale(1 / data->mapScreen->roadScale);
+    }
     if (mapNode)
         mapNode->Populate(this);
 }

@@ -1,5 +1,7 @@
 #include "meta/worldmap/WorldMapNode.h"
 
+#include <utility>
+
 #include "content/assets/PrefabManager.h"
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
@@ -14,8 +16,8 @@ DESCRIBE(MapIconBackground, BaseBehaviour, backgroundImage);
 DESCRIBE(WorldMapNode, BaseBehaviour, nameText, achievedLevelProgressBar, claimedLevelProgressBar,
          milestoneMarksCellLayout, iconImage, bannerBackgroundImage, plaqueImage, plaqueLevelText, mapIconBackground,
          iconBackgroundContainerRect, lockContainer, progressBarContainer, progressBarTextContainer, progresssBarText,
-         hereText, rewardsButton, progressBarButton, lockedIconColor, unlockedIconColor, plaqueImageLockedColor,
-         plaqueImageUnlockedColor, plaqueLevelTextLockedColor, plaqueLevelTextUnlockedColor,
+         hereText, rewardsButton, progressBarButton, mirroredLeftOfTheRoad, lockedIconColor, unlockedIconColor,
+         plaqueImageLockedColor, plaqueImageUnlockedColor, plaqueLevelTextLockedColor, plaqueLevelTextUnlockedColor,
          bannerBackgroundLockedColor, bannerBackgroundUnlockedColor, OnProgressBarButtonClick);
 
 namespace {
@@ -41,6 +43,8 @@ void WorldMapNode::Populate(WorldMapCell* parentCell) {
         return;
     const WorldMapCellData& data = *parentCell->data;
     SetText(nameText, CellName(data.cellName));
+    if (mirroredLeftOfTheRoad && parentCell->nodeContainerRect && parentCell->nodeContainerRect->position().x < 0)
+        Mirror();
 
     const bool locked = !parentCell->isActiveMapCell && !parentCell->hasCompletedCell;
     const int levels = data.levelCount();
@@ -148,4 +152,11 @@ void WorldMapNode::TweenProgressBar() {
 void WorldMapNode::OnProgressBarButtonClick() {
     if (m_cell)
         m_cell->TryClaimReward();
+}
+
+void WorldMapNode::Mirror() {
+    if (std::exchange(m_mirrored, true))
+        return;
+    for (Node* part : node().children())
+        part->SetPosition({-part->position().x, part->position().y});
 }

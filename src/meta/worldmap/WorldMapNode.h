@@ -48,6 +48,9 @@ public:
     Ref<Node> hereText;
     Ref<Button> rewardsButton;
     Ref<Button> progressBarButton;
+    /// Whether a town left of the road's middle is laid out mirrored, so that what its template sets beside the
+    /// medallion on the right, away from the road, stands on its left; what is drawn is not turned.
+    bool mirroredLeftOfTheRoad = false;
     Color lockedIconColor;
     Color unlockedIconColor;
     Color plaqueImageLockedColor;
@@ -58,5 +61,9 @@ public:
     Color bannerBackgroundUnlockedColor;
 
 private:
+    /// Puts each part of the node on the other side of its middle, once.
+    void Mirror();
+
     Ref<WorldMapCell> m_cell;
+    bool m_mirrored = false;
 };

@@ -14,7 +14,7 @@
 
 DESCRIBE(WorldMapScreen, BaseScreen, contentRect, cellLayoutRectTransform, cellLayout, lineContainer,
          markerContainerRect, fadeImage, playerMarker, lineTexture, solidLineTexture, capTexture, lineColor,
-         lineSegments, lineWidth, upperPadding, scrollOffset, ignoreLastLineMarker, Refresh);
+         lineSegments, lineWidth, upperPadding, scrollOffset, roadScale, ignoreLastLineMarker, Refresh);
 
 bool WorldMapScreen::s_endCapsDefined = false;
 
@@ -72,6 +72,11 @@ Routine WorldMapScreen::Populate() {
         m_cellData[i]->previousCellName = m_cellData[i + 1]->cellName;
     }
     m_activeMapCell = nullptr;
+    // The road is drawn at its scale; the pin on it at the canvas's size, as the towns' nodes are.
+    if (contentRect)
+        contentRect->SetScale(roadScale);
+    if (playerMarker && playerMarker->image)
+        playerMarker->image->node().SetScale(1 / roadScale);
     if (cellLayout)
         cellLayout->PopulateCells(m_cellData, false);
     if (fadeImage) {

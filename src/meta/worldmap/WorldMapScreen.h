@@ -74,6 +74,9 @@ public:
     int upperPadding = 200;
     /// How far above the map's foot the player's town comes to rest.
     float scrollOffset = 700;
+    /// How large the road's ground, path and cells are drawn against the canvas; the towns' medallions, names and
+    /// buttons and the player's pin keep the canvas's size on a road drawn smaller, so that two towns fit a low view.
+    float roadScale = 1;
     bool ignoreLastLineMarker = false;
 
 private:
@@ -88,6 +91,8 @@ private:
     void PlaceOnFirstTown();
     /// Until the marker's walk ends, moves the road under it so that it keeps its place in the view.
     Routine FollowPlayerMarker();
+    /// What `roadScale` makes of a length along the road: from the content's own units to the view's.
+    float RoadToView(float length) const { return length * roadScale; }
     /// The cell nearest to this one on the road whose reward waits to be claimed; null without one.
     const WorldMapCell* NearestClaimableCell(const WorldMapCell& cell) const;
     /// How much further up the map rests on `cell`, content at `target`, so the nearest such town shows whole.

@@ -17,7 +17,7 @@
 
 float WorldMapScreen::RestingPosition(const WorldMapCell& cell) const {
     Layout::Flush();
-    float target = scrollOffset - cell.GetHeight() * float(cell.data->cellIndex);
+    float target = scrollOffset - RoadToView(cell.GetHeight()) * float(cell.data->cellIndex);
     target += LiftToClaimableTown(cell, target);
     // Near an end of the road the content stops where it can rest, rather than show ground beyond the road and then
     // spring back from it.
@@ -68,7 +68,7 @@ Routine WorldMapScreen::FollowPlayerMarker() {
         const ScrollView* view = content->GetComponentInParents<ScrollView>();
         // The player's own drag has the road in hand meanwhile.
         if (view && !view->isDragging())
-            content->SetPosition(view->Clamped(content->position() - Vec2{0, now - last}));
+            content->SetPosition(view->Clamped(content->position() - Vec2{0, RoadToView(now - last)}));
         last = now;
     }
 }
@@ -104,14 +104,18 @@ float WorldMapScreen::LiftToClaimableTown(const WorldMapCell& cell, float target
                                  {std::max(town.max().x, box.max().x), std::max(town.max().y, box.max().y)});
     }
     // The town that holds a reward to claim comes into view whole, clear of the bars, as far as the player's own town
-    // keeps its medallion and its level in view: a low road that cannot hold both shows the gift's top.
+    // keeps its medallion, its level and the pin on it in view: a road that cannot hold both shows the gift's top.
     float floor = view->rect().y;
     float ceiling = view->rect().max().y;
     if (const NavigationBar* bar = ViewManager::instance().GetNavigationBar(); bar && bar->node().activeInHierarchy())
         floor = std::max(floor, toView.Bounds(bar->node().worldBounds()).max().y);
     const WorldMapNode* own = cell.mapNode;
-    float room =
-        own ? ceiling - std::max(shown(own->iconImage->node()).max().y, shown(own->plaqueImage->node()).max().y) : 0;
+    float top =
+        own ? std::max(shown(own->iconImage->node()).max().y, shown(own->plaqueImage->node()).max().y) : ceiling;
+    if (const Image* pin = playerMarker ? playerMarker->image.get() : nullptr;
+        own && pin && pin->node().activeInHierarchy())
+        top = std::max(top, shown(pin->node()).max().y);
+    const float room = ceiling - top;
     if (town.y < floor + CLAIMABLE_TOWN_MARGIN)
         return std::clamp(floor + CLAIMABLE_TOWN_MARGIN - town.y, 0.0f, std::max(room, 0.0f));
     if (town.max().y > ceiling - CLAIMABLE_TOWN_MARGIN)

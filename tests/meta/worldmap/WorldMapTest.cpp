@@ -197,8 +197,10 @@ TEST_F(WorldMapTest, ATapOnAClaimableCellsBannerClaimsItsReward) {
     log.TakeErrors();
 }
 
-// The map comes to rest on the player's own town, with its banner, plaque and the pin wholly on the road, not under the
-// bars above and below, in either orientation, and the gift of the town left behind in view too while it waits.
+// From the first frame that shows through the fade, the map rests on the player's own town, with its banner, plaque
+// and the pin wholly on the road, not under the bars above and below, in either orientation, and with the town left
+// behind in view too while its gift waits: its medallion and gift, and in the low landscape view, where the road is
+// drawn smaller and a town's name and progress stand beside its medallion, its name plate and its claim as well.
 TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
     // Five districts of two levels, so that the one in view is not held at an end of the road.
     PatchConfig("PrestigeConfig", R"({"mapConfigs": [
@@ -215,27 +217,32 @@ TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
                 "InvestmentUnlocks_Sawmill": 1}})",
                               claimed));
             Settle();
-            WorldMapScreen& map = OpenMap();
-            game().Wait(1);
+            WorldMapScreen* opened = LoadRefreshedMap();
+            ASSERT_TRUE(opened);
+            WorldMapScreen& map = *opened;
+            ASSERT_TRUE(game().WaitUntil([&map] {
+                return map.line() && map.fadeImage && !map.fadeImage->node().activeInHierarchy();
+            })) << "the map did not show";
             ASSERT_EQ(map.activeMapCell(), &Cell(map, "C"));
             const Node& road = *map.root().FindDescendant("Viewport");
             const HitTest hits;
             const WorldMapNode &own = *Cell(map, "C").mapNode, &behind = *Cell(map, "B").mapNode;
             EXPECT_EQ(behind.rewardsButton->node().activeSelf(), claimed.empty());
-            std::vector<const Node*> parts = {&own.bannerBackgroundImage->node(), &own.plaqueImage->node()};
-            // A town that holds a reward to claim comes into view with its gift. Upright it stands whole beside the
-            // player's town; the low landscape road shows its gift whole and its medallion's top, and the player's pin
-            // may pass under the title there.
-            if (claimed.empty())
+            std::vector<const Node*> parts = {&own.bannerBackgroundImage->node(), &own.plaqueImage->node(),
+                                              &map.playerMarker->image->node()};
+            if (claimed.empty()) {
                 parts.push_back(&behind.rewardsButton->node());
-            if (claimed.empty() && platform == Platform::Android)
                 parts.push_back(&behind.iconImage->node());
-            if (platform == Platform::Android || !claimed.empty())
-                parts.push_back(&map.playerMarker->image->node());
+            }
+            if (claimed.empty() && platform == Platform::Web) {
+                ASSERT_TRUE(behind.progressBarTextContainer->activeInHierarchy());
+                EXPECT_EQ(behind.progresssBarText->text, Text("WorldMap_Cell_Claimable"));
+                parts.push_back(&behind.bannerBackgroundImage->node());
+                parts.push_back(behind.progressBarTextContainer.get());
+            }
             for (const Node* part : parts) {
-                if (!part->activeInHierarchy())
-                    continue;
                 SCOPED_TRACE(part->path());
+                ASSERT_TRUE(part->activeInHierarchy());
                 const Rect bounds = part->worldBounds();
                 // Not cut by the road's edge, and nothing of the bars over any of it.
                 EXPECT_EQ(DrawList::VisibleBounds(*part), bounds);
