@@ -3,6 +3,7 @@
 #include "engine/assets/AssetSource.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/leaderboards/LeaderboardManager.h"
 #include "events/leaderboards/ProgressionLeaderboardManager.h"
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
@@ -339,4 +340,52 @@ TEST_F(ProgressionLeaderboardTest, EachRowShowsItsTokensAndOnlyTheGuestsOwnRowIn
             cell->OnPellSignInfoButtonClicked();
     EXPECT_TRUE(game().WaitUntil([] { return TopDialog() == "NarratorDialog"; }, 5));
     EXPECT_TRUE(TutorialManager::instance().IsTutorialActive(invitation));
+}
+
+// The low landscape list shows whole rows at both its edges, with the player's row in view, whether it opens at its
+// top, at its foot, or centred exactly on the player's row far behind the best, past the gap.
+TEST_F(ProgressionLeaderboardTest, InLandscapeTheListOpensWithWholeRowsAtItsEdges) {
+    options.game.platform = Platform::Web;
+    options.language = "ChineseSimplified";
+    Start();
+    const auto entry = [](const std::string& id, int index, double tokens) {
+        auto row = std::make_shared<LeaderboardEntryModel>();
+        row->Sanitize(id, "Rival", index, Packed(tokens));
+        return row;
+    };
+    for (const int place : {4, 9, 1234}) {
+        SCOPED_TRACE(place);
+        // The client's cache as the service answers: the best ten, and the player's neighbours.
+        const std::string own = PlayFabManager::instance().playFabId();
+        LeaderboardEntries best, around;
+        for (int index = 0; index < 10; ++index)
+            best.push_back(entry(index == place - 1 ? own : fmt::format("R{}", index), index, 500 - index));
+        for (int index = place - 3; place > 10 && index <= place + 1; ++index)
+            around.push_back(entry(index == place - 1 ? own : fmt::format("N{}", index), index, 1500 - index));
+        if (place <= 10)
+            around.push_back(best[size_t(place - 1)]);
+        const auto model =
+            LeaderboardManager::instance().GetLeaderboardModel(leaderboard().GetLeaderboardName(true, true), true);
+        model->SetGlobalEntries(best);
+        model->SetAroundPlayerEntries(around);
+        ViewManager::instance().CloseAllDialogs();
+        const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+        ASSERT_TRUE(dialog);
+        game().Wait(1);
+        const Rect shown = dialog->scrollRect->content->parent()->worldBounds();
+        int players = 0;
+        for (const auto* cell : dialog->cellLayout->GetCells()) {
+            const Rect row = cell->node().worldBounds();
+            for (const float edge : {shown.y, shown.max().y})
+                EXPECT_FALSE(row.y + 0.5f < edge && edge < row.max().y - 0.5f)
+                    << cell->nameText->plainText() << " is cut at " << edge;
+            if (!cell->isCurrentUser())
+                continue;
+            ++players;
+            EXPECT_TRUE(row.y >= shown.y && row.max().y <= shown.max().y);
+            if (place > 10)
+                EXPECT_NEAR(row.center().y, shown.center().y, 0.5f);
+        }
+        EXPECT_EQ(players, 1);
+    }
 }
