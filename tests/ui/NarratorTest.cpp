@@ -1,9 +1,11 @@
 #include "engine/input/Input.h"
+#include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "support/InterfaceTest.h"
+#include "ui/core/BaseScreen.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/narrator/CommonNarrator.h"
@@ -13,6 +15,9 @@
 using testing::IsSupersetOf;
 
 namespace {
+
+struct NamedScreen : BaseScreen {};
+DESCRIBE(NamedScreen, BaseScreen);
 
 class NarratorTest : public InterfaceTest, public Tracked, public INarratorTutorial {
 protected:
@@ -177,6 +182,34 @@ TEST_F(NarratorTest, TheBubbleAndTheNameKeepClearOfTheNoticeOfTheDialogSpokenOve
     const auto dialog = Narrate({.message = "one", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
     game().Wait(0.5);
     EXPECT_FLOAT_EQ(dialog->messageBackground->worldBounds().min().y, *bubbleBottom);
+}
+
+TEST_F(NarratorTest, OverAScreenTheBubbleKeepsClearOfTheNameThatTheScreenGivesToRead) {
+    // The screen's name stands where the bubble would, as the homebase's does in landscape.
+    files["views/NamedScreen.json"] = R"({"anchor": "stretch", "NamedScreen": {"notice": "#Name"},
+        "children": [{"name": "Name", "anchor": "bottom", "position": [0, 560], "size": [900, 100]}]})";
+    Start();
+    const auto bubbleBottom = [this] {
+        const auto spoken = Narrate({.message = "one", .narratorOptions = CommonNarrator::DEFAULT_HAPPY});
+        game().Wait(0.5);
+        const float bottom = spoken->messageBackground->worldBounds().min().y;
+        spoken->Close(true);
+        Settle();
+        return bottom;
+    };
+    const float onTheBoard = bubbleBottom();
+
+    views().LoadScreen<NamedScreen>();
+    Settle();
+    const Node* name = views().activeScreen()->notice.get();
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->worldBounds().Contains({540, onTheBoard + 50})) << "in the bubble's way";
+    EXPECT_FLOAT_EQ(bubbleBottom(), name->worldBounds().max().y + NarratorDialog::BUBBLE_MARGIN);
+
+    // Over a dialog on the screen, the dialog is what is spoken over.
+    DialogHelper::DisplayConfirmDialog(std::make_shared<ConfirmDialog::Options>());
+    Settle();
+    EXPECT_FLOAT_EQ(bubbleBottom(), onTheBoard);
 }
 
 TEST_F(NarratorTest, TheWordsStayInsideTheBubbleInEveryFrameOfEveryLine) {

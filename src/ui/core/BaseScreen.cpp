@@ -2,7 +2,7 @@
 
 #include "engine/scene/ViewBinding.h"
 
-DESCRIBE(BaseScreen, BaseViewBehaviour);
+DESCRIBE(BaseScreen, BaseViewBehaviour, notice);
 
 Routine BaseScreen::Populate() {
     co_await NextFrame();

@@ -10,4 +10,8 @@ public:
     virtual Routine Unpopulate();
     /// Reached without the menu, so that the bar's menu button leaves it rather than opening the menu.
     virtual bool IsReachedWithoutMenu() const { return false; }
+
+    /// What the player must read, such as the name of the place: a narrator who speaks over the screen keeps clear of
+    /// it.
+    Ref<Node> notice;
 };

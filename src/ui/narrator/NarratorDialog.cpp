@@ -148,8 +148,10 @@ const Node* NarratorDialog::GetNoticeBeneath() const {
     const DialogPanel* panel = views.canvasPanel() ? views.canvasPanel()->dialogPanel.get() : nullptr;
     if (!panel || panel->activeDialog() != this)
         return nullptr;
+    // With no dialog beneath, the narrator speaks over the screen.
     const BaseDialog* beneath = panel->dialogBeneathActive();
-    const Node* notice = beneath ? beneath->notice.get() : nullptr;
+    const BaseScreen* screen = beneath ? nullptr : views.activeScreen();
+    const Node* notice = beneath ? beneath->notice.get() : screen ? screen->notice.get() : nullptr;
     return notice && notice->activeInHierarchy() ? notice : nullptr;
 }
 

@@ -62,7 +62,7 @@ protected:
     void OnUnstacked() override;
     void OnDestroy() override;
     /// Makes way for what a hand points at: the narrator steps to the other side, and the bubble rises above it and
-    /// above the notice of the dialog it speaks over.
+    /// above the notice of the dialog or the screen it speaks over.
     void OnUpdate() override;
 
 private:
@@ -73,7 +73,8 @@ private:
 
     /// `shown` are the controls that hands point at, each with its hand; `read` what must stay readable.
     void MakeWayFor(const std::vector<Rect>& shown, const std::vector<Rect>& read);
-    /// The notice of the dialog just beneath, while this one is on top and the notice can be seen.
+    /// The notice of the dialog just beneath, or of the screen when none is, while this one is on top and the notice
+    /// can be seen.
     const Node* GetNoticeBeneath() const;
     void Mirror();
     void ScaleBubble(float scale);
