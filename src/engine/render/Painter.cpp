@@ -174,7 +174,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         const bool strong = look.shineIntensity <= 0 && alpha >= 1;
         if (strong && copied && !look.tile) {
             const Rect bounds = toPixels.Bounds(rect);
-            const Rect opaque = m_sprites.OpaqueArea(sprite, variant);
+            const Rect opaque = OpaqueArea(sprite, variant);
             Cover({std::floor(bounds.x + 0.51f) + opaque.x, std::floor(bounds.y + 0.51f) + opaque.y, opaque.width,
                    opaque.height});
         } else if (strong && look.tile && IsUpright(toPixels) && m_sprites.IsOpaque(sprite, variant)) {

@@ -42,6 +42,16 @@ struct PaintRecord {
     /// Every call fills or blends whole pixels as they are, so that what it paints in a pixel is the same whatever
     /// rectangle of whole pixels it is cut to: what Cairo samples smoothly or cuts to a shape may round otherwise.
     bool straight = true;
+
+    /// What the cache knows of the opaque pixels of the first sprite noted that has some: the next frame's record of
+    /// the same graphic, drawing the same bitmap, takes them from here. Holding the sprite keeps its address from being
+    /// taken by another.
+    struct Opaque {
+        Sprite sprite;
+        SpriteCache::Variant variant;
+        Rect area;
+    };
+    std::optional<Opaque> opaque;
 };
 
 /// How a sprite is drawn into its rectangle.
@@ -90,8 +100,9 @@ public:
 
     bool IsInView(const Rect& rect) const { return IsInView(rect, m_toPixels); }
 
-    /// Until called again with null, calls paint nothing and are noted in `record` instead.
-    void RecordInto(PaintRecord* record);
+    /// Until called again with null, calls paint nothing and are noted in `record` instead. `earlier`, the same
+    /// graphic's record from the frame before, spares asking the cache again for what it knew then.
+    void RecordInto(PaintRecord* record, const PaintRecord* earlier = nullptr);
     /// While recording, each sprite that a call would draw is noted in `wants` too, as the cache would be asked for it.
     void WantInto(std::vector<SpriteWant>* wants) { m_wants = wants; }
 
@@ -162,6 +173,8 @@ private:
     void Reach(const Rect& pixels);
     /// Notes that these pixels, as far as the clip lets them, are painted opaque.
     void Cover(const Rect& pixels);
+    /// The largest opaque rectangle of a kept bitmap, as the earlier record knew it or the cache finds it.
+    Rect OpaqueArea(const Sprite& sprite, const SpriteCache::Variant& variant);
     /// Notes a call that paints pixels otherwise than as they are.
     void NoteSampled() { m_record->straight = false; }
     void Want(const Sprite& sprite, const SpriteCache::Variant& variant) {
@@ -185,6 +198,7 @@ private:
     bool m_grayscale = false;
     bool m_placementNoted = false;
     PaintRecord* m_record = nullptr;
+    const PaintRecord* m_earlier = nullptr;
     /// The look that notes go to: the record's, or one of its parts'.
     uint64_t* m_look = nullptr;
     /// The polygons, in pixels, that cut what the graphic being noted draws, and the first of their rows' parts.

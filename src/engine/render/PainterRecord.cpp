@@ -60,10 +60,11 @@ int Winding(std::span<const Vec2> polygon, Vec2 p) {
 
 // While recording, a painter paints nothing: it notes what each call would paint, where and over what.
 
-void Painter::RecordInto(PaintRecord* record) {
+void Painter::RecordInto(PaintRecord* record, const PaintRecord* earlier) {
     if (m_record)
         FinishCuts();
     m_record = record;
+    m_earlier = earlier;
     m_look = record ? &record->look : nullptr;
     m_clipCut = true;
 }
@@ -168,6 +169,18 @@ void Painter::Cover(const Rect& pixels) {
     if (!inside.empty() && inside.finite() &&
         inside.width * inside.height > m_record->cover.width * m_record->cover.height)
         m_record->cover = inside;
+}
+
+// A bitmap's opaque pixels follow from its sprite and variant alone. Only what the cache found is kept: one that it did
+// not keep yet is asked about again.
+Rect Painter::OpaqueArea(const Sprite& sprite, const SpriteCache::Variant& variant) {
+    const auto known = [&](const PaintRecord* record) {
+        return record && record->opaque && record->opaque->sprite == sprite && record->opaque->variant == variant;
+    };
+    const Rect area = known(m_earlier) ? m_earlier->opaque->area : m_sprites.OpaqueArea(sprite, variant);
+    if (!m_record->opaque && !area.empty())
+        m_record->opaque = {sprite, variant, area};
+    return area;
 }
 
 void Painter::NoteCut(std::span<const Vec2> polygon) {

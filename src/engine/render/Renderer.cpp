@@ -176,9 +176,17 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     Painter painter(target, m_sprites, frame.scale);
     std::vector<Drawn> now;
     now.reserve(frame.items.size());
+    // Most graphics are where they were in the last frame's list, or a few places on.
+    size_t next = 0;
     for (const auto& [component, state, treeOrder] : frame.items) {
         Drawn& drawn = now.emplace_back(component);
-        painter.RecordInto(&drawn.record);
+        const PaintRecord* earlier = nullptr;
+        for (size_t i = next; i < std::min(next + NEAR_PLACES, m_drawn.size()) && !earlier; ++i)
+            if (m_drawn[i].graphic == component) {
+                earlier = &m_drawn[i].record;
+                next = i + 1;
+            }
+        painter.RecordInto(&drawn.record, earlier);
         Begin(painter, frame.toPixels, state, *component, frame.pixels);
         static_cast<Graphic*>(component)->Draw(painter);
     }

@@ -204,6 +204,42 @@ TEST_F(DrawChangesTest, WhatTheOpaquePartOfALaterGraphicHidesIsNotPainted) {
     }
 }
 
+// A record keeps what the cache knew of its sprite's opaque pixels for the next frame's record of the graphic, only
+// while that draws the same bitmap: given a sprite with a clear middle, what lies under the middle is painted again.
+TEST_F(DrawChangesTest, WhatASpriteHidStaysHiddenOnlyWhileTheSameBitmapIsDrawn) {
+    const Bitmap holed(80, 80);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            holed.Row(y)[x] = std::max(std::abs(x - 40), std::abs(y - 40)) < 20 ? 0 : 0xffffffff;
+    ASSERT_TRUE(holed.SavePng(folder.path() / "holed.png"));
+    Node& drone = Find("Drone");
+    Node& under = Node::Create("Under", drone.parent());
+    under.SetSize({16, 16});
+    under.SetSiblingIndex(1);
+    under.SetPosition(drone.position());
+    Counted& counted = under.AddComponent<Counted>();
+    Step();
+    DrawChanges();
+    const std::tuple<const char*, const char*, int> steps[] = {
+        {"opaque, as the cache finds it", nullptr, 1},
+        {"opaque, as the last record knew it", nullptr, 1},
+        {"opaque again, as the last record knew it", nullptr, 1},
+        {"holed, not kept yet", "holed.png", 2},
+        {"holed, as the cache finds it", nullptr, 2},
+        {"holed, as the last record knew it", nullptr, 2},
+    };
+    for (const auto& [name, file, draws] : steps) {
+        if (file)
+            Find<Image>("Drone").sprite = Picture(file);
+        under.SetPosition(under.position() + Vec2{0, 0.25f});
+        Step();
+        counted.draws = 0;
+        DrawChanges();
+        EXPECT_EQ(counted.draws, draws) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
 // A graphic whose middle a later opaque crate covers is noted once and painted twice, on either side of the crate;
 // one that Cairo samples smoothly, such as a turned rectangle, is painted once, as a cut may round its pixels
 // otherwise.
