@@ -97,9 +97,15 @@ float WorldMapScreen::LiftToClaimableTown(const WorldMapCell& cell, float target
         bounds.y += target - contentRect->position().y;
         return bounds;
     };
-    Rect town = shown(claimable->mapNode->iconImage->node());
-    if (const Button* gift = claimable->mapNode->rewardsButton; gift && gift->node().activeInHierarchy()) {
-        const Rect box = shown(gift->node());
+    // The town as the player reads it: its medallion, its gift, its name plate and the line that says to claim.
+    const WorldMapNode& node = *claimable->mapNode;
+    Rect town = shown(node.iconImage->node());
+    for (const Node* part : {node.rewardsButton ? &node.rewardsButton->node() : nullptr,
+                             node.bannerBackgroundImage ? &node.bannerBackgroundImage->node() : nullptr,
+                             node.progressBarTextContainer.get()}) {
+        if (!part || !part->activeInHierarchy())
+            continue;
+        const Rect box = shown(*part);
         town = Rect::FromCorners({std::min(town.x, box.x), std::min(town.y, box.y)},
                                  {std::max(town.max().x, box.max().x), std::max(town.max().y, box.max().y)});
     }

@@ -199,8 +199,8 @@ TEST_F(WorldMapTest, ATapOnAClaimableCellsBannerClaimsItsReward) {
 
 // From the first frame that shows through the fade, the map rests on the player's own town, with its banner, plaque
 // and the pin wholly on the road, not under the bars above and below, in either orientation, and with the town left
-// behind in view too while its gift waits: its medallion and gift, and in the low landscape view, where the road is
-// drawn smaller and a town's name and progress stand beside its medallion, its name plate and its claim as well.
+// behind in view too while its gift waits: its medallion, gift, name plate and claim, whether they stand below the
+// medallion (upright) or beside it (in the low landscape view, where the road is drawn smaller).
 TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
     // Five districts of two levels, so that the one in view is not held at an end of the road.
     PatchConfig("PrestigeConfig", R"({"mapConfigs": [
@@ -231,14 +231,11 @@ TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
             std::vector<const Node*> parts = {&own.bannerBackgroundImage->node(), &own.plaqueImage->node(),
                                               &map.playerMarker->image->node()};
             if (claimed.empty()) {
-                parts.push_back(&behind.rewardsButton->node());
-                parts.push_back(&behind.iconImage->node());
-            }
-            if (claimed.empty() && platform == Platform::Web) {
                 ASSERT_TRUE(behind.progressBarTextContainer->activeInHierarchy());
                 EXPECT_EQ(behind.progresssBarText->text, Text("WorldMap_Cell_Claimable"));
-                parts.push_back(&behind.bannerBackgroundImage->node());
-                parts.push_back(behind.progressBarTextContainer.get());
+                for (const Node* part : {&behind.rewardsButton->node(), &behind.iconImage->node(),
+                                         &behind.bannerBackgroundImage->node(), behind.progressBarTextContainer.get()})
+                    parts.push_back(part);
             }
             for (const Node* part : parts) {
                 SCOPED_TRACE(part->path());
