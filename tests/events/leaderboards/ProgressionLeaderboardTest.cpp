@@ -342,50 +342,55 @@ TEST_F(ProgressionLeaderboardTest, EachRowShowsItsTokensAndOnlyTheGuestsOwnRowIn
     EXPECT_TRUE(TutorialManager::instance().IsTutorialActive(invitation));
 }
 
-// The low landscape list shows whole rows at both its edges, with the player's row in view, whether it opens at its
-// top, at its foot, or centred exactly on the player's row far behind the best, past the gap.
-TEST_F(ProgressionLeaderboardTest, InLandscapeTheListOpensWithWholeRowsAtItsEdges) {
-    options.game.platform = Platform::Web;
+// The list shows whole rows at both its edges, with the player's row in view, upright and in the low landscape
+// dialog, whether it opens at its top, at its foot with the gap's dots above the player's neighbours, or centred
+// exactly on the player's row far behind the best.
+TEST_F(ProgressionLeaderboardTest, TheListOpensWithWholeRowsAtItsEdges) {
     options.language = "ChineseSimplified";
-    Start();
     const auto entry = [](const std::string& id, int index, double tokens) {
         auto row = std::make_shared<LeaderboardEntryModel>();
         row->Sanitize(id, "Rival", index, Packed(tokens));
         return row;
     };
-    for (const int place : {4, 9, 1234}) {
-        SCOPED_TRACE(place);
-        // The client's cache as the service answers: the best ten, and the player's neighbours.
-        const std::string own = PlayFabManager::instance().playFabId();
-        LeaderboardEntries best, around;
-        for (int index = 0; index < 10; ++index)
-            best.push_back(entry(index == place - 1 ? own : fmt::format("R{}", index), index, 500 - index));
-        for (int index = place - 3; place > 10 && index <= place + 1; ++index)
-            around.push_back(entry(index == place - 1 ? own : fmt::format("N{}", index), index, 1500 - index));
-        if (place <= 10)
-            around.push_back(best[size_t(place - 1)]);
-        const auto model =
-            LeaderboardManager::instance().GetLeaderboardModel(leaderboard().GetLeaderboardName(true, true), true);
-        model->SetGlobalEntries(best);
-        model->SetAroundPlayerEntries(around);
-        ViewManager::instance().CloseAllDialogs();
-        const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
-        ASSERT_TRUE(dialog);
-        game().Wait(1);
-        const Rect shown = dialog->scrollRect->content->parent()->worldBounds();
-        int players = 0;
-        for (const auto* cell : dialog->cellLayout->GetCells()) {
-            const Rect row = cell->node().worldBounds();
-            for (const float edge : {shown.y, shown.max().y})
-                EXPECT_FALSE(row.y + 0.5f < edge && edge < row.max().y - 0.5f)
-                    << cell->nameText->plainText() << " is cut at " << edge;
-            if (!cell->isCurrentUser())
-                continue;
-            ++players;
-            EXPECT_TRUE(row.y >= shown.y && row.max().y <= shown.max().y);
-            if (place > 10)
-                EXPECT_NEAR(row.center().y, shown.center().y, 0.5f);
+    for (const Platform platform : {Platform::Android, Platform::Web}) {
+        options.game.platform = platform;
+        Start();
+        for (const int place : {4, 9, 1234}) {
+            SCOPED_TRACE(std::string(GetPlatformName(platform)) + " at place " + std::to_string(place));
+            // The client's cache as the service answers: the best ten, and the player's neighbours.
+            const std::string own = PlayFabManager::instance().playFabId();
+            LeaderboardEntries best, around;
+            for (int index = 0; index < 10; ++index)
+                best.push_back(entry(index == place - 1 ? own : fmt::format("R{}", index), index, 500 - index));
+            for (int index = place - 3; place > 10 && index <= place + 1; ++index)
+                around.push_back(entry(index == place - 1 ? own : fmt::format("N{}", index), index, 1500 - index));
+            if (place <= 10)
+                around.push_back(best[size_t(place - 1)]);
+            const auto model =
+                LeaderboardManager::instance().GetLeaderboardModel(leaderboard().GetLeaderboardName(true, true), true);
+            model->SetGlobalEntries(best);
+            model->SetAroundPlayerEntries(around);
+            ViewManager::instance().CloseAllDialogs();
+            const auto* dialog = DialogHelper::DisplayProgressionLeaderboardDialog(false);
+            ASSERT_TRUE(dialog);
+            game().Wait(1);
+            const Rect shown = dialog->scrollRect->content->parent()->worldBounds();
+            int players = 0;
+            for (const auto* cell : dialog->cellLayout->GetCells()) {
+                const Rect row = cell->node().worldBounds();
+                for (const float edge : {shown.y, shown.max().y})
+                    EXPECT_FALSE(row.y + 0.5f < edge && edge < row.max().y - 0.5f)
+                        << cell->node().path() << " " << (cell->nameText ? cell->nameText->plainText() : "")
+                        << " is cut at " << edge;
+                if (!cell->isCurrentUser())
+                    continue;
+                ++players;
+                EXPECT_TRUE(row.y >= shown.y && row.max().y <= shown.max().y);
+                // Centred where the rows below the player reach the list's foot.
+                if (place > 10 && platform == Platform::Web)
+                    EXPECT_NEAR(row.center().y, shown.center().y, 0.5f);
+            }
+            EXPECT_EQ(players, 1);
         }
-        EXPECT_EQ(players, 1);
     }
 }
