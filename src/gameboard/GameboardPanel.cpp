@@ -2,7 +2,6 @@
 
 #include <numbers>
 
-#include "content/assets/PrefabManager.h"
 #include "content/audio/AudioManager.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/scene/Time.h"
@@ -98,12 +97,13 @@ Routine GameboardPanel::BuildBoard() {
 }
 
 Gameboard* GameboardPanel::InstantiateBoard() const {
-    PrefabManager& prefabs = PrefabManager::instance();
+    // A board may be laid out again for the wide screen, as `Name@Landscape`.
+    const ViewManager& views = ViewManager::instance();
     std::string name = "Gameboard_" + PrestigeManager::instance().GetActiveConfigBoardName();
-    Template board = prefabs.GetPrefab(name, true);
+    Template board = views.FindViewTemplate(name, true);
     if (!board) {
         name = GameManager::CurrentMode() == GameMode::UserEvent ? "Gameboard_DefaultEvent" : "Gameboard_Default";
-        board = prefabs.GetPrefab(name, true);
+        board = views.FindViewTemplate(name, true);
     }
     if (!board)
         Log::Warning("Unable to get the gameboard template {}.", name);

@@ -32,6 +32,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
+#include "gameboard/BoardSight.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/workers/WorkerLocator.h"
 #include "meta/expedition/ExpeditionManager.h"
@@ -196,6 +197,30 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
         EXPECT_TRUE(RewardVideoManager::instance().GetRewardVideoConfig("StackableAdVideoReward"));
         EXPECT_TRUE(TutorialManager::instance().SetTutorialFlag(
             std::string(ProgressionLeaderboardEntryCell::leaderboardPellSignTutorialNameEvent), false));
+        Leave();
+    }
+}
+
+// On the wide screen each town opens as the main game does, with its first plot, its market and its store whole between
+// the bars with their buttons, and its festival's house and badge below the top bar.
+TEST_F(ShippedEventsTest, OnTheWideScreenEachTownOpensWithItsFirstPlotsAndItsHouseBetweenTheBars) {
+    options.game.platform = Platform::Web;
+    PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
+    Launch();
+    for (const auto& schedule : FirstOfEachTemplate()) {
+        SCOPED_TRACE(schedule->templateName);
+        MoveInto(*schedule);
+        Enter(schedule->name);
+        game().Step(2);
+        const InvestmentManager& investments = InvestmentManager::instance();
+        const Gameboard& board = *GameboardPanel::GetGameboard();
+        for (const std::string& name :
+             {investments.GetActiveGeneratorConfigsByBoardPosition().front()->name,
+              investments.GetActiveSellerConfig()->name, investments.GetActiveCollectorConfig()->name})
+            EXPECT_THAT(BoardSight::PlotHiders(*board.GetInvestmentLocatorByName(name)), IsEmpty()) << name;
+        const Node* badge = board.node().FindDescendant("PromoIcon");
+        ASSERT_TRUE(badge && badge->activeInHierarchy());
+        EXPECT_THAT(BoardSight::Hiders({badge->parent()}), IsEmpty());
         Leave();
     }
 }

@@ -1,3 +1,4 @@
+#include "BoardSight.h"
 #include "BoardTest.h"
 #include "ads/adhoc/AdHocGameboardLocators.h"
 #include "ads/adhoc/config/AdHocTradeOfferConfig.h"
@@ -89,7 +90,8 @@ TEST_F(GameboardTest, WhatFindsNoPlotIsLeftOut) {
 
 TEST_F(GameboardTest, BothShippedBoardsHaveEveryAnchor) {
     Start("");
-    for (const char* name : {"Gameboard_Default", "Gameboard_DefaultEvent"}) {
+    for (const char* name : {"Gameboard_Default", "Gameboard_DefaultEvent", "Gameboard_Default@Landscape",
+                             "Gameboard_DefaultEvent@Landscape"}) {
         const Gameboard& made = *Template::Find(name).Instantiate<Gameboard>();
         // The features' places are handed to their managers, which keep them.
         const Node* root = &made.node();
@@ -135,6 +137,20 @@ TEST_F(GameboardTest, OnALowScreenTheBoardOpensWithTheFirstPlotBelowTheTopBar) {
     EXPECT_LT(sign.max().y, beam->worldBounds().y);
     EXPECT_GT(sign.y, 0);
     EXPECT_GT(Locator("Market").node().worldPosition().y, 0);
+}
+
+// The wide screen is too low for the first plot above the market and the storehouse, as the tall one stacks them: it
+// opens with the three in one row between the bars, each with its button, built or not, under none of the bars' own.
+TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
+    options.game.platform = Platform::Web;
+    SetPlots({"Sawmill", "Windmill", "Quarry", "Empty"});
+    for (const std::string built : {"", R"("Sawmill": {"level": 1, "automated": true}, "Market": {"level": 1},
+                                         "Storehouse": {"level": 1, "automated": true})"}) {
+        Start(built, R"("workers": {"Bram": {"level": 1}, "Hazel": {"level": 1}})");
+        for (const char* name : {"Sawmill", "Market", "Storehouse"})
+            EXPECT_THAT(BoardSight::PlotHiders(Locator(name)), testing::IsEmpty())
+                << name << (built.empty() ? " unbuilt" : " built");
+    }
 }
 
 TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {

@@ -129,6 +129,15 @@ TEST_F(FirstTimeTutorialsTest, TakeANewPlayerToTheThirdTownAndReportEachStep) {
     EXPECT_THAT(reports.back().Dump(), testing::HasSubstr(TutorialManager::instance().config()->finalTrackingStep));
 }
 
+// The wide board stands its first plots in a row of their own: each hand still stands on what its step names, so that
+// taps on the hands alone lead a new player to the third town.
+TEST_F(FirstTimeTutorialsTest, OnTheWideScreenTheHandsLeadANewPlayerToTheThirdTown) {
+    options.game.platform = Platform::Web;
+    Launch();
+    ASSERT_TRUE(game().Run("autoplay tutorials"));
+    ExpectTheWholeGameHandedOver();
+}
+
 TEST_F(FirstTimeTutorialsTest, AStepThatLeadsToTheShopShowsTheGemsThereToSpendAndToReceive) {
     Launch();
     const auto leadsToTheShop = [] {

@@ -58,10 +58,10 @@ CanvasType ViewManager::GetCanvasTypeToLoad() {
     return Vazorodo::PlatformUtil::isWeb() ? CanvasType::Landscape : CanvasType::Portrait;
 }
 
-Template ViewManager::FindViewTemplate(const std::string& viewClass) const {
+Template ViewManager::FindViewTemplate(const std::string& viewClass, bool suppressDebugLog) const {
     PrefabManager& prefabs = PrefabManager::instance();
     const Template oriented = prefabs.GetPrefab(fmt::format("{}@{}", viewClass, m_canvasType), true);
-    return oriented ? oriented : prefabs.GetPrefab(viewClass);
+    return oriented ? oriented : prefabs.GetPrefab(viewClass, suppressDebugLog);
 }
 
 Template ViewManager::GetCanvasPanelPrefabToLoad(CanvasType type) const {

@@ -45,7 +45,7 @@ public:
     CanvasPanel* canvasPanel() const { return m_canvasPanel; }
     CanvasType canvasType() const { return m_canvasType; }
     /// A view's template for the canvas in use, `Name@Landscape` where there is one, else `Name`.
-    Template FindViewTemplate(const std::string& viewClass) const;
+    Template FindViewTemplate(const std::string& viewClass, bool suppressDebugLog = false) const;
     static CanvasType GetCanvasTypeToLoad();
     Template GetCanvasPanelPrefabToLoad(CanvasType type) const;
     GameboardPanel* GetGameboardPanel() const { return Panel(&CanvasPanel::gameboardPanel); }

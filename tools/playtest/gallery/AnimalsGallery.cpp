@@ -33,9 +33,11 @@ const GalleryEntry ANIMALS(
         fish->name = "Fish";
         if (!TownHappeningsManager::instance().SpawnAnimal(fish))
             throw PlaytestError("the fish did not come");
-        Place(board.pigLocatorContainer, "Pig", {20, 60});
-        Place(board.sheepLocatorContainer, "Sheep", {250, -415});
-        Place(board.wolfLocatorContainer, "Wolf", {-440, -150});
+        // The wide board stands its first plots in one row, and has its open ground above them.
+        const bool wide = ViewManager::instance().canvasType() == CanvasType::Landscape;
+        Place(board.pigLocatorContainer, "Pig", wide ? Vec2{0, -230} : Vec2{20, 60});
+        Place(board.sheepLocatorContainer, "Sheep", wide ? Vec2{-310, -170} : Vec2{250, -415});
+        Place(board.wolfLocatorContainer, "Wolf", wide ? Vec2{780, -180} : Vec2{-440, -150});
         game.Step();
     },
     [](Playtest& game) {

@@ -1,0 +1,63 @@
+#pragma once
+
+// What a player sees of the open board: a part drawn whole between the bars, under nothing that either bar shows.
+
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
+#include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
+#include "gameboard/displays/InvestmentUI.h"
+#include "gameboard/hud/BottomHUDPanel.h"
+#include "gameboard/hud/TopHUDPanel.h"
+#include "gameboard/locators/BaseInvestmentLocator.h"
+#include "gameboard/scenery/InvestmentScenery.h"
+#include "ui/core/ViewManager.h"
+
+namespace BoardSight {
+
+/// Where a node and all that it draws stand on the screen.
+inline Rect Drawn(const Node& node) {
+    return node.worldTransform().Bounds(DrawList::Extent(node));
+}
+
+/// What each part hides under: the screen's strip below the bottom bar's shelf or above the top bar's beam, or a
+/// button or the quests of a bar. Empty when every part shows whole.
+inline std::vector<std::string> Hiders(const std::vector<const Node*>& parts) {
+    const GameboardPanel& panel = *ViewManager::instance().GetGameboardPanel();
+    const Node* beam = panel.topHUDPanel->node().FindDescendant("Beam");
+    const Node* shelf = panel.bottomHUDPanel->node().FindDescendant("Shelf");
+    if (!beam || !shelf)
+        return {"no bars"};
+    std::vector<std::pair<std::string, Rect>> covers;
+    for (const Node* bar : {&panel.topHUDPanel->node(), &panel.bottomHUDPanel->node()}) {
+        for (const Button* button : bar->GetComponentsInChildren<Button>())
+            covers.emplace_back(button->node().name(), DrawList::VisibleBounds(button->node()));
+        if (const Node* quests = bar->FindDescendant("Quests"))
+            covers.emplace_back("Quests", DrawList::VisibleBounds(*quests));
+    }
+    std::vector<std::string> hiders;
+    for (const Node* part : parts) {
+        const Rect drawn = Drawn(*part);
+        if (drawn.empty())
+            hiders.push_back(part->name() + " is not drawn");
+        if (drawn.y < shelf->worldBounds().max().y)
+            hiders.push_back(part->name() + " under the bottom bar");
+        if (drawn.max().y > beam->worldBounds().y)
+            hiders.push_back(part->name() + " under the top bar");
+        for (const auto& [name, cover] : covers)
+            if (drawn.Overlaps(cover))
+                hiders.push_back(part->name() + " under " + name);
+    }
+    return hiders;
+}
+
+/// The same of a plot: its building, or its sign while it is unbuilt, and its purchase display.
+inline std::vector<std::string> PlotHiders(const BaseInvestmentLocator& plot) {
+    return Hiders({&plot.investmentScenery->node(), &plot.investmentUI->node()});
+}
+
+} // namespace BoardSight
