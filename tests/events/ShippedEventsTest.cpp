@@ -207,9 +207,16 @@ TEST_F(ShippedEventsTest, OnTheWideScreenEachTownOpensWithItsFirstPlotsAndItsHou
     options.game.platform = Platform::Web;
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
     Launch();
+    const auto houseHiders = [] {
+        const Node* badge = GameboardPanel::GetGameboard()->node().FindDescendant("PromoIcon");
+        return badge && badge->activeInHierarchy() ? BoardSight::Hiders({badge->parent()})
+                                                   : std::vector<std::string>{"no house"};
+    };
     for (const auto& schedule : FirstOfEachTemplate()) {
         SCOPED_TRACE(schedule->templateName);
         MoveInto(*schedule);
+        game().Step(2);
+        EXPECT_THAT(houseHiders(), IsEmpty()) << "the main game's board calls to the festival";
         Enter(schedule->name);
         game().Step(2);
         const InvestmentManager& investments = InvestmentManager::instance();
@@ -218,9 +225,7 @@ TEST_F(ShippedEventsTest, OnTheWideScreenEachTownOpensWithItsFirstPlotsAndItsHou
              {investments.GetActiveGeneratorConfigsByBoardPosition().front()->name,
               investments.GetActiveSellerConfig()->name, investments.GetActiveCollectorConfig()->name})
             EXPECT_THAT(BoardSight::PlotHiders(*board.GetInvestmentLocatorByName(name)), IsEmpty()) << name;
-        const Node* badge = board.node().FindDescendant("PromoIcon");
-        ASSERT_TRUE(badge && badge->activeInHierarchy());
-        EXPECT_THAT(BoardSight::Hiders({badge->parent()}), IsEmpty());
+        EXPECT_THAT(houseHiders(), IsEmpty());
         Leave();
     }
 }
