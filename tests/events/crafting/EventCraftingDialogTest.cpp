@@ -258,6 +258,27 @@ TEST_F(EventCraftingDialogTest, ATieredPriceTellsOnlyARiseThatIsStillToCome) {
 
 } // namespace
 
+// The wide screen is low: the recipes page shows its three recipes whole under its heading as it opens, as the town's
+// workshop does, a price that rises and a limit included.
+TEST_F(EventCraftingDialogTest, InLandscapeTheRecipesPageShowsThreeRecipesWhole) {
+    options.game.platform = Platform::Web;
+    StartWorkshop(10);
+    game().Wait(1);
+    const Node& content = dialog->craftRecipeCellLayout->node();
+    const Rect shown = content.parent()->worldBounds();
+    const auto cells = dialog->craftRecipeCellLayout->GetCells();
+    ASSERT_EQ(cells.size(), 3u);
+    for (const CraftingRecipeCell* cell : cells) {
+        const Rect bounds = cell->node().worldBounds();
+        EXPECT_TRUE(bounds.y >= shown.y - 0.5f && bounds.max().y <= shown.max().y + 0.5f) << cell->node().name();
+        for (const Node* part : {&cell->craftButton->node(), &cell->nameText->node(), &cell->priceRiseLabel->node()}) {
+            const Rect inside = part->worldBounds();
+            EXPECT_TRUE(inside.y >= bounds.y && inside.max().y <= bounds.max().y)
+                << part->name() << " stands in its card";
+        }
+    }
+}
+
 TEST_F(EventCraftingDialogTest, TappingACraftingResourceTurnsToItsPageOrOpensTheLeaderboard) {
     StartWorkshop(0);
     const auto cells = dialog->GetCells();
