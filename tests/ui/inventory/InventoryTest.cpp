@@ -71,4 +71,22 @@ TEST_F(InventoryTest, AResourceCellFollowsItsOwnResource) {
     EXPECT_EQ(clicked, "Premium");
 }
 
+// The wide screen lays the cards two to a row: two rows, as two subscriptions and the guild charter take, show whole as
+// the list opens.
+TEST_F(InventoryTest, InLandscapeTwoRowsOfCardsShowWhole) {
+    options.game.platform = Platform::Web;
+    SetConfig("ItemsConfig", R"({"items": [{"name": "A", "type": "Simple", "alwaysVisible": true},
+        {"name": "B", "type": "Simple", "alwaysVisible": true}, {"name": "C", "type": "Simple", "alwaysVisible": true},
+        {"name": "D", "type": "Simple", "alwaysVisible": true}]})");
+    Launch();
+    InventoryDialog& dialog = Open();
+    game().Wait(1);
+    ASSERT_EQ(dialog.GetCellIds().size(), 4u);
+    const Rect shown = dialog.GetCell(0)->node().parent()->parent()->worldBounds();
+    for (const std::string& id : dialog.GetCellIds()) {
+        const Rect card = dialog.GetCell(id)->node().worldBounds();
+        EXPECT_TRUE(card.y >= shown.y - 0.5f && card.max().y <= shown.max().y + 0.5f) << id;
+    }
+}
+
 } // namespace
