@@ -10,13 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-union pixman_image;
-
-struct PixmanUnref {
-    void operator()(pixman_image* image) const;
-};
-using PixmanImage = std::unique_ptr<pixman_image, PixmanUnref>;
-
 /// What a graphic would paint, found without painting it.
 struct PaintRecord {
     /// A piece of what the calls paint that is noted apart from the rest, such as a band of light that sweeps over a
@@ -184,8 +177,6 @@ private:
 
     Bitmap m_target;
     Bitmap::Context m_context;
-    /// The target as the blender sees it, made at its first blend.
-    PixmanImage m_targetImage;
     SpriteCache& m_sprites;
     float m_pixelsPerUnit;
     Affine m_toPixels;

@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <numbers>
-#include <pixman.h>
 #include <span>
 #include <string>
 
-void PixmanUnref::operator()(pixman_image_t* image) const {
-    pixman_image_unref(image);
-}
-
 namespace {
-
-/// The pixels of a bitmap as the blender sees them, shared.
-/// Given `opaque`, the bitmap's pixels are known to be all opaque: blending them over others copies them.
-PixmanImage ImageOf(const Bitmap& bitmap, bool opaque = false) {
-    cairo_surface_t* surface = bitmap.surface();
-    cairo_surface_flush(surface);
-    return PixmanImage(pixman_image_create_bits(
-        opaque || bitmap.opaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, bitmap.width(), bitmap.height(),
-        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface)), cairo_image_surface_get_stride(surface)));
-}
 
 /// The share of the pixel from `x` to `x + 1`, a row high, that lies to the right of a line crossing the row's top at
 /// `top` and its bottom at `bottom`.
@@ -40,6 +26,69 @@ double RightOf(double x, double top, double bottom) {
 uint32_t Times(uint32_t value, uint32_t by) {
     const uint32_t product = value * by + 128;
     return (product + (product >> 8)) >> 8;
+}
+
+using Bytes = uint8_t __attribute__((vector_size(16)));
+using Lanes = uint16_t __attribute__((vector_size(32)));
+
+/// Four premultiplied pixels over four others: each channel of the one below times what the one above leaves of it,
+/// rounded as `Times` does, plus the one above, at most full.
+Bytes Over(Bytes above, Bytes below) {
+    const Bytes left =
+        255 - __builtin_shufflevector(above, above, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    const Lanes product = __builtin_convertvector(below, Lanes) * __builtin_convertvector(left, Lanes) + 128;
+    return __builtin_elementwise_add_sat(above, __builtin_convertvector((product + (product >> 8)) >> 8, Bytes));
+}
+
+/// Blends a row of premultiplied pixels over another, four at a time; those of four clear pixels are left as they
+/// are, and four opaque ones copied, which is the same.
+void BlendRow(const uint32_t* from, uint32_t* to, int count) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        Bytes above, below;
+        std::memcpy(&above, from + x, sizeof above);
+        uint64_t halves[2];
+        std::memcpy(halves, &above, sizeof halves);
+        if ((halves[0] | halves[1]) == 0)
+            continue;
+        if ((halves[0] & halves[1] & 0xff000000ff000000u) == 0xff000000ff000000u) {
+            std::memcpy(to + x, &above, sizeof above);
+            continue;
+        }
+        std::memcpy(&below, to + x, sizeof below);
+        const Bytes blended = Over(above, below);
+        std::memcpy(to + x, &blended, sizeof blended);
+    }
+    if (x == count)
+        return;
+    uint32_t above[4] = {}, below[4] = {};
+    std::memcpy(above, from + x, sizeof(uint32_t) * size_t(count - x));
+    std::memcpy(below, to + x, sizeof(uint32_t) * size_t(count - x));
+    Bytes a, b;
+    std::memcpy(&a, above, sizeof a);
+    std::memcpy(&b, below, sizeof b);
+    const Bytes blended = Over(a, b);
+    std::memcpy(to + x, &blended, sizeof(uint32_t) * size_t(count - x));
+}
+
+/// The rows of a bitmap's pixels, read and written in place between a flush and a mark.
+struct RowsOf {
+    unsigned char* data;
+    int stride;
+
+    explicit RowsOf(const Bitmap& bitmap) {
+        cairo_surface_flush(bitmap.surface());
+        data = cairo_image_surface_get_data(bitmap.surface());
+        stride = cairo_image_surface_get_stride(bitmap.surface());
+    }
+
+    uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * stride); }
+};
+
+/// Copies a row of pixels that are opaque, whatever their alpha channel holds.
+void CopyRow(const uint32_t* from, uint32_t* to, int count) {
+    for (int x = 0; x < count; ++x)
+        to[x] = from[x] | 0xff000000u;
 }
 
 /// Lights a row of pixels by a slanted band, as far as the ink under each lets it.
@@ -100,21 +149,25 @@ bool Painter::TileOnPixels(const Bitmap& tile, const Rect& bounds, const Rect& t
 bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat, bool opaque) {
     if (m_shapeCut)
         return false;
-    const Rect area = pixels.Intersection(Snapped(m_clip)).Intersection(m_pixelCut.value_or(Snapped(m_clip)));
+    const int width = bitmap.width(), height = bitmap.height();
+    Rect area = pixels.Intersection(Snapped(m_clip)).Intersection(m_pixelCut.value_or(Snapped(m_clip)));
+    // Unrepeated, the bitmap is clear all round.
+    if (!repeat)
+        area = area.Intersection({origin.x, origin.y, float(width), float(height)});
     if (area.empty())
         return true;
-    const PixmanImage source = ImageOf(bitmap, opaque);
-    if (!m_targetImage)
-        m_targetImage = ImageOf(m_target);
-    else
-        cairo_surface_flush(m_target.surface());
-    if (!source || !m_targetImage)
-        return false;
-    if (repeat)
-        pixman_image_set_repeat(source.get(), PIXMAN_REPEAT_NORMAL);
-    pixman_image_composite32(PIXMAN_OP_OVER, source.get(), nullptr, m_targetImage.get(), int(area.x - origin.x),
-                             int(area.y - origin.y), 0, 0, int(area.x), int(area.y), int(area.width), int(area.height));
-    cairo_surface_mark_dirty_rectangle(m_target.surface(), int(area.x), int(area.y), int(area.width), int(area.height));
+    const auto row = opaque || bitmap.opaque() ? CopyRow : BlendRow;
+    const RowsOf from(bitmap), to(m_target);
+    const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
+    const auto within = [](int at, int length) { return (at % length + length) % length; };
+    for (int y = top; y < bottom; ++y) {
+        const uint32_t* source = from.Row(within(y - int(origin.y), height));
+        uint32_t* target = to.Row(y);
+        // A repeated bitmap is laid a piece at a time, from where the row starts in it to its right side.
+        for (int x = left, column = within(x - int(origin.x), width); x < right; x += width - column, column = 0)
+            row(source + column, target + x, std::min(width - column, right - x));
+    }
+    cairo_surface_mark_dirty_rectangle(m_target.surface(), left, top, right - left, bottom - top);
     return true;
 }
 

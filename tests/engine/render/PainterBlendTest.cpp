@@ -1,0 +1,68 @@
+#include "engine/render/Painter.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "engine/render/SpriteCache.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+// A sprite copied pixel for pixel, alone or tiled, is blended straight on the target's pixels; it must match, to the
+// bit, what Cairo blends, which a sprite cut to a shape still takes. The sprite has clear, faint, opaque and
+// overbright pixels in rows of an odd width, and the target is opaque or not, and neither black nor clear.
+TEST(PainterBlendTest, ASpriteLaidOnThePixelsIsBlendedAsCairoBlendsIt) {
+    const TemporaryFolder folder;
+    const Bitmap picture(23, 13);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 23; ++x) {
+            const uint32_t alpha = (x + y) % 5 == 0 ? 0 : (x * 3 + y) % 4 == 0 ? 255 : (x * 37 + y * 11) % 256;
+            // A colour beyond its opacity still adds to what lies below, as far as full.
+            const uint32_t red = (x * y) % 9 == 1 ? std::min(255u, alpha + 90) : x * 11 % 256 * alpha / 255;
+            picture.Row(y)[x] = alpha << 24 | red << 16 | (y * 19 * alpha / 255) << 8 | (alpha * 3 / 4);
+        }
+    ASSERT_TRUE(picture.SavePng(folder.path() / "p.png"));
+    const Bitmap solid(23, 13, true);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 23; ++x)
+            solid.Row(y)[x] = 0xff000000u | uint32_t(x * 11) << 16 | uint32_t(y * 19);
+    ASSERT_TRUE(solid.SavePng(folder.path() / "s.png"));
+    SpriteCache sprites;
+    // Local space runs upward; alone, the sprite lands with its top left corner on the pixel (7, 9).
+    const Affine toPixels{{1, 0}, {0, -1}, {0, 40}};
+    const auto draw = [&](const Bitmap& target, const char* file, bool tiled, bool cut) {
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                target.Row(y)[x] = (x + y) % 3 == 0 ? 0 : 0xc0000000u | uint32_t(x * 3) << 16 | 0x2000 | uint32_t(y);
+        const Sprite sprite = std::make_shared<SpriteAsset>(file, Vec2{23, 13}, Insets{},
+                                                            std::make_shared<FolderSource>(folder.path()), file);
+        Painter painter(target, sprites, 1);
+        painter.Begin(toPixels, 1, {0, 0, 60, 40}, false);
+        // Beyond the target's edges, the cut leaves every pixel whole but sends the sprite through Cairo.
+        const Vec2 around[] = {{-0.5f, -0.5f}, {60.5f, -0.5f}, {60.5f, 40.5f}, {-0.5f, 40.5f}};
+        if (cut)
+            painter.ClipTo(around);
+        if (tiled)
+            painter.DrawSprite(sprite, {3, 2, 51, 35}, {.color = {1, 1, 1, 1}, .tile = Rect{-6, 5, 23, 13}});
+        else
+            painter.DrawSprite(sprite, {7, 18, 23, 13}, {.color = {1, 1, 1, 1}});
+    };
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"p.png", false, false}, {"p.png", true, false}, {"s.png", false, false},
+        {"s.png", true, false},  {"p.png", false, true}, {"p.png", true, true},
+    };
+    for (const auto& [file, tiled, opaqueTarget] : cases) {
+        const Bitmap ours(60, 40, opaqueTarget), cairos(60, 40, opaqueTarget);
+        draw(ours, file, tiled, false);
+        draw(cairos, file, tiled, true);
+        int differences = 0;
+        const uint32_t channels = opaqueTarget ? 0xffffffu : 0xffffffffu;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x)
+                differences += (ours.Row(y)[x] & channels) != (cairos.Row(y)[x] & channels);
+        EXPECT_EQ(differences, 0) << file << (tiled ? " tiled" : "") << (opaqueTarget ? " on an opaque target" : "");
+    }
+}
+
+} // namespace
