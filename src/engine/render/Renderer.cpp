@@ -8,6 +8,7 @@
 
 #include "engine/core/Collections.h"
 #include "engine/layout/Layout.h"
+#include "engine/render/ChangedPixels.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Graphic.h"
 
@@ -15,8 +16,6 @@ namespace {
 
 /// The sprite cache may hold as many bytes as this many frames.
 constexpr size_t CACHED_FRAMES = 7;
-/// Changes are drawn in at most this many rectangles.
-constexpr size_t MOST_CHANGES = 12;
 /// A frame to which at least so many graphics came decodes the pictures that they lack together, before it paints.
 constexpr size_t MANY_CAME = 2;
 /// A graphic of which a later one covers at least so many pixels of a rectangle is painted only around them.
@@ -26,114 +25,6 @@ constexpr float UNSEEN_PIXELS = 2;
 /// How far past the last graphic found in the earlier frame the next is looked for before all are indexed.
 constexpr size_t NEAR_PLACES = 8;
 
-float Area(const Rect& rect) {
-    return rect.empty() ? 0 : rect.width * rect.height;
-}
-
-Rect Union(const Rect& a, const Rect& b) {
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
-                             {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
-}
-
-/// Whether two rectangles overlap or share a side.
-bool Touch(const Rect& a, const Rect& b) {
-    return a.x <= b.max().x && b.x <= a.max().x && a.y <= b.max().y && b.y <= a.max().y;
-}
-
-/// Joins the rectangles that overlap or lie so close that one rectangle round both costs little more, and then the
-/// closest pairs until there are few enough.
-std::vector<Rect> Joined(std::vector<Rect> rects) {
-    const auto waste = [&](size_t i, size_t j) {
-        return Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]) +
-               Area(rects[i].Intersection(rects[j]));
-    };
-    for (bool joining = true; joining;) {
-        joining = false;
-        size_t best = 0, other = 0;
-        float least = 0;
-        for (size_t i = 0; i < rects.size(); ++i)
-            for (size_t j = i + 1; j < rects.size(); ++j)
-                if (const float cost = waste(i, j);
-                    (!joining || cost < least) &&
-                    (rects[i].Overlaps(rects[j]) || cost <= 0.25f * (Area(rects[i]) + Area(rects[j])) ||
-                     rects.size() > MOST_CHANGES)) {
-                    joining = true;
-                    least = cost;
-                    best = i;
-                    other = j;
-                }
-        if (joining) {
-            rects[best] = Union(rects[best], rects[other]);
-            rects.erase(rects.begin() + std::ptrdiff_t(other));
-        }
-    }
-    return rects;
-}
-
-/// Adds the pixels that the parts of a graphic of another look reached then and reach now. Those that touch the one
-/// before, such as the rows that an edge crosses, are joined straight away: fewer rectangles cost less to join.
-void PartsChanged(const PaintRecord& earlier, const PaintRecord& record, std::vector<Rect>& changes) {
-    Rect parts;
-    for (size_t part = 0; part < record.parts.size(); ++part)
-        if (earlier.parts[part].look != record.parts[part].look)
-            for (const Rect& reach : {earlier.parts[part].reach, record.parts[part].reach}) {
-                if (!parts.empty() && !reach.empty() && !Touch(parts, reach))
-                    changes.push_back(std::exchange(parts, Rect{}));
-                parts = parts.empty() ? reach : reach.empty() ? parts : Union(parts, reach);
-            }
-    if (!parts.empty())
-        changes.push_back(parts);
-}
-
-/// Whether an edge of a polygon crosses a side of the rectangle where the graphic that it cuts may paint.
-bool CrossesSide(std::span<const Vec2> polygon, const Rect& rect, const Rect& reach) {
-    const float top = std::max(rect.y, reach.y) - 1, bottom = std::min(rect.max().y, reach.max().y) + 1;
-    for (const float side : {rect.x, rect.max().x}) {
-        if (side <= reach.x || side >= reach.max().x)
-            continue;
-        for (size_t i = 0; i < polygon.size(); ++i) {
-            const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-            if ((a.x - side) * (b.x - side) > 0)
-                continue;
-            const float low = a.x == b.x ? std::min(a.y, b.y) : a.y + (b.y - a.y) * (side - a.x) / (b.x - a.x);
-            const float high = a.x == b.x ? std::max(a.y, b.y) : low;
-            if (high >= top && low <= bottom)
-                return true;
-        }
-    }
-    return false;
-}
-
-/// An edge of a shape that cuts a graphic is traced a shade apart where it crosses the side of a rectangle to which
-/// the graphic is cut, though not where it crosses its top or bottom: a rectangle whose side such an edge crosses is
-/// widened to the whole width of the graphic.
-void Widen(std::vector<Rect>& rects, std::span<const PaintRecord* const> cut) {
-    for (bool widened = true; widened;) {
-        widened = false;
-        for (Rect& rect : rects)
-            for (const PaintRecord* record : cut)
-                if (std::ranges::any_of(
-                        record->cuts, [&](const auto& polygon) { return CrossesSide(polygon, rect, record->reach); })) {
-                    rect = Union(rect, {record->reach.x, rect.y, record->reach.width, rect.height});
-                    widened = true;
-                }
-    }
-}
-
-/// The rectangle without a part of it, in at most four rectangles: the rows above and below the part, and those beside
-/// it.
-std::vector<Rect> Around(const Rect& rect, const Rect& part) {
-    const Rect pieces[] = {{rect.x, rect.y, rect.width, part.y - rect.y},
-                           {rect.x, part.max().y, rect.width, rect.max().y - part.max().y},
-                           {rect.x, part.y, part.x - rect.x, part.height},
-                           {part.max().x, part.y, rect.max().x - part.max().x, part.height}};
-    std::vector<Rect> around;
-    for (const Rect& piece : pieces)
-        if (!piece.empty())
-            around.push_back(piece);
-    return around;
-}
-
 /// Readies the painter for a graphic, cut to `pixels`.
 void Begin(Painter& painter, const Affine& toPixels, const DrawState& state, const Component& graphic,
            const Rect& pixels) {
@@ -141,30 +32,9 @@ void Begin(Painter& painter, const Affine& toPixels, const DrawState& state, con
                   toPixels.Bounds(state.clip).Intersection(pixels), state.grayscale);
 }
 
-/// Which of the graphics, by their earlier places (none for one that came), stand in the longest increasing run of
-/// those places. By patience: `ends[k]` is the graphic that ends the best run of k + 1 found so far, and `previous`
-/// links each graphic to the one before it in its run.
-std::vector<bool> InLongestRun(const std::vector<std::optional<size_t>>& then) {
-    std::vector<size_t> ends;
-    std::vector<std::optional<size_t>> previous(then.size());
-    for (size_t i = 0; i < then.size(); ++i) {
-        if (!then[i])
-            continue;
-        const auto place = std::ranges::lower_bound(ends, *then[i], {}, [&](size_t j) { return *then[j]; });
-        if (place != ends.begin())
-            previous[i] = *(place - 1);
-        if (place == ends.end())
-            ends.push_back(i);
-        else
-            *place = i;
-    }
-    std::vector<bool> inOrder(then.size());
-    for (std::optional<size_t> i = ends.empty() ? std::nullopt : std::optional(ends.back()); i; i = previous[*i])
-        inOrder[*i] = true;
-    return inOrder;
-}
-
 } // namespace
+
+using namespace ChangedPixels;
 
 void Renderer::Draw(const Bitmap& target) {
     Draw(target, Scene::Current().root().rect(), {});
@@ -214,13 +84,9 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     return changes;
 }
 
-// A graphic that is drawn otherwise, or that came or went, changed the pixels that it reached then and reaches now.
-// So did one that moved in the order past another: the place that they share may show either. Those that keep their
-// order are the longest run of graphics drawn in the same order as before; all the others moved. One that differs
-// only in some of its parts changed only the pixels that those reached then and reach now.
-std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now, std::vector<size_t>& came) const {
-    // Most graphics are where they were, or a few places on: each is looked for just after the last one found, and
-    // the whole earlier list is indexed only for one found neither there nor near.
+// Most graphics are where they were, or a few places on: each is looked for just after the last one found, and the
+// whole earlier list is indexed only for one found neither there nor near.
+std::vector<std::optional<size_t>> Renderer::EarlierPlaces(const std::vector<Drawn>& now) const {
     std::unordered_map<const Component*, size_t> before;
     const auto find = [&](const Component* graphic, size_t from) -> std::optional<size_t> {
         for (size_t i = from; i < std::min(from + NEAR_PLACES, m_drawn.size()); ++i)
@@ -238,39 +104,63 @@ std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now, std::vector<s
     for (size_t i = 0, next = 0; i < now.size(); ++i)
         if ((then[i] = find(now[i].graphic, next)))
             next = *then[i] + 1;
+    return then;
+}
 
+// A graphic that is drawn otherwise, or that came or went, changed the pixels that it reached then and reaches now.
+// So did one that moved in the order past another: the place that they share may show either. Those that keep their
+// order are the longest run of graphics drawn in the same order as before; all the others moved. One that differs
+// only in some of its parts changed only the pixels that those reached then and reach now.
+std::vector<Rect> Renderer::Changes(const std::vector<Drawn>& now, std::vector<size_t>& came) const {
+    const std::vector<std::optional<size_t>> then = EarlierPlaces(now);
     const std::vector<bool> inOrder = InLongestRun(then);
 
+    // Each change is noted with the graphics after which one that paints it opaque hides it, then as now: that of a
+    // graphic that kept its order, and none for the pixels of one that came, went or moved past others.
     std::vector<Rect> changes;
-    const auto change = [&](const Rect& pixels) {
-        if (!pixels.empty())
+    std::vector<size_t> after;
+    const auto change = [&](const Rect& pixels, size_t graphic) {
+        if (!pixels.empty()) {
             changes.push_back(pixels);
+            after.push_back(graphic);
+        }
     };
     std::vector<bool> stayed(m_drawn.size());
     std::vector<const PaintRecord*> cut;
+    Covers covers;
+    std::vector<Rect> sampled, parts;
     for (size_t i = 0; i < now.size(); ++i) {
         if (!now[i].record.cuts.empty())
             cut.push_back(&now[i].record);
+        if (!now[i].record.cover.empty())
+            covers.emplace_back(i, now[i].record.cover);
+        if (!now[i].record.straight)
+            sampled.push_back(now[i].record.reach);
         if (!then[i]) {
             came.push_back(i);
-            change(now[i].record.reach);
+            change(now[i].record.reach, now.size());
             continue;
         }
         const PaintRecord &earlier = m_drawn[*then[i]].record, &record = now[i].record;
         stayed[*then[i]] = true;
+        const size_t hiddenAfter = inOrder[i] ? i : now.size();
         // Where the graphic's parts are depends on its reach.
         if (earlier.look != record.look || earlier.parts.size() != record.parts.size() ||
             (!record.parts.empty() && earlier.reach != record.reach) || !inOrder[i]) {
-            change(earlier.reach);
-            change(record.reach);
+            change(earlier.reach, hiddenAfter);
+            change(record.reach, hiddenAfter);
             continue;
         }
-        PartsChanged(earlier, record, changes);
+        parts.clear();
+        PartsChanged(earlier, record, parts);
+        for (const Rect& part : parts)
+            change(part, i);
     }
     for (size_t i = 0; i < m_drawn.size(); ++i)
         if (!stayed[i])
-            change(m_drawn[i].record.reach);
-    changes = Joined(std::move(changes));
+            change(m_drawn[i].record.reach, now.size());
+    changes = Joined(std::move(changes), &after);
+    changes = Unhidden(changes, after, covers, sampled);
     Widen(changes, cut);
     return changes;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ private:
     void Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn);
     /// Draws one of the frame's items, cut to `pixels`.
     void PaintItem(Painter& painter, const Frame& frame, size_t item, const Rect& pixels);
+    /// The place of each graphic in the frame drawn last, if it was drawn.
+    std::vector<std::optional<size_t>> EarlierPlaces(const std::vector<Drawn>& now) const;
     /// Also notes in `came`, by their places in `now`, the graphics that were not drawn before.
     std::vector<Rect> Changes(const std::vector<Drawn>& now, std::vector<size_t>& came) const;
     /// Has the cache decode together the pictures that these of the frame's items will want.

@@ -271,6 +271,46 @@ TEST_F(DrawChangesTest, AGraphicHalfCoveredIsPaintedOnlyBesideWhatCoversIt) {
     }
 }
 
+// A graphic that changes under the opaque crate drawn after it changes nothing that shows: only what the crate leaves
+// of it is drawn again. Once it is put above the crate, or the crate lets it through or moves off, all of it is.
+TEST_F(DrawChangesTest, WhatALaterOpaqueGraphicHidesOfAChangeIsNotDrawnAgain) {
+    Node& crate = Find("Crate");
+    Node& under = Node::Create("Under", Find("Shelf").parent());
+    under.SetSize({60, 60});
+    under.SetSiblingIndex(1);
+    const Vec2 middle = Find("Shelf").position();
+    under.SetPosition(middle);
+    under.AddComponent<Counted>();
+    Step();
+    DrawChanges();
+    // In pixels, the least and most drawn again; the graphic reaches about 34 by 34.
+    const std::tuple<const char*, std::function<void()>, float, float> steps[] = {
+        {"under the crate", [&] { under.SetPosition(middle + Vec2{0, 0.25f}); }, 0, 0},
+        {"a third out from under it", [&] { under.SetPosition(middle + Vec2{40, 0}); }, 1, 14 * 36},
+        {"back under it", [&] { under.SetPosition(middle); }, 1, 14 * 36},
+        {"put above it", [&] { under.SetAsLastSibling(); }, 34 * 34, 2 * 34 * 34},
+        {"put below it", [&] { under.SetSiblingIndex(1); }, 34 * 34, 2 * 34 * 34},
+        {"under it as it lets it through", [&] { Find<Image>("Crate").color.a = 0.5f; }, 34 * 34, FRAME_AREA},
+        {"under it as it moves off",
+         [&] {
+             Find<Image>("Crate").color.a = 1;
+             Step();
+             DrawChanges();
+             crate.SetPosition({200, 0});
+             under.SetPosition(middle + Vec2{0, 0.25f});
+         },
+         34 * 34, FRAME_AREA},
+    };
+    for (const auto& [name, change, least, most] : steps) {
+        change();
+        Step();
+        const float drawn = DrawChanges() * FRAME_AREA;
+        EXPECT_GE(drawn, least) << name;
+        EXPECT_LE(drawn, most) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
 // A sprite known to be opaque in every pixel is copied rather than blended. One with a clear spot in its middle is
 // blended, drawn alone or tiled, so that the field shows through the spot.
 TEST_F(DrawChangesTest, OnlyASpriteOpaqueInEveryPixelIsCopied) {
