@@ -110,6 +110,37 @@ private:
     }
 };
 
+/// Of the blocks of a bitmap's pixels, `1 << SHIFT` on a side, those that lie with the blocks to their right, below
+/// and right below all clear, as all beyond the bitmap is: a sample whose first pixel lies in one mixes only clear
+/// pixels, and so is clear.
+class ClearBlocks {
+public:
+    explicit ClearBlocks(const Pixels& source)
+        : m_columns((source.width >> SHIFT) + 1), m_clear(size_t(m_columns) * size_t((source.height >> SHIFT) + 2)) {
+        std::vector<uint8_t> inked(m_clear.size());
+        for (int y = 0; y < source.height; ++y) {
+            const uint32_t* row = source.Row(y);
+            for (int x = 0; x < source.width; ++x)
+                inked[size_t((y >> SHIFT) * m_columns + (x >> SHIFT))] |= row[x] != 0;
+        }
+        const auto at = [&](int column, int row) {
+            return column < m_columns && inked[size_t(row * m_columns + column)];
+        };
+        for (int row = 0; row + 1 < int(m_clear.size()) / m_columns; ++row)
+            for (int column = 0; column < m_columns; ++column)
+                m_clear[size_t(row * m_columns + column)] =
+                    !at(column, row) && !at(column + 1, row) && !at(column, row + 1) && !at(column + 1, row + 1);
+    }
+
+    /// For a pixel of the bitmap.
+    bool SampledClear(int x, int y) const { return m_clear[size_t((y >> SHIFT) * m_columns + (x >> SHIFT))]; }
+
+private:
+    static constexpr int SHIFT = 3;
+    int m_columns;
+    std::vector<uint8_t> m_clear;
+};
+
 } // namespace
 
 Bitmap Resized(const Bitmap& source, int width, int height) {
@@ -179,6 +210,7 @@ Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY
         return result;
     cairo_surface_flush(source.surface());
     const Pixels from(source);
+    const ClearBlocks clear(from);
     // Where the centre of each pixel of the result comes from, as a point of the source's pixels, where the centre of
     // pixel (x, y) is at (x + 0.5, y + 0.5); half a pixel less is the corner of the four that are mixed.
     const double cosine = std::cos(radians), sine = std::sin(radians);
@@ -197,7 +229,10 @@ Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY
         x16 += stepX * first;
         y16 += stepY * first;
         for (int x = first; x < last; ++x) {
-            row[x] = from.Sample(x16 >> 16, y16 >> 16, x16 & 0xffff, y16 & 0xffff);
+            const int fromX = x16 >> 16, fromY = y16 >> 16;
+            if (fromX < 0 || fromY < 0 || fromX >= from.width || fromY >= from.height ||
+                !clear.SampledClear(fromX, fromY))
+                row[x] = from.Sample(fromX, fromY, x16 & 0xffff, y16 & 0xffff);
             x16 += stepX;
             y16 += stepY;
         }

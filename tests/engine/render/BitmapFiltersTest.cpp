@@ -113,4 +113,31 @@ TEST(BitmapFiltersTest, ATurnSamplesThePixelsAroundEachPixelsCentre) {
     }
 }
 
+// A picture mostly clear, its ink a cross, a lone pixel in a corner and a pixel on each edge: those parts of a turn
+// that mix only clear pixels are passed over, and no ink is lost where a clear stretch meets it.
+TEST(BitmapFiltersTest, ATurnOfAMostlyClearPictureKeepsAllItsInk) {
+    const Bitmap patterned = Patterned(43, 34), source(43, 34);
+    for (int y = 0; y < 34; ++y)
+        for (int x = 0; x < 43; ++x)
+            if ((y >= 15 && y < 19) || (x >= 16 && x < 18) || (x == 8 && y == 7) || (x == 42 && y == 24) ||
+                (x == 25 && y == 33))
+                source.Row(y)[x] = patterned.Row(y)[x] | 0x80000000u;
+    const auto at = [](const Bitmap& bitmap, int x, int y) { return bitmap.Row(y)[x]; };
+    const Bitmap upright = Turned(source, 0, 1, 1, 45, 36);
+    for (int y = 0; y < 34; ++y)
+        for (int x = 0; x < 43; ++x)
+            ASSERT_EQ(at(upright, x + 1, y + 1), at(source, x, y)) << x << ", " << y;
+    for (const double radians : {0.2, 1.3, 2 * std::numbers::pi * 101 / 180, -2.2}) {
+        const Bitmap ours = Turned(source, radians, 1.2, 0.9, 62, 60);
+        const Bitmap cairos = TurnedByCairo(source, radians, 1.2, 0.9, 62, 60);
+        int most = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 62; ++x)
+                for (const int shift : {0, 8, 16, 24})
+                    most = std::max(
+                        most, std::abs(int(at(ours, x, y) >> shift & 0xff) - int(at(cairos, x, y) >> shift & 0xff)));
+        EXPECT_LE(most, 4) << "turn " << radians;
+    }
+}
+
 } // namespace
