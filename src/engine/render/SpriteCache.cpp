@@ -5,6 +5,7 @@
 #include "engine/render/BitmapFilters.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -115,17 +116,24 @@ Bitmap Decode(std::string_view png, const Variant& variant) {
 
 } // namespace
 
+// The fields are mixed as whole words, with no hashing of their own: a scale of zero of either sign is one key.
 size_t SpriteCache::KeyHash::operator()(const Key& key) const {
     const auto& [sprite, variant] = key;
-    size_t hash = std::hash<const SpriteAsset*>()(sprite);
-    for (const size_t part :
-         {std::hash<int>()(variant.width), std::hash<int>()(variant.height), std::hash<float>()(variant.sliceScale),
-          std::hash<uint32_t>()(variant.tint),
-          std::hash<int>()(variant.grayscale | variant.flipX << 1 | variant.flipY << 2),
-          std::hash<int>()(variant.fromWidth), std::hash<int>()(variant.fromHeight), std::hash<int>()(variant.turn),
-          std::hash<int>()(variant.turnedWidth), std::hash<int>()(variant.turnedHeight ^ variant.turnMirrored << 20)})
-        hash = hash * 31 + part;
-    return hash;
+    const uint64_t words[] = {
+        uint64_t(reinterpret_cast<uintptr_t>(sprite)),
+        uint64_t(uint32_t(variant.width)) << 32 | uint32_t(variant.height),
+        uint64_t(variant.sliceScale == 0 ? 0 : std::bit_cast<uint32_t>(variant.sliceScale)) << 32 | variant.tint,
+        uint64_t(uint32_t(variant.fromWidth)) << 32 | uint32_t(variant.fromHeight),
+        uint64_t(uint32_t(variant.turn)) << 32 | uint32_t(variant.turnedWidth),
+        uint64_t(uint32_t(variant.turnedHeight)) << 8 | uint64_t(variant.grayscale) | uint64_t(variant.flipX) << 1 |
+            uint64_t(variant.flipY) << 2 | uint64_t(variant.turnMirrored) << 3,
+    };
+    uint64_t hash = 0xcbf29ce484222325u;
+    for (const uint64_t word : words) {
+        hash = (hash ^ word) * 0x100000001b3u;
+        hash ^= hash >> 29;
+    }
+    return size_t(hash);
 }
 
 Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink, bool* opaque) {
