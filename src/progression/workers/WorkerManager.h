@@ -131,6 +131,10 @@ public:
 
     /// From an unlock or a level-up until the presentation has ended.
     bool hasUnseenWorkerUnlocksOrUpgrades() const { return m_hasUnseenWorkerUnlocksOrUpgrades; }
+    /// The workers unlocked and not yet introduced, the first to be introduced first.
+    const std::vector<std::string>& queuedUnlocks() const { return m_newUnlockedWorkers; }
+    /// Introduces the worker as new once the dialog that shows what brought it closes, as its unlock does.
+    void QueueUnlock(const std::string& workerName);
     /// Names the dialog whose closing presents the next worker. With `setScreenSource` the presentation ends on the
     /// screen that is active now.
     void SetWorkerUnlockUpgradeTriggerSource(const std::string& dialogName, bool setScreenSource = true);
@@ -146,7 +150,6 @@ private:
     void MapWorkersToInvestments();
     int GetCardSurplus(const std::string& workerName) const;
 
-    void QueueUnlock(const std::string& workerName);
     void QueueUpgrade(const std::string& workerName);
     void OnDialogClosed(BaseDialog& dialog);
     void OnScreenLoaded(BaseScreen& screen);

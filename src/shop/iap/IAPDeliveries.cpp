@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "framework/game/GameManager.h"
+#include "progression/workers/WorkerManager.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "services/analytics/AnalyticsHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
@@ -47,9 +48,6 @@ Routine IAPManager::FinalizeProvision() {
     if (!stillPending)
         co_return;
     const TransactionOutcome outcome = MakeDelivery(purchase, bundle).Execute();
-    if (outcome.executed() && m_provisionInProgress)
-        for (auto& reward : outcome.GetAppliedRewards())
-            m_deliveredRewards.push_back(std::move(reward));
     if (!outcome.executed() || !outcome.save) {
         Confirm(purchase);
         co_return;
@@ -68,6 +66,34 @@ void IAPManager::RememberGranted(const std::string& transactionId) {
     granted.push_back(transactionId);
     if (std::ssize(granted) > MAX_GRANTED_TRANSACTION_IDS)
         granted.erase(granted.begin(), granted.end() - MAX_GRANTED_TRANSACTION_IDS);
+}
+
+void IAPManager::RememberUnseen(const std::string& transactionId, Rewards rewards,
+                                const std::vector<std::string>& introducedBefore) {
+    const auto user = MainUser();
+    if (!user)
+        return;
+    auto unseen = std::make_shared<UnseenPurchaseModel>();
+    unseen->transactionId = transactionId;
+    unseen->rewards = std::move(rewards);
+    if (WorkerManager::exists())
+        for (const std::string& worker : WorkerManager::instance().queuedUnlocks())
+            if (!Contains(introducedBefore, worker))
+                unseen->workers.push_back(worker);
+    (user->unseenPurchases ? *user->unseenPurchases : user->unseenPurchases.emplace()).push_back(std::move(unseen));
+}
+
+// Shown by the caller that waited for it, the purchase is seen once that has had it.
+void IAPManager::Present(const IAPPurchase& purchase) {
+    if (!purchase.purchaseCallback)
+        return;
+    purchase.purchaseCallback(purchase);
+    const auto user = MainUser();
+    if (!user || !user->unseenPurchases)
+        return;
+    if (std::erase_if(*user->unseenPurchases,
+                      [&](const auto& unseen) { return unseen->transactionId == purchase.transactionId; }) > 0)
+        SessionManager::instance().SaveUserImmediately();
 }
 
 Action IAPManager::ConfirmAfterSave(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle) {
@@ -120,11 +146,8 @@ bool IAPManager::HoldsSlot(const IAPPurchase& purchase) const {
 // The rewards were granted and saved either way; a transaction that the store did not hear of comes again, and is
 // then only confirmed.
 void IAPManager::OnConfirmed(const IAPPurchase& purchase) {
-    if (!HoldsSlot(purchase)) {
-        if (purchase.purchaseCallback)
-            purchase.purchaseCallback(purchase);
-        return;
-    }
+    if (!HoldsSlot(purchase))
+        return Present(purchase);
     m_provisionInProgress = false;
     OnPurchaseComplete(true);
 }
@@ -136,8 +159,8 @@ void IAPManager::OnPurchaseComplete(bool granted) {
     m_pendingPurchase.reset();
     if (!purchase.productId.empty() && UserManager::instance().GetPendingPurchaseProductId() == purchase.productId)
         UserManager::instance().SetPendingPurchaseProductId("");
-    if (granted && purchase.purchaseCallback)
-        purchase.purchaseCallback(purchase);
+    if (granted)
+        Present(purchase);
 }
 
 // Deliveries that nobody waits for, one at a time
@@ -150,22 +173,46 @@ void IAPManager::ShowDeliveredAlert() {
     m_deliveredAlertWaits = false;
     m_processingAlert = nullptr;
     LocalizationManager& texts = LocalizationManager::instance();
-    // Then what came is opened in front of the player, as a purchase that was delivered at once is, and the workers
-    // it brought are introduced once it closes.
-    Action reveal;
-    if (!m_deliveredRewards.empty())
-        reveal = [rewards = std::exchange(m_deliveredRewards, {})] {
-            auto options = std::make_shared<RewardsConfirmDialog::Options>();
-            options->rewards = rewards;
-            DialogHelper::DisplayRewardConfirmDialog(options, true);
-        };
     DialogHelper::DisplayAlertDialog(texts.GetText("AlertTitle_PurchasesProcessed"),
-                                     texts.GetText("AlertMessage_PurchasesProcessed"), std::move(reveal), true);
+                                     texts.GetText("AlertMessage_PurchasesProcessed"),
+                                     Guard([this] { RevealUnseen(); }), true);
+}
+
+// What came, and what earlier purchases brought that the player was never shown, is opened in front of the player,
+// as a purchase that was delivered at once is, and the workers it brought are introduced once it closes. It is seen
+// from then on.
+void IAPManager::RevealUnseen() {
+    const auto user = MainUser();
+    if (!user || !user->unseenPurchases || user->unseenPurchases->empty())
+        return;
+    auto options = std::make_shared<RewardsConfirmDialog::Options>();
+    for (const auto& unseen : std::exchange(*user->unseenPurchases, {})) {
+        options->rewards.insert(options->rewards.end(), unseen->rewards.begin(), unseen->rewards.end());
+        if (WorkerManager::exists())
+            for (const std::string& worker : unseen->workers)
+                WorkerManager::instance().QueueUnlock(worker);
+    }
+    SessionManager::instance().SaveUserImmediately();
+    if (!options->rewards.empty())
+        DialogHelper::DisplayRewardConfirmDialog(options, true);
+}
+
+// At the start, what was granted before the game ended and never shown is told as deliveries are; deliveries that the
+// store brings now tell it with theirs.
+void IAPManager::LookForUnseen() {
+    if (m_lookedForUnseen)
+        return;
+    m_lookedForUnseen = true;
+    const auto user = MainUser();
+    if (user && user->unseenPurchases && !user->unseenPurchases->empty() && pendingProvisionQueue.empty() &&
+        !m_provisionInProgress && !HasPendingPurchase())
+        m_deliveredAlertWaits = true;
 }
 
 void IAPManager::OnFixedUpdate() {
     if (!GameManager::IsReady() || !m_initialized)
         return;
+    LookForUnseen();
     ShowDeliveredAlert();
     m_restoreCooldown -= Time::FIXED_DELTA_TIME;
     if (pendingProvisionQueue.empty() || m_provisionInProgress || HasPendingPurchase())

@@ -157,6 +157,14 @@ private:
     /// The purchase's record, when the delivery brought its key back.
     std::shared_ptr<IAPPurchaseRecordModel> FindRecord(const IAPPurchase& purchase) const;
     void RememberGranted(const std::string& transactionId);
+    /// Keeps what the grant gave in the save until the player has been shown it, with the workers that it brought:
+    /// those waiting to be introduced that were not before it.
+    void RememberUnseen(const std::string& transactionId, Rewards rewards,
+                        const std::vector<std::string>& introducedBefore);
+    /// Hands the granted purchase to the caller that waits for it, which shows it.
+    void Present(const IAPPurchase& purchase);
+    void RevealUnseen();
+    void LookForUnseen();
     Action ConfirmAfterSave(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle);
     void OnSaveFailed(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle, bool refused);
     void Confirm(const IAPPurchase& purchase);
@@ -176,8 +184,7 @@ private:
     /// The notice that purchases are on their way, while it is shown; the one that all have arrived waits for it.
     Ref<ConfirmDialog> m_processingAlert;
     bool m_deliveredAlertWaits = false;
-    /// What the deliveries that nobody waits for granted, shown once they have all arrived.
-    Rewards m_deliveredRewards;
+    bool m_lookedForUnseen = false;
     float m_restoreCooldown = 0;
     int m_lastSerial = 0;
     /// What the purchase in the slot replaced in the save, to be put back when the store refuses it.

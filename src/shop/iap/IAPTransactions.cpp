@@ -1,6 +1,7 @@
 // What a store purchase may be, asked before the store's sheet opens, and the grant of what the store delivered.
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
+#include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
 #include "services/analytics/EconomyAnalyticsEvent.h"
@@ -80,6 +81,10 @@ Transaction IAPManager::MakeDelivery(IAPPurchase& purchase, const std::shared_pt
     const GameMode played = GameManager::CurrentMode();
     const std::string transactionId = purchase.transactionId;
     const std::shared_ptr<IShopItemConfig> shopItem = purchase.shopItem;
+    // The workers that wait to be introduced already, which the grant's own are told from.
+    std::vector<std::string> introduced;
+    if (WorkerManager::exists())
+        introduced = WorkerManager::instance().queuedUnlocks();
 
     return std::move(Transaction("StorePurchase", GameMode::Default)
                          .Require([this, transactionId]() -> std::optional<Refusal> {
@@ -111,6 +116,9 @@ Transaction IAPManager::MakeDelivery(IAPPurchase& purchase, const std::shared_pt
                                  ValueOr(*user->iapPurchaseRecords, purchase.productId) == record)
                                  user->iapPurchaseRecords->erase(purchase.productId);
                              RememberGranted(purchase.transactionId);
+                         })
+                         .Record([this, transactionId, introduced](const TransactionOutcome& granted) {
+                             RememberUnseen(transactionId, granted.GetAppliedRewards(), introduced);
                          })
                          .Save(SavePolicy::Immediate, ConfirmAfterSave(purchase, bundle)));
 }

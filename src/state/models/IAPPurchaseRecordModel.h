@@ -22,3 +22,14 @@ public:
     /// pays what the record holds. A record without one, as older saves have, pays nothing.
     std::string key;
 };
+
+/// A real-money purchase that was granted and not yet shown to the player, kept with the grant so that what it brought
+/// is shown at the next start when the game ends first.
+class UnseenPurchaseModel : public BaseModel {
+public:
+    std::string transactionId;
+    /// What the grant gave.
+    std::vector<std::shared_ptr<IReward>> rewards;
+    /// The workers that it brought, introduced once what it brought has been shown.
+    std::vector<std::string> workers;
+};

@@ -21,7 +21,8 @@ constexpr double LARGEST_COUNT = 1'000'000;
 DESCRIBE(UserModel, BaseModel, abilities, investments, gachaBoxes, trophies, workers, eventPass, automationPerk,
          playerProfile, resources, resourceGenerators, statistics, gameLogs, subscriptions, inboxItems, experiments,
          items, counters, flags, timers, tags, realMoneyCacheData, deferredIAPProductId, prestigeModel, expeditionModel,
-         homebaseModel, smartShopItemModels, pendingPurchaseProductId, iapPurchaseRecords, grantedTransactionIds);
+         homebaseModel, smartShopItemModels, pendingPurchaseProductId, iapPurchaseRecords, grantedTransactionIds,
+         unseenPurchases);
 
 DESCRIBE(AbilityModel, BaseModel, startTime, endTime, effectsStackCount);
 DESCRIBE(InvestmentModel, BaseModel, level, storage, progress, automated);
@@ -52,6 +53,7 @@ DESCRIBE(InboxItemModel, BaseModel, reward, tags, customName, customDescription,
          claimTimestamp);
 DESCRIBE(RealMoneyCacheModel, BaseModel, timestamp, realMoneyCost, iapName, shopItemName, rewards);
 DESCRIBE(IAPPurchaseRecordModel, BaseModel, productId, bundleName, shopItemName, rewards, timestamp, key);
+DESCRIBE(UnseenPurchaseModel, BaseModel, transactionId, rewards, workers);
 DESCRIBE(PrestigeModel, BaseModel, readyToLevelUp, questsCompleted, prestigeLevel, cycle, productionBonus,
          productionBonusPending, softWallActive);
 // A level or cycle of 0 is not written, and reads as the first.

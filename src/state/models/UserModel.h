@@ -84,4 +84,6 @@ public:
     std::optional<ModelMap<IAPPurchaseRecordModel>> iapPurchaseRecords;
     /// The store's transactions that were granted, the oldest first.
     std::optional<std::vector<std::string>> grantedTransactionIds;
+    /// The real-money purchases granted and not yet shown, the oldest first.
+    std::optional<ModelList<UnseenPurchaseModel>> unseenPurchases;
 };
