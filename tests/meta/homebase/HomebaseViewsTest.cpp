@@ -609,6 +609,41 @@ TEST_F(HomebaseViewsTest, SharingWritesASquarePictureOfTheHomebaseAloneAndKeepsI
     }));
 }
 
+// In landscape the land goes on across the screen beside the homebase: the picture is the square of the homebase's
+// own width about it, the screen's height, filled edge to edge with what the screen shows there.
+TEST_F(HomebaseViewsTest, InLandscapeTheSharedPictureIsTheFilledSquareAboutTheHomebase) {
+    options.game.platform = Platform::Web;
+    Launch();
+    Open();
+    game().Wait(1);
+    const Bitmap picture = Bitmap::FromPng(ReadWholeFile(screen().CreateImageForSharing()).value_or(""));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture.width(), 1080);
+    EXPECT_EQ(picture.height(), 1080);
+
+    const Rect screenRect = Scene::Current().root().rect();
+    const Rect slots = screen().slotsContainer->worldBounds();
+    const Vec2 corner{slots.center().x - 540, screenRect.center().y + 540};
+    const auto at = [&](Vec2 world) { return picture.At(int(world.x - corner.x), int(corner.y - world.y)); };
+    const auto rgb = [](Color color) {
+        return uint32_t(color.r * 255 + 0.5f) << 16 | uint32_t(color.g * 255 + 0.5f) << 8 |
+               uint32_t(color.b * 255 + 0.5f);
+    };
+    EXPECT_EQ(rgb(at(Shine("Garden", "Hedge")->node().worldBounds().center())), HEDGE_COLOR);
+    // Its edges show the land as the screen does, away from the bars and buttons that lie over it there.
+    const Bitmap screenPicture = game().Picture();
+    const float scale = float(screenPicture.width()) / screenRect.width;
+    const float middle = screenRect.center().y;
+    for (const Vec2 edge : {Vec2{corner.x + 4, middle}, Vec2{corner.x + 1076, middle}, Vec2{corner.x + 4, middle - 300},
+                            Vec2{corner.x + 1076, middle - 300}}) {
+        const Color shared = at(edge);
+        const Color shown = screenPicture.At(int(edge.x * scale), int((screenRect.height - edge.y) * scale));
+        EXPECT_NEAR(shared.r, shown.r, 0.15f) << edge.x << "," << edge.y;
+        EXPECT_NEAR(shared.g, shown.g, 0.15f) << edge.x << "," << edge.y;
+        EXPECT_NEAR(shared.b, shown.b, 0.15f) << edge.x << "," << edge.y;
+    }
+}
+
 } // namespace
 
 namespace {

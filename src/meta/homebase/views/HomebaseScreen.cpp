@@ -263,11 +263,14 @@ std::filesystem::path HomebaseScreen::CreateImageForSharing() {
     if (!m_renderTexture)
         return {};
 
-    // The square of the picture's side about the middle of the screen, as the main camera would frame it, lowered
-    // as far as it takes to hold the town's name banner whole where its lower edge would cut through it.
+    // The square of the picture's side about the middle of the screen's height and of the homebase's width, as the
+    // main camera would frame it, lowered as far as it takes to hold the town's name banner whole where its lower
+    // edge would cut through it. Upright the homebase stands in the middle of the screen; in landscape to one side of
+    // it, with the land around it going on across the screen.
     const Rect screen = Scene::Current().root().rect();
     const auto side = float(m_renderTexture.width());
-    const Vec2 centre = screen.center();
+    const Vec2 centre{backgroundImage ? backgroundImage->worldBounds().center().x : screen.center().x,
+                      screen.center().y};
     Rect frame{centre.x - side / 2, centre.y - side / 2, side, side};
     if (logo && logo->activeInHierarchy()) {
         const Rect banner = logo->worldBounds();
