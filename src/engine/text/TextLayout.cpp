@@ -1,6 +1,8 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/render/BitmapFilters.h"
+#include "engine/text/GlyphRun.h"
+#include "engine/text/LineBreaks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,114 +68,6 @@ PangoFontDescription* NewFontDescription(const char* notation, float size) {
 
 PangoAttribute* LineHeight(float size, const TextFormat& format) {
     return pango_attr_line_height_new_absolute(ToPango(size * LINE_HEIGHT * format.lineSpacing));
-}
-
-struct Character {
-    gunichar value;
-    size_t begin, end;
-};
-
-std::vector<Character> Decode(const std::string& text) {
-    std::vector<Character> characters;
-    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at)) {
-        const size_t begin = size_t(at - text.data());
-        characters.push_back({g_utf8_get_char(at), begin, size_t(g_utf8_next_char(at) - text.data())});
-    }
-    return characters;
-}
-
-/// The fewest characters of an ideographic script that a paragraph's last line holds, where the paragraph has them.
-constexpr size_t LAST_LINE_IDEOGRAPHS = 3;
-
-/// The character that stands for an inline icon.
-constexpr gunichar ICON = 0xFFFC;
-
-bool IsDigit(gunichar c) {
-    return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19);
-}
-
-bool IsIdeograph(gunichar c) {
-    return (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0x20000 && c <= 0x2FFFF);
-}
-
-bool IsClosing(gunichar c) {
-    static constexpr std::u32string_view CLOSING = U".,;:!?)]}%\u3001\u3002\uFF0C\uFF0E\uFF1A\uFF1B\uFF01\uFF1F"
-                                                   U"\uFF09\u300D\u300F\u3011\u3009\u300B\u3015\uFF05";
-    return CLOSING.find(char32_t(c)) != CLOSING.npos;
-}
-
-using Stretches = std::vector<std::pair<size_t, size_t>>;
-
-/// The words that no line breaks inside.
-std::vector<std::string>& UnbrokenWords() {
-    static std::vector<std::string> words;
-    return words;
-}
-unsigned unbrokenWordsVersion = 0;
-
-bool HasIdeograph(const std::vector<Character>& characters) {
-    return std::ranges::any_of(characters, [](const Character& c) { return IsIdeograph(c.value); });
-}
-
-/// Each paragraph's first two characters, where both are ideographs, so that none stands alone on its line; and its
-/// end, from its last character back over closing marks, so that its last line holds more than a lone number
-/// ("level 3") or a word of one or two characters and its full stop ("卡牌。").
-void KeepParagraphEnds(const std::vector<Character>& characters, Stretches& kept) {
-    const auto keep = [&](size_t first, size_t last) {
-        kept.emplace_back(characters[first].begin, characters[last].end);
-    };
-    const auto at = [&](size_t index) { return characters[index].value; };
-    size_t start = 0;
-    for (size_t end = 0; end <= characters.size(); ++end) {
-        if (end < characters.size() && characters[end].value != '\n')
-            continue;
-        if (end >= start + 2 && IsIdeograph(at(start)) && IsIdeograph(at(start + 1)))
-            keep(start, start + 1);
-        size_t last = end;
-        while (last > start && IsClosing(characters[last - 1].value))
-            --last;
-        if (size_t first = last - 1; last > start && IsIdeograph(at(first))) {
-            size_t from = first;
-            while (from > start && first - from + 1 < LAST_LINE_IDEOGRAPHS && IsIdeograph(at(from - 1)))
-                --from;
-            if (from < first)
-                keep(from, end - 1);
-        } else if (last > start && IsDigit(at(first))) {
-            while (first > start && (IsDigit(at(first - 1)) || at(first - 1) == ',' || at(first - 1) == '.'))
-                --first;
-            // The number and the word before it, across the space between them, where a line can break before
-            // that word: a text of those two alone may need both lines.
-            size_t word = first >= start + 2 && at(first - 1) == ' ' ? first - 2 : start;
-            while (word > start && at(word - 1) != ' ')
-                --word;
-            if (word > start)
-                keep(first - 2, end - 1);
-        }
-        start = end + 1;
-    }
-}
-
-/// The stretches of a text that a line may not break inside: a number and the character of the unit that follows it
-/// ("15级"), a closing mark and what it closes, an inline icon and the word before it, each unbroken word, and the
-/// start and end of a paragraph.
-Stretches KeptTogether(const std::string& text) {
-    const std::vector<Character> characters = Decode(text);
-    Stretches kept;
-    for (size_t index = 1; index < characters.size(); ++index) {
-        const gunichar previous = characters[index - 1].value, current = characters[index].value;
-        if ((IsDigit(previous) && IsIdeograph(current)) || IsClosing(current))
-            kept.emplace_back(characters[index - 1].begin, characters[index].end);
-        // An inline icon stays with the word before it, across a space: "+50 [gem]".
-        if (current == ICON && index >= 2 && previous == ' ')
-            kept.emplace_back(characters[index - 2].begin, characters[index].end);
-    }
-    if (HasIdeograph(characters))
-        for (const std::string& word : UnbrokenWords())
-            for (size_t at = text.find(word); at != text.npos; at = text.find(word, at + word.size()))
-                kept.emplace_back(at, at + word.size());
-    KeepParagraphEnds(characters, kept);
-    return kept;
 }
 
 PangoAttrList* NewAttributes(const RichText& text, const TextFormat& format) {
@@ -247,38 +141,53 @@ size_t TextLayout::madeCount() {
     return layoutsMade;
 }
 
-void TextLayout::SetUnbrokenWords(std::vector<std::string> words) {
-    std::erase_if(words, [](const std::string& word) { return word.empty(); });
-    UnbrokenWords() = std::move(words);
-    ++unbrokenWordsVersion;
+namespace {
+
+GlyphRun::Line LineOf(const TextFormat& format) {
+    return {format.wrapWidth ? ToPango(*format.wrapWidth + 0.5f) : -1, format.alignment < 0.25f   ? PANGO_ALIGN_LEFT
+                                                                       : format.alignment > 0.75f ? PANGO_ALIGN_RIGHT
+                                                                                                  : PANGO_ALIGN_CENTER};
 }
 
-unsigned TextLayout::rulesVersion() {
-    return Fonts::FallbackVersion() + unbrokenWordsVersion;
-}
-
-TextLayout::TextLayout(RichText text, const TextFormat& format)
-    : m_text(std::move(text)), m_fontSize(FontSize(format.size)),
-      m_layout(pango_layout_new(Fonts::ContextFor(m_text.text)), g_object_unref) {
-    ++layoutsMade;
-    PangoLayout* layout = m_layout.get();
-    PangoFontDescription* font = NewFontDescription(Fonts::Description(format.font, m_text.text), m_fontSize);
+/// `format.size` is a font size already bounded.
+std::shared_ptr<PangoLayout> NewLayout(const RichText& text, const TextFormat& format) {
+    std::shared_ptr<PangoLayout> shared(pango_layout_new(Fonts::ContextFor(text.text)), g_object_unref);
+    PangoLayout* layout = shared.get();
+    PangoFontDescription* font = NewFontDescription(Fonts::Description(format.font, text.text), format.size);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
 
-    TextFormat bounded = format;
-    bounded.size = m_fontSize;
-    PangoAttrList* attributes = NewAttributes(m_text, bounded);
+    PangoAttrList* attributes = NewAttributes(text, format);
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
 
-    pango_layout_set_text(layout, m_text.text.data(), int(m_text.text.size()));
-    pango_layout_set_width(layout, format.wrapWidth ? ToPango(*format.wrapWidth + 0.5f) : -1);
-    pango_layout_set_alignment(layout, format.alignment < 0.25f   ? PANGO_ALIGN_LEFT
-                                       : format.alignment > 0.75f ? PANGO_ALIGN_RIGHT
-                                                                  : PANGO_ALIGN_CENTER);
+    pango_layout_set_text(layout, text.text.data(), int(text.text.size()));
+    const GlyphRun::Line line = LineOf(format);
+    pango_layout_set_width(layout, line.width);
+    pango_layout_set_alignment(layout, line.alignment);
+    return shared;
+}
+
+std::shared_ptr<PangoLayout> NewPlainLayout(const std::string& text, const TextFormat& format) {
+    return NewLayout({text, {}}, format);
+}
+
+} // namespace
+
+TextLayout::TextLayout(RichText text, const TextFormat& format)
+    : m_text(std::move(text)), m_fontSize(FontSize(format.size)) {
+    ++layoutsMade;
+    TextFormat bounded = format;
+    bounded.size = m_fontSize;
+    const GlyphRun::Line line = LineOf(bounded);
+    if ((m_run = GlyphRun::Compose(m_text, bounded, line, NewPlainLayout))) {
+        m_extents = FromPango(m_run->logical());
+        return;
+    }
+    m_layout = NewLayout(m_text, bounded);
+    GlyphRun::Learn(m_text, bounded, line, m_layout.get(), NewPlainLayout);
     PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
+    pango_layout_get_extents(m_layout.get(), nullptr, &logical);
     m_extents = FromPango(logical);
     PlaceIcons();
 }
@@ -309,6 +218,8 @@ TextLayout TextLayout::Shrunk(TextLayout best, TextFormat format, float minSize,
 }
 
 std::vector<std::string> TextLayout::lines() const {
+    if (m_run)
+        return {m_text.text};
     std::vector<std::string> lines;
     for (GSList* line = pango_layout_get_lines_readonly(m_layout.get()); line; line = line->next) {
         const auto* run = static_cast<const PangoLayoutLine*>(line->data);
@@ -336,7 +247,7 @@ void TextLayout::PlaceIcons() {
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
     const Vec2 inLayout{point.x + m_extents.x, m_extents.y + m_extents.height - point.y};
     int index = 0, trailing = 0;
-    if (inLayout.x < 0 || inLayout.y < 0 ||
+    if (m_run || inLayout.x < 0 || inLayout.y < 0 ||
         !pango_layout_xy_to_index(m_layout.get(), ToPango(inLayout.x), ToPango(inLayout.y), &index, &trailing))
         return {};
     for (const RichText::Span& span : m_text.spans)
@@ -347,7 +258,10 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
 
 TextLayout::Picture TextLayout::Rasterize(const TextPaint& paint) const {
     PangoRectangle inkExtents;
-    pango_layout_get_extents(m_layout.get(), &inkExtents, nullptr);
+    if (m_run)
+        inkExtents = m_run->Ink();
+    else
+        pango_layout_get_extents(m_layout.get(), &inkExtents, nullptr);
     const Rect ink = FromPango(inkExtents);
     const float scale = paint.pixelsPerUnit, margin = std::ceil(paint.outlineWidth * scale) + 1;
     const float left = std::floor(ink.x * scale) - margin, top = std::floor(ink.y * scale) - margin;
@@ -360,7 +274,10 @@ TextLayout::Picture TextLayout::Rasterize(const TextPaint& paint) const {
         cairo_translate(context.get(), -left, -top);
         cairo_scale(context.get(), scale, scale);
         cairo_set_source_rgb(context.get(), paint.color.r, paint.color.g, paint.color.b);
-        pango_cairo_show_layout(context.get(), m_layout.get());
+        if (m_run)
+            m_run->Show(context.get());
+        else
+            pango_cairo_show_layout(context.get(), m_layout.get());
     }
     if (paint.outlineWidth > 0 || paint.shadowDepth > 0)
         bitmap = Outlined(bitmap, paint);

@@ -7,6 +7,7 @@
 #include <optional>
 
 struct _PangoLayout;
+class GlyphRun;
 
 /// What decides where the glyphs of a text go.
 struct TextFormat {
@@ -67,6 +68,8 @@ public:
     Vec2 size() const { return {m_extents.width, m_extents.height}; }
     float fontSize() const { return m_fontSize; }
     bool Fits(Vec2 box) const;
+    /// Whether the glyphs were composed from those shaped alone, rather than laid out by Pango.
+    bool composed() const { return m_run != nullptr; }
     /// The text of each line as it is broken.
     std::vector<std::string> lines() const;
 
@@ -82,7 +85,9 @@ private:
 
     RichText m_text;
     float m_fontSize;
+    /// Pango's layout, or the glyphs composed in its place.
     std::shared_ptr<_PangoLayout> m_layout;
+    std::shared_ptr<const GlyphRun> m_run;
     Rect m_extents; ///< In Pango's space, where y points down.
     std::vector<Icon> m_icons;
 };
