@@ -2,9 +2,12 @@
 #include "engine/layout/Layout.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "framework/time/TimeManager.h"
 #include "framework/time/TimeUtil.h"
+#include "framework/util/StringUtil.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/views/AmountCells.h"
 #include "rewards/views/RewardCell.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "shop/ShopManager.h"
@@ -28,6 +31,7 @@
 #include "ui/links/DeepLinkHelper.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/navigation/NavigationBar.h"
+#include "ui/widgets/IconAndAmountBehaviour.h"
 #include "ui/widgets/PrefabAndLabelBehaviour.h"
 
 namespace {
@@ -226,6 +230,66 @@ TEST_F(ShopViewsTest, ACrateOutsideTheChestsCategoryGrantsAndOpensInTheRewardsDi
     const auto& shown = dynamic_cast<const RewardsConfirmDialog::Options&>(*opened->options()).rewards;
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown.front()->LocalizeAmount(1), "+7");
+}
+
+// A crate bought again climbs its price: the card says at every moment what the next tap charges, after a purchase,
+// after the offer to buy again is declined, and when the player leaves the shop and comes back.
+TEST_F(ShopViewsTest, ACardsPriceIsWhatTheNextTapChargesAsThePriceClimbsAndFalls) {
+    SetConfig("shop_categories/Baskets", R"({
+        "shopCategoryConfig": { "name": "Baskets" },
+        "shopItemsConfig": { "items": [
+          { "$type": "PackRewardsShopItemConfig", "name": "Basket", "category": "Baskets", "resourceCostName": "Premium",
+            "resourceCostAmount": 150, "canRebuy": true, "costTierModifiers": [1.2, 1.5] } ] } })");
+    Start();
+    ResourceManager& resources = ResourceManager::instance();
+    const auto card = []() -> ShopItemCell& {
+        auto* shop = dynamic_cast<ShopScreen*>(views().activeScreen());
+        return *Ref(Ref(shop)->shopCategoryCellLayout->GetCell("Baskets")->shopItemCellLayout->GetCell("Basket"));
+    };
+    const auto cardPrice = [&card] { return Ref(card().resourceCostCell())->iconAndAmount->label->text; };
+    const auto top = [] { return dynamic_cast<ConfirmDialog*>(views().activeDialog()); };
+    // Taps the card, buys at the dialog's price and opens the chest; answers what was charged, which the dialog asked.
+    const auto buy = [&] {
+        const double before = resources.GetResourceAmount("Premium");
+        card().OnPurchase();
+        Settle();
+        ConfirmDialog* crate = Ref(top());
+        const std::string asked = crate->options()->acceptButtonText;
+        crate->OnAcceptButtonClick();
+        Settle();
+        Ref(dynamic_cast<RewardsConfirmDialog*>(views().activeDialog()))->OnCloseButtonClick();
+        game().Wait(1.5);
+        const std::string charged = StringUtil::FormatDouble(before - resources.GetResourceAmount("Premium"));
+        EXPECT_EQ(asked, charged);
+        return charged;
+    };
+
+    OpenShop();
+    EXPECT_EQ(cardPrice(), "150");
+    EXPECT_EQ(buy(), "150");
+    ASSERT_NE(dynamic_cast<PurchaseStartConfirmDialog*>(top()), nullptr) << "offered again";
+    EXPECT_EQ(top()->options()->acceptButtonText, "180");
+    EXPECT_EQ(cardPrice(), "180") << "the card follows the price the purchase raised";
+
+    top()->OnAcceptButtonClick();
+    game().Wait(1.5);
+    EXPECT_EQ(resources.GetResourceAmount("Premium"), 1000 - 150 - 180);
+    EXPECT_EQ(cardPrice(), "225");
+    Ref(dynamic_cast<RewardsConfirmDialog*>(views().activeDialog()))->OnCloseButtonClick();
+    game().Wait(1.5);
+    Ref(top())->OnCloseButtonClick();
+    game().Wait(1.5);
+    EXPECT_EQ(cardPrice(), "150") << "declining the offer takes the card back to the first price";
+    EXPECT_EQ(buy(), "150");
+
+    // Left with the price raised, the shop shows it raised when the player comes back.
+    views().CloseAllDialogs();
+    views().UnloadActiveScreen();
+    Settle();
+    OpenShop();
+    EXPECT_EQ(cardPrice(), "180");
+    EXPECT_EQ(buy(), "180");
+    views().CloseAllDialogs();
 }
 
 // Five goods are more than one row of the dialog holds: each of them stands whole inside the dialog, its name too.

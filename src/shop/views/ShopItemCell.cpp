@@ -177,9 +177,20 @@ void ShopItemCell::Refresh() {
             bundle->Refresh();
     if (!m_iAPBundleCostCell)
         if (ResourceCostCell* price = resourceCostCell())
-            price->Refresh();
+            ShowCurrentPrice(*price);
     RefreshPurchaseLimitLabel();
     SetInteractable();
+}
+
+void ShopItemCell::ShowCurrentPrice(ResourceCostCell& price) const {
+    // The item makes its price anew at each tier, and the cell holds the one it was made with: it takes the item's
+    // present one whenever that differs, so that the card always says what a tap will charge.
+    auto current = std::dynamic_pointer_cast<ResourceCost>(ShopItemUIHelper::GetCost(data.get()));
+    const auto& shown = price.resourceCost();
+    if (!current || !shown || current->resourceName != shown->resourceName ||
+        current->GetAmount() != shown->GetAmount() || current->amount != shown->amount)
+        return price.Populate(std::move(current));
+    price.Refresh();
 }
 
 void ShopItemCell::ShowEachAmountOnce(const std::string& infoText) {

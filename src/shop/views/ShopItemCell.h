@@ -87,6 +87,7 @@ protected:
     /// Whether the chest perk lets the item be bought now.
     bool PerkAllowsPurchase() const;
     void RefreshPurchaseLimitLabel();
+    void ShowCurrentPrice(ResourceCostCell& price) const;
     void ShowEachAmountOnce(const std::string& infoText);
     void FlyRewards(const Rewards& rewards, bool fromCell) const;
     /// Whether what the item gives is opened in the rewards dialog rather than flown to the counters.

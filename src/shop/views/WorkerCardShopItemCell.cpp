@@ -4,8 +4,6 @@
 #include "engine/widgets/Button.h"
 #include "progression/workers/WorkerManager.h"
 #include "progression/workers/views/WorkerCell.h"
-#include "rewards/costs/ResourceCost.h"
-#include "rewards/views/AmountCells.h"
 #include "shop/views/ShopItemUIHelper.h"
 #include "shop/views/ShopViewKinds.h"
 #include "ui/dialogs/DialogHelper.h"
@@ -43,9 +41,6 @@ void WorkerCardShopItemCell::Populate(std::shared_ptr<IShopItemConfig> item) {
 }
 
 void WorkerCardShopItemCell::Refresh() {
-    // The card's price rises with each purchase.
-    if (ResourceCostCell* price = resourceCostCell(); price && data)
-        price->Populate(std::dynamic_pointer_cast<ResourceCost>(ShopItemUIHelper::GetCost(data.get())));
     ShopItemCell::Refresh();
     RefreshWorkerCell();
 }
