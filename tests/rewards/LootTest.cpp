@@ -154,14 +154,30 @@ TEST_F(LootTest, GuaranteedRollsCountTowardAPackAndTheExtraRewardDoesNot) {
 
 TEST_F(LootTest, PreviewsListTheResourcesAndTheCardsOfAPack) {
     const std::string before = Save();
-    const auto pack = Load<PackRewards>("PackRewards", R"("packSize": 10, "extraRewardsLootTableName": "Range",
-        "guaranteedRewardRolls": [{"rolls": 3, "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 2}}],
-        "extraReward": {"$type": "WorkerCardReward", "workerName": "Bob", "count": 5})");
-    EXPECT_EQ(RewardHelper::LocalizeRewards(pack->GetPackRewardDatas()), "+6 Gems, 1+ Gold, 10+ Cards");
-    // A basket of goods filled by rolls holds no cards, and names the gold that it surely gives and may roll once.
-    const auto basket = Load<PackRewards>("PackRewards", R"("packSize": 3, "extraRewardsLootTableName": "Range",
-        "guaranteedRewardRolls": [{"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 3}}])");
-    EXPECT_EQ(RewardHelper::LocalizeRewards(basket->GetPackRewardDatas()), "3+ Gold");
+    // What a pack surely gives stands with its least ("+" where draws may add to it); what only its draws may give
+    // stands with the most they can, as a pack may hold none of it. Cards are counted as the pack gives them, unless
+    // its size is counted in cards.
+    const struct {
+        const char *fields, *shown;
+    } cases[] = {
+        {R"("packSize": 10, "extraRewardsLootTableName": "Range",
+            "guaranteedRewardRolls": [{"rolls": 3, "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 2}}],
+            "extraReward": {"$type": "WorkerCardReward", "workerName": "Bob", "count": 5})",
+         "+6 Gems, up to 90 Gold, +5 Cards"},
+        {R"("packSize": 3, "extraRewardsLootTableName": "Range",
+            "guaranteedRewardRolls": [{"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "Points", "amount": 3}}])",
+         "3+ Gold"},
+        {R"("packSize": 1, "extraRewardsLootTableName": "Nobody", "guaranteedRewardRolls": [
+            {"rolls": 1, "reward": {"$type": "ResourceReward", "resourceName": "Premium", "amount": 3}},
+            {"rolls": 1, "reward": {"$type": "WorkerRarityCardReward", "rarity": "Common", "count": 2}}])",
+         "+3 Gems, 2+ Cards"},
+        {R"("packSize": 2, "extraRewardsLootTableName": "Ann")", "up to 6 Cards"},
+        {R"("packSize": 10, "resourceTracked": "WorkerCard", "extraRewardsLootTableName": "Ann")", "10+ Cards"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RewardHelper::LocalizeRewards(Load<PackRewards>("PackRewards", c.fields)->GetPackRewardDatas()),
+                  c.shown)
+            << c.fields;
 
     const auto lootPack = Load<LootPackRuleReward>("LootPackRuleReward", R"("packSize": 10, "maxRolls": 4,
         "ruleConfigs": [{"$type": "WorkerResourceRuleConfig", "minRewardAmount": 5}],

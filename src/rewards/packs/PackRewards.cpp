@@ -1,5 +1,8 @@
 #include "rewards/packs/PackRewards.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/reflect/Describe.h"
@@ -134,58 +137,84 @@ GameMode ModeOf(const IReward& reward) {
     return range ? range->gameMode : GameMode::None;
 }
 
-/// Each resource once, where the pack surely gives some and its rolls may give more, or several rolls may give it:
-/// at least what is sure (or the least roll), at most all of it.
-Rewards EachResourceOnce(const Rewards& sure, const Rewards& rolled) {
-    struct Entry {
-        std::shared_ptr<IReward> first;
-        double sure = 0, least = 0, most = 0;
-        int count = 0;
-    };
-    std::vector<std::pair<std::string, Entry>> entries;
-    const auto add = [&entries](const std::shared_ptr<IReward>& reward, bool isSure) {
-        const auto* resource = reward ? reward->As<IResourceReward>() : nullptr;
-        if (!resource)
-            return;
-        auto at = std::ranges::find(entries, resource->GetResourceName(), &std::pair<std::string, Entry>::first);
-        if (at == entries.end())
-            at = entries.insert(entries.end(), {resource->GetResourceName(), Entry{reward, 0, resource->MinAmount()}});
-        Entry& entry = at->second;
-        entry.sure += isSure ? resource->MinAmount() : 0;
-        entry.least = std::min(entry.least, resource->MinAmount());
-        entry.most += resource->MaxAmount();
-        ++entry.count;
-    };
-    for (const auto& reward : sure)
-        add(reward, true);
-    for (const auto& reward : rolled)
-        add(reward, false);
-    Rewards rewards;
-    for (const auto& [name, entry] : entries) {
-        if (entry.count == 1) {
-            rewards.push_back(entry.first);
-            continue;
+/// What a pack surely gives of one thing, and what each of its draws may add.
+struct Share {
+    std::shared_ptr<IReward> first;
+    double sureLeast = 0, sureMost = 0, drawMost = 0;
+    bool sure = false, drawn = false, several = false;
+
+    void Add(const std::shared_ptr<IReward>& reward, double least, double most, bool isSure) {
+        several = several || first;
+        if (!first)
+            first = reward;
+        if (isSure) {
+            sure = true;
+            sureLeast += least;
+            sureMost += most;
+        } else {
+            drawn = true;
+            drawMost = std::max(drawMost, most);
         }
-        const double least = entry.sure > 0 ? entry.sure : entry.least;
-        rewards.push_back(
-            std::make_shared<ResourceRangeReward>(name, least, std::max(least, entry.most), ModeOf(*entry.first)));
     }
-    return rewards;
-}
+
+    /// At least what is sure, "+" where the draws may give more; only what the draws may give where nothing is sure,
+    /// since a pack may then hold none of it.
+    std::shared_ptr<IReward> Shown(const std::string& name, int draws, GameMode mode) const {
+        if (sure && !drawn && !several)
+            return first;
+        const double most = sureMost + (drawn ? draws * drawMost : 0);
+        if (sure && most <= sureLeast)
+            return std::make_shared<ResourceReward>(name, sureLeast, mode);
+        auto shown = std::make_shared<ResourceRangeReward>(name, sure ? sureLeast : 0, most, mode);
+        if (!sure)
+            shown->locAmountKey = "RewardMaxAmount";
+        return shown;
+    }
+};
 
 } // namespace
 
 Rewards PackRewards::GetPackRewardDatas() const {
-    const Rewards sure = GetPackGuaranteedRewardDatas();
-    const Rewards rolled = GetPackExtraRewardDatas();
-    Rewards rewards = EachResourceOnce(sure, rolled);
-    // The size is counted in cards only where the pack gives cards: a basket of goods filled by rolls holds none.
-    const auto givesCards = [](const Rewards& list) {
-        return std::ranges::any_of(
-            list, [](const auto& reward) { return reward && reward->template Is<IWorkerCardReward>(); });
+    // The extra reward is given with every pack; the table's entries only as its draws fall, one entry a draw.
+    Rewards sure = GetPackGuaranteedRewardDatas();
+    if (extraReward)
+        sure.push_back(extraReward);
+    const Rewards drawn = extraRewardsLootTableName.empty()
+                              ? Rewards()
+                              : RewardHelper::GetRewardsFromLootTable(
+                                    LootManager::instance().GetLootTableConfig(extraRewardsLootTableName));
+    // A draw takes what it counts off the size, and one where it counts nothing: a pack draws at most its size.
+    const int draws =
+        drawn.empty() ? 0 : static_cast<int>(std::clamp(std::ceil(packSize), 0.0, 1.0 * RewardAmounts::MOST_DRAWS));
+    std::vector<std::pair<std::string, Share>> shares;
+    Share cards;
+    const auto add = [&shares, &cards](const std::shared_ptr<IReward>& reward, bool isSure) {
+        if (const auto* card = reward ? reward->As<IWorkerCardReward>() : nullptr)
+            return cards.Add(reward, card->MinAmount(), card->MaxAmount(), isSure);
+        const auto* resource = reward ? reward->As<IResourceReward>() : nullptr;
+        if (!resource)
+            return;
+        auto at = std::ranges::find(shares, resource->GetResourceName(), &std::pair<std::string, Share>::first);
+        if (at == shares.end())
+            at = shares.insert(shares.end(), {resource->GetResourceName(), Share{}});
+        at->second.Add(reward, resource->MinAmount(), resource->MaxAmount(), isSure);
     };
-    if (resourceTracked == WORKER_CARD_RESOURCE || givesCards(sure) || givesCards(rolled))
-        if (auto cards = GetWorkerCardResourceData())
-            rewards.push_back(std::move(cards));
+    for (const auto& reward : sure)
+        add(reward, true);
+    for (const auto& reward : drawn)
+        add(reward, false);
+    Rewards rewards;
+    for (const auto& [name, share] : shares)
+        rewards.push_back(share.Shown(name, draws, ModeOf(*share.first)));
+    // A size counted in cards gives at least that many. Any other size counts draws, and the cards are then those the
+    // pack gives and those its draws may add; a basket of goods holds none.
+    if (resourceTracked == WORKER_CARD_RESOURCE) {
+        if (auto size = GetWorkerCardResourceData())
+            rewards.push_back(std::move(size));
+    } else if (cards.first && packSize > 0) {
+        Share counted = cards;
+        counted.several = true;
+        rewards.push_back(counted.Shown(WORKER_CARD_RESOURCE, draws, GameMode::None));
+    }
     return rewards;
 }
