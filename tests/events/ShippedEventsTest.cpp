@@ -36,6 +36,9 @@
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/workers/WorkerLocator.h"
 #include "meta/expedition/ExpeditionManager.h"
+#include "meta/news/CrossPromotionGameboardButton.h"
+#include "meta/news/CrossPromotionLocator.h"
+#include "meta/news/NewsMessageConfig.h"
 #include "platform/backend/Rivals.h"
 #include "playtest/Sight.h"
 #include "production/boosts/AbilityConfig.h"
@@ -202,7 +205,7 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
 }
 
 // On the wide screen each town opens as the main game does, with its first plot, its market and its store whole between
-// the bars with their buttons, and its festival's house and badge below the top bar.
+// the bars with their buttons, the next plot with its price, and its festival's house and badge below the top bar.
 TEST_F(ShippedEventsTest, OnTheWideScreenEachTownOpensWithItsFirstPlotsAndItsHouseBetweenTheBars) {
     options.game.platform = Platform::Web;
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
@@ -226,6 +229,19 @@ TEST_F(ShippedEventsTest, OnTheWideScreenEachTownOpensWithItsFirstPlotsAndItsHou
               investments.GetActiveSellerConfig()->name, investments.GetActiveCollectorConfig()->name})
             EXPECT_THAT(BoardSight::PlotHiders(*board.GetInvestmentLocatorByName(name)), IsEmpty()) << name;
         EXPECT_THAT(houseHiders(), IsEmpty());
+        // The next building shows what it costs in the festival's coin, and the sign that calls to another game hangs
+        // where it can be seen, as on the tall screen.
+        const BaseInvestmentLocator& next =
+            *board.GetInvestmentLocatorByName(investments.GetActiveGeneratorConfigsByBoardPosition().at(1)->name);
+        const Node* price = next.investmentUI->node().FindDescendant("UnlockCost");
+        ASSERT_TRUE(price && price->activeInHierarchy());
+        EXPECT_THAT(BoardSight::PlotHiders(next), IsEmpty()) << "the next plot";
+        auto& sign = *board.node().GetComponentInChildren<CrossPromotionLocator>(Include::Inactive);
+        auto banner = std::make_shared<NewsMessageConfig>();
+        banner->nativeBannerPrefabName = "CrossPromoBanner_Lighthouse";
+        sign.Activate(banner);
+        game().Step();
+        EXPECT_THAT(BoardSight::Hiders({&sign.button->node()}), IsEmpty());
         Leave();
     }
 }

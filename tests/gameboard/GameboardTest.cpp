@@ -151,6 +151,12 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
             EXPECT_THAT(BoardSight::PlotHiders(Locator(name)), testing::IsEmpty())
                 << name << (built.empty() ? " unbuilt" : " built");
     }
+    // Once the first plot stands, what the next building costs is in view as well: its sign above the row, its price
+    // between the row's signs.
+    const BaseInvestmentLocator& next = Locator("Windmill");
+    const Node* price = next.investmentUI->node().FindDescendant("Price");
+    ASSERT_TRUE(price && price->activeInHierarchy());
+    EXPECT_THAT(BoardSight::PlotHiders(next), testing::IsEmpty());
 }
 
 TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {
