@@ -14,7 +14,7 @@
 
 DESCRIBE(WorldMapScreen, BaseScreen, contentRect, cellLayoutRectTransform, cellLayout, lineContainer,
          markerContainerRect, fadeImage, playerMarker, lineTexture, solidLineTexture, capTexture, lineColor,
-         lineSegments, lineWidth, upperPadding, scrollOffset, roadScale, ignoreLastLineMarker, Refresh);
+         lineSegments, lineWidth, upperPadding, scrollOffset, roadScale, roadRunout, ignoreLastLineMarker, Refresh);
 
 bool WorldMapScreen::s_endCapsDefined = false;
 
@@ -272,6 +272,9 @@ void WorldMapScreen::DrawLines() {
         above += height;
         first = false;
     }
+    if (points.size() > 1 && roadRunout > 0)
+        if (const Vec2 along = points.back() - points[points.size() - 2]; along.length() > 0)
+            points.push_back(points.back() + along * (roadRunout / along.length()));
     if (points.size() > 1)
         m_line->MakeSpline(points);
     m_linesDrawn = true;

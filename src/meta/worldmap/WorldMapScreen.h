@@ -77,6 +77,9 @@ public:
     /// How large the road's ground, path and cells are drawn against the canvas; the towns' medallions, names and
     /// buttons and the player's pin keep the canvas's size on a road drawn smaller, so that two towns fit a low view.
     float roadScale = 1;
+    /// How far the road runs on past its first town, in its own direction there, so that a view that shows the
+    /// ground below that town sees the road come in from beyond its foot rather than end in the grass.
+    float roadRunout = 0;
     bool ignoreLastLineMarker = false;
 
 private:

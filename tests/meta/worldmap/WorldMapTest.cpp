@@ -257,7 +257,7 @@ TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
 
 // At the road's foot the map rests on its first town, and the town after it, with its lock, stands whole on the road
 // below the title as well, however low the road's view.
-TEST_F(WorldMapTest, AtTheRoadsFootTheNextTownStandsWholeBelowTheTitle) {
+TEST_F(WorldMapTest, AtTheRoadsFootTheNextTownStandsWholeBelowTheTitleAndTheRoadRunsOnUnderTheBar) {
     for (const Platform platform : {Platform::Android, Platform::Web}) {
         SCOPED_TRACE(GetPlatformName(platform));
         options.game.platform = platform;
@@ -270,6 +270,11 @@ TEST_F(WorldMapTest, AtTheRoadsFootTheNextTownStandsWholeBelowTheTitle) {
         const Node& medallion = next->mapNode->iconImage->node();
         ASSERT_TRUE(medallion.activeInHierarchy());
         EXPECT_EQ(DrawList::VisibleBounds(medallion), medallion.worldBounds());
+        // The road comes in from under the bar, rather than begin in the grass below the first town.
+        const VectorLine& road = *map.line();
+        const Node* shelf = ViewManager::instance().GetNavigationBar()->node().FindDescendant("Shelf");
+        ASSERT_TRUE(shelf);
+        EXPECT_LT(road.node().worldTransform().Apply(road.points().back()).y, shelf->worldBounds().max().y);
         ViewManager::instance().UnloadActiveScreen();
         ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
     }
