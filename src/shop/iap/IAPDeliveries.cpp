@@ -173,9 +173,10 @@ void IAPManager::ShowDeliveredAlert() {
     m_deliveredAlertWaits = false;
     m_processingAlert = nullptr;
     LocalizationManager& texts = LocalizationManager::instance();
+    // Its button alone closes it: a tap beside it would pass over the treasure that its button opens.
     DialogHelper::DisplayAlertDialog(texts.GetText("AlertTitle_PurchasesProcessed"),
                                      texts.GetText("AlertMessage_PurchasesProcessed"),
-                                     Guard([this] { RevealUnseen(); }), true);
+                                     Guard([this] { RevealUnseen(); }), true, true);
 }
 
 // What came, and what earlier purchases brought that the player was never shown, is opened in front of the player,

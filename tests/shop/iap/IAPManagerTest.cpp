@@ -15,6 +15,7 @@
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/GameTest.h"
+#include "ui/dialogs/DialogPanel.h"
 
 using namespace testing;
 
@@ -283,6 +284,10 @@ TEST_F(IAPManagerTest, PurchasesAreSaidToBeOnTheirWayBeforeTheyAreSaidToHaveArri
     game().Tap("AcceptButton");
     game().Wait(1);
     EXPECT_THAT(Screen(), AllOf(HasSubstr(arrived), Not(HasSubstr(onTheirWay))));
+    // A tap beside it does not pass over what its button opens.
+    ::Ref(game().scene().FindComponent<DialogPanel>())->OnBackgroundClick();
+    game().Wait(1);
+    EXPECT_THAT(Screen(), HasSubstr(arrived));
     game().Tap("AcceptButton");
     game().Wait(1);
     EXPECT_THAT(Screen(), AllOf(Not(HasSubstr(arrived)), Not(HasSubstr(onTheirWay))));
