@@ -76,6 +76,15 @@ protected:
         Step();
     }
 
+    /// Writes an opaque white picture of 80 pixels square with a clear square of the given half side in its middle.
+    void SaveHoled(const char* file, int halfHole) const {
+        const Bitmap bitmap(80, 80);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                bitmap.Row(y)[x] = std::max(std::abs(x - 40), std::abs(y - 40)) < halfHole ? 0 : 0xffffffff;
+        ASSERT_TRUE(bitmap.SavePng(folder.path() / file));
+    }
+
     Sprite Picture(const char* file) const {
         return std::make_shared<SpriteAsset>(file, Vec2{80, 80}, Insets{},
                                              std::make_shared<FolderSource>(folder.path()), file);
@@ -207,11 +216,7 @@ TEST_F(DrawChangesTest, WhatTheOpaquePartOfALaterGraphicHidesIsNotPainted) {
 // A record keeps what the cache knew of its sprite's opaque pixels for the next frame's record of the graphic, only
 // while that draws the same bitmap: given a sprite with a clear middle, what lies under the middle is painted again.
 TEST_F(DrawChangesTest, WhatASpriteHidStaysHiddenOnlyWhileTheSameBitmapIsDrawn) {
-    const Bitmap holed(80, 80);
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 80; ++x)
-            holed.Row(y)[x] = std::max(std::abs(x - 40), std::abs(y - 40)) < 20 ? 0 : 0xffffffff;
-    ASSERT_TRUE(holed.SavePng(folder.path() / "holed.png"));
+    SaveHoled("holed.png", 20);
     Node& drone = Find("Drone");
     Node& under = Node::Create("Under", drone.parent());
     under.SetSize({16, 16});
@@ -314,11 +319,7 @@ TEST_F(DrawChangesTest, WhatALaterOpaqueGraphicHidesOfAChangeIsNotDrawnAgain) {
 // A sprite known to be opaque in every pixel is copied rather than blended. One with a clear spot in its middle is
 // blended, drawn alone or tiled, so that the field shows through the spot.
 TEST_F(DrawChangesTest, OnlyASpriteOpaqueInEveryPixelIsCopied) {
-    const Bitmap bitmap(80, 80);
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 80; ++x)
-            bitmap.Row(y)[x] = std::max(std::abs(x - 40), std::abs(y - 40)) < 10 ? 0 : 0xffffffff;
-    ASSERT_TRUE(bitmap.SavePng(folder.path() / "spot.png"));
+    SaveHoled("spot.png", 10);
     Node& drone = Find("Drone");
     Image& image = Find<Image>("Drone");
     const Vec2 centre = drone.worldBounds().center();
