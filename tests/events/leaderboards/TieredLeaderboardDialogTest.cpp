@@ -264,9 +264,10 @@ TEST_F(TieredLeaderboardDialogTest, FromTheMainGameTheRewardsComeBeforeTheTopTie
     EXPECT_FALSE(dialog.tierIconButton->interactable) << "the main game holds no list of the player's league";
 }
 
-// A league opened on the rewards page comes to the list's top with its header, and the low landscape list shows its
-// first places whole beneath it: the list's foot falls between two rows, whichever league is opened.
-TEST_F(TieredLeaderboardDialogTest, InLandscapeAnOpenedLeagueShowsItsHeaderAndWholePlaces) {
+// The low landscape list opens on whole leagues, the foot falling between two headers; a league opened on it comes to
+// the list's top with its header and shows its first places whole beneath it, the foot again between two rows,
+// whichever league is opened.
+TEST_F(TieredLeaderboardDialogTest, InLandscapeTheListShowsWholeLeaguesAndAnOpenedLeagueItsHeaderAndWholePlaces) {
     options.game.platform = Platform::Web;
     Launch();
     EnterTheRunningEvent();
@@ -274,13 +275,10 @@ TEST_F(TieredLeaderboardDialogTest, InLandscapeAnOpenedLeagueShowsItsHeaderAndWh
     ASSERT_TRUE(rewards && rewards->scrollRect);
     const auto* leagues = dynamic_cast<TieredLeaderboardTierCellLayout*>(rewards->cellLayout.get());
     ASSERT_TRUE(leagues);
-    ASSERT_GE(leagues->GetCells().size(), 3u);
+    ASSERT_GE(leagues->GetCells().size(), 4u) << "more leagues than the list holds";
     const Rect shown = rewards->scrollRect->content->parent()->worldBounds();
-    for (TieredLeaderboardTierCell* opened : leagues->GetCells()) {
-        const std::string name = opened->label->plainText();
-        opened->headerToggle->SetIsOn(true);
-        game().Wait(0.5);
-        EXPECT_NEAR(opened->background->node().worldBounds().max().y, shown.max().y, 0.5) << name;
+    // The rows shown whole; a row that either edge of the list cuts fails.
+    const auto wholeRows = [&](const std::string& state) {
         int whole = 0;
         for (const TieredLeaderboardTierCell* league : leagues->GetCells()) {
             std::vector<const Node*> rows{&league->background->node()};
@@ -291,11 +289,19 @@ TEST_F(TieredLeaderboardDialogTest, InLandscapeAnOpenedLeagueShowsItsHeaderAndWh
                 const Rect bounds = row->worldBounds();
                 for (const float edge : {shown.y, shown.max().y})
                     EXPECT_FALSE(bounds.y + 0.5f < edge && edge < bounds.max().y - 0.5f)
-                        << name << " open: a row of " << league->label->plainText() << " is cut at " << edge;
+                        << state << ": a row of " << league->label->plainText() << " is cut at " << edge;
                 whole += bounds.y >= shown.y - 0.5f && bounds.max().y <= shown.max().y + 0.5f;
             }
         }
-        EXPECT_GE(whole, 3) << name << ": the header and two places";
+        return whole;
+    };
+    EXPECT_GE(wholeRows("none open"), 3) << "three leagues' headers";
+    for (TieredLeaderboardTierCell* opened : leagues->GetCells()) {
+        const std::string name = opened->label->plainText();
+        opened->headerToggle->SetIsOn(true);
+        game().Wait(0.5);
+        EXPECT_NEAR(opened->background->node().worldBounds().max().y, shown.max().y, 0.5) << name;
+        EXPECT_GE(wholeRows(name + " open"), 3) << name << ": the header and two places";
     }
 }
 
