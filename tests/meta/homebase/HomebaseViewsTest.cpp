@@ -1,6 +1,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -610,12 +611,24 @@ TEST_F(HomebaseViewsTest, SharingWritesASquarePictureOfTheHomebaseAloneAndKeepsI
 }
 
 // In landscape the land goes on across the screen beside the homebase: the picture is the square of the homebase's
-// own width about it, the screen's height, filled edge to edge with what the screen shows there.
+// own width about it, the screen's height, filled edge to edge with what the screen shows there. The town's name
+// banner, which stands beside the square there, is in the picture as upright: in the middle of its width, its foot on
+// the last row, its name drawn as on the screen; and the screen keeps it where it stood.
 TEST_F(HomebaseViewsTest, InLandscapeTheSharedPictureIsTheFilledSquareAboutTheHomebase) {
     options.game.platform = Platform::Web;
     Launch();
     Open();
     game().Wait(1);
+    Node& banner = *screen().logo;
+    ASSERT_TRUE(banner.activeInHierarchy());
+    const Rect bannerShown = banner.worldBounds();
+    ASSERT_GT(bannerShown.max().x, screen().slotsContainer->worldBounds().center().x + 540) << "beside the square";
+    Node& name = *banner.FindChild("LogoText");
+    const Rect nameShown = name.worldBounds();
+    const Bitmap nameAsShown = Renderer::Current().Capture(nameShown, 1, {HomebaseScreen::LOGO_LAYER});
+    name.SetActive(false);
+    const Bitmap ribbonAlone = Renderer::Current().Capture(nameShown, 1, {HomebaseScreen::LOGO_LAYER});
+    name.SetActive(true);
     const Bitmap picture = Bitmap::FromPng(ReadWholeFile(screen().CreateImageForSharing()).value_or(""));
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture.width(), 1080);
@@ -642,6 +655,23 @@ TEST_F(HomebaseViewsTest, InLandscapeTheSharedPictureIsTheFilledSquareAboutTheHo
         EXPECT_NEAR(shared.g, shown.g, 0.15f) << edge.x << "," << edge.y;
         EXPECT_NEAR(shared.b, shown.b, 0.15f) << edge.x << "," << edge.y;
     }
+
+    EXPECT_EQ(banner.worldBounds(), bannerShown);
+    const Vec2 laid{540 - bannerShown.width / 2 - (bannerShown.x - nameShown.x),
+                    1080 - (nameShown.max().y - bannerShown.y)};
+    const auto differs = [](Color a, Color b) {
+        return std::abs(a.r - b.r) > 0.1f || std::abs(a.g - b.g) > 0.1f || std::abs(a.b - b.b) > 0.1f;
+    };
+    int glyphs = 0;
+    int unlike = 0;
+    for (int y = 0; y < nameAsShown.height(); ++y)
+        for (int x = 0; x < nameAsShown.width(); ++x) {
+            glyphs += differs(nameAsShown.At(x, y), ribbonAlone.At(x, y));
+            unlike += differs(nameAsShown.At(x, y), picture.At(int(laid.x) + x, int(laid.y) + y));
+        }
+    const int pixels = nameAsShown.width() * nameAsShown.height();
+    ASSERT_GT(glyphs, pixels / 20) << "the name is drawn over the ribbon";
+    EXPECT_LT(unlike, pixels / 50) << "the name in the picture, at the foot of its middle";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "meta/homebase/views/HomebaseScreen.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
@@ -44,6 +45,26 @@ float HeightIn(const Node& frame, const Node& node) {
     const Node* parent = frame.parent();
     const Vec2 world = node.worldPosition();
     return parent ? parent->worldTransform().Inverse().Apply(world).y : world.y;
+}
+
+/// Makes the shared picture's square `frame` hold the town's name banner whole. A banner across the square's lower
+/// edge lowers the square as far as it takes. A banner beside the square, as it stands right of the slots in
+/// landscape, is laid within it for the picture, in the middle of its width with its foot on the square's foot, as
+/// it stands below the slots upright: the answer is then its own place, which the caller gives back once the picture
+/// is taken.
+std::optional<Vec2> HoldTheBanner(Node* banner, Rect& frame) {
+    if (!banner || !banner->activeInHierarchy())
+        return std::nullopt;
+    const Rect bounds = banner->worldBounds();
+    if (bounds.x < frame.x || bounds.max().x > frame.max().x) {
+        const Vec2 place = banner->position();
+        banner->SetWorldPosition(banner->worldPosition() +
+                                 Vec2{frame.center().x - bounds.center().x, frame.y - bounds.y});
+        return place;
+    }
+    if (bounds.y < frame.y && bounds.max().y > frame.y)
+        frame.y = bounds.y;
+    return std::nullopt;
 }
 
 } // namespace
@@ -264,20 +285,17 @@ std::filesystem::path HomebaseScreen::CreateImageForSharing() {
         return {};
 
     // The square of the picture's side about the middle of the screen's height and of the homebase's width, as the
-    // main camera would frame it, lowered as far as it takes to hold the town's name banner whole where its lower
-    // edge would cut through it. Upright the homebase stands in the middle of the screen; in landscape to one side of
+    // main camera would frame it. Upright the homebase stands in the middle of the screen; in landscape to one side of
     // it, with the land around it going on across the screen.
     const Rect screen = Scene::Current().root().rect();
     const auto side = float(m_renderTexture.width());
     const Vec2 centre{backgroundImage ? backgroundImage->worldBounds().center().x : screen.center().x,
                       screen.center().y};
     Rect frame{centre.x - side / 2, centre.y - side / 2, side, side};
-    if (logo && logo->activeInHierarchy()) {
-        const Rect banner = logo->worldBounds();
-        if (banner.y < frame.y && banner.max().y > frame.y)
-            frame.y = banner.y;
-    }
+    const std::optional<Vec2> bannerPlace = HoldTheBanner(logo.get(), frame);
     Renderer::Current().Capture(m_renderTexture, frame, {SHARE_LAYER, LOGO_LAYER});
+    if (bannerPlace)
+        logo->SetPosition(*bannerPlace);
 
     const DataFolder* folder = Scene::Current().services().Find<DataFolder>();
     const std::filesystem::path path = (folder ? folder->path() : std::filesystem::path()) / SHARE_FILE_NAME;
