@@ -9,7 +9,9 @@
 #include "progression/workers/WorkerManager.h"
 #include "reliability/Victim.h"
 #include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
 #include "rewards/views/RewardsConfirmDialog.h"
+#include "services/session/SessionManager.h"
 #include "shop/iap/IAPManager.h"
 #include "state/models/UserModel.h"
 #include "state/resources/ResourceManager.h"
@@ -33,12 +35,16 @@ enum class Moment {
     Saved,
     /// Confirmed to the store, and not yet shown.
     Confirmed,
+    /// Its treasure open in front of the player, as the shop opens it, and not yet closed.
+    Shown,
+    /// What it brought flying to its counters, as the shop sends it, and not yet landed.
+    Flying,
 };
 
 constexpr long MOST_FRAMES = 900;
 
 std::string MomentName(Moment moment) {
-    constexpr const char* NAMES[] = {"Paid", "Granted", "Saved", "Confirmed"};
+    constexpr const char* NAMES[] = {"Paid", "Granted", "Saved", "Confirmed", "Shown", "Flying"};
     return NAMES[int(moment)];
 }
 
@@ -86,15 +92,30 @@ protected:
             iap.Purchase("Hoard", "Kill", [&](const IAPPurchase&) {
                 if (moment == Moment::Confirmed)
                     freeze();
+                if (moment == Moment::Shown) {
+                    auto treasure = std::make_shared<RewardsConfirmDialog::Options>();
+                    treasure->rewards = iap.GetBundleConfig("Hoard")->rewards;
+                    DialogHelper::DisplayRewardConfirmDialog(treasure, true);
+                }
+                if (moment == Moment::Flying)
+                    ViewManager::instance().AddDoobers(
+                        RewardHelper::GetDooberConfigs(iap.GetBundleConfig("Hoard")->rewards, nullptr));
             });
             for (long frame = 0;; ++frame) {
                 const auto ledger = local().store.Ledger();
                 const bool unconfirmed = std::ranges::any_of(
                     ledger, [](const StoreTransaction& paid) { return paid.state == LedgerState::Unconfirmed; });
                 const int granted = UserManager::instance().GetCounter("IAPPurchase_Hoard");
-                const bool reached = moment == Moment::Paid    ? unconfirmed && granted == 0
-                                     : moment == Moment::Saved ? unconfirmed && StoredGrants() > 0
-                                                               : false;
+                // Shown, with every save that showing it asked for written.
+                const bool saved =
+                    !SessionManager::instance().savingUser() && !SessionManager::instance().isSaveQueued();
+                const bool treasureOpen = ViewManager::instance().IsActiveDialog<RewardsConfirmDialog>() && saved;
+                const bool flying = granted > 0 && ViewManager::instance().lastDooberListFlight().running() && saved;
+                const bool reached = moment == Moment::Paid     ? unconfirmed && granted == 0
+                                     : moment == Moment::Saved  ? unconfirmed && StoredGrants() > 0
+                                     : moment == Moment::Shown  ? treasureOpen
+                                     : moment == Moment::Flying ? flying
+                                                                : false;
                 report->gaveUp = frame > MOST_FRAMES;
                 if (reached || report->gaveUp)
                     freeze();
@@ -105,9 +126,23 @@ protected:
         });
     }
 
+    /// Starts again, and stands still with the treasure that shows the purchase open until it is killed.
+    void BeKilledBeforeTheTreasureCloses() {
+        Log::SetConsole(true, LogLevel::Error);
+        RunLogged([&] {
+            Launch();
+            ShownAtStart([&] {
+                game().WaitUntil([] { return !SessionManager::instance().savingUser(); }, 20);
+                report->atMoment = true;
+                for (;;)
+                    pause();
+            });
+        });
+    }
+
     /// The dialogs that show what the purchase brought, until none is left: the alerts are accepted, the treasure
-    /// and the new worker closed.
-    std::vector<std::string> ShownAtStart() {
+    /// and the new worker closed. `atTreasure` runs as the treasure stands open.
+    std::vector<std::string> ShownAtStart(const std::function<void()>& atTreasure = {}) {
         IAPManager& iap = IAPManager::instance();
         game().WaitUntil(
             [&] { return iap.initialized() && iap.pendingProvisionQueue.empty() && !iap.HasPendingPurchase(); }, 20);
@@ -118,6 +153,8 @@ protected:
             if (!dialog)
                 continue;
             if (const auto* treasure = dynamic_cast<RewardsConfirmDialog*>(dialog)) {
+                if (atTreasure)
+                    atTreasure();
                 m_shownGems += ShownGems(*treasure);
                 shown.push_back(dialog->className());
                 dialog->Close();
@@ -179,8 +216,28 @@ TEST_P(UnseenPurchaseKillTest, IsShownOnceAtTheNextStartAndGrantedOnce) {
     EXPECT_EQ(UserManager::instance().GetCounter("IAPPurchase_Hoard"), 1);
 }
 
+// The treasure that a start opens for a purchase that the game ended before showing is itself a moment to be killed at.
+TEST_F(UnseenPurchaseKillTest, KilledBeforeTheNextStartsTreasureClosesIsShownAtTheStartAfter) {
+    Random random{11};
+    ASSERT_TRUE(::PlayAndKill(*report, [&] { BeVictim(Moment::Shown); }, random, 0));
+    ASSERT_FALSE(report->gaveUp);
+    options.now = std::max<double>(options.now, report->now) + 15 * 60;
+    ASSERT_TRUE(::PlayAndKill(*report, [&] { BeKilledBeforeTheTreasureCloses(); }, random, 0));
+    options.now += 15 * 60;
+
+    Launch();
+    const std::vector<std::string> shown = ShownAtStart();
+    EXPECT_EQ(std::ranges::count(shown, "RewardsConfirmDialog"), 1) << testing::PrintToString(shown);
+    EXPECT_EQ(m_shownGems, GEMS);
+    Kill();
+    Launch();
+    EXPECT_THAT(ShownAtStart(), testing::IsEmpty()) << "shown once it has closed, never again";
+    EXPECT_EQ(UserManager::instance().GetCounter("IAPPurchase_Hoard"), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(KilledAt, UnseenPurchaseKillTest,
-                         testing::Values(Moment::Paid, Moment::Granted, Moment::Saved, Moment::Confirmed),
+                         testing::Values(Moment::Paid, Moment::Granted, Moment::Saved, Moment::Confirmed, Moment::Shown,
+                                         Moment::Flying),
                          [](const testing::TestParamInfo<Moment>& moment) { return MomentName(moment.param); });
 
 } // namespace

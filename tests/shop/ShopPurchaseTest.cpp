@@ -1,4 +1,5 @@
 #include "content/text/LocalizationManager.h"
+#include "playtest/StoredSave.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/costs/ResourceCost.h"
 #include "shop/ShopTest.h"
@@ -7,6 +8,10 @@
 #include "shop/iap/IAPBundleConfig.h"
 #include "shop/iap/IAPManager.h"
 #include "shop/iap/IAPPlatformManager.h"
+#include "shop/views/ShopCategoryCell.h"
+#include "shop/views/ShopItemCell.h"
+#include "shop/views/ShopScreen.h"
+#include "state/models/UserModel.h"
 #include "state/prerequisites/DatePrerequisites.h"
 #include "state/user/UserManager.h"
 #include "ui/core/ViewManager.h"
@@ -353,6 +358,33 @@ TEST_F(ShopRealMoneyTest, ARealMoneyItemCompletesOnlyOnceTheStoreHasDelivered) {
     EXPECT_EQ(Amount("Premium"), 600);
     ASSERT_EQ(granted.size(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<ResourceReward>(granted[0])->amount, 100);
+}
+
+// Bought from its card, what a real-money item gave flies to its counter once the board shows again. Until it has
+// landed, the purchase stays in the save as not yet seen, to be shown at the next start if the game ends first.
+TEST_F(ShopRealMoneyTest, ABundleBoughtFromItsCardIsSeenOnceWhatItGaveHasLanded) {
+    StartShop();
+    game().WaitUntil([] { return IAPPlatformManager::instance().initialized(); }, 5);
+    ViewManager& views = ViewManager::instance();
+    views.LoadScreen<ShopScreen>();
+    game().Wait(0.5);
+    auto& screen = *::Ref(dynamic_cast<ShopScreen*>(views.activeScreen()));
+    ShopItemCell& card =
+        *::Ref(screen.shopCategoryCellLayout->GetCell("Premium")->shopItemCellLayout->GetCell("Pouch"));
+    const auto storedUnseen = [] {
+        const auto stored = UserModel::Deserialize(StoredSave::Read());
+        return stored && stored->unseenPurchases ? stored->unseenPurchases->size() : 0;
+    };
+
+    local().store.answer = SheetAnswer::Buy;
+    card.OnPurchase();
+    game().WaitUntil([] { return !IAPManager::instance().HasPendingPurchase(); }, 10);
+    game().Wait(2);
+    EXPECT_EQ(Amount("Premium"), 600);
+    EXPECT_EQ(storedUnseen(), 1u) << "nothing has flown while the shop covers the board";
+    views.UnloadActiveScreen();
+    game().Wait(5);
+    EXPECT_EQ(storedUnseen(), 0u);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "shop/iap/IAPPlatformManager.h"
 #include "state/models/UserModel.h"
 #include "state/user/UserManager.h"
+#include "ui/core/ViewManager.h"
 #include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 
@@ -83,16 +84,62 @@ void IAPManager::RememberUnseen(const std::string& transactionId, Rewards reward
     (user->unseenPurchases ? *user->unseenPurchases : user->unseenPurchases.emplace()).push_back(std::move(unseen));
 }
 
-// Shown by the caller that waited for it, the purchase is seen once that has had it.
+// Shown by the caller that waited for it: seen once the dialog that the caller opened for it has closed, or once what
+// it brought has flown to its counters, or at once when the caller showed it in neither way.
 void IAPManager::Present(const IAPPurchase& purchase) {
     if (!purchase.purchaseCallback)
         return;
+    ViewManager& views = ViewManager::instance();
+    const BaseDialog* before = views.activeDialog();
+    const int listsBefore = views.dooberListsSent();
     purchase.purchaseCallback(purchase);
+    BaseDialog* shown = views.activeDialog();
+    if (shown && shown != before && !shown->closing())
+        return SeenOnClosing(*shown, {purchase.transactionId});
+    if (views.dooberListsSent() != listsBefore && views.lastDooberListFlight().running()) {
+        m_landing.push_back(purchase.transactionId);
+        StartRoutine(SeenOnLanding(views.lastDooberListFlight(), purchase.transactionId));
+        return;
+    }
+    MarkSeen({purchase.transactionId});
+}
+
+// A flight that was stopped, as a restart stops it, showed nothing: the purchase waits for the next start.
+Routine IAPManager::SeenOnLanding(RoutineHandle flight, std::string transactionId) {
+    const bool landed = co_await flight;
+    std::erase(m_landing, transactionId);
+    if (landed)
+        MarkSeen({transactionId});
+}
+
+void IAPManager::SeenOnClosing(BaseDialog& dialog, std::vector<std::string> transactionIds) {
+    m_showing.push_back({.dialog = &dialog, .alive = &dialog, .transactionIds = std::move(transactionIds)});
+}
+
+void IAPManager::OnDialogClosed(BaseDialog& dialog) {
+    std::vector<std::string> seen;
+    std::erase_if(m_showing, [&](Showing& showing) {
+        if (showing.dialog != &dialog)
+            return false;
+        seen.insert(seen.end(), showing.transactionIds.begin(), showing.transactionIds.end());
+        return true;
+    });
+    if (!seen.empty())
+        MarkSeen(seen);
+}
+
+bool IAPManager::IsShowing(const std::string& transactionId) const {
+    return Contains(m_landing, transactionId) || std::ranges::any_of(m_showing, [&](const Showing& showing) {
+               return Contains(showing.transactionIds, transactionId);
+           });
+}
+
+void IAPManager::MarkSeen(const std::vector<std::string>& transactionIds) {
     const auto user = MainUser();
     if (!user || !user->unseenPurchases)
         return;
     if (std::erase_if(*user->unseenPurchases,
-                      [&](const auto& unseen) { return unseen->transactionId == purchase.transactionId; }) > 0)
+                      [&](const auto& unseen) { return Contains(transactionIds, unseen->transactionId); }) > 0)
         SessionManager::instance().SaveUserImmediately();
 }
 
@@ -181,21 +228,28 @@ void IAPManager::ShowDeliveredAlert() {
 
 // What came, and what earlier purchases brought that the player was never shown, is opened in front of the player,
 // as a purchase that was delivered at once is, and the workers it brought are introduced once it closes. It is seen
-// from then on.
+// once that has closed: a game that ends before shows it again at the next start.
 void IAPManager::RevealUnseen() {
     const auto user = MainUser();
-    if (!user || !user->unseenPurchases || user->unseenPurchases->empty())
+    if (!user || !user->unseenPurchases)
         return;
     auto options = std::make_shared<RewardsConfirmDialog::Options>();
-    for (const auto& unseen : std::exchange(*user->unseenPurchases, {})) {
+    std::vector<std::string> revealed;
+    for (const auto& unseen : *user->unseenPurchases) {
+        if (IsShowing(unseen->transactionId))
+            continue;
+        revealed.push_back(unseen->transactionId);
         options->rewards.insert(options->rewards.end(), unseen->rewards.begin(), unseen->rewards.end());
         if (WorkerManager::exists())
             for (const std::string& worker : unseen->workers)
                 WorkerManager::instance().QueueUnlock(worker);
     }
-    SessionManager::instance().SaveUserImmediately();
-    if (!options->rewards.empty())
-        DialogHelper::DisplayRewardConfirmDialog(options, true);
+    if (revealed.empty())
+        return;
+    BaseDialog* treasure = options->rewards.empty() ? nullptr : DialogHelper::DisplayRewardConfirmDialog(options, true);
+    if (treasure)
+        return SeenOnClosing(*treasure, std::move(revealed));
+    MarkSeen(revealed);
 }
 
 // At the start, what was granted before the game ended and never shown is told as deliveries are; deliveries that the
@@ -211,6 +265,8 @@ void IAPManager::LookForUnseen() {
 }
 
 void IAPManager::OnFixedUpdate() {
+    // A dialog dropped without closing, as a restart drops them, showed nothing: its purchases wait for the next start.
+    std::erase_if(m_showing, [](const Showing& showing) { return !showing.alive; });
     if (!GameManager::IsReady() || !m_initialized)
         return;
     LookForUnseen();

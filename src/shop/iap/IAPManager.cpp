@@ -17,6 +17,7 @@
 #include "state/models/UserModel.h"
 #include "state/prerequisites/PrerequisiteHelper.h"
 #include "state/user/UserManager.h"
+#include "ui/dialogs/BaseDialog.h"
 
 DESCRIBE_MANAGER(IAPManager);
 
@@ -46,6 +47,7 @@ std::string FailureText(StorePurchaseFailure reason) {
 
 void IAPManager::OnCreate() {
     Listen(IAPPlatformManager::lateInitialization, &IAPManager::OnLateInitialization);
+    Listen(BaseDialog::OnDialogClosed, &IAPManager::OnDialogClosed);
 }
 
 Routine IAPManager::PreInitialize() {

@@ -9,6 +9,7 @@
 #include "rewards/transactions/Transaction.h"
 #include "shop/iap/IAPConfig.h"
 
+class BaseDialog;
 class ConfirmDialog;
 class IAPPurchaseRecordModel;
 class IAPShopItemConfig;
@@ -165,6 +166,14 @@ private:
     void Present(const IAPPurchase& purchase);
     void RevealUnseen();
     void LookForUnseen();
+    /// The purchases stay unseen until the dialog that shows them has closed, whichever way it closes.
+    void SeenOnClosing(BaseDialog& dialog, std::vector<std::string> transactionIds);
+    /// The purchase stays unseen until what it brought has flown to its counters.
+    Routine SeenOnLanding(RoutineHandle flight, std::string transactionId);
+    void OnDialogClosed(BaseDialog& dialog);
+    bool IsShowing(const std::string& transactionId) const;
+    /// Takes the purchases out of those kept unseen, and saves that.
+    void MarkSeen(const std::vector<std::string>& transactionIds);
     Action ConfirmAfterSave(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle);
     void OnSaveFailed(const IAPPurchase& purchase, const std::shared_ptr<IAPBundleConfig>& bundle, bool refused);
     void Confirm(const IAPPurchase& purchase);
@@ -185,6 +194,16 @@ private:
     Ref<ConfirmDialog> m_processingAlert;
     bool m_deliveredAlertWaits = false;
     bool m_lookedForUnseen = false;
+    /// A dialog in front of the player that shows purchases, and those purchases.
+    struct Showing {
+        /// Read as the dialog closes, when the reference already reads null.
+        const BaseDialog* dialog = nullptr;
+        Ref<BaseDialog> alive;
+        std::vector<std::string> transactionIds;
+    };
+    std::vector<Showing> m_showing;
+    /// The purchases whose rewards are flying to their counters.
+    std::vector<std::string> m_landing;
     float m_restoreCooldown = 0;
     int m_lastSerial = 0;
     /// What the purchase in the slot replaced in the save, to be put back when the store refuses it.

@@ -115,9 +115,13 @@ public:
 
     // Doobers, toasts and tooltips
 
-    void AddDoobers(const DooberConfig& dooberConfig);
+    RoutineHandle AddDoobers(const DooberConfig& dooberConfig);
     /// Waits `interval` scaled seconds before each, the first too.
     void AddDoobers(std::vector<DooberConfig> dooberConfigs, float interval = 0.25f);
+    /// How many times the doobers of a list have been sent, and the flight of the last list, which ends once they
+    /// have all landed: what a caller sent, it can wait for.
+    int dooberListsSent() const { return m_dooberListsSent; }
+    RoutineHandle lastDooberListFlight() const { return m_lastDooberListFlight; }
     void AddFlyoverDoobers(const std::string& dooberName, int amount, std::shared_ptr<Object> offerConfig);
     void PlayAllInteractableDooberMoveAnimations(bool play);
     int GetNumInteractableDoobersOnScreen() const;
@@ -157,6 +161,8 @@ private:
     Routine PopulateGameboard();
     void SetGameboardCovered(bool covered);
 
+    int m_dooberListsSent = 0;
+    RoutineHandle m_lastDooberListFlight;
     Ref<CanvasPanel> m_canvasPanel;
     CanvasType m_canvasType = CanvasType::None;
     Ref<BaseScreen> m_activeScreen;

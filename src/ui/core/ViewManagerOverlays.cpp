@@ -7,21 +7,26 @@
 namespace {
 
 Routine AddInTurn(std::vector<DooberConfig> dooberConfigs, float interval) {
+    std::vector<RoutineHandle> flights;
     for (const DooberConfig& dooberConfig : dooberConfigs) {
         co_await Seconds(interval);
-        ViewManager::instance().AddDoobers(dooberConfig);
+        flights.push_back(ViewManager::instance().AddDoobers(dooberConfig));
     }
+    for (RoutineHandle& flight : flights)
+        co_await flight;
 }
 
 } // namespace
 
-void ViewManager::AddDoobers(const DooberConfig& dooberConfig) {
+RoutineHandle ViewManager::AddDoobers(const DooberConfig& dooberConfig) {
     if (DooberPanel* panel = Panel(&CanvasPanel::dooberPanel))
-        panel->AddDoobers(dooberConfig.name, dooberConfig.sprite, dooberConfig.amount, dooberConfig.origin);
+        return panel->AddDoobers(dooberConfig.name, dooberConfig.sprite, dooberConfig.amount, dooberConfig.origin);
+    return {};
 }
 
 void ViewManager::AddDoobers(std::vector<DooberConfig> dooberConfigs, float interval) {
-    StartRoutine(AddInTurn(std::move(dooberConfigs), interval));
+    ++m_dooberListsSent;
+    m_lastDooberListFlight = StartRoutine(AddInTurn(std::move(dooberConfigs), interval));
 }
 
 void ViewManager::AddFlyoverDoobers(const std::string& dooberName, int amount, std::shared_ptr<Object> offerConfig) {

@@ -19,11 +19,11 @@ constexpr std::string_view NO_TARGET = "Cannot add generic doobers; target trans
 
 } // namespace
 
-void DooberPanel::AddDoobers(const std::string& name, Sprite sprite, int amount, Node* origin) {
+RoutineHandle DooberPanel::AddDoobers(const std::string& name, Sprite sprite, int amount, Node* origin) {
     if (Node* target = FindDooberTarget(name))
-        StartRoutine(FlyBatch({dooberPrefab, {name, std::move(sprite), amount, origin}, target}));
-    else
-        Log::Warning(NO_TARGET);
+        return StartRoutine(FlyBatch({dooberPrefab, {name, std::move(sprite), amount, origin}, target}));
+    Log::Warning(NO_TARGET);
+    return {};
 }
 
 void DooberPanel::AddFlyoverDoobers(const std::string& name, int amount, std::shared_ptr<Object> offerConfig) {

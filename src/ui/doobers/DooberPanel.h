@@ -22,7 +22,8 @@ public:
     /// Carries the last icon of a flyover batch; null when that is gone or flies for somebody else by then.
     static inline Event<Node*> dooberFlyoverAnimationEndedEvent;
 
-    void AddDoobers(const std::string& name, Sprite sprite, int amount, Node* origin);
+    /// The flight, which ends once the last icon has landed; none without a target.
+    RoutineHandle AddDoobers(const std::string& name, Sprite sprite, int amount, Node* origin);
     void AddFlyoverDoobers(const std::string& name, int amount, std::shared_ptr<Object> offerConfig);
 
     /// From the first active `IDooberTarget` of the canvas that takes the name.
