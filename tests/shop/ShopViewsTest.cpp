@@ -28,6 +28,7 @@
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/InterfaceTest.h"
+#include "ui/dialogs/DialogPanel.h"
 #include "ui/links/DeepLinkHelper.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/navigation/NavigationBar.h"
@@ -282,14 +283,51 @@ TEST_F(ShopViewsTest, ACardsPriceIsWhatTheNextTapChargesAsThePriceClimbsAndFalls
     EXPECT_EQ(cardPrice(), "150") << "declining the offer takes the card back to the first price";
     EXPECT_EQ(buy(), "150");
 
-    // Left with the price raised, the shop shows it raised when the player comes back.
-    views().CloseAllDialogs();
+    // Left with the price raised, the shop shows it raised when the player comes back. Every way of closing the offer
+    // takes the price back, so here it is dropped without closing.
+    views().CloseDialog(top());
     views().UnloadActiveScreen();
     Settle();
     OpenShop();
     EXPECT_EQ(cardPrice(), "180");
     EXPECT_EQ(buy(), "180");
     views().CloseAllDialogs();
+}
+
+// The offer to buy again, closed without buying by its button, by the back key or by a tap beside it, takes the price
+// back to the first, on the card too.
+TEST_F(ShopViewsTest, EveryWayOfClosingTheOfferToBuyAgainTakesThePriceBack) {
+    SetConfig("shop_categories/Baskets", R"({
+        "shopCategoryConfig": { "name": "Baskets" },
+        "shopItemsConfig": { "items": [
+          { "$type": "PackRewardsShopItemConfig", "name": "Basket", "category": "Baskets", "resourceCostName": "Premium",
+            "resourceCostAmount": 150, "canRebuy": true, "costTierModifiers": [1.2] } ] } })");
+    Start();
+    ShopScreen& shop = OpenShop();
+    ShopItemCell& card = *Ref(shop.shopCategoryCellLayout->GetCell("Baskets")->shopItemCellLayout->GetCell("Basket"));
+    const auto cardPrice = [&card] { return Ref(card.resourceCostCell())->iconAndAmount->label->text; };
+    const auto top = [] { return dynamic_cast<ConfirmDialog*>(views().activeDialog()); };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"its button", [&] { Ref(top())->OnCloseButtonClick(); }},
+        {"the back key", [&] { game().Run("key escape"); }},
+        {"a tap beside it", [&] { Ref(game().scene().FindComponent<DialogPanel>())->OnBackgroundClick(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        card.OnPurchase();
+        Settle();
+        Ref(top())->OnAcceptButtonClick();
+        Settle();
+        Ref(dynamic_cast<RewardsConfirmDialog*>(views().activeDialog()))->OnCloseButtonClick();
+        game().Wait(1.5);
+        ASSERT_NE(dynamic_cast<PurchaseStartConfirmDialog*>(top()), nullptr) << "offered again";
+        EXPECT_EQ(cardPrice(), "180");
+        close();
+        game().Wait(1.5);
+        EXPECT_EQ(views().activeDialog(), nullptr);
+        EXPECT_EQ(dynamic_cast<PurchasableShopItemConfig&>(*Item("Basket")).GetCostTier(), 0);
+        EXPECT_EQ(cardPrice(), "150");
+    }
 }
 
 // Five goods are more than one row of the dialog holds: each of them stands whole inside the dialog, its name too.

@@ -170,6 +170,8 @@ PurchaseStartConfirmDialog* DisplayPurchaseStartedConfirmDialog(std::shared_ptr<
         };
     options->closeButtonVisible = true;
     options->closeButtonCallback = cancelRebuy;
+    // Closed without buying, however it is closed, the item is back at its first price.
+    options->closeActionWhenDismissed = true;
     if (ShopViewKinds::IsWorkerUpgradeBundle(item.get()))
         options->navElementName = "BuyWorkerRemainingResourcesDialog";
     dialog->Populate(options);
@@ -193,6 +195,7 @@ ConfirmDialog* DisplayLootCratePurchaseStartDialog(std::shared_ptr<IShopItemConf
     buttons.cancelButtonVisible = false;
     buttons.closeButtonVisible = true;
     buttons.closeButtonCallback = [crate] { ShopManager::instance().CancelRebuy(crate); };
+    buttons.closeActionWhenDismissed = true;
     return ShopViewKinds::DisplayCrateConfirmDialog(crate, buttons, hideCurrentDialog);
 }
 

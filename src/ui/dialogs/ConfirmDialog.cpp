@@ -76,6 +76,7 @@ void ConfirmDialog::OnCancelButtonClick() {
 void ConfirmDialog::OnCloseButtonClick() {
     if (closing())
         return;
+    m_answered = true;
     BaseDialog::OnCloseButtonClick();
     Run(&Options::closeButtonCallback);
 }
@@ -84,10 +85,19 @@ void ConfirmDialog::Answer(const std::string& handlerName, const std::string& su
                            Action Options::* callback) {
     if (closing())
         return;
+    m_answered = true;
     AddBreadcrumb(handlerName);
     TrackNavEvent(Vazorodo::AnalyticsHelper::NAV_ACTION_CLICKED, subNavElementName);
     Close();
     Run(callback);
+}
+
+void ConfirmDialog::OnClosed() {
+    const Action dismissed =
+        !m_answered && m_options && m_options->closeActionWhenDismissed ? m_options->closeButtonCallback : nullptr;
+    BaseDialog::OnClosed();
+    if (dismissed)
+        dismissed();
 }
 
 void ConfirmDialog::Run(Action Options::* callback) const {

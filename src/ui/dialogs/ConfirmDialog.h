@@ -34,6 +34,9 @@ public:
 
         bool closeButtonVisible = false;
         Action closeButtonCallback;
+        /// The close button's action runs too when the dialog closes with none of its buttons pressed: by a tap beside
+        /// it or the back key.
+        bool closeActionWhenDismissed = false;
         bool forceClose = false;
 
         /// Real seconds between the calls of `updateCallback`; 0 for none.
@@ -64,11 +67,14 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnClosed() override;
 
 private:
     void Answer(const std::string& handlerName, const std::string& subNavElementName, Action Options::* callback);
     void Run(Action Options::* callback) const;
 
     std::shared_ptr<Options> m_options;
+    /// One of its buttons has been pressed.
+    bool m_answered = false;
     Throttle m_updates = Throttle::Due(Throttle::Realtime());
 };
