@@ -210,10 +210,16 @@ TEST_F(ShippedEventsTest, OnTheWideScreenEachTownOpensWithItsFirstPlotsAndItsHou
     options.game.platform = Platform::Web;
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
     Launch();
+    // The house is drawn whole and at the board's own size, as the tall screen draws it.
     const auto houseHiders = [] {
-        const Node* badge = GameboardPanel::GetGameboard()->node().FindDescendant("PromoIcon");
-        return badge && badge->activeInHierarchy() ? BoardSight::Hiders({badge->parent()})
-                                                   : std::vector<std::string>{"no house"};
+        const Gameboard& board = *GameboardPanel::GetGameboard();
+        const Node* badge = board.node().FindDescendant("PromoIcon");
+        if (!badge || !badge->activeInHierarchy())
+            return std::vector<std::string>{"no house"};
+        std::vector<std::string> hiders = BoardSight::Hiders({badge->parent()});
+        if (std::abs(badge->worldTransform().determinant() - board.node().worldTransform().determinant()) > 1e-4f)
+            hiders.push_back("the house at another size than the board");
+        return hiders;
     };
     for (const auto& schedule : FirstOfEachTemplate()) {
         SCOPED_TRACE(schedule->templateName);

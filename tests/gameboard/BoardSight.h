@@ -24,8 +24,8 @@ inline Rect Drawn(const Node& node) {
     return node.worldTransform().Bounds(DrawList::Extent(node));
 }
 
-/// What each part hides under: the screen's strip below the bottom bar's shelf or above the top bar's beam, or a
-/// button or the quests of a bar. Empty when every part shows whole.
+/// What each part hides under: the screen's strip below the bottom bar's shelf or above the top bar's beam, beyond
+/// either side of the screen, or a button or the quests of a bar. Empty when every part shows whole.
 inline std::vector<std::string> Hiders(const std::vector<const Node*>& parts) {
     const GameboardPanel& panel = *ViewManager::instance().GetGameboardPanel();
     const Node* beam = panel.topHUDPanel->node().FindDescendant("Beam");
@@ -48,6 +48,8 @@ inline std::vector<std::string> Hiders(const std::vector<const Node*>& parts) {
             hiders.push_back(part->name() + " under the bottom bar");
         if (drawn.max().y > beam->worldBounds().y)
             hiders.push_back(part->name() + " under the top bar");
+        if (drawn.x < beam->worldBounds().x || drawn.max().x > beam->worldBounds().max().x)
+            hiders.push_back(part->name() + " past the screen's side");
         for (const auto& [name, cover] : covers)
             if (drawn.Overlaps(cover))
                 hiders.push_back(part->name() + " under " + name);

@@ -16,6 +16,7 @@
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/displays/InvestmentProductionUI.h"
 #include "gameboard/displays/InvestmentUI.h"
+#include "gameboard/drones/BaseInvestmentDrone.h"
 #include "gameboard/hud/BottomHUDPanel.h"
 #include "gameboard/scenery/AmountVisualizationBehaviour.h"
 #include "gameboard/scenery/InvestmentScenery.h"
@@ -152,11 +153,21 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
                 << name << (built.empty() ? " unbuilt" : " built");
     }
     // Once the first plot stands, what the next building costs is in view as well: its sign above the row, its price
-    // between the row's signs.
+    // between the row's signs, and no wagon ever passes over that price as the town works.
     const BaseInvestmentLocator& next = Locator("Windmill");
     const Node* price = next.investmentUI->node().FindDescendant("Price");
     ASSERT_TRUE(price && price->activeInHierarchy());
     EXPECT_THAT(BoardSight::PlotHiders(next), testing::IsEmpty());
+    std::vector<const Node*> wagons;
+    for (const char* name : {"Market", "Storehouse"})
+        for (const auto& drone : Locator(name).drones)
+            wagons.push_back(&drone->node());
+    for (int frame = 0; frame < 600; ++frame) {
+        game().Step();
+        for (const Node* wagon : wagons)
+            ASSERT_FALSE(BoardSight::Drawn(*wagon).Overlaps(BoardSight::Drawn(next.investmentUI->node())))
+                << wagon->path() << " at frame " << frame;
+    }
 }
 
 TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {
