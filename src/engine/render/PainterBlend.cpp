@@ -28,47 +28,89 @@ uint32_t Times(uint32_t value, uint32_t by) {
     return (product + (product >> 8)) >> 8;
 }
 
-using Bytes = uint8_t __attribute__((vector_size(16)));
-using Lanes = uint16_t __attribute__((vector_size(32)));
+/// Premultiplied pixels over others, `N` at a time: each channel of the one below times what the one above leaves of
+/// it, rounded as `Times` does, plus the one above, at most full.
+template <int N>
+struct Pixels {
+    using Bytes = uint8_t __attribute__((vector_size(4 * N)));
+    using Lanes = uint16_t __attribute__((vector_size(8 * N)));
+    using Words = uint32_t __attribute__((vector_size(4 * N)));
 
-/// Four premultiplied pixels over four others: each channel of the one below times what the one above leaves of it,
-/// rounded as `Times` does, plus the one above, at most full.
-Bytes Over(Bytes above, Bytes below) {
-    const Bytes left =
-        255 - __builtin_shufflevector(above, above, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    const Lanes product = __builtin_convertvector(below, Lanes) * __builtin_convertvector(left, Lanes) + 128;
-    return __builtin_elementwise_add_sat(above, __builtin_convertvector((product + (product >> 8)) >> 8, Bytes));
+    /// Writes the first `count` of the blended pixels to `to`.
+    [[gnu::always_inline]] static void Over(const Bytes& above, const Bytes& below, uint32_t* to, int count = N) {
+        // Each pixel's alpha in all four of its channels.
+        Words alphas = reinterpret_cast<Words>(above) >> 24;
+        alphas |= alphas << 8;
+        alphas |= alphas << 16;
+        const Bytes left = 255 - reinterpret_cast<Bytes>(alphas);
+        const Lanes product = __builtin_convertvector(below, Lanes) * __builtin_convertvector(left, Lanes) + 128;
+        const Bytes blended =
+            __builtin_elementwise_add_sat(above, __builtin_convertvector((product + (product >> 8)) >> 8, Bytes));
+        std::memcpy(to, &blended, sizeof(uint32_t) * size_t(count));
+    }
+
+    /// Blends a row of pixels over another; those of `N` clear pixels are left as they are, and `N` opaque ones
+    /// copied, which is the same.
+    [[gnu::always_inline]] static void Blend(const uint32_t* from, uint32_t* to, int count) {
+        int x = 0;
+        for (; x + N <= count; x += N) {
+            Words above;
+            std::memcpy(&above, from + x, sizeof above);
+            if (__builtin_reduce_or(above) == 0)
+                continue;
+            if (__builtin_reduce_and(above) >> 24 == 0xff) {
+                std::memcpy(to + x, &above, sizeof above);
+                continue;
+            }
+            Bytes below;
+            std::memcpy(&below, to + x, sizeof below);
+            Over(reinterpret_cast<const Bytes&>(above), below, to + x);
+        }
+        if (x == count)
+            return;
+        uint32_t above[N] = {}, below[N] = {};
+        std::memcpy(above, from + x, sizeof(uint32_t) * size_t(count - x));
+        std::memcpy(below, to + x, sizeof(uint32_t) * size_t(count - x));
+        Bytes a, b;
+        std::memcpy(&a, above, sizeof a);
+        std::memcpy(&b, below, sizeof b);
+        Over(a, b, to + x, count - x);
+    }
+
+    /// Copies a row of pixels that are opaque, whatever their alpha channel holds.
+    [[gnu::always_inline]] static void Copy(const uint32_t* from, uint32_t* to, int count) {
+        for (int x = 0; x < count; ++x)
+            to[x] = from[x] | 0xff000000u;
+    }
+};
+
+void BlendRow(const uint32_t* from, uint32_t* to, int count) {
+    Pixels<4>::Blend(from, to, count);
 }
 
-/// Blends a row of premultiplied pixels over another, four at a time; those of four clear pixels are left as they
-/// are, and four opaque ones copied, which is the same.
-void BlendRow(const uint32_t* from, uint32_t* to, int count) {
-    int x = 0;
-    for (; x + 4 <= count; x += 4) {
-        Bytes above, below;
-        std::memcpy(&above, from + x, sizeof above);
-        uint64_t halves[2];
-        std::memcpy(halves, &above, sizeof halves);
-        if ((halves[0] | halves[1]) == 0)
-            continue;
-        if ((halves[0] & halves[1] & 0xff000000ff000000u) == 0xff000000ff000000u) {
-            std::memcpy(to + x, &above, sizeof above);
-            continue;
-        }
-        std::memcpy(&below, to + x, sizeof below);
-        const Bytes blended = Over(above, below);
-        std::memcpy(to + x, &blended, sizeof blended);
-    }
-    if (x == count)
-        return;
-    uint32_t above[4] = {}, below[4] = {};
-    std::memcpy(above, from + x, sizeof(uint32_t) * size_t(count - x));
-    std::memcpy(below, to + x, sizeof(uint32_t) * size_t(count - x));
-    Bytes a, b;
-    std::memcpy(&a, above, sizeof a);
-    std::memcpy(&b, below, sizeof b);
-    const Bytes blended = Over(a, b);
-    std::memcpy(to + x, &blended, sizeof(uint32_t) * size_t(count - x));
+void CopyRow(const uint32_t* from, uint32_t* to, int count) {
+    Pixels<4>::Copy(from, to, count);
+}
+
+// Where the processor has them, eight pixels at a time in its wider registers: the same sums, so the same bits.
+__attribute__((target("avx2"))) void BlendRowWide(const uint32_t* from, uint32_t* to, int count) {
+    Pixels<8>::Blend(from, to, count);
+}
+
+__attribute__((target("avx2"))) void CopyRowWide(const uint32_t* from, uint32_t* to, int count) {
+    Pixels<8>::Copy(from, to, count);
+}
+
+/// Asks for the cache lines of `count` pixels from `at` before they are used.
+void Prefetch(const uint32_t* at, int count) {
+    for (int i = 0; i < count; i += 16)
+        __builtin_prefetch(at + i);
+    __builtin_prefetch(at + count - 1);
+}
+
+bool& WideRows() {
+    static bool wide = __builtin_cpu_supports("avx2");
+    return wide;
 }
 
 /// The rows of a bitmap's pixels, read and written in place between a flush and a mark.
@@ -84,12 +126,6 @@ struct RowsOf {
 
     uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * stride); }
 };
-
-/// Copies a row of pixels that are opaque, whatever their alpha channel holds.
-void CopyRow(const uint32_t* from, uint32_t* to, int count) {
-    for (int x = 0; x < count; ++x)
-        to[x] = from[x] | 0xff000000u;
-}
 
 /// Lights a row of pixels by a slanted band, as far as the ink under each lets it.
 struct BandLight {
@@ -146,6 +182,12 @@ bool Painter::TileOnPixels(const Bitmap& tile, const Rect& bounds, const Rect& t
                    opaque);
 }
 
+bool Painter::UseWideRows(bool wide) {
+    const bool was = WideRows();
+    WideRows() = wide && __builtin_cpu_supports("avx2");
+    return was;
+}
+
 bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat, bool opaque) {
     if (m_shapeCut)
         return false;
@@ -156,13 +198,20 @@ bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, boo
         area = area.Intersection({origin.x, origin.y, float(width), float(height)});
     if (area.empty())
         return true;
-    const auto row = opaque || bitmap.opaque() ? CopyRow : BlendRow;
+    const bool copy = opaque || bitmap.opaque();
+    const auto row = WideRows() ? copy ? CopyRowWide : BlendRowWide : copy ? CopyRow : BlendRow;
     const RowsOf from(bitmap), to(m_target);
     const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
     const auto within = [](int at, int length) { return (at % length + length) % length; };
+    const int start = within(left - int(origin.x), width), span = std::min(right - left, width - start);
     for (int y = top; y < bottom; ++y) {
         const uint32_t* source = from.Row(within(y - int(origin.y), height));
         uint32_t* target = to.Row(y);
+        // The next row's pixels come in while this one is blended.
+        if (y + 1 < bottom) {
+            Prefetch(from.Row(within(y + 1 - int(origin.y), height)) + start, span);
+            Prefetch(to.Row(y + 1) + left, right - left);
+        }
         // A repeated bitmap is laid a piece at a time, from where the row starts in it to its right side.
         for (int x = left, column = within(x - int(origin.x), width); x < right; x += width - column, column = 0)
             row(source + column, target + x, std::min(width - column, right - x));
@@ -265,7 +314,7 @@ bool Painter::ShineOnPixels(const Bitmap& bitmap, Vec2 origin, float position, f
                           .Intersection(m_pixelCut.value_or(Snapped(m_clip)));
     if (area.empty())
         return true;
-    cairo_surface_flush(m_target.surface());
+    const RowsOf from(bitmap), to(m_target);
     const auto [centre, slant, band] = ShineAt(width, height, position);
     const double light = std::clamp(0.35 * strength, 0.0, 1.0) * 255;
     BandLight row{.light = uint32_t(std::lround(light)),
@@ -273,16 +322,19 @@ bool Painter::ShineOnPixels(const Bitmap& bitmap, Vec2 origin, float position, f
                   .inked = !bitmap.opaque(),
                   .keepsAlpha = !m_target.opaque()};
     const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
-    for (const double half : {band / 2, band / 4})
-        for (int y = top; y < bottom; ++y) {
-            const int inBitmap = y - int(origin.y);
+    for (int y = top; y < bottom; ++y) {
+        const int inBitmap = y - int(origin.y);
+        const std::span<uint32_t> target{to.Row(y) + left, size_t(right - left)};
+        const std::span<const uint32_t> source{from.Row(inBitmap) + (left - int(origin.x)), target.size()};
+        // Both passes light a row while it is at hand; each pixel takes them in the same order.
+        for (const double half : {band / 2, band / 4}) {
             // The band's left edge where it crosses the row's top and bottom, in the target's pixels.
             row.above = centre + slant * (1 - inBitmap / double(height)) - half + origin.x;
             row.below = row.above - slant / height;
             row.width = 2 * half;
-            row.Light(m_target.Row(y).subspan(left, right - left), bitmap.Row(inBitmap).subspan(left - int(origin.x)),
-                      left);
+            row.Light(target, source, left);
         }
+    }
     cairo_surface_mark_dirty_rectangle(m_target.surface(), left, top, right - left, bottom - top);
     return true;
 }

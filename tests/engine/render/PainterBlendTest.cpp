@@ -11,7 +11,9 @@ namespace {
 
 // A sprite copied pixel for pixel, alone or tiled, is blended straight on the target's pixels; it must match, to the
 // bit, what Cairo blends, which a sprite cut to a shape still takes. The sprite has clear, faint, opaque and
-// overbright pixels in rows of an odd width, and the target is opaque or not, and neither black nor clear.
+// overbright pixels in rows of an odd width, and the target is opaque or not, and neither black nor clear. A third
+// sprite has runs of clear and of opaque pixels longer than a blend of several at a time takes, which it skips or
+// copies. Each is blended both by the processor's wider registers, where it has them, and four pixels at a time.
 TEST(PainterBlendTest, ASpriteLaidOnThePixelsIsBlendedAsCairoBlendsIt) {
     const TemporaryFolder folder;
     const Bitmap picture(23, 13);
@@ -28,6 +30,15 @@ TEST(PainterBlendTest, ASpriteLaidOnThePixelsIsBlendedAsCairoBlendsIt) {
         for (int x = 0; x < 23; ++x)
             solid.Row(y)[x] = 0xff000000u | uint32_t(x * 11) << 16 | uint32_t(y * 19);
     ASSERT_TRUE(solid.SavePng(folder.path() / "s.png"));
+    const Bitmap runs(23, 13);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 23; ++x) {
+            const int run = (x + y) % 23;
+            runs.Row(y)[x] = run < 9    ? 0
+                             : run < 18 ? 0xff000000u | uint32_t(x * 11) << 16 | uint32_t(y * 19)
+                                        : picture.Row(y)[x];
+        }
+    ASSERT_TRUE(runs.SavePng(folder.path() / "r.png"));
     SpriteCache sprites;
     // Local space runs upward; alone, the sprite lands with its top left corner on the pixel (7, 9).
     const Affine toPixels{{1, 0}, {0, -1}, {0, 40}};
@@ -51,18 +62,24 @@ TEST(PainterBlendTest, ASpriteLaidOnThePixelsIsBlendedAsCairoBlendsIt) {
     const std::tuple<const char*, bool, bool> cases[] = {
         {"p.png", false, false}, {"p.png", true, false}, {"s.png", false, false},
         {"s.png", true, false},  {"p.png", false, true}, {"p.png", true, true},
+        {"r.png", false, false}, {"r.png", true, false}, {"r.png", true, true},
     };
-    for (const auto& [file, tiled, opaqueTarget] : cases) {
-        const Bitmap ours(60, 40, opaqueTarget), cairos(60, 40, opaqueTarget);
-        draw(ours, file, tiled, false);
-        draw(cairos, file, tiled, true);
-        int differences = 0;
-        const uint32_t channels = opaqueTarget ? 0xffffffu : 0xffffffffu;
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 60; ++x)
-                differences += (ours.Row(y)[x] & channels) != (cairos.Row(y)[x] & channels);
-        EXPECT_EQ(differences, 0) << file << (tiled ? " tiled" : "") << (opaqueTarget ? " on an opaque target" : "");
-    }
+    const bool wide = Painter::UseWideRows(true);
+    for (const auto& [file, tiled, opaqueTarget] : cases)
+        for (const bool fourAtATime : {false, true}) {
+            Painter::UseWideRows(!fourAtATime);
+            const Bitmap ours(60, 40, opaqueTarget), cairos(60, 40, opaqueTarget);
+            draw(ours, file, tiled, false);
+            draw(cairos, file, tiled, true);
+            int differences = 0;
+            const uint32_t channels = opaqueTarget ? 0xffffffu : 0xffffffffu;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 60; ++x)
+                    differences += (ours.Row(y)[x] & channels) != (cairos.Row(y)[x] & channels);
+            EXPECT_EQ(differences, 0) << file << (tiled ? " tiled" : "") << (opaqueTarget ? " on an opaque target" : "")
+                                      << (fourAtATime ? ", four at a time" : "");
+        }
+    Painter::UseWideRows(wide);
 }
 
 } // namespace
