@@ -62,7 +62,10 @@ class Walk {
 public:
     /// Lists graphics when `isTarget` is null. Given a `margin` of zero or more, it leaves out the branches whose
     /// graphics lie wholly that far outside their clip.
-    explicit Walk(bool (*isTarget)(const Component&), float margin = -1) : m_isTarget(isTarget), m_margin(margin) {}
+    explicit Walk(bool (*isTarget)(const Component&), float margin = -1, size_t expected = 0)
+        : m_isTarget(isTarget), m_margin(margin) {
+        m_items.reserve(expected);
+    }
 
     std::vector<DrawItem> Run() {
         const Node& root = Scene::Current().root();
@@ -166,8 +169,8 @@ std::vector<DrawItem> DrawList::Graphics() {
     return Walk(nullptr).Run();
 }
 
-std::vector<DrawItem> DrawList::GraphicsInView(float margin) {
-    return Walk(nullptr, margin).Run();
+std::vector<DrawItem> DrawList::GraphicsInView(float margin, size_t expected) {
+    return Walk(nullptr, margin, expected).Run();
 }
 
 std::vector<DrawItem> DrawList::Targets(bool (*isTarget)(const Component&)) {

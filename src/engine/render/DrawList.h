@@ -49,8 +49,8 @@ namespace DrawList {
 /// The graphics that are not faded out.
 std::vector<DrawItem> Graphics();
 /// Those of them that may paint inside their clip: a branch whose visuals' reaches lie wholly outside the clip,
-/// `margin` away or more, is left out.
-std::vector<DrawItem> GraphicsInView(float margin);
+/// `margin` away or more, is left out. Room is made for `expected` of them at the start.
+std::vector<DrawItem> GraphicsInView(float margin, size_t expected = 0);
 /// The enabled components that `isTarget` accepts, where no group lets the pointer through.
 std::vector<DrawItem> Targets(bool (*isTarget)(const Component&));
 

@@ -45,6 +45,9 @@ struct PaintRecord {
         Rect area;
     };
     std::optional<Opaque> opaque;
+
+    /// Makes this a record of no calls, keeping the storage of its lists for the next.
+    void Clear();
 };
 
 /// How a sprite is drawn into its rectangle.
@@ -93,8 +96,8 @@ public:
 
     bool IsInView(const Rect& rect) const { return IsInView(rect, m_toPixels); }
 
-    /// Until called again with null, calls paint nothing and are noted in `record` instead. `earlier`, the same
-    /// graphic's record from the frame before, spares asking the cache again for what it knew then.
+    /// Until called again with null, calls paint nothing and are noted in `record`, cleared first, instead. `earlier`,
+    /// the same graphic's record from the frame before, spares asking the cache again for what it knew then.
     void RecordInto(PaintRecord* record, const PaintRecord* earlier = nullptr);
     /// While recording, each sprite that a call would draw is noted in `wants` too, as the cache would be asked for it.
     void WantInto(std::vector<SpriteWant>* wants) { m_wants = wants; }

@@ -58,11 +58,22 @@ int Winding(std::span<const Vec2> polygon, Vec2 p) {
 
 } // namespace
 
+void PaintRecord::Clear() {
+    look = PaintRecord{}.look;
+    reach = cover = {};
+    parts.clear();
+    cuts.clear();
+    straight = true;
+    opaque.reset();
+}
+
 // While recording, a painter paints nothing: it notes what each call would paint, where and over what.
 
 void Painter::RecordInto(PaintRecord* record, const PaintRecord* earlier) {
     if (m_record)
         FinishCuts();
+    if (record)
+        record->Clear();
     m_record = record;
     m_earlier = earlier;
     m_look = record ? &record->look : nullptr;

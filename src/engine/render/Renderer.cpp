@@ -44,12 +44,14 @@ void Renderer::Draw(const Bitmap& target) {
 std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     const Frame frame = Prepare(target, Scene::Current().root().rect(), {}, true);
     Painter painter(target, m_sprites, frame.scale);
-    std::vector<Drawn> now;
-    now.reserve(frame.items.size());
+    std::vector<Drawn> now = std::move(m_spare);
+    now.resize(frame.items.size());
     // Most graphics are where they were in the last frame's list, or a few places on.
     size_t next = 0;
-    for (const auto& [component, state, treeOrder] : frame.items) {
-        Drawn& drawn = now.emplace_back(component);
+    for (size_t item = 0; item < frame.items.size(); ++item) {
+        const auto& [component, state, treeOrder] = frame.items[item];
+        Drawn& drawn = now[item];
+        drawn.graphic = component;
         const PaintRecord* earlier = nullptr;
         for (size_t i = next; i < std::min(next + NEAR_PLACES, m_drawn.size()) && !earlier; ++i)
             if (m_drawn[i].graphic == component) {
@@ -77,7 +79,7 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
         DecodeAhead(painter, frame, came);
     for (const Rect& pixels : changes)
         Paint(painter, frame, pixels, now);
-    m_drawn = std::move(now);
+    m_spare = std::exchange(m_drawn, std::move(now));
     m_drawnSize = size;
     m_drawnBackground = frame.background;
     m_sprites.EndFrame(CACHED_FRAMES * target.byteCount());
@@ -180,7 +182,8 @@ Renderer::Frame Renderer::Prepare(const Bitmap& target, const Rect& area, const 
                 .toPixels = {{scale, 0}, {0, -scale}, {-area.x * scale, area.max().y * scale}},
                 .pixels = {0, 0, float(target.width()), float(target.height())},
                 .background = camera ? camera->backgroundColor : Color::Black(),
-                .items = inView ? DrawList::GraphicsInView(UNSEEN_PIXELS / scale) : DrawList::Graphics()};
+                .items = inView ? DrawList::GraphicsInView(UNSEEN_PIXELS / scale, m_drawn.size() + m_drawn.size() / 8)
+                                : DrawList::Graphics()};
     const bool cameraOff = camera && !camera->enabled();
     std::erase_if(frame.items, [&](const DrawItem& item) {
         return item.state.clip.empty() ||

@@ -41,7 +41,7 @@ private:
     };
     /// A graphic as it was drawn last.
     struct Drawn {
-        const Component* graphic;
+        const Component* graphic = nullptr;
         PaintRecord record;
     };
 
@@ -62,6 +62,8 @@ private:
 
     SpriteCache m_sprites;
     std::vector<Drawn> m_drawn;
+    /// The list of the frame before the last, whose records' storage the next frame's take over.
+    std::vector<Drawn> m_spare;
     Vec2 m_drawnSize;
     Color m_drawnBackground;
     bool m_drawnBefore = false;
