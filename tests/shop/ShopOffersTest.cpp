@@ -259,6 +259,25 @@ TEST_F(ShopOffersTest, ASaleAnnouncedKeepsShowingItsItemPastItsEndButSaysItEnded
     }));
 }
 
+TEST_F(ShopOffersTest, TheBannerWaitsForItsPrerequisitesBeforeItOpensOnAnItem) {
+    PatchConfig("GameboardPopupConfig",
+                R"({"prereqs": [{"$type": "FlagPrerequisite", "key": "Banner", "value": true}]})");
+    SetSale(RUN);
+    Start();
+    game().Wait(0.5);
+    EXPECT_FALSE(BannerShown());
+    EXPECT_EQ(Showings(), 0);
+    UserManager::instance().SetFlag("Banner", true);
+    game().Wait(0.5);
+    EXPECT_TRUE(banner().expandedView->activeSelf());
+    EXPECT_EQ(Showings(), 1);
+    // Once open on its item, the banner stays, whatever its prerequisites say.
+    UserManager::instance().SetFlag("Banner", false);
+    game().Wait(0.5);
+    EXPECT_TRUE(banner().expandedView->activeSelf());
+    EXPECT_EQ(Showings(), 1);
+}
+
 TEST_F(ShopOffersTest, TheSubscriptionOfferListsItsGroupsAndClosesOnceNoneOfTheirOffersIsLeft) {
     // The shipped subscriptions, both of the group "SkipAds", offered until the flag "Held" is set.
     SetConfig("shop_categories/Subscription", R"({"shopCategoryConfig": {"name": "Subscription"}, "shopItemsConfig": {

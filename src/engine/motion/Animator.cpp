@@ -19,11 +19,12 @@ namespace {
 
 constexpr int NONE = AnimatorController::NONE;
 
-std::string WithSkin(std::string key, const std::string& skin) {
+/// Writes the key into `shown`, whose room is kept from frame to frame, so that a frame's show allocates nothing.
+void WriteSkinned(std::string& shown, const std::string& key, const std::string& skin) {
     constexpr std::string_view PLACEHOLDER = "{skin}";
-    if (const size_t at = key.find(PLACEHOLDER); at != std::string::npos)
-        key.replace(at, PLACEHOLDER.size(), skin);
-    return key;
+    shown.assign(key);
+    if (const size_t at = shown.find(PLACEHOLDER); at != std::string::npos)
+        shown.replace(at, PLACEHOLDER.size(), skin);
 }
 
 } // namespace
@@ -197,8 +198,9 @@ void Animator::Show() {
     const float time = static_cast<float>(state().loop ? std::fmod(m_time, state().length) : m_time);
     for (const auto& track : state().tracks) {
         const auto [from, to, progress] = FindKeySpan(track.keys, time);
-        m_properties[track.target].Set(
-            {Lerp(from.value.channels, to.value.channels, progress), WithSkin(from.value.sprite, skin)});
+        m_shown.channels = Lerp(from.value.channels, to.value.channels, progress);
+        WriteSkinned(m_shown.sprite, from.value.sprite, skin);
+        m_properties[track.target].Set(m_shown);
     }
 }
 

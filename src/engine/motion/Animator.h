@@ -66,6 +66,8 @@ private:
     void RaiseDueEvents();
 
     std::vector<AnimatedProperty> m_properties;
+    /// The value that a track is given, kept to reuse its sprite key's room.
+    AnimatedValue m_shown;
     std::vector<int> m_parameters;
     bool m_bound = false;
     int m_state = 0;

@@ -131,7 +131,8 @@ void GameboardPopupManager::UpdateDynamicSale() {
 
 void GameboardPopupManager::UpdateVisibility() {
     GameboardPopup* popup = m_initialized ? GetPopup() : nullptr;
-    if (!popup || !IsEnabled() || !m_currentItem || m_currentItem == m_lastShownItem)
+    // The prerequisites are asked last: only a new item needs them, and the board's frames mostly have none.
+    if (!popup || !m_currentItem || m_currentItem == m_lastShownItem || !IsEnabled())
         return;
     const GameboardPopup::Settings settings{.expandedBackgroundSprite = m_currentCategory->backgroundExpandedSprite,
                                             .collapsedBackgroundSprite = m_currentCategory->backgroundCollapsedSprite,

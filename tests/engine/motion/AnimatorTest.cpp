@@ -56,6 +56,23 @@ TEST_F(AnimatorTest, TracksDriveNodesComponentsAndSprites) {
     EXPECT_EQ(animator.currentState(), "Idle");
 }
 
+// Each frame's keys are written over those of the frame before: a shorter key, or one without the skin, keeps
+// nothing of a longer one, and a new skin shows at once.
+TEST_F(AnimatorTest, SpriteKeysOfOneFrameLeaveNothingInTheNext) {
+    Show(R"({"name": "Root", "Animator": {"skin": "Elder", "controller": {"states": {"Go": {"tracks": {
+             "Body:sprite": {"frames": "Drone_{skin}_Walk_", "count": 4, "fps": 4}, "Cart:sprite": "Cart_UpLaden_1"}}}}},
+             "children": [{"name": "Body", "Image": {}}, {"name": "Cart", "Image": {}}]})");
+    Animator& animator = Find<Animator>("Root");
+    const auto shown = [&] { return Find<Image>("Body").sprite->name + " " + Find<Image>("Cart").sprite->name; };
+    EXPECT_EQ(shown(), "Drone_Elder_Walk_1 Cart_UpLaden_1");
+    RunFor(0.3);
+    EXPECT_EQ(shown(), "Drone_Elder_Walk_2 Cart_UpLaden_1");
+    animator.SetSkin("Lad");
+    EXPECT_EQ(shown(), "Drone_Lad_Walk_2 Cart_UpLaden_1");
+    RunFor(0.5);
+    EXPECT_EQ(shown(), "Drone_Lad_Walk_4 Cart_UpLaden_1");
+}
+
 TEST_F(AnimatorTest, ParametersAndEndsLeadFromStateToState) {
     Animator& animator = Animate(R"({"parameters": {"Hop": "trigger", "Sleepy": false, "Mood": 0},
         "transitions": [{"to": "Angry", "when": {"Mood": 2}}],
