@@ -82,15 +82,56 @@ struct Pixels {
     uint32_t Sample(int x, int y, int32_t fractionX, int32_t fractionY) const {
         const auto weightX = uint16_t(fractionX >> 8 & 0xff), weightY = uint16_t(fractionY >> 8 & 0xff);
         if (x >= 0 && y >= 0 && x + 1 < width && y + 1 < height)
-            return Mixed(Row(y) + x, Row(y + 1) + x, weightX, weightY);
+            return Inside(x, y, fractionX, fractionY);
         if (x < -1 || y < -1 || x >= width || y >= height)
             return 0;
         return Mix(Mix(At(x, y), At(x, y + 1), weightY), Mix(At(x + 1, y), At(x + 1, y + 1), weightY), weightX);
     }
 
+    /// `Sample` of four that all lie in the bitmap.
+    uint32_t Inside(int x, int y, int32_t fractionX, int32_t fractionY) const {
+        return Mixed(Row(y) + x, Row(y + 1) + x, uint16_t(fractionX >> 8 & 0xff), uint16_t(fractionY >> 8 & 0xff));
+    }
+
+    /// `Inside` of two samples at once, written to `to[0]` and `to[1]`.
+    void InsideTwo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t* to) const {
+        const uint32_t *above0 = Row(y0 >> 16) + (x0 >> 16), *above1 = Row(y1 >> 16) + (x1 >> 16);
+        const uint32_t *below0 = Row((y0 >> 16) + 1) + (x0 >> 16), *below1 = Row((y1 >> 16) + 1) + (x1 >> 16);
+        Wide top, bottom;
+        std::memcpy(&top, above0, 8);
+        std::memcpy(reinterpret_cast<char*>(&top) + 8, above1, 8);
+        std::memcpy(&bottom, below0, 8);
+        std::memcpy(reinterpret_cast<char*>(&bottom) + 8, below1, 8);
+        // Clear pixels mix to clear, which the new bitmap already is.
+        const Wide either = top | bottom;
+        uint64_t words[2];
+        std::memcpy(words, &either, sizeof words);
+        if ((words[0] | words[1]) == 0)
+            return;
+        const auto weight = [](int32_t fraction) { return uint16_t(fraction >> 8 & 0xff); };
+        const uint16_t down0 = weight(y0), down1 = weight(y1), across0 = weight(x0), across1 = weight(x1);
+        const auto low = [](Wide bytes) {
+            return Widened(__builtin_shufflevector(bytes, bytes, 0, 1, 2, 3, 4, 5, 6, 7));
+        };
+        const auto high = [](Wide bytes) {
+            return Widened(__builtin_shufflevector(bytes, bytes, 8, 9, 10, 11, 12, 13, 14, 15));
+        };
+        const Lanes first = (low(top) * uint16_t(256 - down0) + low(bottom) * down0 + 128) >> 8;
+        const Lanes second = (high(top) * uint16_t(256 - down1) + high(bottom) * down1 + 128) >> 8;
+        // The left pixels of both samples side by side, then the right ones, mixed across at once.
+        const Lanes left = __builtin_shufflevector(first, second, 0, 1, 2, 3, 8, 9, 10, 11);
+        const Lanes right = __builtin_shufflevector(first, second, 4, 5, 6, 7, 12, 13, 14, 15);
+        const Lanes weights{across0, across0, across0, across0, across1, across1, across1, across1};
+        const Bytes mixed = __builtin_convertvector((left * (256 - weights) + right * weights + 128) >> 8, Bytes);
+        std::memcpy(to, &mixed, sizeof mixed);
+    }
+
 private:
     using Bytes = uint8_t __attribute__((vector_size(8)));
+    using Wide = uint8_t __attribute__((vector_size(16)));
     using Lanes = uint16_t __attribute__((vector_size(16)));
+
+    static Lanes Widened(Bytes bytes) { return __builtin_convertvector(bytes, Lanes); }
 
     /// `Mix` of the pairs of pixels side by side at `above` and `below`, all eight channels at once.
     static uint32_t Mixed(const uint32_t* above, const uint32_t* below, uint16_t weightX, uint16_t weightY) {
@@ -108,37 +149,6 @@ private:
         std::memcpy(&pixel, &mixed, sizeof pixel);
         return pixel;
     }
-};
-
-/// Of the blocks of a bitmap's pixels, `1 << SHIFT` on a side, those that lie with the blocks to their right, below
-/// and right below all clear, as all beyond the bitmap is: a sample whose first pixel lies in one mixes only clear
-/// pixels, and so is clear.
-class ClearBlocks {
-public:
-    explicit ClearBlocks(const Pixels& source)
-        : m_columns((source.width >> SHIFT) + 1), m_clear(size_t(m_columns) * size_t((source.height >> SHIFT) + 2)) {
-        std::vector<uint8_t> inked(m_clear.size());
-        for (int y = 0; y < source.height; ++y) {
-            const uint32_t* row = source.Row(y);
-            for (int x = 0; x < source.width; ++x)
-                inked[size_t((y >> SHIFT) * m_columns + (x >> SHIFT))] |= row[x] != 0;
-        }
-        const auto at = [&](int column, int row) {
-            return column < m_columns && inked[size_t(row * m_columns + column)];
-        };
-        for (int row = 0; row + 1 < int(m_clear.size()) / m_columns; ++row)
-            for (int column = 0; column < m_columns; ++column)
-                m_clear[size_t(row * m_columns + column)] =
-                    !at(column, row) && !at(column + 1, row) && !at(column, row + 1) && !at(column + 1, row + 1);
-    }
-
-    /// For a pixel of the bitmap.
-    bool SampledClear(int x, int y) const { return m_clear[size_t((y >> SHIFT) * m_columns + (x >> SHIFT))]; }
-
-private:
-    static constexpr int SHIFT = 3;
-    int m_columns;
-    std::vector<uint8_t> m_clear;
 };
 
 } // namespace
@@ -182,27 +192,36 @@ Bitmap Recolored(const Bitmap& source, Color tint, bool grayscale) {
     return result;
 }
 
-/// The columns [first, last) of a row of `width` pixels whose samples, starting at (x, y) and moving by (stepX, stepY)
-/// a column, may reach into the source's pixels.
-std::pair<int, int> Reached(double x, double y, double stepX, double stepY, const Pixels& source, int width) {
-    double first = 0, last = width;
-    const auto within = [&](double start, double step, double length) {
-        // The columns where -2 < start + step * column < length + 1.
-        if (std::abs(step) < 1e-12) {
-            if (start <= -2 || start >= length + 1)
-                last = first;
-            return;
-        }
-        double from = (-2 - start) / step, to = (length + 1 - start) / step;
-        if (from > to)
-            std::swap(from, to);
-        first = std::max(first, std::floor(from));
-        last = std::min(last, std::ceil(to) + 1);
-    };
-    within(x, stepX, source.width);
-    within(y, stepY, source.height);
-    return last <= first ? std::pair{0, 0} : std::pair{int(first), int(last)};
+namespace {
+
+/// The columns [first, last) of a row of `width` pixels where `start + step * column`, a 16.16 position, has a whole
+/// part from `low` to `high`: the position only moves one way along the row, so they follow one another.
+std::pair<int, int> Between(int32_t start, int32_t step, int low, int high, int width) {
+    const int64_t from = int64_t(low) << 16, to = (int64_t(high) + 1) << 16;
+    if (step == 0)
+        return start >= from && start < to ? std::pair{0, width} : std::pair{0, 0};
+    const auto ceiling = [](int64_t n, int64_t d) { return n >= 0 ? (n + d - 1) / d : -(-n / d); };
+    const auto floor = [](int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); };
+    int64_t first, last;
+    if (step > 0) {
+        first = ceiling(from - start, step);
+        last = ceiling(to - start, step);
+    } else {
+        first = floor(start - to, -step) + 1;
+        last = floor(start - from, -step) + 1;
+    }
+    first = std::clamp<int64_t>(first, 0, width);
+    last = std::clamp<int64_t>(last, first, width);
+    return {int(first), int(last)};
 }
+
+/// The columns in both runs.
+std::pair<int, int> Within(std::pair<int, int> a, std::pair<int, int> b) {
+    const int first = std::max(a.first, b.first);
+    return {first, std::max(first, std::min(a.second, b.second))};
+}
+
+} // namespace
 
 Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height) {
     Bitmap result(width, height);
@@ -210,32 +229,41 @@ Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY
         return result;
     cairo_surface_flush(source.surface());
     const Pixels from(source);
-    const ClearBlocks clear(from);
+    // The rows are read across at a slant, which the processor cannot foresee: read in order first, from memory.
+    for (int y = 0; y < from.height; ++y)
+        for (int x = 0; x < from.width; x += 16)
+            __builtin_prefetch(from.Row(y) + x);
     // Where the centre of each pixel of the result comes from, as a point of the source's pixels, where the centre of
     // pixel (x, y) is at (x + 0.5, y + 0.5); half a pixel less is the corner of the four that are mixed.
     const double cosine = std::cos(radians), sine = std::sin(radians);
     const double acrossX = cosine / scaleX, acrossY = -sine / scaleY, downX = sine / scaleX, downY = cosine / scaleY;
-    constexpr double ONE = 65536;
-    const auto fixed = [](double value) { return int32_t(std::lround(value * ONE)); };
+    const auto fixed = [](double value) { return int32_t(std::lround(value * 65536)); };
     const int32_t stepX = fixed(acrossX), stepY = fixed(acrossY);
     for (int y = 0; y < height; ++y) {
         const double u = 0.5 - width / 2., v = y + 0.5 - height / 2.;
-        int32_t x16 = fixed(from.width / 2. + u * acrossX + v * downX - 0.5);
-        int32_t y16 = fixed(from.height / 2. + u * acrossY + v * downY - 0.5);
-        const std::span<uint32_t> row = result.Row(y);
-        // Only the pixels whose four lie at least in part over the source can be other than clear, as the new
-        // bitmap already is; a pixel's margin on each side keeps the count's rounding on the safe side.
-        const auto [first, last] = Reached(x16 / ONE, y16 / ONE, stepX / ONE, stepY / ONE, from, width);
-        x16 += stepX * first;
-        y16 += stepY * first;
-        for (int x = first; x < last; ++x) {
-            const int fromX = x16 >> 16, fromY = y16 >> 16;
-            if (fromX < 0 || fromY < 0 || fromX >= from.width || fromY >= from.height ||
-                !clear.SampledClear(fromX, fromY))
-                row[x] = from.Sample(fromX, fromY, x16 & 0xffff, y16 & 0xffff);
-            x16 += stepX;
-            y16 += stepY;
-        }
+        const int32_t x16 = fixed(from.width / 2. + u * acrossX + v * downX - 0.5);
+        const int32_t y16 = fixed(from.height / 2. + u * acrossY + v * downY - 0.5);
+        uint32_t* row = result.Row(y).data();
+        // Only the pixels whose four reach at least in part over the source can be other than clear, as the new
+        // bitmap already is; of those, the four of most lie all inside it and are read with no test of each.
+        const auto [first, last] =
+            Within(Between(x16, stepX, -1, from.width - 1, width), Between(y16, stepY, -1, from.height - 1, width));
+        auto [inFirst, inLast] =
+            Within(Between(x16, stepX, 0, from.width - 2, width), Between(y16, stepY, 0, from.height - 2, width));
+        if (inFirst >= inLast)
+            inFirst = inLast = last;
+        const auto sample = [&](int x) {
+            const int32_t atX = x16 + stepX * x, atY = y16 + stepY * x;
+            row[x] = from.Sample(atX >> 16, atY >> 16, atX & 0xffff, atY & 0xffff);
+        };
+        for (int x = first; x < inFirst; ++x)
+            sample(x);
+        int32_t atX = x16 + stepX * inFirst, atY = y16 + stepY * inFirst;
+        int x = inFirst;
+        for (; x + 1 < inLast; x += 2, atX += 2 * stepX, atY += 2 * stepY)
+            from.InsideTwo(atX, atY, atX + stepX, atY + stepY, row + x);
+        for (; x < last; ++x)
+            sample(x);
     }
     cairo_surface_mark_dirty(result.surface());
     return result;

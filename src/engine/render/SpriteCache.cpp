@@ -155,20 +155,24 @@ Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink,
     return entry.bitmap;
 }
 
-Rect SpriteCache::OpaqueArea(const Sprite& sprite, const Variant& variant) {
+SpriteCache::Entry* SpriteCache::WithOpaqueArea(const Sprite& sprite, const Variant& variant) {
     const auto found = m_entries.find({sprite.get(), variant});
     if (found == m_entries.end() || !found->second.bitmap)
-        return {};
+        return nullptr;
     Entry& entry = found->second;
     if (!entry.opaque)
         entry.opaque = OpaqueAreaOf(entry.bitmap);
-    return *entry.opaque;
+    return &entry;
+}
+
+Rect SpriteCache::OpaqueArea(const Sprite& sprite, const Variant& variant) {
+    const Entry* entry = WithOpaqueArea(sprite, variant);
+    return entry ? *entry->opaque : Rect{};
 }
 
 bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
-    const Rect area = OpaqueArea(sprite, variant);
-    const auto found = m_entries.find({sprite.get(), variant});
-    return found != m_entries.end() && Covers(area, found->second.bitmap);
+    const Entry* entry = WithOpaqueArea(sprite, variant);
+    return entry && Covers(*entry->opaque, entry->bitmap);
 }
 
 void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap) {

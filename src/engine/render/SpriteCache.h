@@ -70,6 +70,8 @@ private:
     };
 
     Bitmap Make(const Sprite& sprite, const Variant& variant);
+    /// The kept entry of a variant with a bitmap, its opaque area found; null when there is none.
+    Entry* WithOpaqueArea(const Sprite& sprite, const Variant& variant);
     void Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap);
 
     using Key = std::pair<const SpriteAsset*, Variant>;

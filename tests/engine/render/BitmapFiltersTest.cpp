@@ -113,6 +113,31 @@ TEST(BitmapFiltersTest, ATurnSamplesThePixelsAroundEachPixelsCentre) {
     }
 }
 
+// The pixels at a picture's edges, where a sample reaches past it, come out as they would within a clear border, at
+// every turn, scale and mirror: none is dropped or read twice where a row's run of whole samples begins or ends.
+TEST(BitmapFiltersTest, ATurnSamplesAPicturesEdgesAsWithinAClearBorder) {
+    constexpr int BORDER = 3;
+    for (const auto& [width, height] : {std::pair{21, 14}, std::pair{8, 9}, std::pair{2, 2}}) {
+        const Bitmap source = Patterned(width, height), bordered(width + 2 * BORDER, height + 2 * BORDER);
+        for (int y = 0; y < height; ++y)
+            std::ranges::copy(source.Row(y), bordered.Row(y + BORDER).begin() + BORDER);
+        const std::tuple<double, double, double> turns[] = {{0, 1, 1},        {std::numbers::pi / 2, 1, 1},
+                                                            {0.3, 1, 1},      {2 * std::numbers::pi * 37 / 180, 1, 1},
+                                                            {-1.1, 0.7, 1.3}, {2.5, -1, 1},
+                                                            {4, 1.6, 0.45},   {std::numbers::pi, -0.8, 2.1}};
+        for (const auto& [radians, scaleX, scaleY] : turns) {
+            const int side = 2 * (width + height) + 3;
+            const Bitmap plain = Turned(source, radians, scaleX, scaleY, side, side - 1);
+            const Bitmap framed = Turned(bordered, radians, scaleX, scaleY, side, side - 1);
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    ASSERT_EQ(plain.Row(y)[x], framed.Row(y)[x])
+                        << width << " by " << height << ", turn " << radians << ", scale " << scaleX << " by " << scaleY
+                        << " at " << x << ", " << y;
+        }
+    }
+}
+
 // A picture mostly clear, its ink a cross, a lone pixel in a corner and a pixel on each edge: those parts of a turn
 // that mix only clear pixels are passed over, and no ink is lost where a clear stretch meets it.
 TEST(BitmapFiltersTest, ATurnOfAMostlyClearPictureKeepsAllItsInk) {
