@@ -1,4 +1,5 @@
 #include "engine/render/Painter.h"
+#include "engine/render/PainterPixels.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -6,27 +7,12 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
-#include <span>
 #include <string>
 
 namespace {
 
-/// The share of the pixel from `x` to `x + 1`, a row high, that lies to the right of a line crossing the row's top at
-/// `top` and its bottom at `bottom`.
-double RightOf(double x, double top, double bottom) {
-    const double start = x + 1 - top, end = x + 1 - bottom;
-    // What lies right of the line across the pixel's width, summed down the row.
-    const auto summed = [](double u) { return u <= 0 ? 0 : u < 1 ? u * u / 2 : u - 0.5; };
-    if (std::abs(end - start) < 1e-9)
-        return std::clamp(start, 0.0, 1.0);
-    return (summed(end) - summed(start)) / (end - start);
-}
-
-/// `value` times `by`, both out of 255, rounded as the blender does.
-uint32_t Times(uint32_t value, uint32_t by) {
-    const uint32_t product = value * by + 128;
-    return (product + (product >> 8)) >> 8;
-}
+using painter_pixels::RowsOf;
+using painter_pixels::WideRows;
 
 /// Premultiplied pixels over others, `N` at a time: each channel of the one below times what the one above leaves of
 /// it, rounded as `Times` does, plus the one above, at most full.
@@ -108,60 +94,6 @@ void Prefetch(const uint32_t* at, int count) {
     __builtin_prefetch(at + count - 1);
 }
 
-bool& WideRows() {
-    static bool wide = __builtin_cpu_supports("avx2");
-    return wide;
-}
-
-/// The rows of a bitmap's pixels, read and written in place between a flush and a mark.
-struct RowsOf {
-    unsigned char* data;
-    int stride;
-
-    explicit RowsOf(const Bitmap& bitmap) {
-        cairo_surface_flush(bitmap.surface());
-        data = cairo_image_surface_get_data(bitmap.surface());
-        stride = cairo_image_surface_get_stride(bitmap.surface());
-    }
-
-    uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * stride); }
-};
-
-/// Lights a row of pixels by a slanted band, as far as the ink under each lets it.
-struct BandLight {
-    uint32_t light, blue; ///< The light's strength, and its blue's, out of 255.
-    bool inked;           ///< The bitmap has an alpha channel.
-    bool keepsAlpha;      ///< The target has an alpha channel.
-    double above = 0, below = 0, width = 0;
-
-    /// `target` begins at the pixel `x`, `source` at the bitmap's pixel under it.
-    void Light(std::span<uint32_t> target, std::span<const uint32_t> source, int x) const {
-        const double start = std::min(above, below), end = std::max(above, below) + width;
-        // Between the edges' inner sides, the band covers its pixels whole.
-        const int from = std::max(0, int(std::floor(start)) - x),
-                  to = std::min(int(target.size()), int(std::ceil(end)) - x);
-        const int wholeFrom = int(std::ceil(std::max(above, below))) - x,
-                  wholeTo = int(std::floor(std::min(above, below) + width)) - x;
-        for (int i = from; i < to; ++i) {
-            const uint32_t ink = inked ? source[i] >> 24 : 255;
-            if (ink == 0)
-                continue;
-            uint32_t mask = ink;
-            if (i < wholeFrom || i >= wholeTo) {
-                const double column = i + x;
-                const double share = RightOf(column, above, below) - RightOf(column, above + width, below + width);
-                mask = Times(ink, uint32_t(std::clamp(share, 0.0, 1.0) * 255 + 0.5));
-            }
-            const uint32_t alpha = Times(light, mask), keep = 255 - alpha, pixel = target[i];
-            const uint32_t red = alpha + Times(pixel >> 16 & 0xff, keep);
-            const uint32_t green = alpha + Times(pixel >> 8 & 0xff, keep);
-            const uint32_t bluish = Times(blue, mask) + Times(pixel & 0xff, keep);
-            const uint32_t opacity = keepsAlpha ? alpha + Times(pixel >> 24, keep) : 0xff;
-            target[i] = opacity << 24 | red << 16 | green << 8 | bluish;
-        }
-    }
-};
-
 } // namespace
 
 Rect Painter::Snapped(const Rect& pixels) {
@@ -180,6 +112,11 @@ bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect
 bool Painter::TileOnPixels(const Bitmap& tile, const Rect& bounds, const Rect& tileBounds, bool opaque) {
     return BlendAt(tile, {std::floor(tileBounds.x + 0.51f), std::floor(tileBounds.y + 0.51f)}, Snapped(bounds), true,
                    opaque);
+}
+
+bool& painter_pixels::WideRows() {
+    static bool wide = __builtin_cpu_supports("avx2");
+    return wide;
 }
 
 bool Painter::UseWideRows(bool wide) {
@@ -281,62 +218,6 @@ void Painter::Blend(const Bitmap& bitmap, float alpha, const Rect* ink) {
         return cairo_fill(context);
     cairo_clip(context);
     cairo_paint_with_alpha(context, alpha);
-}
-
-Painter::ShineBand Painter::ShineAt(int width, int height, float position) {
-    const double slant = height * 0.4, band = std::max(width, height) * 0.2;
-    return {(width + slant + band) * position - slant - band / 2, slant, band};
-}
-
-void Painter::Shine(const Bitmap& bitmap, float position, float strength) {
-    cairo_t* context = m_context.get();
-    const double height = bitmap.height();
-    const auto [centre, slant, band] = ShineAt(bitmap.width(), bitmap.height(), position);
-    for (const double half : {band / 2, band / 4}) {
-        cairo_move_to(context, centre + slant - half, 0);
-        cairo_line_to(context, centre + slant + half, 0);
-        cairo_line_to(context, centre + half, height);
-        cairo_line_to(context, centre - half, height);
-        cairo_clip(context);
-        cairo_set_source_rgba(context, 1, 1, 0.92, 0.35 * strength);
-        cairo_mask_surface(context, bitmap.surface(), 0, 0);
-    }
-}
-
-// Each pass lights what lies between the band's two slanted edges, in each pixel by the share of it that they
-// enclose, and only as far as the bitmap has ink: what Cairo's clip by the band and its mask by the bitmap make.
-bool Painter::ShineOnPixels(const Bitmap& bitmap, Vec2 origin, float position, float strength) {
-    if (m_shapeCut)
-        return false;
-    const int width = bitmap.width(), height = bitmap.height();
-    const Rect area = Rect{origin.x, origin.y, float(width), float(height)}
-                          .Intersection(Snapped(m_clip))
-                          .Intersection(m_pixelCut.value_or(Snapped(m_clip)));
-    if (area.empty())
-        return true;
-    const RowsOf from(bitmap), to(m_target);
-    const auto [centre, slant, band] = ShineAt(width, height, position);
-    const double light = std::clamp(0.35 * strength, 0.0, 1.0) * 255;
-    BandLight row{.light = uint32_t(std::lround(light)),
-                  .blue = uint32_t(std::lround(light * 0.92)),
-                  .inked = !bitmap.opaque(),
-                  .keepsAlpha = !m_target.opaque()};
-    const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
-    for (int y = top; y < bottom; ++y) {
-        const int inBitmap = y - int(origin.y);
-        const std::span<uint32_t> target{to.Row(y) + left, size_t(right - left)};
-        const std::span<const uint32_t> source{from.Row(inBitmap) + (left - int(origin.x)), target.size()};
-        // Both passes light a row while it is at hand; each pixel takes them in the same order.
-        for (const double half : {band / 2, band / 4}) {
-            // The band's left edge where it crosses the row's top and bottom, in the target's pixels.
-            row.above = centre + slant * (1 - inBitmap / double(height)) - half + origin.x;
-            row.below = row.above - slant / height;
-            row.width = 2 * half;
-            row.Light(target, source, left);
-        }
-    }
-    cairo_surface_mark_dirty_rectangle(m_target.surface(), left, top, right - left, bottom - top);
-    return true;
 }
 
 void Painter::DrawTiles(const Bitmap& tile, const Rect& rect, const Rect& tileRect, const Affine& toPixels,
