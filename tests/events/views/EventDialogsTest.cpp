@@ -4,6 +4,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "events/leaderboards/views/ProgressionLeaderboardDialog.h"
 #include "events/views/EventSmallViews.h"
 #include "events/views/EventViewsFixture.h"
@@ -262,6 +263,41 @@ TEST_F(EventViewsTest, TheResultsListThePassRewardsAndCheckThoseThePassPaid) {
     Await(GameManager::instance().SwitchModeToDefault());
     EXPECT_THAT(passRewardsShown(), ElementsAre(Pair(1, false), Pair(1, true)))
         << "what it gave, and what it would have";
+}
+
+// The milestones' list shows whole rows at both its edges, upright and in landscape, whether it rests at its top or at
+// its foot: more milestones than it holds, each with its pass twin's tag over its top edge.
+TEST_F(EventViewsTest, TheResultsListOfMilestonesRestsOnWholeRows) {
+    for (const Platform platform : {Platform::Android, Platform::Web}) {
+        SCOPED_TRACE(GetPlatformName(platform));
+        options.game.platform = platform;
+        SetSchedules({Schedule(FAIR, -DAY, DAY)});
+        SetMilestonesAndTheirPassTwins(5);
+        Launch();
+        auto options = std::make_shared<UserEventCompleteDialog::Options>();
+        options->scheduleConfigName = FAIR;
+        auto* dialog = DialogHelper::DisplayUserEventCompleteDialog(options);
+        ASSERT_TRUE(dialog);
+        auto* scroll = dialog->node().GetComponentInChildren<ScrollView>();
+        ASSERT_TRUE(scroll);
+        ASSERT_EQ(dialog->trophyTierCellLayout->GetCells().size(), 5u);
+        for (const float rest : {1.0f, 0.0f}) {
+            scroll->SetVerticalNormalizedPosition(rest);
+            game().Wait(0.5);
+            const Rect shown = scroll->content->parent()->worldBounds();
+            int whole = 0;
+            for (TrophyTierCell* cell : dialog->trophyTierCellLayout->GetCells()) {
+                const Rect row = cell->node().worldBounds();
+                for (const float edge : {shown.y, shown.max().y})
+                    EXPECT_FALSE(row.y + 0.5f < edge && edge < row.max().y - 0.5f)
+                        << cell->cellNumberText->plainText() << " is cut at " << edge << " resting at " << rest;
+                whole += row.y >= shown.y - 0.5f && row.max().y <= shown.max().y + 0.5f;
+            }
+            EXPECT_GE(whole, 2) << "resting at " << rest;
+        }
+        ViewManager::instance().CloseAllDialogs();
+        game().Step();
+    }
 }
 
 // Once the event is over and the next one is the mode's, the results still read the played event's save: its reached

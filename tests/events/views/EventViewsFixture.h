@@ -49,20 +49,26 @@ protected:
     /// The file of the template's pass, when set before `SetSchedules`.
     std::string passFile;
 
-    /// Two milestones of the event, "Lanterns", and their twins on the pass, "PassLanterns".
-    void SetTwoMilestonesAndTheirPassTwins() {
-        const auto milestones = [](const char* type, const char* name, int first) {
-            return fmt::format(R"({{"$type": "{}", "name": "{}", "objectives": [
-                {{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 1000000}},
-                {{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": 2000000}}],
-                "rewards": [{{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}},
-                            {{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}}]}})",
-                               type, name, first, first + 1);
+    /// `count` milestones of the event, "Lanterns", and their twins on the pass, "PassLanterns".
+    void SetMilestonesAndTheirPassTwins(int count) {
+        const auto milestones = [count](const char* type, const char* name, int first) {
+            std::string objectives, rewards;
+            for (int tier = 0; tier < count; ++tier) {
+                const char* separator = tier ? ", " : "";
+                objectives += fmt::format(
+                    R"({}{{"$type": "StatisticObjective", "name": "GameTime", "type": "Career", "value": {}}})",
+                    separator, 1000000 * (tier + 1));
+                rewards += fmt::format(R"({}{{"$type": "ResourceReward", "resourceName": "Premium", "amount": {}}})",
+                                       separator, first + tier);
+            }
+            return fmt::format(R"({{"$type": "{}", "name": "{}", "objectives": [{}], "rewards": [{}]}})", type, name,
+                               objectives, rewards);
         };
         SetConfig("user_events/FairTrophiesConfig", R"({"trophyConfigFilenames": ["FairMilestones"]})");
         SetConfig("trophies/FairMilestones", fmt::format("[{}, {}]", milestones("UserEventTrophyConfig", "Lanterns", 1),
                                                          milestones("UserEventPassTrophyConfig", "PassLanterns", 10)));
     }
+    void SetTwoMilestonesAndTheirPassTwins() { SetMilestonesAndTheirPassTwins(2); }
 
     void Enter(const std::string& name) { Await(GameManager::instance().SwitchModeToUserEvent(name)); }
 
