@@ -242,6 +242,12 @@ TEST_F(ShippedEventsTest, OnTheWideScreenEachTownOpensWithItsFirstPlotsAndItsHou
         const Node* price = next.investmentUI->node().FindDescendant("UnlockCost");
         ASSERT_TRUE(price && price->activeInHierarchy());
         EXPECT_THAT(BoardSight::PlotHiders(next), IsEmpty()) << "the next plot";
+        std::vector<const BaseInvestmentLocator*> row;
+        for (const auto& name :
+             {investments.GetActiveGeneratorConfigsByBoardPosition().at(0)->name,
+              investments.GetActiveSellerConfig()->name, investments.GetActiveCollectorConfig()->name})
+            row.push_back(board.GetInvestmentLocatorByName(name));
+        EXPECT_THAT(BoardSight::PriceStrangers(next, row), IsEmpty()) << "the next plot's price";
         auto& sign = *board.node().GetComponentInChildren<CrossPromotionLocator>(Include::Inactive);
         auto banner = std::make_shared<NewsMessageConfig>();
         banner->nativeBannerPrefabName = "CrossPromoBanner_Lighthouse";

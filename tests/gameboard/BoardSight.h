@@ -2,6 +2,7 @@
 
 // What a player sees of the open board: a part drawn whole between the bars, under nothing that either bar shows.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "gameboard/hud/TopHUDPanel.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
+#include "production/investments/InvestmentConfig.h"
 #include "ui/core/ViewManager.h"
 
 namespace BoardSight {
@@ -60,6 +62,35 @@ inline std::vector<std::string> Hiders(const std::vector<const Node*>& parts) {
 /// The same of a plot: its building, or its sign while it is unbuilt, and its purchase display.
 inline std::vector<std::string> PlotHiders(const BaseInvestmentLocator& plot) {
     return Hiders({&plot.investmentScenery->node(), &plot.investmentUI->node()});
+}
+
+/// What makes a plot's price read as another plot's: it overlapping another plot's sign or button, or standing nearer
+/// another plot's sign than its own. A built plot's sign is its building. Empty when the price reads as its own.
+inline std::vector<std::string> PriceStrangers(const BaseInvestmentLocator& plot,
+                                               const std::vector<const BaseInvestmentLocator*>& others) {
+    const auto sign = [](const BaseInvestmentLocator& locator) -> const Node& {
+        const InvestmentScenery& scenery = *locator.investmentScenery;
+        return scenery.emptyPlot->activeInHierarchy() ? *scenery.emptyPlotIconContainer : scenery.buildingImage->node();
+    };
+    const Rect price = Drawn(*plot.investmentUI->node().FindDescendant("PurchaseButton"));
+    const auto distance = [&](const Node& node) {
+        const Vec2 gap = Drawn(node).center() - price.center();
+        return std::hypot(gap.x, gap.y);
+    };
+    const float own = distance(sign(plot));
+    std::vector<std::string> strangers;
+    for (const BaseInvestmentLocator* other : others) {
+        const std::string& name = other->investmentConfig->name;
+        if (price.Overlaps(Drawn(sign(*other))))
+            strangers.push_back("over " + name + "'s sign");
+        const Node* button =
+            other->investmentUI ? other->investmentUI->node().FindDescendant("PurchaseButton") : nullptr;
+        if (button && button->activeInHierarchy() && price.Overlaps(Drawn(*button)))
+            strangers.push_back("over " + name + "'s button");
+        if (distance(sign(*other)) <= own)
+            strangers.push_back("nearer " + name + "'s sign than its own");
+    }
+    return strangers;
 }
 
 } // namespace BoardSight

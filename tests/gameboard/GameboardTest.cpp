@@ -158,6 +158,9 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
     const Node* price = next.investmentUI->node().FindDescendant("Price");
     ASSERT_TRUE(price && price->activeInHierarchy());
     EXPECT_THAT(BoardSight::PlotHiders(next), testing::IsEmpty());
+    // That price reads as the next plot's own, not as the price of a building in the row below it.
+    EXPECT_THAT(BoardSight::PriceStrangers(next, {&Locator("Sawmill"), &Locator("Market"), &Locator("Storehouse")}),
+                testing::IsEmpty());
     std::vector<const Node*> wagons;
     for (const char* name : {"Market", "Storehouse"})
         for (const auto& drone : Locator(name).drones)

@@ -12,7 +12,7 @@
 #include "progression/workers/WorkerManager.h"
 #include "state/resources/ResourceConfig.h"
 
-DESCRIBE(BaseInvestmentLocator, BaseLocator, rectTranform);
+DESCRIBE(BaseInvestmentLocator, BaseLocator, rectTranform, displayParent);
 
 namespace {
 
@@ -88,6 +88,11 @@ void BaseInvestmentLocator::LoadViews() {
 
     if (investmentConfig->type != InvestmentType::Decorative)
         investmentUI = LoadView<InvestmentUI>(BUY_INVESTMENT_UI_PREFAB);
+    // Hung elsewhere, the price still comes after its own building in the tree and so is drawn in front of it.
+    if (investmentUI && displayParent) {
+        investmentUI->node().SetParent(displayParent.get());
+        displayParent->SetAsLastSibling();
+    }
     if (investmentUI)
         investmentUI->Populate(investmentConfig);
 }

@@ -68,6 +68,9 @@ public:
     bool populated = false;
     /// What the board scrolls to its lower edge to show this investment; the locator's own node unless set.
     Ref<Node> rectTranform;
+    /// Where the purchase display hangs, so that a layout can set the price apart from its neighbours'; the locator's
+    /// own node unless set.
+    Ref<Node> displayParent;
 
 protected:
     void OnCreate() override;
