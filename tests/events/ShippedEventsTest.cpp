@@ -101,6 +101,8 @@ protected:
     }
 
     static UserEventManager& events() { return UserEventManager::instance(); }
+    /// Each town's opening view on the screen of `platform`, seen from a fresh game.
+    void OpenEachTownOn(Platform platform);
 
     void Enter(const std::string& name) {
         // The live events take a moment after the start before they let a player in.
@@ -204,10 +206,17 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
     }
 }
 
-// On the wide screen each town opens as the main game does, with its first plot, its market and its store whole between
-// the bars with their buttons, the next plot with its price, and its festival's house and badge below the top bar.
-TEST_F(ShippedEventsTest, OnTheWideScreenEachTownOpensWithItsFirstPlotsAndItsHouseBetweenTheBars) {
-    options.game.platform = Platform::Web;
+// On the tall and the wide screen each town opens as the main game does, with its first plot, its market and its store
+// whole between the bars with their buttons, the next plot with its sign beside its price, clear of the quests, and its
+// festival's house and badge below the top bar.
+TEST_F(ShippedEventsTest, OnEachScreenEachTownOpensWithItsFirstPlotsAndItsHouseBetweenTheBars) {
+    for (const Platform platform : {Platform::Android, Platform::Web})
+        OpenEachTownOn(platform);
+}
+
+void ShippedEventsTest::OpenEachTownOn(Platform platform) {
+    SCOPED_TRACE(GetPlatformName(platform));
+    options.game.platform = platform;
     PatchConfig("UserEventsConfig", R"({"unlockLevel": 0})");
     Launch();
     // The house is drawn whole and at the board's own size, as the tall screen draws it.
