@@ -102,10 +102,6 @@ public:
     /// While recording, each sprite that a call would draw is noted in `wants` too, as the cache would be asked for it.
     void WantInto(std::vector<SpriteWant>* wants) { m_wants = wants; }
 
-    /// Whether pixels laid straight on the target are blended eight at a time, as they are where the processor can;
-    /// otherwise four. Both give the same pixels. Returns what was set before.
-    static bool UseWideRows(bool wide);
-
 private:
     /// A rectangle of pixels as it is traced upright, its corners moved to whole pixels.
     static Rect Snapped(const Rect& pixels);

@@ -119,12 +119,6 @@ bool& painter_pixels::WideRows() {
     return wide;
 }
 
-bool Painter::UseWideRows(bool wide) {
-    const bool was = WideRows();
-    WideRows() = wide && __builtin_cpu_supports("avx2");
-    return was;
-}
-
 bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat, bool opaque) {
     if (m_shapeCut)
         return false;

@@ -15,7 +15,8 @@ inline uint32_t Times(uint32_t value, uint32_t by) {
     return (product + (product >> 8)) >> 8;
 }
 
-/// Whether the loops take eight pixels at a time, in the processor's wider registers, rather than four.
+/// Whether the loops take eight pixels at a time, in the processor's wider registers, rather than four: at first
+/// whether the processor has them. Both give the same pixels; only a machine that has them may set it.
 bool& WideRows();
 
 /// The rows of a bitmap's pixels, read and written in place between a flush and a mark.

@@ -1,4 +1,5 @@
 #include "engine/render/Painter.h"
+#include "engine/render/PainterPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +65,11 @@ TEST(PainterBlendTest, ASpriteLaidOnThePixelsIsBlendedAsCairoBlendsIt) {
         {"s.png", true, false},  {"p.png", false, true}, {"p.png", true, true},
         {"r.png", false, false}, {"r.png", true, false}, {"r.png", true, true},
     };
-    const bool wide = Painter::UseWideRows(true);
+    bool& wideRows = painter_pixels::WideRows();
+    const bool wide = wideRows;
     for (const auto& [file, tiled, opaqueTarget] : cases)
         for (const bool fourAtATime : {false, true}) {
-            Painter::UseWideRows(!fourAtATime);
+            wideRows = wide && !fourAtATime;
             const Bitmap ours(60, 40, opaqueTarget), cairos(60, 40, opaqueTarget);
             draw(ours, file, tiled, false);
             draw(cairos, file, tiled, true);
@@ -79,7 +81,7 @@ TEST(PainterBlendTest, ASpriteLaidOnThePixelsIsBlendedAsCairoBlendsIt) {
             EXPECT_EQ(differences, 0) << file << (tiled ? " tiled" : "") << (opaqueTarget ? " on an opaque target" : "")
                                       << (fourAtATime ? ", four at a time" : "");
         }
-    Painter::UseWideRows(wide);
+    wideRows = wide;
 }
 
 } // namespace

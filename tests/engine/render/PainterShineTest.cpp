@@ -1,4 +1,5 @@
 #include "engine/render/Painter.h"
+#include "engine/render/PainterPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -88,13 +89,14 @@ TEST(PainterShineTest, ABandLitWholeMatchesTheBandLitThroughNarrowClips) {
         painter.DrawSprite(sprite, {7, 10, 92, 21},
                            {.color = {1, 1, 1, 1}, .shineIntensity = 1.4f, .shinePosition = position});
     };
-    const bool wide = Painter::UseWideRows(true);
+    bool& wideRows = painter_pixels::WideRows();
+    const bool wide = wideRows;
     for (const float position : {0.2f, 0.45f, 0.6f, 0.85f})
         for (const bool fourAtATime : {false, true}) {
             const Bitmap whole(110, 40), narrow(110, 40);
             fill(whole);
             fill(narrow);
-            Painter::UseWideRows(!fourAtATime);
+            wideRows = wide && !fourAtATime;
             draw(whole, {0, 0, 110, 40}, position);
             for (int x = 0; x < 110; x += 3)
                 draw(narrow, {float(x), 0, 3, 40}, position);
@@ -104,7 +106,7 @@ TEST(PainterShineTest, ABandLitWholeMatchesTheBandLitThroughNarrowClips) {
                     differences += whole.Row(y)[x] != narrow.Row(y)[x];
             EXPECT_EQ(differences, 0) << position << (fourAtATime ? ", four at a time" : "");
         }
-    Painter::UseWideRows(wide);
+    wideRows = wide;
 }
 
 } // namespace
