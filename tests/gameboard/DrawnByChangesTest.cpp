@@ -1,5 +1,5 @@
 // The busy boards of a late town, drawn frame by frame only where they changed, show what a whole picture shows.
-#include "support/GameTest.h"
+#include "support/LateTownTest.h"
 
 #include <algorithm>
 #include <string>
@@ -9,18 +9,10 @@
 
 namespace {
 
-/// Inside the shipped calendar's third event, a day and a half after its start.
-constexpr double INSIDE_AN_EVENT = 1'800'360'000;
 constexpr int FRAMES = 200;
 
-class DrawnByChangesTest : public GameTest {
+class DrawnByChangesTest : public LateTownTest {
 protected:
-    DrawnByChangesTest() {
-        options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
-        options.now = INSIDE_AN_EVENT;
-        OfferTheEventsAsShipped();
-    }
-
     void Settle() {
         game().Wait(5);
         ViewManager::instance().CloseAllDialogs();

@@ -1,6 +1,6 @@
 // Going into the running event and back, again and again, leaves nothing behind: no node, component or routine of a
 // board that is gone. Under the address sanitizer the leak checker sees the memory too.
-#include "support/GameTest.h"
+#include "support/LateTownTest.h"
 
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ScrollView.h"
@@ -16,18 +16,10 @@
 
 namespace {
 
-/// Inside the shipped calendar's third event, which the late save's town is far enough on to enter.
-constexpr double INSIDE_AN_EVENT = 1'800'360'000;
 constexpr int ROUND_TRIPS = 12;
 
-class ModeSwitchTest : public GameTest {
+class ModeSwitchTest : public LateTownTest {
 protected:
-    ModeSwitchTest() {
-        options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
-        options.now = INSIDE_AN_EVENT;
-        OfferTheEventsAsShipped();
-    }
-
     void Switch(Routine routine, GameMode expected) {
         ViewManager::instance().CloseAllDialogs();
         const RoutineHandle run = GameManager::instance().StartRoutine(std::move(routine));

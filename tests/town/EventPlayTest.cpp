@@ -1,5 +1,5 @@
 // The shipped live event, played by taps from the main game to its results, pays once, also across a relaunch.
-#include "support/GameTest.h"
+#include "support/LateTownTest.h"
 
 #include "events/UserEventManager.h"
 #include "events/views/UserEventCompleteDialog.h"
@@ -11,18 +11,9 @@
 
 namespace {
 
-/// Inside the shipped calendar's third event, a day and a half after its start.
-constexpr double INSIDE_AN_EVENT = 1'800'360'000;
-
-class EventPlayTest : public GameTest, public testing::WithParamInterface<uint64_t> {
+class EventPlayTest : public LateTownTest, public testing::WithParamInterface<uint64_t> {
 protected:
-    EventPlayTest() {
-        // A player on the last level, long past the first-time tutorials.
-        options.saveFile = ProgramFolder() / "../../tests/fixtures/saves/late.json";
-        options.now = INSIDE_AN_EVENT;
-        options.seed = GetParam();
-        OfferTheEventsAsShipped();
-    }
+    EventPlayTest() { options.seed = GetParam(); }
 
     static std::vector<std::string> EventLog() {
         std::vector<std::string> lines;
