@@ -13,6 +13,7 @@
 #include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
+#include "support/ListRows.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/core/ViewManager.h"
 
@@ -378,10 +379,9 @@ TEST_F(ProgressionLeaderboardTest, TheListOpensWithWholeRowsAtItsEdges) {
             int players = 0;
             for (const auto* cell : dialog->cellLayout->GetCells()) {
                 const Rect row = cell->node().worldBounds();
-                for (const float edge : {shown.y, shown.max().y})
-                    EXPECT_FALSE(row.y + 0.5f < edge && edge < row.max().y - 0.5f)
-                        << cell->node().path() << " " << (cell->nameText ? cell->nameText->plainText() : "")
-                        << " is cut at " << edge;
+                const std::optional<float> cut = EdgeThrough(row, shown);
+                EXPECT_FALSE(cut) << cell->node().path() << " " << (cell->nameText ? cell->nameText->plainText() : "")
+                                  << " is cut at " << cut.value_or(0);
                 if (!cell->isCurrentUser())
                     continue;
                 ++players;

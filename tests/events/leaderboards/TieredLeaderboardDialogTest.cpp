@@ -24,6 +24,7 @@
 #include "framework/time/TimeManager.h"
 #include "services/backend/PlayFabManager.h"
 #include "support/GameTest.h"
+#include "support/ListRows.h"
 #include "ui/core/ViewManager.h"
 #include "ui/dialogs/BaseDialogFrame.h"
 
@@ -287,10 +288,10 @@ TEST_F(TieredLeaderboardDialogTest, InLandscapeTheListShowsWholeLeaguesAndAnOpen
                     rows.push_back(&place->node());
             for (const Node* row : rows) {
                 const Rect bounds = row->worldBounds();
-                for (const float edge : {shown.y, shown.max().y})
-                    EXPECT_FALSE(bounds.y + 0.5f < edge && edge < bounds.max().y - 0.5f)
-                        << state << ": a row of " << league->label->plainText() << " is cut at " << edge;
-                whole += bounds.y >= shown.y - 0.5f && bounds.max().y <= shown.max().y + 0.5f;
+                const std::optional<float> cut = EdgeThrough(bounds, shown);
+                EXPECT_FALSE(cut) << state << ": a row of " << league->label->plainText() << " is cut at "
+                                  << cut.value_or(0);
+                whole += ShowsWhole(bounds, shown);
             }
         }
         return whole;

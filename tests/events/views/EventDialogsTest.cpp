@@ -19,6 +19,7 @@
 #include "rewards/ResourceReward.h"
 #include "rewards/views/RewardCell.h"
 #include "state/models/UserModel.h"
+#include "support/ListRows.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
@@ -235,7 +236,7 @@ TEST_F(EventViewsTest, TheCompleteDialogShowsOnlyTheResultsThatCame) {
 // the pass paid.
 TEST_F(EventViewsTest, TheResultsListThePassRewardsAndCheckThoseThePassPaid) {
     SetSchedules({Schedule(FAIR, -DAY, DAY)});
-    SetTwoMilestonesAndTheirPassTwins();
+    SetMilestonesAndTheirPassTwins(2);
     Launch();
     const auto passRewardsShown = [this] {
         auto options = std::make_shared<UserEventCompleteDialog::Options>();
@@ -288,10 +289,10 @@ TEST_F(EventViewsTest, TheResultsListOfMilestonesRestsOnWholeRows) {
             int whole = 0;
             for (TrophyTierCell* cell : dialog->trophyTierCellLayout->GetCells()) {
                 const Rect row = cell->node().worldBounds();
-                for (const float edge : {shown.y, shown.max().y})
-                    EXPECT_FALSE(row.y + 0.5f < edge && edge < row.max().y - 0.5f)
-                        << cell->cellNumberText->plainText() << " is cut at " << edge << " resting at " << rest;
-                whole += row.y >= shown.y - 0.5f && row.max().y <= shown.max().y + 0.5f;
+                const std::optional<float> cut = EdgeThrough(row, shown);
+                EXPECT_FALSE(cut) << cell->cellNumberText->plainText() << " is cut at " << cut.value_or(0)
+                                  << " resting at " << rest;
+                whole += ShowsWhole(row, shown);
             }
             EXPECT_GE(whole, 2) << "resting at " << rest;
         }
@@ -307,7 +308,7 @@ TEST_F(EventViewsTest, TheResultsOfAnEventThatIsOverReadItsOwnSaveAndPass) {
     SetSchedules({Schedule(FAIR, -DAY, DAY), Schedule(LATER, DAY + 60, 3 * DAY)});
     SetConfig("user_events/FairPass",
               R"({"prereqs": [{"$type": "FlagPrerequisite", "key": "PassBought", "value": true}], "perks": []})");
-    SetTwoMilestonesAndTheirPassTwins();
+    SetMilestonesAndTheirPassTwins(2);
     Launch();
     Enter(FAIR);
     TrophyManager::instance().SetAchievedTier("Lanterns", TrophyType::USER_EVENT_ACHIEVEMENT, 1);

@@ -68,7 +68,6 @@ protected:
         SetConfig("trophies/FairMilestones", fmt::format("[{}, {}]", milestones("UserEventTrophyConfig", "Lanterns", 1),
                                                          milestones("UserEventPassTrophyConfig", "PassLanterns", 10)));
     }
-    void SetTwoMilestonesAndTheirPassTwins() { SetMilestonesAndTheirPassTwins(2); }
 
     void Enter(const std::string& name) { Await(GameManager::instance().SwitchModeToUserEvent(name)); }
 
