@@ -162,8 +162,11 @@ bool Painter::DrawTurned(const Sprite& sprite, const Rect& rect, const Affine& t
     const double turn = std::atan2(-down.x, down.y) / (2 * std::numbers::pi) * SpriteCache::TURN_STEPS;
     variant.turn = int(std::lround(turn)) % SpriteCache::TURN_STEPS;
     variant.turn += variant.turn < 0 ? SpriteCache::TURN_STEPS : 0;
-    variant.turnedWidth = std::max(1, int(std::lround(across * rect.width)));
-    variant.turnedHeight = std::max(1, int(std::lround(up * rect.height)));
+    // The turn leaves noise in the last bits of the axes' lengths, which would round a side of a whole and a half
+    // pixels now up and now down, and so make a second bitmap at one step: a side is rounded to a 256th first.
+    const auto side = [](float pixels) { return std::max(1, int(std::lround(std::round(pixels * 256.) / 256))); };
+    variant.turnedWidth = side(across * rect.width);
+    variant.turnedHeight = side(up * rect.height);
     variant.turnMirrored = right.x * down.y - right.y * down.x < 0;
     const auto [width, height] = SpriteCache::TurnedSize(variant);
     const Vec2 centre = toPixels.Apply({rect.x + rect.width / 2, rect.y + rect.height / 2});

@@ -372,6 +372,24 @@ TEST_F(DrawChangesTest, ATurningSpriteIsDrawnAgainAtEachStepOfItsTurn) {
     }
 }
 
+// A sprite 137.5 pixels wide on the screen, turned by angles that fall on the same step as the one before: its turned
+// bitmap, sized by the step alone, is the same, and so nothing is drawn again, whatever noise the turn leaves in the
+// length of its sides.
+TEST_F(DrawChangesTest, ATurnWithinOneStepIsNotDrawnAgainWhateverItsSidesRoundTo) {
+    Node& drone = Find("Drone");
+    drone.SetSize({275, 275});
+    const float step = 360.f / SpriteCache::TURN_STEPS;
+    for (int turn = 0; turn < SpriteCache::TURN_STEPS; ++turn) {
+        drone.SetRotation(step * float(turn) + step * 0.3f);
+        Step();
+        DrawChanges();
+        drone.SetRotation(step * float(turn) - step * 0.3f);
+        Step();
+        ASSERT_EQ(DrawChanges(), 0) << "step " << turn;
+    }
+    EXPECT_EQ(Differences(), 0);
+}
+
 // The drone, at half its size, is copied pixel for pixel onto the pixel nearest its corner, at (150, 310) to begin
 // with; a unit is half a pixel.
 TEST_F(DrawChangesTest, ASpriteCopiedPixelForPixelIsDrawnAgainOnlyWhenItLandsOnOtherPixels) {
