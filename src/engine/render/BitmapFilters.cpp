@@ -1,4 +1,5 @@
 #include "engine/render/BitmapFilters.h"
+#include "engine/render/PainterPixels.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,99 +59,6 @@ std::array<Span, 3> SourceThirds(int first, int last, int length) {
 uint32_t ToFixed(float channel) {
     return uint32_t(std::clamp(channel, 0.f, 1.f) * 256);
 }
-
-/// Premultiplied pixels `a` and `b` mixed by `weight` of 256 parts of `b`, each channel rounded.
-uint32_t Mix(uint32_t a, uint32_t b, uint32_t weight) {
-    const uint32_t keep = 256 - weight;
-    const uint32_t redBlue = ((a & 0xff00ff) * keep + (b & 0xff00ff) * weight + 0x800080) >> 8 & 0xff00ff;
-    const uint32_t alphaGreen = ((a >> 8 & 0xff00ff) * keep + (b >> 8 & 0xff00ff) * weight + 0x800080) & 0xff00ff00;
-    return redBlue | alphaGreen;
-}
-
-/// The pixels of a bitmap read in place; those outside it are clear.
-struct Pixels {
-    const unsigned char* data;
-    int stride, width, height;
-
-    explicit Pixels(const Bitmap& bitmap)
-        : data(cairo_image_surface_get_data(bitmap.surface())),
-          stride(cairo_image_surface_get_stride(bitmap.surface())), width(bitmap.width()), height(bitmap.height()) {}
-
-    const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride); }
-    uint32_t At(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height ? Row(y)[x] : 0; }
-    /// The four pixels from (x, y) to (x + 1, y + 1), mixed by 16.16 fractions: each column down first, then the two
-    /// across, each channel rounded at each step.
-    uint32_t Sample(int x, int y, int32_t fractionX, int32_t fractionY) const {
-        const auto weightX = uint16_t(fractionX >> 8 & 0xff), weightY = uint16_t(fractionY >> 8 & 0xff);
-        if (x >= 0 && y >= 0 && x + 1 < width && y + 1 < height)
-            return Inside(x, y, fractionX, fractionY);
-        if (x < -1 || y < -1 || x >= width || y >= height)
-            return 0;
-        return Mix(Mix(At(x, y), At(x, y + 1), weightY), Mix(At(x + 1, y), At(x + 1, y + 1), weightY), weightX);
-    }
-
-    /// `Sample` of four that all lie in the bitmap.
-    uint32_t Inside(int x, int y, int32_t fractionX, int32_t fractionY) const {
-        return Mixed(Row(y) + x, Row(y + 1) + x, uint16_t(fractionX >> 8 & 0xff), uint16_t(fractionY >> 8 & 0xff));
-    }
-
-    /// `Inside` of two samples at once, written to `to[0]` and `to[1]`.
-    void InsideTwo(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t* to) const {
-        const uint32_t *above0 = Row(y0 >> 16) + (x0 >> 16), *above1 = Row(y1 >> 16) + (x1 >> 16);
-        const uint32_t *below0 = Row((y0 >> 16) + 1) + (x0 >> 16), *below1 = Row((y1 >> 16) + 1) + (x1 >> 16);
-        Wide top, bottom;
-        std::memcpy(&top, above0, 8);
-        std::memcpy(reinterpret_cast<char*>(&top) + 8, above1, 8);
-        std::memcpy(&bottom, below0, 8);
-        std::memcpy(reinterpret_cast<char*>(&bottom) + 8, below1, 8);
-        // Clear pixels mix to clear, which the new bitmap already is.
-        const Wide either = top | bottom;
-        uint64_t words[2];
-        std::memcpy(words, &either, sizeof words);
-        if ((words[0] | words[1]) == 0)
-            return;
-        const auto weight = [](int32_t fraction) { return uint16_t(fraction >> 8 & 0xff); };
-        const uint16_t down0 = weight(y0), down1 = weight(y1), across0 = weight(x0), across1 = weight(x1);
-        const auto low = [](Wide bytes) {
-            return Widened(__builtin_shufflevector(bytes, bytes, 0, 1, 2, 3, 4, 5, 6, 7));
-        };
-        const auto high = [](Wide bytes) {
-            return Widened(__builtin_shufflevector(bytes, bytes, 8, 9, 10, 11, 12, 13, 14, 15));
-        };
-        const Lanes first = (low(top) * uint16_t(256 - down0) + low(bottom) * down0 + 128) >> 8;
-        const Lanes second = (high(top) * uint16_t(256 - down1) + high(bottom) * down1 + 128) >> 8;
-        // The left pixels of both samples side by side, then the right ones, mixed across at once.
-        const Lanes left = __builtin_shufflevector(first, second, 0, 1, 2, 3, 8, 9, 10, 11);
-        const Lanes right = __builtin_shufflevector(first, second, 4, 5, 6, 7, 12, 13, 14, 15);
-        const Lanes weights{across0, across0, across0, across0, across1, across1, across1, across1};
-        const Bytes mixed = __builtin_convertvector((left * (256 - weights) + right * weights + 128) >> 8, Bytes);
-        std::memcpy(to, &mixed, sizeof mixed);
-    }
-
-private:
-    using Bytes = uint8_t __attribute__((vector_size(8)));
-    using Wide = uint8_t __attribute__((vector_size(16)));
-    using Lanes = uint16_t __attribute__((vector_size(16)));
-
-    static Lanes Widened(Bytes bytes) { return __builtin_convertvector(bytes, Lanes); }
-
-    /// `Mix` of the pairs of pixels side by side at `above` and `below`, all eight channels at once.
-    static uint32_t Mixed(const uint32_t* above, const uint32_t* below, uint16_t weightX, uint16_t weightY) {
-        Bytes top, bottom;
-        std::memcpy(&top, above, sizeof top);
-        std::memcpy(&bottom, below, sizeof bottom);
-        const Lanes down = (__builtin_convertvector(top, Lanes) * uint16_t(256 - weightY) +
-                            __builtin_convertvector(bottom, Lanes) * weightY + 128) >>
-                           8;
-        const Lanes across = (down * uint16_t(256 - weightX) +
-                              __builtin_shufflevector(down, down, 4, 5, 6, 7, 0, 1, 2, 3) * weightX + 128) >>
-                             8;
-        const Bytes mixed = __builtin_convertvector(across, Bytes);
-        uint32_t pixel;
-        std::memcpy(&pixel, &mixed, sizeof pixel);
-        return pixel;
-    }
-};
 
 } // namespace
 
@@ -221,49 +130,136 @@ std::pair<int, int> Within(std::pair<int, int> a, std::pair<int, int> b) {
     return {first, std::max(first, std::min(a.second, b.second))};
 }
 
+/// A copy of a bitmap's pixels framed by a clear pixel on every side, so that each four pixels that reach at least in
+/// part over it lie in the copy. The copy is kept from one turn to the next, unless it is large.
+struct Framed {
+    static constexpr size_t KEPT_PIXELS = 1 << 18;
+
+    std::vector<uint32_t> own;
+    const uint32_t* pixels;
+    int stride;
+
+    explicit Framed(const Bitmap& source) : stride(source.width() + 2) {
+        thread_local std::vector<uint32_t> kept;
+        const size_t size = size_t(stride) * size_t(source.height() + 2);
+        std::vector<uint32_t>& copy = size <= KEPT_PIXELS ? kept : own;
+        if (copy.size() < size)
+            copy.resize(size);
+        uint32_t* to = copy.data();
+        pixels = to;
+        const painter_pixels::RowsOf rows(source);
+        std::fill_n(to, stride, 0);
+        for (int y = 0; y < source.height(); ++y) {
+            uint32_t* row = to + ptrdiff_t(y + 1) * stride;
+            row[0] = row[stride - 1] = 0;
+            std::copy_n(rows.Row(y), source.width(), row + 1);
+        }
+        std::fill_n(to + ptrdiff_t(source.height() + 1) * stride, stride, 0);
+    }
+};
+
+/// Where a row's samples are taken: the first and the step from one to the next, 16.16 points of the framed copy.
+struct Walk {
+    int32_t x, y, stepX, stepY;
+};
+
+/// The samples of a row, `N` at a time. Each is the four pixels from the whole part of its point to the next
+/// pixel across and down, mixed by the point's fractions to 8 bits: each column down first, then the two across,
+/// each channel rounded at each step.
+template <int N>
+struct Sampler {
+    using Ints = int32_t __attribute__((vector_size(4 * N)));
+    using Pairs = uint8_t __attribute__((vector_size(8 * N)));
+    using PairLanes = uint16_t __attribute__((vector_size(16 * N)));
+    using Bytes = uint8_t __attribute__((vector_size(4 * N)));
+    using Lanes = uint16_t __attribute__((vector_size(8 * N)));
+    using Weights = uint16_t __attribute__((vector_size(2 * N)));
+
+    /// Each sample's weight, of the point's 16.16 `positions`, repeated for each of its channels in `to`.
+    template <typename To, size_t... I>
+    [[gnu::always_inline]] static void Spread(const Ints& positions, To& to, std::index_sequence<I...>) {
+        const Weights weights = __builtin_convertvector((positions >> 8) & 0xff, Weights);
+        to = __builtin_shufflevector(weights, weights, int(I / (sizeof(To) / sizeof(uint16_t) / N))...);
+    }
+
+    /// The channels of the left or the right pixel of each pair.
+    template <int Side, size_t... I>
+    [[gnu::always_inline]] static void Half(const PairLanes& pairs, Lanes& to, std::index_sequence<I...>) {
+        to = __builtin_shufflevector(pairs, pairs, int(I / 4 * 8 + Side * 4 + I % 4)...);
+    }
+
+    /// Writes the first `count` of the `N` samples that begin at sample `first` of the walk.
+    [[gnu::always_inline]] static void Group(const Framed& from, const Walk& walk, int first, int count, uint32_t* to) {
+        Ints index;
+        for (int i = 0; i < N; ++i)
+            index[i] = first + std::min(i, count - 1);
+        const Ints x = walk.x + walk.stepX * index, y = walk.y + walk.stepY * index;
+        const Ints at = (y >> 16) * from.stride + (x >> 16);
+        Pairs above, below;
+        for (int i = 0; i < N; ++i) {
+            std::memcpy(reinterpret_cast<char*>(&above) + 8 * i, from.pixels + at[i], 8);
+            std::memcpy(reinterpret_cast<char*>(&below) + 8 * i, from.pixels + at[i] + from.stride, 8);
+        }
+        // Clear pixels mix to clear, which the new bitmap already is.
+        if (__builtin_reduce_or(above | below) == 0)
+            return;
+        PairLanes down;
+        Spread(y, down, std::make_index_sequence<8 * N>{});
+        const PairLanes mixed = (__builtin_convertvector(above, PairLanes) * (256 - down) +
+                                 __builtin_convertvector(below, PairLanes) * down + 128) >>
+                                8;
+        Lanes across, left, right;
+        Spread(x, across, std::make_index_sequence<4 * N>{});
+        Half<0>(mixed, left, std::make_index_sequence<4 * N>{});
+        Half<1>(mixed, right, std::make_index_sequence<4 * N>{});
+        const Bytes pixels = __builtin_convertvector((left * (256 - across) + right * across + 128) >> 8, Bytes);
+        std::memcpy(to, &pixels, sizeof(uint32_t) * size_t(count));
+    }
+
+    [[gnu::always_inline]] static void Row(const Framed& from, const Walk& walk, uint32_t* to, int count) {
+        int x = 0;
+        for (; x + N <= count; x += N)
+            Group(from, walk, x, N, to + x);
+        if (x < count)
+            Group(from, walk, x, count - x, to + x);
+    }
+};
+
+void SampledRow(const Framed& from, const Walk& walk, uint32_t* to, int count) {
+    Sampler<4>::Row(from, walk, to, count);
+}
+
+// Where the processor has them, eight samples at a time in its wider registers: the same sums, so the same bits.
+__attribute__((target("avx2"))) void SampledRowWide(const Framed& from, const Walk& walk, uint32_t* to, int count) {
+    Sampler<8>::Row(from, walk, to, count);
+}
+
 } // namespace
 
 Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height) {
     Bitmap result(width, height);
     if (!source || scaleX == 0 || scaleY == 0)
         return result;
-    cairo_surface_flush(source.surface());
-    const Pixels from(source);
-    // The rows are read across at a slant, which the processor cannot foresee: read in order first, from memory.
-    for (int y = 0; y < from.height; ++y)
-        for (int x = 0; x < from.width; x += 16)
-            __builtin_prefetch(from.Row(y) + x);
+    const Framed from(source);
     // Where the centre of each pixel of the result comes from, as a point of the source's pixels, where the centre of
-    // pixel (x, y) is at (x + 0.5, y + 0.5); half a pixel less is the corner of the four that are mixed.
+    // pixel (x, y) is at (x + 0.5, y + 0.5); half a pixel less is the corner of the four that are mixed, and a pixel
+    // more is the same point in the framed copy.
     const double cosine = std::cos(radians), sine = std::sin(radians);
     const double acrossX = cosine / scaleX, acrossY = -sine / scaleY, downX = sine / scaleX, downY = cosine / scaleY;
     const auto fixed = [](double value) { return int32_t(std::lround(value * 65536)); };
     const int32_t stepX = fixed(acrossX), stepY = fixed(acrossY);
+    const auto row = painter_pixels::WideRows() ? SampledRowWide : SampledRow;
+    const painter_pixels::RowsOf to(result);
     for (int y = 0; y < height; ++y) {
         const double u = 0.5 - width / 2., v = y + 0.5 - height / 2.;
-        const int32_t x16 = fixed(from.width / 2. + u * acrossX + v * downX - 0.5);
-        const int32_t y16 = fixed(from.height / 2. + u * acrossY + v * downY - 0.5);
-        uint32_t* row = result.Row(y).data();
+        const int32_t x16 = fixed(source.width() / 2. + u * acrossX + v * downX - 0.5) + 65536;
+        const int32_t y16 = fixed(source.height() / 2. + u * acrossY + v * downY - 0.5) + 65536;
         // Only the pixels whose four reach at least in part over the source can be other than clear, as the new
-        // bitmap already is; of those, the four of most lie all inside it and are read with no test of each.
+        // bitmap already is; in the frame, all four of those lie in the copy.
         const auto [first, last] =
-            Within(Between(x16, stepX, -1, from.width - 1, width), Between(y16, stepY, -1, from.height - 1, width));
-        auto [inFirst, inLast] =
-            Within(Between(x16, stepX, 0, from.width - 2, width), Between(y16, stepY, 0, from.height - 2, width));
-        if (inFirst >= inLast)
-            inFirst = inLast = last;
-        const auto sample = [&](int x) {
-            const int32_t atX = x16 + stepX * x, atY = y16 + stepY * x;
-            row[x] = from.Sample(atX >> 16, atY >> 16, atX & 0xffff, atY & 0xffff);
-        };
-        for (int x = first; x < inFirst; ++x)
-            sample(x);
-        int32_t atX = x16 + stepX * inFirst, atY = y16 + stepY * inFirst;
-        int x = inFirst;
-        for (; x + 1 < inLast; x += 2, atX += 2 * stepX, atY += 2 * stepY)
-            from.InsideTwo(atX, atY, atX + stepX, atY + stepY, row + x);
-        for (; x < last; ++x)
-            sample(x);
+            Within(Between(x16, stepX, 0, source.width(), width), Between(y16, stepY, 0, source.height(), width));
+        if (first < last)
+            row(from, {x16 + stepX * first, y16 + stepY * first, stepX, stepY}, to.Row(y) + first, last - first);
     }
     cairo_surface_mark_dirty(result.surface());
     return result;

@@ -1,8 +1,10 @@
 #include "engine/render/BitmapFilters.h"
+#include "engine/render/PainterPixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -111,6 +113,62 @@ TEST(BitmapFiltersTest, ATurnSamplesThePixelsAroundEachPixelsCentre) {
                 }
         EXPECT_LE(most, 4) << "turn " << radians << ", scale " << scaleX << " by " << scaleY;
     }
+}
+
+/// A turn sampled one pixel at a time: the centre of each pixel of the result comes from a 16.16 point of the source,
+/// and the four pixels from the whole part of that point on, those outside clear, are mixed by its fractions to 8 bits,
+/// each column down first and then the two across, each channel rounded at each step.
+Bitmap TurnedOneByOne(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height) {
+    const Bitmap result(width, height);
+    const auto fixed = [](double value) { return int32_t(std::lround(value * 65536)); };
+    const auto at = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < source.width() && y < source.height() ? source.Row(y)[x] : 0u;
+    };
+    const auto mix = [](uint32_t a, uint32_t b, uint32_t weight) {
+        uint32_t mixed = 0;
+        for (const int shift : {0, 8, 16, 24})
+            mixed |= (((a >> shift & 0xff) * (256 - weight) + (b >> shift & 0xff) * weight + 128) >> 8) << shift;
+        return mixed;
+    };
+    const double cosine = std::cos(radians), sine = std::sin(radians);
+    const double acrossX = cosine / scaleX, acrossY = -sine / scaleY, downX = sine / scaleX, downY = cosine / scaleY;
+    for (int y = 0; y < height; ++y) {
+        const double u = 0.5 - width / 2., v = y + 0.5 - height / 2.;
+        const int32_t startX = fixed(source.width() / 2. + u * acrossX + v * downX - 0.5);
+        const int32_t startY = fixed(source.height() / 2. + u * acrossY + v * downY - 0.5);
+        for (int x = 0; x < width; ++x) {
+            const int32_t pointX = startX + fixed(acrossX) * x, pointY = startY + fixed(acrossY) * x;
+            const int left = pointX >> 16, top = pointY >> 16;
+            const uint32_t across = pointX >> 8 & 0xff, down = pointY >> 8 & 0xff;
+            result.Row(y)[x] = mix(mix(at(left, top), at(left, top + 1), down),
+                                   mix(at(left + 1, top), at(left + 1, top + 1), down), across);
+        }
+    }
+    return result;
+}
+
+// At each step of a whole turn, plain and mirrored, grown and shrunk, a turn taken four or eight samples at a time
+// gives the very pixels of one taken one by one, in the runs of whole groups and in the few left at a row's ends.
+TEST(BitmapFiltersTest, ATurnAtEveryStepIsTheSameToTheBitWhateverTheSamplesTakenAtOnce) {
+    const Bitmap source = Patterned(37, 23);
+    bool& wideRows = painter_pixels::WideRows();
+    const bool wide = wideRows;
+    for (const bool eight : {false, true}) {
+        if (eight && !wide)
+            continue;
+        wideRows = eight;
+        for (int turn = 0; turn < 180; ++turn)
+            for (const auto& [scaleX, scaleY] : {std::pair{1., 1.}, std::pair{-1., 1.}, std::pair{-1.3, 0.7}}) {
+                const double radians = 2 * std::numbers::pi * turn / 180;
+                const Bitmap ours = Turned(source, radians, scaleX, scaleY, 53, 49);
+                const Bitmap expected = TurnedOneByOne(source, radians, scaleX, scaleY, 53, 49);
+                for (int y = 0; y < 49; ++y)
+                    ASSERT_TRUE(std::ranges::equal(ours.Row(y), expected.Row(y)))
+                        << (eight ? "eight" : "four") << " at a time, step " << turn << ", scale " << scaleX << " by "
+                        << scaleY << ", row " << y;
+            }
+    }
+    wideRows = wide;
 }
 
 // The pixels at a picture's edges, where a sample reaches past it, come out as they would within a clear border, at
