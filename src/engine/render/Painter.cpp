@@ -79,27 +79,44 @@ bool Painter::IsUpright(const Affine& m) {
 Painter::Painter(const Bitmap& target, SpriteCache& sprites, float pixelsPerUnit)
     : m_target(target), m_context(target.NewContext()), m_sprites(sprites), m_pixelsPerUnit(pixelsPerUnit) {}
 
-void Painter::Begin(const Affine& localToPixels, float alpha, const Rect& clip, bool grayscale) {
+void Painter::Begin(const Affine& localToPixels, float alpha, std::span<const Rect> clip, bool grayscale) {
     m_toPixels = localToPixels;
     m_alpha = alpha;
     m_grayscale = grayscale;
     m_shapeCut = false;
     m_pixelCut.reset();
+    Rect bounds = clip.empty() ? Rect{} : clip.front();
+    for (const Rect& part : clip.subspan(std::min<size_t>(clip.size(), 1)))
+        bounds = Rect::FromCorners({std::min(bounds.x, part.x), std::min(bounds.y, part.y)},
+                                   {std::max(bounds.max().x, part.max().x), std::max(bounds.max().y, part.max().y)});
     if (m_record) {
-        // Cairo's clip is left as it was, and set again by the first `Begin` that paints.
-        m_clip = clip;
+        // Cairo's clip is left as it was, and set again by the first call that paints through it.
+        m_clip = bounds;
         m_clipCut = true;
         // A turned sprite notes only the step of its turn, so that it looks unchanged until it reaches the next.
         m_placementNoted = false;
-        return Note(alpha, clip, grayscale);
+        return Note(alpha, bounds, grayscale);
     }
-    if (clip == m_clip && !m_clipCut)
-        return;
-    m_clip = clip;
-    m_clipCut = false;
-    cairo_reset_clip(m_context.get());
-    Trace(clip, Affine{});
-    cairo_clip(m_context.get());
+    if (m_clipCut || !std::ranges::equal(clip, m_clips)) {
+        m_clips.assign(clip.begin(), clip.end());
+        m_clipCut = false;
+        m_clipStale = true;
+    }
+    m_clip = bounds;
+}
+
+cairo_t* Painter::Context() {
+    cairo_t* context = m_context.get();
+    if (!m_clipStale)
+        return context;
+    m_clipStale = false;
+    cairo_reset_clip(context);
+    for (const Rect& part : m_clips) {
+        cairo_new_sub_path(context);
+        Trace(part, Affine{});
+    }
+    cairo_clip(context);
+    return context;
 }
 
 void Painter::ClipTo(std::span<const Vec2> polygon) {
@@ -108,9 +125,10 @@ void Painter::ClipTo(std::span<const Vec2> polygon) {
         NoteSampled();
         return NoteCut(polygon);
     }
+    cairo_t* context = Context();
     m_clipCut = true;
     Trace(polygon, m_toPixels, false);
-    cairo_clip(m_context.get());
+    cairo_clip(context);
 }
 
 void Painter::ClipTo(const Rect& rect) {
@@ -127,9 +145,10 @@ void Painter::ClipTo(const Rect& rect) {
             NoteSampled();
         return Note(rect);
     }
+    cairo_t* context = Context();
     m_clipCut = true;
     Trace(rect, m_toPixels);
-    cairo_clip(m_context.get());
+    cairo_clip(context);
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
@@ -145,7 +164,7 @@ void Painter::FillRect(const Rect& rect, Color color) {
             NoteSampled();
         return Reach(m_toPixels.Bounds(rect));
     }
-    cairo_set_source_rgba(m_context.get(), color.r, color.g, color.b, color.a * m_alpha);
+    cairo_set_source_rgba(Context(), color.r, color.g, color.b, color.a * m_alpha);
     Trace(rect, m_toPixels);
     cairo_fill(m_context.get());
 }
@@ -202,7 +221,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     if (look.tile && alpha >= 1 && IsLaidOnPixels(toPixels) &&
         TileOnPixels(bitmap, toPixels.Bounds(rect), toPixels.Bounds(*look.tile), opaque))
         return;
-    const SavedState saved(m_context.get());
+    const SavedState saved(Context());
     if (look.tile)
         return DrawTiles(bitmap, rect, *look.tile, toPixels, alpha);
     EnterBitmapSpace(bitmap, rect, toPixels, copied);
@@ -249,7 +268,7 @@ void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
     if (exact && alpha * m_alpha >= 1 &&
         BlendOnPixels(bitmap, m_toPixels.Bounds(rect), {0, 0, float(bitmap.width()), float(bitmap.height())}))
         return;
-    const SavedState saved(m_context.get());
+    const SavedState saved(Context());
     EnterBitmapSpace(bitmap, rect, m_toPixels, exact);
     Blend(bitmap, alpha * m_alpha);
 }
@@ -280,7 +299,7 @@ void Painter::DrawStrip(const Sprite& texture, std::span<const StripPiece> piece
     const Bitmap bitmap = m_sprites.Get(texture, variant);
     if (!bitmap)
         return;
-    cairo_t* context = m_context.get();
+    cairo_t* context = Context();
     const Rect tile{0, -width / 2, tileLength, width};
     const SavedState outer(context);
     // The strip's outline is the one smooth edge; inside it the pieces are cut without smoothing, so that two

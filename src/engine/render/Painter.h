@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -67,7 +68,12 @@ public:
     Painter(const Bitmap& target, SpriteCache& sprites, float pixelsPerUnit);
 
     /// Sets the local space, the opacity, the clip (in pixels) and whether sprites lose their colour, for what follows.
-    void Begin(const Affine& localToPixels, float alpha, const Rect& clip, bool grayscale);
+    void Begin(const Affine& localToPixels, float alpha, const Rect& clip, bool grayscale) {
+        Begin(localToPixels, alpha, std::span(&clip, 1), grayscale);
+    }
+    /// The same with a clip of several rectangles that do not overlap, along whole pixels but for the sides that all
+    /// share, so that what is drawn once paints each as it would alone. While recording, only one may be given.
+    void Begin(const Affine& localToPixels, float alpha, std::span<const Rect> clip, bool grayscale);
     /// Cuts what is drawn until the next `Begin` to a polygon. It is noted by rows of the graphic's reach, so that a
     /// slice of a disc that grows changes only the rows that its moving edge crossed and crosses.
     void ClipTo(std::span<const Vec2> polygon);
@@ -173,6 +179,8 @@ private:
     Rect OpaqueArea(const Sprite& sprite, const SpriteCache::Variant& variant);
     /// Notes a call that paints pixels otherwise than as they are.
     void NoteSampled() { m_record->straight = false; }
+    /// Cairo's context, its clip set first to the last `Begin`'s if it is not yet: most calls paint without Cairo.
+    _cairo* Context();
     void Want(const Sprite& sprite, const SpriteCache::Variant& variant) {
         if (m_wants)
             m_wants->push_back({sprite, variant});
@@ -184,8 +192,13 @@ private:
     float m_pixelsPerUnit;
     Affine m_toPixels;
     float m_alpha = 1;
+    /// The bounds of the clip, and its rectangles while painting.
     Rect m_clip;
-    bool m_clipCut = false;
+    std::vector<Rect> m_clips;
+    /// Cairo's clip may not be the rectangles': it was cut further, or left as it was while recording.
+    bool m_clipCut = true;
+    /// Cairo's clip is to be set to the rectangles before Cairo paints.
+    bool m_clipStale = false;
     bool m_shapeCut = false; ///< Since the last `Begin`, a `ClipTo` cut what is drawn to a shape not of whole pixels.
     /// Since the last `Begin`, the whole pixels to which upright rectangles given to `ClipTo` cut what is drawn.
     std::optional<Rect> m_pixelCut;

@@ -7,12 +7,16 @@
 #include <cstring>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace {
 
 using painter_pixels::RowsOf;
 using painter_pixels::WideRows;
+
+/// How many rows ahead of the one that it blends a loop asks for the pixels that it will want.
+constexpr int ROWS_AHEAD = 4;
 
 /// Premultiplied pixels over others, `N` at a time: each channel of the one below times what the one above leaves of
 /// it, rounded as `Times` does, plus the one above, at most full.
@@ -94,6 +98,31 @@ void Prefetch(const uint32_t* at, int count) {
     __builtin_prefetch(at + count - 1);
 }
 
+/// Blends a bitmap's rows over the whole pixels of `area`, from its top left corner at the pixel `origin` and repeated
+/// across them as far as they reach.
+void BlendRows(const RowsOf& from, const RowsOf& to, int width, int height, Vec2 origin, const Rect& area,
+               void (*row)(const uint32_t*, uint32_t*, int)) {
+    const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
+    const auto within = [](int at, int length) { return (at % length + length) % length; };
+    const int start = within(left - int(origin.x), width), span = std::min(right - left, width - start);
+    // The pixels of a row come in while those a few before it are blended: a sprite's rows lie far apart in memory.
+    const auto fetch = [&](int y) {
+        Prefetch(from.Row(within(y - int(origin.y), height)) + start, span);
+        Prefetch(to.Row(y) + left, right - left);
+    };
+    for (int y = top + 1; y < std::min(top + ROWS_AHEAD, bottom); ++y)
+        fetch(y);
+    for (int y = top; y < bottom; ++y) {
+        if (y + ROWS_AHEAD < bottom)
+            fetch(y + ROWS_AHEAD);
+        const uint32_t* source = from.Row(within(y - int(origin.y), height));
+        uint32_t* target = to.Row(y);
+        // A repeated bitmap is laid a piece at a time, from where the row starts in it to its right side.
+        for (int x = left, column = within(x - int(origin.x), width); x < right; x += width - column, column = 0)
+            row(source + column, target + x, std::min(width - column, right - x));
+    }
+}
+
 } // namespace
 
 Rect Painter::Snapped(const Rect& pixels) {
@@ -123,31 +152,23 @@ bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, boo
     if (m_shapeCut)
         return false;
     const int width = bitmap.width(), height = bitmap.height();
-    Rect area = pixels.Intersection(Snapped(m_clip)).Intersection(m_pixelCut.value_or(Snapped(m_clip)));
+    Rect bounds = m_pixelCut ? pixels.Intersection(*m_pixelCut) : pixels;
     // Unrepeated, the bitmap is clear all round.
     if (!repeat)
-        area = area.Intersection({origin.x, origin.y, float(width), float(height)});
-    if (area.empty())
-        return true;
+        bounds = bounds.Intersection({origin.x, origin.y, float(width), float(height)});
     const bool copy = opaque || bitmap.opaque();
     const auto row = WideRows() ? copy ? CopyRowWide : BlendRowWide : copy ? CopyRow : BlendRow;
-    const RowsOf from(bitmap), to(m_target);
-    const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
-    const auto within = [](int at, int length) { return (at % length + length) % length; };
-    const int start = within(left - int(origin.x), width), span = std::min(right - left, width - start);
-    for (int y = top; y < bottom; ++y) {
-        const uint32_t* source = from.Row(within(y - int(origin.y), height));
-        uint32_t* target = to.Row(y);
-        // The next row's pixels come in while this one is blended.
-        if (y + 1 < bottom) {
-            Prefetch(from.Row(within(y + 1 - int(origin.y), height)) + start, span);
-            Prefetch(to.Row(y + 1) + left, right - left);
-        }
-        // A repeated bitmap is laid a piece at a time, from where the row starts in it to its right side.
-        for (int x = left, column = within(x - int(origin.x), width); x < right; x += width - column, column = 0)
-            row(source + column, target + x, std::min(width - column, right - x));
+    std::optional<RowsOf> from, to;
+    for (const Rect& clip : m_clips) {
+        const Rect area = bounds.Intersection(Snapped(clip));
+        if (area.empty())
+            continue;
+        if (!from)
+            from.emplace(bitmap), to.emplace(m_target);
+        BlendRows(*from, *to, width, height, origin, area, row);
+        cairo_surface_mark_dirty_rectangle(m_target.surface(), int(area.x), int(area.y), int(area.width),
+                                           int(area.height));
     }
-    cairo_surface_mark_dirty_rectangle(m_target.surface(), left, top, right - left, bottom - top);
     return true;
 }
 
@@ -183,7 +204,7 @@ bool Painter::DrawTurned(const Sprite& sprite, const Rect& rect, const Affine& t
     const Bitmap bitmap = m_sprites.Get(sprite, variant, &ink);
     if (!bitmap || (alpha >= 1 && BlendOnPixels(bitmap, placed, ink)))
         return true;
-    cairo_save(m_context.get());
+    cairo_save(Context());
     cairo_translate(m_context.get(), origin.x, origin.y);
     Blend(bitmap, alpha, &ink);
     cairo_restore(m_context.get());

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <span>
 
 namespace {
@@ -146,32 +147,36 @@ bool Painter::ShineOnPixels(const Bitmap& bitmap, Vec2 origin, float position, f
     if (m_shapeCut)
         return false;
     const int width = bitmap.width(), height = bitmap.height();
-    const Rect area = Rect{origin.x, origin.y, float(width), float(height)}
-                          .Intersection(Snapped(m_clip))
-                          .Intersection(m_pixelCut.value_or(Snapped(m_clip)));
-    if (area.empty())
-        return true;
-    const RowsOf from(bitmap), to(m_target);
+    const Rect placed{origin.x, origin.y, float(width), float(height)};
+    const Rect bounds = m_pixelCut ? placed.Intersection(*m_pixelCut) : placed;
     const auto [centre, slant, band] = ShineAt(width, height, position);
     const double light = std::clamp(0.35 * strength, 0.0, 1.0) * 255;
     BandLight row{.light = uint32_t(std::lround(light)),
                   .blue = uint32_t(std::lround(light * 0.92)),
                   .inked = !bitmap.opaque(),
                   .keepsAlpha = !m_target.opaque()};
-    const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
-    for (int y = top; y < bottom; ++y) {
-        const int inBitmap = y - int(origin.y);
-        const std::span<uint32_t> target{to.Row(y) + left, size_t(right - left)};
-        const std::span<const uint32_t> source{from.Row(inBitmap) + (left - int(origin.x)), target.size()};
-        // Both passes light a row while it is at hand; each pixel takes them in the same order.
-        for (const double half : {band / 2, band / 4}) {
-            // The band's left edge where it crosses the row's top and bottom, in the target's pixels.
-            row.above = centre + slant * (1 - inBitmap / double(height)) - half + origin.x;
-            row.below = row.above - slant / height;
-            row.width = 2 * half;
-            row.Light(target, source, left);
+    std::optional<RowsOf> from, to;
+    for (const Rect& clip : m_clips) {
+        const Rect area = bounds.Intersection(Snapped(clip));
+        if (area.empty())
+            continue;
+        if (!from)
+            from.emplace(bitmap), to.emplace(m_target);
+        const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
+        for (int y = top; y < bottom; ++y) {
+            const int inBitmap = y - int(origin.y);
+            const std::span<uint32_t> target{to->Row(y) + left, size_t(right - left)};
+            const std::span<const uint32_t> source{from->Row(inBitmap) + (left - int(origin.x)), target.size()};
+            // Both passes light a row while it is at hand; each pixel takes them in the same order.
+            for (const double half : {band / 2, band / 4}) {
+                // The band's left edge where it crosses the row's top and bottom, in the target's pixels.
+                row.above = centre + slant * (1 - inBitmap / double(height)) - half + origin.x;
+                row.below = row.above - slant / height;
+                row.width = 2 * half;
+                row.Light(target, source, left);
+            }
         }
+        cairo_surface_mark_dirty_rectangle(m_target.surface(), left, top, right - left, bottom - top);
     }
-    cairo_surface_mark_dirty_rectangle(m_target.surface(), left, top, right - left, bottom - top);
     return true;
 }

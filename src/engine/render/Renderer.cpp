@@ -25,6 +25,23 @@ constexpr float UNSEEN_PIXELS = 2;
 /// How far past the last graphic found in the earlier frame the next is looked for before all are indexed.
 constexpr size_t NEAR_PLACES = 8;
 
+/// No two of the rectangles overlap.
+bool Apart(std::span<const Rect> rects) {
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            if (!rects[i].Intersection(rects[j]).empty())
+                return false;
+    return true;
+}
+
+Rect Bounds(std::span<const Rect> rects) {
+    Rect bounds = rects.empty() ? Rect{} : rects.front();
+    for (const Rect& rect : rects)
+        bounds = Rect::FromCorners({std::min(bounds.x, rect.x), std::min(bounds.y, rect.y)},
+                                   {std::max(bounds.max().x, rect.max().x), std::max(bounds.max().y, rect.max().y)});
+    return bounds;
+}
+
 /// Readies the painter for a graphic, cut to `pixels`.
 void Begin(Painter& painter, const Affine& toPixels, const DrawState& state, const Component& graphic,
            const Rect& pixels) {
@@ -77,8 +94,7 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     // The graphics that came are those that may lack their pictures, as all do on the first frame of a board.
     if (came.size() >= MANY_CAME)
         DecodeAhead(painter, frame, came);
-    for (const Rect& pixels : changes)
-        Paint(painter, frame, pixels, now);
+    PaintChanges(painter, frame, changes, now);
     m_spare = std::exchange(m_drawn, std::move(now));
     m_drawnSize = size;
     m_drawnBackground = frame.background;
@@ -203,7 +219,7 @@ void Renderer::Draw(const Bitmap& target, const Rect& area, const std::vector<st
         DecodeAhead(painter, frame, all);
     }
     m_drawnBefore = true;
-    Paint(painter, frame, frame.pixels, {});
+    Paint(painter, frame);
 }
 
 void Renderer::DecodeAhead(Painter& painter, const Frame& frame, std::span<const size_t> items) {
@@ -221,46 +237,90 @@ void Renderer::DecodeAhead(Painter& painter, const Frame& frame, std::span<const
     m_sprites.DecodeAhead(wants);
 }
 
-void Renderer::Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn) {
-    // What the last graphic that paints all of the rectangle opaque hides need not be drawn.
-    const auto hides = [&](const Drawn& graphic) { return graphic.record.cover.Intersection(pixels) == pixels; };
-    const auto cover = std::find_if(drawn.rbegin(), drawn.rend(), hides);
-    const size_t first = cover == drawn.rend() ? 0 : size_t(drawn.rend() - cover - 1);
-    painter.Begin({}, 1, pixels, false);
-    if (cover == drawn.rend())
-        painter.FillRect(pixels, frame.background);
-    // Nor need what one drawn later paints over opaque: the covers in the rectangle, by the places of their graphics.
-    std::vector<std::pair<size_t, Rect>> covers;
-    for (size_t i = first + 1; i < drawn.size(); ++i)
-        if (const Rect covered = drawn[i].record.cover.Intersection(pixels); !covered.empty())
-            covers.emplace_back(i, covered);
-    for (size_t i = first; i < frame.items.size(); ++i) {
-        if (drawn.empty()) {
-            PaintItem(painter, frame, i, pixels);
+void Renderer::Paint(Painter& painter, const Frame& frame) {
+    painter.Begin({}, 1, frame.pixels, false);
+    painter.FillRect(frame.pixels, frame.background);
+    for (size_t i = 0; i < frame.items.size(); ++i)
+        PaintItem(painter, frame, i, std::span(&frame.pixels, 1));
+}
+
+// The rectangles do not overlap, so each graphic can be painted over all those that it meets at once, before the next
+// is, as though each rectangle were painted alone.
+void Renderer::PaintChanges(Painter& painter, const Frame& frame, std::span<const Rect> changes,
+                            const std::vector<Drawn>& drawn) {
+    if (!Apart(changes)) {
+        for (const Rect& pixels : changes)
+            PaintChanges(painter, frame, std::span(&pixels, 1), drawn);
+        return;
+    }
+    // Of each rectangle, what the last graphic that paints all of it opaque hides need not be drawn, nor what one
+    // drawn later paints over opaque: the covers in it, by the places of their graphics.
+    std::vector<size_t> firsts(changes.size());
+    std::vector<Covers> covers(changes.size());
+    for (size_t r = 0; r < changes.size(); ++r) {
+        const Rect& pixels = changes[r];
+        const auto hides = [&](const Drawn& graphic) { return graphic.record.cover.Intersection(pixels) == pixels; };
+        const auto cover = std::find_if(drawn.rbegin(), drawn.rend(), hides);
+        firsts[r] = cover == drawn.rend() ? 0 : size_t(drawn.rend() - cover - 1);
+        painter.Begin({}, 1, pixels, false);
+        if (cover == drawn.rend())
+            painter.FillRect(pixels, frame.background);
+        for (size_t i = firsts[r] + 1; i < drawn.size(); ++i)
+            if (const Rect covered = drawn[i].record.cover.Intersection(pixels); !covered.empty())
+                covers[r].emplace_back(i, covered);
+    }
+    const Rect all = Bounds(changes);
+    std::vector<Rect> parts;
+    for (size_t i = 0; i < frame.items.size(); ++i) {
+        if (!drawn[i].record.reach.Overlaps(all))
             continue;
-        }
-        const Rect reach = drawn[i].record.reach.Intersection(pixels);
-        if (reach.empty())
+        parts.clear();
+        for (size_t r = 0; r < changes.size(); ++r)
+            if (i >= firsts[r])
+                VisibleParts(drawn[i].record, i, changes[r], covers[r], parts);
+        if (parts.empty())
             continue;
-        // The largest part of its reach that a later graphic covers.
-        Rect hidden;
-        for (auto later = std::ranges::upper_bound(covers, i, {}, &std::pair<size_t, Rect>::first);
-             later != covers.end(); ++later)
-            if (const Rect part = reach.Intersection(later->second); Area(part) > Area(hidden))
-                hidden = part;
-        if (hidden == reach)
-            continue;
-        // Cut otherwise, what Cairo samples smoothly may round otherwise.
-        if (Area(hidden) < MANY_HIDDEN_PIXELS || !drawn[i].record.straight)
-            PaintItem(painter, frame, i, pixels);
+        // Cut otherwise, what Cairo samples smoothly may round otherwise: such a graphic is painted in each rectangle
+        // alone.
+        if (drawn[i].record.straight)
+            PaintItem(painter, frame, i, parts);
         else
-            for (const Rect& part : Around(pixels, hidden))
-                PaintItem(painter, frame, i, part);
+            for (const Rect& part : parts)
+                PaintItem(painter, frame, i, std::span(&part, 1));
     }
 }
 
-void Renderer::PaintItem(Painter& painter, const Frame& frame, size_t item, const Rect& pixels) {
+// A straight graphic whose reach a later one mostly covers is painted only around that; one that Cairo samples
+// smoothly is painted in the whole rectangle, unless that hides all of it.
+void Renderer::VisibleParts(const PaintRecord& record, size_t place, const Rect& pixels, const Covers& covers,
+                            std::vector<Rect>& parts) {
+    const Rect reach = record.reach.Intersection(pixels);
+    if (reach.empty())
+        return;
+    // The largest part of its reach that a later graphic covers.
+    Rect hidden;
+    for (auto later = std::ranges::upper_bound(covers, place, {}, &std::pair<size_t, Rect>::first);
+         later != covers.end(); ++later)
+        if (const Rect part = reach.Intersection(later->second); Area(part) > Area(hidden))
+            hidden = part;
+    if (hidden == reach)
+        return;
+    if (Area(hidden) < MANY_HIDDEN_PIXELS || !record.straight)
+        return parts.push_back(pixels);
+    for (const Rect& part : Around(pixels, hidden))
+        parts.push_back(part);
+}
+
+void Renderer::PaintItem(Painter& painter, const Frame& frame, size_t item, std::span<const Rect> pixels) {
     const auto& [component, state, treeOrder] = frame.items[item];
-    Begin(painter, frame.toPixels, state, *component, pixels);
+    const Rect clip = frame.toPixels.Bounds(state.clip);
+    m_clips.clear();
+    for (const Rect& part : pixels)
+        if (const Rect cut = clip.Intersection(part); !cut.empty())
+            m_clips.push_back(cut);
+    if (m_clips.empty())
+        return;
+    painter.Begin(frame.toPixels * state.nudge * component->node().worldTransform(), state.alpha, m_clips,
+                  state.grayscale);
     static_cast<Graphic*>(component)->Draw(painter);
 }

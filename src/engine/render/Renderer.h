@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/ChangedPixels.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteCache.h"
@@ -49,10 +50,18 @@ private:
     Frame Prepare(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers,
                   bool inView) const;
     void Draw(const Bitmap& target, const Rect& area, const std::vector<std::string>& captureLayers);
-    /// Draws the items that reach into `pixels`, over the background, cut to it.
-    void Paint(Painter& painter, const Frame& frame, const Rect& pixels, const std::vector<Drawn>& drawn);
-    /// Draws one of the frame's items, cut to `pixels`.
-    void PaintItem(Painter& painter, const Frame& frame, size_t item, const Rect& pixels);
+    /// Draws all the items over the background.
+    void Paint(Painter& painter, const Frame& frame);
+    /// Draws the items, as `drawn` notes them, that reach into the rectangles of pixels, over the background, cut to
+    /// them.
+    void PaintChanges(Painter& painter, const Frame& frame, std::span<const Rect> changes,
+                      const std::vector<Drawn>& drawn);
+    /// Adds the parts of a rectangle in which a graphic, at its place in the frame, shows past the `covers` of those
+    /// after it.
+    static void VisibleParts(const PaintRecord& record, size_t place, const Rect& pixels,
+                             const ChangedPixels::Covers& covers, std::vector<Rect>& parts);
+    /// Draws one of the frame's items, cut to the rectangles.
+    void PaintItem(Painter& painter, const Frame& frame, size_t item, std::span<const Rect> pixels);
     /// The place of each graphic in the frame drawn last, if it was drawn.
     std::vector<std::optional<size_t>> EarlierPlaces(const std::vector<Drawn>& now) const;
     /// Also notes in `came`, by their places in `now`, the graphics that were not drawn before.
@@ -61,6 +70,8 @@ private:
     void DecodeAhead(Painter& painter, const Frame& frame, std::span<const size_t> items);
 
     SpriteCache m_sprites;
+    /// The rectangles to which an item is cut, kept for the next.
+    std::vector<Rect> m_clips;
     std::vector<Drawn> m_drawn;
     /// The list of the frame before the last, whose records' storage the next frame's take over.
     std::vector<Drawn> m_spare;

@@ -245,9 +245,9 @@ TEST_F(DrawChangesTest, WhatASpriteHidStaysHiddenOnlyWhileTheSameBitmapIsDrawn) 
     }
 }
 
-// A graphic whose middle a later opaque crate covers is noted once and painted twice, on either side of the crate;
-// one that Cairo samples smoothly, such as a turned rectangle, is painted once, as a cut may round its pixels
-// otherwise.
+// A graphic whose middle a later opaque crate covers is drawn again only on either side of the crate, noted once and
+// painted once over both sides; one that Cairo samples smoothly, such as a turned rectangle, is drawn again across the
+// crate too, as a cut may round its pixels otherwise.
 TEST_F(DrawChangesTest, AGraphicHalfCoveredIsPaintedOnlyBesideWhatCoversIt) {
     Find("Crate").SetSize({240, 240});
     Node& under = Node::Create("Under", Find("Shelf").parent());
@@ -257,12 +257,14 @@ TEST_F(DrawChangesTest, AGraphicHalfCoveredIsPaintedOnlyBesideWhatCoversIt) {
     Counted& counted = under.AddComponent<Counted>();
     Step();
     DrawChanges();
-    const std::tuple<const char*, Vec2, float, int> steps[] = {
-        {"half under the crate", {0, 0.25f}, 0, 3},
-        {"turned, half under the crate", {0, 0}, 3, 2},
-        {"beside the crate", {0, 200}, 0, 2},
+    // The graphic's box, and what is left of it beside the crate.
+    const float whole = 208.f * 65 / FRAME_AREA, beside = 2 * 44.f * 65 / FRAME_AREA;
+    const std::tuple<const char*, Vec2, float, float> steps[] = {
+        {"half under the crate", {0, 0.25f}, 0, beside},
+        {"turned, half under the crate", {0, 0}, 3, whole},
+        {"beside the crate", {0, 200}, 0, whole},
     };
-    for (const auto& [name, by, degrees, draws] : steps) {
+    for (const auto& [name, by, degrees, most] : steps) {
         under.SetPosition(under.position() + by);
         under.SetRotation(degrees);
         Step();
@@ -270,8 +272,51 @@ TEST_F(DrawChangesTest, AGraphicHalfCoveredIsPaintedOnlyBesideWhatCoversIt) {
         under.SetPosition(under.position() + Vec2{0, 0.25f});
         Step();
         counted.draws = 0;
+        EXPECT_LE(DrawChanges(), most) << name;
+        EXPECT_EQ(counted.draws, 2) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
+// A graphic under changes far apart is painted once over all their rectangles, by Cairo or by the painter's own blend,
+// and nowhere between them, where what it leaves through would be laid twice. One that Cairo samples smoothly is
+// painted in each rectangle alone.
+TEST_F(DrawChangesTest, AGraphicUnderChangesApartIsPaintedOnceOverAllOfThem) {
+    const Bitmap glass(80, 80);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            glass.Row(y)[x] = 0x80402010u + uint32_t(x % 7);
+    ASSERT_TRUE(glass.SavePng(folder.path() / "glass.png"));
+    Node& under = Node::Create("Under", Find("Shelf").parent());
+    under.SetSize({480, 80});
+    under.SetPosition({0, -460});
+    Counted& counted = under.AddComponent<Counted>();
+    Node& pane = Node::Create("Pane", Find("Shelf").parent());
+    pane.SetSize({480, 80});
+    pane.SetPosition({0, -460});
+    CountedImage& image = pane.AddComponent<CountedImage>();
+    image.sprite = Picture("glass.png");
+    std::vector<Node*> marks;
+    for (const float x : {-200.f, 0.f, 200.f}) {
+        Node& mark = Node::Create("Mark", Find("Shelf").parent());
+        mark.SetSize({10, 10});
+        mark.SetPosition({x, -460});
+        mark.AddComponent<Image>().solid = true;
+        marks.push_back(&mark);
+    }
+    Step();
+    DrawChanges();
+    for (const auto& [name, degrees, paints] : {std::tuple{"upright", 0.f, 1}, std::tuple{"turned", 2.f, 3}}) {
+        under.SetRotation(degrees);
+        Step();
         DrawChanges();
-        EXPECT_EQ(counted.draws, draws) << name;
+        for (Node* mark : marks)
+            mark->SetPosition(mark->position() + Vec2{0, 3});
+        Step();
+        counted.draws = image.draws = 0;
+        EXPECT_EQ(Renderer::Current().DrawChanges(kept).size(), 3) << name;
+        EXPECT_EQ(counted.draws, 1 + paints) << name;
+        EXPECT_EQ(image.draws, 2) << name;
         EXPECT_EQ(Differences(), 0) << name;
     }
 }
