@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/render/BitmapFilters.h"
+#include "engine/render/PainterPixels.h"
 
 #include <algorithm>
 #include <bit>
@@ -34,9 +35,10 @@ Color FromRgb(uint32_t rgb) {
 Rect InkOf(const Bitmap& bitmap) {
     if (bitmap.opaque())
         return {0, 0, float(bitmap.width()), float(bitmap.height())};
+    const painter_pixels::RowsOf rows(bitmap);
     int left = bitmap.width(), right = 0, top = bitmap.height(), bottom = 0;
     for (int y = 0; y < bitmap.height(); ++y) {
-        const std::span<const uint32_t> row = bitmap.Row(y);
+        const std::span<const uint32_t> row(rows.Row(y), size_t(bitmap.width()));
         const auto first = std::ranges::find_if(row, [](uint32_t pixel) { return pixel != 0; });
         if (first == row.end())
             continue;
@@ -50,27 +52,38 @@ Rect InkOf(const Bitmap& bitmap) {
 }
 
 /// The largest rectangle of pixels that are all opaque: of each row, the columns of opaque pixels that reach up to it
-/// stand as bars, and the widest rectangle under them is found with a stack of the bars still rising.
+/// stand as bars, and the widest rectangle under them is found with a stack of the bars still rising. A row whose
+/// tallest bar times its count of bars is no larger than the best so far holds no larger one.
 Rect OpaqueAreaOf(const Bitmap& bitmap) {
     const int width = bitmap.width();
     if (bitmap.opaque())
         return {0, 0, float(width), float(bitmap.height())};
-    std::vector<int> heights(size_t(width) + 1), rising;
+    const painter_pixels::RowsOf rows(bitmap);
+    std::vector<int> heights(size_t(width) + 1), rising(size_t(width) + 1);
     Rect best;
+    int bestArea = 0;
     for (int y = 0; y < bitmap.height(); ++y) {
-        const std::span<const uint32_t> row = bitmap.Row(y);
-        for (int x = 0; x < width; ++x)
-            heights[size_t(x)] = row[size_t(x)] >> 24 == 0xff ? heights[size_t(x)] + 1 : 0;
-        rising.clear();
+        const uint32_t* row = rows.Row(y);
+        int tallest = 0, bars = 0;
+        for (int x = 0; x < width; ++x) {
+            const int height = (heights[size_t(x)] + 1) & -int(row[x] >> 24 == 0xff);
+            heights[size_t(x)] = height;
+            tallest = std::max(tallest, height);
+            bars += int(height > 0);
+        }
+        if (tallest * bars <= bestArea)
+            continue;
+        size_t count = 0;
         for (int x = 0; x <= width; ++x) {
-            while (!rising.empty() && heights[size_t(rising.back())] >= heights[size_t(x)]) {
-                const int height = heights[size_t(rising.back())];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                if (float(height) * float(x - left) > best.width * best.height)
+            while (count > 0 && heights[size_t(rising[count - 1])] >= heights[size_t(x)]) {
+                const int height = heights[size_t(rising[--count])];
+                const int left = count == 0 ? 0 : rising[count - 1] + 1;
+                if (height * (x - left) > bestArea) {
+                    bestArea = height * (x - left);
                     best = {float(left), float(y + 1 - height), float(x - left), float(height)};
+                }
             }
-            rising.push_back(x);
+            rising[count++] = x;
         }
     }
     return best;

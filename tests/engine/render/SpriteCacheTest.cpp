@@ -71,6 +71,51 @@ TEST_F(SpriteCacheTest, DecodingAheadKeepsWhatDrawingWouldDecode) {
     }
 }
 
+// Of each variant of a picture that is opaque in part, the largest rectangle of opaque pixels, found past rows that
+// hold smaller ones: the plain picture's, the same once tinted or drained of colour, and mirrored with the picture.
+TEST_F(SpriteCacheTest, TheOpaqueAreaIsTheLargestOpaqueRectangleOfEachVariant) {
+    // A wide low block near the top, a thin column at the right and, the largest, a square low on the left; the rest
+    // translucent.
+    const auto opaqueAt = [](int x, int y) {
+        return (x >= 2 && x < 30 && y >= 1 && y < 4) || (x >= 37 && x < 39) || (x >= 4 && x < 16 && y >= 14 && y < 26);
+    };
+    const Bitmap bitmap(40, 30);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            bitmap.Row(y)[x] = opaqueAt(x, y) ? 0xff336699u : 0x40102030u;
+    ASSERT_TRUE(bitmap.SavePng(folder.path() / "Shapes.png"));
+    const Sprite shapes = std::make_shared<SpriteAsset>("Shapes", Vec2{40, 30}, Insets{}, source, "Shapes.png");
+
+    const Variant plain{.width = 40, .height = 30};
+    const auto with = [&](auto change) {
+        Variant variant = plain;
+        change(variant);
+        return variant;
+    };
+    const std::pair<Variant, Rect> cases[] = {
+        {plain, {4, 14, 12, 12}},
+        {with([](Variant& v) { v.tint = 0x80ff40; }), {4, 14, 12, 12}},
+        {with([](Variant& v) { v.grayscale = true; }), {4, 14, 12, 12}},
+        {with([](Variant& v) { v.flipX = true; }), {24, 14, 12, 12}},
+        {with([](Variant& v) { v.flipY = true; }), {4, 4, 12, 12}},
+        {with([](Variant& v) { v.flipX = v.flipY = true, v.tint = 0x4080ff; }), {24, 4, 12, 12}},
+    };
+    // Asked first of the plain picture, and last.
+    for (const bool reversed : {false, true}) {
+        SpriteCache cache;
+        EXPECT_EQ(cache.OpaqueArea(shapes, plain), Rect{}) << "not kept yet";
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const auto& [variant, expected] = cases[reversed ? std::size(cases) - 1 - i : i];
+            const Bitmap made = cache.Get(shapes, variant);
+            const Rect area = cache.OpaqueArea(shapes, variant);
+            EXPECT_EQ(area, expected) << variant.tint << " " << variant.flipX << variant.flipY;
+            for (int y = int(area.y); y < int(area.max().y); ++y)
+                for (int x = int(area.x); x < int(area.max().x); ++x)
+                    ASSERT_EQ(made.Row(y)[x] >> 24, 0xffu) << x << ", " << y;
+        }
+    }
+}
+
 // A turning sprite's past steps leave once a new step is made and they have gone unused for a few frames; an upright
 // bitmap unused as long stays, and so does a step still in use.
 TEST_F(SpriteCacheTest, ATurnThatMovesOnLeavesNoPastStepsBehind) {
