@@ -19,8 +19,9 @@ Bitmap Recolored(const Bitmap& source, Color tint, bool grayscale);
 /// `source` scaled by `scaleX` (below 0 mirrored across its width) and `scaleY`, then turned clockwise on the screen by
 /// `radians`, about its centre, which lands on the centre of a bitmap of this size. Sampled bilinearly from the pixels
 /// around each pixel's centre, those outside `source` clear: quick enough to make a turning sprite's picture anew at
-/// each step of its turn.
-Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height);
+/// each step of its turn. Given `ink`, sets it to the smallest rectangle that holds the pixels that are not clear.
+Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height,
+              Rect* ink = nullptr);
 
 Bitmap Mirrored(const Bitmap& source, bool horizontally, bool vertically);
 

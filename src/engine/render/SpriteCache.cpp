@@ -153,7 +153,9 @@ Bitmap SpriteCache::Get(const Sprite& sprite, const Variant& variant, Rect* ink,
     const std::pair key(sprite.get(), variant);
     auto found = m_entries.find(key);
     if (found == m_entries.end()) {
-        Keep(sprite, variant, Make(sprite, variant));
+        std::optional<Rect> madeInk;
+        Bitmap made = Make(sprite, variant, madeInk);
+        Keep(sprite, variant, std::move(made), madeInk);
         found = m_entries.find(key);
     }
     Entry& entry = found->second;
@@ -188,10 +190,10 @@ bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
     return entry && Covers(*entry->opaque, entry->bitmap);
 }
 
-void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap) {
+void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap, std::optional<Rect> ink) {
     m_byteCount += bitmap.byteCount();
     m_turnedKept = m_turnedKept || variant.turn >= 0;
-    m_entries.insert_or_assign({sprite.get(), variant}, Entry{sprite, std::move(bitmap), m_frame});
+    m_entries.insert_or_assign({sprite.get(), variant}, Entry{sprite, std::move(bitmap), m_frame, ink});
 }
 
 std::pair<int, int> SpriteCache::TurnedSize(const Variant& variant) {
@@ -204,7 +206,7 @@ std::pair<int, int> SpriteCache::TurnedSize(const Variant& variant) {
 }
 
 // Each variant is made from the next plainer one, so that a changing tint or width does not decode the picture again.
-Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
+Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant, std::optional<Rect>& ink) {
     if (variant.turn >= 0) {
         Variant upright = variant;
         upright.turn = -1;
@@ -215,8 +217,12 @@ Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant) {
         if (!from)
             return from;
         const double radians = 2 * std::numbers::pi * variant.turn / TURN_STEPS;
-        return Turned(from, radians, (variant.turnMirrored ? -1. : 1.) * variant.turnedWidth / from.width(),
-                      double(variant.turnedHeight) / from.height(), width, height);
+        // The turn finds the ink as it goes.
+        Rect turnedInk;
+        Bitmap turned = Turned(from, radians, (variant.turnMirrored ? -1. : 1.) * variant.turnedWidth / from.width(),
+                               double(variant.turnedHeight) / from.height(), width, height, &turnedInk);
+        ink = turnedInk;
+        return turned;
     }
     const Variant plain = Plain(variant);
     if (variant != plain) {

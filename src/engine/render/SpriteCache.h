@@ -69,10 +69,11 @@ private:
         std::optional<Rect> opaque{};
     };
 
-    Bitmap Make(const Sprite& sprite, const Variant& variant);
+    /// Sets `ink` where the making finds it.
+    Bitmap Make(const Sprite& sprite, const Variant& variant, std::optional<Rect>& ink);
     /// The kept entry of a variant with a bitmap, its opaque area found; null when there is none.
     Entry* WithOpaqueArea(const Sprite& sprite, const Variant& variant);
-    void Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap);
+    void Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap, std::optional<Rect> ink = {});
 
     using Key = std::pair<const SpriteAsset*, Variant>;
     struct KeyHash {

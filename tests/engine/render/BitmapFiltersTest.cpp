@@ -147,10 +147,28 @@ Bitmap TurnedOneByOne(const Bitmap& source, double radians, double scaleX, doubl
     return result;
 }
 
+/// The smallest rectangle that holds the pixels of a bitmap that are not clear.
+Rect InkOf(const Bitmap& bitmap) {
+    int left = bitmap.width(), right = 0, top = bitmap.height(), bottom = 0;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (bitmap.Row(y)[x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+    return bottom > top ? Rect{float(left), float(top), float(right - left), float(bottom - top)} : Rect{};
+}
+
 // At each step of a whole turn, plain and mirrored, grown and shrunk, a turn taken four or eight samples at a time
-// gives the very pixels of one taken one by one, in the runs of whole groups and in the few left at a row's ends.
+// gives the very pixels of one taken one by one, in the runs of whole groups and in the few left at a row's ends, and
+// finds the rectangle that holds its ink as it goes, also where the faint edges of a picture mix in part to clear.
 TEST(BitmapFiltersTest, ATurnAtEveryStepIsTheSameToTheBitWhateverTheSamplesTakenAtOnce) {
-    const Bitmap source = Patterned(37, 23);
+    const Bitmap patterned = Patterned(37, 23), faint(9, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            faint.Row(y)[x] = x == 0 || y == 0 || x == 8 || y == 6 ? 0x01000000u : 0xff808080u;
     bool& wideRows = painter_pixels::WideRows();
     const bool wide = wideRows;
     for (const bool eight : {false, true}) {
@@ -158,15 +176,20 @@ TEST(BitmapFiltersTest, ATurnAtEveryStepIsTheSameToTheBitWhateverTheSamplesTaken
             continue;
         wideRows = eight;
         for (int turn = 0; turn < 180; ++turn)
-            for (const auto& [scaleX, scaleY] : {std::pair{1., 1.}, std::pair{-1., 1.}, std::pair{-1.3, 0.7}}) {
-                const double radians = 2 * std::numbers::pi * turn / 180;
-                const Bitmap ours = Turned(source, radians, scaleX, scaleY, 53, 49);
-                const Bitmap expected = TurnedOneByOne(source, radians, scaleX, scaleY, 53, 49);
-                for (int y = 0; y < 49; ++y)
-                    ASSERT_TRUE(std::ranges::equal(ours.Row(y), expected.Row(y)))
-                        << (eight ? "eight" : "four") << " at a time, step " << turn << ", scale " << scaleX << " by "
-                        << scaleY << ", row " << y;
-            }
+            for (const auto& [scaleX, scaleY] : {std::pair{1., 1.}, std::pair{-1., 1.}, std::pair{-1.3, 0.7}})
+                for (const Bitmap* source : {&patterned, &faint}) {
+                    const double radians = 2 * std::numbers::pi * turn / 180;
+                    Rect ink{-1, -1, -1, -1};
+                    const Bitmap ours = Turned(*source, radians, scaleX, scaleY, 53, 49, &ink);
+                    const Bitmap expected = TurnedOneByOne(*source, radians, scaleX, scaleY, 53, 49);
+                    const auto where = [&] {
+                        return fmt::format("{} at a time, {} wide, step {}, scale {} by {}", eight ? "eight" : "four",
+                                           source->width(), turn, scaleX, scaleY);
+                    };
+                    for (int y = 0; y < 49; ++y)
+                        ASSERT_TRUE(std::ranges::equal(ours.Row(y), expected.Row(y))) << where() << ", row " << y;
+                    ASSERT_EQ(ink, InkOf(expected)) << where();
+                }
     }
     wideRows = wide;
 }
