@@ -115,6 +115,28 @@ TEST_F(InvestmentTest, RankMultipliersAddUpButTheRestBelongsToTheCurrentRank) {
     EXPECT_EQ(investments().GetInvestmentCurrentProductionSpeed("Cart"), 10 * 25 * 2 * 3);
 }
 
+TEST_F(InvestmentTest, TheNumbersFollowTheirTraitsThroughChangesAndReplacements) {
+    Start(R"({"investments": {"Mine": {"level": 50}}})");
+    TraitManager& traits = TraitManager::instance();
+    const std::string capacity = TraitUtil::GetInvestmentCapacityTraitName("Mine");
+    EXPECT_EQ(investments().GetInvestmentCurrentCapacity("Mine"), 60 * 50 * 3 + 7);
+    traits.AddTraitMultiplier(capacity, std::make_shared<TraitModifier>("twice", 2));
+    EXPECT_EQ(investments().GetInvestmentCurrentCapacity("Mine"), 60 * 50 * 3 * 2 + 7);
+    ASSERT_NE(investments().GetInvestmentDroneCountTrait("Mine"), nullptr);
+    EXPECT_EQ(investments().GetInvestmentDroneCountTrait("Mine"),
+              traits.GetTrait(TraitUtil::GetInvestmentDroneCountTraitName("Mine")));
+
+    traits.AddTrait(std::make_unique<Trait>(capacity, 7));
+    EXPECT_EQ(investments().GetInvestmentCurrentCapacity("Mine"), 7) << "a trait built anew takes the old one's place";
+    traits.RemoveAllTraits();
+    EXPECT_EQ(investments().GetInvestmentCurrentCapacity("Mine"), 0);
+    EXPECT_EQ(investments().GetInvestmentCurrentProductionSpeed("Mine"), 0);
+    EXPECT_EQ(investments().GetDroneMoveTime("Mine"), 0);
+    EXPECT_EQ(investments().GetInvestmentDroneCountTrait("Mine"), nullptr);
+    traits.AddTrait(std::make_unique<Trait>(TraitUtil::GetInvestmentSpeedTraitName("Mine"), 4));
+    EXPECT_EQ(investments().GetInvestmentCurrentProductionSpeed("Mine"), 4) << "one missed before is found once added";
+}
+
 TEST_F(InvestmentTest, WorkersMultiplyFromTheStartAndAtEachLevelUp) {
     Start(R"({"investments": {"Farm": {"level": 1}}, "workers": {"Ann": {"level": 1}}})");
     EXPECT_EQ(investments().GetInvestmentCurrentCapacity("Farm"), 40);

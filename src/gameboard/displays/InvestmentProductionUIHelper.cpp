@@ -6,7 +6,6 @@
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/drones/CollectorDrone.h"
 #include "gameboard/drones/SellerDrone.h"
-#include "production/boosts/TraitUtil.h"
 #include "production/investments/InvestmentManager.h"
 #include "production/investments/InvestmentTraits.h"
 #include "ui/core/ViewManager.h"
@@ -149,7 +148,7 @@ ProductionInfo GeneratorInfo(const InvestmentConfig& investment, double capacity
     if (state == Generator::Off)
         return {};
     const bool waits = state == Generator::Ready && !Investments().IsAutomationUnlocked(investment.name);
-    const InvestmentDroneCountTrait* droneCount = TraitUtil::GetInvestmentDroneCountTrait(investment.name);
+    const InvestmentDroneCountTrait* droneCount = Investments().GetInvestmentDroneCountTrait(investment.name);
     return {waits ? InvestmentProductionUIHelper::READY_KEY : "InvestmentDroneGathering",
             capacity * (droneCount ? droneCount->traitValue() : 1)};
 }

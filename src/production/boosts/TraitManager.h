@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Collections.h"
+#include "engine/core/Ref.h"
 #include "framework/managers/BaseManager.h"
 #include "production/boosts/Trait.h"
 #include "production/boosts/TraitUtil.h"
@@ -49,4 +50,23 @@ private:
 
     std::shared_ptr<TraitsConfig> m_config;
     StringMap<std::unique_ptr<Trait>> m_traits;
+};
+
+/// A trait found by its name once, and found again only after the registry that held it has let it go, so that a
+/// value read every frame costs no look-up by name.
+class HeldTrait {
+public:
+    /// The registry's trait of the name that `name()` makes, or null while it holds none.
+    template <class MakeName>
+    const Trait* Find(const TraitManager& registry, MakeName name) {
+        if (&registry != m_registry || !m_trait) {
+            m_registry = &registry;
+            m_trait = registry.GetTrait(name());
+        }
+        return m_trait.get();
+    }
+
+private:
+    const TraitManager* m_registry = nullptr;
+    Ref<Trait> m_trait;
 };

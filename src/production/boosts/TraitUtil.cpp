@@ -46,10 +46,6 @@ std::string GetInvestmentDroneCountTraitName(const std::string& investmentName) 
     return TraitName::INVESTMENT_DRONE_COUNT_PREFIX + investmentName;
 }
 
-InvestmentDroneCountTrait* GetInvestmentDroneCountTrait(const std::string& investmentName) {
-    return Find<InvestmentDroneCountTrait>(TraitName::INVESTMENT_DRONE_COUNT_PREFIX, investmentName);
-}
-
 std::string GetInvestmentDroneMoveTimeTraitName(const std::string& investmentName) {
     return TraitName::INVESTMENT_DRONE_MOVE_TIME_PREFIX + investmentName;
 }

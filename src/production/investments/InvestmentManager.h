@@ -2,11 +2,13 @@
 
 #include "framework/GameMode.h"
 #include "framework/managers/BaseManager.h"
+#include "production/boosts/TraitManager.h"
 #include "production/investments/InvestmentConfig.h"
 #include "production/investments/InvestmentStates.h"
 #include "rewards/IReward.h"
 #include "state/models/InvestmentModel.h"
 
+class InvestmentDroneCountTrait;
 class Transaction;
 
 /// The buildings of the active board: their configuration, levels, prices, automation and stock. A name that is not
@@ -124,6 +126,8 @@ public:
     /// Negative once the progress has passed the cycle's end.
     double GetInvestmentTimeLeft(const std::string& name) const;
     int GetInvestmentDroneCount(const std::string& name) const;
+    /// The trait behind the drone count, unrounded; null where the registry holds none.
+    const InvestmentDroneCountTrait* GetInvestmentDroneCountTrait(const std::string& name) const;
     float GetDroneMoveTime(const std::string& name) const;
     /// Before ranks and boosts.
     float GetDroneMoveTimeForLevel(const std::string& name, int level) const;
@@ -187,6 +191,11 @@ private:
         std::vector<std::string> enabledNames;
     };
 
+    /// The traits that the board reads every frame, of one investment.
+    struct HeldTraits {
+        HeldTrait speed, capacity, droneCount, droneMoveTime;
+    };
+
     struct ProducerStates {
         StringMap<InvestmentGeneratorState> generators;
         StringMap<InvestmentCollectorState> collectors;
@@ -213,6 +222,12 @@ private:
                                           int& lastMilestone) const;
     float GetInvestmentDroneMoveTimeNormalizedCurveValueForLevel(const InvestmentConfig& investment, int level) const;
 
+    const Trait* FindHeldTrait(const std::string& name, HeldTrait HeldTraits::* trait,
+                               std::string (*traitName)(const std::string&)) const;
+    /// 0 while the registry holds no such trait.
+    double HeldTraitValue(const std::string& name, HeldTrait HeldTraits::* trait,
+                          std::string (*traitName)(const std::string&)) const;
+
     /// Counts under the investment's name, under its type and under "All".
     static void CountStatistics(const std::string& prefix, const InvestmentConfig& investment, double amount);
 
@@ -220,6 +235,7 @@ private:
     GameMode m_gameMode = GameMode::None;
     Registry m_registry;
     ProducerStates m_states;
+    mutable StringMap<HeldTraits> m_heldTraits;
     int m_buyIndex = 0;
     bool m_buildingIsImproved = false;
 };

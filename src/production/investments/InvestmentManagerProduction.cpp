@@ -5,14 +5,19 @@
 #include "production/boosts/TraitManager.h"
 #include "production/boosts/TraitUtil.h"
 #include "production/investments/InvestmentManager.h"
+#include "production/investments/InvestmentTraits.h"
 
-namespace {
-
-double TraitValue(const std::string& traitName) {
-    return TraitManager::instance().GetTraitValue(traitName);
+const Trait* InvestmentManager::FindHeldTrait(const std::string& name, HeldTrait HeldTraits::* trait,
+                                              std::string (*traitName)(const std::string&)) const {
+    HeldTrait& held = m_heldTraits[name].*trait;
+    return held.Find(TraitManager::instance(), [&] { return traitName(name); });
 }
 
-} // namespace
+double InvestmentManager::HeldTraitValue(const std::string& name, HeldTrait HeldTraits::* trait,
+                                         std::string (*traitName)(const std::string&)) const {
+    const Trait* found = FindHeldTrait(name, trait, traitName);
+    return found ? found->traitValue() : 0;
+}
 
 double InvestmentManager::GetInvestmentBaseCapacity(const std::string& name) const {
     const auto investment = GetInvestmentConfig(name);
@@ -22,11 +27,12 @@ double InvestmentManager::GetInvestmentBaseCapacity(const std::string& name) con
 double InvestmentManager::GetInvestmentCurrentCapacity(const std::string& name) const {
     if (!IsInvestmentActive(name))
         return GetInvestmentBaseCapacity(name);
-    return NumberPrecisionUtil::Floor(TraitValue(TraitUtil::GetInvestmentCapacityTraitName(name)));
+    return NumberPrecisionUtil::Floor(
+        HeldTraitValue(name, &HeldTraits::capacity, TraitUtil::GetInvestmentCapacityTraitName));
 }
 
 double InvestmentManager::GetInvestmentCurrentProductionSpeed(const std::string& name) const {
-    return TraitValue(TraitUtil::GetInvestmentSpeedTraitName(name));
+    return HeldTraitValue(name, &HeldTraits::speed, TraitUtil::GetInvestmentSpeedTraitName);
 }
 
 double InvestmentManager::GetInvestmentProductionTime(const std::string& name) const {
@@ -40,11 +46,18 @@ double InvestmentManager::GetInvestmentTimeLeft(const std::string& name) const {
 }
 
 int InvestmentManager::GetInvestmentDroneCount(const std::string& name) const {
-    return ConvertUtil::ToInt32(TraitValue(TraitUtil::GetInvestmentDroneCountTraitName(name)));
+    return ConvertUtil::ToInt32(
+        HeldTraitValue(name, &HeldTraits::droneCount, TraitUtil::GetInvestmentDroneCountTraitName));
+}
+
+const InvestmentDroneCountTrait* InvestmentManager::GetInvestmentDroneCountTrait(const std::string& name) const {
+    return dynamic_cast<const InvestmentDroneCountTrait*>(
+        FindHeldTrait(name, &HeldTraits::droneCount, TraitUtil::GetInvestmentDroneCountTraitName));
 }
 
 float InvestmentManager::GetDroneMoveTime(const std::string& name) const {
-    return ConvertUtil::ToSingle(TraitValue(TraitUtil::GetInvestmentDroneMoveTimeTraitName(name)));
+    return ConvertUtil::ToSingle(
+        HeldTraitValue(name, &HeldTraits::droneMoveTime, TraitUtil::GetInvestmentDroneMoveTimeTraitName));
 }
 
 float InvestmentManager::GetDroneMoveTimeForLevel(const std::string& name, int level) const {
