@@ -215,7 +215,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
     const Rect bounds = toPixels.Bounds(rect);
     const Vec2 origin{std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)};
     const float shine = look.shineIntensity * alpha;
-    if (copied && !look.tile && alpha >= 1 && BlendOnPixels(bitmap, bounds, ink, opaque))
+    if (copied && !look.tile && BlendOnPixels(bitmap, bounds, ink, opaque, alpha))
         return void(shine > 0 && ShineOnPixels(bitmap, origin, look.shinePosition, shine));
 
     if (look.tile && alpha >= 1 && IsLaidOnPixels(toPixels) &&
@@ -265,8 +265,8 @@ void Painter::DrawBitmap(const Bitmap& bitmap, const Rect& rect, float alpha) {
         Note(SerialOf(bitmap.surface()), rect, alpha);
         return Reach(m_toPixels.Bounds(rect));
     }
-    if (exact && alpha * m_alpha >= 1 &&
-        BlendOnPixels(bitmap, m_toPixels.Bounds(rect), {0, 0, float(bitmap.width()), float(bitmap.height())}))
+    if (exact && BlendOnPixels(bitmap, m_toPixels.Bounds(rect), {0, 0, float(bitmap.width()), float(bitmap.height())},
+                               false, alpha * m_alpha))
         return;
     const SavedState saved(Context());
     EnterBitmapSpace(bitmap, rect, m_toPixels, exact);

@@ -131,16 +131,18 @@ private:
     void EnterBitmapSpace(const Bitmap& bitmap, const Rect& rect, const Affine& toPixels, bool pixelExact);
     /// Given `ink`, in the bitmap's pixels, only that part of it is drawn; the bitmap must be placed pixel for pixel.
     void Blend(const Bitmap& bitmap, float alpha, const Rect* ink = nullptr);
-    /// Blends the ink of a bitmap, at full strength and placed pixel for pixel over `bounds`, onto the target straight
-    /// away: the very blend that Cairo would make, without its path, pattern and clip. False where only Cairo can,
-    /// under the cut of a shape. Given `opaque`, the bitmap is known to be opaque in every pixel.
-    bool BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink, bool opaque = false);
+    /// Blends the ink of a bitmap, at the opacity `alpha` and placed pixel for pixel over `bounds`, onto the target
+    /// straight away: the very blend that Cairo would make, without its path, pattern and clip. False where only Cairo
+    /// can, under the cut of a shape. Given `opaque`, the bitmap is known to be opaque in every pixel.
+    bool BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink, bool opaque = false, float alpha = 1);
     /// Lays opaque or clear tiles, at full strength and placed pixel for pixel from the corner of one at `tileBounds`,
     /// over the rectangle `bounds` in the same way. False where only Cairo can.
     bool TileOnPixels(const Bitmap& tile, const Rect& bounds, const Rect& tileBounds, bool opaque = false);
-    /// Blends the bitmap, its top left corner at the pixel `origin`, over the whole pixels `pixels` inside the clip,
-    /// repeated across them if `repeat`. A bitmap known to be `opaque` in every pixel is copied, which is the same.
-    bool BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat, bool opaque = false);
+    /// Blends the bitmap at the opacity `alpha`, its top left corner at the pixel `origin`, over the whole pixels
+    /// `pixels` inside the clip, repeated across them if `repeat`. A bitmap known to be `opaque` in every pixel is
+    /// copied at full strength, which is the same.
+    bool BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat, bool opaque = false,
+                 float alpha = 1);
     /// The band of light that crosses a bitmap: its middle along the bottom row, how far its top leans to the right
     /// of that, and its width.
     struct ShineBand {

@@ -18,6 +18,13 @@ using painter_pixels::WideRows;
 /// How many rows ahead of the one that it blends a loop asks for the pixels that it will want.
 constexpr int ROWS_AHEAD = 4;
 
+/// How a row of pixels is faded before it is blended: each channel times `strength`, out of 255, once `lift` is set in
+/// each pixel, which makes those of a bitmap without an alpha channel opaque.
+struct FadeBy {
+    uint32_t strength = 255;
+    uint32_t lift = 0;
+};
+
 /// Premultiplied pixels over others, `N` at a time: each channel of the one below times what the one above leaves of
 /// it, rounded as `Times` does, plus the one above, at most full.
 template <int N>
@@ -72,24 +79,64 @@ struct Pixels {
         for (int x = 0; x < count; ++x)
             to[x] = from[x] | 0xff000000u;
     }
+
+    /// Each channel of the pixels times the strength, rounded as `Times` does, and then blended over those below.
+    [[gnu::always_inline]] static void FadedOver(const Words& pixels, uint32_t strength, const Bytes& below,
+                                                 uint32_t* to, int count = N) {
+        const Lanes product =
+            __builtin_convertvector(reinterpret_cast<const Bytes&>(pixels), Lanes) * uint16_t(strength) + 128;
+        Over(__builtin_convertvector((product + (product >> 8)) >> 8, Bytes), below, to, count);
+    }
+
+    /// Blends a row of pixels, each first faded to the strength, over another, as Cairo blends through an opacity:
+    /// those of `N` clear pixels are left as they are.
+    [[gnu::always_inline]] static void Fade(const uint32_t* from, uint32_t* to, int count, FadeBy fade) {
+        int x = 0;
+        for (; x + N <= count; x += N) {
+            Words above;
+            std::memcpy(&above, from + x, sizeof above);
+            above |= fade.lift;
+            if (__builtin_reduce_or(above) == 0)
+                continue;
+            Bytes below;
+            std::memcpy(&below, to + x, sizeof below);
+            FadedOver(above, fade.strength, below, to + x);
+        }
+        if (x == count)
+            return;
+        Words above{}, below{};
+        std::memcpy(&above, from + x, sizeof(uint32_t) * size_t(count - x));
+        std::memcpy(&below, to + x, sizeof(uint32_t) * size_t(count - x));
+        FadedOver(above | fade.lift, fade.strength, reinterpret_cast<const Bytes&>(below), to + x, count - x);
+    }
 };
 
-void BlendRow(const uint32_t* from, uint32_t* to, int count) {
+void BlendRow(const uint32_t* from, uint32_t* to, int count, FadeBy) {
     Pixels<4>::Blend(from, to, count);
 }
 
-void CopyRow(const uint32_t* from, uint32_t* to, int count) {
+void CopyRow(const uint32_t* from, uint32_t* to, int count, FadeBy) {
     Pixels<4>::Copy(from, to, count);
 }
 
+void FadeRow(const uint32_t* from, uint32_t* to, int count, FadeBy fade) {
+    Pixels<4>::Fade(from, to, count, fade);
+}
+
 // Where the processor has them, eight pixels at a time in its wider registers: the same sums, so the same bits.
-__attribute__((target("avx2"))) void BlendRowWide(const uint32_t* from, uint32_t* to, int count) {
+__attribute__((target("avx2"))) void BlendRowWide(const uint32_t* from, uint32_t* to, int count, FadeBy) {
     Pixels<8>::Blend(from, to, count);
 }
 
-__attribute__((target("avx2"))) void CopyRowWide(const uint32_t* from, uint32_t* to, int count) {
+__attribute__((target("avx2"))) void CopyRowWide(const uint32_t* from, uint32_t* to, int count, FadeBy) {
     Pixels<8>::Copy(from, to, count);
 }
+
+__attribute__((target("avx2"))) void FadeRowWide(const uint32_t* from, uint32_t* to, int count, FadeBy fade) {
+    Pixels<8>::Fade(from, to, count, fade);
+}
+
+using RowBlend = void (*)(const uint32_t*, uint32_t*, int, FadeBy);
 
 /// Asks for the cache lines of `count` pixels from `at` before they are used.
 void Prefetch(const uint32_t* at, int count) {
@@ -100,8 +147,8 @@ void Prefetch(const uint32_t* at, int count) {
 
 /// Blends a bitmap's rows over the whole pixels of `area`, from its top left corner at the pixel `origin` and repeated
 /// across them as far as they reach.
-void BlendRows(const RowsOf& from, const RowsOf& to, int width, int height, Vec2 origin, const Rect& area,
-               void (*row)(const uint32_t*, uint32_t*, int)) {
+void BlendRows(const RowsOf& from, const RowsOf& to, int width, int height, Vec2 origin, const Rect& area, RowBlend row,
+               FadeBy fade) {
     const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
     const auto within = [](int at, int length) { return (at % length + length) % length; };
     const int start = within(left - int(origin.x), width), span = std::min(right - left, width - start);
@@ -119,7 +166,7 @@ void BlendRows(const RowsOf& from, const RowsOf& to, int width, int height, Vec2
         uint32_t* target = to.Row(y);
         // A repeated bitmap is laid a piece at a time, from where the row starts in it to its right side.
         for (int x = left, column = within(x - int(origin.x), width); x < right; x += width - column, column = 0)
-            row(source + column, target + x, std::min(width - column, right - x));
+            row(source + column, target + x, std::min(width - column, right - x), fade);
     }
 }
 
@@ -131,9 +178,9 @@ Rect Painter::Snapped(const Rect& pixels) {
 }
 
 // Cairo would fill the ink's rectangle, on whole pixels, inside the clip, also on whole pixels, by this one blend.
-bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink, bool opaque) {
+bool Painter::BlendOnPixels(const Bitmap& bitmap, const Rect& bounds, const Rect& ink, bool opaque, float alpha) {
     const Vec2 origin{std::floor(bounds.x + 0.51f), std::floor(bounds.y + 0.51f)};
-    return BlendAt(bitmap, origin, {origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}, false, opaque);
+    return BlendAt(bitmap, origin, {origin.x + ink.x, origin.y + ink.y, ink.width, ink.height}, false, opaque, alpha);
 }
 
 // Cairo would fill the rectangle, traced along whole pixels, with the tiles laid from the whole pixel nearest the
@@ -148,7 +195,8 @@ bool& painter_pixels::WideRows() {
     return wide;
 }
 
-bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat, bool opaque) {
+// Cairo keeps an opacity in sixteen bits, of which it blends by the upper eight.
+bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, bool repeat, bool opaque, float alpha) {
     if (m_shapeCut)
         return false;
     const int width = bitmap.width(), height = bitmap.height();
@@ -157,7 +205,12 @@ bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, boo
     if (!repeat)
         bounds = bounds.Intersection({origin.x, origin.y, float(width), float(height)});
     const bool copy = opaque || bitmap.opaque();
-    const auto row = WideRows() ? copy ? CopyRowWide : BlendRowWide : copy ? CopyRow : BlendRow;
+    const FadeBy fade{.strength = uint32_t(std::clamp(double(alpha), 0.0, 1.0) * 65535 + 0.5) >> 8,
+                      .lift = bitmap.opaque() ? 0xff000000u : 0};
+    const RowBlend row = fade.strength < 255 ? WideRows() ? FadeRowWide : FadeRow
+                         : WideRows()        ? copy ? CopyRowWide : BlendRowWide
+                         : copy              ? CopyRow
+                                             : BlendRow;
     std::optional<RowsOf> from, to;
     for (const Rect& clip : m_clips) {
         const Rect area = bounds.Intersection(Snapped(clip));
@@ -165,7 +218,7 @@ bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, boo
             continue;
         if (!from)
             from.emplace(bitmap), to.emplace(m_target);
-        BlendRows(*from, *to, width, height, origin, area, row);
+        BlendRows(*from, *to, width, height, origin, area, row, fade);
         cairo_surface_mark_dirty_rectangle(m_target.surface(), int(area.x), int(area.y), int(area.width),
                                            int(area.height));
     }

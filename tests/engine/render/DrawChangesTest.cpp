@@ -279,8 +279,8 @@ TEST_F(DrawChangesTest, AGraphicHalfCoveredIsPaintedOnlyBesideWhatCoversIt) {
 }
 
 // A graphic under changes far apart is painted once over all their rectangles, by Cairo or by the painter's own blend,
-// and nowhere between them, where what it leaves through would be laid twice. One that Cairo samples smoothly is
-// painted in each rectangle alone.
+// faded or not, and nowhere between them, where what it leaves through would be laid twice. One that Cairo samples
+// smoothly is painted in each rectangle alone.
 TEST_F(DrawChangesTest, AGraphicUnderChangesApartIsPaintedOnceOverAllOfThem) {
     const Bitmap glass(80, 80);
     for (int y = 0; y < 80; ++y)
@@ -306,8 +306,11 @@ TEST_F(DrawChangesTest, AGraphicUnderChangesApartIsPaintedOnceOverAllOfThem) {
     }
     Step();
     DrawChanges();
-    for (const auto& [name, degrees, paints] : {std::tuple{"upright", 0.f, 1}, std::tuple{"turned", 2.f, 3}}) {
+    const std::tuple<const char*, float, int, float> cases[] = {
+        {"upright", 0, 1, 1}, {"faded", 0, 1, 0.7f}, {"turned", 2, 3, 0.7f}};
+    for (const auto& [name, degrees, paints, alpha] : cases) {
         under.SetRotation(degrees);
+        image.color.a = alpha;
         Step();
         DrawChanges();
         for (Node* mark : marks)

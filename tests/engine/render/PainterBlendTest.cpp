@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <tuple>
 
 #include "engine/render/SpriteCache.h"
@@ -10,8 +11,9 @@
 
 namespace {
 
-// A sprite copied pixel for pixel, alone or tiled, is blended straight on the target's pixels; it must match, to the
-// bit, what Cairo blends, which a sprite cut to a shape still takes. The sprite has clear, faint, opaque and
+// A sprite copied pixel for pixel, alone or tiled, at full strength or faded, is blended straight on the target's
+// pixels, and so is a bitmap without an alpha channel; it must match, to the bit, what Cairo blends, which a sprite cut
+// to a shape still takes. The sprite has clear, faint, opaque and
 // overbright pixels in rows of an odd width, and the target is opaque or not, and neither black nor clear. A third
 // sprite has runs of clear and of opaque pixels longer than a blend of several at a time takes, which it skips or
 // copies. Each is blended both by the processor's wider registers, where it has them, and four pixels at a time.
@@ -40,10 +42,14 @@ TEST(PainterBlendTest, ASpriteLaidOnThePixelsIsBlendedAsCairoBlendsIt) {
                                         : picture.Row(y)[x];
         }
     ASSERT_TRUE(runs.SavePng(folder.path() / "r.png"));
+    const Bitmap unchannelled(23, 13, true);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 23; ++x)
+            unchannelled.Row(y)[x] = uint32_t((x + y) % 3 * 0x70) << 24 | uint32_t(x * 11) << 16 | uint32_t(y * 19);
     SpriteCache sprites;
     // Local space runs upward; alone, the sprite lands with its top left corner on the pixel (7, 9).
     const Affine toPixels{{1, 0}, {0, -1}, {0, 40}};
-    const auto draw = [&](const Bitmap& target, const char* file, bool tiled, bool cut) {
+    const auto draw = [&](const Bitmap& target, const char* file, bool tiled, float alpha, bool cut) {
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 60; ++x)
                 target.Row(y)[x] = (x + y) % 3 == 0 ? 0 : 0xc0000000u | uint32_t(x * 3) << 16 | 0x2000 | uint32_t(y);
@@ -55,31 +61,38 @@ TEST(PainterBlendTest, ASpriteLaidOnThePixelsIsBlendedAsCairoBlendsIt) {
         const Vec2 around[] = {{-0.5f, -0.5f}, {60.5f, -0.5f}, {60.5f, 40.5f}, {-0.5f, 40.5f}};
         if (cut)
             painter.ClipTo(around);
+        // A bitmap without an alpha channel, whatever its pixels hold there, is opaque.
+        if (std::string_view(file) == "unchannelled")
+            return painter.DrawBitmap(unchannelled, {7, 18, 23, 13}, alpha);
         if (tiled)
-            painter.DrawSprite(sprite, {3, 2, 51, 35}, {.color = {1, 1, 1, 1}, .tile = Rect{-6, 5, 23, 13}});
+            painter.DrawSprite(sprite, {3, 2, 51, 35}, {.color = {1, 1, 1, alpha}, .tile = Rect{-6, 5, 23, 13}});
         else
-            painter.DrawSprite(sprite, {7, 18, 23, 13}, {.color = {1, 1, 1, 1}});
+            painter.DrawSprite(sprite, {7, 18, 23, 13}, {.color = {1, 1, 1, alpha}});
     };
-    const std::tuple<const char*, bool, bool> cases[] = {
-        {"p.png", false, false}, {"p.png", true, false}, {"s.png", false, false},
-        {"s.png", true, false},  {"p.png", false, true}, {"p.png", true, true},
-        {"r.png", false, false}, {"r.png", true, false}, {"r.png", true, true},
+    // Faded, a sprite is blended through Cairo's opacity, which it keeps in sixteen bits and blends by eight.
+    const std::tuple<const char*, bool, bool, float> cases[] = {
+        {"p.png", false, false, 1},        {"p.png", true, false, 1},           {"s.png", false, false, 1},
+        {"s.png", true, false, 1},         {"p.png", false, true, 1},           {"p.png", true, true, 1},
+        {"r.png", false, false, 1},        {"r.png", true, false, 1},           {"r.png", true, true, 1},
+        {"p.png", false, false, 0.5f},     {"p.png", false, true, 0.08f},       {"s.png", false, false, 0.646f},
+        {"s.png", false, true, 0.999f},    {"r.png", false, false, 0.3f},       {"r.png", false, true, 0.0041f},
+        {"unchannelled", false, false, 1}, {"unchannelled", false, true, 0.3f},
     };
     bool& wideRows = painter_pixels::WideRows();
     const bool wide = wideRows;
-    for (const auto& [file, tiled, opaqueTarget] : cases)
+    for (const auto& [file, tiled, opaqueTarget, alpha] : cases)
         for (const bool fourAtATime : {false, true}) {
             wideRows = wide && !fourAtATime;
             const Bitmap ours(60, 40, opaqueTarget), cairos(60, 40, opaqueTarget);
-            draw(ours, file, tiled, false);
-            draw(cairos, file, tiled, true);
+            draw(ours, file, tiled, alpha, false);
+            draw(cairos, file, tiled, alpha, true);
             int differences = 0;
             const uint32_t channels = opaqueTarget ? 0xffffffu : 0xffffffffu;
             for (int y = 0; y < 40; ++y)
                 for (int x = 0; x < 60; ++x)
                     differences += (ours.Row(y)[x] & channels) != (cairos.Row(y)[x] & channels);
             EXPECT_EQ(differences, 0) << file << (tiled ? " tiled" : "") << (opaqueTarget ? " on an opaque target" : "")
-                                      << (fourAtATime ? ", four at a time" : "");
+                                      << " at " << alpha << (fourAtATime ? ", four at a time" : "");
         }
     wideRows = wide;
 }
