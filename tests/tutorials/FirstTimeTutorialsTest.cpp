@@ -15,7 +15,10 @@
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/QuestCompleteDialog.h"
+#include "progression/trophies/views/TrophyCell.h"
 #include "progression/workers/WorkerManager.h"
+#include "rewards/views/RewardCell.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "tutorials/BoardViews.h"
 #include "tutorials/TutorialManager.h"
@@ -244,6 +247,39 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnAQuestsSignOpensItWhileTheNarratorSpeaksO
     game().TapAt(step->navPointer()->GetPointerCenter());
     game().Wait(1);
     EXPECT_EQ(opened, 1) << GetMoment();
+}
+
+// The narrator who hails the first finished quest speaks over its dialog: the bubble and the figure leave the quest's
+// rewards and its claim button, with the hand under it, in sight, in each language's length of words.
+TEST_F(FirstTimeTutorialsTest, TheNarratorOverAFinishedQuestLeavesItsRewardsAndItsButtonInSight) {
+    for (const char* language : {"English", "German", "ChineseSimplified"}) {
+        SCOPED_TRACE(language);
+        options.language = language;
+        Launch();
+        {
+            Autoplayer player(game());
+            ASSERT_TRUE(game().WaitUntil(
+                [&] {
+                    player.TakeTurn();
+                    return ViewManager::instance().IsActiveDialog<NarratorDialog>() &&
+                           BoardViews::GetDialogInFront()->As<QuestCompleteDialog>();
+                },
+                3600));
+        }
+        game().Wait(1);
+        const auto& quest = *BoardViews::GetDialogInFront()->As<QuestCompleteDialog>();
+        const auto& narrator = *ViewManager::instance().activeDialog()->As<NarratorDialog>();
+        const Node* button = quest.tutorialPointerTarget->parent();
+        const Rect bubble = narrator.messageBackground->worldBounds();
+        const Rect figure = DrawList::VisibleBounds(*narrator.narratorPanel->narratorContainer);
+        for (const auto& [name, part] :
+             {std::pair{"rewards", DrawList::VisibleBounds(quest.trophyCell->rewardCellLayout->node())},
+              std::pair{"button", DrawList::VisibleBounds(*button)}}) {
+            ASSERT_FALSE(part.empty()) << name;
+            EXPECT_FALSE(bubble.Overlaps(part)) << "the bubble over the " << name;
+            EXPECT_FALSE(figure.Overlaps(part)) << "the narrator over the " << name;
+        }
+    }
 }
 
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {

@@ -3,6 +3,7 @@
 #include "content/audio/AudioManager.h"
 #include "content/text/LocalizationManager.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
 #include "framework/time/TimeScaleManager.h"
@@ -164,6 +165,7 @@ void NarratorDialog::MakeWayFor(const std::vector<Rect>& shown, const std::vecto
             if (messageBackground)
                 messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
         }
+    SlideFigureClearOf(shown);
     std::vector<Rect> kept = shown;
     kept.insert(kept.end(), read.begin(), read.end());
     // The name plate only names the speaker, and gives way to what is shown or read.
@@ -194,6 +196,30 @@ void NarratorDialog::MakeWayFor(const std::vector<Rect>& shown, const std::vecto
     rise = std::min(rise, top - bubble.max().y);
     if (rise > 0)
         messageBackground->SetWorldPosition(messageBackground->worldPosition() + Vec2{0, rise});
+}
+
+// A wide control in the middle of the screen can reach the figure on either side. The figure then slides on toward its
+// edge of the screen until what it draws clears the control, by at most half its width. It is measured from where it
+// stands each time, as the dialog beneath may still be finding its place.
+void NarratorDialog::SlideFigureClearOf(const std::vector<Rect>& shown) {
+    Node* figure = narratorPanel ? narratorPanel->narratorContainer.get() : nullptr;
+    if (!figure)
+        return;
+    if (!m_figurePlace)
+        m_figurePlace = figure->position();
+    figure->SetPosition(*m_figurePlace);
+    const Rect drawn = figure->worldTransform().Bounds(DrawList::Extent(*figure));
+    if (drawn.empty())
+        return;
+    const bool right = drawn.center().x > Scene::Current().root().worldBounds().center().x;
+    float slide = 0;
+    for (const Rect& control : shown)
+        if (control.Overlaps(drawn))
+            slide = std::max(slide, right ? control.max().x + BUBBLE_MARGIN - drawn.x
+                                          : drawn.max().x - control.x + BUBBLE_MARGIN);
+    slide = std::min(slide, drawn.width / 2);
+    if (slide > 0)
+        figure->SetWorldPosition(figure->worldPosition() + Vec2{right ? slide : -slide, 0});
 }
 
 void NarratorDialog::OnPressedThrough() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "ui/dialogs/BaseDialog.h"
 #include "ui/narrator/NarratorPanel.h"
@@ -73,6 +74,7 @@ private:
 
     /// `shown` are the controls that hands point at, each with its hand; `read` what must stay readable.
     void MakeWayFor(const std::vector<Rect>& shown, const std::vector<Rect>& read);
+    void SlideFigureClearOf(const std::vector<Rect>& shown);
     /// The notice of the dialog just beneath, or of the screen when none is, while this one is on top and the notice
     /// can be seen.
     const Node* GetNoticeBeneath() const;
@@ -90,6 +92,8 @@ private:
     bool m_hasAppeared = false;
     bool m_steppedAside = false;
     bool m_raisedBubble = false;
+    /// Where the figure stands before it slides clear of a control.
+    std::optional<Vec2> m_figurePlace;
 };
 
 namespace DialogHelper {
