@@ -11,6 +11,7 @@
 #include "events/views/UserEventCompleteDialog.h"
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
+#include "events/views/UserEventMilestonesDialog.h"
 #include "events/views/WelcomeBackEventDialog.h"
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
@@ -266,9 +267,31 @@ TEST_F(EventViewsTest, TheResultsListThePassRewardsAndCheckThoseThePassPaid) {
         << "what it gave, and what it would have";
 }
 
-// The milestones' list shows whole rows at both its edges, upright and in landscape, whether it rests at its top or at
-// its foot: more milestones than it holds, each with its pass twin's tag over its top edge.
-TEST_F(EventViewsTest, TheResultsListOfMilestonesRestsOnWholeRows) {
+/// Rests the list of `cells` at its top and at its foot, and expects whole rows at both its edges each time, and two
+/// rows shown whole at least.
+void ExpectRestsOnWholeRows(Playtest& game, const Node& dialog, const std::vector<TrophyTierCell*>& cells) {
+    auto* scroll = dialog.GetComponentInChildren<ScrollView>();
+    ASSERT_TRUE(scroll);
+    for (const float rest : {1.0f, 0.0f}) {
+        scroll->SetVerticalNormalizedPosition(rest);
+        game.Wait(0.5);
+        const Rect shown = scroll->content->parent()->worldBounds();
+        int whole = 0;
+        for (TrophyTierCell* cell : cells) {
+            const Rect row = cell->node().worldBounds();
+            const std::optional<float> cut = EdgeThrough(row, shown);
+            EXPECT_FALSE(cut) << cell->cellNumberText->plainText() << " is cut at " << cut.value_or(0) << " resting at "
+                              << rest;
+            whole += ShowsWhole(row, shown);
+        }
+        EXPECT_GE(whole, 2) << "resting at " << rest;
+    }
+}
+
+// The milestones' lists, in the results and in the festival's own dialog, show whole rows at both their edges, upright
+// and in landscape, whether they rest at their top or at their foot: more milestones than they hold, each with its pass
+// twin's tag over its top edge.
+TEST_F(EventViewsTest, TheListsOfMilestonesRestOnWholeRows) {
     for (const Platform platform : {Platform::Android, Platform::Web}) {
         SCOPED_TRACE(GetPlatformName(platform));
         options.game.platform = platform;
@@ -277,24 +300,22 @@ TEST_F(EventViewsTest, TheResultsListOfMilestonesRestsOnWholeRows) {
         Launch();
         auto options = std::make_shared<UserEventCompleteDialog::Options>();
         options->scheduleConfigName = FAIR;
-        auto* dialog = DialogHelper::DisplayUserEventCompleteDialog(options);
-        ASSERT_TRUE(dialog);
-        auto* scroll = dialog->node().GetComponentInChildren<ScrollView>();
-        ASSERT_TRUE(scroll);
-        ASSERT_EQ(dialog->trophyTierCellLayout->GetCells().size(), 5u);
-        for (const float rest : {1.0f, 0.0f}) {
-            scroll->SetVerticalNormalizedPosition(rest);
-            game().Wait(0.5);
-            const Rect shown = scroll->content->parent()->worldBounds();
-            int whole = 0;
-            for (TrophyTierCell* cell : dialog->trophyTierCellLayout->GetCells()) {
-                const Rect row = cell->node().worldBounds();
-                const std::optional<float> cut = EdgeThrough(row, shown);
-                EXPECT_FALSE(cut) << cell->cellNumberText->plainText() << " is cut at " << cut.value_or(0)
-                                  << " resting at " << rest;
-                whole += ShowsWhole(row, shown);
-            }
-            EXPECT_GE(whole, 2) << "resting at " << rest;
+        auto* results = DialogHelper::DisplayUserEventCompleteDialog(options);
+        ASSERT_TRUE(results);
+        ASSERT_EQ(results->trophyTierCellLayout->GetCells().size(), 5u);
+        {
+            SCOPED_TRACE("the results");
+            ExpectRestsOnWholeRows(game(), results->node(), results->trophyTierCellLayout->GetCells());
+        }
+        ViewManager::instance().CloseAllDialogs();
+        Enter(FAIR);
+        auto* milestones = DialogHelper::DisplayUserEventMilestonesDialog();
+        ASSERT_TRUE(milestones);
+        game().Wait(0.5);
+        ASSERT_EQ(milestones->trophyTierCellLayout->GetCells().size(), 5u);
+        {
+            SCOPED_TRACE("the festival's milestones");
+            ExpectRestsOnWholeRows(game(), milestones->node(), milestones->trophyTierCellLayout->GetCells());
         }
         ViewManager::instance().CloseAllDialogs();
         game().Step();
