@@ -14,7 +14,7 @@ namespace {
 
 /// The columns [first, last) of a row of `width` pixels where `start + step * column`, a 16.16 position, has a whole
 /// part from `low` to `high`: the position only moves one way along the row, so they follow one another.
-std::pair<int, int> Between(int32_t start, int32_t step, int low, int high, int width) {
+std::pair<int, int> ColumnsReaching(int32_t start, int32_t step, int low, int high, int width) {
     const int64_t from = int64_t(low) << 16, to = (int64_t(high) + 1) << 16;
     if (step == 0)
         return start >= from && start < to ? std::pair{0, width} : std::pair{0, 0};
@@ -33,8 +33,8 @@ std::pair<int, int> Between(int32_t start, int32_t step, int low, int high, int 
     return {int(first), int(last)};
 }
 
-/// The columns in both runs.
-std::pair<int, int> Within(std::pair<int, int> a, std::pair<int, int> b) {
+/// The columns that two runs share.
+std::pair<int, int> Overlap(std::pair<int, int> a, std::pair<int, int> b) {
     const int first = std::max(a.first, b.first);
     return {first, std::max(first, std::min(a.second, b.second))};
 }
@@ -200,8 +200,8 @@ Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY
         const int32_t y16 = fixed(source.height() / 2. + u * acrossY + v * downY - 0.5) + 65536;
         // Only the pixels whose four reach at least in part over the source can be other than clear, as the new
         // bitmap already is; in the frame, all four of those lie in the copy.
-        const auto [first, last] =
-            Within(Between(x16, stepX, 0, source.width(), width), Between(y16, stepY, 0, source.height(), width));
+        const auto [first, last] = Overlap(ColumnsReaching(x16, stepX, 0, source.width(), width),
+                                           ColumnsReaching(y16, stepY, 0, source.height(), width));
         if (first >= last)
             continue;
         const Walk walk{x16 + stepX * first, y16 + stepY * first, stepX, stepY};
