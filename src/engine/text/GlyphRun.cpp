@@ -1,6 +1,7 @@
 #include "engine/text/GlyphRun.h"
 
 #include "engine/core/Log.h"
+#include "engine/text/GlyphPictures.h"
 
 #include <algorithm>
 #include <array>
@@ -273,13 +274,19 @@ PangoRectangle GlyphRun::Ink() const {
     return ink;
 }
 
-void GlyphRun::Show(cairo_t* context) const {
-    // The line's place goes into each glyph's own, so that each lands on the very point that a layout's would.
-    PangoGlyphString* placed = pango_glyph_string_copy(m_glyphs.get());
+std::shared_ptr<PangoGlyphString> GlyphRun::Placed() const {
+    std::shared_ptr<PangoGlyphString> placed(pango_glyph_string_copy(m_glyphs.get()), pango_glyph_string_free);
     for (int index = 0; index < placed->num_glyphs; ++index) {
         placed->glyphs[index].geometry.x_offset += m_logical.x;
         placed->glyphs[index].geometry.y_offset += m_baseline;
     }
-    pango_cairo_show_glyph_string(context, m_face->analysis->font, placed);
-    pango_glyph_string_free(placed);
+    return placed;
+}
+
+void GlyphRun::Show(cairo_t* context) const {
+    pango_cairo_show_glyph_string(context, m_face->analysis->font, Placed().get());
+}
+
+bool GlyphRun::ShowKept(const Bitmap& into, Vec2 corner, const TextPaint& paint) const {
+    return GlyphPictures::Draw(m_face->analysis->font, *Placed(), corner, paint, into);
 }

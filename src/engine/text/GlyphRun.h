@@ -33,12 +33,19 @@ public:
     PangoRectangle Ink() const;
     /// Draws the glyphs as a layout's would be drawn from the origin.
     void Show(cairo_t* context) const;
+    /// Draws them so in `paint`, outlined, into `into`, a cleared bitmap whose top left corner lies at `corner` in the
+    /// layout's space scaled by `paint.pixelsPerUnit`, from the pictures of the glyphs drawn alone, as
+    /// `GlyphPictures::Draw` does; false where only Pango can.
+    bool ShowKept(const Bitmap& into, Vec2 corner, const TextPaint& paint) const;
 
     struct Face;
 
 private:
     static std::shared_ptr<const GlyphRun> Composed(std::string_view text, const std::shared_ptr<Face>& face,
                                                     Line line);
+    /// A copy of the glyphs in which the line's place is in each glyph's own, so that each lands on the very point
+    /// that a layout's would.
+    std::shared_ptr<PangoGlyphString> Placed() const;
 
     std::shared_ptr<Face> m_face;
     std::shared_ptr<PangoGlyphString> m_glyphs;

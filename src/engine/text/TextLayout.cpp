@@ -1,6 +1,6 @@
 #include "engine/text/TextLayout.h"
 
-#include "engine/render/BitmapFilters.h"
+#include "engine/text/GlyphPictures.h"
 #include "engine/text/GlyphRun.h"
 #include "engine/text/LineBreaks.h"
 
@@ -119,20 +119,6 @@ PangoAttrList* NewAttributes(const RichText& text, const TextFormat& format) {
         }
     }
     return list;
-}
-
-Bitmap Outlined(const Bitmap& glyphs, const TextPaint& paint) {
-    const Bitmap outline = Silhouette(glyphs, paint.outlineWidth * paint.pixelsPerUnit, paint.outlineColor);
-    const Bitmap::Context context = glyphs.NewContext();
-    cairo_set_operator(context.get(), CAIRO_OPERATOR_DEST_OVER);
-    cairo_set_source_surface(context.get(), outline.surface(), 0, 0);
-    cairo_paint(context.get());
-    if (paint.shadowDepth > 0) {
-        cairo_set_source_surface(context.get(), outline.surface(), 0,
-                                 std::ceil(paint.shadowDepth * paint.pixelsPerUnit));
-        cairo_paint(context.get());
-    }
-    return glyphs;
 }
 
 } // namespace
@@ -269,18 +255,20 @@ TextLayout::Picture TextLayout::Rasterize(const TextPaint& paint) const {
     const float bottom = std::ceil((ink.y + ink.height + paint.shadowDepth) * scale) + margin + 1;
 
     Bitmap bitmap(int(right - left), int(bottom - top));
-    {
-        const Bitmap::Context context = bitmap.NewContext();
-        cairo_translate(context.get(), -left, -top);
-        cairo_scale(context.get(), scale, scale);
-        cairo_set_source_rgb(context.get(), paint.color.r, paint.color.g, paint.color.b);
-        if (m_run)
-            m_run->Show(context.get());
-        else
-            pango_cairo_show_layout(context.get(), m_layout.get());
+    if (!m_run || !m_run->ShowKept(bitmap, {left, top}, paint)) {
+        {
+            const Bitmap::Context context = bitmap.NewContext();
+            cairo_translate(context.get(), -left, -top);
+            cairo_scale(context.get(), scale, scale);
+            cairo_set_source_rgb(context.get(), paint.color.r, paint.color.g, paint.color.b);
+            if (m_run)
+                m_run->Show(context.get());
+            else
+                pango_cairo_show_layout(context.get(), m_layout.get());
+        }
+        if (paint.outlineWidth > 0 || paint.shadowDepth > 0)
+            bitmap = GlyphPictures::Outlined(bitmap, paint);
     }
-    if (paint.outlineWidth > 0 || paint.shadowDepth > 0)
-        bitmap = Outlined(bitmap, paint);
 
     const float width = float(bitmap.width()) / scale, height = float(bitmap.height()) / scale;
     return {bitmap, {left / scale - m_extents.x, m_extents.y + m_extents.height - top / scale - height, width, height}};
