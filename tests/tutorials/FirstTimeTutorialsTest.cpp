@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/DrawList.h"
+#include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/hud/GameboardTopPanel.h"
@@ -14,6 +15,7 @@
 #include "playtest/autoplay/Autoplayer.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
+#include "progression/prestige/views/PrestigeConfirmDialog.h"
 #include "progression/trophies/TrophyManager.h"
 #include "progression/trophies/views/QuestCompleteDialog.h"
 #include "progression/trophies/views/TrophyCell.h"
@@ -249,37 +251,58 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnAQuestsSignOpensItWhileTheNarratorSpeaksO
     EXPECT_EQ(opened, 1) << GetMoment();
 }
 
-// The narrator who hails the first finished quest speaks over its dialog: the bubble and the figure leave the quest's
-// rewards and its claim button, with the hand under it, in sight, in each language's length of words.
-TEST_F(FirstTimeTutorialsTest, TheNarratorOverAFinishedQuestLeavesItsRewardsAndItsButtonInSight) {
-    for (const char* language : {"English", "German", "ChineseSimplified"}) {
-        SCOPED_TRACE(language);
-        options.language = language;
-        Launch();
-        {
-            Autoplayer player(game());
-            ASSERT_TRUE(game().WaitUntil(
-                [&] {
-                    player.TakeTurn();
-                    return ViewManager::instance().IsActiveDialog<NarratorDialog>() &&
-                           BoardViews::GetDialogInFront()->As<QuestCompleteDialog>();
-                },
-                3600));
+// The narrators of the tutorials speak over two dialogs: the finished quest's and the new town's. The bubble and the
+// figure leave what each dialog gives and its button, with the hand under it, in sight, in each language's length of
+// words.
+TEST_F(FirstTimeTutorialsTest, TheNarratorOverADialogLeavesWhatItGivesAndItsButtonInSight) {
+    using Parts = std::vector<std::pair<const char*, const Node*>>;
+    const struct {
+        const char* dialog;
+        std::function<Parts(const BaseDialog&)> parts;
+    } cases[] = {
+        {"QuestCompleteDialog",
+         [](const BaseDialog& dialog) {
+             const auto& quest = *dialog.As<QuestCompleteDialog>();
+             return Parts{{"rewards", &quest.trophyCell->rewardCellLayout->node()},
+                          {"button", quest.tutorialPointerTarget->parent()}};
+         }},
+        {"PrestigeConfirmDialog",
+         [](const BaseDialog& dialog) {
+             const auto& town = *dialog.As<PrestigeConfirmDialog>();
+             return Parts{{"bonuses", &town.currentPrestigeLevelEffectBonusText->node()},
+                          {"next bonus", &town.nextPrestigeLeveEffectBonusText->node()},
+                          {"prizes", &town.rewardCrateRarityText->node()},
+                          {"note", town.notice.get()},
+                          {"button", town.tutorialPointerTarget->parent()}};
+         }},
+    };
+    for (const auto& [dialog, parts] : cases)
+        for (const char* language : {"English", "German", "ChineseSimplified"}) {
+            SCOPED_TRACE(fmt::format("{} in {}", dialog, language));
+            options.language = language;
+            Launch();
+            {
+                Autoplayer player(game());
+                ASSERT_TRUE(game().WaitUntil(
+                    [&] {
+                        player.TakeTurn();
+                        return ViewManager::instance().IsActiveDialog<NarratorDialog>() &&
+                               BoardViews::GetDialogInFront()->className() == std::string(dialog);
+                    },
+                    24 * 3600));
+            }
+            game().Wait(1);
+            const auto& narrator = *ViewManager::instance().activeDialog()->As<NarratorDialog>();
+            const Rect bubble = narrator.messageBackground->worldBounds();
+            const Rect figure = DrawList::VisibleBounds(*narrator.narratorPanel->narratorContainer);
+            for (const auto& [name, node] : parts(*BoardViews::GetDialogInFront())) {
+                ASSERT_NE(node, nullptr) << name;
+                const Rect part = DrawList::VisibleBounds(*node);
+                ASSERT_FALSE(part.empty()) << name;
+                EXPECT_FALSE(bubble.Overlaps(part)) << "the bubble over the " << name;
+                EXPECT_FALSE(figure.Overlaps(part)) << "the narrator over the " << name;
+            }
         }
-        game().Wait(1);
-        const auto& quest = *BoardViews::GetDialogInFront()->As<QuestCompleteDialog>();
-        const auto& narrator = *ViewManager::instance().activeDialog()->As<NarratorDialog>();
-        const Node* button = quest.tutorialPointerTarget->parent();
-        const Rect bubble = narrator.messageBackground->worldBounds();
-        const Rect figure = DrawList::VisibleBounds(*narrator.narratorPanel->narratorContainer);
-        for (const auto& [name, part] :
-             {std::pair{"rewards", DrawList::VisibleBounds(quest.trophyCell->rewardCellLayout->node())},
-              std::pair{"button", DrawList::VisibleBounds(*button)}}) {
-            ASSERT_FALSE(part.empty()) << name;
-            EXPECT_FALSE(bubble.Overlaps(part)) << "the bubble over the " << name;
-            EXPECT_FALSE(figure.Overlaps(part)) << "the narrator over the " << name;
-        }
-    }
 }
 
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {
