@@ -13,16 +13,19 @@
 
 /// What a graphic would paint, found without painting it.
 struct PaintRecord {
+    /// The look of no calls, from which the look of each call is mixed in.
+    static constexpr uint64_t NO_LOOK = 0xcbf29ce484222325u;
+
     /// A piece of what the calls paint that is noted apart from the rest, such as a band of light that sweeps over a
     /// sprite or a row of the area that a shape cuts.
     struct Part {
-        uint64_t look = 0xcbf29ce484222325u;
+        uint64_t look = NO_LOOK;
         /// Whole pixels outside which the part changes nothing.
         Rect reach;
     };
 
     /// Equal for two runs of calls that paint the same pixels, with parts equal in number and look.
-    uint64_t look = 0xcbf29ce484222325u;
+    uint64_t look = NO_LOOK;
     /// The pixels that the calls may reach, in whole pixels; empty when they paint nothing.
     Rect reach;
     /// Whole pixels that one of the calls paints over with opaque colour, hiding all drawn before there; empty where

@@ -59,7 +59,7 @@ int Winding(std::span<const Vec2> polygon, Vec2 p) {
 } // namespace
 
 void PaintRecord::Clear() {
-    look = PaintRecord{}.look;
+    look = NO_LOOK;
     reach = cover = {};
     parts.clear();
     cuts.clear();

@@ -194,12 +194,13 @@ Renderer::Frame Renderer::Prepare(const Bitmap& target, const Rect& area, const 
     Layout::Flush();
     const float scale = float(target.width()) / area.width;
     const Camera* camera = Scene::Current().FindComponent<Camera>();
+    // The list is made with room for the graphics of the last frame and an eighth more, so that it is rarely grown.
+    const size_t expected = m_drawn.size() + m_drawn.size() / 8;
     Frame frame{.scale = scale,
                 .toPixels = {{scale, 0}, {0, -scale}, {-area.x * scale, area.max().y * scale}},
                 .pixels = {0, 0, float(target.width()), float(target.height())},
                 .background = camera ? camera->backgroundColor : Color::Black(),
-                .items = inView ? DrawList::GraphicsInView(UNSEEN_PIXELS / scale, m_drawn.size() + m_drawn.size() / 8)
-                                : DrawList::Graphics()};
+                .items = inView ? DrawList::GraphicsInView(UNSEEN_PIXELS / scale, expected) : DrawList::Graphics()};
     const bool cameraOff = camera && !camera->enabled();
     std::erase_if(frame.items, [&](const DrawItem& item) {
         return item.state.clip.empty() ||
