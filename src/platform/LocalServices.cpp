@@ -102,7 +102,10 @@ fs::path ChooseSaveFile(DataFolder& folder) {
             return refuse(true, fmt::format("{}: is not a file", file.string()));
         else if (fs::file_size(file) == 0)
             return refuse(true, fmt::format("{}: is empty", file.string()));
-        Database(file, "").Verify();
+        // The stores open the file next, and carry on the log that the last run left.
+        Database check(file, "");
+        check.LeaveLogOnClose();
+        check.Verify();
         return file;
     } catch (const StorageError& error) {
         return refuse(error.damaged(), error.what());

@@ -1,8 +1,8 @@
 #include "engine/net/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
+
+#include "engine/net/NetworkLibrary.h"
 
 namespace {
 
@@ -23,49 +23,63 @@ std::size_t AppendToBody(char* data, std::size_t, std::size_t size, void* target
     return size;
 }
 
-std::string Escape(CURL* handle, const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(handle, text.c_str(), static_cast<int>(text.size())), curl_free);
+std::string Escape(const NetworkLibrary& curl, CURL* handle, const std::string& text) {
+    const std::unique_ptr<char, decltype(curl.free)> escaped(
+        curl.easyEscape(handle, text.c_str(), static_cast<int>(text.size())), curl.free);
     return escaped ? escaped.get() : "";
 }
 
 } // namespace
 
+/// Without the network library it is over from the start, with the reason as its error.
 struct WebRequest::Transfer {
     Transfer() {
-        curl_multi_add_handle(multi, easy);
+        if (!curl) {
+            done = true;
+            error = NetworkLibrary::Error();
+            return;
+        }
+        easy = curl->easyInit();
+        multi = curl->multiInit();
+        curl->multiAdd(multi, easy);
         ++requestsInFlight;
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
+        if (!curl)
+            return;
         requestsInFlight -= !done;
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_multi_cleanup(multi);
+        curl->multiRemove(multi, easy);
+        curl->easyCleanup(easy);
+        curl->multiCleanup(multi);
     }
 
-    CURL* easy = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    const NetworkLibrary* curl = NetworkLibrary::Get();
+    CURL* easy = nullptr;
+    CURLM* multi = nullptr;
     bool done = false;
     std::string error;
     std::string body;
 };
 
 WebRequest::WebRequest(const std::string& url) : m_transfer(std::make_unique<Transfer>()) {
+    if (!m_transfer->curl)
+        return;
+    const auto set = m_transfer->curl->easySetOption;
     CURL* easy = m_transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, STALL_TIMEOUT_SECONDS);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, STALL_BYTES_PER_SECOND);
-    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_transfer->body);
+    set(easy, CURLOPT_URL, url.c_str());
+    set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(easy, CURLOPT_REDIR_PROTOCOLS_STR, url.starts_with("https:") ? "https" : "http,https");
+    set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    set(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    set(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    set(easy, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_SECONDS);
+    set(easy, CURLOPT_LOW_SPEED_TIME, STALL_TIMEOUT_SECONDS);
+    set(easy, CURLOPT_LOW_SPEED_LIMIT, STALL_BYTES_PER_SECOND);
+    set(easy, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
+    set(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
+    set(easy, CURLOPT_WRITEDATA, &m_transfer->body);
 }
 
 WebRequest::WebRequest(WebRequest&&) noexcept = default;
@@ -78,11 +92,14 @@ WebRequest WebRequest::Get(const std::string& url) {
 
 WebRequest WebRequest::Post(const std::string& url, const Form& fields) {
     WebRequest request(url);
+    const NetworkLibrary* curl = request.m_transfer->curl;
+    if (!curl)
+        return request;
     CURL* easy = request.m_transfer->easy;
     std::string form;
     for (const auto& [name, value] : fields)
-        form += (form.empty() ? "" : "&") + Escape(easy, name) + "=" + Escape(easy, value);
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
+        form += (form.empty() ? "" : "&") + Escape(*curl, easy, name) + "=" + Escape(*curl, easy, value);
+    curl->easySetOption(easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
     return request;
 }
 
@@ -91,14 +108,15 @@ bool WebRequest::Poll() {
     if (transfer.done)
         return true;
 
+    const NetworkLibrary& curl = *transfer.curl;
     int count = 0;
-    if (const CURLMcode code = curl_multi_perform(transfer.multi, &count); code != CURLM_OK) {
+    if (const CURLMcode code = curl.multiPerform(transfer.multi, &count); code != CURLM_OK) {
         transfer.done = true;
-        transfer.error = curl_multi_strerror(code);
-    } else if (const CURLMsg* ended = curl_multi_info_read(transfer.multi, &count)) {
+        transfer.error = curl.multiError(code);
+    } else if (const CURLMsg* ended = curl.multiInfoRead(transfer.multi, &count)) {
         transfer.done = true;
         if (ended->data.result != CURLE_OK)
-            transfer.error = curl_easy_strerror(ended->data.result);
+            transfer.error = curl.easyError(ended->data.result);
         else if (status() / 100 != 2)
             transfer.error = "HTTP " + std::to_string(status());
     }
@@ -120,7 +138,8 @@ const std::string& WebRequest::error() const {
 
 int WebRequest::status() const {
     long code = 0;
-    curl_easy_getinfo(m_transfer->easy, CURLINFO_RESPONSE_CODE, &code);
+    if (m_transfer->curl)
+        m_transfer->curl->easyGetInfo(m_transfer->easy, CURLINFO_RESPONSE_CODE, &code);
     return static_cast<int>(code);
 }
 
@@ -132,6 +151,6 @@ float WebRequest::downloadProgress() const {
     if (isDone())
         return 1;
     curl_off_t length = 0;
-    curl_easy_getinfo(m_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    m_transfer->curl->easyGetInfo(m_transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     return length > 0 ? std::min(1.0f, static_cast<float>(body().size()) / static_cast<float>(length)) : 0;
 }

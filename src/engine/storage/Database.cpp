@@ -111,6 +111,10 @@ void Database::Verify() {
     }
 }
 
+void Database::LeaveLogOnClose() {
+    Check(sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+}
+
 sqlite3_stmt* Database::Prepare(std::string_view sql) {
     if (const auto known = m_statements.find(sql); known != m_statements.end())
         return known->second.get();

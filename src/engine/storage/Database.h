@@ -65,6 +65,9 @@ public:
     /// Reads every table and index whole, so that a page that cannot be read throws now, as a damaged `StorageError`
     /// when the file holds something else than a database there.
     void Verify();
+    /// Leaves the write-ahead log to the connections that open the file after this one has closed, rather than
+    /// folding it into the file and deleting it at the close, which costs three flushes: they carry it on as it is.
+    void LeaveLogOnClose();
 
 private:
     struct Release {
