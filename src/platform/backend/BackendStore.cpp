@@ -137,6 +137,13 @@ bool BackendStore::MarkGiftSent(AccountId account, const std::string& name) {
     return m_database.Execute("INSERT OR IGNORE INTO sent_gifts VALUES (?, ?)", {account, name}) > 0;
 }
 
+std::set<std::string> BackendStore::GetSentGifts(AccountId account) {
+    std::set<std::string> names;
+    m_database.Query("SELECT name FROM sent_gifts WHERE account = ?", {account},
+                     [&](const Row& row) { names.insert(row.Text(0)); });
+    return names;
+}
+
 std::uint32_t BackendStore::GetDataVersion(AccountId account) {
     return static_cast<std::uint32_t>(
         QueryInteger("SELECT data_version FROM accounts WHERE id = ?", {account}).value_or(0));

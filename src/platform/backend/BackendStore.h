@@ -4,6 +4,8 @@
 #include "engine/storage/Database.h"
 #include "platform/backend/BackendTypes.h"
 
+#include <set>
+
 /// The tables of the embedded backend. Writes belong inside `Transact`; failures are thrown as `StorageError`.
 class BackendStore {
 public:
@@ -53,6 +55,8 @@ public:
     void AddAdminInboxItem(AccountId account, const Json& item, std::int64_t now);
     /// Notes that the operators' gift of that name went to the account: false when it had gone before.
     bool MarkGiftSent(AccountId account, const std::string& name);
+    /// The names of the operators' gifts that went to the account.
+    std::set<std::string> GetSentGifts(AccountId account);
     std::uint32_t GetDataVersion(AccountId account);
     void AdvanceDataVersion(AccountId account);
 

@@ -2,6 +2,7 @@
 
 #include "engine/json/Json.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,4 +24,6 @@ struct OperatorGiftsConfig {
     /// The gifts whose condition the player's saved game meets, in the calendar's order. `user` is the text of the
     /// player's record; a missing or unreadable one is a town at its first level.
     std::vector<const OperatorGiftConfig*> Due(const std::string* user) const;
+    /// Whether every gift that can be sent is among those named, so that none can be due.
+    bool AllAmong(const std::set<std::string>& sent) const;
 };

@@ -195,7 +195,8 @@ void LocalBackend::GiftToInbox(BackendStore::AccountId account, const Json& gift
 }
 
 void LocalBackend::SendDueGifts(BackendStore::AccountId account) {
-    if (giftCalendar.gifts.empty())
+    // Once every gift has gone, the player's town is not read again at each save.
+    if (giftCalendar.AllAmong(m_store.GetSentGifts(account)))
         return;
     const UserData records = m_store.GetRecords(account, Access::Player);
     const UserDataRecord* user = Lookup(records, std::string("user"));
