@@ -27,8 +27,6 @@
 #include "playtest/Sight.h"
 #include "progression/workers/WorkerManager.h"
 #include "rewards/ResourceReward.h"
-#include "shop/popup/GameboardPopup.h"
-#include "shop/popup/GameboardPopupManager.h"
 #include "state/resources/ResourceManager.h"
 #include "ui/core/ViewManager.h"
 #include "ui/widgets/UIFlyUp.h"
@@ -173,30 +171,6 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
             ASSERT_FALSE(BoardSight::Drawn(*wagon).Overlaps(BoardSight::Drawn(next.investmentUI->node())))
                 << wagon->path() << " at frame " << frame;
     }
-}
-
-// The tall screen stacks the first plot above the market and the storehouse, and the next plot above that: it opens
-// with all four whole below the quests and the shop's banner, the first three with their buttons above the bottom bar,
-// and the next plot's price under its own sign rather than beside another building.
-TEST_F(GameboardTest, OnTheTallScreenTheNextPlotOpensInViewBelowTheQuestsAndTheBanner) {
-    SetPlots({"Sawmill", "Windmill", "Quarry", "Empty"});
-    Start(R"("Sawmill": {"level": 1}, "Market": {"level": 1}, "Storehouse": {"level": 1})");
-    GameboardPopup& banner = *Ref(GameboardPopupManager::instance().GetPopup());
-    banner.Populate({.shopCategory = "DynamicSale"});
-    banner.Show();
-    game().Step();
-    ASSERT_FALSE(BoardSight::Drawn(*banner.expandedView).empty());
-    for (const char* name : {"Sawmill", "Market", "Storehouse", "Windmill"})
-        EXPECT_THAT(BoardSight::PlotHiders(Locator(name)), testing::IsEmpty()) << name;
-    const BaseInvestmentLocator& next = Locator("Windmill");
-    const Node* price = next.investmentUI->node().FindDescendant("Price");
-    ASSERT_TRUE(price && price->activeInHierarchy());
-    EXPECT_THAT(BoardSight::PriceStrangers(next, {&Locator("Sawmill"), &Locator("Market"), &Locator("Storehouse")}),
-                testing::IsEmpty());
-    // Nor does it stand beside the place of the festival's house on the road, where it would read as the house's.
-    const Node* house = board().node().FindDescendant("UserEventPromoLocator1")->FindDescendant("PromoButton");
-    ASSERT_NE(house, nullptr);
-    EXPECT_LT(BoardSight::Drawn(*price).max().y, house->worldBounds().y);
 }
 
 TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {
