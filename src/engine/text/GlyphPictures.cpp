@@ -315,5 +315,8 @@ Bitmap GlyphPictures::Outlined(const Bitmap& glyphs, const TextPaint& paint) {
 }
 
 GlyphPictures::Counts GlyphPictures::counts() {
-    return soFar;
+    Counts now = soFar;
+    for (const auto& [key, picture] : Kept())
+        now.bitmaps += size_t(bool(picture.glyph.pixels)) + size_t(bool(picture.outline.pixels));
+    return now;
 }

@@ -26,6 +26,7 @@ Bitmap Outlined(const Bitmap& glyphs, const TextPaint& paint);
 struct Counts {
     size_t drawnAlone = 0; ///< Glyphs drawn alone, whose pictures were kept.
     size_t composed = 0;   ///< Runs drawn from them.
+    size_t bitmaps = 0;    ///< Bitmaps held now by the pictures kept, at most two a glyph.
 };
 /// What has been drawn so far.
 Counts counts();
