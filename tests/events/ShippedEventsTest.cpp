@@ -103,6 +103,7 @@ protected:
     static UserEventManager& events() { return UserEventManager::instance(); }
     /// Each town's opening view on the screen of `platform`, seen from a fresh game.
     void OpenEachTownOn(Platform platform);
+    void ExpectNoDroneOverAReadout(const std::vector<const BaseInvestmentLocator*>& row);
 
     void Enter(const std::string& name) {
         // The live events take a moment after the start before they let a player in.
@@ -263,7 +264,23 @@ void ShippedEventsTest::OpenEachTownOn(Platform platform) {
         sign.Activate(banner);
         game().Step();
         EXPECT_THAT(BoardSight::Hiders({&sign.button->node()}), IsEmpty());
+        if (platform == Platform::Web)
+            ExpectNoDroneOverAReadout(row);
         Leave();
+    }
+}
+
+// On the wide screen, once the first three stand and work, no wagon or walker passes over a building's button or label.
+void ShippedEventsTest::ExpectNoDroneOverAReadout(const std::vector<const BaseInvestmentLocator*>& row) {
+    for (const BaseInvestmentLocator* plot : row) {
+        const std::string& name = plot->investmentConfig->name;
+        ASSERT_TRUE(InvestmentManager::instance().PurchaseInvestment(name, 1)) << name;
+        InvestmentManager::instance().UnlockAutomation(name, true);
+    }
+    for (int frame = 0; frame < 600; ++frame) {
+        game().Step();
+        ASSERT_THAT(BoardSight::ReadoutsUnderDrones(*GameboardPanel::GetGameboard()), IsEmpty())
+            << "at frame " << frame;
     }
 }
 

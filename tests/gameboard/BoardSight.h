@@ -11,13 +11,17 @@
 #include "engine/widgets/Button.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/GameboardPanel.h"
+#include "gameboard/automation/InvestmentAutomationButtonContainer.h"
+#include "gameboard/displays/InvestmentProductionUI.h"
 #include "gameboard/displays/InvestmentUI.h"
+#include "gameboard/drones/BaseInvestmentDrone.h"
 #include "gameboard/hud/BottomHUDPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "production/investments/InvestmentConfig.h"
 #include "ui/core/ViewManager.h"
+#include "ui/widgets/IconAndAmountBehaviour.h"
 
 namespace BoardSight {
 
@@ -91,6 +95,77 @@ inline std::vector<std::string> PriceStrangers(const BaseInvestmentLocator& plot
             strangers.push_back("nearer " + name + "'s sign than its own");
     }
     return strangers;
+}
+
+/// The board's plots that hold a building or its sign, with the storehouse's and the market's.
+inline std::vector<const BaseInvestmentLocator*> Plots(const Gameboard& board) {
+    std::vector<const BaseInvestmentLocator*> plots;
+    for (const auto& plot : board.generatorLocators)
+        if (plot->investmentScenery)
+            plots.push_back(plot.get());
+    if (board.collectorLocator)
+        plots.push_back(board.collectorLocator.get());
+    if (board.sellerLocator)
+        plots.push_back(board.sellerLocator.get());
+    return plots;
+}
+
+/// The buttons and labels of each building on the board, each with its name: its purchase display with its level, the
+/// stock it holds, its production ring and its automation button.
+inline std::vector<std::pair<std::string, const Node*>> Readouts(const Gameboard& board) {
+    std::vector<std::pair<std::string, const Node*>> readouts;
+    for (const BaseInvestmentLocator* plot : Plots(board)) {
+        const std::string& name = plot->investmentConfig->name;
+        if (plot->investmentUI)
+            readouts.emplace_back(name + "'s purchase display", &plot->investmentUI->node());
+        if (const InvestmentScenery* scenery = plot->investmentScenery.get()) {
+            if (scenery->storageIconAndAmount)
+                readouts.emplace_back(name + "'s stock", &scenery->storageIconAndAmount->node());
+            if (const InvestmentProductionUI* ring = scenery->productionUI())
+                readouts.emplace_back(name + "'s production ring", &ring->node());
+            if (scenery->automationFeatureButtonContainer)
+                readouts.emplace_back(name + "'s automation button",
+                                      &scenery->automationFeatureButtonContainer->node());
+        }
+    }
+    return readouts;
+}
+
+/// Whether the board paints `top` after `under`, over it where they meet: a later branch of their nearest common
+/// holder, or a node below the other.
+inline bool PaintedOver(const Node& top, const Node& under) {
+    const auto chain = [](const Node& node) {
+        std::vector<const Node*> nodes;
+        for (const Node* at = &node; at; at = at->parent())
+            nodes.insert(nodes.begin(), at);
+        return nodes;
+    };
+    const std::vector<const Node*> a = chain(top), b = chain(under);
+    size_t common = 0;
+    while (common < a.size() && common < b.size() && a[common] == b[common])
+        ++common;
+    if (common == b.size())
+        return true;
+    return common < a.size() && a[common]->siblingIndex() > b[common]->siblingIndex();
+}
+
+/// Each wagon or walker of the board drawn over one of those buttons and labels, as "drone over readout". Empty when
+/// every one reads whole.
+inline std::vector<std::string> ReadoutsUnderDrones(const Gameboard& board) {
+    std::vector<const Node*> drones;
+    for (const BaseInvestmentLocator* plot : Plots(board))
+        for (const auto& drone : plot->drones)
+            drones.push_back(&drone->node());
+    std::vector<std::string> covered;
+    for (const Node* drone : drones) {
+        const Rect drawn = Drawn(*drone);
+        if (drawn.empty())
+            continue;
+        for (const auto& [name, readout] : Readouts(board))
+            if (drawn.Overlaps(Drawn(*readout)) && PaintedOver(*drone, *readout))
+                covered.push_back(drone->parent()->name() + "/" + drone->name() + " over " + name);
+    }
+    return covered;
 }
 
 } // namespace BoardSight

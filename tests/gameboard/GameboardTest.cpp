@@ -153,7 +153,8 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
                 << name << (built.empty() ? " unbuilt" : " built");
     }
     // Once the first plot stands, what the next building costs is in view as well: its sign above the row, its price
-    // between the row's signs, and no wagon ever passes over that price as the town works.
+    // between the row's signs, and no wagon or walker ever passes over that price, nor over any building's button or
+    // label, as the town works.
     const BaseInvestmentLocator& next = Locator("Windmill");
     const Node* price = next.investmentUI->node().FindDescendant("Price");
     ASSERT_TRUE(price && price->activeInHierarchy());
@@ -161,15 +162,9 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
     // That price reads as the next plot's own, not as the price of a building in the row below it.
     EXPECT_THAT(BoardSight::PriceStrangers(next, {&Locator("Sawmill"), &Locator("Market"), &Locator("Storehouse")}),
                 testing::IsEmpty());
-    std::vector<const Node*> wagons;
-    for (const char* name : {"Market", "Storehouse"})
-        for (const auto& drone : Locator(name).drones)
-            wagons.push_back(&drone->node());
     for (int frame = 0; frame < 600; ++frame) {
         game().Step();
-        for (const Node* wagon : wagons)
-            ASSERT_FALSE(BoardSight::Drawn(*wagon).Overlaps(BoardSight::Drawn(next.investmentUI->node())))
-                << wagon->path() << " at frame " << frame;
+        ASSERT_THAT(BoardSight::ReadoutsUnderDrones(board()), testing::IsEmpty()) << "at frame " << frame;
     }
 }
 
