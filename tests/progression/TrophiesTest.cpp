@@ -257,7 +257,8 @@ TEST_F(TrophiesTest, TierCellsTellTheAchievedFromTheCurrentAndTheLater) {
     done->allTiersComplete = true;
     auto* cell = Template::Find("TrophyTierCell").Instantiate<TrophyTierCell>(&trophies().node());
     cell->Populate(done);
-    EXPECT_TRUE(cell->completedCheckmark->activeSelf());
+    EXPECT_TRUE(cell->allMilestonesCompletedCheckmark->activeSelf());
+    EXPECT_FALSE(cell->completedCheckmark->activeSelf()) << "no reward of its own to tick";
     EXPECT_FALSE(cell->incompleteX->activeSelf());
 }
 

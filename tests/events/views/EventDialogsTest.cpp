@@ -322,6 +322,73 @@ TEST_F(EventViewsTest, TheListsOfMilestonesRestOnWholeRows) {
     }
 }
 
+/// Where the ticks of `cell` stand against its rewards: each on its own reward's cell, and over no text of the row.
+void ExpectEachTickOnItsOwnReward(TrophyTierCell& cell) {
+    SCOPED_TRACE(cell.cellNumberText->plainText());
+    const auto rewardOf = [](RewardCellLayout* layout) {
+        const auto cells = layout->GetCells();
+        return cells.empty() ? Rect{} : cells.front()->node().worldBounds();
+    };
+    const Rect free = rewardOf(cell.rewardCellLayout);
+    const Rect pass = rewardOf(cell.rewardEventPassCellLayout);
+    struct Tick {
+        Node* mark;
+        Rect own, other;
+    };
+    for (const auto& [mark, own, other] :
+         {Tick{cell.completedCheckmark, free, pass}, Tick{cell.completedEventPassCheckmark, pass, free}}) {
+        ASSERT_TRUE(mark->activeInHierarchy());
+        const Rect tick = mark->worldBounds();
+        EXPECT_TRUE(own.Contains(tick.center())) << mark->name() << " stands off its reward";
+        EXPECT_FALSE(other.Overlaps(tick)) << mark->name() << " lies on the other reward";
+        for (Label* label : cell.node().GetComponentsInChildren<Label>()) {
+            if (!label->activeAndEnabled() || label->plainText().empty())
+                continue;
+            const Rect text = label->node().worldTransform().Bounds(label->TextRect());
+            EXPECT_FALSE(text.Overlaps(tick)) << mark->name() << " covers \"" << label->plainText() << "\"";
+        }
+    }
+}
+
+// A milestone reached with the pass held ticks both its rewards, each tick on its own reward and clear of the pass's
+// tag and of every amount, in the festival's milestones and in its results, upright and in landscape.
+TEST_F(EventViewsTest, EachTickOfAReachedMilestoneStandsOnItsOwnReward) {
+    for (const Platform platform : {Platform::Android, Platform::Web}) {
+        SCOPED_TRACE(GetPlatformName(platform));
+        options.game.platform = platform;
+        passFile = "FairPass";
+        SetSchedules({Schedule(FAIR, -DAY, DAY)});
+        SetConfig("user_events/FairPass",
+                  R"({"prereqs": [{"$type": "FlagPrerequisite", "key": "PassBought", "value": true}], "perks": []})");
+        SetMilestonesAndTheirPassTwins(2);
+        Launch();
+        Enter(FAIR);
+        events().GetEventUserModel(FAIR)->flags["PassBought"] = true;
+        TrophyManager::instance().SetAchievedTier("Lanterns", TrophyType::USER_EVENT_ACHIEVEMENT, 1);
+        TrophyManager::instance().SetAchievedTier("PassLanterns", TrophyType::USER_EVENT_PASS_ACHIEVEMENT, 1);
+        auto* milestones = DialogHelper::DisplayUserEventMilestonesDialog();
+        ASSERT_TRUE(milestones);
+        game().Wait(0.5);
+        {
+            SCOPED_TRACE("the festival's milestones");
+            ExpectEachTickOnItsOwnReward(*milestones->trophyTierCellLayout->GetCells().front());
+        }
+        ViewManager::instance().CloseAllDialogs();
+        auto options = std::make_shared<UserEventCompleteDialog::Options>();
+        options->scheduleConfigName = FAIR;
+        auto* results = DialogHelper::DisplayUserEventCompleteDialog(options);
+        ASSERT_TRUE(results);
+        game().Wait(0.5);
+        {
+            SCOPED_TRACE("the results");
+            // The highest tier first.
+            ExpectEachTickOnItsOwnReward(*results->trophyTierCellLayout->GetCells().back());
+        }
+        ViewManager::instance().CloseAllDialogs();
+        game().Step();
+    }
+}
+
 // Once the event is over and the next one is the mode's, the results still read the played event's save: its reached
 // milestones are ticked, and its pass, when it was the player's, leaves no padlock.
 TEST_F(EventViewsTest, TheResultsOfAnEventThatIsOverReadItsOwnSaveAndPass) {

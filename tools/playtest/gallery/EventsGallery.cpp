@@ -14,14 +14,17 @@
 #include "events/views/UserEventCompletedTierUpdateDialog.h"
 #include "events/views/UserEventInfoDialog.h"
 #include "events/views/UserEventMilestonesDialog.h"
+#include "events/views/UserEventViews.h"
 #include "events/views/WelcomeBackEventDialog.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/trophies/TrophyManager.h"
 #include "rewards/ResourceReward.h"
 #include "shop/views/ShopScreen.h"
 #include "state/prerequisites/StatePrerequisites.h"
+#include "state/user/UserManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/doobers/DooberConfig.h"
 #include "ui/navigation/NavigationBar.h"
@@ -196,6 +199,38 @@ void ShowFestivalBuilding(Playtest& game) {
     game.Wait(1);
 }
 
+/// The festival's pass, as a purchase grants it.
+void GrantThePass() {
+    EventPassManager& pass = EventPassManager::instance();
+    if (pass.config())
+        for (const auto& prereq : pass.config()->prereqs)
+            if (const auto* flag = dynamic_cast<const FlagPrerequisite*>(prereq.get()); flag && flag->value)
+                pass.GrantEventPass(flag->key);
+}
+
+/// The festival's first milestone reached and paid, with the pass held, so both its rewards are ticked; or, with
+/// `reached` false, none of it, as it was before.
+void SetTheFirstMilestoneWithThePass(bool reached) {
+    EventPassManager& pass = EventPassManager::instance();
+    if (pass.config())
+        for (const auto& prereq : pass.config()->prereqs)
+            if (const auto* flag = dynamic_cast<const FlagPrerequisite*>(prereq.get()); flag && flag->value)
+                UserManager::instance().SetFlag(flag->key, reached, GameMode::UserEvent);
+    TrophyManager& trophies = TrophyManager::instance();
+    for (const UserEventViews::Milestone& milestone : UserEventViews::GetAvailableMilestones())
+        for (const auto& trophy : {milestone.trophy, milestone.passTrophy})
+            if (trophy) {
+                trophies.SetAchievedTier(trophy->GetName(), trophy->GetTrophyType(), reached ? 1 : 0);
+                trophies.SetClaimedTier(trophy->GetName(), trophy->GetTrophyType(), reached ? 1 : 0);
+            }
+}
+
+/// Leaves the festival as the pictures before left it, for the pictures after.
+void UnreachAndLeave(Playtest& game) {
+    SetTheFirstMilestoneWithThePass(false);
+    LeaveEvent(game);
+}
+
 const GalleryEntry FESTIVAL_BUILDING(
     "InvestmentInfoDialog_Festival",
     [](Playtest& game) {
@@ -209,11 +244,8 @@ const GalleryEntry FESTIVAL_BUILDING_GOLEM(
     "InvestmentInfoDialog_FestivalGolem",
     [](Playtest& game) {
         EnterNextEvent(game);
+        GrantThePass();
         EventPassManager& pass = EventPassManager::instance();
-        if (pass.config())
-            for (const auto& prereq : pass.config()->prereqs)
-                if (const auto* flag = dynamic_cast<const FlagPrerequisite*>(prereq.get()); flag && flag->value)
-                    pass.GrantEventPass(flag->key);
         if (!pass.ActivatePerk(EventPassPerksNames::AUTOMATION_PERK))
             throw PlaytestError("the festival's pass gives no golem");
         ShowFestivalBuilding(game);
@@ -229,6 +261,34 @@ const GalleryEntry EVENT_MILESTONES(
         game.Wait(1);
     },
     LeaveEvent);
+
+const GalleryEntry EVENT_MILESTONES_REACHED(
+    "UserEventMilestonesDialog_Reached",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        SetTheFirstMilestoneWithThePass(true);
+        DialogHelper::DisplayUserEventMilestonesDialog();
+        game.Wait(1);
+    },
+    UnreachAndLeave);
+
+// The results of the festival played, whose first milestone was reached with the pass, at the list's foot where it
+// stands.
+const GalleryEntry COMPLETE_REACHED(
+    "UserEventCompleteDialog_Reached",
+    [](Playtest& game) {
+        EnterNextEvent(game);
+        SetTheFirstMilestoneWithThePass(true);
+        auto options = std::make_shared<UserEventCompleteDialog::Options>();
+        options->scheduleConfigName = UserEventManager::instance().GetActivatedScheduleName();
+        DialogHelper::DisplayUserEventCompleteDialog(options);
+        game.Wait(0.5);
+        if (auto* list = game.scene().FindComponent<UserEventCompleteDialog>())
+            if (auto* scroll = list->node().GetComponentInChildren<ScrollView>())
+                scroll->SetVerticalNormalizedPosition(0);
+        game.Wait(0.5);
+    },
+    UnreachAndLeave);
 
 // The festival's own leaderboard in leagues, as the backend's rivals fill it.
 const GalleryEntry EVENT_LEADERBOARD(

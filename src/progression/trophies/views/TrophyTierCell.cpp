@@ -18,7 +18,7 @@
 DESCRIBE(TrophyTierCell, BaseBehaviour, cellNumberText, cellNumberBackgroundIron, cellNumberBackgroundBlue,
          cellNumberBackgroundGold, trophyDesc, rewardCellLayout, rewardEventPassCellLayout, rewardCellText,
          rewardEventPassCellText, statusText, completedText, allMilestonesCompletedText, completedCheckmark,
-         completedEventPassCheckmark, incompleteX, eventPassTag);
+         completedEventPassCheckmark, allMilestonesCompletedCheckmark, incompleteX, eventPassTag);
 DESCRIBE(TrophyTierCellLayout, AnyCellLayout);
 
 namespace {
@@ -115,9 +115,11 @@ void TrophyTierCell::Refresh() {
 
     // Progress is of the game being played: the milestones of an event seen from the main game show their goals alone.
     const bool countsHere = data->gameMode == GameMode::None || data->gameMode == GameModeRecord::current().gameMode;
-    // Every milestone reached is the last one's row, reached too.
+    // Every milestone reached is the last one's row, reached too. A milestone's ticks stand on its rewards; the last
+    // row, which shows none, has one tick of its own.
     const bool reached = m_isAchieved || data->allTiersComplete;
-    SetActive(completedCheckmark, reached, true);
+    SetActive(completedCheckmark, m_isAchieved, true);
+    SetActive(allMilestonesCompletedCheckmark, data->allTiersComplete, true);
     // The pass's check: the pass is the player's now, or it paid for this tier, as an event's results tell.
     const auto& twin = data->trophyEventPassConfig;
     const int passClaimed = !twin ? 0
@@ -126,7 +128,7 @@ void TrophyTierCell::Refresh() {
                                 : trophies.GetClaimedTier(twin->GetName(), twin->GetTrophyType(), data->gameMode);
     const bool passPaid = passClaimed >= data->tier;
     const bool passHeld = data->passHeld.value_or(EventPassManager::instance().IsEnabled());
-    SetActive(completedEventPassCheckmark, reached && (passHeld || passPaid), true);
+    SetActive(completedEventPassCheckmark, m_isAchieved && (passHeld || passPaid), true);
     // The padlock of a tier not yet reached stands beside the pass's column, where it reads as the pass's: a player who
     // holds the pass sees the column open, and the grey medal says that the tier is still ahead.
     SetActive(incompleteX, !reached && !(m_hasPassColumn && passHeld), true);

@@ -50,6 +50,8 @@ public:
     Ref<Label> allMilestonesCompletedText;
     Ref<Node> completedCheckmark;
     Ref<Node> completedEventPassCheckmark;
+    /// The tick of the row that stands for every milestone reached, which shows no rewards to tick.
+    Ref<Node> allMilestonesCompletedCheckmark;
     Ref<Node> incompleteX;
     /// Marks the rewards that need the event pass.
     Ref<Node> eventPassTag;
