@@ -10,6 +10,7 @@
 #include "progression/workers/views/WorkerCell.h"
 #include "progression/workers/views/WorkerPanel.h"
 #include "progression/workers/views/WorkerScreen.h"
+#include "shop/views/ShopScreen.h"
 #include "ui/dialogs/DialogHelper.h"
 
 using namespace testing;
@@ -254,4 +255,51 @@ TEST_F(WorkersTest, ACardTellsOfTheNextBonusOnlyForAWorkerWithALevel) {
     ASSERT_TRUE(workers().IsLevelMaxed("Bram"));
     EXPECT_FALSE(next.activeInHierarchy());
     EXPECT_FALSE(dialog.workerPanel->node().FindDescendant("Arrow")->activeInHierarchy());
+}
+
+// A purchase in the shop that brings several new workers, each serving a building that stands, introduces them one
+// after the other, each shown at its building, while the offer to buy again opens over the first introduction: the
+// player is back in the shop after the last, as after one.
+TEST_F(WorkersTest, AfterSeveralNewWorkersAtTheirBuildingsThePlayerIsBackInTheShop) {
+    SetLevels({R"("investments": [{"name": "Market"},
+        {"name": "Storehouse", "automation": {"workerLevels": {"Corin": 2}}},
+        {"name": "Sawmill", "automation": {"workerLevels": {"Bram": 2}}},
+        {"name": "Windmill", "automation": {"workerLevels": {"Tilly": 2}}}])"});
+    Start(R"("investments": {"Market": {"level": 1}, "Storehouse": {"level": 1}, "Sawmill": {"level": 1},
+        "Windmill": {"level": 1}})");
+    ViewManager& views = ViewManager::instance();
+    views.LoadScreen<ShopScreen>();
+    game().Wait(1);
+    ASSERT_TRUE(views.activeScreen() && views.activeScreen()->Is<ShopScreen>());
+    // As a chest bought in the shop: its treasure names the workers, and its closing starts their introductions.
+    const auto dialog = [&](const char* title) {
+        ConfirmDialog* shown = DialogHelper::DisplayAlertDialog(title, "", [] {}, true, true);
+        workers().SetWorkerUnlockUpgradeTriggerSource(shown->className());
+        return shown;
+    };
+    ConfirmDialog* treasure = dialog("Treasure");
+    for (const char* name : {"Bram", "Tilly", "Corin"})
+        workers().ModifyWorkerCards(name, 1);
+    game().Wait(0.5);
+    treasure->Close();
+    game().Wait(0.5);
+    ASSERT_EQ(TopDialog(), "WorkerUnlockDialog");
+    dialog("Buy again?");
+    game().Wait(0.5);
+
+    // Every dialog welcomed or closed in turn, until none is left.
+    std::vector<std::string> shown;
+    listener.Listen(BaseDialog::OnDialogClosed, [&](BaseDialog& closed) { shown.push_back(closed.className()); });
+    for (int step = 0, idle = 0; step < 80 && idle < 4; ++step) {
+        idle = TopDialog().empty() ? idle + 1 : 0;
+        if (!TopDialog().empty() && TopDialog() != "WorkerUpgradeDialog")
+            views.activeDialog()->Close();
+        game().Wait(0.5);
+    }
+    listener.StopListeningToAll();
+    EXPECT_THAT(shown, Contains("WorkerUnlockDialog").Times(3));
+    EXPECT_THAT(shown, Contains("WorkerUpgradeDialog").Times(3)) << "each at the worker's building";
+    EXPECT_FALSE(workers().hasUnseenWorkerUnlocksOrUpgrades());
+    ASSERT_NE(views.activeScreen(), nullptr) << "the shop has closed";
+    EXPECT_TRUE(views.activeScreen()->Is<ShopScreen>());
 }

@@ -136,7 +136,8 @@ public:
     /// Introduces the worker as new once the dialog that shows what brought it closes, as its unlock does.
     void QueueUnlock(const std::string& workerName);
     /// Names the dialog whose closing presents the next worker. With `setScreenSource` the presentation ends on the
-    /// screen that is active now.
+    /// screen that is active now. A dialog of its own that opens while the presentation is under way, such as an offer
+    /// to buy again over the first introduction, leaves it to go on from its own dialogs and to end where it began.
     void SetWorkerUnlockUpgradeTriggerSource(const std::string& dialogName, bool setScreenSource = true);
     bool ServesUnlockedInvestment(const std::string& workerName) const;
     /// Leaves the active screen and celebrates the worker's level on the board; the presentation goes on from there.
@@ -166,4 +167,6 @@ private:
     std::vector<std::string> m_newUnlockedWorkers;
     std::vector<std::string> m_newUpgradedWorkers;
     bool m_hasUnseenWorkerUnlocksOrUpgrades = false;
+    /// From the first introduction shown until the presentation ends.
+    bool m_presenting = false;
 };

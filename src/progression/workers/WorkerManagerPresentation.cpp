@@ -88,6 +88,10 @@ void WorkerManager::QueueUpgrade(const std::string& workerName) {
 }
 
 void WorkerManager::SetWorkerUnlockUpgradeTriggerSource(const std::string& dialogName, bool setScreenSource) {
+    // Taken over, the presentation would start again from that dialog beside the one under way, and the first of the
+    // two to end would forget the screen to return to while the other still leaves it for a worker's building.
+    if (setScreenSource && m_presenting)
+        return;
     UserManager::instance().SetTag(WORKER_UNLOCK_UPGRADE_TRIGGER_SOURCE_TAG, dialogName);
     if (setScreenSource) {
         const BaseScreen* screen = ViewManager::instance().activeScreen();
@@ -104,6 +108,7 @@ void WorkerManager::OnDialogClosed(BaseDialog& dialog) {
 }
 
 void WorkerManager::ContinuePresentation() {
+    m_presenting = true;
     // Who cannot be shown is passed over: without a dialog to close, nothing would move the presentation on.
     while (!m_newUnlockedWorkers.empty())
         if (const auto worker = GetWorkerConfig(TakeFirst(m_newUnlockedWorkers)))
@@ -138,5 +143,6 @@ void WorkerManager::FinishPresentation() {
         ViewManager::instance().LoadScreenByName(screenName);
     }
     m_hasUnseenWorkerUnlocksOrUpgrades = false;
+    m_presenting = false;
     OnUpgradeUnlockFlowFinishEvent();
 }
