@@ -57,6 +57,19 @@ protected:
         return moment + (dialog ? dialog->className() : "on the board");
     }
 
+    /// Plays on by the autoplayer until the narrator speaks over the dialog of that class. False if it never does
+    /// within a day.
+    bool PlayUntilTheNarratorSpeaksOver(const std::string& dialog) {
+        Autoplayer player(game());
+        return game().WaitUntil(
+            [&] {
+                player.TakeTurn();
+                return ViewManager::instance().IsActiveDialog<NarratorDialog>() &&
+                       BoardViews::GetDialogInFront()->className() == dialog;
+            },
+            24 * 3600);
+    }
+
     /// Plays the tutorials to their end, and interrupts them once at each moment. Answers the moments.
     std::set<std::string> PlayInterrupted(const Action& interrupt) {
         Launch();
@@ -195,16 +208,7 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnWhatTheHandShowsDoesItWhileTheNarratorSpe
 
 TEST_F(FirstTimeTutorialsTest, OneTapOnTheNewTownsButtonMovesOnWhileTheNarratorSpeaksOverIt) {
     Launch();
-    {
-        Autoplayer player(game());
-        ASSERT_TRUE(game().WaitUntil(
-            [&] {
-                player.TakeTurn();
-                return ViewManager::instance().IsActiveDialog<NarratorDialog>() &&
-                       BoardViews::GetDialogInFront()->className() == "PrestigeConfirmDialog";
-            },
-            24 * 3600));
-    }
+    ASSERT_TRUE(PlayUntilTheNarratorSpeaksOver("PrestigeConfirmDialog"));
     game().Wait(1);
     // What is left behind is read before the player moves on.
     const BaseDialog* confirm = BoardViews::GetDialogInFront();
@@ -281,16 +285,7 @@ TEST_F(FirstTimeTutorialsTest, TheNarratorOverADialogLeavesWhatItGivesAndItsButt
             SCOPED_TRACE(fmt::format("{} in {}", dialog, language));
             options.language = language;
             Launch();
-            {
-                Autoplayer player(game());
-                ASSERT_TRUE(game().WaitUntil(
-                    [&] {
-                        player.TakeTurn();
-                        return ViewManager::instance().IsActiveDialog<NarratorDialog>() &&
-                               BoardViews::GetDialogInFront()->className() == std::string(dialog);
-                    },
-                    24 * 3600));
-            }
+            ASSERT_TRUE(PlayUntilTheNarratorSpeaksOver(dialog));
             game().Wait(1);
             const auto& narrator = *ViewManager::instance().activeDialog()->As<NarratorDialog>();
             const Rect bubble = narrator.messageBackground->worldBounds();
