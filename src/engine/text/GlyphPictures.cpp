@@ -175,7 +175,9 @@ const Picture& PictureOf(const Look& look, PangoGlyph glyph, const TextPaint& pa
     auto& kept = Kept();
     if (const auto found = kept.find({look, glyph}); found != kept.end())
         return found->second;
-    return kept.emplace(Key{look, glyph}, DrawAlone(look, glyph, paint)).first->second;
+    const Picture& picture = kept.emplace(Key{look, glyph}, DrawAlone(look, glyph, paint)).first->second;
+    soFar.bitmaps += size_t(bool(picture.glyph.pixels)) + size_t(bool(picture.outline.pixels));
+    return picture;
 }
 
 /// Where a glyph placed at `at`, in the layout's space, lies on the picture, as Cairo moves it.
@@ -274,8 +276,10 @@ bool GlyphPictures::Draw(PangoFont* font, const PangoGlyphString& run, Vec2 corn
     const bool outlined = paint.outlineWidth > 0 || paint.shadowDepth > 0;
     const Look look{font, paint.pixelsPerUnit, paint.color, paint.outlineWidth, paint.outlineColor, outlined};
     // Not while a run is composed, which holds the pictures of its glyphs.
-    if (Kept().size() >= PICTURES_KEPT)
+    if (Kept().size() >= PICTURES_KEPT) {
         Kept().clear();
+        soFar.bitmaps = 0;
+    }
     std::vector<Check>& checked = Checked();
     auto known = std::ranges::find(checked, look, &Check::look);
     if (known == checked.end())
@@ -315,8 +319,5 @@ Bitmap GlyphPictures::Outlined(const Bitmap& glyphs, const TextPaint& paint) {
 }
 
 GlyphPictures::Counts GlyphPictures::counts() {
-    Counts now = soFar;
-    for (const auto& [key, picture] : Kept())
-        now.bitmaps += size_t(bool(picture.glyph.pixels)) + size_t(bool(picture.outline.pixels));
-    return now;
+    return soFar;
 }
