@@ -29,6 +29,7 @@
 #include "tutorials/first_time/steps/FTUETutorialCompleteQuestStep.h"
 #include "tutorials/first_time/steps/FTUETutorialInvestmentStep.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/BaseDialogFrame.h"
 #include "ui/hud/HUDResourcePanel.h"
 #include "ui/narrator/NarratorDialog.h"
 
@@ -257,47 +258,57 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnAQuestsSignOpensItWhileTheNarratorSpeaksO
 
 // The narrators of the tutorials speak over two dialogs: the finished quest's and the new town's. The bubble and the
 // figure leave what each dialog gives and its button, with the hand under it, in sight, in each language's length of
-// words.
+// words. On the tall screen the bubble rises above what the dialog gives; the wide one is too low for that, and the
+// bubble speaks over the dialog's picture, beside its title, its words, what it gives and its button.
 TEST_F(FirstTimeTutorialsTest, TheNarratorOverADialogLeavesWhatItGivesAndItsButtonInSight) {
     using Parts = std::vector<std::pair<const char*, const Node*>>;
     const struct {
         const char* dialog;
-        std::function<Parts(const BaseDialog&)> parts;
+        std::function<Parts(const BaseDialog&, bool wide)> parts;
     } cases[] = {
         {"QuestCompleteDialog",
-         [](const BaseDialog& dialog) {
+         [](const BaseDialog& dialog, bool) {
              const auto& quest = *dialog.As<QuestCompleteDialog>();
-             return Parts{{"rewards", &quest.trophyCell->rewardCellLayout->node()},
+             return Parts{{"title", &quest.frame()->titleText->node()},
+                          {"quest", &quest.trophyCell->trophyDesc->node()},
+                          {"rewards", &quest.trophyCell->rewardCellLayout->node()},
                           {"button", quest.tutorialPointerTarget->parent()}};
          }},
         {"PrestigeConfirmDialog",
-         [](const BaseDialog& dialog) {
+         [](const BaseDialog& dialog, bool wide) {
              const auto& town = *dialog.As<PrestigeConfirmDialog>();
-             return Parts{{"bonuses", &town.currentPrestigeLevelEffectBonusText->node()},
-                          {"next bonus", &town.nextPrestigeLeveEffectBonusText->node()},
-                          {"prizes", &town.rewardCrateRarityText->node()},
-                          {"note", town.notice.get()},
-                          {"button", town.tutorialPointerTarget->parent()}};
+             Parts parts{{"title", &town.frame()->titleText->node()},
+                         {"bonuses", &town.currentPrestigeLevelEffectBonusText->node()},
+                         {"next bonus", &town.nextPrestigeLeveEffectBonusText->node()},
+                         {"prizes", &town.rewardCrateRarityText->node()},
+                         {"note", town.node().FindDescendant("Note")},
+                         {"button", town.tutorialPointerTarget->parent()}};
+             if (wide)
+                 parts.emplace_back("text", &town.messageText->node());
+             return parts;
          }},
     };
     for (const auto& [dialog, parts] : cases)
-        for (const char* language : {"English", "German", "ChineseSimplified"}) {
-            SCOPED_TRACE(fmt::format("{} in {}", dialog, language));
-            options.language = language;
-            Launch();
-            ASSERT_TRUE(PlayUntilTheNarratorSpeaksOver(dialog));
-            game().Wait(1);
-            const auto& narrator = *ViewManager::instance().activeDialog()->As<NarratorDialog>();
-            const Rect bubble = narrator.messageBackground->worldBounds();
-            const Rect figure = DrawList::VisibleBounds(*narrator.narratorPanel->narratorContainer);
-            for (const auto& [name, node] : parts(*BoardViews::GetDialogInFront())) {
-                ASSERT_NE(node, nullptr) << name;
-                const Rect part = DrawList::VisibleBounds(*node);
-                ASSERT_FALSE(part.empty()) << name;
-                EXPECT_FALSE(bubble.Overlaps(part)) << "the bubble over the " << name;
-                EXPECT_FALSE(figure.Overlaps(part)) << "the narrator over the " << name;
+        for (const Platform platform : {Platform::Android, Platform::Web})
+            for (const char* language : {"English", "German", "ChineseSimplified"}) {
+                const bool wide = platform == Platform::Web;
+                SCOPED_TRACE(fmt::format("{} in {} on the {} screen", dialog, language, wide ? "wide" : "tall"));
+                options.language = language;
+                options.game.platform = platform;
+                Launch();
+                ASSERT_TRUE(PlayUntilTheNarratorSpeaksOver(dialog));
+                game().Wait(1);
+                const auto& narrator = *ViewManager::instance().activeDialog()->As<NarratorDialog>();
+                const Rect bubble = narrator.messageBackground->worldBounds();
+                const Rect figure = DrawList::VisibleBounds(*narrator.narratorPanel->narratorContainer);
+                for (const auto& [name, node] : parts(*BoardViews::GetDialogInFront(), wide)) {
+                    ASSERT_NE(node, nullptr) << name;
+                    const Rect part = DrawList::VisibleBounds(*node);
+                    ASSERT_FALSE(part.empty()) << name;
+                    EXPECT_FALSE(bubble.Overlaps(part)) << "the bubble over the " << name;
+                    EXPECT_FALSE(figure.Overlaps(part)) << "the narrator over the " << name;
+                }
             }
-        }
 }
 
 TEST_F(FirstTimeTutorialsTest, SurviveARelaunchAtEveryStepAndDialog) {

@@ -65,6 +65,8 @@ public:
     Ref<Button> closeButton;
     /// What the player must read, such as a warning: a narrator who speaks over the dialog keeps clear of it.
     Ref<Node> notice;
+    /// What only shows what the dialog is about, such as its chest beside the words: a narrator may speak over it.
+    Ref<Node> picture;
     /// A click on the background does not close the dialog.
     bool forceClose = false;
     /// A long press on the background does.

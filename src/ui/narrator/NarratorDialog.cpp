@@ -144,13 +144,19 @@ void NarratorDialog::OnUpdate() {
         MakeWayFor(shown, read);
 }
 
+const BaseDialog* NarratorDialog::GetDialogBeneath() const {
+    const ViewManager& views = ViewManager::instance();
+    const DialogPanel* panel = views.canvasPanel() ? views.canvasPanel()->dialogPanel.get() : nullptr;
+    return panel && panel->activeDialog() == this ? panel->dialogBeneathActive() : nullptr;
+}
+
 const Node* NarratorDialog::GetNoticeBeneath() const {
     const ViewManager& views = ViewManager::instance();
     const DialogPanel* panel = views.canvasPanel() ? views.canvasPanel()->dialogPanel.get() : nullptr;
     if (!panel || panel->activeDialog() != this)
         return nullptr;
     // With no dialog beneath, the narrator speaks over the screen.
-    const BaseDialog* beneath = panel->dialogBeneathActive();
+    const BaseDialog* beneath = GetDialogBeneath();
     const BaseScreen* screen = beneath ? nullptr : views.activeScreen();
     const Node* notice = beneath ? beneath->notice.get() : screen ? screen->notice.get() : nullptr;
     return notice && notice->activeInHierarchy() ? notice : nullptr;
@@ -177,6 +183,9 @@ void NarratorDialog::MakeWayFor(const std::vector<Rect>& shown, const std::vecto
     // screen lets it.
     if (m_raisedBubble || !messageBackground || std::abs(messageBackground->scale().y - 1) > 0.01f)
         return;
+    if (const BaseDialog* beneath = GetDialogBeneath();
+        beneath && beneath->picture && beneath->picture->activeInHierarchy())
+        SetBubbleOver(beneath->picture->worldBounds(), kept);
     const Rect bubble = messageBackground->worldBounds();
     float rise = 0;
     for (bool blocked = true; blocked;) {
@@ -222,6 +231,28 @@ void NarratorDialog::SlideFigureClearOf(const std::vector<Rect>& shown) {
         figure->SetWorldPosition(figure->worldPosition() + Vec2{right ? slide : -slide, 0});
 }
 
+// Over a dialog with a picture beside its words, the bubble speaks over the picture: it stands centred on it, as far as
+// the screen's sides and what must stay in sight beside it at its height let it. It is measured from its own place each
+// time, as the dialog beneath may still be finding its place.
+void NarratorDialog::SetBubbleOver(const Rect& picture, const std::vector<Rect>& kept) {
+    if (!m_bubblePlace)
+        m_bubblePlace = messageBackground->position();
+    messageBackground->SetPosition(*m_bubblePlace);
+    const Rect bubble = messageBackground->worldBounds();
+    const float middle = picture.center().x;
+    float left = middle - bubble.width / 2;
+    for (const Rect& clear : kept)
+        if (clear.y < bubble.max().y && clear.max().y > bubble.y) {
+            if (clear.x >= middle)
+                left = std::min(left, clear.x - BUBBLE_MARGIN - bubble.width);
+            else if (clear.max().x <= middle)
+                left = std::max(left, clear.max().x + BUBBLE_MARGIN);
+        }
+    const Rect screen = Scene::Current().root().worldBounds();
+    left = std::max(std::min(left, screen.max().x - BUBBLE_MARGIN - bubble.width), screen.x + BUBBLE_MARGIN);
+    messageBackground->SetWorldPosition(messageBackground->worldPosition() + Vec2{left - bubble.x, 0});
+}
+
 void NarratorDialog::OnPressedThrough() {
     if (closing() || !m_options)
         return;
@@ -251,6 +282,10 @@ void NarratorDialog::ShowNextMessage() {
 // What is read lies inside what is mirrored, and is turned back.
 void NarratorDialog::Mirror() {
     m_alignRight = !m_alignRight;
+    // A bubble that stands to one side of the screen goes with the narrator to the other.
+    if (messageBackground)
+        messageBackground->SetPosition({-messageBackground->position().x, messageBackground->position().y});
+    m_bubblePlace.reset();
     Flip(messageText);
     Flip(continueText);
     if (narratorPanel) {

@@ -75,6 +75,9 @@ private:
     /// `shown` are the controls that hands point at, each with its hand; `read` what must stay readable.
     void MakeWayFor(const std::vector<Rect>& shown, const std::vector<Rect>& read);
     void SlideFigureClearOf(const std::vector<Rect>& shown);
+    void SetBubbleOver(const Rect& picture, const std::vector<Rect>& kept);
+    /// The dialog just beneath while this one is on top, if there is one.
+    const BaseDialog* GetDialogBeneath() const;
     /// The notice of the dialog just beneath, or of the screen when none is, while this one is on top and the notice
     /// can be seen.
     const Node* GetNoticeBeneath() const;
@@ -94,6 +97,8 @@ private:
     bool m_raisedBubble = false;
     /// Where the figure stands before it slides clear of a control.
     std::optional<Vec2> m_figurePlace;
+    /// Where the bubble stands before it moves over a picture.
+    std::optional<Vec2> m_bubblePlace;
 };
 
 namespace DialogHelper {
