@@ -14,6 +14,8 @@ namespace {
 constexpr float FAINTEST = 1.f / 255;
 /// Below this share of the raster's scale, smooth sampling no longer sees every pixel of a bitmap.
 constexpr float SHRUNK = 0.48f;
+/// A sprite that covers at most this many pixels on the screen is cheap to keep at each size it is shown at.
+constexpr int SMALL_PIXELS = 160 * 160;
 
 /// Restores Cairo's state on leaving the scope.
 class SavedState {
@@ -239,15 +241,20 @@ SpriteCache::Variant Painter::VariantFor(const Affine& toPixels, const Rect& rec
                                  .grayscale = m_grayscale,
                                  .flipX = exact && toPixels.xAxis.x < 0,
                                  .flipY = exact && toPixels.yAxis.y > 0};
-    // An upright sprite shown at less than half the raster's scale, such as a worker's figure, is kept at its size on
-    // the screen, made from the one at the raster's scale, and so drawn as a plain copy: sampling it smoothly each
-    // frame would cost more and skip pixels. Nearer the raster's scale, where pulses and pops change the size from
-    // frame to frame, one bitmap serves every size.
-    const bool resized = !exact && !look.tile && look.sliceScale == 0 && IsUpright(toPixels) &&
-                         std::max(std::abs(toPixels.xAxis.x), std::abs(toPixels.yAxis.y)) < SHRUNK * scale;
-    if (resized) {
-        variant.fromWidth = std::exchange(variant.width, PixelCount(std::abs(toPixels.xAxis.x) * rect.width));
-        variant.fromHeight = std::exchange(variant.height, PixelCount(std::abs(toPixels.yAxis.y) * rect.height));
+    // An upright sprite shown at less than half the raster's scale, such as a worker's figure, or small on the screen,
+    // such as a production ring that pulses, is kept at its size on the screen, made from the one at the raster's
+    // scale, and so drawn as a plain copy: sampling it smoothly each frame would cost more, and below half the scale
+    // skip pixels. A pulse comes back to the same few sizes, and a small sprite's bitmap of each is cheap to keep. A
+    // large one nearer the raster's scale, such as a dialog's picture as it pops open, is sampled from one bitmap at
+    // every size, which spares the memory of a bitmap for each.
+    if (exact || look.tile || look.sliceScale != 0 || !IsUpright(toPixels))
+        return variant;
+    const int width = PixelCount(std::abs(toPixels.xAxis.x) * rect.width);
+    const int height = PixelCount(std::abs(toPixels.yAxis.y) * rect.height);
+    if (std::max(std::abs(toPixels.xAxis.x), std::abs(toPixels.yAxis.y)) < SHRUNK * scale ||
+        width * height <= SMALL_PIXELS) {
+        variant.fromWidth = std::exchange(variant.width, width);
+        variant.fromHeight = std::exchange(variant.height, height);
         variant.flipX = toPixels.xAxis.x < 0;
         variant.flipY = toPixels.yAxis.y > 0;
     }

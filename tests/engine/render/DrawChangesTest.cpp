@@ -438,6 +438,36 @@ TEST_F(DrawChangesTest, ATurnWithinOneStepIsNotDrawnAgainWhateverItsSidesRoundTo
     EXPECT_EQ(Differences(), 0);
 }
 
+// A pulse sizes the drone, 40 pixels square on the screen, anew each frame between 40 and 46 pixels: small, it is
+// copied at each size from a bitmap kept for it, and the next pulse finds them all. A drone 300 pixels square pulsing
+// so is sampled from its one bitmap at every size, so that a pop of a large picture does not keep a bitmap of each
+// size.
+TEST_F(DrawChangesTest, ASmallSpriteThatPulsesIsKeptAtEachSizeAndALargeOneSampledFromOne) {
+    Node& drone = Find("Drone");
+    const SpriteCache& sprites = Renderer::Current().sprites();
+    for (const float side : {80.f, 600.f}) {
+        SCOPED_TRACE(side);
+        drone.SetSize({side, side});
+        const size_t before = sprites.count();
+        size_t kept = 0;
+        for (int pulse = 0; pulse < 2; ++pulse) {
+            for (int frame = 0; frame <= 12; ++frame) {
+                drone.SetScale(1 + 0.15f * std::sin(float(frame) / 12 * std::numbers::pi_v<float>));
+                Step();
+                DrawChanges();
+                ASSERT_EQ(Differences(), 0) << "pulse " << pulse << ", frame " << frame;
+            }
+            if (pulse == 0)
+                kept = sprites.count();
+        }
+        EXPECT_EQ(sprites.count(), kept) << "the second pulse made nothing new";
+        if (side == 80)
+            EXPECT_GE(kept - before, 5u) << "a bitmap at each size from 42 to 46 pixels";
+        else
+            EXPECT_LE(kept - before, 1u) << "one bitmap at the raster's scale";
+    }
+}
+
 // The drone, at half its size, is copied pixel for pixel onto the pixel nearest its corner, at (150, 310) to begin
 // with; a unit is half a pixel.
 TEST_F(DrawChangesTest, ASpriteCopiedPixelForPixelIsDrawnAgainOnlyWhenItLandsOnOtherPixels) {
