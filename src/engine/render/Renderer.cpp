@@ -255,22 +255,30 @@ void Renderer::PaintChanges(Painter& painter, const Frame& frame, std::span<cons
         return;
     }
     // Of each rectangle, what the last graphic that paints all of it opaque hides need not be drawn, nor what one
-    // drawn later paints over opaque: the covers in it, by the places of their graphics.
+    // drawn later paints over opaque: the covers in it, by the places of their graphics. They are looked for among
+    // the covers that reach into the rectangles, listed once, rather than in all the graphics for each rectangle.
+    const Rect all = Bounds(changes);
+    Covers opaque;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].record.cover.Overlaps(all))
+            opaque.emplace_back(i, drawn[i].record.cover);
     std::vector<size_t> firsts(changes.size());
     std::vector<Covers> covers(changes.size());
     for (size_t r = 0; r < changes.size(); ++r) {
         const Rect& pixels = changes[r];
-        const auto hides = [&](const Drawn& graphic) { return graphic.record.cover.Intersection(pixels) == pixels; };
-        const auto cover = std::find_if(drawn.rbegin(), drawn.rend(), hides);
-        firsts[r] = cover == drawn.rend() ? 0 : size_t(drawn.rend() - cover - 1);
+        const auto hides = [&](const std::pair<size_t, Rect>& cover) {
+            return cover.second.Intersection(pixels) == pixels;
+        };
+        const auto cover = std::find_if(opaque.rbegin(), opaque.rend(), hides);
+        firsts[r] = cover == opaque.rend() ? 0 : cover->first;
         painter.Begin({}, 1, pixels, false);
-        if (cover == drawn.rend())
+        if (cover == opaque.rend())
             painter.FillRect(pixels, frame.background);
-        for (size_t i = firsts[r] + 1; i < drawn.size(); ++i)
-            if (const Rect covered = drawn[i].record.cover.Intersection(pixels); !covered.empty())
-                covers[r].emplace_back(i, covered);
+        for (auto later = std::ranges::upper_bound(opaque, firsts[r], {}, &std::pair<size_t, Rect>::first);
+             later != opaque.end(); ++later)
+            if (const Rect covered = later->second.Intersection(pixels); !covered.empty())
+                covers[r].emplace_back(later->first, covered);
     }
-    const Rect all = Bounds(changes);
     std::vector<Rect> parts;
     for (size_t i = 0; i < frame.items.size(); ++i) {
         if (!drawn[i].record.reach.Overlaps(all))
