@@ -22,6 +22,7 @@ void Assets::AddSource(std::shared_ptr<const AssetSource> source) {
             IndexSprites(source);
     }
     m_cache.clear();
+    ++m_revision;
 }
 
 void Assets::IndexSprites(const std::shared_ptr<const AssetSource>& source) {

@@ -31,6 +31,9 @@ public:
 
     /// The picture "sprites/<key>.png" as its source's "sprites/index.json" describes it, or null.
     Sprite FindSprite(std::string_view key);
+    /// Changes whenever a source is laid over this set or over one of its fallbacks, so that what was found in it
+    /// may have to be found again.
+    unsigned revision() const { return m_revision + (m_fallback ? m_fallback->revision() : 0); }
 
     /// What `load` answered when this key was first asked for with this type, unless that was null.
     template <class T, class Load>
@@ -53,6 +56,7 @@ private:
     void IndexSprites(const std::shared_ptr<const AssetSource>& source);
 
     std::shared_ptr<Assets> m_fallback;
+    unsigned m_revision = 0;
     std::unordered_map<std::string, File> m_files;
     std::unordered_map<std::string, Sprite> m_sprites;
     std::unordered_map<std::type_index, std::unordered_map<std::string, std::shared_ptr<void>>> m_cache;

@@ -14,7 +14,13 @@ T* FieldOf(Component& component, std::string_view name) {
     return place.field && place.field->ops->type == typeid(T) ? static_cast<T*>(place.value) : nullptr;
 }
 
-void ShowSprite(Sprite& shown, const std::string& key) {
+void ShowSprite(Sprite& shown, const Value& value) {
+    if (value.found) {
+        if (shown != *value.found)
+            shown = *value.found;
+        return;
+    }
+    const std::string& key = value.sprite;
     if (shown && shown->name == key)
         return;
     shown = key.empty() ? nullptr : Service<Assets>().FindSprite(key);
@@ -70,7 +76,7 @@ AnimatedProperty AnimatedProperty::OfComponents(Node& node, const std::string& n
             return {*holder, Value::Of(*field), [field](const Value& value) { *field = value.channels; }};
         if (auto* field = FieldOf<Sprite>(*holder, name))
             return {*holder, {.sprite = *field ? (*field)->name : ""}, [field](const Value& value) {
-                        ShowSprite(*field, value.sprite);
+                        ShowSprite(*field, value);
                     }};
     }
     if (name == "alpha")

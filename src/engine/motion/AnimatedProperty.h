@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/Sprite.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
@@ -13,6 +14,8 @@ struct AnimatedValue {
     Color channels;
     /// The key of a sprite.
     std::string sprite;
+    /// The sprite of that key where it is known already, so that it is not looked for again; else null.
+    const Sprite* found = nullptr;
 
     static AnimatedValue Of(float number) { return {{number, number, number, number}}; }
     static AnimatedValue Of(Vec2 vector) { return {{vector.x, vector.y}}; }

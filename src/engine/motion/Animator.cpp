@@ -196,12 +196,37 @@ bool Animator::IsTrigger(int parameter) const {
 
 void Animator::Show() {
     const float time = static_cast<float>(state().loop ? std::fmod(m_time, state().length) : m_time);
-    for (const auto& track : state().tracks) {
+    const std::vector<std::vector<Sprite>>& sprites = KeySprites();
+    for (size_t index = 0; index < state().tracks.size(); ++index) {
+        const auto& track = state().tracks[index];
         const auto [from, to, progress] = FindKeySpan(track.keys, time);
         m_shown.channels = Lerp(from.value.channels, to.value.channels, progress);
-        WriteSkinned(m_shown.sprite, from.value.sprite, skin);
+        const Sprite& found = sprites[index][&from - track.keys.data()];
+        m_shown.found = found ? &found : nullptr;
+        if (!found)
+            WriteSkinned(m_shown.sprite, from.value.sprite, skin);
         m_properties[track.target].Set(m_shown);
     }
+    m_shown.found = nullptr;
+}
+
+const std::vector<std::vector<Sprite>>& Animator::KeySprites() {
+    Assets& assets = Service<Assets>();
+    auto& known = m_keySpritesFor;
+    if (known.controller == controller && known.state == m_state && known.skin == skin && known.assets == &assets &&
+        known.revision == assets.revision())
+        return m_keySprites;
+    known = {controller, m_state, skin, &assets, assets.revision()};
+    m_keySprites.assign(state().tracks.size(), {});
+    for (size_t index = 0; index < state().tracks.size(); ++index)
+        for (const AnimatorController::Key& key : state().tracks[index].keys) {
+            Sprite& found = m_keySprites[index].emplace_back();
+            if (!key.value.sprite.empty()) {
+                WriteSkinned(m_shown.sprite, key.value.sprite, skin);
+                found = assets.FindSprite(m_shown.sprite);
+            }
+        }
+    return m_keySprites;
 }
 
 // A handler may play another state or destroy the node, so every round looks at the animator afresh.

@@ -3,6 +3,8 @@
 #include "engine/motion/AnimatorController.h"
 #include "engine/scene/Component.h"
 
+class Assets;
+
 /// Runs a state machine whose states animate the nodes below it (see docs/motion.md). Disabling the component holds it
 /// where it is; deactivating its node sends it back to the first state, with its bools and integers as they were.
 class Animator : public Component {
@@ -63,11 +65,23 @@ private:
     bool Allows(const Transition& transition) const;
     bool IsTrigger(int parameter) const;
     void Show();
+    /// The sprites that the current state's keys show in the current skin, by track and key; null where a key shows
+    /// none or an unknown one. Found again when the state, the skin or the sprites at hand change.
+    const std::vector<std::vector<Sprite>>& KeySprites();
     void RaiseDueEvents();
 
     std::vector<AnimatedProperty> m_properties;
     /// The value that a track is given, kept to reuse its sprite key's room.
     AnimatedValue m_shown;
+    std::vector<std::vector<Sprite>> m_keySprites;
+    /// What `m_keySprites` were found for.
+    struct {
+        std::shared_ptr<const AnimatorController> controller;
+        int state = AnimatorController::NONE;
+        std::string skin;
+        const Assets* assets = nullptr;
+        unsigned revision = 0;
+    } m_keySpritesFor;
     std::vector<int> m_parameters;
     bool m_bound = false;
     int m_state = 0;

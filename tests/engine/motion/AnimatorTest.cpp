@@ -73,6 +73,34 @@ TEST_F(AnimatorTest, SpriteKeysOfOneFrameLeaveNothingInTheNext) {
     EXPECT_EQ(shown(), "Drone_Lad_Walk_4 Cart_UpLaden_1");
 }
 
+// The sprites of a state's keys are found once, and again whenever what they are found by changes: the state, the
+// skin (set by its field too) and the sprites at hand. An unknown one stays an error each time it is shown.
+TEST_F(AnimatorTest, SpriteKeysFollowTheStateTheSkinAndTheSpritesAtHand) {
+    Animator& animator = Animate(R"({"states": {"Walk": {"loop": true, "tracks": {
+        "Body:sprite": {"frames": "Drone_{skin}_Walk_", "count": 2, "fps": 4}}},
+        "Stand": {"tracks": {"Body:sprite": "Drone_{skin}_Walk_4"}}}})");
+    const auto shown = [&] { return image().sprite ? image().sprite->name : "none"; };
+    EXPECT_EQ(shown(), "Drone_Lad_Walk_1");
+    animator.Play("Stand");
+    EXPECT_EQ(shown(), "Drone_Lad_Walk_4");
+    animator.skin = "Elder";
+    Step();
+    EXPECT_EQ(shown(), "Drone_Elder_Walk_4");
+
+    animator.Play("Walk");
+    animator.skin = "Ghost";
+    Step(2);
+    EXPECT_EQ(shown(), "none");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Drone_Ghost_Walk_1"), HasSubstr("Drone_Ghost_Walk_1")));
+    AddFiles({{"sprites/index.json", R"({"Drone_Ghost_Walk_1": {"width": 3, "height": 4},
+                                         "Drone_Ghost_Walk_2": {"width": 3, "height": 4}})"}});
+    RunFor(0.3);
+    EXPECT_EQ(shown(), "Drone_Ghost_Walk_2");
+    AddFiles({{"sprites/index.json", R"({"Drone_Ghost_Walk_2": {"width": 7, "height": 8}})"}});
+    Step();
+    EXPECT_EQ(image().sprite->size, Vec2(7, 8));
+}
+
 TEST_F(AnimatorTest, ParametersAndEndsLeadFromStateToState) {
     Animator& animator = Animate(R"({"parameters": {"Hop": "trigger", "Sleepy": false, "Mood": 0},
         "transitions": [{"to": "Angry", "when": {"Mood": 2}}],
