@@ -190,17 +190,8 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, const SpriteLoo
         DrawTurned(sprite, rect, toPixels, variant, alpha))
         return;
     if (m_record) {
-        // A copied bitmap lands on whole pixels; of one kept from an earlier frame, the largest opaque rectangle is
-        // known. Opaque tiles fill all of an upright rectangle, which is cut along whole pixels.
-        const bool strong = look.shineIntensity <= 0 && alpha >= 1;
-        if (strong && copied && !look.tile) {
-            const Rect bounds = toPixels.Bounds(rect);
-            const Rect opaque = OpaqueArea(sprite, variant);
-            Cover({std::floor(bounds.x + 0.51f) + opaque.x, std::floor(bounds.y + 0.51f) + opaque.y, opaque.width,
-                   opaque.height});
-        } else if (strong && look.tile && IsUpright(toPixels) && m_sprites.IsOpaque(sprite, variant)) {
-            Cover(Snapped(toPixels.Bounds(rect)));
-        }
+        if (look.shineIntensity <= 0 && alpha >= 1)
+            CoverBySprite(sprite, rect, toPixels, variant, look, copied);
         if (look.tile ? !IsLaidOnPixels(toPixels) : !copied || look.shineIntensity > 0)
             NoteSampled();
         NoteSprite(sprite, rect, transform, look, variant, copied);

@@ -39,8 +39,11 @@ struct PaintRecord {
     /// Every call fills or blends whole pixels as they are, so that what it paints in a pixel is the same whatever
     /// rectangle of whole pixels it is cut to: what Cairo samples smoothly or cuts to a shape may round otherwise.
     bool straight = true;
+    /// Every call that asked the cache about a bitmap's opaque pixels had its answer, and every tile asked about was
+    /// opaque: noted again, the same calls would be noted the same.
+    bool settled = true;
 
-    /// What the cache knows of the opaque pixels of the first sprite noted that has some: the next frame's record of
+    /// What the cache knew of the opaque pixels of the first sprite noted that it kept: the next frame's record of
     /// the same graphic, drawing the same bitmap, takes them from here. Holding the sprite keeps its address from being
     /// taken by another.
     struct Opaque {
@@ -180,6 +183,9 @@ private:
     void Reach(const Rect& pixels);
     /// Notes that these pixels, as far as the clip lets them, are painted opaque.
     void Cover(const Rect& pixels);
+    /// Notes what a sprite drawn at full strength paints opaque.
+    void CoverBySprite(const Sprite& sprite, const Rect& rect, const Affine& toPixels,
+                       const SpriteCache::Variant& variant, const SpriteLook& look, bool copied);
     /// The largest opaque rectangle of a kept bitmap, as the earlier record knew it or the cache finds it.
     Rect OpaqueArea(const Sprite& sprite, const SpriteCache::Variant& variant);
     /// Notes a call that paints pixels otherwise than as they are.

@@ -63,7 +63,7 @@ void PaintRecord::Clear() {
     reach = cover = {};
     parts.clear();
     cuts.clear();
-    straight = true;
+    straight = settled = true;
     opaque.reset();
 }
 
@@ -182,16 +182,36 @@ void Painter::Cover(const Rect& pixels) {
         m_record->cover = inside;
 }
 
+// A copied bitmap lands on whole pixels; of one kept from an earlier frame, the largest opaque rectangle is known.
+// Opaque tiles fill all of an upright rectangle, which is cut along whole pixels.
+void Painter::CoverBySprite(const Sprite& sprite, const Rect& rect, const Affine& toPixels,
+                            const SpriteCache::Variant& variant, const SpriteLook& look, bool copied) {
+    if (copied && !look.tile) {
+        const Rect bounds = toPixels.Bounds(rect);
+        const Rect opaque = OpaqueArea(sprite, variant);
+        Cover({std::floor(bounds.x + 0.51f) + opaque.x, std::floor(bounds.y + 0.51f) + opaque.y, opaque.width,
+               opaque.height});
+    } else if (look.tile && IsUpright(toPixels)) {
+        if (m_sprites.IsOpaque(sprite, variant))
+            Cover(Snapped(toPixels.Bounds(rect)));
+        else
+            m_record->settled = false;
+    }
+}
+
 // A bitmap's opaque pixels follow from its sprite and variant alone. Only what the cache found is kept: one that it did
 // not keep yet is asked about again.
 Rect Painter::OpaqueArea(const Sprite& sprite, const SpriteCache::Variant& variant) {
     const auto known = [&](const PaintRecord* record) {
         return record && record->opaque && record->opaque->sprite == sprite && record->opaque->variant == variant;
     };
-    const Rect area = known(m_earlier) ? m_earlier->opaque->area : m_sprites.OpaqueArea(sprite, variant);
-    if (!m_record->opaque && !area.empty())
-        m_record->opaque = {sprite, variant, area};
-    return area;
+    const std::optional<Rect> area =
+        known(m_earlier) ? m_earlier->opaque->area : m_sprites.KnownOpaqueArea(sprite, variant);
+    if (!area)
+        m_record->settled = false;
+    else if (!m_record->opaque)
+        m_record->opaque = {sprite, variant, *area};
+    return area.value_or(Rect{});
 }
 
 void Painter::NoteCut(std::span<const Vec2> polygon) {

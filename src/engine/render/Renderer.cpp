@@ -66,18 +66,14 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     // Most graphics are where they were in the last frame's list, or a few places on.
     size_t next = 0;
     for (size_t item = 0; item < frame.items.size(); ++item) {
-        const auto& [component, state, treeOrder] = frame.items[item];
-        Drawn& drawn = now[item];
-        drawn.graphic = component;
-        const PaintRecord* earlier = nullptr;
+        const Component* component = frame.items[item].component;
+        const Drawn* earlier = nullptr;
         for (size_t i = next; i < std::min(next + NEAR_PLACES, m_drawn.size()) && !earlier; ++i)
             if (m_drawn[i].graphic == component) {
-                earlier = &m_drawn[i].record;
+                earlier = &m_drawn[i];
                 next = i + 1;
             }
-        painter.RecordInto(&drawn.record, earlier);
-        Begin(painter, frame.toPixels, state, *component, frame.pixels);
-        static_cast<Graphic*>(component)->Draw(painter);
+        Record(painter, frame, item, now[item], earlier);
     }
     painter.RecordInto(nullptr);
 
@@ -100,6 +96,25 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     m_drawnBackground = frame.background;
     m_sprites.EndFrame(CACHED_FRAMES * target.byteCount());
     return changes;
+}
+
+// Most graphics draw as they drew in the frame before, and are noted as they were then.
+void Renderer::Record(Painter& painter, const Frame& frame, size_t item, Drawn& drawn, const Drawn* earlier) {
+    const auto& [component, state, treeOrder] = frame.items[item];
+    auto* graphic = static_cast<Graphic*>(component);
+    drawn.graphic = component;
+    drawn.placement = {.space = frame.toPixels * state.nudge * component->node().worldTransform(),
+                       .clip = frame.toPixels.Bounds(state.clip).Intersection(frame.pixels),
+                       .alpha = state.alpha,
+                       .grayscale = state.grayscale,
+                       .version = graphic->DrawVersion()};
+    if (earlier && drawn.placement.version != 0 && earlier->placement == drawn.placement && earlier->record.settled) {
+        drawn.record = earlier->record;
+        return;
+    }
+    painter.RecordInto(&drawn.record, earlier ? &earlier->record : nullptr);
+    painter.Begin(drawn.placement.space, state.alpha, drawn.placement.clip, state.grayscale);
+    graphic->Draw(painter);
 }
 
 // Most graphics are where they were, or a few places on: each is looked for just after the last one found, and the

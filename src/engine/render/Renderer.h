@@ -40,9 +40,26 @@ private:
         Color background;
         std::vector<DrawItem> items;
     };
+    /// Where and how a graphic is drawn, and the version of what it draws from.
+    struct Placement {
+        Affine space;
+        Rect clip;
+        float alpha = 1;
+        bool grayscale = false;
+        uint64_t version = 0;
+
+        bool operator==(const Placement& other) const {
+            const auto same = [](const Affine& a, const Affine& b) {
+                return a.xAxis == b.xAxis && a.yAxis == b.yAxis && a.origin == b.origin;
+            };
+            return same(space, other.space) && clip == other.clip && alpha == other.alpha &&
+                   grayscale == other.grayscale && version == other.version;
+        }
+    };
     /// A graphic as it was drawn last.
     struct Drawn {
         const Component* graphic = nullptr;
+        Placement placement;
         PaintRecord record;
     };
 
@@ -62,6 +79,9 @@ private:
                              const ChangedPixels::Covers& covers, std::vector<Rect>& parts);
     /// Draws one of the frame's items, cut to the rectangles.
     void PaintItem(Painter& painter, const Frame& frame, size_t item, std::span<const Rect> pixels);
+    /// Notes what one of the frame's items paints, as `earlier`, the same graphic drawn last, did if nothing that it
+    /// draws from changed since.
+    static void Record(Painter& painter, const Frame& frame, size_t item, Drawn& drawn, const Drawn* earlier);
     /// The place of each graphic in the frame drawn last, if it was drawn.
     std::vector<std::optional<size_t>> EarlierPlaces(const std::vector<Drawn>& now) const;
     /// Also notes in `came`, by their places in `now`, the graphics that were not drawn before.

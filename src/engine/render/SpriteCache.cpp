@@ -185,6 +185,11 @@ Rect SpriteCache::OpaqueArea(const Sprite& sprite, const Variant& variant) {
     return entry ? *entry->opaque : Rect{};
 }
 
+std::optional<Rect> SpriteCache::KnownOpaqueArea(const Sprite& sprite, const Variant& variant) {
+    const Entry* entry = WithOpaqueArea(sprite, variant);
+    return entry ? entry->opaque : std::nullopt;
+}
+
 bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
     const Entry* entry = WithOpaqueArea(sprite, variant);
     return entry && Covers(*entry->opaque, entry->bitmap);

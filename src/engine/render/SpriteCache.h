@@ -47,6 +47,8 @@ public:
     /// The largest rectangle of the pixels of a kept variant's bitmap that are all opaque, which is found once for each
     /// bitmap; empty when there is none or the variant is not kept.
     Rect OpaqueArea(const Sprite& sprite, const Variant& variant);
+    /// The same, or none while the variant is not kept.
+    std::optional<Rect> KnownOpaqueArea(const Sprite& sprite, const Variant& variant);
     /// Decodes at once, on a few threads, the pictures that these variants are made from and that are not kept yet,
     /// so that a frame that shows many new sprites does not decode them one after another as it draws them.
     void DecodeAhead(std::span<const SpriteWant> wants);

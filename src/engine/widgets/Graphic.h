@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 
@@ -13,6 +15,10 @@ public:
     bool isGraphic() const final { return true; }
     /// Anywhere, unless the graphic says where it draws.
     Rect Reach() const override { return Anywhere(); }
+    /// Names what the graphic draws from besides the painter's space, opacity, clip and grey: while it answers the same
+    /// number, its calls are the same. No graphic answers a number that another answered before. Zero where it cannot
+    /// tell, as for one that draws from the clock.
+    virtual uint64_t DrawVersion() { return 0; }
 
     Color color;
     /// Stops the pointer. A node with a button or another handler does so without this.
@@ -20,4 +26,9 @@ public:
 
 protected:
     void OnSizeChanged() override;
+    /// The graphic's version, a new one if what it draws from `changed`.
+    uint64_t Versioned(bool changed);
+
+private:
+    uint64_t m_version = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "engine/render/Painter.h"
 #include "engine/scene/ViewBinding.h"
@@ -32,8 +33,29 @@ bool IsMeasurable(Vec2 size) {
 
 } // namespace
 
+std::pair<float, float> Image::Shine() const {
+    const auto* shine = node().visuals().size() > 1 ? node().GetComponent<ShineEffect>() : nullptr;
+    if (!shine || !shine->enabled())
+        return {0.f, 0.f};
+    const float position = shine->position();
+    return position < 1 ? std::pair(shine->intensity, position) : std::pair(0.f, 0.f);
+}
+
+uint64_t Image::DrawVersion() {
+    const Sprite& shown = Shown();
+    const auto [shineIntensity, shinePosition] = Shine();
+    const Inputs now{shown.get(), color,      node().rect(), solid,      type,           preserveAspect,
+                     spriteScale, tileOffset, fillMethod,    fillAmount, shineIntensity, shinePosition};
+    const bool changed = now != m_inputs;
+    if (changed) {
+        m_inputs = now;
+        m_shown = shown;
+    }
+    return Versioned(changed);
+}
+
 void Image::Draw(Painter& painter) {
-    const Sprite& shown = overrideSprite ? overrideSprite : sprite;
+    const Sprite& shown = Shown();
     if (!(fillAmount > 0) || (!shown && !solid) || !painter.IsInView(node().rect()))
         return;
     const Rect rect = shown && preserveAspect ? FittedRect(*shown) : node().rect();
@@ -52,11 +74,7 @@ void Image::Draw(Painter& painter) {
     } else if (shown->slice != Insets{} && !preserveAspect) {
         look.sliceScale = spriteScale;
     }
-    const auto* shine = node().visuals().size() > 1 ? node().GetComponent<ShineEffect>() : nullptr;
-    if (shine && shine->enabled() && shine->position() < 1) {
-        look.shineIntensity = shine->intensity;
-        look.shinePosition = shine->position();
-    }
+    std::tie(look.shineIntensity, look.shinePosition) = Shine();
     painter.DrawSprite(shown, rect, look);
 }
 

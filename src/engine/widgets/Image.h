@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/assets/Sprite.h"
 #include "engine/reflect/Enum.h"
 #include "engine/widgets/Graphic.h"
@@ -16,6 +18,7 @@ DESCRIBE_ENUM(FillMethod, Right, Left, Up, Down, Clockwise, CounterClockwise);
 class Image : public Graphic {
 public:
     void Draw(Painter& painter) override;
+    uint64_t DrawVersion() override;
     /// Its rectangle, which it draws in.
     Rect Reach() const override { return node().rect(); }
 
@@ -37,6 +40,31 @@ public:
     Sprite overrideSprite;
 
 private:
+    /// All that `Draw` draws from but the painter.
+    struct Inputs {
+        const SpriteAsset* shown = nullptr;
+        Color color;
+        Rect rect;
+        bool solid = false;
+        ImageType type = ImageType::Simple;
+        bool preserveAspect = false;
+        float spriteScale = 1;
+        Vec2 tileOffset;
+        FillMethod fillMethod = FillMethod::Right;
+        float fillAmount = 1;
+        float shineIntensity = 0;
+        float shinePosition = 0;
+
+        bool operator==(const Inputs&) const = default;
+    };
+
+    const Sprite& Shown() const { return overrideSprite ? overrideSprite : sprite; }
+    /// The band of light that sweeps over the image now, if one does: its intensity and position.
+    std::pair<float, float> Shine() const;
     Rect FittedRect(const SpriteAsset& shown) const;
     void ClipToFill(Painter& painter, const Rect& rect) const;
+
+    Inputs m_inputs;
+    /// The sprite of `m_inputs`, held so that no other takes its address while they name it.
+    Sprite m_shown;
 };

@@ -89,6 +89,17 @@ Rect Label::Reach() const {
     return Rect::FromCorners(node().rect().min() - overhang, node().rect().max() + overhang);
 }
 
+uint64_t Label::DrawVersion() {
+    const Inputs now{color, node().rect(), font,         fontSize,     minFontSize, alignment,
+                     wrap,  lineSpacing,   outlineWidth, outlineColor, shadowDepth};
+    const bool changed = now != m_inputs || text != m_inputText;
+    if (changed) {
+        m_inputs = now;
+        m_inputText = text;
+    }
+    return Versioned(changed);
+}
+
 void Label::Draw(Painter& painter) {
     if (text.empty() || color.a <= 0 || !painter.IsInView(Reach()))
         return;

@@ -29,6 +29,7 @@ public:
     /// At the full font size; the height is that of the text wrapped to the node's width.
     LayoutSize Measure(int axis) override;
     void Draw(Painter& painter) override;
+    uint64_t DrawVersion() override;
     /// What a label may draw: its rectangle, with letters sticking out by up to a font size.
     Rect Reach() const override;
 
@@ -67,6 +68,22 @@ private:
         Source source;
         float length = 0;
     };
+    /// All that `Draw` draws from but the painter and the text.
+    struct Inputs {
+        Color color;
+        Rect rect;
+        Font font = Font::Bold;
+        float fontSize = 0;
+        float minFontSize = 0;
+        Alignment alignment = Alignment::Center;
+        bool wrap = true;
+        float lineSpacing = 1;
+        float outlineWidth = 0;
+        Color outlineColor;
+        float shadowDepth = 0;
+
+        bool operator==(const Inputs&) const = default;
+    };
 
     TextFormat Format(bool wrapped) const;
     const TextLayout& CurrentLayout();
@@ -76,4 +93,6 @@ private:
     std::optional<Measurement> m_measurements[2];
     TextPaint m_paint;
     TextLayout::Picture m_picture;
+    Inputs m_inputs;
+    std::string m_inputText;
 };

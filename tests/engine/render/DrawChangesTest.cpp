@@ -6,6 +6,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SpriteEffects.h"
 #include "support/TemporaryFolder.h"
@@ -51,6 +52,17 @@ public:
     void Draw(Painter& painter) override {
         ++draws;
         Image::Draw(painter);
+    }
+
+    int draws = 0;
+};
+
+/// A label that counts the times that it is drawn or noted.
+class CountedLabel : public Label {
+public:
+    void Draw(Painter& painter) override {
+        ++draws;
+        Label::Draw(painter);
     }
 
     int draws = 0;
@@ -139,6 +151,77 @@ TEST_F(DrawChangesTest, DrawsOnlyWhatChangedAndGetsTheWholePicture) {
         change();
         Step();
         EXPECT_LE(DrawChanges(), most) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
+// A graphic that draws as it drew the frame before is noted as it was: neither it nor anything else is drawn. Anything
+// that it draws from, changed alone, has it noted and drawn anew, and the picture stays whole.
+TEST_F(DrawChangesTest, AGraphicIsNotedAgainOnlyWhenWhatItDrawsFromChanges) {
+    Node& window = Node::Create("Window", &Find("Field"));
+    window.SetSize({400, 400});
+    window.AddComponent<Mask>();
+    Node& tile = Node::Create("Tile", &window);
+    tile.SetSize({160, 160});
+    tile.SetPosition({0, -90});
+    CountedImage& image = tile.AddComponent<CountedImage>();
+    image.sprite = Picture("q.png");
+    Node& sign = Node::Create("Sign", &window);
+    sign.SetSize({300, 80});
+    sign.SetPosition({0, 120});
+    CountedLabel& label = sign.AddComponent<CountedLabel>();
+    label.text = "12 gold";
+    label.color = Color{1, 0.9f, 0, 1};
+    ShineEffect* shine = nullptr;
+    const auto shineFor = [&](bool on) {
+        shine = &tile.AddComponent<ShineEffect>();
+        // It sweeps on as long as the test runs.
+        shine->sweepSeconds = 1000;
+        shine->SetEnabled(on);
+    };
+    enum Drawn { NEITHER, IMAGE, LABEL, BOTH };
+    const std::tuple<const char*, std::function<void()>, Drawn> steps[] = {
+        {"moved", [&] { tile.SetPosition({3, -90}); }, IMAGE},
+        {"turned", [&] { tile.SetRotation(10); }, IMAGE},
+        {"grown", [&] { tile.SetSize({180, 180}); }, IMAGE},
+        {"recoloured", [&] { image.color = Color{1, 0.5f, 0.5f, 1}; }, IMAGE},
+        {"another sprite", [&] { image.sprite = Picture("framed.png"); }, IMAGE},
+        {"shown pressed", [&] { image.overrideSprite = Picture("q.png"); }, IMAGE},
+        {"fitted", [&] { image.preserveAspect = true; }, IMAGE},
+        {"tiled", [&] { image.type = ImageType::Tiled; }, IMAGE},
+        {"tiles moved", [&] { image.tileOffset = {0.3f, 0}; }, IMAGE},
+        {"filled less", [&] { image.fillAmount = 0.5f; }, IMAGE},
+        {"filled round", [&] { image.fillMethod = FillMethod::Clockwise; }, IMAGE},
+        {"shone", [&] { shineFor(true); }, IMAGE},
+        {"no longer shone", [&] { shine->SetEnabled(false); }, IMAGE},
+        {"new text", [&] { label.SetText("13 gold"); }, LABEL},
+        {"smaller", [&] { label.fontSize = 30; }, LABEL},
+        {"outlined", [&] { label.outlineWidth = 2; }, LABEL},
+        {"shadowed", [&] { label.shadowDepth = 2; }, LABEL},
+        {"label recoloured", [&] { label.color = Color{0.5f, 1, 1, 1}; }, LABEL},
+        {"set left", [&] { label.alignment = Alignment::Left; }, LABEL},
+        {"in another font", [&] { label.font = Font::Title; }, LABEL},
+        {"label moved", [&] { sign.SetPosition({0, 124}); }, LABEL},
+        {"faded", [&] { window.AddComponent<CanvasGroup>().alpha = 0.6f; }, BOTH},
+        {"greyed", [&] { window.AddComponent<GrayscaleEffect>(); }, BOTH},
+        {"clipped", [&] { window.SetSize({280, 400}); }, BOTH},
+        {"nothing", [] {}, NEITHER},
+    };
+    const auto drawnAfter = [&](const std::function<void()>& change) {
+        change();
+        Step();
+        image.draws = label.draws = 0;
+        DrawChanges();
+        return std::pair(image.draws > 0, label.draws > 0);
+    };
+    drawnAfter([] {});
+    for (const auto& [name, change, drawn] : steps) {
+        // A band of light that sweeps has its sprite noted each frame.
+        const bool shining = shine && shine->enabled();
+        // A sprite that the cache did not know yet is noted again once it does.
+        drawnAfter([] {});
+        EXPECT_EQ(drawnAfter([] {}), std::pair(shining, false)) << "before " << name;
+        EXPECT_EQ(drawnAfter(change), std::pair(drawn == IMAGE || drawn == BOTH || shining, drawn >= LABEL)) << name;
         EXPECT_EQ(Differences(), 0) << name;
     }
 }
@@ -280,7 +363,7 @@ TEST_F(DrawChangesTest, AGraphicHalfCoveredIsPaintedOnlyBesideWhatCoversIt) {
 
 // A graphic under changes far apart is painted once over all their rectangles, by Cairo or by the painter's own blend,
 // faded or not, and nowhere between them, where what it leaves through would be laid twice. One that Cairo samples
-// smoothly is painted in each rectangle alone.
+// smoothly is painted in each rectangle alone. The pane, unchanged, is noted as it was and only painted.
 TEST_F(DrawChangesTest, AGraphicUnderChangesApartIsPaintedOnceOverAllOfThem) {
     const Bitmap glass(80, 80);
     for (int y = 0; y < 80; ++y)
@@ -319,7 +402,7 @@ TEST_F(DrawChangesTest, AGraphicUnderChangesApartIsPaintedOnceOverAllOfThem) {
         counted.draws = image.draws = 0;
         EXPECT_EQ(Renderer::Current().DrawChanges(kept).size(), 3) << name;
         EXPECT_EQ(counted.draws, 1 + paints) << name;
-        EXPECT_EQ(image.draws, 2) << name;
+        EXPECT_EQ(image.draws, 1) << name;
         EXPECT_EQ(Differences(), 0) << name;
     }
 }
