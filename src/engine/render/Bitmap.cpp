@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cairo.h>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <png.h>
 #include <vector>
 
@@ -53,6 +55,31 @@ bool ReadRows(png_structp png, png_bytepp rows) {
     png_read_image(png, rows);
     png_read_end(png, nullptr);
     return true;
+}
+
+/// The pixels of a bitmap made with room, which all the bitmaps reshaped from it share. Those outside the last one's
+/// size are clear.
+struct Room {
+    std::unique_ptr<unsigned char, decltype(&std::free)> pixels{nullptr, std::free};
+    int width = 0, height = 0, stride = 0;
+};
+
+const cairo_user_data_key_t ROOM_KEY{};
+
+/// A surface over the room's pixels that shares them until it is destroyed.
+cairo_surface_t* OverRoom(const std::shared_ptr<Room>& room, int width, int height) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(room->pixels.get(), CAIRO_FORMAT_ARGB32, width, height, room->stride);
+    auto* held = new std::shared_ptr<Room>(room);
+    if (cairo_surface_set_user_data(surface, &ROOM_KEY, held, [](void* data) {
+            delete static_cast<std::shared_ptr<Room>*>(data);
+        }) != CAIRO_STATUS_SUCCESS)
+        delete held;
+    return surface;
+}
+
+std::shared_ptr<Room>* RoomOf(cairo_surface_t* surface) {
+    return static_cast<std::shared_ptr<Room>*>(cairo_surface_get_user_data(surface, &ROOM_KEY));
 }
 
 } // namespace
@@ -125,6 +152,40 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
 Bitmap Bitmap::Over(void* pixels, int width, int height, int pitch) {
     return Bitmap(cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width,
                                                       height, pitch));
+}
+
+Bitmap Bitmap::WithRoom(int width, int height, int roomWidth, int roomHeight) {
+    auto room = std::make_shared<Room>();
+    room->width = std::clamp(std::max(width, roomWidth), 1, MAX_SIDE);
+    room->height = std::clamp(std::max(height, roomHeight), 1, MAX_SIDE);
+    room->stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, room->width);
+    room->pixels.reset(static_cast<unsigned char*>(std::calloc(size_t(room->stride), size_t(room->height))));
+    if (!room->pixels)
+        return {};
+    return Bitmap(OverRoom(room, std::clamp(width, 1, room->width), std::clamp(height, 1, room->height)));
+}
+
+Bitmap Bitmap::Reshaped(int width, int height) const {
+    std::shared_ptr<Room>* held = m_surface ? RoomOf(surface()) : nullptr;
+    if (!held || width < 1 || height < 1 || width > (*held)->width || height > (*held)->height)
+        return {};
+    const std::shared_ptr<Room> room = *held;
+    cairo_surface_flush(surface());
+    // What this size holds beyond the new one: the columns to its right, then the rows below it.
+    const int oldWidth = this->width(), oldHeight = this->height();
+    for (int y = 0; oldWidth > width && y < std::min(oldHeight, height); ++y)
+        std::memset(room->pixels.get() + ptrdiff_t(y) * room->stride + ptrdiff_t(width) * 4, 0,
+                    size_t(oldWidth - width) * 4);
+    for (int y = height; y < oldHeight; ++y)
+        std::memset(room->pixels.get() + ptrdiff_t(y) * room->stride, 0, size_t(oldWidth) * 4);
+    return Bitmap(OverRoom(room, width, height));
+}
+
+bool Bitmap::unshared() const {
+    if (!m_surface || m_surface.use_count() != 1 || cairo_surface_get_reference_count(surface()) != 1)
+        return false;
+    const std::shared_ptr<Room>* room = RoomOf(surface());
+    return !room || room->use_count() == 1;
 }
 
 int Bitmap::liveCount() {

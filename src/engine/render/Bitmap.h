@@ -27,6 +27,9 @@ public:
     static Bitmap FromPng(std::string_view bytes);
     /// An opaque bitmap over pixels that the caller keeps alive.
     static Bitmap Over(void* pixels, int width, int height, int pitch);
+    /// A cleared, translucent bitmap whose pixels have room for any size up to `roomWidth` by `roomHeight`, so that
+    /// `Reshaped` can give them another.
+    static Bitmap WithRoom(int width, int height, int roomWidth, int roomHeight);
 
     /// The number of pixel buffers in memory.
     static int liveCount();
@@ -44,6 +47,13 @@ public:
 
     _cairo_surface* surface() const { return m_surface.get(); }
     Context NewContext() const;
+
+    /// A bitmap of another size over the same pixels, each staying where it is in memory; the room's pixels that it
+    /// leaves out are cleared, so that a later size finds them clear. Empty when the room does not hold the size, or
+    /// the bitmap has none. This bitmap is not to be drawn again.
+    Bitmap Reshaped(int width, int height) const;
+    /// Nothing but this bitmap holds its pixels, so that writing them changes nothing else.
+    bool unshared() const;
 
 private:
     explicit Bitmap(_cairo_surface* adopted);

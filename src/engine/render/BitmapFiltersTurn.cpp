@@ -110,9 +110,11 @@ struct Sampler {
             std::memcpy(reinterpret_cast<char*>(&above) + 8 * i, from.pixels + at[i], 8);
             std::memcpy(reinterpret_cast<char*>(&below) + 8 * i, from.pixels + at[i] + from.stride, 8);
         }
-        // Clear pixels mix to clear, which the new bitmap already is.
-        if (__builtin_reduce_or(above | below) == 0)
+        // Clear pixels mix to clear.
+        if (__builtin_reduce_or(above | below) == 0) {
+            std::memset(to, 0, sizeof(uint32_t) * size_t(count));
             return false;
+        }
         PairLanes down;
         Spread(y, down, std::make_index_sequence<8 * N>{});
         const PairLanes mixed = (__builtin_convertvector(above, PairLanes) * (256 - down) +
@@ -175,15 +177,39 @@ struct Ink {
     }
 };
 
+/// The pixels that may be other than clear before a turn is written over them, and clears those that it passes by.
+struct Dirty {
+    int left, right, top, bottom;
+
+    Dirty(const Rect& inked, int width, int height)
+        : left(std::max(0, int(std::floor(inked.x)))), right(std::min(width, int(std::ceil(inked.max().x)))),
+          top(std::max(0, int(std::floor(inked.y)))), bottom(std::min(height, int(std::ceil(inked.max().y)))) {}
+
+    /// Clears the pixels [first, last) of row `y`.
+    void Clear(uint32_t* row, int y, int first, int last) const {
+        first = std::max(first, left);
+        last = std::min(last, right);
+        if (y >= top && y < bottom && first < last)
+            std::fill(row + first, row + last, 0u);
+    }
+};
+
 } // namespace
 
-Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height, Rect* ink) {
-    Bitmap result(width, height);
-    Ink inked;
-    if (ink)
-        *ink = {};
-    if (!source || scaleX == 0 || scaleY == 0)
-        return result;
+void TurnInto(const Bitmap& source, double radians, double scaleX, double scaleY, const Bitmap& into, const Rect& inked,
+              Rect* ink) {
+    const int width = into.width(), height = into.height();
+    const painter_pixels::RowsOf to(into);
+    const Dirty dirty(inked, width, height);
+    Ink found;
+    if (!source || scaleX == 0 || scaleY == 0) {
+        for (int y = 0; y < height; ++y)
+            dirty.Clear(to.Row(y), y, 0, width);
+        cairo_surface_mark_dirty(into.surface());
+        if (ink)
+            *ink = {};
+        return;
+    }
     const Framed from(source);
     // Where the centre of each pixel of the result comes from, as a point of the source's pixels, where the centre of
     // pixel (x, y) is at (x + 0.5, y + 0.5); half a pixel less is the corner of the four that are mixed, and a pixel
@@ -193,23 +219,26 @@ Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY
     const auto fixed = [](double value) { return int32_t(std::lround(value * 65536)); };
     const int32_t stepX = fixed(acrossX), stepY = fixed(acrossY);
     const auto row = painter_pixels::WideRows() ? SampledRowWide : SampledRow;
-    const painter_pixels::RowsOf to(result);
     for (int y = 0; y < height; ++y) {
         const double u = 0.5 - width / 2., v = y + 0.5 - height / 2.;
         const int32_t x16 = fixed(source.width() / 2. + u * acrossX + v * downX - 0.5) + 65536;
         const int32_t y16 = fixed(source.height() / 2. + u * acrossY + v * downY - 0.5) + 65536;
-        // Only the pixels whose four reach at least in part over the source can be other than clear, as the new
-        // bitmap already is; in the frame, all four of those lie in the copy.
+        // Only the pixels whose four reach at least in part over the source can be other than clear; in the frame,
+        // all four of those lie in the copy. Those are all written, the rest cleared where they may not be clear.
         const auto [first, last] = Overlap(ColumnsReaching(x16, stepX, 0, source.width(), width),
                                            ColumnsReaching(y16, stepY, 0, source.height(), width));
-        if (first >= last)
+        uint32_t* pixels = to.Row(y);
+        if (first >= last) {
+            dirty.Clear(pixels, y, 0, width);
             continue;
+        }
+        dirty.Clear(pixels, y, 0, first);
+        dirty.Clear(pixels, y, last, width);
         const Walk walk{x16 + stepX * first, y16 + stepY * first, stepX, stepY};
-        const auto [inkedFirst, inkedLast] = row(from, walk, to.Row(y) + first, last - first);
-        inked.Add(to.Row(y), y, first + inkedFirst, first + inkedLast);
+        const auto [inkedFirst, inkedLast] = row(from, walk, pixels + first, last - first);
+        found.Add(pixels, y, first + inkedFirst, first + inkedLast);
     }
-    cairo_surface_mark_dirty(result.surface());
+    cairo_surface_mark_dirty(into.surface());
     if (ink)
-        *ink = inked.rect();
-    return result;
+        *ink = found.rect();
 }

@@ -197,7 +197,11 @@ bool SpriteCache::IsOpaque(const Sprite& sprite, const Variant& variant) {
 
 void SpriteCache::Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap, std::optional<Rect> ink) {
     m_byteCount += bitmap.byteCount();
-    m_turnedKept = m_turnedKept || variant.turn >= 0;
+    if (variant.turn >= 0) {
+        m_turnedKept = true;
+        if (std::ranges::find(m_turned, Key{sprite.get(), variant}) == m_turned.end())
+            m_turned.emplace_back(sprite.get(), variant);
+    }
     m_entries.insert_or_assign({sprite.get(), variant}, Entry{sprite, std::move(bitmap), m_frame, ink});
 }
 
@@ -212,23 +216,8 @@ std::pair<int, int> SpriteCache::TurnedSize(const Variant& variant) {
 
 // Each variant is made from the next plainer one, so that a changing tint or width does not decode the picture again.
 Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant, std::optional<Rect>& ink) {
-    if (variant.turn >= 0) {
-        Variant upright = variant;
-        upright.turn = -1;
-        upright.turnedWidth = upright.turnedHeight = 0;
-        upright.turnMirrored = false;
-        const Bitmap from = Get(sprite, upright);
-        const auto [width, height] = TurnedSize(variant);
-        if (!from)
-            return from;
-        const double radians = 2 * std::numbers::pi * variant.turn / TURN_STEPS;
-        // The turn finds the ink as it goes.
-        Rect turnedInk;
-        Bitmap turned = Turned(from, radians, (variant.turnMirrored ? -1. : 1.) * variant.turnedWidth / from.width(),
-                               double(variant.turnedHeight) / from.height(), width, height, &turnedInk);
-        ink = turnedInk;
-        return turned;
-    }
+    if (variant.turn >= 0)
+        return MakeTurned(sprite, variant, ink);
     const Variant plain = Plain(variant);
     if (variant != plain) {
         Bitmap bitmap = Get(sprite, plain);
@@ -256,6 +245,55 @@ Bitmap SpriteCache::Make(const Sprite& sprite, const Variant& variant, std::opti
     if (!decoded)
         Log::Error("The sprite {} is no readable picture.", sprite->name);
     return decoded;
+}
+
+// A new step of a turn is written over the pixels of the step it moves on from, which have room for every step: only
+// what that step inked and this one leaves clear is cleared.
+Bitmap SpriteCache::MakeTurned(const Sprite& sprite, const Variant& variant, std::optional<Rect>& ink) {
+    Variant upright = variant;
+    upright.turn = -1;
+    upright.turnedWidth = upright.turnedHeight = 0;
+    upright.turnMirrored = false;
+    const Bitmap from = Get(sprite, upright);
+    if (!from)
+        return from;
+    const auto [width, height] = TurnedSize(variant);
+    Rect earlierInk;
+    Bitmap turned = TakeLeftStep(sprite, variant, earlierInk).Reshaped(width, height);
+    if (!turned) {
+        const int room =
+            std::min(int(std::ceil(std::hypot(double(variant.turnedWidth), double(variant.turnedHeight)) - 1e-3)) + 2,
+                     Bitmap::MAX_SIDE);
+        turned = Bitmap::WithRoom(width, height, room, room);
+        earlierInk = {};
+    }
+    const double radians = 2 * std::numbers::pi * variant.turn / TURN_STEPS;
+    // The turn finds the ink as it goes.
+    Rect turnedInk;
+    TurnInto(from, radians, (variant.turnMirrored ? -1. : 1.) * variant.turnedWidth / from.width(),
+             double(variant.turnedHeight) / from.height(), turned, earlierInk, &turnedInk);
+    ink = turnedInk;
+    return turned;
+}
+
+Bitmap SpriteCache::TakeLeftStep(const Sprite& sprite, const Variant& variant, Rect& ink) {
+    for (auto key = m_turned.begin(); key != m_turned.end(); ++key) {
+        Variant other = key->second;
+        other.turn = variant.turn;
+        if (key->first != sprite.get() || key->second.turn == variant.turn || other != variant)
+            continue;
+        const auto found = m_entries.find(*key);
+        if (found == m_entries.end() || found->second.lastFrame == m_frame || !found->second.ink ||
+            !found->second.bitmap.unshared())
+            continue;
+        Bitmap bitmap = std::move(found->second.bitmap);
+        ink = *found->second.ink;
+        m_byteCount -= bitmap.byteCount();
+        m_entries.erase(found);
+        m_turned.erase(key);
+        return bitmap;
+    }
+    return {};
 }
 
 void SpriteCache::DecodeAhead(std::span<const SpriteWant> wants) {
@@ -295,11 +333,15 @@ void SpriteCache::EndFrame(size_t budget) {
     // A sprite that keeps turning wants each step for a few frames only and comes back to it a whole turn later, if
     // ever: its past steps would fill the budget and hold memory for nothing.
     if (std::exchange(m_turnedKept, false))
-        std::erase_if(m_entries, [this](const auto& entry) {
-            const bool left = entry.first.second.turn >= 0 && m_frame - entry.second.lastFrame > TURNED_IDLE_FRAMES;
-            if (left)
-                m_byteCount -= entry.second.bitmap.byteCount();
-            return left;
+        std::erase_if(m_turned, [this](const Key& key) {
+            const auto found = m_entries.find(key);
+            if (found == m_entries.end())
+                return true;
+            if (m_frame - found->second.lastFrame <= TURNED_IDLE_FRAMES)
+                return false;
+            m_byteCount -= found->second.bitmap.byteCount();
+            m_entries.erase(found);
+            return true;
         });
     if (m_byteCount > budget || m_entries.size() > MAX_ENTRIES) {
         std::vector<decltype(m_entries)::iterator> idle;

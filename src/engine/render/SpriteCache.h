@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 struct SpriteWant;
 
@@ -73,6 +74,10 @@ private:
 
     /// Sets `ink` where the making finds it.
     Bitmap Make(const Sprite& sprite, const Variant& variant, std::optional<Rect>& ink);
+    Bitmap MakeTurned(const Sprite& sprite, const Variant& variant, std::optional<Rect>& ink);
+    /// Takes out of the cache the bitmap of another step of the same turn that this frame has not drawn and that
+    /// nothing else holds, and sets `ink` to its ink; empty when there is none.
+    Bitmap TakeLeftStep(const Sprite& sprite, const Variant& variant, Rect& ink);
     /// The kept entry of a variant with a bitmap, its opaque area found; null when there is none.
     Entry* WithOpaqueArea(const Sprite& sprite, const Variant& variant);
     void Keep(const Sprite& sprite, const Variant& variant, Bitmap bitmap, std::optional<Rect> ink = {});
@@ -87,6 +92,8 @@ private:
     uint64_t m_frame = 0;
     size_t m_decoded = 0, m_decodedLastFrame = 0;
     bool m_turnedKept = false; ///< A turned bitmap was made this frame.
+    /// The keys of the turned bitmaps kept, and of some that are not kept any longer.
+    std::vector<Key> m_turned;
 };
 
 /// A sprite that a frame is about to draw, as the cache will be asked for it.

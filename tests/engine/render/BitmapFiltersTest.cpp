@@ -11,6 +11,14 @@
 
 namespace {
 
+/// The turn into a new bitmap of this size.
+Bitmap Turned(const Bitmap& source, double radians, double scaleX, double scaleY, int width, int height,
+              Rect* ink = nullptr) {
+    const Bitmap turned(width, height);
+    TurnInto(source, radians, scaleX, scaleY, turned, {}, ink);
+    return turned;
+}
+
 /// The outline as the plain sum over the disc makes it: each copy of the shape scaled by its weight, the strongest
 /// kept.
 std::vector<uint8_t> GrownByEveryCopy(const Bitmap& source, float radius) {
@@ -192,6 +200,43 @@ TEST(BitmapFiltersTest, ATurnAtEveryStepIsTheSameToTheBitWhateverTheSamplesTaken
                 }
     }
     wideRows = wide;
+}
+
+// A turn written over the pixels of earlier steps, each reshaped within their room to its own size, gives the very
+// pixels and ink of a turn into a new bitmap, and leaves nothing of them behind: steps near and far, plain, mirrored
+// and scaled, larger and smaller, and one of no picture at all.
+TEST(BitmapFiltersTest, ATurnWrittenOverAnEarlierOnesPixelsLeavesNothingOfItBehind) {
+    const Bitmap source = Patterned(37, 23);
+    struct Step {
+        int turn;
+        double scaleX, scaleY;
+        bool empty = false;
+    };
+    const Step steps[] = {{0, 1, 1},     {1, 1, 1},        {2, 1, 1},      {45, 1, 1},    {44, -1, 1},
+                          {7, 1.3, 0.8}, {90, 1, 1},       {91, 0.5, 0.5}, {33, 1, 1},    {179, -1.2, 1},
+                          {120, 1, 1},   {60, 1, 1, true}, {61, 1.4, 1.4}, {3, 0.3, 0.3}, {135, 1, 1}};
+    constexpr int ROOM = 64;
+    Bitmap earlier = Bitmap::WithRoom(1, 1, ROOM, ROOM);
+    Rect earlierInk;
+    for (const Step& step : steps) {
+        const double radians = 2 * std::numbers::pi * step.turn / 180;
+        const double c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+        const double across = 37 * std::abs(step.scaleX), down = 23 * step.scaleY;
+        const int width = int(std::ceil(across * c + down * s)) + 2, height = int(std::ceil(across * s + down * c)) + 2;
+        const Bitmap picture = step.empty ? Bitmap() : source;
+        Bitmap into = earlier.Reshaped(width, height);
+        ASSERT_TRUE(into) << "step " << step.turn;
+        earlier = {};
+        Rect ink;
+        TurnInto(picture, radians, step.scaleX, step.scaleY, into, earlierInk, &ink);
+        Rect freshInk;
+        const Bitmap fresh = Turned(picture, radians, step.scaleX, step.scaleY, width, height, &freshInk);
+        for (int y = 0; y < height; ++y)
+            ASSERT_TRUE(std::ranges::equal(into.Row(y), fresh.Row(y))) << "step " << step.turn << ", row " << y;
+        ASSERT_EQ(ink, freshInk) << "step " << step.turn;
+        earlier = std::move(into);
+        earlierInk = ink;
+    }
 }
 
 // The pixels at a picture's edges, where a sample reaches past it, come out as they would within a clear border, at

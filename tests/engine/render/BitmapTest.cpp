@@ -150,3 +150,52 @@ TEST(BitmapTest, WhatIsNoWholePngIsNoPicture) {
 }
 
 } // namespace
+
+namespace {
+
+// A bitmap reshaped within its room keeps each pixel where it is in memory and clears those it leaves out, so that a
+// larger shape later finds them clear; a shape past the room, or a bitmap without one, gives none. Pixels held by a
+// second bitmap or by Cairo are not the first's alone.
+TEST(BitmapTest, AReshapedBitmapKeepsItsPixelsAndClearsWhatItLeavesOut) {
+    const Bitmap roomy = Bitmap::WithRoom(4, 3, 6, 5);
+    ASSERT_EQ(roomy.width(), 4);
+    ASSERT_EQ(roomy.height(), 3);
+    EXPECT_FALSE(roomy.opaque());
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x) {
+            EXPECT_EQ(roomy.Row(y)[x], 0u) << "made clear";
+            roomy.Row(y)[x] = 0xff000000u | uint32_t(y * 4 + x + 1);
+        }
+    const Bitmap narrower = roomy.Reshaped(2, 3);
+    ASSERT_TRUE(narrower);
+    EXPECT_EQ(narrower.Row(2)[1], 0xff000000u | 10u);
+    const Bitmap wider = narrower.Reshaped(6, 5);
+    ASSERT_TRUE(wider);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(wider.Row(y)[x], x < 2 && y < 3 ? 0xff000000u | uint32_t(y * 4 + x + 1) : 0u) << x << "," << y;
+    const Bitmap shorter = wider.Reshaped(6, 1);
+    EXPECT_EQ(shorter.Reshaped(3, 3).Row(1)[0], 0u) << "the rows left out were cleared";
+
+    EXPECT_FALSE(wider.Reshaped(7, 5)) << "past the room";
+    EXPECT_FALSE(Bitmap(4, 3).Reshaped(2, 2)) << "no room";
+
+    Bitmap alone = Bitmap::WithRoom(2, 2, 2, 2);
+    EXPECT_TRUE(alone.unshared());
+    {
+        const Bitmap copy = alone;
+        EXPECT_FALSE(alone.unshared());
+    }
+    {
+        const Bitmap over = alone.Reshaped(1, 1);
+        EXPECT_FALSE(alone.unshared()) << "another bitmap over the same pixels";
+    }
+    {
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(alone.surface());
+        EXPECT_FALSE(alone.unshared()) << "held by Cairo";
+        cairo_pattern_destroy(pattern);
+    }
+    EXPECT_TRUE(alone.unshared());
+}
+
+} // namespace

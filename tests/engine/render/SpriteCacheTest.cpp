@@ -144,4 +144,47 @@ TEST_F(SpriteCacheTest, ATurnThatMovesOnLeavesNoPastStepsBehind) {
     EXPECT_EQ(cache.byteCount(), bytes) << "a quarter turn of a square is as large as it was upright";
 }
 
+// Each new step of a turn is written over the bitmap of the step it moves on from, and gives what a cache that never
+// saw the earlier steps makes. A step that this frame drew, or that something else still holds, is left as it was.
+TEST_F(SpriteCacheTest, ANewStepOfATurnIsWrittenOverTheStepLeftBehindAndOnlyThat) {
+    const Sprite sails = Picture("Sails", 30, 20);
+    const auto step = [](int turn, int width = 30, int height = 20) {
+        return Variant{.width = 30, .height = 20, .turn = turn, .turnedWidth = width, .turnedHeight = height};
+    };
+    const auto fresh = [&](const Variant& variant) {
+        SpriteCache alone;
+        Rect ink;
+        const Bitmap bitmap = alone.Get(sails, variant, &ink);
+        return std::pair{Pixels(bitmap), ink};
+    };
+    SpriteCache cache;
+    const auto expectFresh = [&](const Variant& variant) {
+        Rect ink;
+        const Bitmap bitmap = cache.Get(sails, variant, &ink);
+        EXPECT_EQ(std::pair(Pixels(bitmap), ink), fresh(variant)) << "step " << variant.turn;
+        return bitmap;
+    };
+    expectFresh(step(0));
+    cache.EndFrame(SIZE_MAX);
+    const size_t count = cache.count();
+    for (const int turn : {1, 2, 25, 24, 90, 91, 150})
+        expectFresh(step(turn)), cache.EndFrame(SIZE_MAX);
+    EXPECT_EQ(cache.count(), count) << "each step took the place of the one before";
+
+    // Drawn in the same frame, both steps stay as they are.
+    const Bitmap drawn = expectFresh(step(10));
+    const std::vector<uint32_t> drawnPixels = Pixels(drawn);
+    expectFresh(step(11));
+    EXPECT_EQ(Pixels(drawn), drawnPixels);
+    cache.EndFrame(SIZE_MAX);
+    // Still held after its frame, a step is not written over.
+    expectFresh(step(12));
+    EXPECT_EQ(Pixels(drawn), drawnPixels);
+    cache.EndFrame(SIZE_MAX);
+    // Another size of the sails is a turn of its own.
+    expectFresh(step(13, 60, 40));
+    expectFresh(step(40, 30, 20));
+    EXPECT_EQ(cache.count(), count + 2) << "the step still held and the larger sails' step took no other's place";
+}
+
 } // namespace
