@@ -17,6 +17,11 @@ using painter_pixels::Times;
 /// `top` and its bottom at `bottom`.
 double RightOf(double x, double top, double bottom) {
     const double start = x + 1 - top, end = x + 1 - bottom;
+    // A pixel wholly on one side: what the sums below give, to the bit, without them.
+    if (start <= 0 && end <= 0)
+        return 0;
+    if (start >= 1 && end >= 1)
+        return 1;
     // What lies right of the line across the pixel's width, summed down the row.
     const auto summed = [](double u) { return u <= 0 ? 0 : u < 1 ? u * u / 2 : u - 0.5; };
     if (std::abs(end - start) < 1e-9)
@@ -114,9 +119,15 @@ void BandLight::Light(std::span<uint32_t> target, std::span<const uint32_t> sour
     int i = from;
     for (; i < inside; ++i)
         LightOne(target[i], source[i], i + x, false);
-    i = (painter_pixels::WideRows() ? LightWholeWide : LightWhole)(*this, target.data(), source.data(), i, outside);
+    // What the wider groups leave of the whole pixels goes four at a time, then one by one; past them, the band
+    // covers none whole.
+    if (painter_pixels::WideRows())
+        i = LightWholeWide(*this, target.data(), source.data(), i, outside);
+    i = LightWhole(*this, target.data(), source.data(), i, outside);
+    for (; i < outside; ++i)
+        LightOne(target[i], source[i], i + x, true);
     for (; i < to; ++i)
-        LightOne(target[i], source[i], i + x, i >= wholeFrom && i < wholeTo);
+        LightOne(target[i], source[i], i + x, false);
 }
 
 } // namespace
