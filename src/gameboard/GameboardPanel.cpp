@@ -25,7 +25,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 DESCRIBE(GameboardPanel, BaseBehaviour, scrollRect, scrollContent, topHUDPanel, bottomHUDPanel, investmentHeight,
-         firstPlotDepth, nextPlotDepth);
+         firstPlotDepth);
 
 namespace {
 
@@ -58,11 +58,6 @@ TopHUDPanel* GameboardPanel::GetTopHud() {
 void GameboardPanel::OnCreate() {
     Listen(ViewManager::activeScreenUnloadedEvent, &GameboardPanel::OnActiveScreenUnloaded);
     Listen(ViewManager::screenLoadedEvent, &GameboardPanel::OnScreenLoaded);
-    Listen(InvestmentManager::investmentPurchasedEvent,
-           [this](const std::string& name, const Rewards&, bool, bool unlocked) {
-               if (unlocked)
-                   OnPlotBuilt(name);
-           });
 }
 
 Routine GameboardPanel::Populate() {
@@ -82,7 +77,6 @@ Routine GameboardPanel::Populate() {
 }
 
 Routine GameboardPanel::BuildBoard() {
-    m_opened = false;
     if (gameboardInstance)
         gameboardInstance->Unpopulate();
     GameObjectUtil::DestroyChildren(scrollContent);
@@ -99,7 +93,6 @@ Routine GameboardPanel::BuildBoard() {
     scrollContent->SetSizeDelta({0, CalculateScrollerHeight()});
     co_await NextFrame();
     SetScrollerInitialPositionY();
-    m_opened = true;
     co_await NextFrame();
 }
 
@@ -132,57 +125,22 @@ float GameboardPanel::CalculateScrollerHeight() const {
 }
 
 void GameboardPanel::SetScrollerInitialPositionY() {
-    if (gameboardInstance->generatorLocators.empty())
+    const auto& plots = gameboardInstance->generatorLocators;
+    if (plots.empty())
         return;
-    scrollContent->SetPosition({scrollContent->position().x, OpeningPositionY()});
-    if (scrollRect)
-        scrollRect->StopMovement();
-}
-
-float GameboardPanel::OpeningPositionY() const {
     const auto heightOf = [](const Ref<GeneratorLocator>& plot) { return plot->node().position().y; };
-    const Ref<GeneratorLocator>& first = std::ranges::min(gameboardInstance->generatorLocators, {}, heightOf);
-    float position = -heightOf(first);
-    if (!scrollRect)
-        return position;
-    // The highest the content may rest with a plot at least `depth` below the top edge of the view.
-    const Node& view = scrollRect->node();
-    const auto withDepth = [&](const Node& plot, float depth) {
-        return scrollContent->position().y + view.rect().max().y - view.WorldToLocal(plot.worldPosition()).y - depth;
-    };
+    const Ref<GeneratorLocator>& first = std::ranges::min(plots, {}, heightOf);
+    scrollContent->SetPosition({scrollContent->position().x, -heightOf(first)});
     // A view lower than the one the board is laid out for sees the board from below: it opens higher up, so that the
     // first plot is not under the top bar.
-    if (firstPlotDepth > 0)
-        position = std::min(position, withDepth(first->node(), firstPlotDepth));
-    if (const BaseInvestmentLocator* next = NextPlot(); next && nextPlotDepth > 0)
-        position = std::min(position, withDepth(next->node(), nextPlotDepth));
-    return scrollRect->Clamped({scrollContent->position().x, position}).y;
-}
-
-const BaseInvestmentLocator* GameboardPanel::NextPlot() const {
-    const InvestmentManager& investments = InvestmentManager::instance();
-    const auto toBuy = [&](const BaseInvestmentLocator* plot) {
-        return plot && plot->investmentConfig && plot->investmentUI &&
-               investments.GetInvestmentLevel(plot->investmentConfig->name) == 0;
-    };
-    const Gameboard& board = *gameboardInstance;
-    if (toBuy(board.collectorLocator.get()) || toBuy(board.sellerLocator.get()))
-        return nullptr;
-    const auto& plots = board.generatorLocators;
-    const auto next = std::ranges::find_if(plots.begin() + std::min<ptrdiff_t>(1, std::ssize(plots)), plots.end(),
-                                           [&](const Ref<GeneratorLocator>& plot) { return toBuy(plot.get()); });
-    return next == plots.end() ? nullptr : next->get();
-}
-
-void GameboardPanel::OnPlotBuilt(const std::string& investmentName) {
-    const BaseInvestmentLocator* plot =
-        gameboardInstance ? gameboardInstance->GetInvestmentLocatorByName(investmentName) : nullptr;
-    if (!m_opened || nextPlotDepth <= 0 || !plot || plot->investmentConfig->type != InvestmentType::Generator ||
-        !scrollRect || !scrollRect->enabled() || TutorialManager::instance().IsAnyTutorialInitialized())
-        return;
-    // Only ever up the board: a player who has looked further up already sees the next plot.
-    if (const float position = OpeningPositionY(); position < scrollContent->position().y - 1)
-        StartRoutine(AnimateScrollRect(position, DEFAULT_SCROLL_ANIMATION_TIME));
+    if (scrollRect && firstPlotDepth > 0) {
+        const Node& view = scrollRect->node();
+        const float depth = view.rect().max().y - view.WorldToLocal(first->node().worldPosition()).y;
+        if (depth < firstPlotDepth)
+            scrollContent->SetPosition(scrollContent->position() - Vec2{0, firstPlotDepth - depth});
+    }
+    if (scrollRect)
+        scrollRect->StopMovement();
 }
 
 void GameboardPanel::TriggerTutorials() {

@@ -2,7 +2,6 @@
 
 #include "framework/BaseBehaviour.h"
 
-class BaseInvestmentLocator;
 class BaseScreen;
 class BottomHUDPanel;
 class CanvasGroup;
@@ -56,11 +55,6 @@ public:
     /// When the board opens, the first plot stands at least so far below the top edge of the view, which leaves room
     /// for the top bar, the offer's banner below it, and the labels of the plots above, which would be under them.
     float firstPlotDepth = 0;
-    /// When the board opens, and after a plot is bought, the next plot to build stands at least so far below the top
-    /// edge of the view, with its sign and its price below the quests and the offer's banner; the buildings lower down
-    /// may then lie under the bottom bar. While the market or the storehouse is still to be bought, the board opens on
-    /// them. 0 leaves the opening to the first plot.
-    float nextPlotDepth = 0;
 
     Ref<Gameboard> gameboardInstance;
 
@@ -70,12 +64,6 @@ private:
     Gameboard* InstantiateBoard() const;
     float CalculateScrollerHeight() const;
     void SetScrollerInitialPositionY();
-    /// Where the content rests when the board opens, within the range that the view scrolls over.
-    float OpeningPositionY() const;
-    /// The lowest plot above the first whose building is still to be bought, once the market and the storehouse stand.
-    const BaseInvestmentLocator* NextPlot() const;
-    /// A building has risen on a plot of the board: the board moves on to the plot after it, unless a tutorial leads.
-    void OnPlotBuilt(const std::string& investmentName);
     Routine AnimateScrollRect(float endPosition, float animationTime);
     void TriggerTutorials();
     /// Tries the first-time tutorial once the welcome back has had its say, unless it opened the expedition.
@@ -84,8 +72,6 @@ private:
     void OnActiveScreenUnloaded();
 
     bool m_animatingScroll = false;
-    /// The board has been built and has taken its opening position.
-    bool m_opened = false;
     /// An expedition dialog has closed since the board was built.
     bool m_expeditionDialogClosed = false;
     RoutineHandle m_tutorialsAfterWelcome;

@@ -11,7 +11,6 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SpriteEffects.h"
 #include "events/UserEventPromoGameboardLocator.h"
 #include "gameboard/GameboardPanel.h"
@@ -19,7 +18,6 @@
 #include "gameboard/displays/InvestmentUI.h"
 #include "gameboard/drones/BaseInvestmentDrone.h"
 #include "gameboard/hud/BottomHUDPanel.h"
-#include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/scenery/AmountVisualizationBehaviour.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "gameboard/workers/InvestmentWorker.h"
@@ -168,59 +166,6 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
         game().Step();
         ASSERT_THAT(BoardSight::ReadoutsUnderDrones(board()), testing::IsEmpty()) << "at frame " << frame;
     }
-}
-
-// The tall screen opens with the next plot to build in sight, its sign and its price below all that the top bar hangs
-// down, shown or not (the quests, the offer's banner, the buttons beside them), and above the bottom bar; the buildings
-// lower down may lie under that bar. Once a plot is bought the board moves on to the plot after it, with the building
-// just bought still in sight. While the market is still to be bought, the board opens on the market instead.
-TEST_F(GameboardTest, OnTheTallScreenTheBoardOpensWithTheNextPlotBelowTheTopPanel) {
-    SetPlots({"Sawmill", "Windmill", "Quarry", "Apiary", "Empty"});
-    // Each part of the top bar, shown or not, where it stands.
-    const auto topParts = [] {
-        const Node& panel = GameboardPanel::GetTopHud()->topPanelInstance->node();
-        std::vector<const Node*> parts, open = {&panel};
-        while (!open.empty()) {
-            const Node* part = open.back();
-            open.pop_back();
-            if (part->worldBounds().height < panel.worldBounds().height / 2)
-                parts.push_back(part);
-            open.insert(open.end(), part->children().begin(), part->children().end());
-        }
-        return parts;
-    };
-    const auto expectInSight = [&](const std::string& name, const std::string& state) {
-        const BaseInvestmentLocator& plot = Locator(name);
-        const float shelf = panel().bottomHUDPanel->node().worldBounds().max().y;
-        const bool built = !plot.investmentScenery->emptyPlot->activeInHierarchy();
-        const Node& sign =
-            built ? plot.investmentScenery->buildingImage->node() : *plot.investmentScenery->emptyPlotIconContainer;
-        for (const Node* part : std::vector<const Node*>{&sign, &plot.investmentUI->purchaseButton->node()}) {
-            const Rect drawn = BoardSight::Drawn(*part);
-            for (const Node* cover : topParts())
-                EXPECT_FALSE(drawn.Overlaps(cover->worldBounds()))
-                    << name << "'s " << part->name() << " under " << cover->path() << " " << state;
-            EXPECT_GT(drawn.y, shelf) << name << "'s " << part->name() << " " << state;
-        }
-        EXPECT_EQ(panel().scrollRect->Clamped(panel().scrollContent->position()), panel().scrollContent->position());
-    };
-    const std::string stand = R"("Market": {"level": 1}, "Storehouse": {"level": 1})";
-    const std::string twoPlots = R"(, "Sawmill": {"level": 1}, "Windmill": {"level": 1})";
-    // In a new town the first plot, still to be built, is in sight as well.
-    Start(stand);
-    expectInSight("Sawmill", "as the board opens");
-    for (const auto& [built, next] : {std::pair{std::string(), "Windmill"}, std::pair{twoPlots, "Quarry"}}) {
-        Start(stand + built);
-        expectInSight(next, "as the board opens");
-    }
-    investments().PurchaseInvestment("Quarry", 1);
-    game().Wait(3);
-    expectInSight("Apiary", "once the Quarry is bought");
-    expectInSight("Quarry", "once the Quarry is bought");
-
-    Start(R"("Storehouse": {"level": 1}, "Sawmill": {"level": 1})");
-    EXPECT_THAT(BoardSight::PlotHiders(Locator("Market")), testing::IsEmpty());
-    EXPECT_THAT(BoardSight::PlotHiders(Locator("Sawmill")), testing::IsEmpty());
 }
 
 TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {
@@ -386,58 +331,43 @@ TEST_F(GameboardTest, ThePileGrowsOneByOneAndShrinksAtOnce) {
 }
 
 /// The shipped board in either orientation.
-class BoardPlacesTest : public GameboardTest, public testing::WithParamInterface<Platform> {
-protected:
-    void ExpectOffersApart(const std::string& town) {
-        const Node& root = board().node();
-        auto& video = *root.GetComponentInChildren<AdHocAdGameboardLocator>();
-        auto& trade = *root.GetComponentInChildren<AdHocTradeGameboardLocator>();
-        video.Populate(std::make_shared<AdHocVideoOfferConfig>());
-        trade.Populate(std::make_shared<WorkerCardsForWorkersAdHocTradeOfferConfig>());
-        auto& sign = *root.GetComponentInChildren<CrossPromotionLocator>(Include::Inactive);
-        sign.Activate(nullptr);
-        game().Step();
-        const std::vector<const Node*> places = {&video.button->node(), &trade.button->node(), &sign.button->node()};
-
-        std::vector<Rect> others;
-        for (const Button* button : root.GetComponentsInChildren<Button>())
-            if (std::ranges::none_of(places, [&](const Node* place) { return button->node().IsWithin(*place); }))
-                others.push_back(button->node().worldBounds());
-        for (const InvestmentScenery* scenery : root.GetComponentsInChildren<InvestmentScenery>())
-            if (scenery->buildingImage)
-                others.push_back(scenery->buildingImage->node().worldBounds());
-        for (const Node* bar : {Scene::Current().root().FindDescendant("Beam"), &panel().bottomHUDPanel->node()})
-            others.push_back(bar->worldBounds());
-
-        for (size_t index = 0; index < places.size(); ++index) {
-            const Node& place = *places[index];
-            EXPECT_TRUE(Sight::ReachablePoint(place)) << place.name() << " in " << town;
-            const Rect shown = place.worldBounds();
-            for (size_t other = index + 1; other < places.size(); ++other)
-                EXPECT_FALSE(shown.Overlaps(places[other]->worldBounds()))
-                    << place.name() << " on " << places[other]->name() << " in " << town;
-            for (const Rect& other : others)
-                EXPECT_FALSE(shown.Overlaps(other))
-                    << place.name() << " at " << other.x << "," << other.y << " in " << town;
-        }
-    }
-};
+class BoardPlacesTest : public GameboardTest, public testing::WithParamInterface<Platform> {};
 
 // The video offer, the trade offer and the sign of another game show on the board at once, each where a player sees
-// it and can tap it on its own: none on another, on a building, on a plot's buttons or on a bar. A new town opens with
-// them in sight; once plots stand above the first, the tall screen opens on the next plot to build, above them, and
-// the player drags down to the first plots to find them.
+// it and can tap it on its own: none on another, on a building, on a plot's buttons or on a bar.
 TEST_P(BoardPlacesTest, TheOffersAndTheSignStandApartInSightOfTheFirstPlots) {
     options.game.platform = GetParam();
     SetPlots({"Sawmill", "Windmill", "Quarry"});
-    for (const bool plotsBuilt : {false, true}) {
-        Start(std::string(R"("Market": {"level": 1}, "Storehouse": {"level": 1})") +
-              (plotsBuilt ? R"(, "Sawmill": {"level": 1}, "Windmill": {"level": 1})" : ""));
-        if (plotsBuilt && GetParam() == Platform::Android) {
-            panel().ScrollToInvestment("Market");
-            game().Wait(0.5);
-        }
-        ExpectOffersApart(plotsBuilt ? "plots built" : "a new town");
+    Start(R"("Sawmill": {"level": 1}, "Windmill": {"level": 1}, "Market": {"level": 1}, "Storehouse": {"level": 1})");
+    const Node& root = board().node();
+    auto& video = *root.GetComponentInChildren<AdHocAdGameboardLocator>();
+    auto& trade = *root.GetComponentInChildren<AdHocTradeGameboardLocator>();
+    video.Populate(std::make_shared<AdHocVideoOfferConfig>());
+    trade.Populate(std::make_shared<WorkerCardsForWorkersAdHocTradeOfferConfig>());
+    auto& sign = *root.GetComponentInChildren<CrossPromotionLocator>(Include::Inactive);
+    sign.Activate(nullptr);
+    game().Step();
+    const std::vector<const Node*> places = {&video.button->node(), &trade.button->node(), &sign.button->node()};
+
+    std::vector<Rect> others;
+    for (const Button* button : root.GetComponentsInChildren<Button>())
+        if (std::ranges::none_of(places, [&](const Node* place) { return button->node().IsWithin(*place); }))
+            others.push_back(button->node().worldBounds());
+    for (const InvestmentScenery* scenery : root.GetComponentsInChildren<InvestmentScenery>())
+        if (scenery->buildingImage)
+            others.push_back(scenery->buildingImage->node().worldBounds());
+    for (const Node* bar : {Scene::Current().root().FindDescendant("Beam"), &panel().bottomHUDPanel->node()})
+        others.push_back(bar->worldBounds());
+
+    for (size_t index = 0; index < places.size(); ++index) {
+        const Node& place = *places[index];
+        EXPECT_TRUE(Sight::ReachablePoint(place)) << place.name();
+        const Rect shown = place.worldBounds();
+        for (size_t other = index + 1; other < places.size(); ++other)
+            EXPECT_FALSE(shown.Overlaps(places[other]->worldBounds()))
+                << place.name() << " on " << places[other]->name();
+        for (const Rect& other : others)
+            EXPECT_FALSE(shown.Overlaps(other)) << place.name() << " at " << other.x << "," << other.y;
     }
 }
 
