@@ -1,3 +1,4 @@
+#include <future>
 #include <iostream>
 #include <random>
 
@@ -15,17 +16,24 @@ namespace {
 void Play(const GameOptions& options) {
     const SystemClock deviceClock;
     const auto clock = std::make_shared<FrameClock>(deviceClock);
-    Game game(options, {.clock = clock,
-                        .seed = std::random_device()(),
-                        .audio = AudioDevice::OpenDefault(),
-                        .openUrl = OpenWithDesktop});
-    game.Start();
-    Window window("Thornkeep", game.scene().root().size());
+    // The game is made and started while the display opens, which mostly waits for the display's answers: each takes
+    // a few tens of milliseconds of the start. Nothing of the game runs on that thread afterwards.
+    auto made = std::async(std::launch::async, [&options, &clock] {
+        auto game = std::make_unique<Game>(options, GameHost{.clock = clock,
+                                                             .seed = std::random_device()(),
+                                                             .audio = AudioDevice::OpenDefault(),
+                                                             .openUrl = OpenWithDesktop});
+        game->Start();
+        return game;
+    });
+    Window::OpenDisplay();
+    const std::unique_ptr<Game> game = made.get();
+    Window window("Thornkeep", game->scene().root().size());
     if (const Sprite icon = Service<Assets>().FindSprite("Icon_Town"))
         window.SetIcon(Bitmap::FromPng(icon->ReadPng().value_or("")));
 
     clock->Accept();
-    RunMainLoop(game.scene(), window, *clock);
+    RunMainLoop(game->scene(), window, *clock);
 }
 
 } // namespace

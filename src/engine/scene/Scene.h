@@ -80,6 +80,9 @@ public:
     int targetFrameRate = 60;
     /// While set, frames follow one another without a pause, and only those that are due are drawn.
     bool runBackToBack = false;
+    /// While set with `runBackToBack`, frames are drawn only a quarter of a second apart: what is being built lies
+    /// beneath a cover that shows nothing new, and a picture would lay out and decode it for nothing.
+    bool picturesHeld = false;
 
     int routineCount() const;
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr double MINIMIZED_WAIT = 0.5;
 constexpr double QUIT_FRAME = 0.002;
+/// Pictures held while hurrying wait no longer than this after the last, so that the window never seems to hang.
+constexpr double MOST_HELD = 0.25;
 
 void Sleep(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -23,6 +26,7 @@ void Sleep(double seconds) {
 
 void RunMainLoop(Scene& scene, Window& window, FrameClock& clock) {
     double nextPicture = 0;
+    bool hurried = false;
     while (!window.closeRequested() && !scene.quitRequested()) {
         window.Poll(Input::Current(), scene.paused() ? MINIMIZED_WAIT : 0);
         Lifecycle::FollowClock(scene, clock);
@@ -35,7 +39,8 @@ void RunMainLoop(Scene& scene, Window& window, FrameClock& clock) {
 
         // Hurrying does not make a server answer sooner.
         const bool hurrying = scene.runBackToBack && !WebRequest::AnyInFlight();
-        if (hurrying && clock.Monotonic() < nextPicture)
+        const bool endOfHurry = std::exchange(hurried, hurrying) && !hurrying;
+        if (hurrying && clock.Monotonic() < nextPicture + (scene.picturesHeld ? MOST_HELD : 0))
             continue;
         const Bitmap frame = window.BeginFrame();
         window.Present(Renderer::Current().DrawChanges(frame, window.wholeFrame()));
@@ -43,6 +48,10 @@ void RunMainLoop(Scene& scene, Window& window, FrameClock& clock) {
         const double period = 1.0 / std::max(1, scene.targetFrameRate);
         if (hurrying) {
             nextPicture = clock.Monotonic() + period;
+        } else if (endOfHurry) {
+            // The first picture after hurried frames, such as that of a loaded board, is followed at once by the next
+            // frame: the one in which the loading ends, which a pause would keep waiting for the display.
+            nextPicture = clock.Monotonic();
         } else {
             nextPicture = std::max(nextPicture + period, clock.Monotonic());
             Sleep(nextPicture - clock.Monotonic());

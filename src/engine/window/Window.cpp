@@ -25,7 +25,9 @@ float InitialScale(Vec2 canvasSize) {
 
 } // namespace
 
-Window::Window(const std::string& title, Vec2 canvasSize) : m_canvasSize(canvasSize) {
+void Window::OpenDisplay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return;
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -37,7 +39,10 @@ Window::Window(const std::string& title, Vec2 canvasSize) : m_canvasSize(canvasS
     // X11 takes the pixels through shared memory; loading a graphics driver for that would double the game's size.
     if (driver == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
 
+Window::Window(const std::string& title, Vec2 canvasSize) : m_canvasSize(canvasSize) {
+    OpenDisplay();
     const Vec2 size = canvasSize * InitialScale(canvasSize);
     m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -14,6 +14,8 @@ class Window {
 public:
     /// Throws when there is no display.
     Window(const std::string& title, Vec2 canvasSize);
+    /// Opens the display for the window to come, which then opens at once. Throws when there is none.
+    static void OpenDisplay();
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

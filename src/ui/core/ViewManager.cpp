@@ -12,6 +12,22 @@
 
 DESCRIBE_MANAGER(ViewManager, mainCamera, mainCanvas, portraitCanvasPrefab, landscapeCanvasPrefab);
 
+namespace {
+
+/// Holds the window's pictures while it lives, however the routine that keeps it ends.
+class PicturesHeld {
+public:
+    PicturesHeld() : m_scene(Scene::Current()) { m_scene.picturesHeld = true; }
+    ~PicturesHeld() { m_scene.picturesHeld = false; }
+    PicturesHeld(const PicturesHeld&) = delete;
+    PicturesHeld& operator=(const PicturesHeld&) = delete;
+
+private:
+    Scene& m_scene;
+};
+
+} // namespace
+
 Routine ViewManager::PreInitialize() {
     if (!m_canvasPanel)
         CreateCanvasPanel();
@@ -39,8 +55,13 @@ void ViewManager::CreateCanvasPanel() {
 Routine ViewManager::Initialize() {
     if (AlreadyInitialized())
         co_return;
-    co_await PopulateGameboard();
-    co_await CacheScreens();
+    {
+        // The loading panel covers the board and the screens while they are built: a picture of it would show nothing
+        // new, and would lay out and decode what it hides, such as the kept screens, for nothing.
+        const PicturesHeld held;
+        co_await PopulateGameboard();
+        co_await CacheScreens();
+    }
     HideLoadingPanel();
     m_initialized = true;
     co_await NextFrame();
@@ -106,6 +127,8 @@ BaseDialog* ViewManager::StackDialogOfClass(const std::string& dialogClass, bool
     BaseDialog* dialog = panel ? panel->StackDialog(dialogClass, hideCurrentDialog) : nullptr;
     if (BaseDialog* shown = activeDialog()) {
         PlayAllInteractableDooberMoveAnimations(false);
+        // A dialog over the loading panel is shown at once.
+        Scene::Current().picturesHeld = false;
         // An alert or a question over the loading panel may wait for hours, and must not keep the processor busy. The
         // other dialogs that come up while the board is built, such as the narrator's, let the loading go on.
         if (dynamic_cast<ConfirmDialog*>(shown))

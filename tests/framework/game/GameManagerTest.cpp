@@ -99,4 +99,24 @@ TEST_F(GameManagerTest, LoadingHasItsMusicAndHurriesExceptUnderAnAlert) {
     EXPECT_FALSE(scene.runBackToBack);
 }
 
+// The window draws no picture of the loading panel while the board and the kept screens are built beneath it.
+TEST_F(GameManagerTest, TheBoardIsBuiltWithThePicturesHeldUntilItShowsOrADialogComes) {
+    Launch();
+    Scene& scene = game().scene();
+    EXPECT_FALSE(scene.picturesHeld);
+    for (const bool dialog : {false, true}) {
+        GameManager::instance().StartRoutine(GameManager::instance().SoftRestart());
+        ASSERT_TRUE(game().WaitUntil([&] { return scene.picturesHeld; }));
+        EXPECT_TRUE(scene.runBackToBack);
+        if (dialog) {
+            SessionManager::instance().DisplayRestartAlert("ConnectionError");
+            EXPECT_FALSE(scene.picturesHeld);
+            break;
+        }
+        ASSERT_TRUE(game().WaitUntil(GameManager::IsReady));
+        EXPECT_FALSE(scene.picturesHeld);
+        EXPECT_FALSE(scene.runBackToBack);
+    }
+}
+
 } // namespace
