@@ -264,16 +264,21 @@ void ShippedEventsTest::OpenEachTownOn(Platform platform) {
         sign.Activate(banner);
         game().Step();
         EXPECT_THAT(BoardSight::Hiders({&sign.button->node()}), IsEmpty());
-        if (platform == Platform::Web)
+        if (platform == Platform::Web) {
             ExpectNoDroneOverAReadout(row);
+            ExpectNoDroneOverAReadout({&next});
+        }
         Leave();
     }
 }
 
-// On the wide screen, once the first three stand and work, no wagon or walker passes over a building's button or label.
+// On the wide screen, once the first three stand and work, and then the next plot as well, no wagon or walker passes
+// over a building's button or label.
 void ShippedEventsTest::ExpectNoDroneOverAReadout(const std::vector<const BaseInvestmentLocator*>& row) {
     for (const BaseInvestmentLocator* plot : row) {
         const std::string& name = plot->investmentConfig->name;
+        ResourceManager::instance().ModifyResourceAmounts(
+            {{ResourceName::POINTS, InvestmentManager::instance().GetInvestmentPurchaseCost(name, 1)}});
         ASSERT_TRUE(InvestmentManager::instance().PurchaseInvestment(name, 1)) << name;
         InvestmentManager::instance().UnlockAutomation(name, true);
     }

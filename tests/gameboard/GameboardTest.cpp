@@ -162,10 +162,20 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
     // That price reads as the next plot's own, not as the price of a building in the row below it.
     EXPECT_THAT(BoardSight::PriceStrangers(next, {&Locator("Sawmill"), &Locator("Market"), &Locator("Storehouse")}),
                 testing::IsEmpty());
-    for (int frame = 0; frame < 600; ++frame) {
-        game().Step();
-        ASSERT_THAT(BoardSight::ReadoutsUnderDrones(board()), testing::IsEmpty()) << "at frame " << frame;
-    }
+    const auto watch = [this](const char* plots) {
+        for (int frame = 0; frame < 600; ++frame) {
+            game().Step();
+            ASSERT_THAT(BoardSight::ReadoutsUnderDrones(board()), testing::IsEmpty())
+                << "at frame " << frame << " " << plots;
+        }
+    };
+    watch("with the first row");
+    // Built and working, the second plot has the cart come up the road to it from the row, with a load waiting, and
+    // neither the cart nor the plot's own walker passes over its stock or its price either.
+    Start(R"("Sawmill": {"level": 1, "automated": true}, "Windmill": {"level": 1, "automated": true, "storage": 30},
+             "Market": {"level": 1}, "Storehouse": {"level": 1, "automated": true})",
+          R"("workers": {"Bram": {"level": 1}, "Hazel": {"level": 1}})");
+    watch("with the second plot");
 }
 
 TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {

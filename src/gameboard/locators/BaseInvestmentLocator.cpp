@@ -12,7 +12,7 @@
 #include "progression/workers/WorkerManager.h"
 #include "state/resources/ResourceConfig.h"
 
-DESCRIBE(BaseInvestmentLocator, BaseLocator, rectTranform, displayParent);
+DESCRIBE(BaseInvestmentLocator, BaseLocator, rectTranform, displayParent, stockOffset);
 
 namespace {
 

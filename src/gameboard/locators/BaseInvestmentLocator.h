@@ -71,6 +71,9 @@ public:
     /// Where the purchase display hangs, so that a layout can set the price apart from its neighbours'; the locator's
     /// own node unless set.
     Ref<Node> displayParent;
+    /// How far a layout moves the building's stock counter from where the building sets it, so that it stands clear of
+    /// the road that passes the plot.
+    Vec2 stockOffset{};
 
 protected:
     void OnCreate() override;

@@ -82,6 +82,7 @@ void InvestmentScenery::Populate(BaseInvestmentLocator& locator, bool flipScener
     investmentConfig = locator.investmentConfig;
     if (std::exchange(m_flipped, flipScenery) != flipScenery)
         FlipHorizontal();
+    PlaceStockCounter(locator.stockOffset);
 
     const auto seller = InvestmentManager::instance().GetActiveSellerConfig();
     m_fillTarget =
@@ -120,6 +121,16 @@ void InvestmentScenery::FlipHorizontal() {
     for (const Component* readable : readables)
         if (readable)
             TransformUtil::FlipTransformHorizontal(&readable->node());
+}
+
+// The offset is the board's, and so turns with a plot that the board mirrors.
+void InvestmentScenery::PlaceStockCounter(Vec2 offset) {
+    if (!storageIconAndAmount)
+        return;
+    Node& counter = storageIconAndAmount->node();
+    if (!m_stockPlace)
+        m_stockPlace = counter.position();
+    counter.SetPosition(*m_stockPlace + Vec2{m_flipped ? -offset.x : offset.x, offset.y});
 }
 
 DroneLocator* InvestmentScenery::GetDroneLocator(int slotIndex) const {

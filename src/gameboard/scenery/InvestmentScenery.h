@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/pools/AssetPoolManager.h"
 #include "engine/assets/Sprite.h"
 #include "rewards/IReward.h"
@@ -97,7 +99,11 @@ private:
     void HideAutomationButton();
     void RestoreDisplays();
 
+    void PlaceStockCounter(Vec2 offset);
+
     bool m_flipped = false;
+    /// Where the building sets its stock counter.
+    std::optional<Vec2> m_stockPlace;
     Ref<ShineEffect> m_shine;
     Sprite m_storageFullSprite;
     Sprite m_storageEmptySprite;
