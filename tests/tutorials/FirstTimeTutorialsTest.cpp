@@ -213,9 +213,12 @@ TEST_F(FirstTimeTutorialsTest, OneTapOnTheNewTownsButtonMovesOnWhileTheNarratorS
     game().Wait(1);
     // What is left behind is read before the player moves on.
     const BaseDialog* confirm = BoardViews::GetDialogInFront();
-    ASSERT_TRUE(confirm->notice && confirm->notice->activeInHierarchy());
     const Node& bubble = *ViewManager::instance().activeDialog()->As<NarratorDialog>()->messageBackground;
-    EXPECT_FALSE(bubble.worldBounds().Overlaps(confirm->notice->worldBounds()));
+    ASSERT_FALSE(confirm->notices.empty());
+    for (const Ref<Node>& notice : confirm->notices) {
+        ASSERT_TRUE(notice && notice->activeInHierarchy());
+        EXPECT_FALSE(bubble.worldBounds().Overlaps(notice->worldBounds()));
+    }
 
     const FTUETutorialStep* step = TutorialManager::instance().GetActiveFTUE()->activeSteps().front();
     ASSERT_TRUE(step->navPointer() && step->navPointer()->IsVisible());
@@ -275,16 +278,15 @@ TEST_F(FirstTimeTutorialsTest, TheNarratorOverADialogLeavesWhatItGivesAndItsButt
                           {"button", quest.tutorialPointerTarget->parent()}};
          }},
         {"PrestigeConfirmDialog",
-         [](const BaseDialog& dialog, bool wide) {
+         [](const BaseDialog& dialog, bool) {
              const auto& town = *dialog.As<PrestigeConfirmDialog>();
              Parts parts{{"title", &town.frame()->titleText->node()},
                          {"bonuses", &town.currentPrestigeLevelEffectBonusText->node()},
                          {"next bonus", &town.nextPrestigeLeveEffectBonusText->node()},
                          {"prizes", &town.rewardCrateRarityText->node()},
                          {"note", town.node().FindDescendant("Note")},
+                         {"text", &town.messageText->node()},
                          {"button", town.tutorialPointerTarget->parent()}};
-             if (wide)
-                 parts.emplace_back("text", &town.messageText->node());
              return parts;
          }},
     };

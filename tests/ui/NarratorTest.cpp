@@ -140,7 +140,7 @@ TEST_F(NarratorTest, TheBubbleAndTheNameKeepClearOfTheNoticeOfTheDialogSpokenOve
     Node& notice = Node::Create("Notice", &views().canvasPanel()->node());
     notice.SetSize({900, 100});
     notice.SetWorldPosition({540, 600});
-    beneath->notice = &notice;
+    beneath->notices = {&notice};
     Node& spot = Node::Create("Spot", &views().canvasPanel()->node());
     spot.SetSize({300, 100});
     spot.AddComponent<Button>();
@@ -186,7 +186,7 @@ TEST_F(NarratorTest, TheBubbleAndTheNameKeepClearOfTheNoticeOfTheDialogSpokenOve
 
 TEST_F(NarratorTest, OverAScreenTheBubbleKeepsClearOfTheNameThatTheScreenGivesToRead) {
     // The screen's name stands where the bubble would, as the homebase's does in landscape.
-    files["views/NamedScreen.json"] = R"({"anchor": "stretch", "NamedScreen": {"notice": "#Name"},
+    files["views/NamedScreen.json"] = R"({"anchor": "stretch", "NamedScreen": {"notices": ["#Name"]},
         "children": [{"name": "Name", "anchor": "bottom", "position": [0, 560], "size": [900, 100]}]})";
     Start();
     const auto bubbleBottom = [this] {
@@ -201,7 +201,8 @@ TEST_F(NarratorTest, OverAScreenTheBubbleKeepsClearOfTheNameThatTheScreenGivesTo
 
     views().LoadScreen<NamedScreen>();
     Settle();
-    const Node* name = views().activeScreen()->notice.get();
+    ASSERT_EQ(views().activeScreen()->notices.size(), 1u);
+    const Node* name = views().activeScreen()->notices.front().get();
     ASSERT_NE(name, nullptr);
     ASSERT_TRUE(name->worldBounds().Contains({540, onTheBoard + 50})) << "in the bubble's way";
     EXPECT_FLOAT_EQ(bubbleBottom(), name->worldBounds().max().y + NarratorDialog::BUBBLE_MARGIN);

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ViewBinding.h"
 
-DESCRIBE(BaseScreen, BaseViewBehaviour, notice);
+DESCRIBE(BaseScreen, BaseViewBehaviour, notices);
 
 Routine BaseScreen::Populate() {
     co_await NextFrame();

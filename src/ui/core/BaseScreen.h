@@ -12,6 +12,6 @@ public:
     virtual bool IsReachedWithoutMenu() const { return false; }
 
     /// What the player must read, such as the name of the place: a narrator who speaks over the screen keeps clear of
-    /// it.
-    Ref<Node> notice;
+    /// them.
+    std::vector<Ref<Node>> notices;
 };

@@ -18,7 +18,7 @@
 #include "ui/dialogs/DialogPanel.h"
 
 DESCRIBE(BaseDialog, BaseViewBehaviour, xPositionOffset, yPositionOffset, maxWidth, maxHeight, tweenDisabled,
-         framePrefab, titleText, closeButton, notice, picture, forceClose, closeOnPress, muteSound, backgroundEnabled,
+         framePrefab, titleText, closeButton, notices, picture, forceClose, closeOnPress, muteSound, backgroundEnabled,
          fadeInBackground, backgroundColor, OnCloseButtonClick, OnBackgroundPanelClick);
 
 namespace {

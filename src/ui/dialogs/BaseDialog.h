@@ -63,8 +63,8 @@ public:
     /// Used when there is no frame.
     Ref<Label> titleText;
     Ref<Button> closeButton;
-    /// What the player must read, such as a warning: a narrator who speaks over the dialog keeps clear of it.
-    Ref<Node> notice;
+    /// What the player must read, such as a warning: a narrator who speaks over the dialog keeps clear of them.
+    std::vector<Ref<Node>> notices;
     /// What only shows what the dialog is about, such as its chest beside the words: a narrator may speak over it.
     Ref<Node> picture;
     /// A click on the background does not close the dialog.

@@ -137,9 +137,7 @@ void NarratorDialog::OnUpdate() {
         for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
             if (const Node* control = pointed ? ControlOf(*pointed) : nullptr; control && control->activeInHierarchy())
                 shown.push_back(ShownBounds(*control, *pointed));
-    std::vector<Rect> read;
-    if (const Node* notice = GetNoticeBeneath())
-        read.push_back(notice->worldBounds());
+    const std::vector<Rect> read = GetNoticesBeneath();
     if (!shown.empty() || !read.empty())
         MakeWayFor(shown, read);
 }
@@ -150,16 +148,19 @@ const BaseDialog* NarratorDialog::GetDialogBeneath() const {
     return panel && panel->activeDialog() == this ? panel->dialogBeneathActive() : nullptr;
 }
 
-const Node* NarratorDialog::GetNoticeBeneath() const {
+std::vector<Rect> NarratorDialog::GetNoticesBeneath() const {
     const ViewManager& views = ViewManager::instance();
     const DialogPanel* panel = views.canvasPanel() ? views.canvasPanel()->dialogPanel.get() : nullptr;
     if (!panel || panel->activeDialog() != this)
-        return nullptr;
+        return {};
     // With no dialog beneath, the narrator speaks over the screen.
     const BaseDialog* beneath = GetDialogBeneath();
     const BaseScreen* screen = beneath ? nullptr : views.activeScreen();
-    const Node* notice = beneath ? beneath->notice.get() : screen ? screen->notice.get() : nullptr;
-    return notice && notice->activeInHierarchy() ? notice : nullptr;
+    std::vector<Rect> read;
+    for (const Ref<Node>& notice : beneath ? beneath->notices : screen ? screen->notices : std::vector<Ref<Node>>{})
+        if (notice && notice->activeInHierarchy())
+            read.push_back(notice->worldBounds());
+    return read;
 }
 
 void NarratorDialog::MakeWayFor(const std::vector<Rect>& shown, const std::vector<Rect>& read) {

@@ -63,7 +63,7 @@ protected:
     void OnUnstacked() override;
     void OnDestroy() override;
     /// Makes way for what a hand points at: the narrator steps to the other side, and the bubble rises above it and
-    /// above the notice of the dialog or the screen it speaks over.
+    /// above the notices of the dialog or the screen it speaks over.
     void OnUpdate() override;
 
 private:
@@ -78,9 +78,9 @@ private:
     void SetBubbleOver(const Rect& picture, const std::vector<Rect>& kept);
     /// The dialog just beneath while this one is on top, if there is one.
     const BaseDialog* GetDialogBeneath() const;
-    /// The notice of the dialog just beneath, or of the screen when none is, while this one is on top and the notice
-    /// can be seen.
-    const Node* GetNoticeBeneath() const;
+    /// The bounds of the notices of the dialog just beneath, or of the screen when none is, that can be seen while this
+    /// one is on top.
+    std::vector<Rect> GetNoticesBeneath() const;
     void Mirror();
     void ScaleBubble(float scale);
     void WaitForTap();
