@@ -1,11 +1,12 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 
 #include "engine/scene/Scene.h"
-#include "engine/widgets/Mask.h"
 
 namespace {
 
@@ -58,18 +59,105 @@ void PrefetchLists(const Node& node) {
         __builtin_prefetch(node.visuals().data());
 }
 
+/// What the kept list holds of a node: enough to pass over it, or over its branch, without reading the node.
+struct KeptNode {
+    const Node* node;
+    /// The place after the last of its branch.
+    uint32_t end;
+    /// Its active visuals, in `Kept::visuals`.
+    uint32_t firstVisual = 0;
+    uint32_t visualCount = 0;
+    Rect extent;
+    /// Good while the extent is not empty: the transform to the world, and the extent in the parent's space.
+    Affine world;
+    Rect inParent;
+};
+
+struct KeptVisual {
+    Visual* visual;
+    bool graphic;
+};
+
+/// The active nodes of the scene in the tree's order, with their active visuals, kept from a walk until the tree's
+/// shape changes. The nodes' world transforms and extents in it are read again as they go stale, so that a frame reads
+/// one array in place of the nodes, and of the visuals only those that have a say in how the others are drawn.
+struct Kept {
+    const Node* root = nullptr;
+    uint64_t shape = 0;
+    float margin = -1;
+    std::vector<KeptNode> nodes;
+    std::vector<KeptVisual> visuals;
+    /// Scratch for the nodes that went stale, and for their places.
+    std::vector<const Node*> stale;
+    std::vector<uint32_t> places;
+
+    static Kept& Current() {
+        static Kept kept;
+        return kept;
+    }
+
+    /// Reads again what went stale, the children before their parents, so that a parent whose children are held
+    /// makes its extent of theirs.
+    void Refresh() {
+        places.clear();
+        for (const Node* node : stale)
+            if (const uint32_t slot = node->drawSlot(); slot < nodes.size() && nodes[slot].node == node)
+                places.push_back(slot);
+        std::ranges::sort(places, std::greater{});
+        const auto [first, last] = std::ranges::unique(places);
+        places.erase(first, last);
+        for (const uint32_t slot : places) {
+            KeptNode& kept = nodes[slot];
+            if (!kept.node->branchExtentKept())
+                kept.node->KeepBranchExtent(ExtentOfHeld(slot));
+            Note(kept);
+        }
+    }
+
+    /// As `BranchExtent`, from the held children.
+    Rect ExtentOfHeld(uint32_t slot) const {
+        Rect extent;
+        for (const Visual* visual : nodes[slot].node->visuals())
+            extent = Union(extent, visual->Reach());
+        for (uint32_t child = slot + 1; child < nodes[slot].end; child = nodes[child].end)
+            if (!nodes[child].extent.empty())
+                extent = Union(extent, nodes[child].inParent);
+        return extent;
+    }
+
+    static void Note(KeptNode& kept) {
+        kept.extent = BranchExtent(*kept.node);
+        if (!kept.extent.empty()) {
+            kept.world = kept.node->worldTransform();
+            kept.inParent = kept.node->localTransform().Bounds(kept.extent);
+        }
+    }
+};
+
 class Walk {
 public:
     /// Lists graphics when `isTarget` is null. Given a `margin` of zero or more, it leaves out the branches whose
-    /// graphics lie wholly that far outside their clip.
-    explicit Walk(bool (*isTarget)(const Component&), float margin = -1, size_t expected = 0)
-        : m_isTarget(isTarget), m_margin(margin) {
+    /// graphics lie wholly that far outside their clip, and it fills `keeping` as it goes when that is given.
+    explicit Walk(bool (*isTarget)(const Component&), float margin = -1, size_t expected = 0, Kept* keeping = nullptr)
+        : m_isTarget(isTarget), m_margin(margin), m_keeping(keeping) {
         m_items.reserve(expected);
     }
 
     std::vector<DrawItem> Run() {
         const Node& root = Scene::Current().root();
         Visit(root, {.clip = root.rect()});
+        return Sorted();
+    }
+
+    /// The same list, from what an earlier walk kept.
+    std::vector<DrawItem> Run(Kept& kept) {
+        m_kept = &kept;
+        VisitKept(0, {.clip = Scene::Current().root().rect()});
+        return Sorted();
+    }
+
+private:
+    std::vector<DrawItem> Sorted() {
         // The items come in the tree's order, and mostly in one sorting layer and order already.
         const auto sorting = [](const DrawItem& item) {
             return std::tuple(item.state.sortingLayer, item.state.sortingOrder, item.treeOrder);
@@ -79,13 +167,13 @@ public:
         return std::move(m_items);
     }
 
-private:
     void Visit(const Node& node, const DrawState& above) {
         // The frames between push the nodes out of the cache: asked for together, their waits overlap.
         for (const Visual* visual : node.visuals())
             Prefetch(visual, sizeof(Visual));
         for (const Node* child : node.children())
             PrefetchDrawn(*child);
+        const uint32_t at = Keep(node);
         // A node without visuals draws as the one above it; only one with visuals needs a state of its own.
         std::optional<DrawState> own;
         const size_t first = m_visuals.size();
@@ -96,17 +184,22 @@ private:
                 visual->Affect(*own);
                 m_visuals.push_back(visual);
             }
+        const std::span<Visual* const> visuals(m_visuals.begin() + std::ptrdiff_t(first), m_visuals.end());
+        KeepVisuals(at, visuals);
         const DrawState& state = own ? *own : above;
         if (m_isTarget ? !state.blocksRaycasts : state.alpha <= 0) {
             m_visuals.resize(first);
-            return;
+            return HoldChildren(node, at);
         }
 
-        const std::span<Visual* const> visuals(m_visuals.begin() + std::ptrdiff_t(first), m_visuals.end());
         List(node, state, visuals);
         for (Visual* visual : visuals)
             visual->AffectChildren(*own);
         m_visuals.resize(first);
+        VisitChildren(node, state, at);
+    }
+
+    void VisitChildren(const Node& node, const DrawState& state, uint32_t at) {
         const std::vector<Node*>& children = node.children();
         for (size_t i = 0; i < children.size(); ++i) {
             // Two children on, the lists are asked for; one on, the visuals that its list names.
@@ -115,18 +208,100 @@ private:
             if (i + 1 < children.size())
                 for (const Visual* visual : children[i + 1]->visuals())
                     Prefetch(visual, sizeof(Visual));
-            if (const Node& child = *children[i]; child.activeSelf() && Reaches(child, state))
-                Visit(child, state);
+            if (const Node& child = *children[i]; child.activeSelf()) {
+                if (Reaches(child, state))
+                    Visit(child, state);
+                else if (m_keeping)
+                    Hold(child);
+            }
         }
+        Close(at);
+    }
+
+    /// Holds a branch that is passed over in the list being kept, as it is, without asking its visuals how they draw,
+    /// for a later frame in which it comes into view.
+    void Hold(const Node& node) {
+        const uint32_t at = Keep(node);
+        const size_t first = m_visuals.size();
+        for (Visual* visual : node.visuals())
+            if (visual->activeAndEnabled())
+                m_visuals.push_back(visual);
+        KeepVisuals(at, std::span(m_visuals.begin() + std::ptrdiff_t(first), m_visuals.end()));
+        m_visuals.resize(first);
+        HoldChildren(node, at);
+    }
+
+    void HoldChildren(const Node& node, uint32_t at) {
+        if (at == Node::NO_DRAW_SLOT)
+            return;
+        for (const Node* child : node.children())
+            if (child->activeSelf())
+                Hold(*child);
+        Close(at);
+    }
+
+    void Close(uint32_t at) {
+        if (at != Node::NO_DRAW_SLOT)
+            m_keeping->nodes[at].end = uint32_t(m_keeping->nodes.size());
+    }
+
+    /// Holds the node in the list being kept: its place there, if one is being kept.
+    uint32_t Keep(const Node& node) {
+        if (!m_keeping)
+            return Node::NO_DRAW_SLOT;
+        const auto at = uint32_t(m_keeping->nodes.size());
+        KeptNode& kept = m_keeping->nodes.emplace_back(KeptNode{.node = &node, .end = at + 1});
+        // The top is never passed over, and nothing asks for its extent.
+        if (at > 0) {
+            Kept::Note(kept);
+            node.KeepDrawSlot(at);
+        }
+        return at;
+    }
+
+    void KeepVisuals(uint32_t at, std::span<Visual* const> visuals) {
+        if (at == Node::NO_DRAW_SLOT)
+            return;
+        m_keeping->nodes[at].firstVisual = uint32_t(m_keeping->visuals.size());
+        m_keeping->nodes[at].visualCount = uint32_t(visuals.size());
+        for (Visual* visual : visuals)
+            m_keeping->visuals.push_back({visual, visual->isGraphic()});
+    }
+
+    void VisitKept(uint32_t at, const DrawState& above) {
+        const KeptNode& kept = m_kept->nodes[at];
+        const std::span<const KeptVisual> visuals(m_kept->visuals.data() + kept.firstVisual, kept.visualCount);
+        std::optional<DrawState> own;
+        if (!visuals.empty())
+            own = above;
+        for (const KeptVisual& visual : visuals)
+            if (!visual.graphic)
+                visual.visual->Affect(*own);
+        const DrawState& state = own ? *own : above;
+        if (state.alpha <= 0)
+            return;
+        for (const KeptVisual& visual : visuals)
+            if (visual.graphic)
+                m_items.push_back({visual.visual, state, m_items.size()});
+        for (const KeptVisual& visual : visuals)
+            if (!visual.graphic)
+                visual.visual->AffectChildren(*own);
+        for (uint32_t child = at + 1; child < kept.end; child = m_kept->nodes[child].end)
+            if (Reaches(m_kept->nodes[child].extent, m_kept->nodes[child].world, state))
+                VisitKept(child, state);
     }
 
     bool Reaches(const Node& node, const DrawState& state) const {
         if (m_margin < 0)
             return true;
         const Rect& extent = BranchExtent(node);
+        return !extent.empty() && Reaches(extent, node.worldTransform(), state);
+    }
+
+    bool Reaches(const Rect& extent, const Affine& world, const DrawState& state) const {
         if (extent.empty())
             return false;
-        const Rect bounds = (state.nudge * node.worldTransform()).Bounds(extent);
+        const Rect bounds = (state.nudge * world).Bounds(extent);
         const Rect wider{bounds.x - m_margin, bounds.y - m_margin, bounds.width + 2 * m_margin,
                          bounds.height + 2 * m_margin};
         return !wider.finite() || wider.Overlaps(state.clip);
@@ -146,22 +321,14 @@ private:
 
     bool (*m_isTarget)(const Component&);
     float m_margin;
+    /// The list being made as the tree is walked, if any.
+    Kept* m_keeping;
+    /// The list being walked in place of the tree.
+    Kept* m_kept = nullptr;
     /// The active visuals of the nodes on the way down to the one visited, each node's after those above it.
     std::vector<Visual*> m_visuals;
     std::vector<DrawItem> m_items;
 };
-
-DrawState StateOf(const Node& node, bool forChildren) {
-    DrawState state = node.parent() ? StateOf(*node.parent(), true) : DrawState{.clip = Scene::Current().root().rect()};
-    std::vector<Visual*> visuals = node.GetComponents<Visual>();
-    std::erase_if(visuals, [](const Visual* visual) { return !visual->activeAndEnabled(); });
-    for (Visual* visual : visuals)
-        visual->Affect(state);
-    if (forChildren)
-        for (Visual* visual : visuals)
-            visual->AffectChildren(state);
-    return state;
-}
 
 } // namespace
 
@@ -170,47 +337,25 @@ std::vector<DrawItem> DrawList::Graphics() {
 }
 
 std::vector<DrawItem> DrawList::GraphicsInView(float margin, size_t expected) {
-    return Walk(nullptr, margin, expected).Run();
+    Kept& kept = Kept::Current();
+    const Node& root = Scene::Current().root();
+    Node::TakeStaleKept(kept.stale);
+    if (kept.root == &root && kept.shape == Node::shapeVersion() && kept.margin == margin) {
+        kept.Refresh();
+        return Walk(nullptr, margin, expected).Run(kept);
+    }
+    // Should a visual throw on the way, the next frame makes the list again.
+    kept.root = nullptr;
+    kept.nodes.clear();
+    kept.visuals.clear();
+    const uint64_t shape = Node::shapeVersion();
+    std::vector<DrawItem> items = Walk(nullptr, margin, expected, &kept).Run();
+    kept.root = &root;
+    kept.shape = shape;
+    kept.margin = margin;
+    return items;
 }
 
 std::vector<DrawItem> DrawList::Targets(bool (*isTarget)(const Component&)) {
     return Walk(isTarget).Run();
-}
-
-namespace {
-
-void Extend(const Node& node, const Affine& fromWorld, bool (*leaveOut)(const Node&), Rect& extent) {
-    if (!node.activeSelf())
-        return;
-    bool masks = false;
-    bool draws = false;
-    for (Visual* visual : node.visuals()) {
-        masks = masks || visual->As<Mask>();
-        draws = draws || (visual->enabled() && visual->isGraphic());
-    }
-    if (draws || masks) {
-        const Rect bounds = (fromWorld * node.worldTransform()).Bounds(node.rect());
-        extent = extent.empty() ? bounds
-                                : Rect::FromCorners({std::min(extent.x, bounds.x), std::min(extent.y, bounds.y)},
-                                                    {std::max(extent.max().x, bounds.max().x),
-                                                     std::max(extent.max().y, bounds.max().y)});
-    }
-    if (!masks)
-        for (const Node* child : node.children())
-            if (!leaveOut || !leaveOut(*child))
-                Extend(*child, fromWorld, leaveOut, extent);
-}
-
-} // namespace
-
-Rect DrawList::Extent(const Node& node, bool (*leaveOut)(const Node&)) {
-    Rect extent;
-    if (node.activeInHierarchy())
-        Extend(node, node.worldTransform().Inverse(), leaveOut, extent);
-    return extent;
-}
-
-Rect DrawList::VisibleBounds(const Node& node) {
-    const DrawState state = StateOf(node, false);
-    return node.activeInHierarchy() && state.alpha > 0 ? node.worldBounds().Intersection(state.clip) : Rect{};
 }

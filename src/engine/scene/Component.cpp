@@ -70,6 +70,8 @@ void Component::RefreshLive() {
     if (live == m_live)
         return;
     m_live = live;
+    if (AsVisual())
+        Node::ShapeChanged();
     if (live)
         Scene::Current().Schedule(*this);
     RunLogged([&] { live ? OnEnable() : OnDisable(); });

@@ -8,6 +8,11 @@
 namespace {
 
 int nodeCount = 0;
+uint64_t shapeCount = 0;
+/// The nodes of a kept walk that went stale since it last looked.
+std::vector<const Node*> staleKept;
+/// More than this many between two walks, and the kept walk is made again.
+constexpr size_t MOST_STALE_KEPT = 1 << 14;
 
 } // namespace
 
@@ -21,10 +26,33 @@ Node::~Node() {
     for (Node* child : m_children)
         delete child;
     --nodeCount;
+    ShapeChanged();
 }
 
 int Node::liveCount() {
     return nodeCount;
+}
+
+uint64_t Node::shapeVersion() {
+    return shapeCount;
+}
+
+void Node::ShapeChanged() {
+    ++shapeCount;
+}
+
+void Node::NoteStaleKept() const {
+    if (m_drawSlot == NO_DRAW_SLOT)
+        return;
+    if (staleKept.size() < MOST_STALE_KEPT)
+        return staleKept.push_back(this);
+    staleKept.clear();
+    ShapeChanged();
+}
+
+void Node::TakeStaleKept(std::vector<const Node*>& into) {
+    into.clear();
+    std::swap(into, staleKept);
 }
 
 Node& Node::Create(std::string name, Node* parent) {
@@ -43,6 +71,7 @@ void Node::SetActive(bool active) {
     if (active == m_activeSelf)
         return;
     m_activeSelf = active;
+    ShapeChanged();
     if (m_parent)
         m_parent->BranchChanged();
     RefreshActive();
@@ -163,6 +192,7 @@ void Node::SetParent(Node* parent, Keep keep) {
 void Node::Attach(Node& parent) {
     m_parent = &parent;
     parent.m_children.push_back(this);
+    ShapeChanged();
     InvalidateTransform();
     RefreshSize();
 }
@@ -171,6 +201,7 @@ void Node::Detach() {
     if (m_parent) {
         m_parent->BranchChanged();
         std::erase(std::exchange(m_parent, nullptr)->m_children, this);
+        ShapeChanged();
     }
 }
 
@@ -190,6 +221,7 @@ void Node::SetSiblingIndex(int index) {
         return;
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
+    ShapeChanged();
     m_parent->Notify(&Component::OnChildrenChanged);
 }
 
@@ -239,6 +271,7 @@ void Node::Adopt(std::unique_ptr<Component> component) {
     component->m_node = this;
     if (Visual* visual = component->AsVisual()) {
         m_visuals.push_back(visual);
+        ShapeChanged();
         BranchChanged();
     }
     m_components.push_back(component.release());
@@ -246,8 +279,10 @@ void Node::Adopt(std::unique_ptr<Component> component) {
 
 void Node::Release(Component& component) {
     std::erase(m_components, &component);
-    if (std::erase(m_visuals, component.AsVisual()) > 0)
+    if (std::erase(m_visuals, component.AsVisual()) > 0) {
+        ShapeChanged();
         BranchChanged();
+    }
     Scene::Current().Bury(std::unique_ptr<Tracked>(&component));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -194,6 +195,19 @@ public:
     /// with its node's rectangle calls this.
     void BranchChanged();
 
+    /// Counts the changes that a walk kept from an earlier frame cannot follow: a node that comes, goes, moves among
+    /// its siblings or is switched on or off, and a visual that comes, goes or is switched on or off.
+    static uint64_t shapeVersion();
+    /// A kept walk holds this node at `slot`; from now on the node is listed by `TakeStaleKept` whenever its world
+    /// transform or its branch's extent goes stale.
+    void KeepDrawSlot(uint32_t slot) const { m_drawSlot = slot; }
+    uint32_t drawSlot() const { return m_drawSlot; }
+    static constexpr uint32_t NO_DRAW_SLOT = ~0u;
+    /// The nodes held by a kept walk whose world transform or extent went stale since the last call, into `into`,
+    /// which is emptied first. Should so many pile up between walks that listing them is worth no more than a new
+    /// walk, they are dropped and the shape's count goes up instead.
+    static void TakeStaleKept(std::vector<const Node*>& into);
+
 private:
     friend class Component;
     friend class Scene;
@@ -228,6 +242,8 @@ private:
     void RefreshSize();
     void InvalidateTransform();
     void InvalidateWorld();
+    static void ShapeChanged();
+    void NoteStaleKept() const;
 
     // What drawing reads of every node in each frame comes first, together.
     // Owned. They are plain pointers so that callers can walk the lists as they are.
@@ -239,6 +255,7 @@ private:
     mutable bool m_extentStale = true;
     mutable Rect m_branchExtent;
     mutable Affine m_world;
+    mutable uint32_t m_drawSlot = NO_DRAW_SLOT;
 
     std::string m_name;
     Node* m_parent = nullptr;

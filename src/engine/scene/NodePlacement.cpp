@@ -96,12 +96,15 @@ void Node::InvalidateTransform() {
 void Node::InvalidateWorld() {
     if (std::exchange(m_worldStale, true))
         return;
+    NoteStaleKept();
     for (Node* child : m_children)
         child->InvalidateWorld();
 }
 
 // A stale node that is counted in the extent of the one above has that one stale too, so the walk stops there.
 void Node::BranchChanged() {
-    for (Node* node = this; node && !node->m_extentStale; node = node->m_parent)
+    for (Node* node = this; node && !node->m_extentStale; node = node->m_parent) {
         node->m_extentStale = true;
+        node->NoteStaleKept();
+    }
 }

@@ -13,6 +13,9 @@ public:
     /// The painter is in the node's own space.
     virtual void Draw(Painter& painter) = 0;
     bool isGraphic() const final { return true; }
+    /// A graphic draws as its node is drawn; the walk of a kept list does not ask it.
+    void Affect(DrawState&) final {}
+    void AffectChildren(DrawState&) final {}
     /// Anywhere, unless the graphic says where it draws.
     Rect Reach() const override { return Anywhere(); }
     /// Names what the graphic draws from besides the painter's space, opacity, clip and grey: while it answers the same

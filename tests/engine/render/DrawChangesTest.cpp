@@ -734,6 +734,52 @@ TEST_F(DrawChangesTest, ABranchOutsideItsMaskIsLeftOutUntilPartOfItComesIntoView
     }
 }
 
+// Between the changes to the tree's shape, a frame walks the list that an earlier one kept: what moves, grows, fades
+// or comes there since is drawn as the tree has it.
+TEST_F(DrawChangesTest, AWalkKeptFromAnEarlierFrameFollowsTheTree) {
+    const auto counted = [&](const char* name, Node& parent) -> CountedImage& {
+        Node& node = Node::Create(name, &parent);
+        node.SetSize({100, 100});
+        auto& image = node.AddComponent<CountedImage>();
+        image.solid = true;
+        image.color = Color{0.9f, 0.5f, 0.1f, 1};
+        return image;
+    };
+    Node& shelf = Find("Shelf");
+    CountedImage& box = counted("Box", shelf);
+    CountedImage& lid = counted("Lid", box.node());
+    lid.node().SetPosition({0, 80});
+    Node& rail = Find("Rail");
+    CountedImage* added = nullptr;
+    CanvasGroup& cloud = Find<CanvasGroup>("Cloud");
+    const std::tuple<const char*, std::function<void()>, CountedImage*, bool> steps[] = {
+        {"as the list is made", [] {}, &lid, true},
+        {"the shelf carries its box out of view", [&] { shelf.SetPosition({5000, -300}); }, &lid, false},
+        {"the box reaches back from the shelf", [&] { box.node().SetPosition({-4800, 0}); }, &lid, true},
+        {"the lid alone goes out of view", [&] { lid.node().SetPosition({0, 9000}); }, &box, true},
+        {"the lid grows back into view", [&] { lid.node().SetSize({100, 18000}); }, &lid, true},
+        {"the shelf comes back and the box goes", [&] { shelf.SetPosition({300, -300}); }, &box, false},
+        {"the box comes home", [&] { box.node().SetPosition({}); }, &box, true},
+        {"its picture switched off", [&] { box.SetEnabled(false); }, &box, false},
+        {"its picture switched on", [&] { box.SetEnabled(true); }, &box, true},
+        {"a picture added", [&] { added = &rail.AddComponent<CountedImage>(), added->solid = true; }, nullptr, true},
+        {"the lid put under the rail", [&] { lid.node().SetParent(&rail); }, &lid, true},
+        {"the cloud faded out as the list is made", [&] { cloud.alpha = 0, rail.SetSiblingIndex(0); }, nullptr, true},
+        {"the cloud fades in", [&] { cloud.alpha = 0.6f; }, nullptr, true},
+        {"the added picture taken off", [&] { added->Destroy(); }, nullptr, true},
+    };
+    for (const auto& [name, change, image, drawn] : steps) {
+        change();
+        Step();
+        for (CountedImage* each : {&box, &lid})
+            each->draws = 0;
+        DrawChanges();
+        if (image)
+            EXPECT_EQ(image->draws > 0, drawn) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
 TEST_F(DrawChangesTest, AnotherTargetOrAskingForAllDrawsItAll) {
     DrawChanges();
     EXPECT_EQ(Renderer::Current().DrawChanges(kept, true), (std::vector<Rect>{{0, 0, 540, 960}}));
