@@ -180,11 +180,6 @@ SpriteCache::Entry* SpriteCache::WithOpaqueArea(const Sprite& sprite, const Vari
     return &entry;
 }
 
-Rect SpriteCache::OpaqueArea(const Sprite& sprite, const Variant& variant) {
-    const Entry* entry = WithOpaqueArea(sprite, variant);
-    return entry ? *entry->opaque : Rect{};
-}
-
 std::optional<Rect> SpriteCache::KnownOpaqueArea(const Sprite& sprite, const Variant& variant) {
     const Entry* entry = WithOpaqueArea(sprite, variant);
     return entry ? entry->opaque : std::nullopt;

@@ -41,14 +41,12 @@ public:
     /// Empty when the sprite's picture cannot be read. Given `ink`, sets it to the smallest rectangle of the bitmap's
     /// pixels that holds all those that are not clear, which is found once for each bitmap: blending the clear rest
     /// changes nothing. Given `opaque`, sets it to whether every pixel of the bitmap is known to be opaque, as found by
-    /// an earlier `OpaqueArea` or `IsOpaque`: a bitmap that is not looked at for it is not searched here.
+    /// an earlier `KnownOpaqueArea` or `IsOpaque`: a bitmap that is not looked at for it is not searched here.
     Bitmap Get(const Sprite& sprite, const Variant& variant, Rect* ink = nullptr, bool* opaque = nullptr);
     /// Whether the bitmap of a variant is kept and opaque in every pixel, which is found once for each bitmap.
     bool IsOpaque(const Sprite& sprite, const Variant& variant);
     /// The largest rectangle of the pixels of a kept variant's bitmap that are all opaque, which is found once for each
-    /// bitmap; empty when there is none or the variant is not kept.
-    Rect OpaqueArea(const Sprite& sprite, const Variant& variant);
-    /// The same, or none while the variant is not kept.
+    /// bitmap: empty when there is none, and none while the variant is not kept.
     std::optional<Rect> KnownOpaqueArea(const Sprite& sprite, const Variant& variant);
     /// Decodes at once, on a few threads, the pictures that these variants are made from and that are not kept yet,
     /// so that a frame that shows many new sprites does not decode them one after another as it draws them.
@@ -61,7 +59,6 @@ public:
     void EndFrame(size_t budget);
 
     size_t count() const { return m_entries.size(); }
-    size_t byteCount() const { return m_byteCount; }
 
 private:
     struct Entry {

@@ -103,11 +103,11 @@ TEST_F(SpriteCacheTest, TheOpaqueAreaIsTheLargestOpaqueRectangleOfEachVariant) {
     // Asked first of the plain picture, and last.
     for (const bool reversed : {false, true}) {
         SpriteCache cache;
-        EXPECT_EQ(cache.OpaqueArea(shapes, plain), Rect{}) << "not kept yet";
+        EXPECT_EQ(cache.KnownOpaqueArea(shapes, plain), std::nullopt) << "not kept yet";
         for (size_t i = 0; i < std::size(cases); ++i) {
             const auto& [variant, expected] = cases[reversed ? std::size(cases) - 1 - i : i];
             const Bitmap made = cache.Get(shapes, variant);
-            const Rect area = cache.OpaqueArea(shapes, variant);
+            const Rect area = cache.KnownOpaqueArea(shapes, variant).value_or(Rect{-1, -1, 0, 0});
             EXPECT_EQ(area, expected) << variant.tint << " " << variant.flipX << variant.flipY;
             for (int y = int(area.y); y < int(area.max().y); ++y)
                 for (int x = int(area.x); x < int(area.max().x); ++x)
@@ -137,11 +137,16 @@ TEST_F(SpriteCacheTest, ATurnThatMovesOnLeavesNoPastStepsBehind) {
         cache.EndFrame(SIZE_MAX);
     }
     EXPECT_EQ(cache.count(), 3u) << "nothing new was turned, so nothing is searched";
-    const size_t bytes = cache.byteCount();
+    // A budget of exactly the upright bitmap's bytes and two steps' keeps all three, and one byte less sends away one
+    // of those not drawn in the frame.
+    const size_t three = cache.Get(sails, upright).byteCount() + 2 * cache.Get(sails, step(90)).byteCount();
     cache.Get(sails, step(45));
-    cache.EndFrame(SIZE_MAX);
-    EXPECT_EQ(cache.count(), 3u) << "step 0 left, step 90 in use and the upright picture stay, step 45 joins them";
-    EXPECT_EQ(cache.byteCount(), bytes) << "a quarter turn of a square is as large as it was upright";
+    cache.EndFrame(three);
+    EXPECT_EQ(cache.count(), 3u) << "step 0 left, step 90 in use and the upright picture stay, step 45 joins them, "
+                                    "and a quarter turn of a square is as large as it was upright";
+    cache.Get(sails, step(45));
+    cache.EndFrame(three - 1);
+    EXPECT_EQ(cache.count(), 2u) << "step 45 was the only one drawn in the frame";
 }
 
 // Each new step of a turn is written over the bitmap of the step it moves on from, and gives what a cache that never
