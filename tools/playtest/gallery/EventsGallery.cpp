@@ -20,6 +20,8 @@
 #include "gameboard/dialogs/InvestmentInfoDialog.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/objectives/StatisticObjective.h"
+#include "progression/statistics/StatisticManager.h"
 #include "progression/trophies/TrophyManager.h"
 #include "rewards/ResourceReward.h"
 #include "shop/views/ShopScreen.h"
@@ -208,9 +210,33 @@ void GrantThePass() {
                 pass.GrantEventPass(flag->key);
 }
 
+/// The count that the milestones ask for, as a player who reached the first holds it: past the first goal and short
+/// of the second; or, with `reached` false, as it was before.
+void CountTowardsTheSecondMilestone(bool reached) {
+    static std::vector<double> before;
+    StatisticManager& statistics = StatisticManager::instance();
+    size_t index = 0;
+    for (const UserEventViews::Milestone& milestone : UserEventViews::GetAvailableMilestones()) {
+        const auto objective = milestone.trophy ? milestone.trophy->GetObjective(1, nullptr) : nullptr;
+        const auto* counted = dynamic_cast<const StatisticObjective*>(objective.get());
+        if (!counted)
+            continue;
+        const StatisticObjective& goal = *counted;
+        if (reached) {
+            before.push_back(statistics.GetStatisticValue(goal.type, goal.name, goal.context, GameMode::UserEvent));
+            statistics.SetStatisticValue(goal.type, goal.name, goal.context, goal.value + 4, GameMode::UserEvent);
+        } else if (index < before.size()) {
+            statistics.SetStatisticValue(goal.type, goal.name, goal.context, before[index++], GameMode::UserEvent);
+        }
+    }
+    if (!reached)
+        before.clear();
+}
+
 /// The festival's first milestone reached and paid, with the pass held, so both its rewards are ticked; or, with
 /// `reached` false, none of it, as it was before.
 void SetTheFirstMilestoneWithThePass(bool reached) {
+    CountTowardsTheSecondMilestone(reached);
     EventPassManager& pass = EventPassManager::instance();
     if (pass.config())
         for (const auto& prereq : pass.config()->prereqs)

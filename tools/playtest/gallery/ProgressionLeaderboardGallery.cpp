@@ -15,17 +15,13 @@ struct Row {
     double tokens;
 };
 
-/// The best ten, ties included; the player takes the place `playerIndex` when it is below ten.
-constexpr Row TOP_ROWS[] = {{"A1B2C3D4E5", "Matilda Thorne", 412},
-                            {"F6G7H8I9J0", "Al<b=1>&amp;Bo", 398},
-                            {"K1L2M3N4O5", "", 371},
-                            {"P6Q7R8S9T0", "林小雨", 355},
-                            {"U1V2W3X4Y5", "Osric Fairweather", 355},
-                            {"Z6A7B8C9D0", "  ", 340},
-                            {"E1F2G3H4I5", "Wren </i>of Ashby", 322},
-                            {"J6K7L8M9N0", "王大明 Wang", 301},
-                            {"O1P2Q3R4S5", "Percival", 288},
-                            {"T6U7V8W9X0", "Hazel Brook", 270}};
+/// The best ten, ties included; the player takes the place `playerIndex` when it is below ten. The names are as
+/// players type them: one tries a tag of its own, which shows as typed, and two are blank, which the game names.
+constexpr Row TOP_ROWS[] = {
+    {"A1B2C3D4E5", "Matilda Thorne", 412}, {"F6G7H8I9J0", "<b>Wren</b>", 398},       {"K1L2M3N4O5", "", 371},
+    {"P6Q7R8S9T0", "林小雨", 355},         {"U1V2W3X4Y5", "Osric Fairweather", 355}, {"Z6A7B8C9D0", "  ", 340},
+    {"E1F2G3H4I5", "Al & Bo", 322},        {"J6K7L8M9N0", "王大明 Wang", 301},       {"O1P2Q3R4S5", "Percival", 288},
+    {"T6U7V8W9X0", "Hazel Brook", 270}};
 
 std::shared_ptr<LeaderboardEntryModel> Entry(const std::string& id, const std::string& name, int index, double tokens) {
     auto entry = std::make_shared<LeaderboardEntryModel>();

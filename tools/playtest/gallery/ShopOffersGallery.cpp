@@ -170,7 +170,8 @@ const GalleryEntry TIME_WARP(
     },
     [](Playtest& game) { RunTownByItself(game, false); });
 
-/// After the first time warp, offered again.
+/// After the first time warp, offered again at the price that the purchase left it at, as the offer to buy again
+/// that follows a purchase quotes it.
 const GalleryEntry TIME_WARP_COMPLETE(
     "TimeWarpCompleteNarratorDialog",
     [](Playtest& game) {
@@ -178,9 +179,14 @@ const GalleryEntry TIME_WARP_COMPLETE(
         RunTownByItself(game, true);
         const auto warp = std::dynamic_pointer_cast<TimeWarpShopItemConfig>(FirstItem(ShopCategory::TIME_WARP));
         const int period = warp ? warp->period : 3600;
+        if (warp)
+            warp->ModifyCostTier(1);
         DialogHelper::Display<TimeWarpCompleteNarratorDialog>(
             false, period, IdleManager::instance().CalculateTimeWarpResourcesGained(period), warp);
     },
-    [](Playtest& game) { RunTownByItself(game, false); });
+    [](Playtest& game) {
+        ShopManager::instance().CancelRebuy(FirstItem(ShopCategory::TIME_WARP));
+        RunTownByItself(game, false);
+    });
 
 } // namespace

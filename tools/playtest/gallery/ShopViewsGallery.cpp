@@ -61,15 +61,27 @@ const GalleryEntry SHOP_CRATES("ShopScreen_Crates", [](Playtest& game) {
     game.Wait(1.5);
 });
 
-const GalleryEntry PROXY("ShopScreenProxyDialog", [](Playtest& game) {
-    DialogHelper::DisplayShopScreenWithDialogProxy(ShopCategory::TIME_WARP);
-    game.Wait(1.5);
-});
-
 /// Time warps are sold once the town runs by itself; before, the shop locks them.
 void HandBack(Playtest& game) {
     RunTownByItself(game, false);
 }
+
+void OpenAtTheTimeWarps(Playtest& game) {
+    DialogHelper::DisplayShopScreenWithDialogProxy(ShopCategory::TIME_WARP);
+    game.Wait(1.5);
+}
+
+// In the town that the time warp's own dialogs are sold in, which sells them here at the same price.
+const GalleryEntry PROXY(
+    "ShopScreenProxyDialog",
+    [](Playtest& game) {
+        RunTownByItself(game, true);
+        OpenAtTheTimeWarps(game);
+    },
+    HandBack);
+
+// A town that does not run by itself yet, where the shop keeps its time warps locked.
+const GalleryEntry PROXY_LOCKED("ShopScreenProxyDialog_Locked", OpenAtTheTimeWarps);
 
 const GalleryEntry CONFIRM(
     "PurchaseStartConfirmDialog",
