@@ -17,6 +17,7 @@
 #include "playtest/gallery/GalleryFaults.h"
 #include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
+#include "progression/workers/WorkerManager.h"
 #include "shop/ShopManager.h"
 #include "tutorials/TutorialManager.h"
 #include "ui/cells/BaseCell.h"
@@ -267,6 +268,26 @@ void LeaveEvent(Playtest& game) {
     TimeManager::instance().SetServerTime(static_cast<int>(game.clock().UnixTime()));
     ViewManager::instance().CloseAllDialogs();
     game.Wait(0.5);
+}
+
+void KeepTheWorkers(bool keep) {
+    static std::map<std::string, std::pair<int, int>> kept;
+    WorkerManager& workers = WorkerManager::instance();
+    if (keep) {
+        kept.clear();
+        for (const auto& worker : workers.workerConfigs())
+            kept[worker->name] = {workers.GetWorkerLevel(worker->name), workers.GetWorkerCards(worker->name)};
+        return;
+    }
+    for (const auto& [name, levelAndCards] : kept) {
+        if (levelAndCards.first <= 0 && levelAndCards.second <= 0) {
+            workers.RemoveWorker(name);
+            continue;
+        }
+        workers.SetWorkerLevel(name, levelAndCards.first);
+        workers.SetWorkerCards(name, levelAndCards.second);
+    }
+    kept.clear();
 }
 
 void RunTownByItself(Playtest& game, bool automated) {

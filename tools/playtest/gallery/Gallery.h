@@ -39,3 +39,7 @@ void LeaveEvent(Playtest& game);
 /// The town's first workshop, storehouse and market standing and running by themselves, as a player who may buy time
 /// warps has them; `automated` false hands them back as they were.
 void RunTownByItself(Playtest& game, bool automated);
+
+/// The levels and cards of the town's workers as they stand, for a picture that grants cards; `keep` false sets them
+/// back so, and the pictures after, which the workers' bonuses would change, find the town as the picture found it.
+void KeepTheWorkers(bool keep);

@@ -2,7 +2,6 @@
 #include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/rewards/TimeWarpReward.h"
-#include "progression/workers/WorkerManager.h"
 #include "rewards/ItemReward.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
@@ -88,25 +87,13 @@ const GalleryEntry ADMIN_CHEST("InboxDialog_AdminChest", [](Playtest& game) {
     Reveal(game, "Chest_InboxAdmin", std::make_shared<ResourceReward>("Premium", 50));
 });
 
-/// The worker that the festival's chest brings, as the town held her before it: the chest's cards are this picture's,
-/// and the pictures after show her as they stage her.
-const std::string CHEST_WORKER = "Hazel";
-std::pair<int, int> g_chestWorkerBefore;
-
 // In the first town, which allows a worker no level past the first: she joins at the town's cap.
 const GalleryEntry EVENT_CHEST(
     "InboxDialog_EventChest",
     [](Playtest& game) {
-        const WorkerManager& workers = WorkerManager::instance();
-        g_chestWorkerBefore = {workers.GetWorkerLevel(CHEST_WORKER), workers.GetWorkerCards(CHEST_WORKER)};
-        Reveal(game, "Chest_InboxEvent", std::make_shared<WorkerCardReward>(CHEST_WORKER, 5));
+        KeepTheWorkers(true);
+        Reveal(game, "Chest_InboxEvent", std::make_shared<WorkerCardReward>("Hazel", 5));
     },
-    [](Playtest&) {
-        WorkerManager& workers = WorkerManager::instance();
-        if (g_chestWorkerBefore.first <= 0 && g_chestWorkerBefore.second <= 0)
-            return workers.RemoveWorker(CHEST_WORKER);
-        workers.SetWorkerLevel(CHEST_WORKER, g_chestWorkerBefore.first);
-        workers.SetWorkerCards(CHEST_WORKER, g_chestWorkerBefore.second);
-    });
+    [](Playtest&) { KeepTheWorkers(false); });
 
 } // namespace

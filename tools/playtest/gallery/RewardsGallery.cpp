@@ -21,8 +21,9 @@ std::shared_ptr<IReward> Cards(WorkerRarity rarity, int count) {
     return std::make_shared<WorkerRarityCardReward>(rarity, count);
 }
 
-/// Returns with the first card out.
+/// Returns with the first card out. The cards it grants are taken back when the picture closes.
 void OpenChest(Playtest& game, const Rewards& rewards) {
+    KeepTheWorkers(true);
     auto options = std::make_shared<RewardsConfirmDialog::Options>();
     options->rewards = Grant(rewards);
     options->chestPrefab = LootManager::instance().GetPrestigeChestPrefab();
@@ -30,22 +31,35 @@ void OpenChest(Playtest& game, const Rewards& rewards) {
     game.Wait(2.6);
 }
 
-const GalleryEntry RESOURCE("RewardsConfirmDialog",
-                            [](Playtest& game) { OpenChest(game, {Resource("Workers", 120)}); });
+void GiveTheCardsBack(Playtest&) {
+    KeepTheWorkers(false);
+}
 
-const GalleryEntry WORKER("RewardsConfirmDialog_Worker", [](Playtest& game) {
-    OpenChest(game, {Cards(WorkerRarity::Epic, 3), Cards(WorkerRarity::Common, 12)});
-});
+const GalleryEntry RESOURCE(
+    "RewardsConfirmDialog", [](Playtest& game) { OpenChest(game, {Resource("Workers", 120)}); }, GiveTheCardsBack);
 
-const GalleryEntry SUMMARY("RewardsConfirmDialog_Summary", [](Playtest& game) {
-    OpenChest(game, {Resource("Premium", 25), Resource("Workers", 340), Cards(WorkerRarity::Common, 24),
-                     Cards(WorkerRarity::Rare, 8), Cards(WorkerRarity::Legendary, 1)});
-    game.Tap("ClaimAllButton");
-    game.Wait(1);
-});
+const GalleryEntry WORKER(
+    "RewardsConfirmDialog_Worker",
+    [](Playtest& game) { OpenChest(game, {Cards(WorkerRarity::Epic, 3), Cards(WorkerRarity::Common, 12)}); },
+    GiveTheCardsBack);
 
-const GalleryEntry RECEIPT("RewardsNarratorDialog", [](Playtest&) {
-    DialogHelper::DisplayPurchaseCompleteDialog(Grant({Resource("Points", 4'825'000), Cards(WorkerRarity::Rare, 5)}));
-});
+const GalleryEntry SUMMARY(
+    "RewardsConfirmDialog_Summary",
+    [](Playtest& game) {
+        OpenChest(game, {Resource("Premium", 25), Resource("Workers", 340), Cards(WorkerRarity::Common, 24),
+                         Cards(WorkerRarity::Rare, 8), Cards(WorkerRarity::Legendary, 1)});
+        game.Tap("ClaimAllButton");
+        game.Wait(1);
+    },
+    GiveTheCardsBack);
+
+const GalleryEntry RECEIPT(
+    "RewardsNarratorDialog",
+    [](Playtest&) {
+        KeepTheWorkers(true);
+        DialogHelper::DisplayPurchaseCompleteDialog(
+            Grant({Resource("Points", 4'825'000), Cards(WorkerRarity::Rare, 5)}));
+    },
+    GiveTheCardsBack);
 
 } // namespace
