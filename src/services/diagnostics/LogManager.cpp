@@ -70,15 +70,14 @@ Routine LogManager::Reset() {
     m_initialized = false;
     m_errorIntervalCount = 0;
     m_errorThrottleCount = 0;
-    m_intervalStart = 0;
+    m_interval = Throttle::Realtime();
     Initialize();
     co_return;
 }
 
 void LogManager::OnUpdate() {
-    if (m_url.empty() || Time::realtime() <= m_intervalStart + MAX_ERROR_LOGS_INTERVAL)
+    if (m_url.empty() || !m_interval.Every(MAX_ERROR_LOGS_INTERVAL))
         return;
-    m_intervalStart = Time::realtime();
     m_errorIntervalCount = 0;
     if (!m_throttled)
         return;

@@ -3,6 +3,7 @@
 #include "engine/core/Collections.h"
 #include "engine/json/Json.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/Throttle.h"
 #include "framework/managers/BaseManager.h"
 
 #include <deque>
@@ -53,7 +54,8 @@ private:
     std::deque<std::string> m_breadcrumbs;
     std::string m_browserAgent;
     int m_numConnections = 0;
-    double m_intervalStart = 0;
+    /// Begins a new window of the error cap every interval of real time.
+    Throttle m_interval = Throttle::Realtime();
     bool m_throttled = false;
     int m_errorIntervalCount = 0;
     int m_errorThrottleCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/Throttle.h"
 
 /// Asks its feature every few seconds of real time whether something waits, and shows a red dot on its node if so.
 class BaseNotificationDot : public Component {
@@ -28,7 +29,8 @@ private:
 
     RoutineHandle m_refresh;
     Ref<Node> m_redDot;
-    double m_lastRefreshStartTime = 0;
+    /// Counts real time from the last refresh's start.
+    Throttle m_interval = Throttle::Realtime();
     double m_averageRefreshDuration = 0;
     int m_refreshCount = 0;
     bool m_forceRefreshOnNextUpdate = false;
