@@ -70,10 +70,11 @@ TEST_F(GalleryTest, ReportsClippedTextOverlapsMissingKeysAndBareBoxes) {
                             HasSubstr("bare box LoadingDialog/Faint")));
 }
 
-// Sizes count as drawn: after shrinking to fit, times the scale of every ancestor. A label is covered where images
-// drawn after it hide a quarter of it together, what two of them hide twice counting once: wholly under a card, between
-// two posts, under a part of the view drawn on a canvas of its own above it, or under a button laid over a part of its
-// row. Only a button laid over the whole of the label's cell, which stands for what it shows, leaves it be.
+// Sizes count as drawn: after shrinking to fit, times the scale of every ancestor, down to a hair under the guide such
+// as a dialog brought inside the screen draws. A label is covered where images drawn after it hide a quarter of it
+// together, what two of them hide twice counting once: wholly under a card, between two posts, under a part of the view
+// drawn on a canvas of its own above it, or under a button laid over a part of its row. Only a button laid over the
+// whole of the label's cell, which stands for what it shows, leaves it be.
 TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
     files["views/LoadingDialog.json"] = R"({"LoadingDialog": {}, "children": [
         {"name": "Shrunk", "size": [120, 60], "position": [0, 700], "Label": {"text": "Squeezed words", "fontSize": 40,
@@ -82,6 +83,8 @@ TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
             {"name": "Inner", "anchor": "stretch", "Label": {"text": "Distant", "fontSize": 40}}]},
         {"name": "Tagged", "size": [500, 60], "position": [0, 500], "Label": {"text": "Price <size=50%>each</size>",
          "fontSize": 40}},
+        {"name": "Fitted", "size": [500, 40], "position": [0, 450], "scale": [0.99, 0.99], "children": [
+            {"name": "Hair", "anchor": "stretch", "Label": {"text": "Just too wide", "fontSize": 30}}]},
         {"name": "Place", "size": [500, 60], "position": [0, 400], "Label": {"text": "Your place: N/A"}},
         {"name": "Count", "size": [500, 60], "position": [0, 300], "Label": {"text": "{0} of 3"}},
         {"name": "Key", "size": [500, 60], "position": [0, 200], "Label": {"text": "AlertTitle_Ended"}},
@@ -110,10 +113,10 @@ TEST_F(GalleryTest, ReportsSmallTextPlaceholdersAndTextUnderItsSiblings) {
     EXPECT_THAT(
         log.TakeErrors(),
         ElementsAre(HasSubstr("text of 26 units in Shrunk"), HasSubstr("text of 24 units in Inner"),
-                    HasSubstr("text of 20 units in Tagged"), HasSubstr("placeholder \"N/A\" in Place"),
-                    HasSubstr("placeholder \"{0}\" in Count"), HasSubstr("placeholder \"AlertTitle_Ended\" in Key"),
-                    HasSubstr("\"Half hidden\" is under Icon"), HasSubstr("\"Under the ribbon\" is under Ribbon"),
-                    HasSubstr("\"Under the press\" is under Press"),
+                    HasSubstr("text of 20 units in Tagged"), HasSubstr("text of 29.7 units in Hair"),
+                    HasSubstr("placeholder \"N/A\" in Place"), HasSubstr("placeholder \"{0}\" in Count"),
+                    HasSubstr("placeholder \"AlertTitle_Ended\" in Key"), HasSubstr("\"Half hidden\" is under Icon"),
+                    HasSubstr("\"Under the ribbon\" is under Ribbon"), HasSubstr("\"Under the press\" is under Press"),
                     HasSubstr("\"Between two posts\" is under LeftPost, RightPost"),
                     HasSubstr("\"Under the card\" is under Card")));
 }

@@ -31,6 +31,9 @@ constexpr double SETTLE_SECONDS = 1.5;
 constexpr float OVERLAP_ALLOWANCE = 14;
 /// The art guide's smallest text, as drawn on the canvas.
 constexpr float SMALLEST_TEXT = 30;
+/// What the products of the scales down to a label lose to rounding. A dialog fitted to the screen at 0.985 of its
+/// size draws a text of 30 at 29.55, which is under the guide.
+constexpr float ROUNDING = 0.01f;
 /// The views not held to the guide's smallest text, and why.
 const std::set<std::string, std::less<>> SMALL_TEXT_ALLOWED = {
     // The developer's tools, which no player sees.
@@ -118,8 +121,8 @@ void ReportTextFaults(const std::string& name, const Node* top) {
         if (const std::optional<std::string> placeholder = Sight::ShownPlaceholder(**label))
             Log::Error("{}: placeholder \"{}\" in {}: {}", name, *placeholder, (*label)->node().name(),
                        Sight::LineOf(**label));
-        if (const float size = Sight::DrawnFontSize(**label); size < SMALLEST_TEXT - 0.5f && !AllowsSmallText(name))
-            Log::Error("{}: text of {:.0f} units in {}: {}", name, size, (*label)->node().name(),
+        if (const float size = Sight::DrawnFontSize(**label); size < SMALLEST_TEXT - ROUNDING && !AllowsSmallText(name))
+            Log::Error("{}: text of {:.3g} units in {}: {}", name, size, (*label)->node().name(),
                        Sight::LineOf(**label));
         // On the board, texts pass behind the bars.
         for (auto other = labels.begin(); top && other != label; ++other) {
