@@ -33,6 +33,7 @@
 #include "framework/game/GameModeRecord.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/BoardSight.h"
+#include "gameboard/hud/GameboardBottomPanel.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/workers/WorkerLocator.h"
 #include "meta/expedition/ExpeditionManager.h"
@@ -104,6 +105,7 @@ protected:
     /// Each town's opening view on the screen of `platform`, seen from a fresh game.
     void OpenEachTownOn(Platform platform);
     void ExpectNoDroneOverAReadout(const std::vector<const BaseInvestmentLocator*>& row);
+    void ExpectTheBarsButtonsWhole();
 
     void Enter(const std::string& name) {
         // The live events take a moment after the start before they let a player in.
@@ -209,7 +211,8 @@ TEST_F(ShippedEventsTest, EveryTownLoadsEveryFileItNamesAndStandsOnTheBoard) {
 
 // On the tall and the wide screen each town opens as the main game does, with its first plot, its market and its store
 // whole between the bars with their buttons, the next plot with its sign beside its price, clear of the quests, and its
-// festival's house and badge below the top bar.
+// festival's house and badge below the top bar. No plot's price peeks out in part from under the quests, and every
+// button of the bars is whole on the screen.
 TEST_F(ShippedEventsTest, OnEachScreenEachTownOpensWithItsFirstPlotsAndItsHouseBetweenTheBars) {
     for (const Platform platform : {Platform::Android, Platform::Web})
         OpenEachTownOn(platform);
@@ -236,8 +239,12 @@ void ShippedEventsTest::OpenEachTownOn(Platform platform) {
         MoveInto(*schedule);
         game().Step(2);
         EXPECT_THAT(houseHiders(), IsEmpty()) << "the main game's board calls to the festival";
+        EXPECT_THAT(BoardSight::PricesHalfShown(*GameboardPanel::GetGameboard()), IsEmpty()) << "the main game's board";
+        ExpectTheBarsButtonsWhole();
         Enter(schedule->name);
         game().Step(2);
+        ExpectTheBarsButtonsWhole();
+        EXPECT_THAT(BoardSight::PricesHalfShown(*GameboardPanel::GetGameboard()), IsEmpty());
         const InvestmentManager& investments = InvestmentManager::instance();
         const Gameboard& board = *GameboardPanel::GetGameboard();
         for (const std::string& name :
@@ -270,6 +277,18 @@ void ShippedEventsTest::OpenEachTownOn(Platform platform) {
         }
         Leave();
     }
+}
+
+// Every button of both bars is drawn whole on the screen with its label, the video's and the expedition's at the foot
+// among them, as they stand once the expedition has opened.
+void ShippedEventsTest::ExpectTheBarsButtonsWhole() {
+    BottomHUDPanel& bottom = *ViewManager::instance().GetGameboardPanel()->bottomHUDPanel;
+    bottom.SetExpeditionButtonVisible(true);
+    game().Step();
+    for (const Node* button : {bottom.bottomPanelInstance->watchAdButtonGameobject.get(),
+                               bottom.bottomPanelInstance->expeditionButtonGameobject.get()})
+        ASSERT_TRUE(button->activeInHierarchy()) << button->name();
+    EXPECT_THAT(BoardSight::ButtonsPastTheScreen(), IsEmpty());
 }
 
 // On the wide screen, once the first three stand and work, and then the next plot as well, no wagon or walker passes

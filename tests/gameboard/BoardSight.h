@@ -2,6 +2,7 @@
 
 // What a player sees of the open board: a part drawn whole between the bars, under nothing that either bar shows.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -97,6 +98,28 @@ inline std::vector<std::string> PriceStrangers(const BaseInvestmentLocator& plot
     return strangers;
 }
 
+/// Each button of the bars, its label under it counted, that runs past an edge of the screen, as "name past the
+/// bottom". Empty when every button that the bars show is drawn whole on the screen.
+inline std::vector<std::string> ButtonsPastTheScreen() {
+    const GameboardPanel& panel = *ViewManager::instance().GetGameboardPanel();
+    const Rect screen = Scene::Current().root().worldBounds();
+    std::vector<std::string> past;
+    for (const Node* bar : {&panel.topHUDPanel->node(), &panel.bottomHUDPanel->node()})
+        for (const Button* button : bar->GetComponentsInChildren<Button>()) {
+            const Rect drawn = Drawn(button->node());
+            if (drawn.empty())
+                continue;
+            const std::string& name = button->node().name();
+            if (drawn.y < screen.y)
+                past.push_back(name + " past the bottom");
+            if (drawn.max().y > screen.max().y)
+                past.push_back(name + " past the top");
+            if (drawn.x < screen.x || drawn.max().x > screen.max().x)
+                past.push_back(name + " past a side");
+        }
+    return past;
+}
+
 /// The board's plots that hold a building or its sign, with the storehouse's and the market's.
 inline std::vector<const BaseInvestmentLocator*> Plots(const Gameboard& board) {
     std::vector<const BaseInvestmentLocator*> plots;
@@ -108,6 +131,30 @@ inline std::vector<const BaseInvestmentLocator*> Plots(const Gameboard& board) {
     if (board.sellerLocator)
         plots.push_back(board.sellerLocator.get());
     return plots;
+}
+
+/// Each plot's price that shows in part: some of it in sight, the rest under a bar, its buttons or the quests, as
+/// "name's PurchaseButton under Quests". A price wholly behind the top bar down to the foot of its level plank, or
+/// wholly behind the bottom bar, is out of sight and none. Empty when every price reads whole or not at all.
+inline std::vector<std::string> PricesHalfShown(const Gameboard& board) {
+    const GameboardPanel& panel = *ViewManager::instance().GetGameboardPanel();
+    const Node* beam = panel.topHUDPanel->node().FindDescendant("Beam");
+    const Node* shelf = panel.bottomHUDPanel->node().FindDescendant("Shelf");
+    if (!beam || !shelf)
+        return {"no bars"};
+    float foot = beam->worldBounds().y;
+    if (const Node* plank = panel.topHUDPanel->node().FindDescendant("Prestige"); plank && plank->activeInHierarchy())
+        foot = std::min(foot, plank->worldBounds().y);
+    std::vector<std::string> halves;
+    for (const BaseInvestmentLocator* plot : Plots(board)) {
+        const Node* price = plot->investmentUI ? plot->investmentUI->node().FindDescendant("PurchaseButton") : nullptr;
+        const Rect drawn = price ? Drawn(*price) : Rect{};
+        if (drawn.empty() || drawn.y >= foot || drawn.max().y <= shelf->worldBounds().max().y)
+            continue;
+        for (const std::string& hider : Hiders({price}))
+            halves.push_back(plot->investmentConfig->name + "'s " + hider);
+    }
+    return halves;
 }
 
 /// The buttons and labels of each building on the board, each with its name: its purchase display with its level, the
