@@ -13,7 +13,7 @@
 #include "ui/core/ViewManager.h"
 
 DESCRIBE(WorldMapScreen, BaseScreen, contentRect, cellLayoutRectTransform, cellLayout, lineContainer,
-         markerContainerRect, fadeImage, playerMarker, lineTexture, solidLineTexture, capTexture, lineColor,
+         markerContainerRect, fadeImage, playerMarker, titleRect, lineTexture, solidLineTexture, capTexture, lineColor,
          lineSegments, lineWidth, upperPadding, scrollOffset, roadScale, roadRunout, ignoreLastLineMarker, Refresh);
 
 bool WorldMapScreen::s_endCapsDefined = false;

@@ -65,6 +65,9 @@ public:
     Ref<Node> markerContainerRect;
     Ref<Image> fadeImage;
     Ref<WorldMapMarker> playerMarker;
+    /// The screen's title, which stands over the top of the road: the towns that the map rests with in view stand
+    /// below it.
+    Ref<Node> titleRect;
     Sprite lineTexture;
     Sprite solidLineTexture;
     Sprite capTexture;
@@ -85,11 +88,15 @@ public:
 private:
     /// What stands between a town that holds a reward to claim and the bars when the map rests.
     static constexpr float CLAIMABLE_TOWN_MARGIN = 8;
+    /// What stands between a town in view and the title above it when the map rests.
+    static constexpr float TITLE_MARGIN = 8;
 
     Routine RefreshRoutine();
     /// Where the content comes to rest on `cell`: its town at `scrollOffset`, lifted for a town with a reward to
-    /// claim, within the road's ends.
+    /// claim, with every town in view clear of the title, within the road's ends.
     float RestingPosition(const WorldMapCell& cell) const;
+    /// The nearest position of the content within the road's ends.
+    float Clamped(float target) const;
     /// Puts the content at once where the refresh's first scroll takes it.
     void PlaceOnFirstTown();
     /// Until the marker's walk ends, moves the road under it so that it keeps its place in the view.
@@ -100,6 +107,18 @@ private:
     const WorldMapCell* NearestClaimableCell(const WorldMapCell& cell) const;
     /// How much further up the map rests on `cell`, content at `target`, so the nearest such town shows whole.
     float LiftToClaimableTown(const WorldMapCell& cell, float target) const;
+    /// How much further up the map rests on `cell`, content at `target`, so that no town stands in part under the
+    /// title: lower, with that town whole below it, where the player's town and a waiting gift keep their places
+    /// above the bar, else higher, with it out of sight.
+    float ClearOfTitle(const WorldMapCell& cell, float target) const;
+    /// A part of the road in the view's units, with the content at `target`.
+    Rect ShownAt(const Node& part, float target) const;
+    /// A town as the player reads it: its medallion, lock, level, gift, name plate and lines.
+    Rect TownAt(const WorldMapNode& town, float target) const;
+    /// Where the road stops being seen whole below, in the view's units: the bottom bar's top, or the view's foot.
+    float Floor() const;
+    /// Where it stops above: the title's foot, or the view's top.
+    float Ceiling() const;
     void MakeVectorLine();
     Routine FadeOut();
 

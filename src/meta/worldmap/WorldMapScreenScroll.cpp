@@ -19,10 +19,15 @@ float WorldMapScreen::RestingPosition(const WorldMapCell& cell) const {
     Layout::Flush();
     float target = scrollOffset - RoadToView(cell.GetHeight()) * float(cell.data->cellIndex);
     target += LiftToClaimableTown(cell, target);
+    target = Clamped(target);
+    return Clamped(target + ClearOfTitle(cell, target));
+}
+
+float WorldMapScreen::Clamped(float target) const {
     // Near an end of the road the content stops where it can rest, rather than show ground beyond the road and then
     // spring back from it.
     if (const auto* view = contentRect->GetComponentInParents<ScrollView>())
-        target = view->Clamped({contentRect->position().x, target}).y;
+        return view->Clamped({contentRect->position().x, target}).y;
     return target;
 }
 
@@ -85,46 +90,92 @@ const WorldMapCell* WorldMapScreen::NearestClaimableCell(const WorldMapCell& cel
     return nearest;
 }
 
-float WorldMapScreen::LiftToClaimableTown(const WorldMapCell& cell, float target) const {
-    const WorldMapCell* claimable = NearestClaimableCell(cell);
-    const Node* view = contentRect ? contentRect->parent() : nullptr;
-    if (!claimable || !view)
-        return 0;
-    // In the road's own units, with the content where the target puts it.
-    const Affine toView = view->worldTransform().Inverse();
-    const auto shown = [&](const Node& part) {
-        Rect bounds = toView.Bounds(part.worldBounds());
-        bounds.y += target - contentRect->position().y;
-        return bounds;
-    };
-    // The town as the player reads it: its medallion, its gift, its name plate and the line that says to claim.
-    const WorldMapNode& node = *claimable->mapNode;
-    Rect town = shown(node.iconImage->node());
-    for (const Node* part : {node.rewardsButton ? &node.rewardsButton->node() : nullptr,
-                             node.bannerBackgroundImage ? &node.bannerBackgroundImage->node() : nullptr,
-                             node.progressBarTextContainer.get()}) {
+Rect WorldMapScreen::ShownAt(const Node& part, float target) const {
+    Rect bounds = contentRect->parent()->worldTransform().Inverse().Bounds(part.worldBounds());
+    bounds.y += target - contentRect->position().y;
+    return bounds;
+}
+
+Rect WorldMapScreen::TownAt(const WorldMapNode& town, float target) const {
+    Rect shown = ShownAt(town.iconImage->node(), target);
+    for (const Node* part : {town.lockContainer.get(), &town.plaqueImage->node(),
+                             town.rewardsButton ? &town.rewardsButton->node() : nullptr,
+                             town.bannerBackgroundImage ? &town.bannerBackgroundImage->node() : nullptr,
+                             town.progressBarContainer.get(), town.progressBarTextContainer.get()}) {
         if (!part || !part->activeInHierarchy())
             continue;
-        const Rect box = shown(*part);
-        town = Rect::FromCorners({std::min(town.x, box.x), std::min(town.y, box.y)},
-                                 {std::max(town.max().x, box.max().x), std::max(town.max().y, box.max().y)});
+        const Rect box = ShownAt(*part, target);
+        shown = Rect::FromCorners({std::min(shown.x, box.x), std::min(shown.y, box.y)},
+                                  {std::max(shown.max().x, box.max().x), std::max(shown.max().y, box.max().y)});
     }
-    // The town that holds a reward to claim comes into view whole, clear of the bars, as far as the player's own town
-    // keeps its medallion, its level and the pin on it in view: a road that cannot hold both shows the gift's top.
-    float floor = view->rect().y;
-    float ceiling = view->rect().max().y;
+    return shown;
+}
+
+float WorldMapScreen::Floor() const {
+    const Node& view = *contentRect->parent();
+    float floor = view.rect().y;
     if (const NavigationBar* bar = ViewManager::instance().GetNavigationBar(); bar && bar->node().activeInHierarchy())
-        floor = std::max(floor, toView.Bounds(bar->node().worldBounds()).max().y);
+        floor = std::max(floor, view.worldTransform().Inverse().Bounds(bar->node().worldBounds()).max().y);
+    return floor;
+}
+
+float WorldMapScreen::Ceiling() const {
+    const Node& view = *contentRect->parent();
+    float ceiling = view.rect().max().y;
+    if (titleRect && titleRect->activeInHierarchy())
+        ceiling = std::min(ceiling, view.worldTransform().Inverse().Bounds(titleRect->worldBounds()).y);
+    return ceiling;
+}
+
+float WorldMapScreen::LiftToClaimableTown(const WorldMapCell& cell, float target) const {
+    const WorldMapCell* claimable = NearestClaimableCell(cell);
+    if (!claimable || !contentRect->parent())
+        return 0;
+    // The town that holds a reward to claim comes into view whole, clear of the bars, as far as the player's own town
+    // keeps its medallion, its level and the pin on it in view below the title: a road that cannot hold both shows
+    // the gift's top.
+    const Rect town = TownAt(*claimable->mapNode, target);
+    const float floor = Floor(), ceiling = Ceiling();
     const WorldMapNode* own = cell.mapNode;
-    float top =
-        own ? std::max(shown(own->iconImage->node()).max().y, shown(own->plaqueImage->node()).max().y) : ceiling;
+    float top = own ? std::max(ShownAt(own->iconImage->node(), target).max().y,
+                               ShownAt(own->plaqueImage->node(), target).max().y)
+                    : ceiling;
     if (const Image* pin = playerMarker ? playerMarker->image.get() : nullptr;
         own && pin && pin->node().activeInHierarchy())
-        top = std::max(top, shown(pin->node()).max().y);
+        top = std::max(top, ShownAt(pin->node(), target).max().y);
     const float room = ceiling - top;
     if (town.y < floor + CLAIMABLE_TOWN_MARGIN)
         return std::clamp(floor + CLAIMABLE_TOWN_MARGIN - town.y, 0.0f, std::max(room, 0.0f));
     if (town.max().y > ceiling - CLAIMABLE_TOWN_MARGIN)
         return ceiling - CLAIMABLE_TOWN_MARGIN - town.max().y;
+    return 0;
+}
+
+float WorldMapScreen::ClearOfTitle(const WorldMapCell& cell, float target) const {
+    const Node* view = contentRect->parent();
+    if (!view || !cellLayout || !cell.mapNode)
+        return 0;
+    const float foot = Ceiling() - TITLE_MARGIN, top = view->rect().max().y;
+    const Rect own = TownAt(*cell.mapNode, target);
+    // How low the player's town, or the waiting one, stands: the road moves down only as far as they stay above the
+    // bar.
+    float lowest = own.y;
+    if (const WorldMapCell* claimable = NearestClaimableCell(cell))
+        lowest = std::min(lowest, TownAt(*claimable->mapNode, target).y);
+    const auto rests = [&](float shift) { return std::abs(Clamped(target + shift) - (target + shift)) < 0.5f; };
+    for (const WorldMapCell* other : cellLayout->GetCells()) {
+        if (!other->mapNode || !other->mapNode->node().activeInHierarchy())
+            continue;
+        const Rect town = TownAt(*other->mapNode, target);
+        if (town.max().y <= foot || town.y >= top)
+            continue;
+        // It stands in part under the title: down until it stands whole below, else up until it is out of sight.
+        const float down = town.max().y - foot, up = top - town.y;
+        if (other == &cell || (lowest - down >= Floor() + CLAIMABLE_TOWN_MARGIN && rests(-down)))
+            return -down;
+        if (own.max().y + up <= foot && rests(up))
+            return up;
+        return 0;
+    }
     return 0;
 }

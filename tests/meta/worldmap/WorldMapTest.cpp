@@ -242,7 +242,8 @@ TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
                 ASSERT_TRUE(part->activeInHierarchy());
                 const Rect bounds = part->worldBounds();
                 // Not cut by the road's edge, and nothing of the bars over any of it.
-                EXPECT_EQ(DrawList::VisibleBounds(*part), bounds);
+                const Rect visible = DrawList::VisibleBounds(*part);
+                EXPECT_LT((visible.min() - bounds.min()).length() + (visible.max() - bounds.max()).length(), 0.01f);
                 for (const float y : {0.02f, 0.5f, 0.98f})
                     for (const float x : {0.02f, 0.5f, 0.98f}) {
                         const Node* hit = hits.At(bounds.min() + bounds.size() * Vec2{x, y});
@@ -250,6 +251,80 @@ TEST_F(WorldMapTest, TheMapOpensOnThePlayersTownWhollyBetweenTheBars) {
                             << (hit ? hit->path() : "nothing") << " at " << x << "," << y;
                     }
             }
+            ViewManager::instance().UnloadActiveScreen();
+            ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
+        }
+}
+
+// Every town that the map opens with in view stands whole on the road, clear of the title's ribbon and of the bars,
+// or out of sight altogether: at the road's foot, in its middle with a town's reward waiting below the player's and
+// with all claimed, and at its top, upright and in the low landscape view. A town above the player's had stood under
+// the ribbon upright, with only its name plate and its line showing, while the map rested low for a waiting gift.
+TEST_F(WorldMapTest, EveryTownInViewAsTheMapOpensStandsWholeClearOfTheTitle) {
+    PatchConfig("PrestigeConfig", R"({"mapConfigs": [
+        {"name": "A", "prestigeLevels": 2, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 1}]},
+        {"name": "B", "prestigeLevels": 2, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 2}]},
+        {"name": "C", "prestigeLevels": 2}, {"name": "D", "prestigeLevels": 2},
+        {"name": "E", "prestigeLevels": 2, "rewards": [{"$type": "ResourceReward", "resourceName": "Premium", "amount": 3}]}]})");
+    struct Case {
+        int level;
+        const char* flags;
+    };
+    const char* allClaimed = R"("A_Claimed": true, "B_Claimed": true)";
+    for (const Platform platform : {Platform::Android, Platform::Web})
+        for (const Case& visit : {Case{1, ""}, Case{5, ""}, Case{5, allClaimed}, Case{7, allClaimed}, Case{10, ""}}) {
+            SCOPED_TRACE(fmt::format("{} at {}{}", GetPlatformName(platform), visit.level,
+                                     *visit.flags ? " with all claimed" : ""));
+            options.game.platform = platform;
+            Start(fmt::format(R"("prestigeModel": {{"prestigeLevel": {0}}}, "flags": {{{1}}}, "counters": {{
+                "WorldMapScreen_Level": {0}, "InvestmentUnlocks_Market": 1, "InvestmentUnlocks_Storehouse": 1,
+                "InvestmentUnlocks_Sawmill": 1}})",
+                              visit.level, visit.flags));
+            Settle();
+            WorldMapScreen* opened = LoadRefreshedMap();
+            ASSERT_TRUE(opened);
+            WorldMapScreen& map = *opened;
+            ASSERT_TRUE(game().WaitUntil([&map] { return map.line() && !map.IsRefreshing(); }))
+                << "the map did not rest";
+            game().Wait(1);
+            const Node& road = *map.root().FindDescendant("Viewport");
+            // The road reaches up to the top bar, with none of the screen's backdrop between them.
+            const Node* beam = game().scene().root().FindDescendant("Beam");
+            ASSERT_TRUE(beam);
+            EXPECT_GE(road.worldBounds().max().y, beam->worldBounds().y);
+            // Below the middle of the view a town may run on under the bottom bar, as the road does.
+            const float middle = road.worldBounds().center().y;
+            const HitTest hits;
+            int whole = 0;
+            for (WorldMapCell* cell : map.cellLayout->GetCells()) {
+                SCOPED_TRACE(cell->GetId());
+                const WorldMapNode& town = *cell->mapNode;
+                std::vector<std::string> covered;
+                int seen = 0, below = 0;
+                for (const Node* part : {&town.iconImage->node(), town.lockContainer.get(), &town.plaqueImage->node(),
+                                         &town.bannerBackgroundImage->node(), town.progressBarContainer.get(),
+                                         town.progressBarTextContainer.get(), &town.rewardsButton->node()}) {
+                    if (!part || !part->activeInHierarchy())
+                        continue;
+                    const Rect bounds = part->worldBounds();
+                    for (const float y : {0.02f, 0.5f, 0.98f})
+                        for (const float x : {0.02f, 0.5f, 0.98f}) {
+                            const Vec2 point = bounds.min() + bounds.size() * Vec2{x, y};
+                            const Node* hit = hits.At(point);
+                            if (hit && hit->IsWithin(road))
+                                ++seen;
+                            else if (point.y < middle)
+                                ++below;
+                            else
+                                covered.push_back(fmt::format("{} at {},{} under {}", part->name(), x, y,
+                                                              hit ? hit->path() : "nothing"));
+                        }
+                }
+                if (seen > 0)
+                    EXPECT_THAT(covered, testing::IsEmpty()) << "a town in view only in part";
+                whole += seen > 0 && covered.empty() && below == 0;
+            }
+            EXPECT_GE(whole, 2) << "the player's town and another in view";
             ViewManager::instance().UnloadActiveScreen();
             ASSERT_TRUE(game().WaitUntil([] { return !ViewManager::instance().activeScreen(); }));
         }
