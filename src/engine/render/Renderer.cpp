@@ -24,6 +24,18 @@ constexpr float MANY_HIDDEN_PIXELS = 4096;
 constexpr float UNSEEN_PIXELS = 2;
 /// How far past the last graphic found in the earlier frame the next is looked for before all are indexed.
 constexpr size_t NEAR_PLACES = 8;
+/// How many graphics ahead of the one being noted its component is asked for; its node is asked for half as far
+/// ahead, once the component that names it has come.
+constexpr size_t AHEAD = 8;
+/// What is asked for of a graphic's component: its own fields and the first of its kind's.
+constexpr size_t COMPONENT_BYTES = 256;
+
+/// Asks the processor ahead for the lines of an object.
+void Prefetch(const void* object, size_t bytes) {
+    const auto* first = static_cast<const char*>(object);
+    for (size_t at = 0; at < bytes; at += 64)
+        __builtin_prefetch(first + at);
+}
 
 /// No two of the rectangles overlap.
 bool Apart(std::span<const Rect> rects) {
@@ -66,6 +78,12 @@ std::vector<Rect> Renderer::DrawChanges(const Bitmap& target, bool whole) {
     // Most graphics are where they were in the last frame's list, or a few places on.
     size_t next = 0;
     for (size_t item = 0; item < frame.items.size(); ++item) {
+        // Noting a graphic that draws as before reads little but its component and node, which lie all over memory:
+        // asked for ahead, their waits overlap.
+        if (item + AHEAD < frame.items.size())
+            Prefetch(frame.items[item + AHEAD].component, COMPONENT_BYTES);
+        if (item + AHEAD / 2 < frame.items.size())
+            Prefetch(&frame.items[item + AHEAD / 2].component->node(), sizeof(Node));
         const Component* component = frame.items[item].component;
         const Drawn* earlier = nullptr;
         for (size_t i = next; i < std::min(next + NEAR_PLACES, m_drawn.size()) && !earlier; ++i)
