@@ -93,12 +93,11 @@ TEST_F(TransactionTest, OneRunWithinAnotherIsSavedWithIt) {
     std::optional<TransactionOutcome> inner;
     Transaction outer("Outer", GameMode::Default);
     outer.Grant(Points(1))
-        .GrantBy([&] {
+        .Record([&] {
             inner = Transaction("Inner", GameMode::Default)
                         .Grant(Points(2))
                         .Save(SavePolicy::Immediate, [&] { steps.push_back("inner saved"); })
                         .Execute();
-            return inner->grants;
         })
         .Record(
             [&](const TransactionOutcome& sofar) { steps.push_back(fmt::format("{} granted", sofar.grants.size())); })
@@ -113,10 +112,10 @@ TEST_F(TransactionTest, OneRunWithinAnotherIsSavedWithIt) {
     ASSERT_TRUE(inner && inner->executed());
     EXPECT_FALSE(inner->save) << "the outer one saves it";
     EXPECT_EQ(Amount(), 3);
-    EXPECT_EQ(outcome.grants.size(), 2u);
+    EXPECT_EQ(outcome.grants.size(), 1u) << "the inner one's grants are its own";
     ASSERT_TRUE(outcome.save);
     // Nothing is saved before the outer one's save, and the inner one is told of once that is asked for.
-    EXPECT_EQ(steps, (std::vector<std::string>{"2 granted", "outer reported", "Inner executed", "Outer executed"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"1 granted", "outer reported", "Inner executed", "Outer executed"}));
 
     // On its own again, it saves itself.
     const TransactionOutcome alone = Transaction("Inner", GameMode::Default).Grant(Points(2)).Execute();

@@ -101,15 +101,18 @@ TEST_F(ViewManagerTest, TheLandscapeCanvasPrefersAScreensLandscapeTemplate) {
     }
 }
 
-// Before the loading panel stands, the first scene shows the key art: the wide one on the landscape screen.
+// Before the loading panel stands, the first scene shows the key art: the wide one on the landscape screen. Once the
+// loading panel has taken its place, it is hidden.
 TEST_F(ViewManagerTest, TheFirstSceneShowsTheKeyArtForItsScreen) {
     for (const Platform platform : {Platform::Android, Platform::Web}) {
         options.game.platform = platform;
         Start();
-        const Node* scenery = Scene::Current().root().FindDescendant("GameBackground")->FindDescendant("Scenery");
+        const Node* background = Scene::Current().root().FindDescendant("GameBackground");
+        const Node* scenery = background->FindDescendant("Scenery");
         ASSERT_NE(scenery, nullptr);
         EXPECT_EQ(scenery->GetComponent<Image>()->sprite->name,
                   platform == Platform::Web ? "Loading_Background_Wide" : "Loading_Background");
+        EXPECT_FALSE(background->activeSelf());
     }
 }
 

@@ -105,7 +105,7 @@ Routine GameManager::Initialize() {
     ViewManager& views = ViewManager::instance();
     co_await views.StartRoutine(views.PreInitialize());
     if (gameBackground)
-        gameBackground->SetActive(false);
+        gameBackground->Deactivate();
     // It plays until the board starts its own. Through a soft restart the board's music goes on.
     AudioManager::instance().PlayMusic(MusicName::Loading);
     co_await ExecuteManagerActions(ManagerActions::BeforeSession());

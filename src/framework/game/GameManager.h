@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/GameMode.h"
+#include "framework/game/GameBackgroundPanel.h"
 #include "framework/managers/BaseManager.h"
 
 struct ManagerAction;
@@ -43,7 +44,7 @@ public:
     Routine SwitchModeToDefault();
 
     /// Shown until the loading panel is.
-    Ref<Node> gameBackground;
+    Ref<GameBackgroundPanel> gameBackground;
 
 private:
     void OnCreate() override;

@@ -68,12 +68,6 @@ Transaction& Transaction::Grant(std::shared_ptr<IReward> reward, int count, bool
     return Grant(Rewards{std::move(reward)}, count, displayMessages, dooberOrigin);
 }
 
-Transaction& Transaction::GrantBy(std::function<RewardGrants()> grant) {
-    m_steps.push_back(
-        [grant = std::move(grant)](TransactionOutcome& outcome) { RewardHelper::Append(outcome.grants, grant()); });
-    return *this;
-}
-
 Transaction& Transaction::GrantDecided(std::function<DecidedRewards()> decide, bool displayMessages) {
     m_steps.push_back([decide = std::move(decide), displayMessages](TransactionOutcome& outcome) {
         for (const auto& [reward, count] : decide())

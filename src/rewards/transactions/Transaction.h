@@ -91,8 +91,6 @@ public:
                        int modifierIndex = 0);
     Transaction& Grant(std::shared_ptr<IReward> reward, int count = 1, bool displayMessages = false,
                        Node* dooberOrigin = nullptr);
-    /// A grant that the feature decides as it makes it, such as a draw or a conversion: answers what it granted.
-    Transaction& GrantBy(std::function<RewardGrants()> grant);
     /// Rewards that are known only as it runs, such as what a draw drew: each granted its count of times, in order,
     /// one grant a reward. Null rewards are skipped.
     using DecidedRewards = std::vector<std::pair<std::shared_ptr<IReward>, int>>;

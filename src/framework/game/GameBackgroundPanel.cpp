@@ -1,8 +1,8 @@
-#include "ui/core/GameBackgroundPanel.h"
+#include "framework/game/GameBackgroundPanel.h"
 
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Image.h"
-#include "ui/core/ViewManager.h"
+#include "framework/platform/PlatformUtil.h"
 
 DESCRIBE(GameBackgroundPanel, Component, backgroundImage, titleArt, landscapeSprite);
 
@@ -11,6 +11,6 @@ void GameBackgroundPanel::OnCreate() {
         if (part)
             part->SetActive(true);
     auto* image = backgroundImage ? backgroundImage->GetComponent<Image>() : nullptr;
-    if (image && landscapeSprite && ViewManager::GetCanvasTypeToLoad() == CanvasType::Landscape)
+    if (image && landscapeSprite && Vazorodo::PlatformUtil::isWeb())
         image->sprite = landscapeSprite;
 }

@@ -10,7 +10,7 @@ public:
 
     Ref<Node> backgroundImage;
     Ref<Node> titleArt;
-    /// The picture on a landscape screen, as wide as it; the tall one stays where this is empty.
+    /// The picture on the web, whose screen is landscape, as wide as it; the tall one stays where this is empty.
     Sprite landscapeSprite;
 
 private:
