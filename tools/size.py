@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Keeps the sources small: no file over 400 lines, no function over 60.
 
-Measures every .h and .cpp of the game (src/), of the playtest driver (tools/playtest/) and of the benchmarks
-(bench/). A file counts its lines; a function counts from the first line of its declaration (its template head and
+Measures every .h and .cpp of the game (src/), of the playtest driver (tools/playtest/), of the fuzzers' readers
+(tools/fuzz/) and of the benchmarks (bench/). A file counts its lines; a function counts from the first line of its declaration (its template head and
 attributes included) to the line of its closing brace, with the lambdas and local classes it holds. A lambda outside
 any function (given to a variable, to a call, to a member as its default, or held in a table) counts as a function
 of its own, from its `[` to its closing brace, and so does a macro, from its #define to its last continued line,
@@ -18,7 +18,7 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-MEASURED = ["src", "tools/playtest", "bench"]
+MEASURED = ["src", "tools/playtest", "tools/fuzz", "bench"]
 MOST_FILE_LINES = 400
 MOST_FUNCTION_LINES = 60
 
