@@ -13,6 +13,7 @@
 #include "state/resources/ResourceManager.h"
 #include "state/user/UserManager.h"
 #include "support/InterfaceTest.h"
+#include "ui/dialogs/ConfirmDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/help/GameHelpDialog.h"
 #include "ui/menus/MoreButtonNotificationDot.h"
@@ -162,6 +163,13 @@ TEST_F(MenuTest, TheSettingsDialogsWriteThePreferences) {
     Settle();
     Tap(settings.GetCell("Notifications"));
     EXPECT_TRUE(PlayerPrefsManager::instance().disableAllNotifications());
+    // Its battery saver's button explains what the switch does.
+    Tap("LowPowerInfoButton");
+    Settle();
+    const Ref<ConfirmDialog> explained = views().canvasPanel()->node().GetComponentInChildren<ConfirmDialog>();
+    ASSERT_NE(explained, nullptr);
+    EXPECT_EQ(explained->messageText->text, LocalizationManager::instance().GetText("LowPowerModeInfo"));
+    views().CloseDialog(explained.get());
 
     views().StackDialog<PlayerPrefsDialog>(true);
     Settle();
