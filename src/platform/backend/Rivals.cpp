@@ -66,10 +66,8 @@ std::string NameFor(std::uint64_t roll, std::set<std::string>& taken) {
         const std::uint64_t pick = Mix(roll + attempt);
         std::string name, shown;
         if (kind <= 4) {
-            // Now and then with the space that some put between the two, which makes no other name of them.
-            const std::string family = Pick(CHINESE_FAMILY_NAMES, pick), given = Pick(CHINESE_GIVEN_NAMES, pick >> 8);
-            name = family + ((pick >> 40) % 3 == 0 ? " " : "") + given;
-            shown = family + given;
+            // Family and given name written together, as Chinese names are.
+            name = shown = std::string(Pick(CHINESE_FAMILY_NAMES, pick)) + Pick(CHINESE_GIVEN_NAMES, pick >> 8);
         } else if (kind <= 6) {
             name = shown = Pick(FIRST_NAMES, pick);
         } else {

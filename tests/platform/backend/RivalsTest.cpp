@@ -43,6 +43,10 @@ TEST(RivalsTest, TheSameSeedGivesTheSamePlayersAndScores) {
     EXPECT_LE(count(marked) * 10, std::ssize(one.players())) << "a few, not a fifth";
     EXPECT_GT(count([](const auto& p) { return p.displayName.find('&') != std::string::npos; }), 0);
     EXPECT_GT(count([](const auto& p) { return p.displayName.find("小") != std::string::npos; }), 0);
+    // A Chinese name is written whole, family and given name with no space between, as the others are.
+    for (const Rivals::Player& player : one.players())
+        if (!player.displayName.empty() && static_cast<unsigned char>(player.displayName[0]) >= 0xE0)
+            EXPECT_EQ(player.displayName.find(' '), std::string::npos) << player.displayName;
     EXPECT_GT(
         count([](const auto& p) { return p.displayName.find(' ') != std::string::npos && p.displayName[0] <= 'Z'; }),
         0);
@@ -55,7 +59,7 @@ TEST(RivalsTest, NoTwoRivalsGoByTheSameNameAsALeaderboardShortensIt) {
     for (const Rivals::Player& player : rivals.players()) {
         std::string name = player.displayName;
         std::erase(name, ' ');
-        // "Mara Quill" shows as "Mara Q."; a Chinese name shows whole, with or without its space.
+        // "Mara Quill" shows as "Mara Q."; a Chinese name shows whole.
         const std::size_t space = player.displayName.find(' ');
         if (space != std::string::npos && std::isupper(static_cast<unsigned char>(player.displayName[space + 1])))
             name = player.displayName.substr(0, space + 2);
