@@ -1,6 +1,13 @@
 #include <fstream>
 
+#include "engine/motion/ParticleSystem.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "playtest/Sight.h"
+#include "rewards/ResourceReward.h"
+#include "rewards/RewardHelper.h"
+#include "rewards/WorkerCardReward.h"
+#include "rewards/views/RewardsConfirmDialog.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -178,6 +185,51 @@ TEST_F(GalleryTest, TheFestivalRailKeepsClearOfTheBuildingsGears) {
     const Rect gear = iceHouse->FindDescendant("AutomationButtonContainer")->worldBounds();
     EXPECT_FALSE(golem.worldBounds().Overlaps(gear));
     EXPECT_FALSE(golem.FindChild("Label")->worldBounds().Overlaps(gear));
+}
+
+class OrientationGalleryTest : public GalleryTest, public WithParamInterface<Variant> {};
+
+INSTANTIATE_TEST_SUITE_P(, OrientationGalleryTest,
+                         Values(Variant{"Upright", "English", Platform::Android},
+                                Variant{"Landscape", "English", Platform::Web}),
+                         [](const auto& info) { return info.param.name; });
+
+/// The box in which a particle of the system may be drawn, on the screen: where it starts, grown by the most it drifts
+/// in its life and half its largest size.
+Rect ReachOf(const ParticleSystem& particles) {
+    const float margin = particles.speed.y * particles.lifetime.y + particles.size.y / 2;
+    const Vec2 half = particles.area * 0.5f + Vec2{margin, margin};
+    return particles.node().worldTransform().Bounds(Rect::FromCorners(half * -1.f, half));
+}
+
+// The glints around a card drawn from a chest twinkle clear of the texts around it: its kind, its count and bar, and
+// the line that tells what it is, where they showed between the words as stray marks.
+TEST_P(OrientationGalleryTest, AChestsGlintsKeepClearOfTheCardsTexts) {
+    options.game.platform = GetParam().platform;
+    Launch();
+    for (const std::shared_ptr<IReward>& reward :
+         {std::shared_ptr<IReward>(std::make_shared<ResourceReward>("Premium", 50)),
+          std::shared_ptr<IReward>(std::make_shared<WorkerCardReward>("Hazel", 5))}) {
+        auto options = std::make_shared<RewardsConfirmDialog::Options>();
+        options->rewards = RewardHelper::GetAppliedRewards(RewardHelper::ApplyRewards({reward}));
+        const Ref<RewardsConfirmDialog> chest = DialogHelper::DisplayRewardConfirmDialog(options);
+        game().Wait(2.6);
+        ASSERT_TRUE(chest);
+        const auto* glints = chest->node().FindDescendant("Glints")->GetComponent<ParticleSystem>();
+        ASSERT_TRUE(glints && glints->isPlaying());
+        const Rect reach = ReachOf(*glints);
+        // What is written on the card and its badges covers the glints behind it.
+        const Rect card = chest->cardBacking->node().worldBounds();
+        const std::vector<Label*> texts = Sight::VisibleLabels(&chest->node());
+        EXPECT_GE(texts.size(), 3u);
+        for (Label* text : texts) {
+            const Rect drawn = text->node().worldTransform().Bounds(text->TextRect());
+            if (!card.Contains(drawn.center()))
+                EXPECT_FALSE(drawn.Overlaps(reach)) << text->plainText();
+        }
+        chest->Close();
+        game().Wait(1);
+    }
 }
 
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {
