@@ -82,11 +82,12 @@ void ShowTierChange(Playtest& game, int previousTier, int rank, int expectedTier
     game.Wait(3);
 }
 
-// Fourth of 60 reaches the top 10% of Gold; fifteenth, in the top 30%, stays in Silver or falls to it from Gold.
+// Fourth of 60 reaches the top 10% of Gold; fifteenth, in the top 30%, stays in Silver; thirtieth, out of Silver's
+// 30% but in the top 60%, falls from Silver to Copper.
 const GalleryEntry TIER_UP("UserEventCompletedTierUpdateDialog_Up",
                            [](Playtest& game) { ShowTierChange(game, 2, 3, 3); });
 const GalleryEntry TIER_DOWN("UserEventCompletedTierUpdateDialog_Down",
-                             [](Playtest& game) { ShowTierChange(game, 3, 14, 2); });
+                             [](Playtest& game) { ShowTierChange(game, 2, 29, 1); });
 const GalleryEntry TIER_SAME("UserEventCompletedTierUpdateDialog_Same",
                              [](Playtest& game) { ShowTierChange(game, 2, 14, 2); });
 

@@ -132,6 +132,6 @@ void ShowRankup(Playtest& game, int previous, int rank) {
 }
 
 const GalleryEntry RANK_UP("LeaderboardTierRankup_Up", [](Playtest& game) { ShowRankup(game, 2, 3); });
-const GalleryEntry RANK_DOWN("LeaderboardTierRankup_Down", [](Playtest& game) { ShowRankup(game, 3, 14); });
+const GalleryEntry RANK_DOWN("LeaderboardTierRankup_Down", [](Playtest& game) { ShowRankup(game, 2, 29); });
 
 } // namespace
