@@ -3,12 +3,19 @@
 #include "engine/motion/ParticleSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "gameboard/Gameboard.h"
+#include "gameboard/GameboardPanel.h"
+#include "gameboard/displays/InvestmentProductionUI.h"
+#include "gameboard/locators/BaseInvestmentLocator.h"
+#include "gameboard/scenery/InvestmentScenery.h"
 #include "playtest/Sight.h"
+#include "production/investments/InvestmentManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/WorkerCardReward.h"
 #include "rewards/views/RewardsConfirmDialog.h"
 #include "support/GameTest.h"
+#include "ui/core/ViewManager.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -230,6 +237,34 @@ TEST_P(OrientationGalleryTest, AChestsGlintsKeepClearOfTheCardsTexts) {
         chest->Close();
         game().Wait(1);
     }
+}
+
+// The ribbon that tells a building's new multiplier, as a worker's level-up shows it, stands clear of the building's
+// stock and level, whose numbers it hid while it showed.
+TEST_P(OrientationGalleryTest, ABuildingsMultiplierRibbonKeepsClearOfItsNumbers) {
+    options.game.platform = GetParam().platform;
+    Launch();
+    if (!InvestmentManager::instance().IsInvestmentUnlocked("Sawmill"))
+        InvestmentManager::instance().PurchaseInvestment("Sawmill", 1);
+    game().Wait(3);
+    ViewManager::instance().CloseAllDialogs();
+    game().Wait(1);
+    BaseInvestmentLocator* sawmill = GameboardPanel::GetGameboard()->GetInvestmentLocatorByName("Sawmill");
+    ASSERT_TRUE(sawmill && sawmill->investmentScenery);
+    InvestmentProductionUI* production = sawmill->investmentScenery->productionFillerContainer->productionUIInstance;
+    ASSERT_TRUE(production);
+    production->ShowMultiplierInfo(3);
+    game().Wait(0.5);
+    const Node& ribbon = *production->capacityMultiplierBackgroundRect;
+    ASSERT_TRUE(ribbon.activeInHierarchy());
+    int numbers = 0;
+    for (Label* text : Sight::VisibleLabels(&sawmill->node()))
+        if (!text->node().IsWithin(ribbon)) {
+            ++numbers;
+            EXPECT_FALSE(text->node().worldTransform().Bounds(text->TextRect()).Overlaps(ribbon.worldBounds()))
+                << text->plainText();
+        }
+    EXPECT_GE(numbers, 2);
 }
 
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {
