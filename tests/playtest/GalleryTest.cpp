@@ -9,13 +9,19 @@
 #include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "playtest/Sight.h"
+#include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/RewardHelper.h"
 #include "rewards/WorkerCardReward.h"
 #include "rewards/views/RewardsConfirmDialog.h"
+#include "shop/ShopManager.h"
+#include "shop/config/ShopCategory.h"
+#include "shop/config/ShopItemKinds.h"
+#include "shop/timewarp/TimeWarpCompleteNarratorDialog.h"
 #include "support/GameTest.h"
 #include "ui/core/ViewManager.h"
+#include "ui/dialogs/DialogHelper.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -265,6 +271,38 @@ TEST_P(OrientationGalleryTest, ABuildingsMultiplierRibbonKeepsClearOfItsNumbers)
                 << text->plainText();
         }
     EXPECT_GE(numbers, 2);
+}
+
+class GermanGalleryTest : public GalleryTest, public WithParamInterface<Variant> {};
+
+INSTANTIATE_TEST_SUITE_P(, GermanGalleryTest,
+                         Values(Variant{"Upright", "German", Platform::Android},
+                                Variant{"Landscape", "German", Platform::Web}),
+                         [](const auto& info) { return info.param.name; });
+
+// After a time warp, the offer of another names its price on one line of its button, at the full price and at the
+// lower one of a second purchase, in German's longer words too, where it broke onto two.
+TEST_P(GermanGalleryTest, TheOfferOfAnotherTimeWarpNamesItsPriceOnOneLine) {
+    options.language = GetParam().language;
+    options.game.platform = GetParam().platform;
+    Launch();
+    const auto* warps = ShopManager::instance().GetShopItemConfigsInCategory(ShopCategory::TIME_WARP);
+    ASSERT_TRUE(warps && !warps->empty());
+    const auto warp = std::dynamic_pointer_cast<TimeWarpShopItemConfig>(warps->front());
+    ASSERT_TRUE(warp);
+    for (const int tier : {0, 1}) {
+        warp->ModifyCostTier(tier);
+        const Ref<TimeWarpCompleteNarratorDialog> narrator = DialogHelper::Display<TimeWarpCompleteNarratorDialog>(
+            false, warp->period, IdleManager::instance().CalculateTimeWarpResourcesGained(warp->period), warp);
+        game().Wait(1);
+        ASSERT_TRUE(narrator && narrator->acceptButtonText);
+        Label& price = *narrator->acceptButtonText;
+        EXPECT_THAT(price.plainText(), HasSubstr("Juwelen"));
+        EXPECT_LT(price.TextRect().height, 1.6f * price.ShownFontSize()) << price.plainText();
+        EXPECT_GE(Sight::DrawnFontSize(price), 29.99f) << price.plainText();
+        narrator->Close();
+        game().Wait(1);
+    }
 }
 
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {
