@@ -27,14 +27,16 @@ constexpr size_t NEAR_PLACES = 8;
 /// How many graphics ahead of the one being noted its component is asked for; its node is asked for half as far
 /// ahead, once the component that names it has come.
 constexpr size_t AHEAD = 8;
-/// What is asked for of a graphic's component: its own fields and the first of its kind's.
-constexpr size_t COMPONENT_BYTES = 256;
+/// What is asked for of a graphic's component: its own fields and those of its kind that tell whether it draws as
+/// before, such as all of an image's and a label's inputs.
+constexpr size_t COMPONENT_BYTES = 384;
 
 /// Asks the processor ahead for the lines of an object.
 void Prefetch(const void* object, size_t bytes) {
     const auto* first = static_cast<const char*>(object);
     for (size_t at = 0; at < bytes; at += 64)
         __builtin_prefetch(first + at);
+    __builtin_prefetch(first + bytes - 1);
 }
 
 /// No two of the rectangles overlap.

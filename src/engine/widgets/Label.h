@@ -88,11 +88,12 @@ private:
     TextFormat Format(bool wrapped) const;
     const TextLayout& CurrentLayout();
 
+    // What each frame reads of a label that draws as before comes first, near the fields above.
+    Inputs m_inputs;
+    std::string m_inputText;
     Source m_source;
     std::optional<TextLayout> m_layout;
     std::optional<Measurement> m_measurements[2];
     TextPaint m_paint;
     TextLayout::Picture m_picture;
-    Inputs m_inputs;
-    std::string m_inputText;
 };
