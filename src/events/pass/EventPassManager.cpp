@@ -294,7 +294,7 @@ void EventPassManager::DeactivatePerk(const std::string& perkName) {
 }
 
 int EventPassManager::NeedStack(const PerkModel& model, const PerkConfig& config) {
-    if (config.isStackeable <= 0 || model.stacks >= config.isStackeable || config.cooldownTime == 0)
+    if (!config.IsStackable() || model.stacks >= config.isStackeable || config.cooldownTime == 0)
         return 0;
     return std::clamp((Now() - model.timeStamp) / config.cooldownTime, 0, config.isStackeable);
 }
