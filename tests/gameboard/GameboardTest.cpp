@@ -20,6 +20,7 @@
 #include "gameboard/hud/BottomHUDPanel.h"
 #include "gameboard/scenery/AmountVisualizationBehaviour.h"
 #include "gameboard/scenery/InvestmentScenery.h"
+#include "gameboard/workers/GolemTimer.h"
 #include "gameboard/workers/InvestmentWorker.h"
 #include "gameboard/workers/WorkerLocator.h"
 #include "meta/news/CrossPromotionGameboardButton.h"
@@ -259,6 +260,13 @@ TEST_F(GameboardTest, AGolemAtABuildingThatNoWorkerRunsStandsAtAWorkersSize) {
     ASSERT_TRUE(scenery.GetWorkerLocator(0)->workerGolemComponent);
     EXPECT_EQ(scenery.GetWorkerLocator(0)->node().scale(),
               Vec2(BaseInvestmentLocator::WORKER_LOCATOR_SCALE, BaseInvestmentLocator::WORKER_LOCATOR_SCALE));
+}
+
+TEST_F(GameboardTest, AGolemsTimeReadsAsADurationWithItsHours) {
+    Start(R"("Sawmill": {"level": 1})");
+    for (const auto& [seconds, text] : std::vector<std::pair<int, std::string>>{
+             {7197, "1h 59m"}, {3600, "1h"}, {3598, "59m 58s"}, {5, "5s"}, {0, ""}, {-3, ""}})
+        EXPECT_EQ(GolemTimer::FormatTimeLeft(seconds), text) << seconds;
 }
 
 TEST_F(GameboardTest, FromTheSecondLevelOnTheCollectorIsBoughtAndTheSellerWhereTheLevelSaysSo) {

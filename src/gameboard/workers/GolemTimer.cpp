@@ -1,8 +1,8 @@
 #include "gameboard/workers/GolemTimer.h"
 
+#include "content/text/LocalizationManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/Label.h"
-#include "framework/time/TimeUtil.h"
 #include "production/investments/AutomationSource.h"
 
 DESCRIBE(GolemTimer, Component, timeLeft);
@@ -12,7 +12,12 @@ void GolemTimer::UpdateTimeLeft(std::string name) {
     investmentName = std::move(name);
 }
 
+std::string GolemTimer::FormatTimeLeft(int seconds) {
+    // A golem works for hours: its time reads as every other duration of the game, the hours with it.
+    return seconds > 0 ? LocalizationManager::instance().FormatTime(seconds, 2) : "";
+}
+
 void GolemTimer::OnUpdate() {
     if (m_lender && timeLeft && !investmentName.empty())
-        timeLeft->SetText(TimeUtil::FormatClockRemaining(m_lender->GetAutomationTimeLeft(investmentName)));
+        timeLeft->SetText(FormatTimeLeft(m_lender->GetAutomationTimeLeft(investmentName)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 class AutomationSource;
@@ -9,6 +11,8 @@ class Label;
 class GolemTimer : public Component {
 public:
     void UpdateTimeLeft(std::string name);
+    /// The time left as the game writes a duration, in its two greatest units; nothing once it has run out.
+    static std::string FormatTimeLeft(int seconds);
 
     Ref<Label> timeLeft;
     std::string investmentName;
