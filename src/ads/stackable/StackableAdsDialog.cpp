@@ -183,7 +183,9 @@ void StackableAdsDialog::OnAcceptButtonClick() {
 }
 
 void StackableAdsDialog::OnAdWatchComplete(const std::string& /*videoName*/, bool /*success*/) {
-    DialogHelper::DisplayStackableAdsDialog(true, true, this);
+    // The crier calls only while a boost runs: a video closed early before any view leaves the first words.
+    const bool running = AbilityManager::instance().GetDurationRemaining(ABILITY_NAME) > 0;
+    DialogHelper::DisplayStackableAdsDialog(running, true, this);
 }
 
 void StackableAdsDialog::OnStoreButtonClick() {

@@ -15,6 +15,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -79,6 +80,20 @@ TEST_F(StackableAdsTest, TheBonusStacksViewAfterViewUntilItsMaximumAndRunsOut) {
     Accept(VideoAnswer::Close);
     EXPECT_THAT(Message(), HasSubstr("1 more fit"));
     EXPECT_LE(Left(), 7200);
+}
+
+TEST_F(StackableAdsTest, TheCrierCallsOnlyWhileABoostRuns) {
+    Launch();
+    ASSERT_TRUE(DialogHelper::DisplayStackableAdsDialog(false, true));
+    game().Wait(1);
+    Accept(VideoAnswer::Close);
+    EXPECT_EQ(Left(), 0);
+    EXPECT_THAT(Message(), HasSubstr("Each short video")) << "a video closed early starts no boost";
+    EXPECT_THAT(Message(), Not(HasSubstr("calling")));
+    Accept();
+    EXPECT_THAT(Message(), HasSubstr("calling"));
+    Accept(VideoAnswer::Close);
+    EXPECT_THAT(Message(), HasSubstr("calling")) << "the boost of the first view still runs";
 }
 
 TEST_F(StackableAdsTest, TheTimerShowsThreeUnitsTheButtonTwoAndBothGoBackAtTheEnd) {
