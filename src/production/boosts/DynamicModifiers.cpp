@@ -7,8 +7,8 @@
 
 BonusByInvestmentLevelModifier::BonusByInvestmentLevelModifier(std::string id, std::string investmentName,
                                                                float perChunkBonus, int chunkSize)
-    : TraitModifier(std::move(id), 0), m_investmentName(std::move(investmentName)), m_perChunkBonus(perChunkBonus),
-      m_chunkSize(chunkSize) {}
+    : TraitModifier(std::move(id), 0, true), m_investmentName(std::move(investmentName)),
+      m_perChunkBonus(perChunkBonus), m_chunkSize(chunkSize) {}
 
 void BonusByInvestmentLevelModifier::CalculateModValue() {
     const int level = InvestmentManager::instance().GetInvestmentLevel(m_investmentName);
@@ -18,7 +18,8 @@ void BonusByInvestmentLevelModifier::CalculateModValue() {
 
 BonusByResourceAmountModifier::BonusByResourceAmountModifier(std::string id, std::string resourceName,
                                                              float perResourceBonus)
-    : TraitModifier(std::move(id), 0), m_resourceName(std::move(resourceName)), m_perResourceBonus(perResourceBonus) {}
+    : TraitModifier(std::move(id), 0, true), m_resourceName(std::move(resourceName)),
+      m_perResourceBonus(perResourceBonus) {}
 
 void BonusByResourceAmountModifier::CalculateModValue() {
     const double amount = ResourceManager::instance().GetResourceAmount(m_resourceName);
@@ -26,7 +27,7 @@ void BonusByResourceAmountModifier::CalculateModValue() {
 }
 
 BonusByTrophyCountModifier::BonusByTrophyCountModifier(std::string id, std::string trophyType, float perTrophyBonus)
-    : TraitModifier(std::move(id), 0), m_trophyType(std::move(trophyType)), m_perTrophyBonus(perTrophyBonus) {}
+    : TraitModifier(std::move(id), 0, true), m_trophyType(std::move(trophyType)), m_perTrophyBonus(perTrophyBonus) {}
 
 void BonusByTrophyCountModifier::CalculateModValue() {
     const int count = TrophyManager::instance().GetAchievedTrophyCount(m_trophyType);

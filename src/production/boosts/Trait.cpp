@@ -6,14 +6,23 @@ double Trait::traitValue() const {
     const uint64_t frame = Time::frameCount();
     if (m_lastFrameCalculation == frame)
         return m_traitValue;
+    m_lastFrameCalculation = frame;
+    const uint64_t version = TraitModifier::setValuesVersion();
+    if (m_keptSince == version)
+        return m_traitValue;
 
     // One by one, not through the totals: the rounding decides what a floored capacity comes to.
+    bool derived = false;
     m_traitValue = m_baseValue;
-    for (const auto& multiplier : m_multipliers)
+    for (const auto& multiplier : m_multipliers) {
         m_traitValue *= multiplier->modValue();
-    for (const auto& additive : m_additives)
+        derived |= multiplier->derived();
+    }
+    for (const auto& additive : m_additives) {
         m_traitValue += additive->modValue();
-    m_lastFrameCalculation = frame;
+        derived |= additive->derived();
+    }
+    m_keptSince = derived ? std::nullopt : std::optional(version);
     return m_traitValue;
 }
 

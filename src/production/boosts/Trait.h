@@ -18,7 +18,8 @@ public:
     virtual void Initialize() {}
 
     const std::string& name() const { return m_name; }
-    /// Computed once a frame, and again after any change made through this class.
+    /// Computed once a frame, and again after any change made through this class. While every modifier on it is only
+    /// set, the value is kept from frame to frame until one of them, its base or its lists change.
     double traitValue() const;
 
     double baseValue() const { return m_baseValue; }
@@ -40,7 +41,10 @@ public:
     double GetTotalAdditiveValue() const;
 
 protected:
-    void Invalidate() { m_lastFrameCalculation.reset(); }
+    void Invalidate() {
+        m_lastFrameCalculation.reset();
+        m_keptSince.reset();
+    }
     virtual void OnModifiersChanged() {}
 
 private:
@@ -54,6 +58,8 @@ private:
     Modifiers m_additives;
     mutable double m_traitValue = 0;
     mutable std::optional<uint64_t> m_lastFrameCalculation;
+    /// The version of the set values that `m_traitValue` was computed at, while no modifier on it is derived.
+    mutable std::optional<uint64_t> m_keptSince;
 };
 
 /// A trait that belongs to one ability. The registry builds none: ability times come from the configuration.
