@@ -64,6 +64,13 @@ TEST_F(ProductionChainTest, TheWholeLoopIsPlayedByTaps) {
     game().Wait(3.1);
     EXPECT_EQ(Stock("Sawmill"), 40);
     EXPECT_NEAR(Ring("Sawmill"), 0.45, 0.1);
+    // The ring reads the cycle once for both its length and its progress.
+    namespace Helper = InvestmentProductionUIHelper;
+    const InvestmentConfig& sawmill = *investments().GetInvestmentConfig("Sawmill");
+    const float cycle = Helper::GetRadialProgressBarMaxValue(sawmill);
+    const Helper::RingReading ring = Helper::ReadRing(sawmill, 0);
+    EXPECT_EQ(std::tuple(ring.maximum, ring.value, ring.clockwise),
+              std::tuple(cycle, Helper::GetRadialProgressBarUpdateValue(sawmill, cycle, 0), true));
 
     game().Tap("CollectorLocator/InvestmentProductionUI");
     ASSERT_TRUE(game().WaitUntil([] { return cart().IsIdle(); }));
@@ -162,7 +169,10 @@ TEST_F(ProductionChainTest, TheRingsEmptyOnTheWayOutAndFillOnTheWayHome) {
         const float maximum = Helper::GetRadialProgressBarMaxValue(investment);
         EXPECT_EQ(Helper::IsFillClockWise(investment), clockwise);
         EXPECT_FLOAT_EQ(maximum, seconds);
-        EXPECT_NEAR(Helper::GetRadialProgressBarUpdateValue(investment, maximum, 0), value, 0.1);
+        const double shown = Helper::GetRadialProgressBarUpdateValue(investment, maximum, 0);
+        EXPECT_NEAR(shown, value, 0.1);
+        const Helper::RingReading ring = Helper::ReadRing(investment, 0);
+        EXPECT_EQ(std::tuple(ring.maximum, ring.value, ring.clockwise), std::tuple(maximum, shown, clockwise));
     };
     porter().OnClick();
     ASSERT_TRUE(game().WaitUntil([] { return porter().state == InvestmentSellerState::Exiting; }));

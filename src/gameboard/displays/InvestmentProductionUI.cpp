@@ -112,9 +112,8 @@ void InvestmentProductionUI::RefreshInfoText() {
 
 void InvestmentProductionUI::RefreshRing() {
     RadialProgressBarBehaviour& ring = *radialProgressBar;
-    const float maximum = Helper::GetRadialProgressBarMaxValue(*investmentConfig);
-    const double value = Helper::GetRadialProgressBarUpdateValue(*investmentConfig, maximum, ring.minValue());
-    ring.ChangeFillDirection(Helper::IsFillClockWise(*investmentConfig));
+    const auto [maximum, value, clockwise] = Helper::ReadRing(*investmentConfig, ring.minValue());
+    ring.ChangeFillDirection(clockwise);
     if (ring.maxValue() != maximum)
         ring.SetMaxValue(maximum);
     if (!std::exchange(m_overflow, false) && value > 0 && value < maximum)

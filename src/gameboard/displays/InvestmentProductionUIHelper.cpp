@@ -131,16 +131,35 @@ float SecondsUnderWay(const InvestmentConfig& investment, Trip trip) {
     return 0;
 }
 
-double GeneratorProgress(const InvestmentConfig& investment, float cycleTime) {
+float CycleTime(double productionTime) {
+    return std::max(static_cast<float>(productionTime), std::numeric_limits<float>::denorm_min());
+}
+
+/// `productionTime` is that of `GetInvestmentProductionTime`, read at this moment.
+double GeneratorProgress(const InvestmentConfig& investment, float cycleTime, double productionTime) {
     const Generator state = GeneratorState(investment);
     if (state != Generator::Generating)
         return state == Generator::Ready ? cycleTime : 0;
-    const float timeLeft = static_cast<float>(investment.GetTimeLeft());
+    const float timeLeft = static_cast<float>(productionTime - Investments().GetInvestmentProgress(investment.name));
     if (timeLeft <= cycleTime)
         return cycleTime - timeLeft;
     Log::Warning("Failed to calculate current progress for {} type {}; remaining time is greater than max value",
                  investment.name, EnumName(investment.type));
     return cycleTime;
+}
+
+float TripMaxValue(const InvestmentConfig& investment, Trip trip) {
+    if (trip == Trip::AtHome)
+        return 1;
+    return investment.type == InvestmentType::Collector ? CollectorTripTime(investment, trip)
+                                                        : SellerTripTime(investment, trip);
+}
+
+double TripValue(const InvestmentConfig& investment, Trip trip, float maxValue) {
+    if (trip == Trip::AtHome)
+        return maxValue;
+    const float seconds = SecondsUnderWay(investment, trip);
+    return trip == Trip::Outbound ? maxValue - seconds : seconds;
 }
 
 ProductionInfo GeneratorInfo(const InvestmentConfig& investment, double capacity) {
@@ -185,30 +204,37 @@ bool IsFillClockWise(const InvestmentConfig& investment) {
 
 float GetRadialProgressBarMaxValue(const InvestmentConfig& investment) {
     if (investment.type == InvestmentType::Generator)
-        return std::max(static_cast<float>(investment.GetCurrentTime()), std::numeric_limits<float>::denorm_min());
+        return CycleTime(investment.GetCurrentTime());
     if (!MakesTrips(investment)) {
         WarnUnsupported("max value", investment);
         return 1;
     }
-    const Trip trip = TripOf(investment);
-    if (trip == Trip::AtHome)
-        return 1;
-    return investment.type == InvestmentType::Collector ? CollectorTripTime(investment, trip)
-                                                        : SellerTripTime(investment, trip);
+    return TripMaxValue(investment, TripOf(investment));
 }
 
 double GetRadialProgressBarUpdateValue(const InvestmentConfig& investment, float maxValue, double minValue) {
     if (investment.type == InvestmentType::Generator)
-        return GeneratorProgress(investment, maxValue);
+        return GeneratorProgress(investment, maxValue, investment.GetCurrentTime());
     if (!MakesTrips(investment)) {
         WarnUnsupported("progress bar value", investment);
         return minValue;
     }
+    return TripValue(investment, TripOf(investment), maxValue);
+}
+
+RingReading ReadRing(const InvestmentConfig& investment, double minValue) {
+    if (investment.type == InvestmentType::Generator) {
+        const double productionTime = investment.GetCurrentTime();
+        const float maximum = CycleTime(productionTime);
+        return {maximum, GeneratorProgress(investment, maximum, productionTime), true};
+    }
+    if (!MakesTrips(investment)) {
+        const float maximum = GetRadialProgressBarMaxValue(investment);
+        return {maximum, GetRadialProgressBarUpdateValue(investment, maximum, minValue), true};
+    }
     const Trip trip = TripOf(investment);
-    if (trip == Trip::AtHome)
-        return maxValue;
-    const float seconds = SecondsUnderWay(investment, trip);
-    return trip == Trip::Outbound ? maxValue - seconds : seconds;
+    const float maximum = TripMaxValue(investment, trip);
+    return {maximum, TripValue(investment, trip, maximum), trip != Trip::Outbound};
 }
 
 ProductionAnimationState GetAnimationStateForRadialProgress(const InvestmentConfig& investment) {

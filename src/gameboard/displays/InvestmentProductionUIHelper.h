@@ -21,6 +21,14 @@ struct ProductionInfo {
 /// the collector's and the seller's empty on the way out and fill on the way back.
 namespace InvestmentProductionUIHelper {
 
+/// What a ring shows at one moment.
+struct RingReading {
+    /// The seconds that the current phase is expected to take.
+    float maximum = 1;
+    double value = 0;
+    bool clockwise = true;
+};
+
 /// The info of a generator whose goods wait for a tap.
 inline constexpr std::string_view READY_KEY = "InvestmentDroneReady";
 
@@ -31,6 +39,8 @@ bool IsFillClockWise(const InvestmentConfig& investment);
 /// The seconds that the current phase is expected to take.
 float GetRadialProgressBarMaxValue(const InvestmentConfig& investment);
 double GetRadialProgressBarUpdateValue(const InvestmentConfig& investment, float maxValue, double minValue);
+/// The three above at once, each number read once.
+RingReading ReadRing(const InvestmentConfig& investment, double minValue);
 ProductionAnimationState GetAnimationStateForRadialProgress(const InvestmentConfig& investment);
 
 } // namespace InvestmentProductionUIHelper
