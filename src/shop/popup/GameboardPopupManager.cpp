@@ -61,7 +61,14 @@ GameboardPopup* GameboardPopupManager::GetPopup() const {
     const GameboardPanel* board = ViewManager::instance().GetGameboardPanel();
     const TopHUDPanel* hud = board ? board->topHUDPanel.get() : nullptr;
     const GameboardTopPanel* bar = hud ? hud->topPanelInstance.get() : nullptr;
-    return bar && bar->gameboardPopup ? bar->gameboardPopup->GetComponent<GameboardPopup>() : nullptr;
+    Node* node = bar ? bar->gameboardPopup.get() : nullptr;
+    if (!node)
+        return nullptr;
+    if (m_popupNode.get() != node || !m_popup) {
+        m_popupNode = node;
+        m_popup = node->GetComponent<GameboardPopup>();
+    }
+    return m_popup.get();
 }
 
 std::shared_ptr<const GameboardPopupCategoryConfig> GameboardPopupManager::GetFirstAvailableShopCategory() const {
@@ -121,8 +128,10 @@ void GameboardPopupManager::OnUpdate() {
 }
 
 void GameboardPopupManager::UpdateDynamicSale() {
-    GameboardPopup* popup = m_initialized ? GetPopup() : nullptr;
-    if (!popup || !m_currentItem || m_currentItem->GetCategory() != ShopCategory::DYNAMIC_SALE)
+    if (!m_initialized || !m_currentItem || m_currentItem->GetCategory() != ShopCategory::DYNAMIC_SALE)
+        return;
+    GameboardPopup* popup = GetPopup();
+    if (!popup)
         return;
     if (!dynamic_cast<const ITimePeriodShopItemConfig*>(m_currentItem.get()) ||
         SmartShopSystemHelper::GetRemainingActiveTimer(*m_currentItem) <= 0)

@@ -39,4 +39,7 @@ private:
     std::shared_ptr<IShopItemConfig> m_currentItem;
     /// The item the banner last opened for.
     std::shared_ptr<IShopItemConfig> m_lastShownItem;
+    /// The banner found on that node of the top bar, asked for in every frame.
+    mutable Ref<Node> m_popupNode;
+    mutable Ref<GameboardPopup> m_popup;
 };
