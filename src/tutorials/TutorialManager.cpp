@@ -84,7 +84,9 @@ bool TutorialManager::IsEnabled() const {
 }
 
 bool TutorialManager::GetTutorialFlag(const TutorialConfig& tutorial) const {
-    return UserManager::instance().GetFlag(FLAG_PREFIX + tutorial.name, tutorial.saveGameMode);
+    // Asking changes nothing, so no one else can take the room of the key while it is in use.
+    m_flagKey.assign(FLAG_PREFIX).append(tutorial.name);
+    return UserManager::instance().GetFlag(m_flagKey, tutorial.saveGameMode);
 }
 
 bool TutorialManager::SetTutorialFlag(const TutorialConfig& tutorial, bool value) {

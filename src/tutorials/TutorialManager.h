@@ -88,4 +88,6 @@ private:
     /// The loaded tutorials in load order.
     std::vector<std::shared_ptr<const TutorialConfig>> m_tutorialConfigs;
     StringMap<Ref<BaseTutorial>> m_activeTutorials;
+    /// The room of the flag's key that a question is asked with, which the board asks in every frame.
+    mutable std::string m_flagKey;
 };
