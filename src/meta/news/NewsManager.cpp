@@ -209,6 +209,10 @@ std::shared_ptr<const NewsMessageConfig> NewsManager::GetCrossPromotionMessageTo
 }
 
 void NewsManager::UpdateCrossPromotionNativeBanner() {
+    // Asked in every frame: the messages' conditions are read only while a place on the board waits for one.
+    if (std::ranges::none_of(m_crossPromotionLocators,
+                             [](const auto& locator) { return locator && !locator->IsActive(); }))
+        return;
     const std::shared_ptr<const NewsMessageConfig> message = GetCrossPromotionMessageToShow();
     if (!message)
         return;
