@@ -133,8 +133,11 @@ void GameboardPopupManager::UpdateDynamicSale() {
     GameboardPopup* popup = GetPopup();
     if (!popup)
         return;
-    if (!dynamic_cast<const ITimePeriodShopItemConfig*>(m_currentItem.get()) ||
-        SmartShopSystemHelper::GetRemainingActiveTimer(*m_currentItem) <= 0)
+    if (m_timedItem != m_currentItem) {
+        m_timedItem = m_currentItem;
+        m_itemIsTimed = dynamic_cast<const ITimePeriodShopItemConfig*>(m_currentItem.get()) != nullptr;
+    }
+    if (!m_itemIsTimed || SmartShopSystemHelper::GetRemainingActiveTimer(*m_currentItem) <= 0)
         popup->Hide();
 }
 

@@ -39,6 +39,9 @@ private:
     std::shared_ptr<IShopItemConfig> m_currentItem;
     /// The item the banner last opened for.
     std::shared_ptr<IShopItemConfig> m_lastShownItem;
+    /// The item last asked whether it runs for a time, held so that no other takes its place in memory.
+    std::shared_ptr<IShopItemConfig> m_timedItem;
+    bool m_itemIsTimed = false;
     /// The banner found on that node of the top bar, asked for in every frame.
     mutable Ref<Node> m_popupNode;
     mutable Ref<GameboardPopup> m_popup;
