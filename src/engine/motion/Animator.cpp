@@ -133,6 +133,7 @@ bool Animator::Bind() {
 }
 
 void Animator::ResetParameters(bool onlyTriggers) {
+    m_transitionsAsked = nullptr;
     for (int i = 0; i < std::ssize(m_parameters); ++i)
         if (!onlyTriggers || IsTrigger(i))
             m_parameters[i] = controller->parameters[i].initial;
@@ -142,8 +143,10 @@ void Animator::SetParameter(std::string_view name, int value) {
     const int parameter = Bind() ? controller->FindParameter(name) : NONE;
     if (parameter == NONE)
         Log::Warning("The animator of {} has no parameter \"{}\".", node().name(), name);
-    else if (std::exchange(m_parameters[parameter], value) != value)
+    else if (std::exchange(m_parameters[parameter], value) != value) {
+        m_transitionsAsked = nullptr;
         SetUpdating(true);
+    }
 }
 
 void Animator::Enter(int newState) {
@@ -151,6 +154,7 @@ void Animator::Enter(int newState) {
         for (const auto& track : state().tracks)
             m_properties[track.target].Restore();
     m_state = newState;
+    m_transitionsAsked = nullptr;
     m_time = 0;
     m_eventsRaised = 0;
     if (activeAndEnabled())
@@ -166,6 +170,8 @@ void Animator::Begin() {
 }
 
 bool Animator::TakeTransition() {
+    if (m_transitionsAsked == controller.get())
+        return false;
     const auto usesTrigger = [this](const Transition& transition) {
         return std::ranges::any_of(transition.conditions,
                                    [this](auto condition) { return IsTrigger(condition.parameter); });
@@ -182,6 +188,12 @@ bool Animator::TakeTransition() {
             Enter(transition.to);
             return true;
         }
+    // None can be taken until a parameter or the state changes, unless one waits for the state's end.
+    const auto waitsForEnd = [](const std::vector<Transition>& transitions) {
+        return std::ranges::any_of(transitions, &Transition::atEnd);
+    };
+    if (!waitsForEnd(controller->transitions) && !waitsForEnd(state().transitions))
+        m_transitionsAsked = controller.get();
     return false;
 }
 

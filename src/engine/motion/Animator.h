@@ -83,6 +83,9 @@ private:
         unsigned revision = 0;
     } m_keySpritesFor;
     std::vector<int> m_parameters;
+    /// The controller whose transitions were all found closed with these parameters in this state, none of them
+    /// waiting for its end; null while they may open.
+    const AnimatorController* m_transitionsAsked = nullptr;
     bool m_bound = false;
     int m_state = 0;
     /// False while the state waits for the animator to be switched on.

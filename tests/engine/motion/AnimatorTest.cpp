@@ -121,6 +121,26 @@ TEST_F(AnimatorTest, ParametersAndEndsLeadFromStateToState) {
     EXPECT_NEAR(animator.normalizedTime(), 0.5, 0.05);
 }
 
+TEST_F(AnimatorTest, AStateHeldForManyFramesLeavesInTheFrameItsConditionHolds) {
+    Animator& animator = Animate(R"({"parameters": {"Sleepy": false},
+        "states": {"Idle": {"loop": true, "length": 1, "tracks": {"Body:y": [[0, 5], [1, 9]]},
+                            "transitions": [{"to": "Asleep", "when": {"Sleepy": true}}]},
+                   "Asleep": {"length": 1, "next": "Idle"}}})");
+    RunFor(2);
+    animator.SetBool("Sleepy", true);
+    animator.SetBool("Sleepy", false);
+    RunFor(0.1);
+    EXPECT_EQ(animator.currentState(), "Idle") << "a parameter set back within the frame opens nothing";
+    animator.SetBool("Sleepy", true);
+    RunFor(0.1);
+    EXPECT_EQ(animator.currentState(), "Asleep");
+    animator.SetBool("Sleepy", false);
+    RunFor(0.8);
+    EXPECT_EQ(animator.currentState(), "Asleep");
+    RunFor(0.3);
+    EXPECT_EQ(animator.currentState(), "Idle") << "a state's end is watched for in every frame";
+}
+
 TEST_F(AnimatorTest, EveryEventIsRaisedOnceARoundHoweverLongTheFrames) {
     Animator& animator = Animate(R"j({"states": {"Idle": {},
         "Once": {"events": [[0.1, "KeyEventProbe.Note(2)"], [0, "KeyEventProbe.Note(1)"]], "next": "Idle"},
