@@ -274,6 +274,13 @@ void ShippedEventsTest::OpenEachTownOn(Platform platform) {
         if (platform == Platform::Web) {
             ExpectNoDroneOverAReadout(row);
             ExpectNoDroneOverAReadout({&next});
+            // With the next plot standing beside the row, each building's level, price, ring and stock reads whole
+            // between the bars, over no other building's door or readout.
+            row.push_back(&next);
+            for (const BaseInvestmentLocator* plot : row)
+                for (const auto& [what, readout] : BoardSight::Readouts(*plot))
+                    EXPECT_THAT(BoardSight::Hiders({readout}), IsEmpty()) << what;
+            EXPECT_THAT(BoardSight::ReadoutStrangers(board, row), IsEmpty());
         }
         Leave();
     }
@@ -292,7 +299,7 @@ void ShippedEventsTest::ExpectTheBarsButtonsWhole() {
 }
 
 // On the wide screen, once the first three stand and work, and then the next plot as well, no wagon or walker passes
-// over a building's button or label.
+// over a building's button or label, nor under a bar.
 void ShippedEventsTest::ExpectNoDroneOverAReadout(const std::vector<const BaseInvestmentLocator*>& row) {
     for (const BaseInvestmentLocator* plot : row) {
         const std::string& name = plot->investmentConfig->name;
@@ -305,6 +312,7 @@ void ShippedEventsTest::ExpectNoDroneOverAReadout(const std::vector<const BaseIn
         game().Step();
         ASSERT_THAT(BoardSight::ReadoutsUnderDrones(*GameboardPanel::GetGameboard()), IsEmpty())
             << "at frame " << frame;
+        ASSERT_THAT(BoardSight::WalkersUnderBars(*GameboardPanel::GetGameboard()), IsEmpty()) << "at frame " << frame;
     }
 }
 

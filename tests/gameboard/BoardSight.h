@@ -32,8 +32,9 @@ inline Rect Drawn(const Node& node) {
 }
 
 /// What each part hides under: the screen's strip below the bottom bar's shelf or above the top bar's beam, beyond
-/// either side of the screen, or a button or the quests of a bar. Empty when every part shows whole.
-inline std::vector<std::string> Hiders(const std::vector<const Node*>& parts) {
+/// either side of the screen unless only the bars count, or a button or the quests of a bar. Empty when every part
+/// shows whole.
+inline std::vector<std::string> Hiders(const std::vector<const Node*>& parts, bool onlyTheBars = false) {
     const GameboardPanel& panel = *ViewManager::instance().GetGameboardPanel();
     const Node* beam = panel.topHUDPanel->node().FindDescendant("Beam");
     const Node* shelf = panel.bottomHUDPanel->node().FindDescendant("Shelf");
@@ -55,7 +56,7 @@ inline std::vector<std::string> Hiders(const std::vector<const Node*>& parts) {
             hiders.push_back(part->name() + " under the bottom bar");
         if (drawn.max().y > beam->worldBounds().y)
             hiders.push_back(part->name() + " under the top bar");
-        if (drawn.x < beam->worldBounds().x || drawn.max().x > beam->worldBounds().max().x)
+        if (!onlyTheBars && (drawn.x < beam->worldBounds().x || drawn.max().x > beam->worldBounds().max().x))
             hiders.push_back(part->name() + " past the screen's side");
         for (const auto& [name, cover] : covers)
             if (drawn.Overlaps(cover))
@@ -157,25 +158,61 @@ inline std::vector<std::string> PricesHalfShown(const Gameboard& board) {
     return halves;
 }
 
-/// The buttons and labels of each building on the board, each with its name: its purchase display with its level, the
-/// stock it holds, its production ring and its automation button.
-inline std::vector<std::pair<std::string, const Node*>> Readouts(const Gameboard& board) {
+/// The buttons and labels of a building that draw something, each with its name: its purchase display with its level,
+/// the stock it holds, its production ring and its automation button.
+inline std::vector<std::pair<std::string, const Node*>> Readouts(const BaseInvestmentLocator& plot) {
     std::vector<std::pair<std::string, const Node*>> readouts;
-    for (const BaseInvestmentLocator* plot : Plots(board)) {
-        const std::string& name = plot->investmentConfig->name;
-        if (plot->investmentUI)
-            readouts.emplace_back(name + "'s purchase display", &plot->investmentUI->node());
-        if (const InvestmentScenery* scenery = plot->investmentScenery.get()) {
-            if (scenery->storageIconAndAmount)
-                readouts.emplace_back(name + "'s stock", &scenery->storageIconAndAmount->node());
-            if (const InvestmentProductionUI* ring = scenery->productionUI())
-                readouts.emplace_back(name + "'s production ring", &ring->node());
-            if (scenery->automationFeatureButtonContainer)
-                readouts.emplace_back(name + "'s automation button",
-                                      &scenery->automationFeatureButtonContainer->node());
-        }
+    const std::string& name = plot.investmentConfig->name;
+    const auto add = [&](const std::string& what, const Component* readout) {
+        if (readout && !Drawn(readout->node()).empty())
+            readouts.emplace_back(name + "'s " + what, &readout->node());
+    };
+    add("purchase display", plot.investmentUI.get());
+    if (const InvestmentScenery* scenery = plot.investmentScenery.get()) {
+        add("stock", scenery->storageIconAndAmount.get());
+        add("production ring", scenery->productionUI());
+        add("automation button", scenery->automationFeatureButtonContainer.get());
     }
     return readouts;
+}
+
+/// The same of every building on the board.
+inline std::vector<std::pair<std::string, const Node*>> Readouts(const Gameboard& board) {
+    std::vector<std::pair<std::string, const Node*>> readouts;
+    for (const BaseInvestmentLocator* plot : Plots(board))
+        for (auto& readout : Readouts(*plot))
+            readouts.push_back(std::move(readout));
+    return readouts;
+}
+
+/// Where a standing building's door is drawn: the middle of the foot of its picture. Empty while the plot is unbuilt.
+inline Rect Door(const InvestmentScenery& scenery) {
+    if (!scenery.buildingImage || !scenery.buildingImage->node().activeInHierarchy())
+        return {};
+    const Rect picture = scenery.buildingImage->node().worldBounds();
+    return {picture.x + picture.width * 0.3f, picture.y + picture.height * 0.12f, picture.width * 0.4f,
+            picture.height * 0.28f};
+}
+
+/// What each readout of `plots` stands over that is another building's: its door, or one of its readouts. Empty when
+/// every readout reads as its own building's alone.
+inline std::vector<std::string> ReadoutStrangers(const Gameboard& board,
+                                                 const std::vector<const BaseInvestmentLocator*>& plots) {
+    std::vector<std::string> strangers;
+    for (const BaseInvestmentLocator* plot : plots)
+        for (const auto& [name, readout] : Readouts(*plot)) {
+            const Rect drawn = Drawn(*readout);
+            for (const BaseInvestmentLocator* other : Plots(board)) {
+                if (other == plot)
+                    continue;
+                if (drawn.Overlaps(Door(*other->investmentScenery)))
+                    strangers.push_back(name + " over " + other->investmentConfig->name + "'s door");
+                for (const auto& [otherName, otherReadout] : Readouts(*other))
+                    if (drawn.Overlaps(Drawn(*otherReadout)))
+                        strangers.push_back(name + " over " + otherName);
+            }
+        }
+    return strangers;
 }
 
 /// Whether the board paints `top` after `under`, over it where they meet: a later branch of their nearest common
@@ -213,6 +250,18 @@ inline std::vector<std::string> ReadoutsUnderDrones(const Gameboard& board) {
                 covered.push_back(drone->parent()->name() + "/" + drone->name() + " over " + name);
     }
     return covered;
+}
+
+/// What hides each wagon or walker of the board that shows, or a part of it: a bar, or a bar's button or quests. Empty
+/// when every one walks whole between the bars, with the label and the bar of what it carries.
+inline std::vector<std::string> WalkersUnderBars(const Gameboard& board) {
+    std::vector<std::string> hidden;
+    for (const BaseInvestmentLocator* plot : Plots(board))
+        for (const auto& drone : plot->drones)
+            if (!Drawn(drone->node()).empty())
+                for (const std::string& hider : Hiders({&drone->node()}, true))
+                    hidden.push_back(drone->node().parent()->name() + "/" + hider);
+    return hidden;
 }
 
 } // namespace BoardSight

@@ -163,20 +163,50 @@ TEST_F(GameboardTest, OnTheWideScreenTheFirstPlotsOpenWholeBetweenTheBars) {
     // That price reads as the next plot's own, not as the price of a building in the row below it.
     EXPECT_THAT(BoardSight::PriceStrangers(next, {&Locator("Sawmill"), &Locator("Market"), &Locator("Storehouse")}),
                 testing::IsEmpty());
-    const auto watch = [this](const char* plots) {
+    // It notes how far the market's carrier went from where it stood.
+    float farthest = 0;
+    const auto watch = [this, &farthest](const char* plots) {
+        const Node& carrier = Locator("Market").drones.at(0)->node();
+        const Vec2 stop = carrier.localPosition();
+        farthest = 0;
         for (int frame = 0; frame < 600; ++frame) {
             game().Step();
+            farthest = std::max(farthest, (carrier.localPosition() - stop).length());
             ASSERT_THAT(BoardSight::ReadoutsUnderDrones(board()), testing::IsEmpty())
+                << "at frame " << frame << " " << plots;
+            // Nor does any walk under a bar, with or without its load's label.
+            ASSERT_THAT(BoardSight::WalkersUnderBars(board()), testing::IsEmpty())
                 << "at frame " << frame << " " << plots;
         }
     };
     watch("with the first row");
-    // Built and working, the second plot has the cart come up the road to it from the row, with a load waiting, and
-    // neither the cart nor the plot's own walker passes over its stock or its price either.
-    Start(R"("Sawmill": {"level": 1, "automated": true}, "Windmill": {"level": 1, "automated": true, "storage": 30},
-             "Market": {"level": 1}, "Storehouse": {"level": 1, "automated": true})",
+    // Once the second plot stands, the board opens with its level above its price, and each building's level, price,
+    // ring, stock and automation button whole between the bars, over no other building's door or readout: while the
+    // buildings wait for their workers, with their automation buttons, and once the workers run them.
+    const auto expectReadoutsWhole = [](const char* state) {
+        std::vector<const BaseInvestmentLocator*> plots;
+        for (const char* name : {"Sawmill", "Windmill", "Market", "Storehouse"}) {
+            plots.push_back(&Locator(name));
+            for (const auto& [what, readout] : BoardSight::Readouts(Locator(name)))
+                EXPECT_THAT(BoardSight::Hiders({readout}), testing::IsEmpty()) << what << " " << state;
+        }
+        EXPECT_TRUE(Locator("Windmill").investmentUI->rankContainer->activeInHierarchy()) << state;
+        EXPECT_THAT(BoardSight::ReadoutStrangers(board(), plots), testing::IsEmpty()) << state;
+    };
+    Start(R"("Sawmill": {"level": 1}, "Windmill": {"level": 1}, "Market": {"level": 1}, "Storehouse": {"level": 1})",
           R"("workers": {"Bram": {"level": 1}, "Hazel": {"level": 1}})");
+    ASSERT_TRUE(Shown(Scenery("Windmill").automationFeatureButtonContainer.get()));
+    expectReadoutsWhole("waiting for workers");
+    // Built and working, the second plot has the cart come up the road to it from the row, with a load waiting, and
+    // neither the cart nor the plot's own walker passes over its stock or its price either; the market's carrier takes
+    // what the storehouse gathers to the market's stalls and comes back.
+    Start(R"("Sawmill": {"level": 1, "automated": true}, "Windmill": {"level": 1, "automated": true, "storage": 30},
+             "Market": {"level": 1, "automated": true},
+             "Storehouse": {"level": 1, "automated": true, "storage": 30})",
+          R"("workers": {"Bram": {"level": 1}, "Hazel": {"level": 1}})");
+    expectReadoutsWhole("run by workers");
     watch("with the second plot");
+    EXPECT_GT(farthest, 100) << "the market's carrier never set out";
 }
 
 TEST_F(GameboardTest, ACoveredBoardIsNotDrawnButWorksOn) {

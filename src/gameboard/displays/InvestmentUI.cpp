@@ -75,6 +75,14 @@ void InvestmentUI::Populate(std::shared_ptr<const InvestmentConfig> config, bool
 
 void InvestmentUI::AssetPoolRelease() {
     Populate(nullptr);
+    builtOffset = {};
+    Place(false);
+}
+
+void InvestmentUI::Place(bool built) {
+    if (!m_place)
+        m_place = node().position();
+    node().SetPosition(*m_place + (built ? builtOffset : Vec2{}));
 }
 
 void InvestmentUI::FlipHorizontal() {
@@ -136,6 +144,7 @@ InvestmentUI::PurchaseState InvestmentUI::CalculatePurchaseState(double cost) co
 void InvestmentUI::RefreshRank(int levelsToBuy) {
     const int level = InvestmentManager::instance().GetInvestmentLevel(investmentConfig->name);
     SetActive(rankContainer, level > 0, true);
+    Place(level > 0);
 
     std::string text = StringUtil::FormatInt(level);
     if (m_purchaseState == PurchaseState::Purchasable)

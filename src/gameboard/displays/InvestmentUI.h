@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/pools/AssetPoolManager.h"
 #include "engine/scene/Throttle.h"
 #include "rewards/IReward.h"
@@ -44,6 +46,8 @@ public:
     Ref<Node> tutorialPointerTarget;
 
     std::shared_ptr<const InvestmentConfig> investmentConfig;
+    /// How far the display moves from its place while it shows the building's level; the plot's layout sets it.
+    Vec2 builtOffset{};
 
     /// Shows or hides a price's coin, which is the money of the town shown.
     static void ShowCoin(Node* coin, bool show);
@@ -55,6 +59,7 @@ private:
     void Refresh();
     PurchaseState CalculatePurchaseState(double cost) const;
     void RefreshRank(int levelsToBuy);
+    void Place(bool built);
     void RefreshPurchase(double cost);
     void SetPurchaseCostUI(double cost);
     void OnPurchased(const std::string& investmentName, const Rewards& rewards, bool rankedUp, bool unlocked);
@@ -63,4 +68,6 @@ private:
     PurchaseState m_purchaseState = PurchaseState::None;
     Throttle m_refresh;
     bool m_flip = false;
+    /// Where the template sets the display.
+    std::optional<Vec2> m_place;
 };

@@ -49,6 +49,7 @@ void SellerDrone::Populate(BaseInvestmentLocator& locator, int droneIndex) {
         m_loadingPoint = points[1]->node().localPosition();
         m_exitPoint = points[2]->node().localPosition();
         node().SetLocalPosition(m_loadingPoint);
+        FaceDestination(m_loadingPoint);
     } else {
         Log::Warning("Unable to find locators for collecting.");
     }
@@ -137,6 +138,7 @@ void SellerDrone::ChangeState() {
     case Loading:
         state = Exiting;
         m_destination = m_exitPoint;
+        FaceDestination(m_destination);
         HandleBoatShiny(false);
         SetAnimatorTrigger(AnimatorParameterNames::WALK_RIGHT_DOWN, boatAnimators);
         AudioManager::instance().PlayEffect("Investment_Drone_" + investmentConfig->name);
@@ -147,6 +149,7 @@ void SellerDrone::ChangeState() {
         Sell();
         node().SetLocalPosition(m_entryPoint);
         m_destination = m_loadingPoint;
+        FaceDestination(m_destination);
         break;
     case Entering:
         state = Idle;
@@ -159,6 +162,17 @@ void SellerDrone::ChangeState() {
     InvestmentManager::instance().SetInvestmentSellerState(investmentConfig->name, state);
     ToggleStorageProgressBar();
     onSellerDroneStateChangeEvent(*this);
+}
+
+// The carrier is drawn walking to the left, and turns to walk to the right; its load's label and bar never turn. One
+// that stands still faces as it is drawn.
+void SellerDrone::FaceDestination(Vec2 destination) {
+    if (!scaleContainer)
+        return;
+    if (!m_drawnScale)
+        m_drawnScale = scaleContainer->scale();
+    const bool right = destination.x > node().localPosition().x;
+    scaleContainer->SetScale({right ? -m_drawnScale->x : m_drawnScale->x, m_drawnScale->y});
 }
 
 void SellerDrone::ToggleStorageProgressBar() {

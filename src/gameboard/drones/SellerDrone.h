@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gameboard/drones/BaseInvestmentDrone.h"
 #include "production/investments/InvestmentStates.h"
 
@@ -59,6 +61,7 @@ private:
     void OnInvestmentStateModified(const std::string& investmentName);
     void ToggleStorageProgressBar();
     void HandleBoatShiny(bool mustShine);
+    void FaceDestination(Vec2 destination);
 
     Vec2 m_entryPoint;
     Vec2 m_loadingPoint;
@@ -66,4 +69,6 @@ private:
     float m_loadTimer = 0;
     std::vector<Ref<ShineEffect>> m_droneImageShines;
     RoutineHandle m_shineDelay;
+    /// The scale of `scaleContainer` as the template draws it.
+    std::optional<Vec2> m_drawnScale;
 };

@@ -12,7 +12,8 @@
 #include "progression/workers/WorkerManager.h"
 #include "state/resources/ResourceConfig.h"
 
-DESCRIBE(BaseInvestmentLocator, BaseLocator, rectTranform, displayParent, stockOffset);
+DESCRIBE(BaseInvestmentLocator, BaseLocator, rectTranform, displayParent, stockOffset, ringOffset, automationOffset,
+         builtDisplayOffset);
 
 namespace {
 
@@ -93,8 +94,10 @@ void BaseInvestmentLocator::LoadViews() {
         investmentUI->node().SetParent(displayParent.get());
         displayParent->SetAsLastSibling();
     }
-    if (investmentUI)
+    if (investmentUI) {
+        investmentUI->builtOffset = builtDisplayOffset;
         investmentUI->Populate(investmentConfig);
+    }
 }
 
 void BaseInvestmentLocator::ReleaseViews() {

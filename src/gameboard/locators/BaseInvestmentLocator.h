@@ -74,6 +74,13 @@ public:
     /// How far a layout moves the building's stock counter from where the building sets it, so that it stands clear of
     /// the road that passes the plot.
     Vec2 stockOffset{};
+    /// The same of the building's production ring and of its automation button, so that they stand clear of the
+    /// neighbours and the bars that the layout sets close.
+    Vec2 ringOffset{};
+    Vec2 automationOffset{};
+    /// How far the purchase display moves once the building stands and shows its level above the price, so that a price
+    /// that the layout hangs close under the top bar keeps the level in sight as well.
+    Vec2 builtDisplayOffset{};
 
 protected:
     void OnCreate() override;

@@ -82,7 +82,7 @@ void InvestmentScenery::Populate(BaseInvestmentLocator& locator, bool flipScener
     investmentConfig = locator.investmentConfig;
     if (std::exchange(m_flipped, flipScenery) != flipScenery)
         FlipHorizontal();
-    PlaceStockCounter(locator.stockOffset);
+    PlaceReadouts(locator);
 
     const auto seller = InvestmentManager::instance().GetActiveSellerConfig();
     m_fillTarget =
@@ -123,14 +123,19 @@ void InvestmentScenery::FlipHorizontal() {
             TransformUtil::FlipTransformHorizontal(&readable->node());
 }
 
-// The offset is the board's, and so turns with a plot that the board mirrors.
-void InvestmentScenery::PlaceStockCounter(Vec2 offset) {
-    if (!storageIconAndAmount)
-        return;
-    Node& counter = storageIconAndAmount->node();
-    if (!m_stockPlace)
-        m_stockPlace = counter.position();
-    counter.SetPosition(*m_stockPlace + Vec2{m_flipped ? -offset.x : offset.x, offset.y});
+// The offsets are the board's, and so turn with a plot that the board mirrors.
+void InvestmentScenery::PlaceReadouts(const BaseInvestmentLocator& locator) {
+    const auto place = [this](const Component* readout, std::optional<Vec2>& home, Vec2 offset) {
+        if (!readout)
+            return;
+        Node& node = readout->node();
+        if (!home)
+            home = node.position();
+        node.SetPosition(*home + Vec2{m_flipped ? -offset.x : offset.x, offset.y});
+    };
+    place(storageIconAndAmount, m_stockPlace, locator.stockOffset);
+    place(productionFillerContainer, m_ringPlace, locator.ringOffset);
+    place(automationFeatureButtonContainer, m_automationPlace, locator.automationOffset);
 }
 
 DroneLocator* InvestmentScenery::GetDroneLocator(int slotIndex) const {

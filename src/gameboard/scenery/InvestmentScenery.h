@@ -99,11 +99,13 @@ private:
     void HideAutomationButton();
     void RestoreDisplays();
 
-    void PlaceStockCounter(Vec2 offset);
+    void PlaceReadouts(const BaseInvestmentLocator& locator);
 
     bool m_flipped = false;
-    /// Where the building sets its stock counter.
+    /// Where the building sets its stock counter, its production ring and its automation button.
     std::optional<Vec2> m_stockPlace;
+    std::optional<Vec2> m_ringPlace;
+    std::optional<Vec2> m_automationPlace;
     Ref<ShineEffect> m_shine;
     Sprite m_storageFullSprite;
     Sprite m_storageEmptySprite;
