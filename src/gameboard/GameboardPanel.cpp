@@ -4,7 +4,6 @@
 
 #include "content/audio/AudioManager.h"
 #include "engine/layout/LayoutElement.h"
-#include "engine/render/DrawList.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/ViewBinding.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -237,27 +236,6 @@ void GameboardPanel::ScrollToInvestment(const std::string& investmentName) {
     const Vec2 way =
         view.WorldToLocal(scrollContent->worldPosition()) - view.WorldToLocal(locator->rectTranform->worldPosition());
     StartRoutine(AnimateScrollRect(way.y, DEFAULT_SCROLL_ANIMATION_TIME));
-}
-
-void GameboardPanel::LiftIntoView(const Node& node) {
-    const Node* shelf = bottomHUDPanel ? bottomHUDPanel->node().FindDescendant("Shelf") : nullptr;
-    if (!shelf || !scrollRect || !scrollRect->enabled())
-        return;
-    const Node& view = scrollRect->node();
-    const float bottom = view.WorldToLocal(node.worldTransform().Bounds(DrawList::Extent(node)).min()).y;
-    const float rise = view.WorldToLocal(shelf->worldBounds().max()).y - bottom;
-    if (rise <= 0)
-        return;
-    if (!m_heightBeforeLift)
-        m_heightBeforeLift = scrollContent->position().y;
-    StartRoutine(AnimateScrollRect(scrollContent->position().y + rise, DEFAULT_SCROLL_ANIMATION_TIME));
-}
-
-void GameboardPanel::LowerAfterLift() {
-    if (!m_heightBeforeLift || !scrollRect || !scrollRect->enabled())
-        return;
-    StartRoutine(AnimateScrollRect(*m_heightBeforeLift, DEFAULT_SCROLL_ANIMATION_TIME));
-    m_heightBeforeLift.reset();
 }
 
 Routine GameboardPanel::AnimateScrollRect(float endPosition, float animationTime) {

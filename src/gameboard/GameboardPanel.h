@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/BaseBehaviour.h"
 
 class BaseScreen;
@@ -43,11 +41,6 @@ public:
     /// Does nothing while the board is already on its way somewhere.
     void ScrollToInvestment(const std::string& investmentName);
     bool animatingScroll() const { return m_animatingScroll; }
-    /// Raises the board until all that the node draws stands above the bottom bar, as far as the board's end allows,
-    /// and remembers where it stood; nothing when it already shows above the bar.
-    void LiftIntoView(const Node& node);
-    /// Takes a lifted board back to where it stood.
-    void LowerAfterLift();
 
     /// While a full screen covers the board, the board lies behind it and need not be drawn.
     void SetCovered(bool covered);
@@ -79,7 +72,6 @@ private:
     void OnActiveScreenUnloaded();
 
     bool m_animatingScroll = false;
-    std::optional<float> m_heightBeforeLift;
     /// An expedition dialog has closed since the board was built.
     bool m_expeditionDialogClosed = false;
     RoutineHandle m_tutorialsAfterWelcome;

@@ -3,14 +3,11 @@
 #include "engine/scene/ViewBinding.h"
 #include "framework/util/EnumUtil.h"
 #include "gameboard/Gameboard.h"
-#include "gameboard/GameboardPanel.h"
 #include "gameboard/displays/InvestmentProductionUI.h"
 #include "gameboard/drones/SellerDrone.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "production/investments/InvestmentManager.h"
 #include "tutorials/BoardViews.h"
-#include "tutorials/TutorialUIPointer.h"
-#include "ui/core/ViewManager.h"
 
 DESCRIBE(FTUETutorialInvestmentStepConfig, FTUETutorialStepConfig, investmentType, investmentName,
          productionRequirement, narratorStepsPrePurchase, narratorPrePurchaseTrackingStep, onPurchaseTrackingStep);
@@ -99,26 +96,11 @@ Node* FTUETutorialInvestmentStep::GetNavPointerTarget() const {
 Routine FTUETutorialSellerStep::Initialize() {
     WatchDrones();
     co_await FTUETutorialInvestmentStep::Initialize();
-    StartRoutine(ShowTheCarrier());
 }
 
 void FTUETutorialSellerStep::OnInvestmentPurchased(const std::string& purchasedName) {
     FTUETutorialInvestmentStep::OnInvestmentPurchased(purchasedName);
     WatchDrones();
-    if (purchasedName == investmentName())
-        StartRoutine(ShowTheCarrier());
-}
-
-Routine FTUETutorialSellerStep::ShowTheCarrier() {
-    const Gameboard* board = BoardViews::GetBoard();
-    const Ref<const BaseInvestmentDrone> carrier =
-        board && board->sellerLocator ? board->sellerLocator->GetDrone(0) : nullptr;
-    // The hand turns to him once the market stands and he waits at it.
-    while (carrier && (!navPointer() || !navPointer()->IsVisible() ||
-                       navPointer()->node().parent() != carrier->tutorialPointerTarget))
-        co_await NextFrame();
-    if (GameboardPanel* panel = ViewManager::instance().GetGameboardPanel(); panel && carrier)
-        panel->LiftIntoView(carrier->node());
 }
 
 void FTUETutorialSellerStep::WatchDrones() {
@@ -128,10 +110,7 @@ void FTUETutorialSellerStep::WatchDrones() {
     for (BaseInvestmentDrone* drone : board->sellerLocator->drones)
         if (auto* porter = dynamic_cast<SellerDrone*>(drone))
             porter->SetOnSellerStateChanged(*this, [this](const SellerDrone& changed) {
-                if (changed.state != InvestmentSellerState::Entering)
-                    return;
-                if (GameboardPanel* panel = ViewManager::instance().GetGameboardPanel())
-                    panel->LowerAfterLift();
-                OnFinished(true);
+                if (changed.state == InvestmentSellerState::Entering)
+                    OnFinished(true);
             });
 }

@@ -49,6 +49,4 @@ public:
 private:
     void OnInvestmentPurchased(const std::string& purchasedName) override;
     void WatchDrones();
-    /// Raises the board while the hand points at the carrier, where a low screen leaves him below the bottom bar.
-    Routine ShowTheCarrier();
 };
