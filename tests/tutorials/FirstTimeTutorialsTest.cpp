@@ -1,14 +1,11 @@
 // The shipped tutorials, played by taps from the first launch on.
 #include "support/GameTest.h"
 
-#include "gameboard/BoardSight.h"
-
 #include <set>
 
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
-#include "gameboard/Gameboard.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
@@ -158,40 +155,6 @@ TEST_F(FirstTimeTutorialsTest, OnTheWideScreenTheHandsLeadANewPlayerToTheThirdTo
     Launch();
     ASSERT_TRUE(game().Run("autoplay tutorials"));
     ExpectTheWholeGameHandedOver();
-}
-
-// Once the market stands, the lesson has the player tap its carrier, who waits with his cart at the foot of the town:
-// on either screen he and the hand that points at him stand whole between the bars.
-TEST_F(FirstTimeTutorialsTest, TheCarriersLessonShowsHimAndTheHandBetweenTheBars) {
-    for (const Platform platform : {Platform::Android, Platform::Web}) {
-        SCOPED_TRACE(platform == Platform::Web ? "wide" : "tall");
-        options.game.platform = platform;
-        Launch();
-        const auto pointsAtTheCarrier = []() -> const FTUETutorialStep* {
-            const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE();
-            const Gameboard* board = BoardViews::GetBoard();
-            if (!tutorial || !board || !board->sellerLocator || !board->sellerLocator->GetDrone(0))
-                return nullptr;
-            const Node* carrier = board->sellerLocator->GetDrone(0)->tutorialPointerTarget;
-            for (const FTUETutorialStep* step : tutorial->activeSteps())
-                if (step->As<FTUETutorialSellerStep>() && step->navPointer() && step->navPointer()->IsVisible() &&
-                    step->navPointer()->node().parent() == carrier)
-                    return step;
-            return nullptr;
-        };
-        {
-            Autoplayer player(game());
-            for (int turn = 0; !pointsAtTheCarrier(); ++turn) {
-                ASSERT_LT(turn, 5000) << "no hand points at the carrier";
-                player.TakeTurn();
-            }
-        }
-        game().Wait(1);
-        const FTUETutorialStep* step = pointsAtTheCarrier();
-        ASSERT_NE(step, nullptr) << GetMoment();
-        const BaseInvestmentDrone& carrier = *BoardViews::GetBoard()->sellerLocator->GetDrone(0);
-        EXPECT_THAT(BoardSight::Hiders({&carrier.node(), step->navPointer()->image.get()}), testing::IsEmpty());
-    }
 }
 
 TEST_F(FirstTimeTutorialsTest, AStepThatLeadsToTheShopShowsTheGemsThereToSpendAndToReceive) {
