@@ -68,7 +68,7 @@ TEST_F(InvestmentDialogsTest, AutomationNeedsTheWorkerAndThePointsAndThenTakesIt
 
     workers().SetWorkerLevel("Bram", 2);
     Give("Points", 99);
-    EXPECT_EQ(dialog.automationRequirementText->text, "Pay the price below, and it runs by itself.")
+    EXPECT_EQ(dialog.automationRequirementText->text, "Pay its automation, and it runs by itself.")
         << "with the worker ready, the price is what is left, not ready while it cannot be bought";
     EXPECT_FALSE(dialog.automateButton->interactable);
     Give("Points", 1);
