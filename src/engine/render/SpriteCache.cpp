@@ -115,7 +115,7 @@ Variant Decoded(const SpriteAsset& sprite, const Variant& variant) {
     return Plain(variant);
 }
 
-/// Kept for the program's life, so that no frame starts or ends a thread.
+/// Kept for the program's life, so that no frame ends a thread and one starts only the helpers no frame wanted before.
 WorkerPool& DecodingPool() {
     static WorkerPool pool(DECODING_THREADS - 1);
     return pool;
