@@ -9,6 +9,7 @@
 #include "gameboard/locators/BaseInvestmentLocator.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "playtest/Sight.h"
+#include "playtest/gallery/Gallery.h"
 #include "production/idle/IdleManager.h"
 #include "production/investments/InvestmentManager.h"
 #include "rewards/ResourceReward.h"
@@ -305,11 +306,26 @@ TEST_P(GermanGalleryTest, TheOfferOfAnotherTimeWarpNamesItsPriceOnOneLine) {
     }
 }
 
-TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideo) {
+// The welcome back and the time warps' pictures show the same town: its earnings over the 8h 12m 34s away are the
+// hour's time warp as many times over, where they once stood at a figure of their own, ninety times as large.
+TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideoAndWhatAnHoursTimeWarpGivesOverTheTimeAway) {
     EXPECT_TRUE(Draw("WelcomeBackDialog"));
     std::ifstream file(pictures.path() / "WelcomeBackDialog.txt");
-    const std::string texts((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_THAT(texts, HasSubstr("Earnings x2\nWatch\n"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[3] + "\n" + lines[4], "Earnings x2\nWatch");
+
+    std::string digits = lines[2];
+    std::erase(digits, ',');
+    ASSERT_TRUE(!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        << lines[2];
+    RunTownByItself(game(), true);
+    const double hour = IdleManager::instance().CalculateTimeWarpResourcesGained(3600).at(ResourceName::POINTS);
+    RunTownByItself(game(), false);
+    ASSERT_GT(hour, 0);
+    EXPECT_NEAR(std::stod(digits), hour * (8 * 3600 + 754) / 3600, hour / 100);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The dialogs of absences and time warps.
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
+#include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/EarningsNarratorDialogs.h"
@@ -10,34 +11,59 @@
 namespace {
 
 constexpr int TIME_AWAY = 8 * 3600 + 754;
-constexpr double EARNED = 4'825'000;
 
-ResourceAmounts Points(double amount) {
-    return {{ResourceName::POINTS, amount}};
+/// What the town, running by itself as in the time warps' pictures, earns in the time away, reckoned as the return
+/// credits it; nothing is granted. So the welcome back and a time warp of the same town agree, an hour for an hour.
+ResourceAmounts EarnedWhileAway(Playtest& game) {
+    RunTownByItself(game, true);
+    const int now = TimeManager::instance().GetServerTime();
+    return IdleManager::instance().AccelerateProductionByTime(now - TIME_AWAY, TIME_AWAY,
+                                                              {.letBonusExpire = true, .applyOfflinePenalty = true});
+}
+
+ResourceAmounts Times(const ResourceAmounts& amounts, double factor) {
+    ResourceAmounts times;
+    for (const auto& [resource, amount] : amounts)
+        times[resource] = amount * factor;
+    return times;
 }
 
 /// Past the helper, which refuses during the first tutorials; the video's button as an absence offers it.
-WelcomeBackDialog* Welcome(double earned, decltype(ProductionMultiplierButton::Options::callback) paid = nullptr) {
+WelcomeBackDialog* Welcome(ResourceAmounts earned,
+                           decltype(ProductionMultiplierButton::Options::callback) paid = nullptr) {
     auto options = std::make_shared<WelcomeBackDialog::Options>(WelcomeBackDialog::Options{
-        .offlineTime = TIME_AWAY, .resourcesEarned = Points(earned), .closeButtonVisible = true});
+        .offlineTime = TIME_AWAY, .resourcesEarned = std::move(earned), .closeButtonVisible = true});
     options->paid.callback = std::move(paid);
     options->video.text = LocalizationManager::instance().GetText("WatchAd");
     options->video.iconSprite = SpriteManager::instance().LoadPrefixedSprite("ButtonIcon_", "WatchAd");
     return DialogHelper::Display<WelcomeBackDialog>(false, std::move(options));
 }
 
-const GalleryEntry WELCOME("WelcomeBackDialog", [](Playtest&) { Welcome(EARNED); });
-const GalleryEntry WELCOME_MANUAL("WelcomeBackDialog_Manual", [](Playtest&) { Welcome(0); });
+void HandTheTownBack(Playtest& game) {
+    RunTownByItself(game, false);
+}
+
+const GalleryEntry
+    WELCOME("WelcomeBackDialog", [](Playtest& game) { Welcome(EarnedWhileAway(game)); }, HandTheTownBack);
+/// A town that nothing runs in earns nothing while the player is away.
+const GalleryEntry WELCOME_MANUAL("WelcomeBackDialog_Manual", [](Playtest&) { Welcome({{ResourceName::POINTS, 0}}); });
 
 /// Asked from the welcome back's x3 button, at that button's price: the paid offer's callback grants nothing here.
-const GalleryEntry MULTIPLY("ResourceConsumptionConfirmationDialog", [](Playtest&) {
-    auto* welcome = Welcome(EARNED, [](int, const std::shared_ptr<ICost>&) { return false; });
-    if (welcome)
-        welcome->OnSecondProductionMultiplierButtonClick();
-});
+const GalleryEntry MULTIPLY(
+    "ResourceConsumptionConfirmationDialog",
+    [](Playtest& game) {
+        auto* welcome = Welcome(EarnedWhileAway(game), [](int, const std::shared_ptr<ICost>&) { return false; });
+        if (welcome)
+            welcome->OnSecondProductionMultiplierButtonClick();
+    },
+    HandTheTownBack);
 
-const GalleryEntry RETURN("ReturnFromOfflineNarratorDialog", [](Playtest&) {
-    DialogHelper::Display<ReturnFromOfflineNarratorDialog>(false, TIME_AWAY, Points(EARNED), true, Points(2 * EARNED));
-});
+const GalleryEntry RETURN(
+    "ReturnFromOfflineNarratorDialog",
+    [](Playtest& game) {
+        const ResourceAmounts earned = EarnedWhileAway(game);
+        DialogHelper::Display<ReturnFromOfflineNarratorDialog>(false, TIME_AWAY, earned, true, Times(earned, 2));
+    },
+    HandTheTownBack);
 
 } // namespace
