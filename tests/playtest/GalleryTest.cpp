@@ -306,26 +306,62 @@ TEST_P(GermanGalleryTest, TheOfferOfAnotherTimeWarpNamesItsPriceOnOneLine) {
     }
 }
 
+/// The lines of a picture's texts.
+std::vector<std::string> ReadTexts(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+/// An amount as the English texts write it, or a failure when the line holds anything else.
+testing::AssertionResult ReadAmount(const std::string& line, double& amount) {
+    std::string digits = line;
+    std::erase(digits, ',');
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return testing::AssertionFailure() << "no amount: " << line;
+    amount = std::stod(digits);
+    return testing::AssertionSuccess();
+}
+
+/// What an hour's time warp of the current mode's town, running by itself, gives in points.
+double AnHoursTimeWarp(Playtest& game) {
+    RunTownByItself(game, true);
+    const double hour = IdleManager::instance().CalculateTimeWarpResourcesGained(3600).at(ResourceName::POINTS);
+    RunTownByItself(game, false);
+    return hour;
+}
+
 // The welcome back and the time warps' pictures show the same town: its earnings over the 8h 12m 34s away are the
 // hour's time warp as many times over, where they once stood at a figure of their own, ninety times as large.
 TEST_F(GalleryTest, TheWelcomeBackShowsTheButtonOfItsVideoAndWhatAnHoursTimeWarpGivesOverTheTimeAway) {
     EXPECT_TRUE(Draw("WelcomeBackDialog"));
-    std::ifstream file(pictures.path() / "WelcomeBackDialog.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
+    const std::vector<std::string> lines = ReadTexts(pictures.path() / "WelcomeBackDialog.txt");
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[3] + "\n" + lines[4], "Earnings x2\nWatch");
 
-    std::string digits = lines[2];
-    std::erase(digits, ',');
-    ASSERT_TRUE(!digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
-        << lines[2];
-    RunTownByItself(game(), true);
-    const double hour = IdleManager::instance().CalculateTimeWarpResourcesGained(3600).at(ResourceName::POINTS);
-    RunTownByItself(game(), false);
+    double shown = 0;
+    ASSERT_TRUE(ReadAmount(lines[2], shown));
+    const double hour = AnHoursTimeWarp(game());
     ASSERT_GT(hour, 0);
-    EXPECT_NEAR(std::stod(digits), hour * (8 * 3600 + 754) / 3600, hour / 100);
+    EXPECT_NEAR(shown, hour * (8 * 3600 + 754) / 3600, hour / 100);
+}
+
+// The festival's welcome back shows what its board, its first buildings running by themselves, earns over the three
+// hours away, where it once stood at a figure of its own over a board that earned nothing.
+TEST_F(GalleryTest, TheFestivalsWelcomeBackShowsWhatItsBoardEarnsOverTheTimeAway) {
+    EXPECT_TRUE(Draw("WelcomeBackEventDialog"));
+    const std::vector<std::string> lines = ReadTexts(pictures.path() / "WelcomeBackEventDialog.txt");
+    ASSERT_GE(lines.size(), 3u);
+
+    double shown = 0;
+    ASSERT_TRUE(ReadAmount(lines[2], shown));
+    EnterNextEvent(game());
+    const double hour = AnHoursTimeWarp(game());
+    LeaveEvent(game());
+    ASSERT_GT(hour, 0);
+    EXPECT_NEAR(shown, 3 * hour, hour / 100);
 }
 
 } // namespace

@@ -95,19 +95,27 @@ const GalleryEntry TIER_SAME("UserEventCompletedTierUpdateDialog_Same",
 
 namespace {
 
+constexpr int FESTIVAL_TIME_AWAY = 3 * 3600;
+
+// Back in the festival's town after three hours, its first buildings running by themselves as a player's are after
+// the first taps: what they earned, as the festival's return reckons it. No lantern mark is earned yet, so there is no
+// place on the board and the first milestone is still ahead.
 const GalleryEntry WELCOME_BACK(
     "WelcomeBackEventDialog",
     [](Playtest& game) {
         EnterNextEvent(game);
         auto options = std::make_shared<WelcomeBackDialog::Options>();
-        options->offlineTime = 3 * 3600;
-        options->resourcesEarned = {{ResourceName::POINTS, 5400}};
+        options->offlineTime = FESTIVAL_TIME_AWAY;
+        options->resourcesEarned = EarnedWhileAway(game, FESTIVAL_TIME_AWAY);
         options->closeButtonVisible = true;
         if (WelcomeBackDialog* dialog = DialogHelper::StackWelcomeBackEventDialog())
             dialog->Populate(options);
         game.Wait(1);
     },
-    LeaveEvent);
+    [](Playtest& game) {
+        RunTownByItself(game, false);
+        LeaveEvent(game);
+    });
 
 const GalleryEntry EVENT_BOARD("EventGameboardTopPanel", [](Playtest& game) { EnterNextEvent(game); }, LeaveEvent);
 

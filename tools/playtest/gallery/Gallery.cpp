@@ -316,3 +316,11 @@ void RunTownByItself(Playtest& game, bool automated) {
         staged.clear();
     game.Wait(0.5);
 }
+
+ResourceAmounts EarnedWhileAway(Playtest& game, int seconds) {
+    RunTownByItself(game, true);
+    IdleManager& idle = IdleManager::instance();
+    const int away = idle.CapOfflineTime(seconds);
+    return idle.AccelerateProductionByTime(TimeManager::instance().GetServerTime() - away, away,
+                                           {.letBonusExpire = true, .applyOfflinePenalty = true});
+}

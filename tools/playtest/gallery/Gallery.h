@@ -3,6 +3,7 @@
 #include <string>
 
 #include "playtest/Playtest.h"
+#include "state/resources/ResourceManager.h"
 
 /// One picture of `playtest gallery`. It registers itself, in a file of this folder for each feature:
 ///
@@ -39,6 +40,9 @@ void LeaveEvent(Playtest& game);
 /// The town's first workshop, storehouse and market standing and running by themselves, as a player who may buy time
 /// warps has them; `automated` false hands them back as they were.
 void RunTownByItself(Playtest& game, bool automated);
+/// What the town of the current mode, running by itself as above, earns over `seconds` away that end now, reckoned as
+/// that mode's return credits it; nothing is granted. The town is handed back with `RunTownByItself(game, false)`.
+ResourceAmounts EarnedWhileAway(Playtest& game, int seconds);
 
 /// The levels and cards of the town's workers as they stand, for a picture that grants cards; `keep` false sets them
 /// back so, and the pictures after, which the workers' bonuses would change, find the town as the picture found it.

@@ -1,7 +1,6 @@
 // The dialogs of absences and time warps.
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
-#include "framework/time/TimeManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "production/idle/IdleManager.h"
 #include "production/idle/dialogs/EarningsNarratorDialogs.h"
@@ -11,15 +10,6 @@
 namespace {
 
 constexpr int TIME_AWAY = 8 * 3600 + 754;
-
-/// What the town, running by itself as in the time warps' pictures, earns in the time away, reckoned as the return
-/// credits it; nothing is granted. So the welcome back and a time warp of the same town agree, an hour for an hour.
-ResourceAmounts EarnedWhileAway(Playtest& game) {
-    RunTownByItself(game, true);
-    const int now = TimeManager::instance().GetServerTime();
-    return IdleManager::instance().AccelerateProductionByTime(now - TIME_AWAY, TIME_AWAY,
-                                                              {.letBonusExpire = true, .applyOfflinePenalty = true});
-}
 
 ResourceAmounts Times(const ResourceAmounts& amounts, double factor) {
     ResourceAmounts times;
@@ -44,7 +34,7 @@ void HandTheTownBack(Playtest& game) {
 }
 
 const GalleryEntry
-    WELCOME("WelcomeBackDialog", [](Playtest& game) { Welcome(EarnedWhileAway(game)); }, HandTheTownBack);
+    WELCOME("WelcomeBackDialog", [](Playtest& game) { Welcome(EarnedWhileAway(game, TIME_AWAY)); }, HandTheTownBack);
 /// A town that nothing runs in earns nothing while the player is away.
 const GalleryEntry WELCOME_MANUAL("WelcomeBackDialog_Manual", [](Playtest&) { Welcome({{ResourceName::POINTS, 0}}); });
 
@@ -52,7 +42,8 @@ const GalleryEntry WELCOME_MANUAL("WelcomeBackDialog_Manual", [](Playtest&) { We
 const GalleryEntry MULTIPLY(
     "ResourceConsumptionConfirmationDialog",
     [](Playtest& game) {
-        auto* welcome = Welcome(EarnedWhileAway(game), [](int, const std::shared_ptr<ICost>&) { return false; });
+        auto* welcome =
+            Welcome(EarnedWhileAway(game, TIME_AWAY), [](int, const std::shared_ptr<ICost>&) { return false; });
         if (welcome)
             welcome->OnSecondProductionMultiplierButtonClick();
     },
@@ -61,7 +52,7 @@ const GalleryEntry MULTIPLY(
 const GalleryEntry RETURN(
     "ReturnFromOfflineNarratorDialog",
     [](Playtest& game) {
-        const ResourceAmounts earned = EarnedWhileAway(game);
+        const ResourceAmounts earned = EarnedWhileAway(game, TIME_AWAY);
         DialogHelper::Display<ReturnFromOfflineNarratorDialog>(false, TIME_AWAY, earned, true, Times(earned, 2));
     },
     HandTheTownBack);
