@@ -1,9 +1,15 @@
 #include "tutorials/BoardViews.h"
 
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
 #include "framework/game/GameManager.h"
 #include "gameboard/Gameboard.h"
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/displays/InvestmentUI.h"
+#include "gameboard/hud/BottomHUDPanel.h"
+#include "gameboard/hud/GameboardBottomPanel.h"
+#include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "gameboard/scenery/InvestmentScenery.h"
 #include "ui/core/CanvasPanel.h"
@@ -108,4 +114,22 @@ BaseDialog* BoardViews::GetDialogInFront() {
         return top;
     BaseDialog* beneath = panel->dialogBeneathActive();
     return beneath && beneath->root().activeInHierarchy() ? beneath : top;
+}
+
+Rect BoardViews::GetSight(const Node& node) {
+    Rect sight = Scene::Current().root().worldBounds();
+    const GameboardPanel* panel = GetPanel();
+    if (!panel || !panel->scrollContent || !node.IsWithin(*panel->scrollContent))
+        return sight;
+    const GameboardTopPanel* top = GetTopBar();
+    if (const Node* beam = top ? top->beam.get() : nullptr; beam && beam->activeInHierarchy())
+        sight.height = std::min(sight.max().y, beam->worldBounds().y) - sight.y;
+    const GameboardBottomPanel* bottom =
+        panel->bottomHUDPanel ? panel->bottomHUDPanel->bottomPanelInstance.get() : nullptr;
+    if (const Node* shelf = bottom ? bottom->shelf.get() : nullptr; shelf && shelf->activeInHierarchy()) {
+        const float foot = std::max(sight.y, shelf->worldBounds().max().y);
+        sight.height -= foot - sight.y;
+        sight.y = foot;
+    }
+    return sight;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Geometry.h"
+
 class BaseDialog;
 class BaseInvestmentLocator;
 class Gameboard;
@@ -24,6 +26,9 @@ BaseInvestmentLocator* GetLocator(const std::string& investmentName);
 Node* GetPurchaseTarget(const std::string& investmentName);
 /// The dialog that the player deals with: the top one, or the one that the narrator speaks over.
 BaseDialog* GetDialogInFront();
+/// The part of the screen where what stands at `node` shows: for a node on the board, less the bars that are shown
+/// over it.
+Rect GetSight(const Node& node);
 
 enum class Part { TrackedResource, SecondaryResource, PremiumResource, PrestigeArea, QuestArea, BottomBar };
 

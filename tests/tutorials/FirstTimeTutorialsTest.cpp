@@ -1,11 +1,13 @@
 // The shipped tutorials, played by taps from the first launch on.
 #include "support/GameTest.h"
 
+#include <filesystem>
 #include <set>
 
 #include "engine/render/DrawList.h"
 #include "engine/widgets/Label.h"
 #include "framework/game/GameManager.h"
+#include "gameboard/BoardSight.h"
 #include "gameboard/automation/InvestmentAutomationButtonContainer.h"
 #include "gameboard/hud/GameboardTopPanel.h"
 #include "gameboard/locators/BaseInvestmentLocator.h"
@@ -56,6 +58,55 @@ protected:
             moment += step->name() + " ";
         const BaseDialog* dialog = ViewManager::instance().activeDialog();
         return moment + (dialog ? dialog->className() : "on the board");
+    }
+
+    static bool Encloses(const Rect& outer, const Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x &&
+               inner.max().y <= outer.max().y;
+    }
+
+    /// The hand of the carrier's lesson, while it shows on the market's carrier.
+    static const TutorialUIPointer* GetHandOnTheCarrier() {
+        const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE();
+        const Gameboard* board = BoardViews::GetBoard();
+        if (!tutorial || !board || !board->sellerLocator || !board->sellerLocator->GetDrone(0))
+            return nullptr;
+        const Node* carrier = board->sellerLocator->GetDrone(0)->tutorialPointerTarget;
+        for (const FTUETutorialStep* step : tutorial->activeSteps())
+            if (const TutorialUIPointer* hand = step->navPointer();
+                step->As<FTUETutorialSellerStep>() && hand && hand->node().activeInHierarchy() && hand->IsVisible() &&
+                hand->node().parent() == carrier)
+                return hand;
+        return nullptr;
+    }
+
+    /// Each hand shown whose picture runs past the screen's edge or, on the board, under a bar that is shown, with the
+    /// moment.
+    static std::vector<std::string> GetHandsCutOff() {
+        const FTUETutorial* tutorial = TutorialManager::instance().GetActiveFTUE();
+        const GameboardPanel* panel = ViewManager::instance().GetGameboardPanel();
+        if (!tutorial || !panel)
+            return {};
+        const Node* bars[] = {panel->topHUDPanel->node().FindDescendant("Beam"),
+                              panel->bottomHUDPanel->node().FindDescendant("Shelf")};
+        std::vector<std::string> faults;
+        for (const FTUETutorialStep* step : tutorial->activeSteps()) {
+            const TutorialUIPointer* hand = step->navPointer();
+            if (!hand || !hand->node().activeInHierarchy() || !hand->IsVisible())
+                continue;
+            // Within the clear margin of the picture, nothing is drawn.
+            constexpr float CLEAR = TutorialUIPointer::CLEAR_MARGIN;
+            const Rect drawn = BoardSight::Drawn(*hand->image);
+            const Rect picture{drawn.x + CLEAR, drawn.y + CLEAR, drawn.width - 2 * CLEAR, drawn.height - 2 * CLEAR};
+            const std::string at = " at " + GetMoment();
+            if (!Encloses(Scene::Current().root().worldBounds(), picture))
+                faults.push_back(step->name() + "'s hand past the screen's edge" + at);
+            if (hand->node().IsWithin(*panel->scrollContent))
+                for (const Node* bar : bars)
+                    if (bar && bar->activeInHierarchy() && picture.Overlaps(bar->worldBounds()))
+                        faults.push_back(step->name() + "'s hand under the " + bar->name() + at);
+        }
+        return faults;
     }
 
     /// Plays on by the autoplayer until the narrator speaks over the dialog of that class. False if it never does
@@ -155,6 +206,49 @@ TEST_F(FirstTimeTutorialsTest, OnTheWideScreenTheHandsLeadANewPlayerToTheThirdTo
     Launch();
     ASSERT_TRUE(game().Run("autoplay tutorials"));
     ExpectTheWholeGameHandedOver();
+}
+
+// Every hand of the tutorials shows its picture whole on the screen as it hovers, and one that points at the board
+// stays clear of the bars shown over it: a target near an edge is pointed at from the side where the hand fits. Among
+// them the carrier's: once the market stands, the lesson has the player tap its carrier, who waits at the foot of the
+// town, and he, the hand and the bubble that speaks of him show whole and apart between the bars, in each language.
+TEST_F(FirstTimeTutorialsTest, EveryHandShowsWholeAndTheCarriersLessonBetweenTheBars) {
+    const std::filesystem::path folder = options.game.dataFolder;
+    for (const Platform platform : {Platform::Android, Platform::Web})
+        for (const char* language : {"English", "German", "ChineseSimplified"}) {
+            const bool wide = platform == Platform::Web;
+            SCOPED_TRACE(fmt::format("{} on the {} screen", language, wide ? "wide" : "tall"));
+            // A new player each time; the language changes nothing but the words, so one plays to the end.
+            options.game.dataFolder = folder / fmt::format("{}-{}", wide ? "wide" : "tall", language);
+            std::filesystem::create_directories(options.game.dataFolder);
+            options.game.platform = platform;
+            options.language = language;
+            Launch();
+            const bool toTheEnd = std::string_view(language) == "English";
+            bool carrierShown = false;
+            std::set<std::string> faults;
+            Autoplayer player(game());
+            for (int turn = 0; !IsFinished() && (toTheEnd || !carrierShown); ++turn) {
+                ASSERT_LT(turn, 5000) << GetMoment();
+                player.TakeTurn();
+                for (std::string& fault : GetHandsCutOff())
+                    faults.insert(std::move(fault));
+                const TutorialUIPointer* hand = GetHandOnTheCarrier();
+                if (hand && !carrierShown && ViewManager::instance().IsActiveDialog<NarratorDialog>()) {
+                    carrierShown = true;
+                    game().Wait(1);
+                    const BaseInvestmentDrone& carrier = *BoardViews::GetBoard()->sellerLocator->GetDrone(0);
+                    EXPECT_THAT(BoardSight::Hiders({&carrier.node(), hand->image.get()}), testing::IsEmpty());
+                    const auto* narrator = ViewManager::instance().activeDialog()->As<NarratorDialog>();
+                    ASSERT_TRUE(narrator && hand == GetHandOnTheCarrier()) << GetMoment();
+                    const Rect bubble = BoardSight::Drawn(*narrator->messageBackground);
+                    EXPECT_TRUE(Encloses(Scene::Current().root().worldBounds(), bubble));
+                    EXPECT_FALSE(bubble.Overlaps(BoardSight::Drawn(carrier.node()))) << "the bubble over the carrier";
+                }
+            }
+            EXPECT_TRUE(carrierShown) << "no hand points at the carrier";
+            EXPECT_THAT(faults, testing::IsEmpty());
+        }
 }
 
 TEST_F(FirstTimeTutorialsTest, AStepThatLeadsToTheShopShowsTheGemsThereToSpendAndToReceive) {

@@ -4,7 +4,7 @@
 #include "gameboard/displays/BuyAmountUI.h"
 
 DESCRIBE(GameboardBottomPanel, NavigationBar, buyMoreButton, watchAdButtonGameobject, expeditionButtonGameobject,
-         homebaseButtonGameobject, pointerTarget);
+         homebaseButtonGameobject, pointerTarget, shelf);
 
 void GameboardBottomPanel::Populate(const GameboardPanel::Options& options) {
     Populate(options.highlightHighPriorityNavigationButton);

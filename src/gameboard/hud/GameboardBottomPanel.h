@@ -17,4 +17,6 @@ public:
     Ref<Node> homebaseButtonGameobject;
     /// Where the tutorials point.
     Ref<Node> pointerTarget;
+    /// The bar itself, along the screen's bottom edge.
+    Ref<Node> shelf;
 };

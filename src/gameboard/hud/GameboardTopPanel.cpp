@@ -31,7 +31,7 @@
 #include "ui/widgets/IconAndAmountBehaviour.h"
 
 DESCRIBE(GameboardTopPanel, BaseBehaviour, trackedResourceContainer, premiumResourceContainer,
-         secondaryResourceContainer, settingsButton, levelUpAnimator, questHUDContainer, questHUDFrame,
+         secondaryResourceContainer, settingsButton, levelUpAnimator, beam, questHUDContainer, questHUDFrame,
          questHUDFrameDressingContainer, questTrophyCellLayout, prestigeInfoContainer, seasonNumberText,
          achievedQuestsProgressBar, claimedQuestsProgressBar, questProgressFrame, prestigeButton, prestigeInfoText,
          prestigeProgressMarker, prestigeMilestoneMarksPanel, prestigeTutorialPointerTarget, seasonPlaqueImage,

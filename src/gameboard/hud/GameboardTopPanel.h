@@ -54,6 +54,8 @@ public:
     Ref<HUDResourcePanel> secondaryResourceContainer;
     Ref<Button> settingsButton;
     Ref<Animator> levelUpAnimator;
+    /// The bar itself, along the screen's top edge; the quests and the level hang below it.
+    Ref<Node> beam;
 
     Ref<Node> questHUDContainer;
     Ref<Image> questHUDFrame;

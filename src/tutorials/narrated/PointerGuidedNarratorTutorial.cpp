@@ -30,6 +30,8 @@ void PointerGuidedNarratorTutorial::RefreshNavPointer() {
     Node* target = GetNavPointerTarget();
     if (target && !m_navPointer) {
         m_navPointer = TutorialUIPointer::AddTo(*target);
+        if (m_navPointer)
+            m_navPointer->KeepInSight();
     } else if (target && m_navPointer->node().parent() != target) {
         m_navPointer->node().SetParent(target);
     }
