@@ -11,7 +11,9 @@ prints the functions that this reaches nothing of, and of those the ones that te
 the headers of src/ that nothing includes. A function that only itself or another unreached function calls is
 unreached too. Operations that nothing in the game calls yet that are kept on purpose stand, each with its reason, in
 tools/deadcode-kept.txt; they are not counted, and the report names those of them that the game reaches now or that
-no longer exist.
+no longer exist. The hooks that only the tests, the playtest driver and the benchmarks read (live counts, the
+stand-ins' controls, view state) stand in tools/deadcode-hooks.txt: they and what only they call are counted apart,
+and the report names those of them that the game reaches, that no test reaches or that no longer exist.
 
 Usage: tools/deadcode.py [--build DIR] [--jobs N] [--list]
 It runs under the system's python3, which has Debian's python3-clang-19.
@@ -32,6 +34,7 @@ import clang.cindex as ci
 ROOT = Path(__file__).resolve().parent.parent
 LIBCLANG = "/usr/lib/llvm-19/lib/libclang-19.so.1"
 KEPT = ROOT / "tools" / "deadcode-kept.txt"
+HOOKS = ROOT / "tools" / "deadcode-hooks.txt"
 
 FUNCTIONS = {ci.CursorKind.FUNCTION_DECL, ci.CursorKind.CXX_METHOD, ci.CursorKind.FUNCTION_TEMPLATE}
 # Called by the language rather than by name, so a count of references says nothing of them.
@@ -235,10 +238,11 @@ def skipped(cursor):
     return cursor.kind == ci.CursorKind.CXX_METHOD and cursor.is_default_method()
 
 
-def load_kept():
+def load_kept(path):
+    """{qualified name: reason} of a list of one function a line."""
     kept = {}
-    if KEPT.exists():
-        for line in KEPT.read_text().splitlines():
+    if path.exists():
+        for line in path.read_text().splitlines():
             line = line.strip()
             if line and not line.startswith("#"):
                 name, _, reason = line.partition(" ")
@@ -265,9 +269,11 @@ def bindings():
     return found
 
 
-def tally(definitions, references, kept, tables, bound):
-    """The functions that nothing live calls and those that only tests, tools and benchmarks reach, as "path:line
-    name" rows, and the names of the kept ones that the game does not reach. What assets/ binds is the game's."""
+def tally(definitions, references, kept, tables, bound, hooks=()):
+    """The functions that nothing live calls and those that only tests, tools and benchmarks reach besides the hooks
+    and what only they call, as "path:line name" rows; the names of the kept ones that the game does not reach; and
+    the names of the hooks that tests, tools or benchmarks reach and the game does not. What assets/ binds is the
+    game's."""
     by_name, by_base = {}, {}
     for usr, (name, _, _, bases) in definitions.items():
         by_name.setdefault("name:" + name.rsplit("::", 1)[-1], set()).add(usr)
@@ -306,12 +312,15 @@ def tally(definitions, references, kept, tables, bound):
     called = reach(roots["src"], calls, resolve)
     live = reach(roots["src"] | kept_usrs, calls, resolve)
     tested = reach(roots["other"], calls, resolve) - live
+    hook_usrs = {usr for usr, (name, _, _, _) in definitions.items() if name in hooks} & tested
+    hooked = reach(hook_usrs, calls, resolve) & tested
     nowhere, only_tests = [], []
     for usr, (name, path, line, _) in sorted(definitions.items(), key=lambda item: item[1][:3]):
-        if usr not in live:
+        if usr not in live and usr not in hooked:
             (only_tests if usr in tested else nowhere).append(f"{path}:{line} {name}")
     kept_found = {definitions[usr][0] for usr in kept_usrs - called}
-    return nowhere, only_tests, kept_found
+    hooks_found = {definitions[usr][0] for usr in hook_usrs}
+    return nowhere, only_tests, kept_found, hooks_found
 
 
 def main():
@@ -337,10 +346,11 @@ def main():
                     tables.setdefault(name, (base, {}))[1].setdefault(member, set()).update(targets)
             failed += broken
 
-    kept = load_kept()
-    nowhere, only_tests, kept_found = tally(definitions, references, kept, tables, bindings())
+    kept, hooks = load_kept(KEPT), load_kept(HOOKS)
+    nowhere, only_tests, kept_found, hooks_found = tally(definitions, references, kept, tables, bindings(), hooks)
     print(f"deadcode: {len(nowhere)} functions of src/ that nothing calls, {len(only_tests)} called only from "
-          f"tests, tools or benchmarks; {len(kept_found)} kept on purpose ({KEPT.relative_to(ROOT)})")
+          f"tests, tools or benchmarks; {len(kept_found)} kept on purpose ({KEPT.relative_to(ROOT)}); "
+          f"{len(hooks_found)} hooks read only by tests, the driver and the benchmarks ({HOOKS.relative_to(ROOT)})")
     by_folder = {}
     for row in nowhere + only_tests:
         folder = "/".join(row.split("/")[:2])
@@ -353,6 +363,8 @@ def main():
     stale = sorted(set(kept) - kept_found)
     for name in stale:
         print(f"  kept but called, or gone: {name}")
+    for name in sorted(set(hooks) - hooks_found):
+        print(f"  a hook that the game calls, that no test reaches, or gone: {name}")
     if options.list:
         for title, rows in (("called from nowhere", nowhere), ("called only from tests, tools or benchmarks",
                                                                  only_tests)):

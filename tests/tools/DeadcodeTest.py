@@ -123,7 +123,7 @@ TABLES = {
 
 
 class DeadcodeTest(unittest.TestCase):
-    def report(self, kept, files=FILES):
+    def report(self, kept, files=FILES, hooks=()):
         """The tool's report on a set of files, each function on its own line."""
         with tempfile.TemporaryDirectory() as folder:
             root = Path(folder).resolve()
@@ -134,11 +134,13 @@ class DeadcodeTest(unittest.TestCase):
             (root / "compile_commands.json").write_text(json.dumps(
                 [{"directory": folder, "file": unit, "arguments": ["c++", "-std=c++20", "-c", unit]} for unit in units]))
             (root / "kept.txt").write_text("".join(f"{name} kept\n" for name in kept))
+            (root / "hooks.txt").write_text("".join(f"{name} read by a test\n" for name in hooks))
             out, here = io.StringIO(), os.getcwd()
             argv = ["deadcode.py", "--build", folder, "--jobs", "1", "--list"]
             try:
                 with mock.patch.object(deadcode, "ROOT", root), mock.patch.object(deadcode, "KEPT", root / "kept.txt"), \
-                        mock.patch.object(sys, "argv", argv), contextlib.redirect_stdout(out):
+                        mock.patch.object(deadcode, "HOOKS", root / "hooks.txt"), mock.patch.object(sys, "argv", argv), \
+                        contextlib.redirect_stdout(out):
                     deadcode.main()
             finally:
                 os.chdir(here)
@@ -167,6 +169,16 @@ class DeadcodeTest(unittest.TestCase):
         self.assertIn("2 functions of src/ that nothing calls, 0 called only from tests, tools or benchmarks; 3 kept",
                       report)
         self.assertIn("kept but called, or gone: Pen::feed\n", report)
+
+    def test_a_hook_that_only_tests_read_is_counted_apart_with_what_only_it_calls(self):
+        # Pen::fed is read by a test and calls Pen::weigh; a hook that the game calls, or that nothing reaches, is
+        # named, and one that nothing reaches still counts as called from nowhere.
+        report = self.report([], hooks=["Pen::fed", "Pen::feed", "Pen::rest"])
+        self.assertIn("5 functions of src/ that nothing calls, 0 called only from tests, tools or benchmarks; 0 kept on "
+                      "purpose (kept.txt); 1 hooks read only by tests, the driver and the benchmarks (hooks.txt)", report)
+        self.assertIn("a hook that the game calls, that no test reaches, or gone: Pen::feed\n"
+                      "  a hook that the game calls, that no test reaches, or gone: Pen::rest\n", report)
+        self.assertIn("called from nowhere:\n  src/Pen.cpp:26 Herd\n  src/Pen.cpp:29 Pen::rest\n", report)
 
     def test_a_method_that_only_a_member_table_names_is_not_called(self):
         # Bound through the base's table, the base's virtual method and its override are both reached; the method
