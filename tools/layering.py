@@ -61,7 +61,7 @@ UPWARD_CALLS = {
     ("framework", "events"): 1,
     ("framework", "production"): 1,
     ("framework", "progression"): 1,
-    ("framework", "services"): 8,
+    ("framework", "services"): 7,
     ("framework", "state"): 2,
     ("framework", "ui"): 3,
     ("gameboard", "ads"): 1,
@@ -146,9 +146,16 @@ MANAGER_CALL = re.compile(r"\b(\w+Manager)::\w+\s*\(")
 # A static member of a manager named without a call: `Listen(WorkerManager::cardsLevelledEvent, ...)`.
 MANAGER_MEMBER = re.compile(r"\b(\w+Manager)::(\w+)\b(?!\s*\()")
 STATIC_EVENT = re.compile(r"\bstatic\s+inline\s+(?:\w+::)*(?:\w*Event<[^;]*?>|\w*Delegate)\s+(\w+)\s*[;{=]")
-# A type of a later folder named at namespace scope, to be used without its header.
-FORWARD_DECLARATION = re.compile(r"^(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(\w+)\s*(?::\s*[\w:]+\s*)?;",
-                                 re.M)
+# A type of a later folder declared to be used without its header, at the start of a line however indented, or named
+# by an elaborated type in a declaration: `void Show(class ShopScreen* screen);`.
+FORWARD_DECLARATION = re.compile(r"^[ \t]*(?:class|struct|enum\s+class|enum\s+struct|enum)\s+(\w+)\s*"
+                                 r"(?::\s*[\w:]+\s*)?;|(?<!enum )\b(?:class|struct)\s+(\w+)\s*[*&]", re.M)
+# A name given to a manager: `using Boxes = GachaBoxManager;`, `typedef GachaBoxManager Boxes;`.
+MANAGER_ALIAS = re.compile(r"\busing\s+(\w+)\s*=\s*(?:[\w:]*::)?(\w+Manager)\s*;|"
+                           r"\btypedef\s+(?:[\w:]*::)?(\w+Manager)\s+(\w+)\s*;")
+# A reference, a pointer or a handle to a manager held by a variable, a member or a parameter:
+# `GachaBoxManager& boxes`, `const GachaBoxManager* m_boxes`, `Ref<GachaBoxManager> boxes`.
+MANAGER_HELD = re.compile(r"\b(\w+Manager)\s*(?:>\s*[&*]*|(?:const\b\s*)?[&*]+)\s*(?:const\b\s*)?([a-z_]\w*)\s*[=;,){]")
 # A class told by its name as a string, which hides from the includes what the code depends on: a line that compares
 # a class's name, or the start of it, or looks for it in a list, with a text or with a constant that holds one; or a
 # type found by name. The name is a class's, or a variable's that was given one: `const auto kind = c.className();`,
@@ -264,6 +271,29 @@ def manager_events(source):
     return events
 
 
+def code_of(path):
+    return without_comments_and_texts(path.read_text()) if path.is_file() else ""
+
+
+def managers_called(source, path):
+    """The managers that a file calls: by their names, by a name given to them here or in a header included, or
+    through a reference or a pointer to one held here or by the header of the same name."""
+    code = code_of(path)
+    managers = [call.group(1) for call in MANAGER_CALL.finditer(code)]
+    aliases = code + "".join(code_of(source / found.group(2)) for found in INCLUDE.finditer(path.read_text())
+                             if found.group(1) == '"')
+    for alias in MANAGER_ALIAS.finditer(aliases):
+        name, manager = (alias.group(1), alias.group(2)) if alias.group(1) else (alias.group(4), alias.group(3))
+        if re.search(rf"\b{name}::\w+\s*\(", code):
+            managers.append(manager)
+    header = path.with_suffix(".h")
+    held = code + (code_of(header) if header != path else "")
+    for found in MANAGER_HELD.finditer(held):
+        if re.search(rf"\b{found.group(2)}\s*(?:\.|->)\s*\w+\s*\(", code):
+            managers.append(found.group(1))
+    return managers
+
+
 def upward_calls(source, folders):
     """{(folder, later folder): {(file, manager)}} for the calls of each file to a later folder's managers, and for
     the static events of theirs that it hears."""
@@ -274,9 +304,8 @@ def upward_calls(source, folders):
             continue
         relative = path.relative_to(source)
         layer = relative.parts[0]
-        text = path.read_text()
-        managers = [call.group(1) for call in MANAGER_CALL.finditer(text)]
-        managers += [member.group(1) for member in MANAGER_MEMBER.finditer(text)
+        managers = managers_called(source, path)
+        managers += [member.group(1) for member in MANAGER_MEMBER.finditer(code_of(path))
                      if member.group(2) in events.get(member.group(1), ())]
         for manager in managers:
             target = folders.get(manager)
@@ -303,8 +332,8 @@ def upward_references(source):
         path, relative, text = file.path, file.relative, file.text
         layer = relative.parts[0]
         facade = path.stem in FACADES
-        named = [(found.start(), found.group(1), "declares")
-                 for found in FORWARD_DECLARATION.finditer("" if facade else text)]
+        named = [(found.start(), found.group(1) or found.group(2), "declares")
+                 for found in FORWARD_DECLARATION.finditer("" if facade else file.code)]
         constants = text_constants(path)
         named += types_found_by_name(text, constants)
         named += class_names_tested(file, constants)

@@ -147,6 +147,39 @@ class LayeringTest(unittest.TestCase):
         self.assertEqual(found(calls, listed | {("ui/Bar.cpp", "Golem")}),
                          [f"{source}/ui/Bar.cpp: Golem is no longer named there; strike it from LATER_TYPES_NAMED"])
 
+    @mock.patch.object(layering, "UPWARD_CALLS", {})
+    @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
+    def test_calls_through_a_name_a_reference_or_a_pointer_count_and_comments_do_not(self):
+        source = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        files = {
+            "shop/ShopManager.h": "class ShopManager {\n};\nclass ShopScreen {\n};\n",
+            "shop/ShopNames.h": "using Shops = ShopManager;\n",
+            # Calls in comments and texts count for nothing.
+            "ui/Note.cpp": '// ShopManager::instance().Open();\n/* ShopManager::instance().Close(); */\n'
+                           'const char* HINT = "ShopManager::instance().Open()";\n',
+            # A name given to the manager, here or in a header included, and a call through it.
+            "ui/Alias.cpp": "using Store = ShopManager;\nvoid Open() { Store::instance().Open(); }\n",
+            "ui/Typedef.cpp": "typedef ShopManager Store;\nvoid Open() { Store::Open(); }\n",
+            "ui/Named.cpp": '#include "shop/ShopNames.h"\nvoid Open() { Shops::instance().Open(); }\n',
+            # A reference held by a parameter, a pointer by a member of the header of the same name.
+            "ui/Held.cpp": "void Show(ShopManager& shops) { shops.Open(); }\n",
+            "ui/Member.h": "class Member {\n    const ShopManager* m_shops = nullptr;\n};\n",
+            "ui/Member.cpp": "void Member::Show() { m_shops->Open(); }\n",
+            # Held and never called through.
+            "ui/Idle.cpp": "void Keep(ShopManager& shops) { Remember(&shops); }\n",
+            # A later type declared indented inside a namespace, or named by an elaborated type; not in a comment.
+            "ui/Ahead.h": "namespace ui {\n    class ShopScreen;\n}\nvoid Show(class ShopScreen* screen);\n"
+                          "void Hide(const struct ShopScreen& screen);\n// class ShopScreen;\n",
+        }
+        write_tree(source, files)
+        found = list(layering.upward_references(source))
+        self.assertIn("ui/ calls 5 managers of shop/ where 0 are allowed", found[0])
+        self.assertIn("ui/Alias.cpp calls ShopManager, ui/Held.cpp calls ShopManager, ui/Member.cpp calls ShopManager, "
+                      "ui/Named.cpp calls ShopManager, ui/Typedef.cpp calls ShopManager)", found[0])
+        self.assertEqual(names_tested(source)[1:], ["ui/Ahead.h:2: ui/ declares ShopScreen",
+                                                    "ui/Ahead.h:4: ui/ declares ShopScreen",
+                                                    "ui/Ahead.h:5: ui/ declares ShopScreen"])
+
     @mock.patch.object(layering, "LATER_TYPES_NAMED", set())
     def test_hearing_a_later_managers_static_event_counts_as_a_call(self):
         source = Path(self.enterContext(tempfile.TemporaryDirectory()))
