@@ -9,7 +9,6 @@
 #include "framework/platform/PlatformUtil.h"
 #include "framework/time/TimeUtil.h"
 #include "services/analytics/AnalyticsHelper.h"
-#include "services/backend/PlayFabManager.h"
 #include "services/publisher/PellavanceManager.h"
 #include "services/session/SessionManager.h"
 #include "tutorials/TutorialManager.h"
