@@ -306,3 +306,13 @@ TEST(ShippedShopTest, ASubscriptionIsOffSaleWhileThePlayerHoldsIt) {
 }
 
 } // namespace
+
+// The black market sells cards of workers the player has hired as well as of new ones: its confirmation asks about
+// the cards, whatever level the worker stands at.
+TEST(ShippedShopTest, TheBlackMarketsConfirmationAsksAboutCardsNotHiring) {
+    const auto text = Content().texts.find("ConfirmTitle_SmartWorkerPurchaseStartConfirmDialog");
+    ASSERT_NE(text, Content().texts.end());
+    for (const std::string& title : text->second)
+        for (const char* hiring : {"Hire", "hire", "Anheuern", "雇佣"})
+            EXPECT_EQ(title.find(hiring), std::string::npos) << title;
+}
