@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/DrawList.h"
 #include "engine/scene/Scene.h"
 #include "framework/game/GameManager.h"
 #include "gameboard/Gameboard.h"
@@ -78,6 +79,14 @@ BaseInvestmentLocator* BoardViews::GetLocator(const std::string& investmentName)
 Node* BoardViews::GetPurchaseTarget(const std::string& investmentName) {
     const BaseInvestmentLocator* locator = GetLocator(investmentName);
     return locator && locator->investmentUI ? locator->investmentUI->tutorialPointerTarget.get() : nullptr;
+}
+
+Rect BoardViews::GetBuildingOf(const Node& node) {
+    const auto* locator = node.GetComponentInParents<BaseInvestmentLocator>();
+    const Node* scenery = locator && locator->investmentScenery ? &locator->investmentScenery->node() : nullptr;
+    if (!scenery || !scenery->activeInHierarchy())
+        return {};
+    return scenery->worldTransform().Bounds(DrawList::Extent(*scenery));
 }
 
 void BoardViews::SetShown(std::initializer_list<Part> parts, bool shown) {

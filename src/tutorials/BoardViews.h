@@ -24,6 +24,9 @@ NavigationBar* GetNavigationBar();
 BaseInvestmentLocator* GetLocator(const std::string& investmentName);
 /// Where the hand points at an investment's purchase button.
 Node* GetPurchaseTarget(const std::string& investmentName);
+/// What a player buys or runs at `node` on the board: the drawn bounds of the building whose button it is, or an
+/// empty rectangle for a node that belongs to none.
+Rect GetBuildingOf(const Node& node);
 /// The dialog that the player deals with: the top one, or the one that the narrator speaks over.
 BaseDialog* GetDialogInFront();
 /// The part of the screen where what stands at `node` shows: for a node on the board, less the bars that are shown

@@ -251,6 +251,35 @@ TEST_F(FirstTimeTutorialsTest, EveryHandShowsWholeAndTheCarriersLessonBetweenThe
         }
 }
 
+// The first words of the steward come as the hand points at the first building's Free: the bubble leaves that
+// building in sight, rising above it on the tall screen and, where the wide one leaves no room above, speaking from the
+// other side, clear of the hand and its button.
+TEST_F(FirstTimeTutorialsTest, TheFirstWordsLeaveTheBuildingThatTheHandOffersInSight) {
+    const std::filesystem::path folder = options.game.dataFolder;
+    for (const Platform platform : {Platform::Android, Platform::Web})
+        for (const char* language : {"English", "German", "ChineseSimplified"}) {
+            const bool wide = platform == Platform::Web;
+            SCOPED_TRACE(fmt::format("{} on the {} screen", language, wide ? "wide" : "tall"));
+            options.game.dataFolder = folder / fmt::format("first-{}-{}", wide ? "wide" : "tall", language);
+            std::filesystem::create_directories(options.game.dataFolder);
+            options.game.platform = platform;
+            options.language = language;
+            Launch();
+            game().Wait(2);
+            const auto* narrator = ViewManager::instance().activeDialog()->As<NarratorDialog>();
+            const auto* step =
+                TutorialManager::instance().GetActiveFTUE()->activeSteps().front()->As<FTUETutorialInvestmentStep>();
+            ASSERT_TRUE(narrator && step && step->navPointer() && step->navPointer()->IsVisible());
+            const BaseInvestmentLocator* plot = BoardViews::GetLocator(step->investmentName());
+            ASSERT_TRUE(plot && plot->investmentScenery && plot->investmentUI);
+            const Rect bubble = BoardSight::Drawn(*narrator->messageBackground);
+            EXPECT_TRUE(Encloses(Scene::Current().root().worldBounds(), bubble));
+            EXPECT_FALSE(bubble.Overlaps(BoardSight::Drawn(plot->investmentScenery->node()))) << "over the building";
+            EXPECT_FALSE(bubble.Overlaps(BoardSight::Drawn(plot->investmentUI->node()))) << "over its Free";
+            EXPECT_FALSE(bubble.Overlaps(BoardSight::Drawn(*step->navPointer()->image))) << "over the hand";
+        }
+}
+
 TEST_F(FirstTimeTutorialsTest, AStepThatLeadsToTheShopShowsTheGemsThereToSpendAndToReceive) {
     Launch();
     const auto leadsToTheShop = [] {

@@ -3,6 +3,7 @@
 #include "content/assets/PrefabManager.h"
 #include "engine/scene/ViewBinding.h"
 #include "framework/game/GameManager.h"
+#include "tutorials/BoardViews.h"
 
 DESCRIBE(PointerGuidedNarratorTutorial, NarratorTutorial);
 
@@ -43,6 +44,14 @@ std::vector<Ref<Node>> PointerGuidedNarratorTutorial::GetPointedTargets() const 
     if (!m_navPointer || !m_navPointer->node().activeInHierarchy() || !m_navPointer->IsVisible())
         return {};
     return {m_navPointer->node().parent()};
+}
+
+std::vector<Rect> PointerGuidedNarratorTutorial::GetPointedSubjects() const {
+    std::vector<Rect> subjects;
+    for (const Ref<Node>& target : GetPointedTargets())
+        if (const Rect building = target ? BoardViews::GetBuildingOf(*target) : Rect{}; !building.empty())
+            subjects.push_back(building);
+    return subjects;
 }
 
 void PointerGuidedNarratorTutorial::RefreshButtonPointer() {

@@ -16,6 +16,8 @@ public:
     TutorialUIPointer* navPointer() const { return m_navPointer; }
     /// The target of its hand while the hand is seen.
     std::vector<Ref<Node>> GetPointedTargets() const override;
+    /// The buildings on the board whose buttons its hands point at.
+    std::vector<Rect> GetPointedSubjects() const override;
 
 protected:
     virtual bool CheckCanInitialize() const { return false; }

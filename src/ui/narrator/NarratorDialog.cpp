@@ -137,7 +137,9 @@ void NarratorDialog::OnUpdate() {
         for (const Ref<Node>& pointed : m_options->tutorial->GetPointedTargets())
             if (const Node* control = pointed ? ControlOf(*pointed) : nullptr; control && control->activeInHierarchy())
                 shown.push_back(ShownBounds(*control, *pointed));
-    const std::vector<Rect> read = GetNoticesBeneath();
+    std::vector<Rect> read = GetNoticesBeneath();
+    if (m_options && m_options->tutorial)
+        std::ranges::move(m_options->tutorial->GetPointedSubjects(), std::back_inserter(read));
     if (!shown.empty() || !read.empty())
         MakeWayFor(shown, read);
 }
@@ -188,6 +190,21 @@ void NarratorDialog::MakeWayFor(const std::vector<Rect>& shown, const std::vecto
         beneath && beneath->picture && beneath->picture->activeInHierarchy())
         SetBubbleOver(beneath->picture->worldBounds(), kept);
     const Rect bubble = messageBackground->worldBounds();
+    float rise = RiseClearOf(bubble, kept);
+    if (rise <= 0)
+        return;
+    const Rect screen = Scene::Current().root().worldBounds();
+    const float top = screen.max().y - BUBBLE_MARGIN;
+    // Where there is no room above, the narrator and the bubble step over to the other side, if all is clear there.
+    if (rise > top - bubble.max().y && !m_steppedAside && StepAcrossClearOf(shown, kept))
+        return;
+    m_raisedBubble = true;
+    rise = std::min(rise, top - bubble.max().y);
+    if (rise > 0)
+        messageBackground->SetWorldPosition(messageBackground->worldPosition() + Vec2{0, rise});
+}
+
+float NarratorDialog::RiseClearOf(const Rect& bubble, const std::vector<Rect>& kept) {
     float rise = 0;
     for (bool blocked = true; blocked;) {
         blocked = false;
@@ -199,13 +216,25 @@ void NarratorDialog::MakeWayFor(const std::vector<Rect>& shown, const std::vecto
                 break;
             }
     }
-    if (rise <= 0)
-        return;
-    m_raisedBubble = true;
-    const float top = Scene::Current().root().worldBounds().max().y - BUBBLE_MARGIN;
-    rise = std::min(rise, top - bubble.max().y);
-    if (rise > 0)
-        messageBackground->SetWorldPosition(messageBackground->worldPosition() + Vec2{0, rise});
+    return rise;
+}
+
+bool NarratorDialog::StepAcrossClearOf(const std::vector<Rect>& shown, const std::vector<Rect>& kept) {
+    const Rect screen = Scene::Current().root().worldBounds();
+    const auto across = [&](const Rect& place) {
+        return Rect{screen.x + screen.max().x - place.max().x, place.y, place.width, place.height};
+    };
+    if (RiseClearOf(across(messageBackground->worldBounds()), kept) > 0)
+        return false;
+    if (const Node* figure = narratorPanel ? narratorPanel->narratorContainer.get() : nullptr) {
+        const Rect drawn = across(figure->worldTransform().Bounds(DrawList::Extent(*figure)));
+        if (std::ranges::any_of(shown, [&](const Rect& control) { return control.Overlaps(drawn); }))
+            return false;
+    }
+    m_steppedAside = true;
+    Mirror();
+    messageBackground->SetScale({-messageBackground->scale().x, messageBackground->scale().y});
+    return true;
 }
 
 // A wide control in the middle of the screen can reach the figure on either side. The figure then slides on toward its

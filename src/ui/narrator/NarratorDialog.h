@@ -14,6 +14,8 @@ public:
     /// What its hands point at now. A tap on one of them goes past the narrator, whose messages are then all taken as
     /// heard: the player is doing what they ask.
     virtual std::vector<Ref<Node>> GetPointedTargets() const { return {}; }
+    /// What the player must see along with what its hands point at: the building whose button a hand points at.
+    virtual std::vector<Rect> GetPointedSubjects() const { return {}; }
 };
 
 /// A narrator with a speech bubble, who says a queue of messages one tap at a time.
@@ -81,6 +83,11 @@ private:
     /// The bounds of the notices of the dialog just beneath, or of the screen when none is, that can be seen while this
     /// one is on top.
     std::vector<Rect> GetNoticesBeneath() const;
+    /// How far the bubble must rise to clear all that is kept in sight.
+    static float RiseClearOf(const Rect& bubble, const std::vector<Rect>& kept);
+    /// Mirrors the narrator and the bubble where, on the other side, the bubble clears all that is kept in sight and
+    /// the figure every control shown.
+    bool StepAcrossClearOf(const std::vector<Rect>& shown, const std::vector<Rect>& kept);
     void Mirror();
     void ScaleBubble(float scale);
     void WaitForTap();
