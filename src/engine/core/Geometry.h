@@ -48,6 +48,13 @@ struct Rect {
         return FromCorners({std::max(x, other.x), std::max(y, other.y)},
                            {std::min(max().x, other.max().x), std::min(max().y, other.max().y)});
     }
+    /// The smallest rectangle that holds both, an empty one too, where it stands.
+    Rect Hull(const Rect& other) const {
+        return FromCorners({std::min(x, other.x), std::min(y, other.y)},
+                           {std::max(max().x, other.max().x), std::max(max().y, other.max().y)});
+    }
+    /// The smallest rectangle that holds both, to which an empty one adds nothing.
+    Rect Union(const Rect& other) const { return empty() ? other : other.empty() ? *this : Hull(other); }
 };
 
 /// Distances from the four sides of a rectangle. Files give [left, top, right, bottom], or one number for all.

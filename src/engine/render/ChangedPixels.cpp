@@ -12,11 +12,6 @@ constexpr float MANY_HIDDEN_PIXELS = 1024;
 /// A change that later graphics partly hide is cut into at most about so many pieces in view.
 constexpr size_t MOST_PIECES = 4 * MOST_CHANGES;
 
-Rect Union(const Rect& a, const Rect& b) {
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
-                             {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
-}
-
 /// Whether two rectangles overlap or share a side.
 bool Touch(const Rect& a, const Rect& b) {
     return a.x <= b.max().x && b.x <= a.max().x && a.y <= b.max().y && b.y <= a.max().y;
@@ -66,8 +61,7 @@ float Area(const Rect& rect) {
 
 std::vector<Rect> Joined(std::vector<Rect> rects, std::vector<size_t>* after, bool overlapsToo) {
     const auto waste = [&](size_t i, size_t j) {
-        return Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]) +
-               Area(rects[i].Intersection(rects[j]));
+        return Area(rects[i].Hull(rects[j])) - Area(rects[i]) - Area(rects[j]) + Area(rects[i].Intersection(rects[j]));
     };
     for (bool joining = true; joining;) {
         joining = false;
@@ -85,7 +79,7 @@ std::vector<Rect> Joined(std::vector<Rect> rects, std::vector<size_t>* after, bo
                     other = j;
                 }
         if (joining) {
-            rects[best] = Union(rects[best], rects[other]);
+            rects[best] = rects[best].Hull(rects[other]);
             rects.erase(rects.begin() + std::ptrdiff_t(other));
             if (after) {
                 (*after)[best] = std::max((*after)[best], (*after)[other]);
@@ -103,7 +97,7 @@ void PartsChanged(const PaintRecord& earlier, const PaintRecord& record, std::ve
             for (const Rect& reach : {earlier.parts[part].reach, record.parts[part].reach}) {
                 if (!parts.empty() && !reach.empty() && !Touch(parts, reach))
                     changes.push_back(std::exchange(parts, Rect{}));
-                parts = parts.empty() ? reach : reach.empty() ? parts : Union(parts, reach);
+                parts = parts.Union(reach);
             }
     if (!parts.empty())
         changes.push_back(parts);
@@ -116,7 +110,7 @@ void Widen(std::vector<Rect>& rects, std::span<const PaintRecord* const> cut) {
             for (const PaintRecord* record : cut)
                 if (std::ranges::any_of(
                         record->cuts, [&](const auto& polygon) { return CrossesSide(polygon, rect, record->reach); })) {
-                    rect = Union(rect, {record->reach.x, rect.y, record->reach.width, rect.height});
+                    rect = rect.Hull({record->reach.x, rect.y, record->reach.width, rect.height});
                     widened = true;
                 }
     }

@@ -10,15 +10,6 @@
 
 namespace {
 
-Rect Union(const Rect& a, const Rect& b) {
-    if (a.empty())
-        return b;
-    if (b.empty())
-        return a;
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
-                             {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
-}
-
 /// What a branch may cover, in its node's own space: its visuals' reaches and those of its active children, kept on
 /// the node until something in the branch changes.
 const Rect& BranchExtent(const Node& node) {
@@ -26,11 +17,11 @@ const Rect& BranchExtent(const Node& node) {
         return node.branchExtent();
     Rect extent;
     for (const Visual* visual : node.visuals())
-        extent = Union(extent, visual->Reach());
+        extent = extent.Union(visual->Reach());
     for (const Node* child : node.children())
         if (child->activeSelf())
             if (const Rect& below = BranchExtent(*child); !below.empty())
-                extent = Union(extent, child->localTransform().Bounds(below));
+                extent = extent.Union(child->localTransform().Bounds(below));
     node.KeepBranchExtent(extent);
     return node.branchExtent();
 }
@@ -118,10 +109,10 @@ struct Kept {
     Rect ExtentOfHeld(uint32_t slot) const {
         Rect extent;
         for (const Visual* visual : nodes[slot].node->visuals())
-            extent = Union(extent, visual->Reach());
+            extent = extent.Union(visual->Reach());
         for (uint32_t child = slot + 1; child < nodes[slot].end; child = nodes[child].end)
             if (!nodes[child].extent.empty())
-                extent = Union(extent, nodes[child].inParent);
+                extent = extent.Union(nodes[child].inParent);
         return extent;
     }
 

@@ -31,10 +31,7 @@ void Extend(const Node& node, const Affine& fromWorld, bool (*leaveOut)(const No
     }
     if (draws || masks) {
         const Rect bounds = (fromWorld * node.worldTransform()).Bounds(node.rect());
-        extent = extent.empty() ? bounds
-                                : Rect::FromCorners({std::min(extent.x, bounds.x), std::min(extent.y, bounds.y)},
-                                                    {std::max(extent.max().x, bounds.max().x),
-                                                     std::max(extent.max().y, bounds.max().y)});
+        extent = extent.empty() ? bounds : extent.Hull(bounds);
     }
     if (!masks)
         for (const Node* child : node.children())

@@ -67,8 +67,7 @@ std::vector<Vec2> StripOutline(std::span<const Painter::StripPiece> pieces) {
 Rect BoundsOf(std::span<const Vec2> corners) {
     Rect bounds = Rect::FromCorners(corners.front(), corners.front());
     for (const Vec2 corner : corners)
-        bounds = Rect::FromCorners({std::min(bounds.x, corner.x), std::min(bounds.y, corner.y)},
-                                   {std::max(bounds.max().x, corner.x), std::max(bounds.max().y, corner.y)});
+        bounds = bounds.Hull(Rect::FromCorners(corner, corner));
     return bounds;
 }
 
@@ -89,8 +88,7 @@ void Painter::Begin(const Affine& localToPixels, float alpha, std::span<const Re
     m_pixelCut.reset();
     Rect bounds = clip.empty() ? Rect{} : clip.front();
     for (const Rect& part : clip.subspan(std::min<size_t>(clip.size(), 1)))
-        bounds = Rect::FromCorners({std::min(bounds.x, part.x), std::min(bounds.y, part.y)},
-                                   {std::max(bounds.max().x, part.max().x), std::max(bounds.max().y, part.max().y)});
+        bounds = bounds.Hull(part);
     if (m_record) {
         // Cairo's clip is left as it was, and set again by the first call that paints through it.
         m_clip = bounds;

@@ -122,6 +122,10 @@ private:
     SpriteCache::Variant VariantFor(const Affine& toPixels, const Rect& rect, const Rect& shape, const SpriteLook& look,
                                     float scale, bool exact) const;
     bool IsPixelExact(const Affine& toPixels) const;
+    /// Calls `rows(from, to, area)` for the part of `bounds` inside each clip that holds any, with the rows of the
+    /// bitmap and of the target taken at the first, and marks each part changed. The pixel loops define it.
+    template <class Rows>
+    void InEachClip(const Bitmap& bitmap, const Rect& bounds, Rows&& rows);
     /// Pixel for pixel and not mirrored, so that a bitmap is laid on whole pixels as it is.
     bool IsLaidOnPixels(const Affine& toPixels) const;
     /// Draws a sprite that is turned but not skewed, and not sliced, tiled or shone, from a bitmap kept at the nearest

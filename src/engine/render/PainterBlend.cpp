@@ -211,17 +211,9 @@ bool Painter::BlendAt(const Bitmap& bitmap, Vec2 origin, const Rect& pixels, boo
                          : WideRows()        ? copy ? CopyRowWide : BlendRowWide
                          : copy              ? CopyRow
                                              : BlendRow;
-    std::optional<RowsOf> from, to;
-    for (const Rect& clip : m_clips) {
-        const Rect area = bounds.Intersection(Snapped(clip));
-        if (area.empty())
-            continue;
-        if (!from)
-            from.emplace(bitmap), to.emplace(m_target);
-        BlendRows(*from, *to, width, height, origin, area, row, fade);
-        cairo_surface_mark_dirty_rectangle(m_target.surface(), int(area.x), int(area.y), int(area.width),
-                                           int(area.height));
-    }
+    InEachClip(bitmap, bounds, [&](const RowsOf& from, const RowsOf& to, const Rect& area) {
+        BlendRows(from, to, width, height, origin, area, row, fade);
+    });
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/Painter.h"
 
 #include <cairo.h>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 /// What the painter's loops over a bitmap's pixels share.
 namespace painter_pixels {
@@ -34,3 +36,18 @@ struct RowsOf {
 };
 
 } // namespace painter_pixels
+
+template <class Rows>
+void Painter::InEachClip(const Bitmap& bitmap, const Rect& bounds, Rows&& rows) {
+    std::optional<painter_pixels::RowsOf> from, to;
+    for (const Rect& clip : m_clips) {
+        const Rect area = bounds.Intersection(Snapped(clip));
+        if (area.empty())
+            continue;
+        if (!from)
+            from.emplace(bitmap), to.emplace(m_target);
+        rows(*from, *to, area);
+        cairo_surface_mark_dirty_rectangle(m_target.surface(), int(area.x), int(area.y), int(area.width),
+                                           int(area.height));
+    }
+}

@@ -166,9 +166,7 @@ void Painter::Reach(const Rect& pixels) {
         return;
     const Vec2 low = reached.min(), high = reached.max();
     Rect& reach = m_record->reach;
-    reach = reach.empty() ? Rect::FromCorners(low, high)
-                          : Rect::FromCorners({std::min(reach.x, low.x), std::min(reach.y, low.y)},
-                                              {std::max(reach.max().x, high.x), std::max(reach.max().y, high.y)});
+    reach = reach.empty() ? Rect::FromCorners(low, high) : reach.Hull(reached);
 }
 
 void Painter::Cover(const Rect& pixels) {

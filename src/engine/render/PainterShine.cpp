@@ -166,18 +166,12 @@ bool Painter::ShineOnPixels(const Bitmap& bitmap, Vec2 origin, float position, f
                   .blue = uint32_t(std::lround(light * 0.92)),
                   .inked = !bitmap.opaque(),
                   .keepsAlpha = !m_target.opaque()};
-    std::optional<RowsOf> from, to;
-    for (const Rect& clip : m_clips) {
-        const Rect area = bounds.Intersection(Snapped(clip));
-        if (area.empty())
-            continue;
-        if (!from)
-            from.emplace(bitmap), to.emplace(m_target);
+    InEachClip(bitmap, bounds, [&](const RowsOf& from, const RowsOf& to, const Rect& area) {
         const int left = int(area.x), top = int(area.y), right = int(area.max().x), bottom = int(area.max().y);
         for (int y = top; y < bottom; ++y) {
             const int inBitmap = y - int(origin.y);
-            const std::span<uint32_t> target{to->Row(y) + left, size_t(right - left)};
-            const std::span<const uint32_t> source{from->Row(inBitmap) + (left - int(origin.x)), target.size()};
+            const std::span<uint32_t> target{to.Row(y) + left, size_t(right - left)};
+            const std::span<const uint32_t> source{from.Row(inBitmap) + (left - int(origin.x)), target.size()};
             // Both passes light a row while it is at hand; each pixel takes them in the same order.
             for (const double half : {band / 2, band / 4}) {
                 // The band's left edge where it crosses the row's top and bottom, in the target's pixels.
@@ -187,7 +181,6 @@ bool Painter::ShineOnPixels(const Bitmap& bitmap, Vec2 origin, float position, f
                 row.Light(target, source, left);
             }
         }
-        cairo_surface_mark_dirty_rectangle(m_target.surface(), left, top, right - left, bottom - top);
-    }
+    });
     return true;
 }

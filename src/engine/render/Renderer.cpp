@@ -51,8 +51,7 @@ bool Apart(std::span<const Rect> rects) {
 Rect Bounds(std::span<const Rect> rects) {
     Rect bounds = rects.empty() ? Rect{} : rects.front();
     for (const Rect& rect : rects)
-        bounds = Rect::FromCorners({std::min(bounds.x, rect.x), std::min(bounds.y, rect.y)},
-                                   {std::max(bounds.max().x, rect.max().x), std::max(bounds.max().y, rect.max().y)});
+        bounds = bounds.Hull(rect);
     return bounds;
 }
 

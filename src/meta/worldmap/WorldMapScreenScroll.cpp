@@ -105,8 +105,7 @@ Rect WorldMapScreen::TownAt(const WorldMapNode& town, float target) const {
         if (!part || !part->activeInHierarchy())
             continue;
         const Rect box = ShownAt(*part, target);
-        shown = Rect::FromCorners({std::min(shown.x, box.x), std::min(shown.y, box.y)},
-                                  {std::max(shown.max().x, box.max().x), std::max(shown.max().y, box.max().y)});
+        shown = shown.Hull(box);
     }
     return shown;
 }

@@ -42,19 +42,10 @@ const Node* ControlOf(const Node& target) {
     return nullptr;
 }
 
-Rect Joined(const Rect& a, const Rect& b) {
-    if (a.empty())
-        return b;
-    if (b.empty())
-        return a;
-    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)},
-                             {std::max(a.max().x, b.max().x), std::max(a.max().y, b.max().y)});
-}
-
 void JoinShown(Rect& shown, const Node& node) {
     if (!node.activeInHierarchy())
         return;
-    shown = Joined(shown, node.worldBounds());
+    shown = shown.Union(node.worldBounds());
     for (const Node* child : node.children())
         JoinShown(shown, *child);
 }
