@@ -6,25 +6,12 @@
 #include <optional>
 #include <span>
 
+#include "engine/render/KeptWalk.h"
 #include "engine/scene/Scene.h"
 
 namespace {
 
-/// What a branch may cover, in its node's own space: its visuals' reaches and those of its active children, kept on
-/// the node until something in the branch changes.
-const Rect& BranchExtent(const Node& node) {
-    if (node.branchExtentKept())
-        return node.branchExtent();
-    Rect extent;
-    for (const Visual* visual : node.visuals())
-        extent = extent.Union(visual->Reach());
-    for (const Node* child : node.children())
-        if (child->activeSelf())
-            if (const Rect& below = BranchExtent(*child); !below.empty())
-                extent = extent.Union(child->localTransform().Bounds(below));
-    node.KeepBranchExtent(extent);
-    return node.branchExtent();
-}
+using namespace kept_walk;
 
 /// Asks the processor ahead for the lines of an object.
 void Prefetch(const void* object, size_t bytes) {
@@ -50,81 +37,6 @@ void PrefetchLists(const Node& node) {
         __builtin_prefetch(node.visuals().data());
 }
 
-/// What the kept list holds of a node: enough to pass over it, or over its branch, without reading the node.
-struct KeptNode {
-    const Node* node;
-    /// The place after the last of its branch.
-    uint32_t end;
-    /// Its active visuals, in `Kept::visuals`.
-    uint32_t firstVisual = 0;
-    uint32_t visualCount = 0;
-    Rect extent;
-    /// Good while the extent is not empty: the transform to the world, and the extent in the parent's space.
-    Affine world;
-    Rect inParent;
-};
-
-struct KeptVisual {
-    Visual* visual;
-    bool graphic;
-};
-
-/// The active nodes of the scene in the tree's order, with their active visuals, kept from a walk until the tree's
-/// shape changes. The nodes' world transforms and extents in it are read again as they go stale, so that a frame reads
-/// one array in place of the nodes, and of the visuals only those that have a say in how the others are drawn.
-struct Kept {
-    const Node* root = nullptr;
-    uint64_t shape = 0;
-    float margin = -1;
-    std::vector<KeptNode> nodes;
-    std::vector<KeptVisual> visuals;
-    /// Scratch for the nodes that went stale, and for their places.
-    std::vector<const Node*> stale;
-    std::vector<uint32_t> places;
-
-    static Kept& Current() {
-        static Kept kept;
-        return kept;
-    }
-
-    /// Reads again what went stale, the children before their parents, so that a parent whose children are held
-    /// makes its extent of theirs.
-    void Refresh() {
-        places.clear();
-        for (const Node* node : stale)
-            if (const uint32_t slot = node->drawSlot(); slot < nodes.size() && nodes[slot].node == node)
-                places.push_back(slot);
-        std::ranges::sort(places, std::greater{});
-        const auto [first, last] = std::ranges::unique(places);
-        places.erase(first, last);
-        for (const uint32_t slot : places) {
-            KeptNode& kept = nodes[slot];
-            if (!kept.node->branchExtentKept())
-                kept.node->KeepBranchExtent(ExtentOfHeld(slot));
-            Note(kept);
-        }
-    }
-
-    /// As `BranchExtent`, from the held children.
-    Rect ExtentOfHeld(uint32_t slot) const {
-        Rect extent;
-        for (const Visual* visual : nodes[slot].node->visuals())
-            extent = extent.Union(visual->Reach());
-        for (uint32_t child = slot + 1; child < nodes[slot].end; child = nodes[child].end)
-            if (!nodes[child].extent.empty())
-                extent = extent.Union(nodes[child].inParent);
-        return extent;
-    }
-
-    static void Note(KeptNode& kept) {
-        kept.extent = BranchExtent(*kept.node);
-        if (!kept.extent.empty()) {
-            kept.world = kept.node->worldTransform();
-            kept.inParent = kept.node->localTransform().Bounds(kept.extent);
-        }
-    }
-};
-
 class Walk {
 public:
     /// Lists graphics when `isTarget` is null. Given a `margin` of zero or more, it leaves out the branches whose
@@ -137,6 +49,7 @@ public:
     std::vector<DrawItem> Run() {
         const Node& root = Scene::Current().root();
         Visit(root, {.clip = root.rect()});
+        HoldInactive();
         return Sorted();
     }
 
@@ -199,41 +112,54 @@ private:
             if (i + 1 < children.size())
                 for (const Visual* visual : children[i + 1]->visuals())
                     Prefetch(visual, sizeof(Visual));
-            if (const Node& child = *children[i]; child.activeSelf()) {
-                if (Reaches(child, state))
-                    Visit(child, state);
-                else if (m_keeping)
-                    Hold(child);
-            }
+            if (const Node& child = *children[i]; child.activeSelf() && Reaches(child, state))
+                Visit(child, state);
+            else if (m_keeping)
+                Hold(child);
         }
         Close(at);
     }
 
     /// Holds a branch that is passed over in the list being kept, as it is, without asking its visuals how they draw,
-    /// for a later frame in which it comes into view.
+    /// for a later frame in which it comes into view or is switched on.
     void Hold(const Node& node) {
         const uint32_t at = Keep(node);
         const size_t first = m_visuals.size();
         for (Visual* visual : node.visuals())
-            if (visual->activeAndEnabled())
+            if (visual->liveWhenActive())
                 m_visuals.push_back(visual);
         KeepVisuals(at, std::span(m_visuals.begin() + std::ptrdiff_t(first), m_visuals.end()));
         m_visuals.resize(first);
-        HoldChildren(node, at);
+        if (node.activeSelf())
+            HoldChildren(node, at);
+        else
+            m_inactive.push_back(at);
+    }
+
+    /// Holds the branches of the inactive nodes held, after the rest.
+    void HoldInactive() {
+        if (!m_keeping)
+            return;
+        for (size_t i = 0; i < m_inactive.size(); ++i) {
+            const uint32_t at = m_inactive[i];
+            m_keeping->nodes[at].children = uint32_t(m_keeping->nodes.size());
+            for (const Node* child : m_keeping->nodes[at].node->children())
+                Hold(*child);
+            m_keeping->nodes[at].childrenEnd = uint32_t(m_keeping->nodes.size());
+        }
     }
 
     void HoldChildren(const Node& node, uint32_t at) {
         if (at == Node::NO_DRAW_SLOT)
             return;
         for (const Node* child : node.children())
-            if (child->activeSelf())
-                Hold(*child);
+            Hold(*child);
         Close(at);
     }
 
     void Close(uint32_t at) {
         if (at != Node::NO_DRAW_SLOT)
-            m_keeping->nodes[at].end = uint32_t(m_keeping->nodes.size());
+            m_keeping->nodes[at].next = m_keeping->nodes[at].childrenEnd = uint32_t(m_keeping->nodes.size());
     }
 
     /// Holds the node in the list being kept: its place there, if one is being kept.
@@ -241,7 +167,8 @@ private:
         if (!m_keeping)
             return Node::NO_DRAW_SLOT;
         const auto at = uint32_t(m_keeping->nodes.size());
-        KeptNode& kept = m_keeping->nodes.emplace_back(KeptNode{.node = &node, .end = at + 1});
+        KeptNode& kept = m_keeping->nodes.emplace_back(
+            KeptNode{.node = &node, .next = at + 1, .children = at + 1, .childrenEnd = at + 1});
         // The top is never passed over, and nothing asks for its extent.
         if (at > 0) {
             Kept::Note(kept);
@@ -277,8 +204,8 @@ private:
         for (const KeptVisual& visual : visuals)
             if (!visual.graphic)
                 visual.visual->AffectChildren(*own);
-        for (uint32_t child = at + 1; child < kept.end; child = m_kept->nodes[child].end)
-            if (Reaches(m_kept->nodes[child].extent, m_kept->nodes[child].world, state))
+        for (uint32_t child = kept.firstActive; child != NONE; child = m_kept->nodes[child].nextActive)
+            if (const KeptNode& held = m_kept->nodes[child]; Reaches(held.extent, held.world, state))
                 VisitKept(child, state);
     }
 
@@ -316,6 +243,8 @@ private:
     Kept* m_keeping;
     /// The list being walked in place of the tree.
     Kept* m_kept = nullptr;
+    /// The places of the inactive nodes held whose children are not held yet.
+    std::vector<uint32_t> m_inactive;
     /// The active visuals of the nodes on the way down to the one visited, each node's after those above it.
     std::vector<Visual*> m_visuals;
     std::vector<DrawItem> m_items;
@@ -341,6 +270,8 @@ std::vector<DrawItem> DrawList::GraphicsInView(float margin, size_t expected) {
     kept.visuals.clear();
     const uint64_t shape = Node::shapeVersion();
     std::vector<DrawItem> items = Walk(nullptr, margin, expected, &kept).Run();
+    for (uint32_t slot = 0; slot < kept.nodes.size(); ++slot)
+        kept.Link(slot);
     kept.root = &root;
     kept.shape = shape;
     kept.margin = margin;

@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <utility>
+
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -66,12 +68,14 @@ void Component::Create() {
 }
 
 void Component::RefreshLive() {
-    const bool live = m_created && m_enabled && !m_dying && m_node->activeInHierarchy();
+    const bool liveWhenActive = m_created && m_enabled && !m_dying;
+    // A walk kept for drawing holds the visuals of inactive nodes too: a node switched on or off does not change it.
+    if (std::exchange(m_liveWhenActive, liveWhenActive) != liveWhenActive && AsVisual())
+        Node::ShapeChanged();
+    const bool live = liveWhenActive && m_node->activeInHierarchy();
     if (live == m_live)
         return;
     m_live = live;
-    if (AsVisual())
-        Node::ShapeChanged();
     if (live)
         Scene::Current().Schedule(*this);
     RunLogged([&] { live ? OnEnable() : OnDisable(); });

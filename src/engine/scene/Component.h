@@ -27,6 +27,9 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on a node that is active with all its ancestors.
     bool activeAndEnabled() const { return m_live; }
+    /// Created, enabled and not being destroyed: live whenever its node is active with all its ancestors. Drawing
+    /// keeps the visuals of inactive branches by this, so a change of it is a change of the tree's shape.
+    bool liveWhenActive() const { return m_liveWhenActive; }
     /// This component as one that has a say in drawing, or null. The node asks once, as the component is added.
     virtual Visual* AsVisual() { return nullptr; }
 
@@ -89,6 +92,7 @@ private:
 
     // What drawing reads of each visual in each frame comes first.
     bool m_live = false;
+    bool m_liveWhenActive = false;
     bool m_enabled = true;
     bool m_updating = true;
     bool m_created = false;

@@ -71,7 +71,8 @@ void Node::SetActive(bool active) {
     if (active == m_activeSelf)
         return;
     m_activeSelf = active;
-    ShapeChanged();
+    // A kept walk holds inactive branches too, passing over them while they are: it need only read this node again.
+    NoteStaleKept();
     if (m_parent)
         m_parent->BranchChanged();
     RefreshActive();

@@ -195,11 +195,11 @@ public:
     /// with its node's rectangle calls this.
     void BranchChanged();
 
-    /// Counts the changes that a walk kept from an earlier frame cannot follow: a node that comes, goes, moves among
-    /// its siblings or is switched on or off, and a visual that comes, goes or is switched on or off.
+    /// Counts the changes that a walk kept from an earlier frame cannot follow: a node that comes, goes or moves among
+    /// its siblings, and a visual that comes, goes or is switched on or off (`Component::liveWhenActive`).
     static uint64_t shapeVersion();
     /// A kept walk holds this node at `slot`; from now on the node is listed by `TakeStaleKept` whenever its world
-    /// transform or its branch's extent goes stale.
+    /// transform or its branch's extent goes stale, or it is switched on or off.
     void KeepDrawSlot(uint32_t slot) const { m_drawSlot = slot; }
     uint32_t drawSlot() const { return m_drawSlot; }
     static constexpr uint32_t NO_DRAW_SLOT = ~0u;

@@ -22,6 +22,10 @@ Node& TreeBuilder::Launch(Node* parent) {
     root.RefreshActive();
     for (Component* component : m_components)
         component->Create();
+    // Those of inactive branches stay asleep, but drawing holds their visuals already for when they are switched on.
+    for (Component* component : m_components)
+        if (!component->m_node->activeInHierarchy())
+            component->RefreshLive();
     for (Component* component : root.ComponentsBelow(Include::ActiveOnly))
         component->RefreshLive();
     if (root.m_parent && root.m_parent->m_dying)

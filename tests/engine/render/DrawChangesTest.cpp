@@ -780,6 +780,57 @@ TEST_F(DrawChangesTest, AWalkKeptFromAnEarlierFrameFollowsTheTree) {
     }
 }
 
+/// A visual that only a walk of the tree asks whether it is a graphic: a frame that reads the kept walk does not.
+class Probe : public Visual {
+public:
+    bool isGraphic() const override {
+        ++asked;
+        return false;
+    }
+
+    mutable int asked = 0;
+};
+
+// A branch switched off stays in the kept walk, passed over: switched on again, after it moved or changed meanwhile, it
+// is drawn as the tree has it, and the walk is not made again. Only a visual's own switch makes it again.
+TEST_F(DrawChangesTest, ABranchSwitchedOffAndOnAgainKeepsTheWalk) {
+    Show(R"({"name": "Sign", "position": [0, 400], "size": [200, 100], "children": [
+        {"name": "Lamp", "active": false, "size": [80, 80], "Image": {"solid": true, "color": "#ffcc00"}}]})");
+    const Probe& probe = Find("Rail").AddComponent<Probe>();
+    Node& shelf = Find("Shelf");
+    Node& node = Node::Create("Box", &shelf);
+    node.SetSize({100, 100});
+    auto& box = node.AddComponent<CountedImage>();
+    box.solid = true;
+    box.color = Color{0.9f, 0.5f, 0.1f, 1};
+    const std::tuple<const char*, std::function<void()>, CountedImage*, bool, bool> steps[] = {
+        {"as the list is made", [] {}, &box, true, true},
+        {"the shelf switched off", [&] { shelf.SetActive(false); }, &box, false, false},
+        {"the shelf switched on again", [&] { shelf.SetActive(true); }, &box, true, false},
+        {"the box switched off", [&] { node.SetActive(false); }, &box, false, false},
+        {"the shelf moves while the box is off", [&] { shelf.SetPosition({-100, 200}); }, &box, false, false},
+        {"the box grows while it is off", [&] { node.SetSize({160, 120}); }, &box, false, false},
+        {"the box switched on where the shelf took it", [&] { node.SetActive(true); }, &box, true, false},
+        {"off and on again in one frame", [&] { node.SetActive(false), node.SetActive(true); }, nullptr, false, false},
+        {"a lamp built switched off is switched on", [&] { Find("Lamp").SetActive(true); }, nullptr, false, false},
+        {"the picture switched off with the shelf", [&] { shelf.SetActive(false), box.SetEnabled(false); }, &box, false,
+         true},
+        {"the shelf on, its picture still off", [&] { shelf.SetActive(true); }, &box, false, false},
+        {"the picture on again", [&] { box.SetEnabled(true); }, &box, true, true},
+    };
+    for (const auto& [name, change, image, drawn, walked] : steps) {
+        change();
+        Step();
+        box.draws = 0;
+        probe.asked = 0;
+        DrawChanges();
+        if (image)
+            EXPECT_EQ(image->draws > 0, drawn) << name;
+        EXPECT_EQ(probe.asked > 0, walked) << name;
+        EXPECT_EQ(Differences(), 0) << name;
+    }
+}
+
 TEST_F(DrawChangesTest, AnotherTargetOrAskingForAllDrawsItAll) {
     DrawChanges();
     EXPECT_EQ(Renderer::Current().DrawChanges(kept, true), (std::vector<Rect>{{0, 0, 540, 960}}));
