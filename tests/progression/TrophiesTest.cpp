@@ -5,6 +5,7 @@
 #include "framework/config/JsonUtil.h"
 #include "framework/game/GameManager.h"
 #include "framework/util/StringUtil.h"
+#include "gameboard/hud/GameboardTopPanel.h"
 #include "progression/ProgressionTest.h"
 #include "progression/objectives/StatisticObjective.h"
 #include "progression/quests/QuestHelper.h"
@@ -19,6 +20,7 @@
 #include "rewards/ResourceReward.h"
 #include "rewards/views/RewardCell.h"
 #include "state/models/TrophyModels.h"
+#include "ui/core/ViewManager.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/progress/ProgressBarBehaviour.h"
 
@@ -150,6 +152,26 @@ TEST_F(TrophiesTest, TheDotGoesOutAsSoonAsTheDialogIsClosedOnTheLastClaim) {
     Claim("Runner");
     game().Wait(0.5);
     EXPECT_FALSE(dot.displayRedDot());
+}
+
+// The town's medallion at the top of the board is the way to the trophies, and its dot tells of a reward waiting there.
+TEST_F(TrophiesTest, TheTownsMedallionOpensTheTrophiesAndShowsWhenOneWaits) {
+    SetTrophies({Trophy("Runner")});
+    Start(R"("trophies": {"Trophy": {"Runner": {"achievedTier": 1}}})");
+    const Node* medallion = game().scene().FindComponent<GameboardTopPanel>()->node().FindDescendant("TownIcon");
+    ASSERT_NE(medallion, nullptr);
+    const auto* dot = medallion->GetComponentInChildren<TrophiesButtonNotificationDot>();
+    ASSERT_NE(dot, nullptr);
+    ASSERT_TRUE(game().WaitUntil([&] { return dot->displayRedDot(); }, 6));
+
+    game().Tap("GameboardTopPanel/Town");
+    game().Wait(0.5);
+    ASSERT_EQ(TopDialog(), "TrophiesDialog");
+    const auto* dialog = dynamic_cast<TrophiesDialog*>(ViewManager::instance().activeDialog());
+    ASSERT_NE(dialog->trophiesPanel->trophyCellLayout->GetCell("Runner"), nullptr);
+    Claim("Runner");
+    game().Wait(0.5);
+    EXPECT_FALSE(dot->displayRedDot());
 }
 
 TEST_F(TrophiesTest, ATiersRewardsAreThoseOfItsConfigurationAndNoneWithoutOne) {

@@ -40,7 +40,7 @@ DESCRIBE(GameboardTopPanel, BaseBehaviour, trackedResourceContainer, premiumReso
          softWallStatsContainer, productionBonusText, softWallResourceContainer, softWallHUDBackground,
          eventCraftingButton, userEventButtonPanel, userEventLeaderboardButton, gameboardPopup, eventPassGolemPerkIcon,
          golemPerkStack, OnSettingsClicked, OnCycleClick, OnPrestigeLevelUpClick, DisplaySoftWallInfoDialog,
-         DisplayLeaderboardDialog, OnGolemsIconClick, OnEventCraftingButton);
+         DisplayLeaderboardDialog, OnGolemsIconClick, OnEventCraftingButton, OnTownClick);
 
 namespace {
 

@@ -48,6 +48,8 @@ public:
     void DisplayLeaderboardDialog();
     void OnGolemsIconClick();
     void OnEventCraftingButton();
+    /// The town's medallion opens the town's trophies.
+    void OnTownClick();
 
     Ref<HUDResourcePanel> trackedResourceContainer;
     Ref<HUDResourcePanel> premiumResourceContainer;

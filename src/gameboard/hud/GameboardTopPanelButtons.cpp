@@ -11,6 +11,8 @@
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/prestige/views/PrestigeConfirmDialog.h"
 #include "progression/prestige/views/SoftWallInfoDialog.h"
+#include "progression/trophies/TrophyType.h"
+#include "progression/trophies/views/TrophiesDialog.h"
 #include "ui/dialogs/DialogHelper.h"
 #include "ui/menus/MoreScreen.h"
 #include "ui/narrator/CommonNarrator.h"
@@ -39,6 +41,10 @@ std::string DescribeWaitForGolem() {
 void GameboardTopPanel::OnSettingsClicked() {
     onSettingsClicked();
     ViewManager::instance().LoadScreen<MoreScreen>();
+}
+
+void GameboardTopPanel::OnTownClick() {
+    DialogHelper::Display<TrophiesDialog>(true, TrophyType::TROPHY);
 }
 
 void GameboardTopPanel::OnPrestigeLevelUpClick() {

@@ -16,6 +16,7 @@
 #include "gameboard/GameboardPanel.h"
 #include "gameboard/hud/TopHUDPanel.h"
 #include "progression/trophies/TrophyManager.h"
+#include "progression/trophies/views/TrophiesButtonNotificationDot.h"
 #include "progression/trophies/views/TrophyTierCell.h"
 #include "rewards/ResourceReward.h"
 #include "rewards/views/RewardCell.h"
@@ -445,12 +446,19 @@ TEST_F(EventViewsTest, AnEventsBoardHasItsOwnTopPanelAndTheModeChoosesTheViewPar
         TopHUDPanel* hud = GameboardPanel::GetTopHud();
         return hud && hud->topPanelInstance && hud->topPanelInstance->As<EventGameboardTopPanel>();
     };
+    // The town's medallion leads to the town's trophies; the festival's own milestones have their own button.
+    const auto medallionOpens = [] {
+        const Node* town = GameboardPanel::GetTopHud()->topPanelInstance->node().FindDescendant("Town");
+        return town && town->GetComponent<Button>() && town->GetComponentInChildren<TrophiesButtonNotificationDot>();
+    };
     EXPECT_EQ(parts(), std::pair(false, true));
     EXPECT_FALSE(topPanel());
+    EXPECT_TRUE(medallionOpens());
 
     Enter(FAIR);
     EXPECT_EQ(parts(), std::pair(true, false));
     EXPECT_TRUE(topPanel());
+    EXPECT_FALSE(medallionOpens());
 }
 
 TEST_F(EventViewsTest, InLandscapeAnEventsBoardKeepsTheLandscapeTopPanel) {
@@ -468,6 +476,7 @@ TEST_F(EventViewsTest, InLandscapeAnEventsBoardKeepsTheLandscapeTopPanel) {
     Enter(FAIR);
     ASSERT_TRUE(GameboardPanel::GetTopHud()->topPanelInstance->As<EventGameboardTopPanel>());
     EXPECT_EQ(quests(), mainGame);
+    EXPECT_FALSE(GameboardPanel::GetTopHud()->topPanelInstance->node().FindDescendant("Town")->GetComponent<Button>());
 }
 
 TEST_F(EventViewsTest, ThePassPanelOpensAndClosesInTurn) {
