@@ -12,6 +12,7 @@
 #include "framework/game/GameManager.h"
 #include "framework/time/TimeManager.h"
 #include "gameboard/Gameboard.h"
+#include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/trophies/DefaultTrophyConfig.h"
 #include "reliability/Victim.h"
@@ -367,6 +368,9 @@ TEST_F(UserEventFlowTest, ThePromotionButtonOpensTheEventsDialogForTheModeAndAlw
     Leave();
     game().Away(2 * DAY);
     ASSERT_TRUE(Complete()) << "its end is paid and put away first";
+    game().Wait(1);
+    EXPECT_TRUE(Shown<WelcomeBackDialog>()) << "the two days away are greeted next";
+    ViewManager::instance().CloseAllDialogs();
     click();
     EXPECT_FALSE(ViewManager::instance().activeDialog()) << "nothing running or coming";
     EXPECT_EQ(clicks, 3);

@@ -43,12 +43,24 @@ TEST_F(WelcomeBackTest, TheTimeAwayIsWrittenAsTheReturnFromOfflineWritesIt) {
     EXPECT_EQ(Top()->offlineTimeText->text, "Time away: 8h 12m") << "its two largest units";
 }
 
-TEST_F(WelcomeBackTest, AnOpenDialogCostsTheGreetingButNotTheEarnings) {
+TEST_F(WelcomeBackTest, AReturnUnderAnotherDialogIsGreetedOnceItClosesAndCreditedOnce) {
     Start(AutomatedSave());
-    DialogHelper::DisplayAlertDialog("Title", "Message", nullptr);
+    const Ref<BaseDialog> alert = DialogHelper::DisplayAlertDialog("Title", "Message", nullptr);
     Away(100);
-    EXPECT_FALSE(Top());
-    EXPECT_EQ(Amount(), 300);
+    EXPECT_EQ(Amount(), 300) << "credited at the return";
+    EXPECT_EQ(idle().GetLastIdleTime(), START_TIME + 100) << "and committed, so that a relaunch pays nothing again";
+    EXPECT_TRUE(idle().absencePending());
+    Away(100);
+    RunFor(2);
+    EXPECT_EQ(ViewManager::instance().activeDialog(), alert.get()) << "the greeting waits for its turn";
+
+    alert->Close();
+    RunFor(2);
+    ASSERT_TRUE(Top());
+    EXPECT_EQ(ShownAmount(), 600) << "both absences, as one";
+    EXPECT_EQ(Top()->offlineTimeText->text, "Time away: 3m 20s");
+    EXPECT_FALSE(idle().absencePending());
+    EXPECT_EQ(Amount(), 600) << "shown, not paid again";
 }
 
 TEST_F(WelcomeBackTest, TheConfirmationShowsTheMultiplierThatIsThenGranted) {

@@ -25,7 +25,10 @@ TEST_F(PlayTest, AutoplayDoublesAWelcomeBackByAVideoAndStacksTheAdBonus) {
     // The player leaves for an hour now and then, however much there is to do.
     const Autoplayer::Extras extras = PlayUntil(
         game(),
-        [](const Autoplayer::Extras& done) { return done.welcomeBacksMultiplied > 0 && done.adBonusesStacked > 0; },
+        // The bonus is counted when it is accepted, before its video plays.
+        [](const Autoplayer::Extras& done) {
+            return done.welcomeBacksMultiplied > 0 && done.adBonusesStacked > 0 && done.videosWatched >= 2;
+        },
         [&] { game().Away(3600); }, 300);
     EXPECT_GT(extras.welcomeBacksMultiplied, 0);
     EXPECT_GT(extras.adBonusesStacked, 0);

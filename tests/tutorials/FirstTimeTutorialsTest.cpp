@@ -15,6 +15,7 @@
 #include "meta/expedition/views/ClaimDailyRewardDialog.h"
 #include "meta/expedition/views/ExpeditionDialog.h"
 #include "playtest/autoplay/Autoplayer.h"
+#include "production/idle/dialogs/WelcomeBackDialog.h"
 #include "production/investments/InvestmentManager.h"
 #include "progression/prestige/PrestigeManager.h"
 #include "progression/prestige/views/PrestigeConfirmDialog.h"
@@ -182,6 +183,12 @@ protected:
         // the player claims before going on.
         ReadTheNews();
         TakeTheExpeditionsDay();
+        // A return while a dialog was up is greeted once the dialogs before it are closed.
+        if (const BaseDialog* front = ViewManager::instance().activeDialog()) {
+            ASSERT_TRUE(front->As<WelcomeBackDialog>()) << front->className() << " is in front";
+            game().PressBack();
+            game().Wait(1);
+        }
         EXPECT_TRUE(game().Run("tap MenuButton"));
     }
 };

@@ -46,6 +46,10 @@ Routine IdleManager::Initialize() {
 
 Routine IdleManager::Reset(bool initialize) {
     CancelDisplayInterstitialDialog();
+    // Its offers would land in a town that is being torn down, or in another mode's; what it shows is credited.
+    m_welcomeWhenUncovered.Stop();
+    m_awaitedWelcomeEarnings.clear();
+    m_awaitedWelcomeTime = 0;
     m_paused = false;
     m_postPrestige = false;
     co_await Reinitialize(initialize);
@@ -127,8 +131,9 @@ void IdleManager::CreditAbsence(int end) {
     ResourceAmounts gained = AccelerateProductionByTime(
         start, period, {.letBonusExpire = true, .applyTimeWarp = true, .applyOfflinePenalty = true});
     onOfferingAbsenceEarnings(gained);
-    const bool worthAWelcome = !gained.empty() && period >= GetOfflineDialogCooldown();
-    if (!worthAWelcome || !TryDisplayWelcomeBackDialog(gained, period))
+    if (!gained.empty() && period >= GetOfflineDialogCooldown())
+        WelcomeBack(gained, period);
+    else
         OnProcessOfflineComplete();
     ModifyGameTimeStatistic(period);
     SessionManager::instance().SaveUserImmediately();

@@ -35,8 +35,9 @@ public:
     Routine Initialize();
     Routine Reset(bool initialize);
 
-    /// An absence waits for the next frame with server time to be credited, and its welcome to be shown.
-    bool absencePending() const { return m_processOfflineNextUpdate; }
+    /// An absence waits for the next frame with server time to be credited, and its welcome to be shown: over another
+    /// dialog, once that dialog is closed.
+    bool absencePending() const { return m_processOfflineNextUpdate || m_welcomeWhenUncovered.running(); }
     void Pause();
     /// The time spent paused is credited as an absence.
     void Unpause();
@@ -76,6 +77,9 @@ public:
     // The player's return: IdleManagerWelcome.cpp
 
     bool TryDisplayWelcomeBackDialog(const ResourceAmounts& resourcesGained, int offlineTime);
+    /// Shows the welcome back now, or once the dialog that is open is closed, with the offline-complete step when it
+    /// closes; without it, that step runs at once.
+    void WelcomeBack(const ResourceAmounts& resourcesGained, int offlineTime);
     /// Takes the cost, which may be null, and grants what is missing to `multiplier` times the resources, in the
     /// save of `gameMode`, the mode whose earnings they are; false when nothing was paid or granted.
     bool TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& resources, int multiplier,
@@ -91,6 +95,7 @@ private:
     void AdvanceProduction(float seconds) const;
     void AccountForServerTime(int now);
     void CreditAbsence(int end);
+    Routine WelcomeBackWhenUncovered();
     void ModifyGameTimeStatistic(int seconds) const;
 
     std::shared_ptr<IdleConfig> m_config;
@@ -100,4 +105,8 @@ private:
     double m_lastIdleProcessTime = 0;
     double m_playedWithoutServerTime = 0;
     RoutineHandle m_tryDisplayInterstitialDialog;
+    /// The earnings and the seconds of the absences that a welcome back waits to show, already credited.
+    ResourceAmounts m_awaitedWelcomeEarnings;
+    int m_awaitedWelcomeTime = 0;
+    RoutineHandle m_welcomeWhenUncovered;
 };

@@ -3,6 +3,7 @@
 #include "content/assets/SpriteManager.h"
 #include "content/text/LocalizationManager.h"
 #include "framework/game/GameModeRecord.h"
+#include "framework/time/TimeUtil.h"
 #include "framework/util/NumberPrecisionUtil.h"
 #include "meta/expedition/ExpeditionManager.h"
 #include "production/idle/IdleManager.h"
@@ -47,6 +48,33 @@ bool IdleManager::TryDisplayWelcomeBackDialog(const ResourceAmounts& resourcesGa
     options->video.callback = options->paid.callback = multiply;
     options->closeButtonCallback = Guard(&IdleManager::OnProcessOfflineComplete);
     return DialogHelper::DisplayWelcomeBackDialog(options, false) != nullptr;
+}
+
+void IdleManager::WelcomeBack(const ResourceAmounts& resourcesGained, int offlineTime) {
+    // A welcome back already waiting greets this absence too, as one: its offers multiply both.
+    if (m_welcomeWhenUncovered.running()) {
+        for (const auto& [resource, amount] : resourcesGained)
+            m_awaitedWelcomeEarnings[resource] += amount;
+        m_awaitedWelcomeTime = TimeUtil::ClampSeconds(int64_t{m_awaitedWelcomeTime} + offlineTime);
+        return;
+    }
+    if (TryDisplayWelcomeBackDialog(resourcesGained, offlineTime))
+        return;
+    // Another dialog is open, the player's own or one that the start opened: the welcome back waits for it to close,
+    // rather than leave the earnings untold and their offers untaken. In the first tutorials it is not shown then
+    // either, and the return goes on as without it.
+    if (!ViewManager::instance().activeDialog())
+        return OnProcessOfflineComplete();
+    m_awaitedWelcomeEarnings = resourcesGained;
+    m_awaitedWelcomeTime = offlineTime;
+    m_welcomeWhenUncovered = StartRoutine(WelcomeBackWhenUncovered());
+}
+
+Routine IdleManager::WelcomeBackWhenUncovered() {
+    co_await Until([] { return !ViewManager::instance().activeDialog(); });
+    const ResourceAmounts earnings = std::exchange(m_awaitedWelcomeEarnings, {});
+    if (!TryDisplayWelcomeBackDialog(earnings, std::exchange(m_awaitedWelcomeTime, 0)))
+        OnProcessOfflineComplete();
 }
 
 bool IdleManager::TryMultiplyWelcomeBackDialogResources(const ResourceAmounts& resources, int multiplier,
