@@ -195,10 +195,10 @@ void NavigationBar::OnNavigationButtonClick(BaseNavigationButton* button) {
             button->OnLockedClick();
         return;
     }
+    if (m_isMenuOpen)
+        SelectNavigationButton(button);
     TrackClick(*button);
-    // A button put forward on the closed bar opens what its icon shows at once, not the menu around it.
-    SelectNavigationButton(button);
-    CloseIfOpen();
+    ToggleMenu();
     navigationBarClickDelegates();
 }
 
